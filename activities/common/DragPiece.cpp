@@ -39,10 +39,7 @@ void DragPiece::OnDisable() {
   if (held_) Let();
 }
 
-void DragPiece::OnCloned(const Engine::CloneMap& map) {
-  homeParent_ = map.Map(homeParent_);
-  held_ = following_ = false;
-}
+void DragPiece::OnCloned(const Engine::CloneMap&) { held_ = following_ = false; }
 
 void DragPiece::SetHome() {
   Transform* t = transform();

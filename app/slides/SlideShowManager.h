@@ -39,5 +39,4 @@ class SlideInstanceInfo : public Engine::MonoBehaviour {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override { startButton = map.Map(startButton); }
 };

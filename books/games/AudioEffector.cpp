@@ -9,8 +9,8 @@ namespace VeskBook2::Game {
 namespace {
 
 bool ScreenTouched() {
-  return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButton(1) ||
-         Engine::Input::GetMouseButton(2);
+  return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0) ||
+         Engine::Input::GetMouseButton(1) || Engine::Input::GetMouseButton(2);
 }
 
 }  // namespace
@@ -28,13 +28,6 @@ void AudioEffector::Awake() {
       group->UnregisterToggle(toggle);
   for (auto& toggle : toggles)
     if (auto* t = toggle ? toggle->GetComponent<Engine::Toggle>() : nullptr) t->SetGroup(group.Get());
-}
-
-void AudioEffector::OnCloned(const Engine::CloneMap& map) {
-  animator = map.Map(animator);
-  group = map.Map(group);
-  for (auto& toggle : toggles) toggle = map.Map(toggle);
-  prefab_ = map.Map(prefab_);
 }
 
 void AudioEffector::Initialize() {

@@ -47,8 +47,6 @@ class AudioEffector : public Engine::MonoBehaviour {
   bool IsPanelOpened() const { return isPanelOpened_; }
   int HintCount() const { return hintCount_; }
 
-  void OnCloned(const Engine::CloneMap& map) override;
-
  protected:
   void Awake() override;
   void Update() override;

@@ -40,10 +40,6 @@ class BookGameAlphabetPuzzleBlock : public Engine::MonoBehaviour {
   const std::shared_ptr<Engine::AnimatorController>& Ani() const { return ani; }
   const std::shared_ptr<Engine::AnimatorController>& EndAni() const { return endAni; }
   Engine::GameObject* TutorialHand() const { return tutorialHand.Get(); }
-
-  void OnCloned(const Engine::CloneMap& map) override {
-    for (auto* ref : {&puzzleFX, &dragFX, &correctFX, &tutorialHand}) *ref = map.Map(*ref);
-  }
 };
 
 // One letter piece: dragged by its own events, glides into its slot when dropped within 100

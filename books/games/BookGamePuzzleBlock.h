@@ -32,11 +32,6 @@ class BookGamePuzzleBlock : public Engine::MonoBehaviour {
   Engine::GameObject* TutoPos() const { return tutoPos.Get(); }
   Engine::GameObject* EffPos() const { return effPos.Get(); }
   Engine::GameObject* PiecePos() const { return piecePos.Get(); }
-
-  void OnCloned(const Engine::CloneMap& map) override {
-    for (auto* ref : {&framePos, &blankPos, &buttonPos, &trailEff, &puzzlePos, &tutoPos, &effPos, &piecePos})
-      *ref = map.Map(*ref);
-  }
 };
 
 }  // namespace VeskBook2::Game

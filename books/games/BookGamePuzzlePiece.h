@@ -48,8 +48,6 @@ class BookGamePuzzlePiece : public Engine::MonoBehaviour,
   void SetRotate();
   Engine::Routine MoveToGoal(Engine::Vector3 goal, bool correct);
 
-  void OnCloned(const Engine::CloneMap& map) override { trailEff = map.Map(trailEff); }
-
  private:
   bool ableTouch = true;
   int index = -1;

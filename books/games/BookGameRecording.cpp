@@ -35,8 +35,8 @@ const char* StateName(State s) {
 }
 
 bool ScreenTouched() {
-  return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButton(1) ||
-         Engine::Input::GetMouseButton(2);
+  return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0) ||
+         Engine::Input::GetMouseButton(1) || Engine::Input::GetMouseButton(2);
 }
 
 std::string CurrentProfileId() {
@@ -67,13 +67,6 @@ void RecordButton::Awake() {
       buttons[i]->onClick.AddListener([self, i] {
         if (self) self->OnButtonClick(static_cast<int>(i));
       });
-}
-
-void RecordButton::OnCloned(const Engine::CloneMap& map) {
-  MapAll(buttons, map);
-  recordingTimeIndicatorImage = map.Map(recordingTimeIndicatorImage);
-  idleAnimator = map.Map(idleAnimator);
-  prefab_ = map.Map(prefab_);
 }
 
 void RecordButton::Initialize() {
@@ -199,11 +192,6 @@ void VoiceRecorder::Awake() {
   };
 }
 
-void VoiceRecorder::OnCloned(const Engine::CloneMap& map) {
-  audioPlayer = map.Map(audioPlayer);
-  devicesText = map.Map(devicesText);
-}
-
 void VoiceRecorder::Start() {
   if (audioPlayer && !subscribed_) {
     subscribed_ = true;
@@ -216,7 +204,8 @@ void VoiceRecorder::Start() {
 
 void VoiceRecorder::Initialize() {
   OnStopRecordForBreakingFocus = nullptr;
-  if (!Engine::Log::IsEnabled() && devicesText) devicesText->transform()->SetLocalPosition(HiddenTextPosition);
+  if (!Engine::Log::IsEnabled() && devicesText)
+    devicesText->transform()->SetLocalPosition(HiddenTextPosition);
 }
 
 void VoiceRecorder::RequestUserAuthorization(std::function<void(bool)> done) {
@@ -255,9 +244,11 @@ Engine::Routine VoiceRecorder::Recording(std::string text) {
   stopped_ = false;
   Engine::Ref<VoiceRecorder> self = this;
   // Sized for this attempt, so that one longer than the default is recorded whole.
-  co_await cycle_->Start(std::move(text), std::max(1, RecordingMaxTime), [self](Speaking::StartOutcome outcome) {
-    if (self && outcome == Speaking::StartOutcome::Started && self->source_) self->source_->clip = self->cycle_->Clip();
-  });
+  co_await cycle_->Start(std::move(text), std::max(1, RecordingMaxTime),
+                         [self](Speaking::StartOutcome outcome) {
+                           if (self && outcome == Speaking::StartOutcome::Started && self->source_)
+                             self->source_->clip = self->cycle_->Clip();
+                         });
 }
 
 void VoiceRecorder::Update() {
@@ -311,8 +302,6 @@ void VoiceRecorder::OnDestroy() {
 
 // ---- counter ----------------------------------------------------------------------------------
 
-void Counter::OnCloned(const Engine::CloneMap& map) { MapAll(images, map); }
-
 void Counter::Initialize() {
   SetActiveImages(false);
   gameObject()->SetActive(false);
@@ -364,15 +353,6 @@ void BookGameRecordingPrefab::Initialize() {
   if (recordButton) recordButton->Initialize();
   if (audioEffector) audioEffector->Initialize();
   if (counter) counter->Initialize();
-}
-
-void BookGameRecordingPrefab::OnCloned(const Engine::CloneMap& map) {
-  tutorialHand = map.Map(tutorialHand);
-  audioEffector = map.Map(audioEffector);
-  recordButton = map.Map(recordButton);
-  voiceRecorder = map.Map(voiceRecorder);
-  counter = map.Map(counter);
-  voiceParticle = map.Map(voiceParticle);
 }
 
 // ---- the game ---------------------------------------------------------------------------------
@@ -581,7 +561,8 @@ void BookGameRecording::SwitchBookNavigator(bool active) {
 
 void BookGameRecording::OnStopRecord() {
   auto* button = prefab_ ? prefab_->Button() : nullptr;
-  if (button && button->CurrentState() == State::Recording) button->OnButtonClick(static_cast<int>(State::Recording));
+  if (button && button->CurrentState() == State::Recording)
+    button->OnButtonClick(static_cast<int>(State::Recording));
 }
 
 void BookGameRecording::OnPointerClick(Engine::PointerEventData& e) {

@@ -18,9 +18,9 @@
 #include "books/reader/Animations.h"
 #include "engine/widgets/Cursor.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,7 +33,8 @@ enum class SfxClip { Affordance = 0 };
 // Every clip of the game but the recorder's replay: a one-shot on sound channel 2, `onComplete`
 // after its length. A missing clip plays nothing and calls nothing back.
 inline constexpr int RecordingSoundChannel = 2;
-void PlayRecordingSound(const std::shared_ptr<Engine::AudioClip>& clip, std::function<void()> onComplete = {});
+void PlayRecordingSound(const std::shared_ptr<Engine::AudioClip>& clip,
+                        std::function<void()> onComplete = {});
 
 class BookGameRecordingPrefab;
 
@@ -62,8 +63,6 @@ class RecordButton : public Engine::MonoBehaviour {
   State PrevState() const { return prevState_; }
   State CurrentState() const { return currentState_; }
   int IdleHintCount() const { return idleHintCount_; }
-
-  void OnCloned(const Engine::CloneMap& map) override;
 
  protected:
   void Awake() override;
@@ -116,8 +115,6 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   Engine::AudioSource* Source() const { return source_.Get(); }
   const Speaking::RecordCycle& Cycle() const { return *cycle_; }
 
-  void OnCloned(const Engine::CloneMap& map) override;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -149,8 +146,6 @@ class Counter : public Engine::MonoBehaviour {
   void SetActiveImages(bool on);
   void Play(std::function<void()> onComplete);
 
-  void OnCloned(const Engine::CloneMap& map) override;
-
  private:
   Engine::Routine Count(std::function<void()> onComplete);
   void ShowOnly(int index);
@@ -179,8 +174,6 @@ class BookGameRecordingPrefab : public Engine::MonoBehaviour {
   Engine::ParticleSystem* VoiceParticle() const { return voiceParticle.Get(); }
 
   void Initialize();
-
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class BookGameRecording : public BookGameManager, public Engine::IPointerClickHandler {

@@ -66,7 +66,8 @@ TEST_F(BookGameRecordingTest, OneAttemptFromThePressToTheEffectPanel) {
   auto records = RecordingRecords();
   ASSERT_EQ(records.size(), 1u);
   auto keys = RecordKeys(events.records.back());
-  EXPECT_EQ(keys, (std::vector<std::string>{"subActivityType", "pageOpened", "interactedText", "durationRecord"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"subActivityType", "pageOpened", "interactedText", "durationRecord"}));
   EXPECT_EQ(records[0]["subActivityType"], "recording");
   EXPECT_EQ(records[0]["pageOpened"], 2);
   EXPECT_EQ(records[0]["interactedText"], "I like cats.They are soft.");
@@ -139,6 +140,16 @@ TEST_F(BookGameRecordingTest, ARefusedMicrophoneTurnsThePage) {
   EXPECT_TRUE(B()->isAutoPageCurl) << "turning to the next page";
   ASSERT_TRUE(StepUntil([] { return B()->currentPageIndex == 2 && !B()->isAutoPageCurl; }));
   EXPECT_TRUE(RecordingRecords().empty());
+}
+
+// The child leaves the book while the read-aloud attempt streams, at a different moment each time.
+TEST_F(BookGameRecordingTest, LeavingMidAttemptAgainAndAgainTearsTheStreamDown) {
+  UseSocket();
+  for (int i = 0; i < 6; ++i) {
+    StartGame();
+    StartAttempt();
+    StepFrames(i % 3);
+  }
 }
 
 }  // namespace

@@ -29,16 +29,11 @@ class BookGameStickerPrefab : public Engine::MonoBehaviour {
   Engine::GameObject* StickerButton() const { return stickerButton.Get(); }
   Engine::GameObject* StickerObj() const { return stickerObj.Get(); }
   Engine::GameObject* TutorialHandPrefab() const { return tutorialHandPrefab.Get(); }
-  const std::array<Engine::Ref<Engine::GameObject>, 4>& TextBalloonPrefabs() const { return textBalloonPrefabs; }
+  const std::array<Engine::Ref<Engine::GameObject>, 4>& TextBalloonPrefabs() const {
+    return textBalloonPrefabs;
+  }
   Engine::GameObject* DragFX() const { return dragFX.Get(); }
   Engine::GameObject* DropFX() const { return dropFX.Get(); }
-
-  void OnCloned(const Engine::CloneMap& map) override {
-    for (auto* ref : {&blankParent, &stickerParent, &stickerButton, &stickerObj, &tutorialHandPrefab, &dragFX,
-                      &dropFX})
-      *ref = map.Map(*ref);
-    for (auto& ref : textBalloonPrefabs) ref = map.Map(ref);
-  }
 };
 
 class BookGameSticker : public BookGameManager,

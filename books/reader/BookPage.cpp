@@ -23,10 +23,6 @@ void BookPage::Awake() {
     pageObjects_.emplace_back(dynamic_cast<Engine::Component*>(object));
 }
 
-void BookPage::OnCloned(const Engine::CloneMap& map) {
-  for (auto& text : pageTexts_) text = map.Map(text);
-}
-
 std::vector<IPageObject*> BookPage::LivePageObjects() const {
   std::vector<IPageObject*> out;
   for (auto& component : pageObjects_)

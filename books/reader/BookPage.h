@@ -42,7 +42,6 @@ class BookPage : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
   void OnDestroy() override { UnloadPage(); }
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   std::vector<IPageObject*> LivePageObjects() const;

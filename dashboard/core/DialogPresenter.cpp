@@ -17,15 +17,6 @@ void DialogView::SetConfirmText(const std::string& text) {
   if (confirmText) confirmText->SetText(text);
 }
 
-void DialogView::OnCloned(const Engine::CloneMap& map) {
-  title = map.Map(title);
-  message = map.Map(message);
-  confirmText = map.Map(confirmText);
-  confirmButton = map.Map(confirmButton);
-  cancelButton = map.Map(cancelButton);
-  closeButton = map.Map(closeButton);
-}
-
 void DialogView::Start() {
   if (confirmButton)
     confirmButton->onClick.AddListener([this] {
@@ -111,13 +102,6 @@ void ErrorInformationView::SetTitle(const std::string& text) {
 }
 void ErrorInformationView::SetMessage(const std::string& text) {
   if (message) message->SetText(text);
-}
-
-void ErrorInformationView::OnCloned(const Engine::CloneMap& map) {
-  title = map.Map(title);
-  message = map.Map(message);
-  closeButton = map.Map(closeButton);
-  secondCloseButton = map.Map(secondCloseButton);
 }
 
 void ErrorInformationView::Start() {

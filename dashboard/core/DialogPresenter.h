@@ -86,7 +86,6 @@ class DialogView : public BaseView, public IDialogView {
  protected:
   void Start() override;
   // A copy's widgets are its own.
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> confirmClicked, cancelClicked;
@@ -124,7 +123,6 @@ class ErrorInformationView : public BaseView, public IErrorInformationView {
  protected:
   void Start() override;
   // A copy's widgets are its own.
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class IActivityIndicatorView : public virtual IView {};

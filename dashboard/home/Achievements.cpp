@@ -47,17 +47,13 @@ void MilestoneTableItemView::Display(bool achieved, const std::string& title, co
   if (medalImage) medalImage->SetSprite(Borrowed(medal));
 }
 
-void MilestoneTableItemView::OnCloned(const Engine::CloneMap& map) {
-  medalImage = map.Map(medalImage);
-  titleLabel = map.Map(titleLabel);
-  dateLabel = map.Map(dateLabel);
-  achievedObject = map.Map(achievedObject);
-}
-
 MilestoneTablePresenter::MilestoneTablePresenter(
-    IMilestoneTableView* view, std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> repository,
+    IMilestoneTableView* view,
+    std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> repository,
     std::shared_ptr<IPool<MilestoneTableItemPresenter>> itemPool)
-    : BasePresenter(view), milestonesSummaryRepository(std::move(repository)), itemPool(std::move(itemPool)) {}
+    : BasePresenter(view),
+      milestonesSummaryRepository(std::move(repository)),
+      itemPool(std::move(itemPool)) {}
 
 Engine::Task<> MilestoneTablePresenter::DisplayContent(const Model::ProfileProgramID& id) {
   const int mine = ++generation;
@@ -91,7 +87,9 @@ void MilestoneTableView::PlaceItem(IView* item) {
 AchievementsPresenter::AchievementsPresenter(IAchievementsView* view,
                                              Repository::Profile::LiveValue<std::string> profileIdLiveData,
                                              std::shared_ptr<IMilestoneTablePresenter> milestoneTable)
-    : BasePresenter(view), profileIdLiveData(std::move(profileIdLiveData)), milestoneTable(std::move(milestoneTable)) {
+    : BasePresenter(view),
+      profileIdLiveData(std::move(profileIdLiveData)),
+      milestoneTable(std::move(milestoneTable)) {
   if (this->milestoneTable) {
     if (view) view->PlaceTable(this->milestoneTable->View());
     this->milestoneTable->Show();
@@ -104,9 +102,9 @@ AchievementsPresenter::~AchievementsPresenter() {
 }
 
 Model::ProfileProgramID AchievementsPresenter::ProgressID() const {
-  return Model::ProfileProgramID::Get(profileIdLiveData ? std::optional<std::string>(profileIdLiveData->Value())
-                                                        : std::nullopt,
-                                      ProgramConfig ? ProgramConfig->ID() : std::nullopt);
+  return Model::ProfileProgramID::Get(
+      profileIdLiveData ? std::optional<std::string>(profileIdLiveData->Value()) : std::nullopt,
+      ProgramConfig ? ProgramConfig->ID() : std::nullopt);
 }
 
 void AchievementsPresenter::ProfileID_ValueChanged(const std::string&) {
@@ -146,12 +144,6 @@ void AchievementsView::SetProgramText(const std::string& text, Engine::Color col
 
 void AchievementsView::PlaceTable(IView* table) {
   if (table && content) table->SetParent(content.Get());
-}
-
-void AchievementsView::OnCloned(const Engine::CloneMap& map) {
-  content = map.Map(content);
-  programNameLabel = map.Map(programNameLabel);
-  programImage = map.Map(programImage);
 }
 
 }  // namespace VazDashboard

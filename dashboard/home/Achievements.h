@@ -30,7 +30,8 @@ namespace VazDashboard {
 
 class IMilestoneTableItemView : public virtual IView {
  public:
-  virtual void Display(bool achieved, const std::string& title, const std::string& date, Engine::Sprite* medal) = 0;
+  virtual void Display(bool achieved, const std::string& title, const std::string& date,
+                       Engine::Sprite* medal) = 0;
 };
 
 class MilestoneTableItemPresenter : public BasePresenter<IMilestoneTableItemView> {
@@ -50,10 +51,10 @@ class MilestoneTableItemView : public BaseView, public IMilestoneTableItemView {
   Engine::Ref<Engine::Image> medalImage;
   Engine::Ref<Engine::Text> titleLabel, dateLabel;
   Engine::Ref<Engine::GameObject> achievedObject;
-  void Display(bool achieved, const std::string& title, const std::string& date, Engine::Sprite* medal) override;
+  void Display(bool achieved, const std::string& title, const std::string& date,
+               Engine::Sprite* medal) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class IMilestoneTableView : public virtual IView {
@@ -69,9 +70,10 @@ class IMilestoneTablePresenter : public virtual IPresenter {
 
 class MilestoneTablePresenter : public BasePresenter<IMilestoneTableView>, public IMilestoneTablePresenter {
  public:
-  MilestoneTablePresenter(IMilestoneTableView* view,
-                          std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> repository,
-                          std::shared_ptr<IPool<MilestoneTableItemPresenter>> itemPool);
+  MilestoneTablePresenter(
+      IMilestoneTableView* view,
+      std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> repository,
+      std::shared_ptr<IPool<MilestoneTableItemPresenter>> itemPool);
   const std::vector<std::shared_ptr<MilestoneTableItemPresenter>>& Items() const override { return items; }
   // Only the refresh started last fills the table: an earlier one's summary is dropped.
   Engine::Task<> DisplayContent(const Model::ProfileProgramID& id) override;
@@ -91,7 +93,6 @@ class MilestoneTableView : public BaseView, public IMilestoneTableView {
   void PlaceItem(IView* item) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { content = map.Map(content); }
 };
 
 class IAchievementsView : public virtual IView {
@@ -102,9 +103,12 @@ class IAchievementsView : public virtual IView {
 };
 
 // Pushed over the page that opened it: it leaves the active page as it is.
-class AchievementsPresenter : public BasePresenter<IAchievementsView>, public IPagePresenter, public ISubPage {
+class AchievementsPresenter : public BasePresenter<IAchievementsView>,
+                              public IPagePresenter,
+                              public ISubPage {
  public:
-  AchievementsPresenter(IAchievementsView* view, Repository::Profile::LiveValue<std::string> profileIdLiveData,
+  AchievementsPresenter(IAchievementsView* view,
+                        Repository::Profile::LiveValue<std::string> profileIdLiveData,
                         std::shared_ptr<IMilestoneTablePresenter> milestoneTable);
   ~AchievementsPresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::Achievement; }
@@ -134,7 +138,6 @@ class AchievementsView : public BaseView, public IAchievementsView {
   void PlaceTable(IView* table) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class IProgramScoresView : public virtual IView {
@@ -145,8 +148,9 @@ class IProgramScoresView : public virtual IView {
 // Shows and hides its view; reads nothing yet.
 class ProgramScoresPresenter : public BasePresenter<IProgramScoresView> {
  public:
-  ProgramScoresPresenter(IProgramScoresView* view,
-                         std::shared_ptr<Repository::ProgramScore::IProgramScoreRepository> programScoreRepository)
+  ProgramScoresPresenter(
+      IProgramScoresView* view,
+      std::shared_ptr<Repository::ProgramScore::IProgramScoreRepository> programScoreRepository)
       : BasePresenter(view), programScoreRepository(std::move(programScoreRepository)) {}
 
  private:

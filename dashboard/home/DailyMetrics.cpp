@@ -23,15 +23,17 @@ WeeklyPageSetup<TimeAndWordsReportWidgetPresenter> Setup() {
 }  // namespace
 
 DailyMetricsPresenter::DailyMetricsPresenter(
-    IDailyMetricsView* view, std::shared_ptr<Repository::DailyMetrics::IDailyMetricsReportRepository> repository,
+    IDailyMetricsView* view,
+    std::shared_ptr<Repository::DailyMetrics::IDailyMetricsReportRepository> repository,
     Repository::Profile::LiveValue<std::string> profileIdLiveData,
-    std::shared_ptr<TimeGraphPresenter> timeGraphPresenter, std::shared_ptr<KeywordGraphPresenter> keywordGraphPresenter,
+    std::shared_ptr<TimeGraphPresenter> timeGraphPresenter,
+    std::shared_ptr<KeywordGraphPresenter> keywordGraphPresenter,
     std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
       wiring(Setup(), std::move(repository), std::move(profileIdLiveData),
-             Wiring::Graphs{std::move(timeGraphPresenter), std::move(keywordGraphPresenter)}, std::move(statistics),
-             dateSelector, std::move(dateRangePicker),
+             Wiring::Graphs{std::move(timeGraphPresenter), std::move(keywordGraphPresenter)},
+             std::move(statistics), dateSelector, std::move(dateRangePicker),
              Wiring::Hooks{[this](int, IView* graph) {
                              if (auto* v = TypedView()) {
                                v->DisplayGraph(graph);
@@ -97,7 +99,7 @@ void DailyMetricsView::PlaceStatisticsContent(const std::vector<IView*>& present
 void DailyMetricsView::DisplayGraph(IView* graph) {
   displayedGraph = HeldView<IView>(graph);
   if (!graph) return;
-  if (auto* parent = isFullScreen ? fullScreenContent : graphContent) graph->SetParent(parent);
+  if (Engine::Transform* parent = isFullScreen ? fullScreenContent : graphContent) graph->SetParent(parent);
 }
 
 void DailyMetricsView::SetDateRangePresenter(IView* dateSelector) {
@@ -107,7 +109,7 @@ void DailyMetricsView::SetDateRangePresenter(IView* dateSelector) {
 void DailyMetricsView::ToggleGraphFullScreen() {
   isFullScreen = !isFullScreen;
   if (auto* graph = displayedGraph.Get())
-    if (auto* parent = isFullScreen ? fullScreenContent : graphContent) graph->SetParent(parent);
+    if (Engine::Transform* parent = isFullScreen ? fullScreenContent : graphContent) graph->SetParent(parent);
   if (fullScreenContent)
     if (auto* area = fullScreenContent->parent()) area->gameObject()->SetActive(isFullScreen);
 }
@@ -139,15 +141,6 @@ void DailyMetricsView::Start() {
       SelectByLevel();
       byLevelClicked.Invoke();
     });
-}
-
-void DailyMetricsView::OnCloned(const Engine::CloneMap& map) {
-  dateRangeContent = map.Map(dateRangeContent);
-  graphContent = map.Map(graphContent);
-  fullScreenContent = map.Map(fullScreenContent);
-  statisticsContent = map.Map(statisticsContent);
-  byLevelButton = map.Map(byLevelButton);
-  allLevelsButton = map.Map(allLevelsButton);
 }
 
 }  // namespace VazDashboard

@@ -71,12 +71,12 @@ class DailyMetricsPresenter : public BasePresenter<IDailyMetricsView> {
 class DailyMetricsView : public BaseView, public IDailyMetricsView {
   DASHBOARD_PRESENTER_TYPE(DailyMetricsPresenter)
  public:
-  Engine::Transform* dateRangeContent = nullptr;
-  Engine::Transform* graphContent = nullptr;
-  Engine::Transform* fullScreenContent = nullptr;
-  Engine::Transform* statisticsContent = nullptr;
-  LabelView* byLevelButton = nullptr;
-  LabelView* allLevelsButton = nullptr;
+  Engine::Ref<Engine::Transform> dateRangeContent;
+  Engine::Ref<Engine::Transform> graphContent;
+  Engine::Ref<Engine::Transform> fullScreenContent;
+  Engine::Ref<Engine::Transform> statisticsContent;
+  Engine::Ref<LabelView> byLevelButton;
+  Engine::Ref<LabelView> allLevelsButton;
 
   int AddAllLevelsButtonClicked(std::function<void()> handler) override {
     return allLevelsClicked.AddListener(std::move(handler));
@@ -97,7 +97,6 @@ class DailyMetricsView : public BaseView, public IDailyMetricsView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   HeldView<IView> displayedGraph;

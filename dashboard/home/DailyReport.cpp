@@ -52,7 +52,8 @@ DailyReportPresenter::DailyReportPresenter(
 }
 
 DailyReportPresenter::~DailyReportPresenter() {
-  if (subscribed && currentLevel) currentLevel->RemoveValueChanged({this, &DailyReportPresenter::OnLevelChanged});
+  if (subscribed && currentLevel)
+    currentLevel->RemoveValueChanged({this, &DailyReportPresenter::OnLevelChanged});
 }
 
 std::vector<std::string> DailyReportPresenter::CreateReportTextList(const Model::DailyReportCardModel& card,
@@ -65,7 +66,8 @@ std::vector<std::string> DailyReportPresenter::CreateReportTextList(const Model:
       return statistic.CategoryTextID() == c.categoryTextID;
     });
     if (category != categories.end())
-      messages.push_back(FormatOrEmpty(LT(category->messageTextID), profileName, (card.*(category->count))()));
+      messages.push_back(
+          FormatOrEmpty(LT(category->messageTextID), profileName, (card.*(category->count))()));
   }
   return messages;
 }
@@ -147,15 +149,6 @@ void DailyReportView::Start() {
         if (onClose.GetListenerCount() > 0) onClose.Invoke();
       });
   ReportPaging::Bind(snapScroller.Get(), previousButton.Get(), nextButton.Get());
-}
-
-void DailyReportView::OnCloned(const Engine::CloneMap& map) {
-  for (auto* button : {&closeButton1, &closeButton2, &closeButton3, &previousButton, &nextButton})
-    *button = map.Map(*button);
-  levelText = map.Map(levelText);
-  subtitleText = map.Map(subtitleText);
-  for (auto& label : reportTexts) label = map.Map(label);
-  snapScroller = map.Map(snapScroller);
 }
 
 }  // namespace VazDashboard

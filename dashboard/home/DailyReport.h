@@ -94,7 +94,6 @@ class DailyReportView : public BaseView, public IDailyReportView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> onClose;

@@ -43,10 +43,4 @@ void HomeView::Place(IView* view, const Engine::Ref<Engine::Transform>& containe
   if (auto* component = dynamic_cast<Engine::Component*>(view)) component->transform()->SetAsLastSibling();
 }
 
-void HomeView::OnCloned(const Engine::CloneMap& map) {
-  inboxWidgetContainer = map.Map(inboxWidgetContainer);
-  programsProgressWidgetContainer = map.Map(programsProgressWidgetContainer);
-  skillsProgressWidgetContainer = map.Map(skillsProgressWidgetContainer);
-}
-
 }  // namespace VazDashboard

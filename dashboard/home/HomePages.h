@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dashboard/core/DefaultPool.h"
 #include "dashboard/data/DailyReportService.h"
 #include "dashboard/data/KeywordProficiency.h"
 #include "dashboard/data/MediaServices.h"
@@ -13,18 +14,17 @@
 #include "dashboard/data/ProgramProgress.h"
 #include "dashboard/data/WeeklyReport.h"
 #include "dashboard/data/WordStatistics.h"
-#include "dashboard/core/DefaultPool.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/InboxWidget.h"
 #include "dashboard/home/LearningPath.h"
 #include "dashboard/home/PartnerSync.h"
-#include "dashboard/home/VocabularySize.h"
 #include "dashboard/home/ProgressWidgets.h"
+#include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
-#include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/PlaceholderView.h"
+#include "dashboard/widgets/Toggles.h"
 
 namespace VazDashboard {
 
@@ -47,7 +47,9 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
                 std::shared_ptr<ProgramsProgressWidgetPresenter> programsProgress,
                 std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress);
   const std::shared_ptr<InboxWidgetPresenter>& Inbox() const { return inbox; }
-  const std::shared_ptr<ProgramsProgressWidgetPresenter>& ProgramsProgress() const { return programsProgress; }
+  const std::shared_ptr<ProgramsProgressWidgetPresenter>& ProgramsProgress() const {
+    return programsProgress;
+  }
   const std::shared_ptr<SkillsProgressWidgetPresenter>& SkillsProgress() const { return skillsProgress; }
   void Show() override;
   void Hide() override;
@@ -63,14 +65,13 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
 class HomeView : public BaseView, public IHomeView {
   DASHBOARD_PRESENTER_TYPE(HomePresenter)
  public:
-  Engine::Ref<Engine::Transform> inboxWidgetContainer, programsProgressWidgetContainer, skillsProgressWidgetContainer;
+  Engine::Ref<Engine::Transform> inboxWidgetContainer, programsProgressWidgetContainer,
+      skillsProgressWidgetContainer;
   void PlaceInboxWidget(IView* view) override { Place(view, inboxWidgetContainer); }
   void PlaceProgramsProgressWidget(IView* view) override { Place(view, programsProgressWidgetContainer); }
   void PlaceSkillsProgressWidget(IView* view) override { Place(view, skillsProgressWidgetContainer); }
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
-
  private:
   void Place(IView* view, const Engine::Ref<Engine::Transform>& container);
 };

@@ -234,19 +234,4 @@ void InboxWidgetView::Start() {
   }
 }
 
-void InboxWidgetView::OnCloned(const Engine::CloneMap& map) {
-  for (auto* button : {&weeklyReportButton, &dailyReportButton, &nextButton, &previousButton})
-    *button = map.Map(*button);
-  for (auto& label : messageLabels) label = map.Map(label);
-  snapScroller = map.Map(snapScroller);
-  messagesVerticalLayoutGroup = map.Map(messagesVerticalLayoutGroup);
-  auto& section = dailyReportSection;
-  for (auto* label : {&section.levelNameLabel, &section.lessonNameLabel, &section.studyDurationLabel})
-    *label = map.Map(*label);
-  for (auto& item : section.statCountItems) {
-    item.countLabel = map.Map(item.countLabel);
-    item.categoryLabel = map.Map(item.categoryLabel);
-  }
-}
-
 }  // namespace VazDashboard

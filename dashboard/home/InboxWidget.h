@@ -30,7 +30,8 @@ namespace VazDashboard {
 class WeeklyReportMessages {
  public:
   // The level message first, then the other non-blank texts in a freshly drawn order.
-  static std::vector<std::string> Create(const Model::WeeklyReport::WeeklyReportModel& report, const std::string& profileName);
+  static std::vector<std::string> Create(const Model::WeeklyReport::WeeklyReportModel& report,
+                                         const std::string& profileName);
   // Fisher-Yates over the engine's shared random generator.
   static void Shuffle(std::vector<std::string>& list);
 };
@@ -73,8 +74,8 @@ class InboxWidgetPresenter : public BasePresenter<IInboxWidgetView> {
   std::string ProfileName() const;
   const Model::DailyReportCardModel& CurrentDailyReport() const { return currentDailyReport; }
 
-  static std::vector<std::string> CreateWeeklyReportTextList(const Model::WeeklyReport::WeeklyReportModel& report,
-                                                             const std::string& profileName) {
+  static std::vector<std::string> CreateWeeklyReportTextList(
+      const Model::WeeklyReport::WeeklyReportModel& report, const std::string& profileName) {
     return WeeklyReportMessages::Create(report, profileName);
   }
   static void ShuffleReportTextList(std::vector<std::string>& list) { WeeklyReportMessages::Shuffle(list); }
@@ -131,14 +132,15 @@ class InboxWidgetView : public BaseView, public IInboxWidgetView {
   }
   void RemoveDailyReportButtonClicked(int id) override { dailyClicked.RemoveListener(id); }
   void SetWeeklyReportPreview(const std::vector<std::string>& messages) override;
-  void SetDailyReportPreview(const DailyReportPreview& preview) override { dailyReportSection.SetData(preview); }
+  void SetDailyReportPreview(const DailyReportPreview& preview) override {
+    dailyReportSection.SetData(preview);
+  }
   void InvokeWeeklyReportButtonClicked();
   void InvokeDailyReportButtonClicked();
   const std::string& CurrentLanguage() const { return currentLanguage; }
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> weeklyClicked, dailyClicked;

@@ -28,7 +28,9 @@ std::shared_ptr<Engine::Sprite> Borrowed(Engine::Sprite* sprite) {
 
 LearningPathProgressBarPresenter::LearningPathProgressBarPresenter(
     ILearningPathProgressBarView* view, std::shared_ptr<Configuration::ProgramConfig> programConfig)
-    : BasePresenter(view), programConfig(std::move(programConfig)), model(*Model::ProgramProgressModel::Empty()) {}
+    : BasePresenter(view),
+      programConfig(std::move(programConfig)),
+      model(*Model::ProgramProgressModel::Empty()) {}
 
 LearningPathProgressBarPresenter::~LearningPathProgressBarPresenter() {
   if (subscribed)
@@ -41,14 +43,15 @@ std::string LearningPathProgressBarPresenter::ProgramID() const {
 
 void LearningPathProgressBarPresenter::SetModel(const Model::ProgramProgressModel& value) {
   model = value;
-  const float share = model.ActivityCount >= 1
-                          ? static_cast<float>(model.CompletedActivityCount) / static_cast<float>(model.ActivityCount)
-                          : 0.0f;
+  const float share = model.ActivityCount >= 1 ? static_cast<float>(model.CompletedActivityCount) /
+                                                     static_cast<float>(model.ActivityCount)
+                                               : 0.0f;
   auto* view = TypedView();
   if (!view || !programConfig) return;
   const std::string& key = programConfig->SkillCategory();
   const std::string skill = key.empty() ? std::string() : Localization::Localization::LT(key);
-  view->RenderValues(programConfig->LevelName(), skill, share, programConfig->Sprite(), programConfig->Color());
+  view->RenderValues(programConfig->LevelName(), skill, share, programConfig->Sprite(),
+                     programConfig->Color());
 }
 
 void LearningPathProgressBarPresenter::Show() {
@@ -65,9 +68,9 @@ void LearningPathProgressBarPresenter::Hide() {
   if (auto* view = TypedView()) view->RemoveClicked(viewClickedID);
 }
 
-void LearningPathProgressBarView::RenderValues(const std::string& programName, const std::string& skillCategory,
-                                               float completion, Engine::Sprite* programSprite,
-                                               Engine::Color programColor) {
+void LearningPathProgressBarView::RenderValues(const std::string& programName,
+                                               const std::string& skillCategory, float completion,
+                                               Engine::Sprite* programSprite, Engine::Color programColor) {
   if (programLabel) {
     programLabel->SetText(programName);
     programLabel->SetBgColor(programColor);
@@ -88,7 +91,8 @@ void LearningPathProgressBarView::RenderValues(const std::string& programName, c
 
 Engine::RectTransform* LearningPathProgressBarView::FillRectParent() {
   if (!fillRectParent && fillRt)
-    fillRectParent = Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(fillRt->parent()));
+    fillRectParent =
+        Engine::Ref<Engine::RectTransform>(dynamic_cast<Engine::RectTransform*>(fillRt->parent()));
   return fillRectParent.Get();
 }
 
@@ -120,22 +124,9 @@ void LearningPathProgressBarView::Update() {
   if (std::fabs(desiredFilledPercentage - currentFilledPercentage) <= Engine::Mathf::Epsilon) return;
   const float step = fillInterpolationSpeed * Engine::Time::deltaTime();
   const float delta = desiredFilledPercentage - currentFilledPercentage;
-  currentFilledPercentage =
-      std::fabs(delta) <= step ? desiredFilledPercentage : currentFilledPercentage + (delta > 0 ? step : -step);
+  currentFilledPercentage = std::fabs(delta) <= step ? desiredFilledPercentage
+                                                     : currentFilledPercentage + (delta > 0 ? step : -step);
   RenderFillPercentage(currentFilledPercentage);
-}
-
-void LearningPathProgressBarView::OnCloned(const Engine::CloneMap& map) {
-  completionPercentLabel = map.Map(completionPercentLabel);
-  skillCategoryLabel = map.Map(skillCategoryLabel);
-  programLabel = map.Map(programLabel);
-  programImage = map.Map(programImage);
-  fillRt = map.Map(fillRt);
-  arrowRt = map.Map(arrowRt);
-  fillGraphic = map.Map(fillGraphic);
-  arrowGraphic = map.Map(arrowGraphic);
-  button = map.Map(button);
-  fillRectParent = {};
 }
 
 LearningPathPresenter::LearningPathPresenter(
@@ -177,7 +168,8 @@ void LearningPathPresenter::DisplayItems() {
       [this, alive, profileID](const std::shared_ptr<const Model::ProfileProgressModel>& result) {
         if (alive.expired() || profileID != ProfileID()) return;
         if (!result) {
-          Debug::LogError("profileProgressRepository returned a null result for profile ID [" + profileID + "].");
+          Debug::LogError("profileProgressRepository returned a null result for profile ID [" + profileID +
+                          "].");
           return;
         }
         std::unordered_map<std::string, const Model::ProgramProgressModel*> byProgram;
@@ -230,10 +222,9 @@ void LearningPathView::PlaceProgressBars(const std::vector<IView*>& bars) {
   for (auto* bar : bars) bar->SetParent(listContainer.Get());
 }
 
-OverallProgressPresenter::OverallProgressPresenter(IOverallProgressView* view,
-                                                   Repository::Profile::LiveValue<std::string> profileIdLiveData,
-                                                   std::shared_ptr<LearningPathPresenter> learningPath,
-                                                   WeeklyMetricsTabs dailyMetrics)
+OverallProgressPresenter::OverallProgressPresenter(
+    IOverallProgressView* view, Repository::Profile::LiveValue<std::string> profileIdLiveData,
+    std::shared_ptr<LearningPathPresenter> learningPath, WeeklyMetricsTabs dailyMetrics)
     : BasePresenter(view),
       profileIdLiveData(std::move(profileIdLiveData)),
       learningPath(std::move(learningPath)),
@@ -308,14 +299,6 @@ void OverallProgressView::Start() {
   if (timeButton) timeButton->SetClickListener([this] { timeClicked.Invoke(); });
   if (keywordsButton) keywordsButton->SetClickListener([this] { keywordsClicked.Invoke(); });
   milestonesClicked.Invoke();
-}
-
-void OverallProgressView::OnCloned(const Engine::CloneMap& map) {
-  milestonesButton = map.Map(milestonesButton);
-  timeButton = map.Map(timeButton);
-  keywordsButton = map.Map(keywordsButton);
-  learningPathContainer = map.Map(learningPathContainer);
-  dailyMetricsContainer = map.Map(dailyMetricsContainer);
 }
 
 }  // namespace VazDashboard

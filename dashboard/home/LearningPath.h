@@ -38,8 +38,8 @@ class ILearningPathProgressBarView : public virtual IView {
  public:
   virtual int AddClicked(std::function<void()> handler) = 0;
   virtual void RemoveClicked(int id) = 0;
-  virtual void RenderValues(const std::string& programName, const std::string& skillCategory, float completion,
-                            Engine::Sprite* programSprite, Engine::Color programColor) = 0;
+  virtual void RenderValues(const std::string& programName, const std::string& skillCategory,
+                            float completion, Engine::Sprite* programSprite, Engine::Color programColor) = 0;
 };
 
 class ILearningPathProgressBarPresenter : public virtual IPresenter {
@@ -85,7 +85,9 @@ class LearningPathProgressBarView : public BaseView, public ILearningPathProgres
   Engine::Color noProgressColor{0.5f, 0.5f, 0.5f, 1};
   float fillInterpolationSpeed = 2;
 
-  int AddClicked(std::function<void()> handler) override { return clickedEvent.AddListener(std::move(handler)); }
+  int AddClicked(std::function<void()> handler) override {
+    return clickedEvent.AddListener(std::move(handler));
+  }
   void RemoveClicked(int id) override { clickedEvent.RemoveListener(id); }
   void RenderValues(const std::string& programName, const std::string& skillCategory, float completion,
                     Engine::Sprite* programSprite, Engine::Color programColor) override;
@@ -97,7 +99,6 @@ class LearningPathProgressBarView : public BaseView, public ILearningPathProgres
   void Start() override;
   void OnEnable() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::RectTransform* FillRectParent();
@@ -115,10 +116,11 @@ class ILearningPathView : public virtual IView {
 class LearningPathPresenter : public BasePresenter<ILearningPathView>, public IPagePresenter {
  public:
   using Bars = std::vector<std::shared_ptr<ILearningPathProgressBarPresenter>>;
-  LearningPathPresenter(ILearningPathView* view,
-                        std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
-                        Bars progressBars, Repository::Profile::LiveValue<std::string> profileIdLiveData,
-                        ProgramConfigAction milestonesPageNavigator);
+  LearningPathPresenter(
+      ILearningPathView* view,
+      std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
+      Bars progressBars, Repository::Profile::LiveValue<std::string> profileIdLiveData,
+      ProgramConfigAction milestonesPageNavigator);
   ~LearningPathPresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::OverallProgress; }
   const Bars& ProgressBars() const { return progressBars; }
@@ -147,7 +149,6 @@ class LearningPathView : public BaseView, public ILearningPathView {
   void PlaceProgressBars(const std::vector<IView*>& bars) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { listContainer = map.Map(listContainer); }
 };
 
 // The weekly metrics page as the time and keywords tabs use it.
@@ -170,8 +171,10 @@ class IOverallProgressView : public virtual IView {
 
 class OverallProgressPresenter : public BasePresenter<IOverallProgressView>, public IPagePresenter {
  public:
-  OverallProgressPresenter(IOverallProgressView* view, Repository::Profile::LiveValue<std::string> profileIdLiveData,
-                           std::shared_ptr<LearningPathPresenter> learningPath, WeeklyMetricsTabs dailyMetrics);
+  OverallProgressPresenter(IOverallProgressView* view,
+                           Repository::Profile::LiveValue<std::string> profileIdLiveData,
+                           std::shared_ptr<LearningPathPresenter> learningPath,
+                           WeeklyMetricsTabs dailyMetrics);
   ~OverallProgressPresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::OverallProgress; }
   std::string ProfileID() const;
@@ -203,7 +206,9 @@ class OverallProgressView : public BaseView, public IOverallProgressView {
     return milestonesClicked.AddListener(std::move(handler));
   }
   void RemoveMilestonesButtonClicked(int id) override { milestonesClicked.RemoveListener(id); }
-  int AddTimeButtonClicked(std::function<void()> handler) override { return timeClicked.AddListener(std::move(handler)); }
+  int AddTimeButtonClicked(std::function<void()> handler) override {
+    return timeClicked.AddListener(std::move(handler));
+  }
   void RemoveTimeButtonClicked(int id) override { timeClicked.RemoveListener(id); }
   int AddKeywordsButtonClicked(std::function<void()> handler) override {
     return keywordsClicked.AddListener(std::move(handler));
@@ -214,7 +219,6 @@ class OverallProgressView : public BaseView, public IOverallProgressView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> milestonesClicked, timeClicked, keywordsClicked;

@@ -54,13 +54,14 @@ void HoplarkSyncPresenter::Unsubscribe() {
 void HoplarkSyncPresenter::Load(const std::string& profileID) {
   if (!profileSettingsRepository) return;
   std::weak_ptr<int> alive = lifetime;
-  ExecuteAsync(ThenOnMainThread(profileSettingsRepository->GetProfileSettings(profileID),
-                                [this, alive, profileID](const std::shared_ptr<Model::ProfileSettingsModel>& settings) {
-                                  if (alive.expired()) return;
-                                  if (selectedProfileID && selectedProfileID->Value() != profileID) return;
-                                  shownProfileID = profileID;
-                                  RenderProfileSettings(settings ? *settings : Model::ProfileSettingsModel(profileID));
-                                }));
+  ExecuteAsync(ThenOnMainThread(
+      profileSettingsRepository->GetProfileSettings(profileID),
+      [this, alive, profileID](const std::shared_ptr<Model::ProfileSettingsModel>& settings) {
+        if (alive.expired()) return;
+        if (selectedProfileID && selectedProfileID->Value() != profileID) return;
+        shownProfileID = profileID;
+        RenderProfileSettings(settings ? *settings : Model::ProfileSettingsModel(profileID));
+      }));
 }
 
 void HoplarkSyncPresenter::RenderProfileSettings(const Model::ProfileSettingsModel& settings) {
@@ -95,12 +96,6 @@ void HoplarkSyncView::OnDestroy() {
   BaseView::OnDestroy();
   onClose.RemoveAllListeners();
   onToggle.RemoveAllListeners();
-}
-
-void HoplarkSyncView::OnCloned(const Engine::CloneMap& map) {
-  closeButton1 = map.Map(closeButton1);
-  closeButton2 = map.Map(closeButton2);
-  syncToggle = map.Map(syncToggle);
 }
 
 }  // namespace VazDashboard

@@ -30,8 +30,9 @@ class IHoplarkSyncView : public virtual IView {
 
 class HoplarkSyncPresenter : public BasePresenter<IHoplarkSyncView> {
  public:
-  HoplarkSyncPresenter(IHoplarkSyncView* view, Repository::Profile::LiveValue<std::string> selectedProfileID,
-                       std::shared_ptr<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository);
+  HoplarkSyncPresenter(
+      IHoplarkSyncView* view, Repository::Profile::LiveValue<std::string> selectedProfileID,
+      std::shared_ptr<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository);
   ~HoplarkSyncPresenter() override;
 
   void Show() override;
@@ -61,7 +62,9 @@ class HoplarkSyncView : public BaseView, public IHoplarkSyncView {
   Engine::Ref<Engine::Button> closeButton1, closeButton2;
   Engine::Ref<Engine::Toggle> syncToggle;
 
-  int AddOnCloseButton(std::function<void()> handler) override { return onClose.AddListener(std::move(handler)); }
+  int AddOnCloseButton(std::function<void()> handler) override {
+    return onClose.AddListener(std::move(handler));
+  }
   void RemoveOnCloseButton(int id) override { onClose.RemoveListener(id); }
   int AddOnClickToggle(std::function<void(bool)> handler) override {
     return onToggle.AddListener(std::move(handler));
@@ -72,7 +75,6 @@ class HoplarkSyncView : public BaseView, public IHoplarkSyncView {
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> onClose;

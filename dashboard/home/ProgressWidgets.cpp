@@ -68,7 +68,8 @@ void ProgramsProgressWidgetPresenter::OnProfileChanged(const std::string&) { Ref
 void ProgramsProgressWidgetPresenter::View_ProgramClicked(int index) {
   const auto* entries = programConfigRegistry ? &programConfigRegistry->Entries() : nullptr;
   if (!entries || index < 0 || index >= static_cast<int>(entries->size()))
-    throw Engine::ArgumentOutOfRangeException("index", std::to_string(index), "Program index is out of range.");
+    throw Engine::ArgumentOutOfRangeException("index", std::to_string(index),
+                                              "Program index is out of range.");
   if (milestonesPageNavigator) milestonesPageNavigator((*entries)[static_cast<std::size_t>(index)]);
 }
 
@@ -76,7 +77,8 @@ void ProgramsProgressWidgetPresenter::Show() {
   BasePresenter::Show();
   if (!subscribed) {
     subscribed = true;
-    if (liveProfileID) liveProfileID->AddValueChanged({this, &ProgramsProgressWidgetPresenter::OnProfileChanged});
+    if (liveProfileID)
+      liveProfileID->AddValueChanged({this, &ProgramsProgressWidgetPresenter::OnProfileChanged});
     if (auto* view = TypedView())
       clickID = view->AddProgramClicked([this](int index) {
         try {
@@ -92,7 +94,8 @@ void ProgramsProgressWidgetPresenter::Show() {
 void ProgramsProgressWidgetPresenter::Unsubscribe() {
   if (!subscribed) return;
   subscribed = false;
-  if (liveProfileID) liveProfileID->RemoveValueChanged({this, &ProgramsProgressWidgetPresenter::OnProfileChanged});
+  if (liveProfileID)
+    liveProfileID->RemoveValueChanged({this, &ProgramsProgressWidgetPresenter::OnProfileChanged});
   if (auto* view = TypedView()) view->RemoveProgramClicked(clickID);
 }
 
@@ -117,14 +120,6 @@ void ProgramsProgressSnapScroller::Awake() {
   SnapScroller::Awake();
   for (std::size_t i = 0; i < items.size(); ++i)
     items[i].AddListener([this, i] { ItemClicked.Invoke(static_cast<int>(i)); });
-}
-
-void ProgramsProgressSnapScroller::OnCloned(const Engine::CloneMap& map) {
-  SnapScroller::OnCloned(map);
-  for (auto& item : items) {
-    item.progressBar = map.Map(item.progressBar);
-    item.button = map.Map(item.button);
-  }
 }
 
 void ProgramsProgressWidgetView::SetProgress(const std::vector<float>& values) {
@@ -152,13 +147,6 @@ void ProgramsProgressWidgetView::Start() {
     snapScroller->ItemClicked.AddListener([this](int index) { programClicked.Invoke(index); });
   }
   OnIndexChanged(0);
-}
-
-void ProgramsProgressWidgetView::OnCloned(const Engine::CloneMap& map) {
-  viewDetailsButton = map.Map(viewDetailsButton);
-  nextButton = map.Map(nextButton);
-  previousButton = map.Map(previousButton);
-  snapScroller = map.Map(snapScroller);
 }
 
 SkillsProgressWidgetPresenter::SkillsProgressWidgetPresenter(
@@ -207,9 +195,12 @@ void SkillsProgressWidgetPresenter::Show() {
         };
       };
       tapIDs = {
-          {Skill::Listening, view->AddClicked(Skill::Listening, open(&ISkillPageNavigator::NavigateToPhonemeAnalysisPage))},
-          {Skill::Reading, view->AddClicked(Skill::Reading, open(&ISkillPageNavigator::NavigateToReadingAnalysisPage))},
-          {Skill::Speaking, view->AddClicked(Skill::Speaking, open(&ISkillPageNavigator::NavigateToSpeechAnalysisPage))},
+          {Skill::Listening,
+           view->AddClicked(Skill::Listening, open(&ISkillPageNavigator::NavigateToPhonemeAnalysisPage))},
+          {Skill::Reading,
+           view->AddClicked(Skill::Reading, open(&ISkillPageNavigator::NavigateToReadingAnalysisPage))},
+          {Skill::Speaking,
+           view->AddClicked(Skill::Speaking, open(&ISkillPageNavigator::NavigateToSpeechAnalysisPage))},
           {Skill::Writing,
            view->AddClicked(Skill::Writing, open(&ISkillPageNavigator::NavigateToPrewritingAnalysisPage))}};
     }
@@ -254,7 +245,9 @@ int SkillsProgressWidgetView::AddClicked(Skill skill, std::function<void()> hand
   return clicked[static_cast<int>(skill)].AddListener(std::move(handler));
 }
 
-void SkillsProgressWidgetView::RemoveClicked(Skill skill, int id) { clicked[static_cast<int>(skill)].RemoveListener(id); }
+void SkillsProgressWidgetView::RemoveClicked(Skill skill, int id) {
+  clicked[static_cast<int>(skill)].RemoveListener(id);
+}
 
 void SkillsProgressWidgetView::SetProgress(Skill skill, float value, const std::string& text) {
   auto& item = Item(skill);
@@ -269,14 +262,6 @@ void SkillsProgressWidgetView::Start() {
         auto& event = clicked[static_cast<int>(skill)];
         if (event.GetListenerCount() > 0) event.Invoke();
       });
-}
-
-void SkillsProgressWidgetView::OnCloned(const Engine::CloneMap& map) {
-  for (auto* item : {&listeningItem, &readingItem, &speakingItem, &writingItem}) {
-    item->progressBar = map.Map(item->progressBar);
-    item->percentageLabel = map.Map(item->percentageLabel);
-    item->button = map.Map(item->button);
-  }
 }
 
 }  // namespace VazDashboard

@@ -29,7 +29,6 @@ namespace VazDashboard {
 class PieChart;
 using ProgramAction = std::function<void(std::shared_ptr<Configuration::ProgramConfig>)>;
 
-
 class IProgramsProgressWidgetView : public virtual IView {
  public:
   virtual int AddProgramClicked(std::function<void(int)> handler) = 0;
@@ -39,10 +38,11 @@ class IProgramsProgressWidgetView : public virtual IView {
 
 class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWidgetView> {
  public:
-  ProgramsProgressWidgetPresenter(IProgramsProgressWidgetView* view, ProfileIDValue liveProfileID,
-                                  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
-                                  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> repository,
-                                  ProgramAction milestonesPageNavigator);
+  ProgramsProgressWidgetPresenter(
+      IProgramsProgressWidgetView* view, ProfileIDValue liveProfileID,
+      std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+      std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> repository,
+      ProgramAction milestonesPageNavigator);
   ~ProgramsProgressWidgetPresenter() override;
   void Show() override;
   void Hide() override;
@@ -79,7 +79,6 @@ class ProgramsProgressSnapScroller : public SnapScroller {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class ProgramsProgressWidgetView : public BaseView, public IProgramsProgressWidgetView {
@@ -96,7 +95,6 @@ class ProgramsProgressWidgetView : public BaseView, public IProgramsProgressWidg
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void OnIndexChanged(int index);
@@ -109,9 +107,13 @@ class ISkillsProgressWidgetView : public virtual IView {
   virtual int AddClicked(Skill skill, std::function<void()> handler) = 0;
   virtual void RemoveClicked(Skill skill, int id) = 0;
   virtual void SetProgress(Skill skill, float value, const std::string& text) = 0;
-  void SetListeningProgress(float value, const std::string& text) { SetProgress(Skill::Listening, value, text); }
+  void SetListeningProgress(float value, const std::string& text) {
+    SetProgress(Skill::Listening, value, text);
+  }
   void SetReadingProgress(float value, const std::string& text) { SetProgress(Skill::Reading, value, text); }
-  void SetSpeakingProgress(float value, const std::string& text) { SetProgress(Skill::Speaking, value, text); }
+  void SetSpeakingProgress(float value, const std::string& text) {
+    SetProgress(Skill::Speaking, value, text);
+  }
   void SetWritingProgress(float value, const std::string& text) { SetProgress(Skill::Writing, value, text); }
 };
 
@@ -159,7 +161,6 @@ class SkillsProgressWidgetView : public BaseView, public ISkillsProgressWidgetVi
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> clicked[4];

@@ -53,12 +53,13 @@ void VocabularySizePresenter::Unsubscribe() {
 void VocabularySizePresenter::RefreshAndRenderDataModel(const std::string& profileID) {
   if (!vocabularySizeRepository) return;
   std::weak_ptr<int> alive = lifetime;
-  ExecuteAsync(ThenOnMainThread(vocabularySizeRepository->GetVocabulary(profileID),
-                                [this, alive, profileID](const std::shared_ptr<const Model::VocabularySizeModel>& model) {
-                                  if (alive.expired()) return;
-                                  if (profileIdLiveData && profileIdLiveData->Value() != profileID) return;
-                                  RenderGraph(model.get());
-                                }));
+  ExecuteAsync(ThenOnMainThread(
+      vocabularySizeRepository->GetVocabulary(profileID),
+      [this, alive, profileID](const std::shared_ptr<const Model::VocabularySizeModel>& model) {
+        if (alive.expired()) return;
+        if (profileIdLiveData && profileIdLiveData->Value() != profileID) return;
+        RenderGraph(model.get());
+      }));
 }
 
 std::vector<std::string> VocabularySizePresenter::Labels() {
@@ -68,7 +69,8 @@ std::vector<std::string> VocabularySizePresenter::Labels() {
   return labels;
 }
 
-std::vector<Model::Graph::GraphDataModel> VocabularySizePresenter::GraphData(const Model::VocabularySizeModel* model) {
+std::vector<Model::Graph::GraphDataModel> VocabularySizePresenter::GraphData(
+    const Model::VocabularySizeModel* model) {
   if (!model) return {};
   Model::Graph::GraphDataModel series;
   for (int64_t count : model->WordCount()) series.DataPoints.push_back(static_cast<float>(count));
@@ -92,11 +94,6 @@ void VocabularySizeView::Start() {
   if (wired) return;
   wired = true;
   if (infoButton) infoButton->onClick.AddListener([this] { infoOnClick.Invoke(); });
-}
-
-void VocabularySizeView::OnCloned(const Engine::CloneMap& map) {
-  graphContent = map.Map(graphContent);
-  infoButton = map.Map(infoButton);
 }
 
 VocabularySizeInfoPresenter::~VocabularySizeInfoPresenter() {
@@ -123,11 +120,6 @@ void VocabularySizeInfoView::Start() {
   wired = true;
   for (auto* button : {closeButton1.Get(), closeButton2.Get()})
     if (button) button->onClick.AddListener([this] { onClose.Invoke(); });
-}
-
-void VocabularySizeInfoView::OnCloned(const Engine::CloneMap& map) {
-  closeButton1 = map.Map(closeButton1);
-  closeButton2 = map.Map(closeButton2);
 }
 
 }  // namespace VazDashboard

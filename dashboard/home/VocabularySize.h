@@ -37,9 +37,10 @@ class VocabularySizePresenter : public BasePresenter<IVocabularySizeView>, publi
   static constexpr const char* ShortTermLabel = "Short Term Memory";
   static constexpr const char* LongTermLabel = "Long Term Memory";
 
-  VocabularySizePresenter(IVocabularySizeView* view, Repository::Profile::LiveValue<std::string> profileIdLiveData,
-                          std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabularySizeRepository,
-                          std::shared_ptr<GraphPresenter> lineGraph, std::function<void()> displayInfoPopup);
+  VocabularySizePresenter(
+      IVocabularySizeView* view, Repository::Profile::LiveValue<std::string> profileIdLiveData,
+      std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabularySizeRepository,
+      std::shared_ptr<GraphPresenter> lineGraph, std::function<void()> displayInfoPopup);
   ~VocabularySizePresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::VocabularySize; }
   void Show() override;
@@ -70,13 +71,14 @@ class VocabularySizeView : public BaseView, public IVocabularySizeView {
   Engine::Ref<Engine::Transform> graphContent;
   Engine::Ref<Engine::Button> infoButton;
 
-  int AddInfoOnClick(std::function<void()> handler) override { return infoOnClick.AddListener(std::move(handler)); }
+  int AddInfoOnClick(std::function<void()> handler) override {
+    return infoOnClick.AddListener(std::move(handler));
+  }
   void RemoveInfoOnClick(int id) override { infoOnClick.RemoveListener(id); }
   void PlaceGraph(IView* graph) override;
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> infoOnClick;
@@ -110,7 +112,6 @@ class VocabularySizeInfoView : public BaseView, public IVocabularySizeInfoView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> onClose;

@@ -60,7 +60,8 @@ WeeklyReportPresenter::WeeklyReportPresenter(
 }
 
 WeeklyReportPresenter::~WeeklyReportPresenter() {
-  if (subscribed && currentLevel) currentLevel->RemoveValueChanged({this, &WeeklyReportPresenter::OnLevelChanged});
+  if (subscribed && currentLevel)
+    currentLevel->RemoveValueChanged({this, &WeeklyReportPresenter::OnLevelChanged});
 }
 
 std::vector<std::string> WeeklyReportPresenter::CreateReportTextList(const WeeklyReportModel& report,
@@ -79,7 +80,8 @@ std::string WeeklyReportPresenter::CreateSubtitleText(const Engine::DateTime& da
   return FormatDate(start, pattern) + " ~ " + FormatDate(end, pattern);
 }
 
-std::string WeeklyReportPresenter::CreateReportText(const WeeklyReportModel& report, const std::string& profileName) {
+std::string WeeklyReportPresenter::CreateReportText(const WeeklyReportModel& report,
+                                                    const std::string& profileName) {
   std::string text;
   bool first = true;
   auto append = [&](const char* key, bool wanted, auto&&... values) {
@@ -240,9 +242,12 @@ void WeeklyReportView::Start() {
         if (onClose.GetListenerCount() > 0) onClose.Invoke();
       });
   if (hideUntilNextWeekToggle)
-    hideUntilNextWeekToggle->onValueChanged.AddListener([this](bool hide) { onToggleHideUntilNextWeek.Invoke(hide); });
-  if (leftTextSlideButton) leftTextSlideButton->onClick.AddListener([this] { LeftofRightButtonClicked(true); });
-  if (rightTextSlideButton) rightTextSlideButton->onClick.AddListener([this] { LeftofRightButtonClicked(false); });
+    hideUntilNextWeekToggle->onValueChanged.AddListener(
+        [this](bool hide) { onToggleHideUntilNextWeek.Invoke(hide); });
+  if (leftTextSlideButton)
+    leftTextSlideButton->onClick.AddListener([this] { LeftofRightButtonClicked(true); });
+  if (rightTextSlideButton)
+    rightTextSlideButton->onClick.AddListener([this] { LeftofRightButtonClicked(false); });
   if (snapScroller)
     snapScroller->IndexChanged.AddListener([this](int index) {
       ShowSlideButton(leftTextSlideButton, index > 0);
@@ -251,21 +256,9 @@ void WeeklyReportView::Start() {
   // The page dots take turns; a copied template keeps no group, so each copy joins its own.
   if (pagination)
     if (auto* group = pagination->GetComponent<Engine::ToggleGroup>())
-      for (auto* dot : pagination->toggles)
+      for (Engine::Toggle* dot : pagination->toggles)
         if (dot) dot->SetGroup(group);
   ShowSlideButton(leftTextSlideButton, false);
-}
-
-void WeeklyReportView::OnCloned(const Engine::CloneMap& map) {
-  for (auto* button : {&closeButton1, &closeButton2, &closeButton3, &leftTextSlideButton, &rightTextSlideButton})
-    *button = map.Map(*button);
-  hideUntilNextWeekToggle = map.Map(hideUntilNextWeekToggle);
-  levelText = map.Map(levelText);
-  subtitleText = map.Map(subtitleText);
-  for (auto& label : reportTexts) label = map.Map(label);
-  textBox = map.Map(textBox);
-  pagination = map.Map(pagination);
-  snapScroller = map.Map(snapScroller);
 }
 
 void WeeklyReportProgramPresenter::SetModel(const Model::WeeklyReport::WeeklyProgramProgressModel& value) {
@@ -295,12 +288,6 @@ void WeeklyReportProgramView::SetProgramStatus(WeeklyProgramProgressStatus statu
   show(inactiveObject, status == WeeklyProgramProgressStatus::NotStarted);
   show(startedObject, status == WeeklyProgramProgressStatus::Started);
   show(completedObject, status == WeeklyProgramProgressStatus::Completed);
-}
-
-void WeeklyReportProgramView::OnCloned(const Engine::CloneMap& map) {
-  iconImage = map.Map(iconImage);
-  inactiveIconImage = map.Map(inactiveIconImage);
-  for (auto* object : {&activeObject, &inactiveObject, &startedObject, &completedObject}) *object = map.Map(*object);
 }
 
 }  // namespace VazDashboard

@@ -94,7 +94,8 @@ class WeeklyReportView : public BaseView, public IWeeklyReportView {
  public:
   static constexpr float reportTextWidth = 750;
 
-  Engine::Ref<Engine::Button> closeButton1, closeButton2, closeButton3, leftTextSlideButton, rightTextSlideButton;
+  Engine::Ref<Engine::Button> closeButton1, closeButton2, closeButton3, leftTextSlideButton,
+      rightTextSlideButton;
   Engine::Ref<Engine::Toggle> hideUntilNextWeekToggle;
   Engine::Ref<Engine::Text> levelText, subtitleText;
   std::vector<Engine::Ref<Engine::Text>> reportTexts;
@@ -119,7 +120,6 @@ class WeeklyReportView : public BaseView, public IWeeklyReportView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void ShowSlideButton(const Engine::Ref<Engine::Button>& button, bool shown);
@@ -130,7 +130,8 @@ class WeeklyReportView : public BaseView, public IWeeklyReportView {
 
 class IWeeklyReportProgramView : public virtual IView {
  public:
-  virtual void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon, std::shared_ptr<Engine::Sprite> inactiveIcon) = 0;
+  virtual void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon,
+                              std::shared_ptr<Engine::Sprite> inactiveIcon) = 0;
   virtual void SetProgramStatus(Model::WeeklyReport::WeeklyProgramProgressStatus status) = 0;
 };
 
@@ -153,11 +154,11 @@ class WeeklyReportProgramView : public BaseView, public IWeeklyReportProgramView
   Engine::Ref<Engine::Image> iconImage, inactiveIconImage;
   Engine::Ref<Engine::GameObject> activeObject, inactiveObject, startedObject, completedObject;
 
-  void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon, std::shared_ptr<Engine::Sprite> inactiveIcon) override;
+  void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon,
+                      std::shared_ptr<Engine::Sprite> inactiveIcon) override;
   void SetProgramStatus(Model::WeeklyReport::WeeklyProgramProgressStatus status) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VazDashboard

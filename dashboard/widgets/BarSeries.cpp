@@ -75,13 +75,6 @@ void GraphBarView::Update() {
   barTransform->SetLocalScale(scale);
 }
 
-void GraphBarView::OnCloned(const Engine::CloneMap& map) {
-  graphButton = map.Map(graphButton);
-  backgroundGraphic = map.Map(backgroundGraphic);
-  foregroundGraphic = map.Map(foregroundGraphic);
-  barTransform = map.Map(barTransform);
-}
-
 void GraphBarDataPresenter::PresentData(float min, float max, const GraphDataModel& model) {
   const auto n = model.DataPoints.size();
   for (std::size_t k = 0; k < n; ++k) {
@@ -153,11 +146,6 @@ void GraphBarDataView::Recolour() {
     if (auto* view = dot.Get()) view->SetColor(color);
   for (auto& bar : displayedBars)
     if (auto* view = bar.Get()) view->SetFillColor(color);
-}
-
-void GraphBarDataView::OnCloned(const Engine::CloneMap& map) {
-  content = map.Map(content);
-  dotsContent = map.Map(dotsContent);
 }
 
 }  // namespace VazDashboard

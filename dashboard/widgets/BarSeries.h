@@ -36,7 +36,9 @@ class GraphBarPresenter : public BasePresenter<IGraphBarView> {
   void SetOnClicked(std::function<void()> action) { onBarClicked = std::move(action); }
   void Show() override;
   void Hide() override;
-  void OnViewDestroyed() override { clicks.Unsubscribe([](int) {}); }
+  void OnViewDestroyed() override {
+    clicks.Unsubscribe([](int) {});
+  }
 
  private:
   void Unsubscribe();
@@ -48,10 +50,10 @@ class GraphBarPresenter : public BasePresenter<IGraphBarView> {
 class GraphBarView : public BaseView, public IGraphBarView {
   DASHBOARD_PRESENTER_TYPE(GraphBarPresenter)
  public:
-  Engine::Button* graphButton = nullptr;
-  Engine::Graphic* backgroundGraphic = nullptr;
-  Engine::Graphic* foregroundGraphic = nullptr;
-  Engine::Transform* barTransform = nullptr;
+  Engine::Ref<Engine::Button> graphButton;
+  Engine::Ref<Engine::Graphic> backgroundGraphic;
+  Engine::Ref<Engine::Graphic> foregroundGraphic;
+  Engine::Ref<Engine::Transform> barTransform;
   float interpolationSpeed = 1;
   float currentFillPercentage = 0, desiredFillPercentage = 0;
 
@@ -65,7 +67,6 @@ class GraphBarView : public BaseView, public IGraphBarView {
  protected:
   void Awake() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -100,8 +101,8 @@ class GraphBarDataPresenter : public BasePresenter<IGraphBarDataView>, public IG
 class GraphBarDataView : public BaseView, public IGraphBarDataView {
   DASHBOARD_PRESENTER_TYPE(GraphBarDataPresenter)
  public:
-  Engine::Transform* content = nullptr;
-  Engine::Transform* dotsContent = nullptr;
+  Engine::Ref<Engine::Transform> content;
+  Engine::Ref<Engine::Transform> dotsContent;
   Engine::Color color = Engine::Color::white();
 
   Engine::Color Color() const override { return color; }
@@ -110,8 +111,6 @@ class GraphBarDataView : public BaseView, public IGraphBarDataView {
   void SetHighlightPoints(const std::vector<IGraphDotView*>& dots) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
-
  private:
   void Recolour();
   std::vector<HeldView<IGraphBarView>> displayedBars;

@@ -37,10 +37,12 @@ void DateRangeItemPresenter::OnViewDestroyed() {
   Unsubscribe();
 }
 
-DateRangeSelectorPresenter::DateRangeSelectorPresenter(IDateRangeView* view,
-                                                       INavigationService* navigation,
-                                                       std::shared_ptr<ItemPickerPresenter> datePickerPresenter)
-    : DateRangeItemPresenter(view), navigation(navigation), datePickerPresenter(std::move(datePickerPresenter)) {
+DateRangeSelectorPresenter::DateRangeSelectorPresenter(
+    IDateRangeView* view, INavigationService* navigation,
+    std::shared_ptr<ItemPickerPresenter> datePickerPresenter)
+    : DateRangeItemPresenter(view),
+      navigation(navigation),
+      datePickerPresenter(std::move(datePickerPresenter)) {
   if (view) view->SetInteractive(true);
 }
 
@@ -55,8 +57,8 @@ void DateRangeSelectorPresenter::View_onClick() {
 
 std::string DateRangeView::FormatDate(const Engine::DateTime& date) {
   std::string text;
-  StringExtensions::TryFormat(Localization::Localization::LT(DateFormatTextID), text, date.Year(), date.Month(),
-                              date.Day());
+  StringExtensions::TryFormat(Localization::Localization::LT(DateFormatTextID), text, date.Year(),
+                              date.Month(), date.Day());
   return text;
 }
 
@@ -79,11 +81,7 @@ void DateRangeView::Awake() {
   if (selectDateButton) selectDateButton->onClick.AddListener([this] { onClick.Raise(); });
 }
 
-void DateRangeView::OnCloned(const Engine::CloneMap& map) {
-  selectDateButton = map.Map(selectDateButton);
-  fromDateView = map.Map(fromDateView);
-  untilDateView = map.Map(untilDateView);
-  hyphenView = map.Map(hyphenView);
+void DateRangeView::OnCloned(const Engine::CloneMap&) {
   // A copy makes its own label presenters when it wakes.
   fromDatePresenter.reset();
   untilDatePresenter.reset();
@@ -92,10 +90,12 @@ void DateRangeView::OnCloned(const Engine::CloneMap& map) {
 
 void DateRangeItemView::SetAlpha(float alpha) {
   float t = std::clamp(alpha, 0.0f, 1.0f);
-  Engine::Color color{fadedColor.r + (fullColor.r - fadedColor.r) * t, fadedColor.g + (fullColor.g - fadedColor.g) * t,
-                      fadedColor.b + (fullColor.b - fadedColor.b) * t, fadedColor.a + (fullColor.a - fadedColor.a) * t};
-  int size = static_cast<int>(static_cast<float>(fadedFontSize) + (static_cast<float>(fullFontSize - fadedFontSize)) * t);
-  for (auto* label : {fromDateView, untilDateView, hyphenView}) {
+  Engine::Color color{
+      fadedColor.r + (fullColor.r - fadedColor.r) * t, fadedColor.g + (fullColor.g - fadedColor.g) * t,
+      fadedColor.b + (fullColor.b - fadedColor.b) * t, fadedColor.a + (fullColor.a - fadedColor.a) * t};
+  int size = static_cast<int>(static_cast<float>(fadedFontSize) +
+                              (static_cast<float>(fullFontSize - fadedFontSize)) * t);
+  for (LabelView* label : {fromDateView.Get(), untilDateView.Get(), hyphenView.Get()}) {
     if (!label) continue;
     label->SetColor(color);
     label->SetFontSize(size);

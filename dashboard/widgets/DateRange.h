@@ -69,10 +69,10 @@ class DateRangeView : public BaseView, public virtual IDateRangeView {
   DASHBOARD_PRESENTER_TYPE(DateRangeItemPresenter)
  public:
   static constexpr const char* DateFormatTextID = "DATE_FORMAT_1";
-  Engine::Button* selectDateButton = nullptr;
-  LabelView* fromDateView = nullptr;
-  LabelView* untilDateView = nullptr;
-  LabelView* hyphenView = nullptr;
+  Engine::Ref<Engine::Button> selectDateButton;
+  Engine::Ref<LabelView> fromDateView;
+  Engine::Ref<LabelView> untilDateView;
+  Engine::Ref<LabelView> hyphenView;
 
   int AddOnClick(std::function<void()> handler) override { return onClick.Add(std::move(handler)); }
   void RemoveOnClick(int id) override { onClick.Remove(id); }

@@ -14,7 +14,8 @@ namespace {
 // Records what is presented modally.
 class RecordingNavigation : public INavigationService {
  public:
-  std::shared_ptr<Model::Data::LiveData<std::shared_ptr<IPagePresenter>>> ActivePageLiveData() const override {
+  std::shared_ptr<Model::Data::LiveData<std::shared_ptr<IPagePresenter>>> ActivePageLiveData()
+      const override {
     return nullptr;
   }
   void Pop() override {}
@@ -30,7 +31,9 @@ class DateRangeTest : public WidgetTest {
   template <class V>
   V* MakeRange() {
     auto* view = MakeAsleep<V>("Range", {400, 80});
-    view->selectDateButton = MakeImage("Button", {0, 0}, {400, 80}, view->transform())->gameObject()->template AddComponent<Engine::Button>();
+    view->selectDateButton = MakeImage("Button", {0, 0}, {400, 80}, view->transform())
+                                 ->gameObject()
+                                 ->template AddComponent<Engine::Button>();
     view->fromDateView = ChartTemplates::MakeLabel(view->transform(), {160, 60}, 30);
     view->untilDateView = ChartTemplates::MakeLabel(view->transform(), {160, 60}, 30);
     view->hyphenView = ChartTemplates::MakeLabel(view->transform(), {20, 60}, 30);
@@ -88,7 +91,7 @@ TEST_F(DateRangeTest, APickerRowFadesByColourAndFontSize) {
   for (auto [alpha, color, size] : {Case{1, {1, 1, 1, 1}, 64}, Case{0, {0, 0, 0, 1}, 32},
                                     Case{0.5f, {0.5f, 0.5f, 0.5f, 1}, 48}, Case{2, {1, 1, 1, 1}, 64}}) {
     row->SetAlpha(alpha);
-    for (auto* label : {row->fromDateView, row->untilDateView, row->hyphenView}) {
+    for (LabelView* label : {row->fromDateView.Get(), row->untilDateView.Get(), row->hyphenView.Get()}) {
       EXPECT_EQ(label->label->fontSize(), size) << alpha;
       EXPECT_EQ(label->label->color(), color) << alpha;
     }

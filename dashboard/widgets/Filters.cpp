@@ -76,7 +76,8 @@ std::shared_ptr<Configuration::ProgramConfig> ProgramFilterPresenter::CurrentPro
   return programConfigRegistry->Get(*id);
 }
 
-const std::vector<std::shared_ptr<Configuration::LessonConfig>>* ProgramFilterPresenter::CurrentLessons() const {
+const std::vector<std::shared_ptr<Configuration::LessonConfig>>* ProgramFilterPresenter::CurrentLessons()
+    const {
   auto config = CurrentProgram();
   if (!config) return nullptr;
   const auto& subprograms = config->Subprograms();
@@ -89,7 +90,8 @@ const std::vector<std::shared_ptr<Configuration::LessonConfig>>* ProgramFilterPr
 }
 
 void ProgramFilterPresenter::Open(int rows, int selected, const std::string& title,
-                                  ItemPickerPresenter::ItemCallback bind, ItemPickerPresenter::ItemCallback select) {
+                                  ItemPickerPresenter::ItemCallback bind,
+                                  ItemPickerPresenter::ItemCallback select) {
   if (!picker) return;
   picker->PresentItems(rows, std::move(bind), std::move(select));
   picker->SelectItem(selected);
@@ -97,7 +99,8 @@ void ProgramFilterPresenter::Open(int rows, int selected, const std::string& tit
   picker->SetTitle(title);
 }
 
-void ProgramFilterPresenter::BindRow(int index, const std::shared_ptr<IPresenter>& row, const std::string& text) {
+void ProgramFilterPresenter::BindRow(int index, const std::shared_ptr<IPresenter>& row,
+                                     const std::string& text) {
   auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
   if (!label) return;
   std::weak_ptr<ItemPickerPresenter> weak = picker;
@@ -114,8 +117,11 @@ void ProgramFilterPresenter::HidePicker() {
 void ProgramFilterPresenter::OpenPeriodPicker() {
   auto* view = TypedView();
   Open(
-      static_cast<int>(periods.size()), selectedPeriodIndex, view ? view->DatePickerLocalizedTitleTextDate() : "",
-      [this](int i, const std::shared_ptr<IPresenter>& row) { BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text()); },
+      static_cast<int>(periods.size()), selectedPeriodIndex,
+      view ? view->DatePickerLocalizedTitleTextDate() : "",
+      [this](int i, const std::shared_ptr<IPresenter>& row) {
+        BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
+      },
       [this](int i, const std::shared_ptr<IPresenter>&) { PeriodPicker_ItemSelectedByScript(i); });
 }
 
@@ -133,7 +139,8 @@ void ProgramFilterPresenter::OpenProgramPicker() {
   auto* view = TypedView();
   const auto& entries = programConfigRegistry->EntriesPlusAll();
   Open(
-      static_cast<int>(entries.size()), selectedProgramIndex, view ? view->DatePickerLocalizedTitleTextLevel() : "",
+      static_cast<int>(entries.size()), selectedProgramIndex,
+      view ? view->DatePickerLocalizedTitleTextLevel() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         BindRow(i, row, programConfigRegistry->EntriesPlusAll()[static_cast<std::size_t>(i)]->LevelName());
       },
@@ -175,7 +182,8 @@ void ProgramFilterPresenter::OpenLessonPicker() {
   if (!lessons) return;
   auto* view = TypedView();
   Open(
-      static_cast<int>(lessons->size()), selectedLessonIndex, view ? view->DatePickerLocalizedTitleTextLesson() : "",
+      static_cast<int>(lessons->size()), selectedLessonIndex,
+      view ? view->DatePickerLocalizedTitleTextLesson() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         if (const auto* current = CurrentLessons())
           BindRow(i, row, (*current)[static_cast<std::size_t>(i)]->Name());
@@ -244,11 +252,6 @@ void ProgramFilterView::Awake() {
   if (lessonButton) lessonButton->onClick.AddListener([this] { lessonClicked.Raise(); });
 }
 
-void ProgramFilterView::OnCloned(const Engine::CloneMap& map) {
-  for (auto** text : {&periodText, &programText, &subprogramText, &lessonText}) *text = map.Map(*text);
-  for (auto** button : {&periodButton, &programButton, &subprogramButton, &lessonButton}) *button = map.Map(*button);
-}
-
 std::string ProficiencyText(Model::Proficiency proficiency) {
   switch (proficiency) {
     case Model::Proficiency::All:
@@ -271,7 +274,8 @@ ProficiencyFilterPresenter::ProficiencyFilterPresenter(IProficiencyFilterView* v
     : BasePresenter(view),
       navigationService(navigationService),
       picker(std::move(picker)),
-      proficiency(std::make_shared<Model::Data::MutableLiveData<Model::Proficiency>>(Model::Proficiency::All)) {
+      proficiency(
+          std::make_shared<Model::Data::MutableLiveData<Model::Proficiency>>(Model::Proficiency::All)) {
   if (view) {
     view->AddClicked([this] { Open(); });
     view->SetText(ProficiencyText(Model::Proficiency::All));
@@ -317,11 +321,6 @@ void ProficiencyFilterView::SetText(const std::string& text) {
 
 void ProficiencyFilterView::Awake() {
   if (button) button->onClick.AddListener([this] { clicked.Raise(); });
-}
-
-void ProficiencyFilterView::OnCloned(const Engine::CloneMap& map) {
-  titleLabel = map.Map(titleLabel);
-  button = map.Map(button);
 }
 
 }  // namespace VazDashboard

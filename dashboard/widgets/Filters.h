@@ -88,19 +88,23 @@ class ProgramFilterPresenter : public BasePresenter<IProgramFilterView> {
 class ProgramFilterView : public BaseView, public IProgramFilterView {
   DASHBOARD_PRESENTER_TYPE(ProgramFilterPresenter)
  public:
-  Engine::Text* periodText = nullptr;
-  Engine::Text* programText = nullptr;
-  Engine::Text* subprogramText = nullptr;
-  Engine::Text* lessonText = nullptr;
-  Engine::Button* periodButton = nullptr;
-  Engine::Button* programButton = nullptr;
-  Engine::Button* subprogramButton = nullptr;
-  Engine::Button* lessonButton = nullptr;
+  Engine::Ref<Engine::Text> periodText;
+  Engine::Ref<Engine::Text> programText;
+  Engine::Ref<Engine::Text> subprogramText;
+  Engine::Ref<Engine::Text> lessonText;
+  Engine::Ref<Engine::Button> periodButton;
+  Engine::Ref<Engine::Button> programButton;
+  Engine::Ref<Engine::Button> subprogramButton;
+  Engine::Ref<Engine::Button> lessonButton;
   // The picker titles of period, program, subprogram and lesson.
   std::vector<std::string> localizedTextsForItemPickerTitle;
 
-  int AddPeriodFilterClicked(std::function<void()> handler) override { return periodClicked.Add(std::move(handler)); }
-  int AddProgramFilterClicked(std::function<void()> handler) override { return programClicked.Add(std::move(handler)); }
+  int AddPeriodFilterClicked(std::function<void()> handler) override {
+    return periodClicked.Add(std::move(handler));
+  }
+  int AddProgramFilterClicked(std::function<void()> handler) override {
+    return programClicked.Add(std::move(handler));
+  }
   int AddSubprogramFilterClicked(std::function<void()> handler) override {
     return subprogramClicked.Add(std::move(handler));
   }
@@ -120,7 +124,6 @@ class ProgramFilterView : public BaseView, public IProgramFilterView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   std::string Title(std::size_t i) const {
@@ -162,8 +165,8 @@ class ProficiencyFilterPresenter : public BasePresenter<IProficiencyFilterView> 
 class ProficiencyFilterView : public BaseView, public IProficiencyFilterView {
   DASHBOARD_PRESENTER_TYPE(ProficiencyFilterPresenter)
  public:
-  Engine::Text* titleLabel = nullptr;
-  Engine::Button* button = nullptr;
+  Engine::Ref<Engine::Text> titleLabel;
+  Engine::Ref<Engine::Button> button;
   std::string pickerTitleTextID;
   int AddClicked(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   std::string PickerTitle() const override { return pickerTitleTextID; }
@@ -171,7 +174,6 @@ class ProficiencyFilterView : public BaseView, public IProficiencyFilterView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;

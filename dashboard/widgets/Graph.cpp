@@ -18,20 +18,20 @@ float PlotHeight(float min, float max, float value) { return Engine::Mathf::Inve
 
 void GraphicCollection::SetColor(Engine::Color c) {
   Graphic::SetColor(c);
-  for (auto* graphic : graphics)
+  for (Engine::Graphic* graphic : graphics)
     if (graphic) graphic->SetColor(c);
 }
 
 void GraphicCollection::SetMaterial(std::shared_ptr<Engine::Material> m) {
   Graphic::SetMaterial(m);
-  for (auto* graphic : graphics)
+  for (Engine::Graphic* graphic : graphics)
     if (graphic) graphic->SetMaterial(m);
 }
 
-void GraphicCollection::CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha,
-                                       bool useRGB) {
+void GraphicCollection::CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale,
+                                       bool useAlpha, bool useRGB) {
   Graphic::CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, useRGB);
-  for (auto* graphic : graphics)
+  for (Engine::Graphic* graphic : graphics)
     if (graphic) graphic->CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, useRGB);
 }
 
@@ -40,16 +40,12 @@ void GraphicCollection::CrossFadeAlpha(float alpha, float duration, bool ignoreT
   Engine::Color target = rendererColor();
   target.a = alpha;
   Graphic::CrossFadeColor(target, duration, ignoreTimeScale, true, false);
-  for (auto* graphic : graphics)
+  for (Engine::Graphic* graphic : graphics)
     if (graphic) graphic->CrossFadeAlpha(alpha, duration, ignoreTimeScale);
 }
 
-void GraphicCollection::OnCloned(const Engine::CloneMap& map) {
-  Graphic::OnCloned(map);
-  for (auto& graphic : graphics) graphic = map.Map(graphic);
-}
-
-GraphPresenter::GraphPresenter(IGraphView* view, std::vector<std::shared_ptr<IGraphDataPresenter>> dataPresenters,
+GraphPresenter::GraphPresenter(IGraphView* view,
+                               std::vector<std::shared_ptr<IGraphDataPresenter>> dataPresenters,
                                std::shared_ptr<IPool<GuideLinePresenter>> horizontalGuideLinePool,
                                std::shared_ptr<IPool<LabelPresenter>> horizontalLabelPool,
                                std::shared_ptr<IPool<LabelPresenter>> verticalLabelPool,
@@ -92,7 +88,8 @@ GraphPresenter::GraphPresenter(IGraphView* view, std::vector<std::shared_ptr<IGr
 
 GraphPresenter::~GraphPresenter() {
   UnsubscribeSeries();
-  if (auto* view = TypedView()) backgroundClicks.Unsubscribe([&](int id) { view->RemoveOnBackgroundClick(id); });
+  if (auto* view = TypedView())
+    backgroundClicks.Unsubscribe([&](int id) { view->RemoveOnBackgroundClick(id); });
 }
 
 float GraphPresenter::RoundUpDataValue(float value, int roundTo) {
@@ -137,7 +134,8 @@ void GraphPresenter::PresentGraphData(const std::vector<GraphDataModel>& models)
     auto& series = dataPresenters[i];
     if (i < models.size()) {
       if (seriesSubscriptions[i] < 0)
-        seriesSubscriptions[i] = series->AddOnValueClicked([this](PlotPoint p, float v) { OnValueClicked(p, v); });
+        seriesSubscriptions[i] =
+            series->AddOnValueClicked([this](PlotPoint p, float v) { OnValueClicked(p, v); });
       series->PresentData(Min, max, models[i]);
       series->Show();
     } else {
@@ -258,7 +256,8 @@ void Place(V* view, Engine::Transform* container) {
 }
 
 template <class V>
-void Redisplay(std::vector<HeldView<V>>& displayed, const std::vector<V*>& views, Engine::Transform* container) {
+void Redisplay(std::vector<HeldView<V>>& displayed, const std::vector<V*>& views,
+               Engine::Transform* container) {
   for (auto& held : displayed)
     if (auto* old = held.Get()) old->Hide();
   displayed.clear();
@@ -271,7 +270,9 @@ void Redisplay(std::vector<HeldView<V>>& displayed, const std::vector<V*>& views
 
 }  // namespace
 
-void GraphView::DisplayGraphData(const std::vector<IView*>& series) { Redisplay(displayedData, series, content); }
+void GraphView::DisplayGraphData(const std::vector<IView*>& series) {
+  Redisplay(displayedData, series, content);
+}
 void GraphView::DisplayLabels(const std::vector<ILabelView*>& labels) {
   Redisplay(displayedLabels, labels, labelContent);
 }
@@ -299,13 +300,6 @@ void GraphView::DisplayGraphPoint(IGraphPointView* point) {
 
 void GraphView::Awake() {
   if (backgroundButton) backgroundButton->onClick.AddListener([this] { backgroundClick.Raise(); });
-}
-
-void GraphView::OnCloned(const Engine::CloneMap& map) {
-  for (auto** t : {&content, &guideLineContent, &guideLineVerticalContent, &guideLabelContent, &labelContent,
-                   &limitContent, &pointContent})
-    *t = map.Map(*t);
-  backgroundButton = map.Map(backgroundButton);
 }
 
 }  // namespace VazDashboard

@@ -75,7 +75,7 @@ class GuideLineView : public BaseView {
 // Applies its colour, material and fades to its graphics as well; draws nothing itself.
 class GraphicCollection : public Engine::Graphic {
  public:
-  std::vector<Engine::Graphic*> graphics;
+  std::vector<Engine::Ref<Engine::Graphic>> graphics;
   void SetColor(Engine::Color c) override;
   void SetMaterial(std::shared_ptr<Engine::Material> m) override;
   void CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha,
@@ -85,7 +85,6 @@ class GraphicCollection : public Engine::Graphic {
 
  protected:
   void OnPopulateMesh(Engine::VertexHelper& vh) override { vh.Clear(); }
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class IGraphView : public virtual IView {
@@ -110,11 +109,14 @@ class GraphPresenter : public BasePresenter<IGraphView> {
                  std::shared_ptr<IPool<LabelPresenter>> horizontalLabelPool,
                  std::shared_ptr<IPool<LabelPresenter>> verticalLabelPool,
                  std::shared_ptr<GuideLinePresenter> verticalGuideLinePresenter,
-                 std::shared_ptr<GraphLimitPresenter> limitPresenter, float graphMinDataMax, float graphMaxMultiplier,
-                 std::shared_ptr<GraphPointPresenter> pointPresenter, int graphRoundTo);
+                 std::shared_ptr<GraphLimitPresenter> limitPresenter, float graphMinDataMax,
+                 float graphMaxMultiplier, std::shared_ptr<GraphPointPresenter> pointPresenter,
+                 int graphRoundTo);
   ~GraphPresenter() override;
 
-  int AddBackgroundOnClick(std::function<void()> handler) { return backgroundOnClick.Add(std::move(handler)); }
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
   void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
   // One model per series; models beyond the series are ignored, series beyond the models hidden.
   void PresentGraphData(const std::vector<GraphDataModel>& models);
@@ -137,7 +139,9 @@ class GraphPresenter : public BasePresenter<IGraphView> {
   const std::vector<std::shared_ptr<IGraphDataPresenter>>& DataPresenters() const { return dataPresenters; }
   const std::vector<std::shared_ptr<LabelPresenter>>& HorizontalLabels() const { return horizontalLabels; }
   const std::vector<std::shared_ptr<LabelPresenter>>& VerticalLabels() const { return verticalLabels; }
-  const std::vector<std::shared_ptr<GuideLinePresenter>>& HorizontalGuideLines() const { return horizontalGuideLines; }
+  const std::vector<std::shared_ptr<GuideLinePresenter>>& HorizontalGuideLines() const {
+    return horizontalGuideLines;
+  }
   const std::shared_ptr<GuideLinePresenter>& VerticalGuideLine() const { return verticalGuideLinePresenter; }
   const std::shared_ptr<GraphLimitPresenter>& Limit() const { return limitPresenter; }
   const std::shared_ptr<GraphPointPresenter>& Point() const { return pointPresenter; }
@@ -168,16 +172,18 @@ class GraphPresenter : public BasePresenter<IGraphView> {
 class GraphView : public BaseView, public IGraphView {
   DASHBOARD_PRESENTER_TYPE(GraphPresenter)
  public:
-  Engine::Transform* content = nullptr;
-  Engine::Transform* guideLineContent = nullptr;
-  Engine::Transform* guideLineVerticalContent = nullptr;
-  Engine::Transform* guideLabelContent = nullptr;
-  Engine::Transform* labelContent = nullptr;
-  Engine::Transform* limitContent = nullptr;
-  Engine::Transform* pointContent = nullptr;
-  Engine::Button* backgroundButton = nullptr;
+  Engine::Ref<Engine::Transform> content;
+  Engine::Ref<Engine::Transform> guideLineContent;
+  Engine::Ref<Engine::Transform> guideLineVerticalContent;
+  Engine::Ref<Engine::Transform> guideLabelContent;
+  Engine::Ref<Engine::Transform> labelContent;
+  Engine::Ref<Engine::Transform> limitContent;
+  Engine::Ref<Engine::Transform> pointContent;
+  Engine::Ref<Engine::Button> backgroundButton;
 
-  int AddOnBackgroundClick(std::function<void()> handler) override { return backgroundClick.Add(std::move(handler)); }
+  int AddOnBackgroundClick(std::function<void()> handler) override {
+    return backgroundClick.Add(std::move(handler));
+  }
   void RemoveOnBackgroundClick(int id) override { backgroundClick.Remove(id); }
   void DisplayLabels(const std::vector<ILabelView*>& labels) override;
   void DisplayHorizontalGuideLines(const std::vector<IView*>& lines) override;
@@ -189,7 +195,6 @@ class GraphView : public BaseView, public IGraphView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   std::vector<HeldView<ILabelView>> displayedLabels, displayedGuideLabels;

@@ -50,11 +50,6 @@ void GraphDotView::Awake() {
   if (dotButton) dotButton->onClick.AddListener([this] { clicked.Raise(); });
 }
 
-void GraphDotView::OnCloned(const Engine::CloneMap& map) {
-  dotGraphic = map.Map(dotGraphic);
-  dotButton = map.Map(dotButton);
-}
-
 void GraphPointPresenter::SetPositionAndValue(float x, float y, float value) {
   auto* view = TypedView();
   if (!view) return;
@@ -93,8 +88,6 @@ void GraphLimitPresenter::Unsubscribe() {
 void GraphLimitView::Awake() {
   if (limitButton) limitButton->onClick.AddListener([this] { clicked.Raise(); });
 }
-
-void GraphLimitView::OnCloned(const Engine::CloneMap& map) { limitButton = map.Map(limitButton); }
 
 void GraphInformationPresenter::SetLimit(float value) {
   if (value == limit) return;
@@ -141,15 +134,8 @@ void GraphInformationView::SetLimit(int limit) {
 }
 
 void GraphInformationView::Awake() {
-  for (auto* button : {closeButton1, closeButton2})
+  for (Engine::Button* button : {closeButton1.Get(), closeButton2.Get()})
     if (button) button->onClick.AddListener([this] { closed.Raise(); });
-}
-
-void GraphInformationView::OnCloned(const Engine::CloneMap& map) {
-  closeButton1 = map.Map(closeButton1);
-  closeButton2 = map.Map(closeButton2);
-  titleText = map.Map(titleText);
-  descriptionText = map.Map(descriptionText);
 }
 
 }  // namespace VazDashboard

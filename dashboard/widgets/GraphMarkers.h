@@ -88,8 +88,8 @@ class GraphDotPresenter : public BasePresenter<IGraphDotView> {
 class GraphDotView : public BaseView, public IGraphDotView {
   DASHBOARD_PRESENTER_TYPE(GraphDotPresenter)
  public:
-  Engine::Graphic* dotGraphic = nullptr;
-  Engine::Button* dotButton = nullptr;
+  Engine::Ref<Engine::Graphic> dotGraphic;
+  Engine::Ref<Engine::Button> dotButton;
   int AddOnClicked(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   void RemoveOnClicked(int id) override { clicked.Remove(id); }
   void SetColor(Engine::Color color) override;
@@ -97,7 +97,6 @@ class GraphDotView : public BaseView, public IGraphDotView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -118,14 +117,13 @@ class GraphPointPresenter : public BasePresenter<IGraphPointView> {
 class GraphPointView : public BaseView, public IGraphPointView {
   DASHBOARD_PRESENTER_TYPE(GraphPointPresenter)
  public:
-  LabelView* label = nullptr;
+  Engine::Ref<LabelView> label;
   void SetNormalizedPosition(Engine::Vector2 position) override { SetAnchor(position); }
   void SetTextValue(const std::string& text) override {
     if (label) label->SetText(text);
   }
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { label = map.Map(label); }
 };
 
 class IGraphLimitView : public virtual IView {
@@ -137,7 +135,9 @@ class IGraphLimitView : public virtual IView {
 class GraphLimitPresenter : public BasePresenter<IGraphLimitView> {
  public:
   GraphLimitPresenter(IGraphLimitView* view, float limit, std::function<void()> navigateToLimitDescription)
-      : BasePresenter(view), limit(limit), navigateToLimitDescription(std::move(navigateToLimitDescription)) {}
+      : BasePresenter(view),
+        limit(limit),
+        navigateToLimitDescription(std::move(navigateToLimitDescription)) {}
   ~GraphLimitPresenter() override { Unsubscribe(); }
   float Limit() const { return limit; }
   // Places the line at the limit's height in a plot from min to max.
@@ -156,13 +156,12 @@ class GraphLimitPresenter : public BasePresenter<IGraphLimitView> {
 class GraphLimitView : public BaseView, public IGraphLimitView {
   DASHBOARD_PRESENTER_TYPE(GraphLimitPresenter)
  public:
-  Engine::Button* limitButton = nullptr;
+  Engine::Ref<Engine::Button> limitButton;
   int AddOnLimitClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   void RemoveOnLimitClick(int id) override { clicked.Remove(id); }
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -197,17 +196,16 @@ class GraphInformationView : public BaseView, public IGraphInformationView {
  public:
   // Text keys of formats with one placeholder {0}.
   std::string titleFormat, textFormat;
-  Engine::Button* closeButton1 = nullptr;
-  Engine::Button* closeButton2 = nullptr;
-  Engine::Text* titleText = nullptr;
-  Engine::Text* descriptionText = nullptr;
+  Engine::Ref<Engine::Button> closeButton1;
+  Engine::Ref<Engine::Button> closeButton2;
+  Engine::Ref<Engine::Text> titleText;
+  Engine::Ref<Engine::Text> descriptionText;
   int AddOnCloseButton(std::function<void()> handler) override { return closed.Add(std::move(handler)); }
   void RemoveOnCloseButton(int id) override { closed.Remove(id); }
   void SetLimit(int limit) override;
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent closed;

@@ -30,10 +30,14 @@ TEST_F(GraphTest, TheScaleRoundsToTheStepAndLeavesHeadRoom) {
   ChartSettings weekly;
   ChartSettings handwriting{1, 1.1f, 0, false, false, false, false, -1};
   const std::vector<Case> cases{
-      {weekly, {}, {0, 5, 10}, 12},         {weekly, {3, 10}, {0, 5, 10}, 12},
-      {weekly, {12}, {0, 10, 20}, 24},      {weekly, {33, 1}, {0, 20, 40}, 48},
-      {weekly, {47}, {0, 30, 60}, 72},      {weekly, {101}, {0, 60, 120}, 144},
-      {handwriting, {3.7f}, {0, 1.85f, 3.7f}, 4.07f}, {handwriting, {0.4f}, {0, 0.5f, 1}, 1.1f},
+      {weekly, {}, {0, 5, 10}, 12},
+      {weekly, {3, 10}, {0, 5, 10}, 12},
+      {weekly, {12}, {0, 10, 20}, 24},
+      {weekly, {33, 1}, {0, 20, 40}, 48},
+      {weekly, {47}, {0, 30, 60}, 72},
+      {weekly, {101}, {0, 60, 120}, 144},
+      {handwriting, {3.7f}, {0, 1.85f, 3.7f}, 4.07f},
+      {handwriting, {0.4f}, {0, 0.5f, 1}, 1.1f},
   };
   for (const auto& c : cases) {
     auto graph = MakeGraph({MakeBars(Engine::Color::blue())}, c.settings);
@@ -74,7 +78,8 @@ TEST_F(GraphTest, TheLimitShowsOnlyWhenItFitsOnTheScale) {
     bool shown;
     float y;
   };
-  for (auto [largest, shown, y] : {Case{47, true, 40.0f / 72}, Case{12, false, 1}, Case{33, true, 40.0f / 48}}) {
+  for (auto [largest, shown, y] :
+       {Case{47, true, 40.0f / 72}, Case{12, false, 1}, Case{33, true, 40.0f / 48}}) {
     graph->PresentGraphData({Model({largest})});
     EXPECT_EQ(graph->Limit()->IsVisible(), shown) << largest;
     EXPECT_NEAR(AnchorY(graph->Limit()->View()), y, 1e-4) << largest;
@@ -88,8 +93,9 @@ TEST_F(GraphTest, SeriesBeyondTheModelsAreHiddenUntilTheyHaveData) {
   auto second = MakeBars(Engine::Color::red());
   auto graph = MakeGraph({first, second});
   // The first series is drawn on top: the last child of the series container.
-  auto* content = graphView->content;
-  EXPECT_EQ(content->GetChild(content->childCount() - 1), dynamic_cast<BaseView*>(first->View())->transform());
+  auto* content = graphView->content.Get();
+  EXPECT_EQ(content->GetChild(content->childCount() - 1),
+            dynamic_cast<BaseView*>(first->View())->transform());
   graph->PresentGraphData({Model({1, 2, 3})});
   EXPECT_TRUE(first->IsVisible());
   EXPECT_FALSE(second->IsVisible());
@@ -112,7 +118,7 @@ TEST_F(GraphTest, ColumnLabelsComeFromThePoolAndMarkTheSelectedColumn) {
   EXPECT_TRUE(graph->VerticalGuideLine()->IsVisible());
   EXPECT_FLOAT_EQ(AnchorX(graph->VerticalGuideLine()->View()), 0.5f);
   EXPECT_EQ(dynamic_cast<BaseView*>(graph->VerticalGuideLine()->View())->transform()->parent(),
-            graphView->guideLineVerticalContent);
+            graphView->guideLineVerticalContent.Get());
 
   auto* fourth = graph->HorizontalLabels()[3].get();
   graph->PresentLabels({"a", "b", "c"});  // four go back to the pool; no selection hides the line
@@ -156,7 +162,9 @@ TEST_F(GraphTest, ATappedValueShowsThePointUntilTheBackgroundIsTapped) {
 }
 
 TEST_F(GraphTest, AGraphicCollectionPassesItsColourOn) {
-  auto* collection = Rect("Collection", canvas->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<GraphicCollection>();
+  auto* collection = Rect("Collection", canvas->transform(), {0, 0}, {10, 10})
+                         ->gameObject()
+                         ->AddComponent<GraphicCollection>();
   auto* a = MakeImage("A", {0, 0}, {10, 10});
   auto* b = MakeImage("B", {0, 0}, {10, 10});
   collection->graphics = {a, b};

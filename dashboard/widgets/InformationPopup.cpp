@@ -6,13 +6,8 @@
 namespace VazDashboard {
 
 void InformationPopupView::Awake() {
-  for (auto* button : {closeButton1, closeButton2})
+  for (Engine::Button* button : {closeButton1.Get(), closeButton2.Get()})
     if (button) button->onClick.AddListener([this] { closeClicked.Raise(); });
-}
-
-void InformationPopupView::OnCloned(const Engine::CloneMap& map) {
-  closeButton1 = map.Map(closeButton1);
-  closeButton2 = map.Map(closeButton2);
 }
 
 }  // namespace VazDashboard

@@ -89,14 +89,15 @@ class ClosablePopupPresenter : public InformationPopupPresenter<V> {
 // Editor-set: the two close buttons; the texts and pictures are the view's own.
 class InformationPopupView : public BaseView, public virtual IInformationPopupView {
  public:
-  Engine::Button* closeButton1 = nullptr;
-  Engine::Button* closeButton2 = nullptr;
-  int AddCloseButtonClicked(std::function<void()> handler) override { return closeClicked.Add(std::move(handler)); }
+  Engine::Ref<Engine::Button> closeButton1;
+  Engine::Ref<Engine::Button> closeButton2;
+  int AddCloseButtonClicked(std::function<void()> handler) override {
+    return closeClicked.Add(std::move(handler));
+  }
   void RemoveCloseButtonClicked(int id) override { closeClicked.Remove(id); }
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent closeClicked;

@@ -78,12 +78,7 @@ void ItemPickerView::Awake() {
   if (doneButton) doneButton->onClick.AddListener([this] { Done(); });
 }
 
-void ItemPickerView::OnCloned(const Engine::CloneMap& map) {
-  titleText = map.Map(titleText);
-  closeButton = map.Map(closeButton);
-  doneButton = map.Map(doneButton);
-  contentScroll = map.Map(contentScroll);
-  selectItemAudio = map.Map(selectItemAudio);
+void ItemPickerView::OnCloned(const Engine::CloneMap&) {
   // A copy starts without rows, callback or title presenter.
   callback = nullptr;
   itemIndexLookup.clear();
@@ -125,8 +120,9 @@ void ItemPickerView::SetContentOffset(float offset) {
 
 float ItemPickerView::ViewportHeight() const {
   if (!contentScroll) return 0;
-  Engine::RectTransform* viewport = contentScroll->viewport ? contentScroll->viewport.Get()
-                                                            : dynamic_cast<Engine::RectTransform*>(contentScroll->transform());
+  Engine::RectTransform* viewport = contentScroll->viewport
+                                        ? contentScroll->viewport.Get()
+                                        : dynamic_cast<Engine::RectTransform*>(contentScroll->transform());
   return viewport ? viewport->rect().height : 0;
 }
 
@@ -257,7 +253,7 @@ void ItemPickerView::PrepareInRange() {
     }
   float half = ViewportHeight() * 0.5f;
   Engine::Vector3 centre = contentScroll ? (contentScroll->viewport ? contentScroll->viewport->position()
-                                                                     : contentScroll->transform()->position())
+                                                                    : contentScroll->transform()->position())
                                          : Engine::Vector3{};
   for (auto& [index, row] : itemIndexLookup) {
     auto* view = row->View();
@@ -274,7 +270,8 @@ void ItemPickerView::SnapToSelected() {
   float target = ItemHeightWithSpacing() * static_cast<float>(absoluteSelectedIndex);
   float offset = ContentOffset();
   if (std::fabs(offset - target) > kEpsilon && Velocity() < snapScrollVelocityTreshold) {
-    SetContentOffset(Engine::Mathf::MoveTowards(offset, target, autoSnapVelocity * Engine::Time::deltaTime()));
+    SetContentOffset(
+        Engine::Mathf::MoveTowards(offset, target, autoSnapVelocity * Engine::Time::deltaTime()));
     StopVelocity();
   }
 }

@@ -64,11 +64,11 @@ class ItemPickerPresenter : public BasePresenter<IItemPickerView>, public IItemP
 class ItemPickerView : public BaseView, public IItemPickerView {
   DASHBOARD_PRESENTER_TYPE(ItemPickerPresenter)
  public:
-  LabelView* titleText = nullptr;
-  Engine::Button* closeButton = nullptr;
-  Engine::Button* doneButton = nullptr;
-  ScrollRectWithEvents* contentScroll = nullptr;
-  Engine::AudioSource* selectItemAudio = nullptr;
+  Engine::Ref<LabelView> titleText;
+  Engine::Ref<Engine::Button> closeButton;
+  Engine::Ref<Engine::Button> doneButton;
+  Engine::Ref<ScrollRectWithEvents> contentScroll;
+  Engine::Ref<Engine::AudioSource> selectItemAudio;
   bool endlessScrolling = false;
   float snapScrollVelocityTreshold = 500, autoSnapVelocity = 100, snapVelocity = 500, itemSpacing = 11;
 

@@ -37,8 +37,10 @@ class ItemPickerTest : public WidgetTest {
     scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
     view->contentScroll = scroll;
     view->endlessScrolling = endless;
-    view->closeButton = MakeImage("Close", {170, 180}, {40, 40}, rt)->gameObject()->AddComponent<Engine::Button>();
-    view->doneButton = MakeImage("Done", {0, 180}, {100, 40}, rt)->gameObject()->AddComponent<Engine::Button>();
+    view->closeButton =
+        MakeImage("Close", {170, 180}, {40, 40}, rt)->gameObject()->AddComponent<Engine::Button>();
+    view->doneButton =
+        MakeImage("Done", {0, 180}, {100, 40}, rt)->gameObject()->AddComponent<Engine::Button>();
     view->titleText = ChartTemplates::MakeLabel(rt, {300, 40}, 24);
     rt->gameObject()->SetActive(true);
     shelf = Rect("Rows", canvas->transform(), {0, 0}, {0, 0});
@@ -56,7 +58,9 @@ class ItemPickerTest : public WidgetTest {
         [](int index, const std::shared_ptr<IPresenter>& row) {
           std::dynamic_pointer_cast<LabelPresenter>(row)->SetText("Row " + std::to_string(index));
         },
-        [this](int index, const std::shared_ptr<IPresenter>& row) { chosen.push_back({index, row}); });
+        [this](int index, const std::shared_ptr<IPresenter>& row) {
+          chosen.push_back({index, row});
+        });
   }
   std::string TextAt(int absoluteIndex) {
     auto row = std::dynamic_pointer_cast<LabelPresenter>(view->RowAt(absoluteIndex));
@@ -92,7 +96,9 @@ TEST_F(ItemPickerTest, RowsAreBuiltOnlyInViewAndFadeTowardsTheEdges) {
   EXPECT_EQ(TextAt(2), "Row 2");
   auto centred = view->RowAt(0)->View();
   auto edge = view->RowAt(2)->View();
-  auto alpha = [](IView* v) { return dynamic_cast<BaseView*>(v)->GetComponent<Engine::CanvasGroup>()->alpha; };
+  auto alpha = [](IView* v) {
+    return dynamic_cast<BaseView*>(v)->GetComponent<Engine::CanvasGroup>()->alpha;
+  };
   EXPECT_FLOAT_EQ(alpha(centred), 1);
   EXPECT_NEAR(alpha(edge), 1 - 142.0f / 150, 1e-3);
   int before = made;
@@ -172,7 +178,7 @@ TEST_F(ItemPickerTest, AFlingCoastsThenSettlesOnTheNearestRow) {
   picker->Show();
   Step();
   Drag(300, 3);  // 100 units a frame
-  auto* scroll = view->contentScroll;
+  auto* scroll = view->contentScroll.Get();
   EXPECT_GT(scroll->velocity().magnitude(), 500);
   float released = view->ContentOffset();
   Step();

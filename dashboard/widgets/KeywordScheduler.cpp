@@ -27,7 +27,8 @@ KeywordSchedulerPresenter::KeywordSchedulerPresenter(IKeywordSchedulerView* view
              [this] { View_AddToSchedule(); });
   WhileShown(&IKeywordSchedulerView::AddRemoveOnClick, &IKeywordSchedulerView::RemoveRemoveOnClick,
              [this] { View_RemoveFromSchedule(); });
-  WhileShown(&IKeywordSchedulerView::AddCloseOnClick, &IKeywordSchedulerView::RemoveCloseOnClick, [this] { Hide(); });
+  WhileShown(&IKeywordSchedulerView::AddCloseOnClick, &IKeywordSchedulerView::RemoveCloseOnClick,
+             [this] { Hide(); });
 }
 
 void KeywordSchedulerPresenter::Write(bool add) {
@@ -51,12 +52,6 @@ void KeywordSchedulerView::Awake() {
   if (addScheduleButton) addScheduleButton->onClick.AddListener([this] { addClicked.Raise(); });
   if (removeScheduleButton) removeScheduleButton->onClick.AddListener([this] { removeClicked.Raise(); });
   if (closeButton) closeButton->onClick.AddListener([this] { closeClicked.Raise(); });
-}
-
-void KeywordSchedulerView::OnCloned(const Engine::CloneMap& map) {
-  closeButton = map.Map(closeButton);
-  addScheduleButton = map.Map(addScheduleButton);
-  removeScheduleButton = map.Map(removeScheduleButton);
 }
 
 }  // namespace VazDashboard

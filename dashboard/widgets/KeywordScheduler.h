@@ -43,7 +43,8 @@ class IKeywordSchedulerPresenter : public virtual IPresenter {
 class KeywordSchedulerPresenter : public InformationPopupPresenter<IKeywordSchedulerView>,
                                   public IKeywordSchedulerPresenter {
  public:
-  KeywordSchedulerPresenter(IKeywordSchedulerView* view, std::shared_ptr<Services::IKeywordScheduler> scheduler);
+  KeywordSchedulerPresenter(IKeywordSchedulerView* view,
+                            std::shared_ptr<Services::IKeywordScheduler> scheduler);
 
   int AddOnKeywordScheduleChanged(std::function<void(const WordModels&)> handler) override {
     return scheduleChanged.AddListener(std::move(handler));
@@ -69,20 +70,21 @@ class KeywordSchedulerPresenter : public InformationPopupPresenter<IKeywordSched
 class KeywordSchedulerView : public BaseView, public IKeywordSchedulerView {
   DASHBOARD_PRESENTER_TYPE(KeywordSchedulerPresenter)
  public:
-  Engine::Button* closeButton = nullptr;
-  Engine::Button* addScheduleButton = nullptr;
-  Engine::Button* removeScheduleButton = nullptr;
+  Engine::Ref<Engine::Button> closeButton;
+  Engine::Ref<Engine::Button> addScheduleButton;
+  Engine::Ref<Engine::Button> removeScheduleButton;
 
   int AddAddOnClick(std::function<void()> handler) override { return addClicked.Add(std::move(handler)); }
   void RemoveAddOnClick(int id) override { addClicked.Remove(id); }
-  int AddRemoveOnClick(std::function<void()> handler) override { return removeClicked.Add(std::move(handler)); }
+  int AddRemoveOnClick(std::function<void()> handler) override {
+    return removeClicked.Add(std::move(handler));
+  }
   void RemoveRemoveOnClick(int id) override { removeClicked.Remove(id); }
   int AddCloseOnClick(std::function<void()> handler) override { return closeClicked.Add(std::move(handler)); }
   void RemoveCloseOnClick(int id) override { closeClicked.Remove(id); }
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent addClicked, removeClicked, closeClicked;

@@ -53,15 +53,6 @@ void LabelView::Awake() {
     });
 }
 
-void LabelView::OnCloned(const Engine::CloneMap& map) {
-  label = map.Map(label);
-  toggle = map.Map(toggle);
-  button = map.Map(button);
-  foregroundGraphic = map.Map(foregroundGraphic);
-  background = map.Map(background);
-  selectedBar = map.Map(selectedBar);
-}
-
 void LabelView::ShowText(const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -106,11 +97,14 @@ void NumberLabelView::SetText(const std::string& text) {
 
 void NumberLabelView::Update() {
   if (desiredNumber == currentNumber) return;
-  currentNumber = Engine::Mathf::MoveTowards(currentNumber, desiredNumber, numberUpdateSpeed * Engine::Time::deltaTime());
+  currentNumber =
+      Engine::Mathf::MoveTowards(currentNumber, desiredNumber, numberUpdateSpeed * Engine::Time::deltaTime());
   Render();
 }
 
-void NumberLabelView::Render() { ShowText(std::to_string(static_cast<long long>(RoundHalfEven(currentNumber)))); }
+void NumberLabelView::Render() {
+  ShowText(std::to_string(static_cast<long long>(RoundHalfEven(currentNumber))));
+}
 
 void TimeLabelView::SetText(const std::string& text) {
   auto minutes = Engine::TryParseFloat(text);
@@ -173,12 +167,9 @@ void IndexedImageView::Awake() {
   Apply();
 }
 
-void IndexedImageView::OnCloned(const Engine::CloneMap& map) {
-  for (auto& image : images) image = map.Map(image);
-}
-
 void IndexedImageView::SetImageIndex(int index) {
-  for (std::size_t i = 0; i < desiredAlpha.size(); ++i) desiredAlpha[i] = static_cast<int>(i) == index ? 1.0f : 0.0f;
+  for (std::size_t i = 0; i < desiredAlpha.size(); ++i)
+    desiredAlpha[i] = static_cast<int>(i) == index ? 1.0f : 0.0f;
 }
 
 void IndexedImageView::Update() {

@@ -9,8 +9,8 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgressModels.h"
 #include "dashboard/data/IUnreadContentService.h"
+#include "dashboard/data/ProgressModels.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 
@@ -58,13 +58,13 @@ class LabelPresenter : public BasePresenter<ILabelView> {
 class LabelView : public BaseView, public virtual ILabelView {
   DASHBOARD_PRESENTER_TYPE(LabelPresenter)
  public:
-  Engine::Text* label = nullptr;
-  Engine::Toggle* toggle = nullptr;
-  Engine::Button* button = nullptr;
+  Engine::Ref<Engine::Text> label;
+  Engine::Ref<Engine::Toggle> toggle;
+  Engine::Ref<Engine::Button> button;
   // Takes the label colour instead of the text when present.
-  Engine::Graphic* foregroundGraphic = nullptr;
-  Engine::Graphic* background = nullptr;
-  Engine::GameObject* selectedBar = nullptr;
+  Engine::Ref<Engine::Graphic> foregroundGraphic;
+  Engine::Ref<Engine::Graphic> background;
+  Engine::Ref<Engine::GameObject> selectedBar;
   Engine::Color labelSelectedColor{1, 1, 1, 1};
   Engine::Color labelDeselectedColor{0.5f, 0.5f, 0.5f, 1};
   Engine::Color backgroundSelectedColor{0, 0, 1, 1};
@@ -79,7 +79,6 @@ class LabelView : public BaseView, public virtual ILabelView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
   // Shows a text as it stands.
   void ShowText(const std::string& text);
 
@@ -144,7 +143,7 @@ class IndexedImagePresenter {
 // Fades the chosen image in and the others out at `imageFadeSpeed` alpha units per second.
 class IndexedImageView : public BaseView, public IIndexedImageView {
  public:
-  std::vector<Engine::Image*> images;
+  std::vector<Engine::Ref<Engine::Image>> images;
   float imageFadeSpeed = 1;
   std::vector<float> currentAlpha, desiredAlpha;
   int ImageCount() const override { return static_cast<int>(images.size()); }
@@ -153,7 +152,6 @@ class IndexedImageView : public BaseView, public IIndexedImageView {
  protected:
   void Awake() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void Apply();
@@ -178,14 +176,13 @@ class ScorePresenter : public BasePresenter<IScoreView> {
 class ScoreView : public BaseView, public IScoreView {
   DASHBOARD_PRESENTER_TYPE(ScorePresenter)
  public:
-  IndexedImageView* scoreImageView = nullptr;
+  Engine::Ref<IndexedImageView> scoreImageView;
   float updateTime = 0;
   void SetScore(float score) override { scoreImagePresenter.SelectImageByPercentage(score); }
   const IndexedImagePresenter& ImagePresenter() const { return scoreImagePresenter; }
 
  protected:
   void Awake() override { scoreImagePresenter.View = scoreImageView; }
-  void OnCloned(const Engine::CloneMap& map) override { scoreImageView = map.Map(scoreImageView); }
   void Start() override;
   void Update() override;
 

@@ -121,9 +121,10 @@ TEST_F(LabelsTest, ATimeLabelShowsHoursAndMinutes) {
 
 TEST_F(LabelsTest, AnIndexedImageFadesToTheChosenImage) {
   auto* view = MakeAsleep<IndexedImageView>("Images", {100, 100});
-  for (int i = 0; i < 5; ++i) view->images.push_back(MakeImage("Image", {0, 0}, {100, 100}, view->transform()));
+  for (int i = 0; i < 5; ++i)
+    view->images.push_back(MakeImage("Image", {0, 0}, {100, 100}, view->transform()));
   Wake(view);
-  for (auto* image : view->images) EXPECT_EQ(image->color().a, 0);  // all start invisible
+  for (Engine::Image* image : view->images) EXPECT_EQ(image->color().a, 0);  // all start invisible
   IndexedImagePresenter presenter;
   presenter.View = view;
 
@@ -147,7 +148,7 @@ TEST_F(LabelsTest, AnIndexedImageFadesToTheChosenImage) {
   presenter.SelectImageByIndex(-3);  // stores -1, every image fades out
   EXPECT_EQ(presenter.ImageIndex(), -1);
   StepSeconds(1.1f);
-  for (auto* image : view->images) EXPECT_NEAR(image->color().a, 0, 1e-4);
+  for (Engine::Image* image : view->images) EXPECT_NEAR(image->color().a, 0, 1e-4);
   presenter.SelectImageByIndex(9);
   EXPECT_EQ(presenter.ImageIndex(), 5);
 
@@ -160,7 +161,8 @@ TEST_F(LabelsTest, AnIndexedImageFadesToTheChosenImage) {
 
 TEST_F(LabelsTest, AScoreShowsTheImageOfItsFraction) {
   auto* images = MakeAsleep<IndexedImageView>("Images", {100, 100});
-  for (int i = 0; i < 4; ++i) images->images.push_back(MakeImage("Image", {0, 0}, {100, 100}, images->transform()));
+  for (int i = 0; i < 4; ++i)
+    images->images.push_back(MakeImage("Image", {0, 0}, {100, 100}, images->transform()));
   Wake(images);
   auto* view = MakeAsleep<ScoreView>("Score", {100, 100});
   view->scoreImageView = images;
@@ -181,7 +183,9 @@ TEST_F(LabelsTest, TheUnreadDotShowsWhenAProgramChangedSinceItWasSeen) {
       Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(storage);
   auto* view = Wake(MakeAsleep<UnreadIndicatorView>("Dot", {20, 20}));
   UnreadIndicatorPresenter presenter(view, service);
-  auto progress = [](int completed) { return Model::ProgramProgressModel("p1", "rhyme", 1, 20, 10, 5, 2, 8, completed); };
+  auto progress = [](int completed) {
+    return Model::ProgramProgressModel("p1", "rhyme", 1, 20, 10, 5, 2, 8, completed);
+  };
 
   presenter.Refresh(progress(3));  // never stored: no dot
   EXPECT_FALSE(presenter.Visible);

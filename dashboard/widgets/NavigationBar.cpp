@@ -50,7 +50,8 @@ ProfileInformationPresenter::ProfileInformationPresenter(
     std::shared_ptr<CallBackActionsWithLauncherService> launcher)
     : BasePresenter(view), profile(std::move(profile)), launcher(std::move(launcher)) {
   if (this->profile) {
-    this->profile->ValueChanged().Subscribe({this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
+    this->profile->ValueChanged().Subscribe(
+        {this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
     subscribed = true;
     RenderProfile(this->profile->Value());
   } else {
@@ -66,13 +67,15 @@ void ProfileInformationPresenter::Unsubscribe() {
     if (auto* view = TypedView()) view->RemoveClicked(clickId);
   clickId = -1;
   if (subscribed && profile)
-    profile->ValueChanged().Unsubscribe({this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
+    profile->ValueChanged().Unsubscribe(
+        {this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
   subscribed = false;
 }
 
 void ProfileInformationPresenter::OnViewDestroyed() { Unsubscribe(); }
 
-void ProfileInformationPresenter::RenderProfile(const std::shared_ptr<Model::ProfileInformationModel>& model) {
+void ProfileInformationPresenter::RenderProfile(
+    const std::shared_ptr<Model::ProfileInformationModel>& model) {
   auto* view = TypedView();
   if (!view) return;
   if (!model) {
@@ -132,7 +135,8 @@ void NavigationBarPresenter::Hide() {
 }
 
 void NavigationBarPresenter::ActivePageLiveData_ValueChanged(const std::shared_ptr<IPagePresenter>& page) {
-  if (toggleGroup) toggleGroup->SetSelected(page ? std::string(Engine::EnumName(page->PageId())) : std::string(), false);
+  if (toggleGroup)
+    toggleGroup->SetSelected(page ? std::string(Engine::EnumName(page->PageId())) : std::string(), false);
 }
 
 void NavigationBarItemView::SetSelected(bool selected) {
@@ -151,12 +155,6 @@ void NavigationBarItemView::SetIcon(Engine::Sprite* icon) {
   if (image) image->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<void>{}, icon));
 }
 
-void NavigationBarItemView::OnCloned(const Engine::CloneMap& map) {
-  ClickablePlaceholderView::OnCloned(map);
-  label = map.Map(label);
-  image = map.Map(image);
-}
-
 void ProfileInformationView::SetProfileName(const std::string& name) {
   if (nameLabel) nameLabel->SetText(name);
 }
@@ -173,12 +171,6 @@ void ProfileInformationView::Awake() {
     });
 }
 
-void ProfileInformationView::OnCloned(const Engine::CloneMap& map) {
-  ClickablePlaceholderView::OnCloned(map);
-  nameLabel = map.Map(nameLabel);
-  pictureImage = map.Map(pictureImage);
-}
-
 void NavigationBarView::PlaceToggleGroup(IView* view) {
   if (view) view->SetParent(toggleGroupParent ? toggleGroupParent.Get() : transform());
 }
@@ -193,19 +185,12 @@ void NavigationBarView::SetArrowVisible(bool visible) {
 
 void NavigationBarView::OnScrollRectChanged() {
   if (scrollRect)
-    SetArrowVisible(std::fabs(1 - scrollRect->horizontalNormalizedPosition()) > MinimumRemainingScrollPercentage);
+    SetArrowVisible(std::fabs(1 - scrollRect->horizontalNormalizedPosition()) >
+                    MinimumRemainingScrollPercentage);
 }
 
 void NavigationBarView::Awake() {
   if (scrollRect) scrollRect->onValueChanged.AddListener([this](Engine::Vector2) { OnScrollRectChanged(); });
-}
-
-void NavigationBarView::OnCloned(const Engine::CloneMap& map) {
-  PlaceholderView::OnCloned(map);
-  toggleGroupParent = map.Map(toggleGroupParent);
-  profileInfoParent = map.Map(profileInfoParent);
-  arrow = map.Map(arrow);
-  scrollRect = map.Map(scrollRect);
 }
 
 }  // namespace VazDashboard

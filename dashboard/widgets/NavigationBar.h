@@ -14,9 +14,9 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/widgets/PlaceholderView.h"
+#include "dashboard/widgets/Toggles.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Object.h"
-#include "dashboard/widgets/Toggles.h"
 
 namespace Engine {
 class Image;
@@ -136,7 +136,6 @@ class NavigationBarItemView : public ClickablePlaceholderView, public INavigatio
   void SetIcon(Engine::Sprite* icon) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class ProfileInformationView : public ClickablePlaceholderView, public IProfileInformationView {
@@ -150,7 +149,6 @@ class ProfileInformationView : public ClickablePlaceholderView, public IProfileI
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class NavigationBarView : public PlaceholderView, public INavigationBarView {
@@ -167,7 +165,6 @@ class NavigationBarView : public PlaceholderView, public INavigationBarView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void OnScrollRectChanged();

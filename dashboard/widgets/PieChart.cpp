@@ -67,26 +67,12 @@ void PieChart::SetNormalizedValue(float value) {
   Rotate(first.rightSemicircle, value);
 }
 
-void PieChart::OnCloned(const Engine::CloneMap& map) {
-  for (auto& segment : segments) {
-    segment.rightSemicircle = map.Map(segment.rightSemicircle);
-    segment.leftSemicircle = map.Map(segment.leftSemicircle);
-    segment.fillImage = map.Map(segment.fillImage);
-  }
-  noDataObject = map.Map(noDataObject);
-}
-
 void DynamicBgColorLabel::SetText(const std::string& text) {
   if (label) label->SetText(text);
 }
 
 void DynamicBgColorLabel::SetBgColor(Engine::Color color) {
   if (bgImage) bgImage->SetColor(color);
-}
-
-void DynamicBgColorLabel::OnCloned(const Engine::CloneMap& map) {
-  label = map.Map(label);
-  bgImage = map.Map(bgImage);
 }
 
 }  // namespace VazDashboard

@@ -18,17 +18,17 @@ namespace VazDashboard {
 
 struct PieChartSegment {
   // Its rotation marks the segment's end.
-  Engine::RectTransform* rightSemicircle = nullptr;
-  Engine::RectTransform* leftSemicircle = nullptr;
+  Engine::Ref<Engine::RectTransform> rightSemicircle;
+  Engine::Ref<Engine::RectTransform> leftSemicircle;
   // Radial fill: the fill amount is the share, the rotation the start.
-  Engine::Image* fillImage = nullptr;
+  Engine::Ref<Engine::Image> fillImage;
   float value = 0;
 };
 
 class PieChart : public Engine::MonoBehaviour {
  public:
   std::vector<PieChartSegment> segments;
-  Engine::GameObject* noDataObject = nullptr;
+  Engine::Ref<Engine::GameObject> noDataObject;
   // The gap between segments as a share of the values' sum.
   float normalizedSpacing = 0;
 
@@ -39,18 +39,16 @@ class PieChart : public Engine::MonoBehaviour {
   void SetNormalizedValue(float value);
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class DynamicBgColorLabel : public Engine::MonoBehaviour {
  public:
-  Engine::Text* label = nullptr;
-  Engine::Image* bgImage = nullptr;
+  Engine::Ref<Engine::Text> label;
+  Engine::Ref<Engine::Image> bgImage;
   virtual void SetText(const std::string& text);
   void SetBgColor(Engine::Color color);
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VazDashboard

@@ -13,10 +13,6 @@ void Pagination::Select(int index) {
     toggles[static_cast<std::size_t>(index)]->SetIsOn(true);
 }
 
-void Pagination::OnCloned(const Engine::CloneMap& map) {
-  for (auto& toggle : toggles) toggle = map.Map(toggle);
-}
-
 void SnapScroller::Awake() {
   scrollRect = GetComponent<Engine::ScrollRect>();
   itemPositions.assign(static_cast<std::size_t>(std::max(itemCount, 0)), 0.0f);
@@ -25,7 +21,8 @@ void SnapScroller::Awake() {
 void SnapScroller::OnTransformParentChanged() {
   itemPositions.assign(static_cast<std::size_t>(std::max(itemCount, 0)), 0.0f);
   if (scrollRect && scrollRect->content) {
-    auto* view = scrollRect->viewport ? scrollRect->viewport.Get() : dynamic_cast<Engine::RectTransform*>(transform());
+    auto* view =
+        scrollRect->viewport ? scrollRect->viewport.Get() : dynamic_cast<Engine::RectTransform*>(transform());
     if (view) {
       auto size = scrollRect->content->sizeDelta();
       size.x = view->rect().width * static_cast<float>(itemCount);
@@ -86,7 +83,8 @@ void SnapScroller::Update() {
     durationCounter += Engine::Time::deltaTime();
     float t = std::min(durationCounter / duration, 1.0f);
     float target = itemPositions[static_cast<std::size_t>(targetItemIndex)];
-    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(lerpStartPosition + (target - lerpStartPosition) * t);
+    if (scrollRect)
+      scrollRect->SetHorizontalNormalizedPosition(lerpStartPosition + (target - lerpStartPosition) * t);
     return;
   }
   isLerping = false;
@@ -131,12 +129,6 @@ void ScrollingDashboardLevel::Update() {
   p.x = moveFrom + (moveTo - moveFrom) * (moveTime / kMoveTime);
   content->SetLocalPosition(p);
   if (moveTime >= kMoveTime) moveTime = -1;
-}
-
-void ScrollingDashboardLevel::OnCloned(const Engine::CloneMap& map) {
-  content = map.Map(content);
-  layoutGroup = map.Map(layoutGroup);
-  levelObj = map.Map(levelObj);
 }
 
 namespace VazDashboard {

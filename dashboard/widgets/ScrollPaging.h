@@ -16,22 +16,23 @@ class Toggle;
 // The page dots of a snap scroller, one toggle per page.
 class Pagination : public Engine::MonoBehaviour {
  public:
-  std::vector<Engine::Toggle*> toggles;
+  std::vector<Engine::Ref<Engine::Toggle>> toggles;
   // Turns the page's dot on.
   void Select(int index);
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 // On the object of a horizontal scroll view: always comes to rest on a page, follows quick
 // swipes to the neighbouring page and glides there in `duration` seconds.
-class SnapScroller : public Engine::MonoBehaviour, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+class SnapScroller : public Engine::MonoBehaviour,
+                     public Engine::IBeginDragHandler,
+                     public Engine::IEndDragHandler {
  public:
   float minSwipeDistance = 5;
   int itemCount = 0;
   float duration = 0.3f;
-  Pagination* pagination = nullptr;
+  Engine::Ref<Pagination> pagination;
 
   // Raised with the page after every glide.
   Engine::UIEvent<int> IndexChanged;
@@ -50,7 +51,6 @@ class SnapScroller : public Engine::MonoBehaviour, public Engine::IBeginDragHand
   void Awake() override;
   void OnTransformParentChanged() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override { pagination = map.Map(pagination); }
 
  private:
   void GoTo(int index);
@@ -71,9 +71,9 @@ class ScrollingDashboardLevel : public Engine::MonoBehaviour,
                                 public Engine::IEndDragHandler {
  public:
   int levelCount = 5;
-  Engine::RectTransform* content = nullptr;
-  Engine::HorizontalLayoutGroup* layoutGroup = nullptr;
-  Engine::RectTransform* levelObj = nullptr;
+  Engine::Ref<Engine::RectTransform> content;
+  Engine::Ref<Engine::HorizontalLayoutGroup> layoutGroup;
+  Engine::Ref<Engine::RectTransform> levelObj;
   static constexpr float kMoveTime = 0.2f;
 
   int LevelIndex() const { return levelIndex; }
@@ -84,7 +84,6 @@ class ScrollingDashboardLevel : public Engine::MonoBehaviour,
  protected:
   void Start() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void MoveBy(float dx);
@@ -111,9 +110,13 @@ class IScrollRectWithEvents {
 class ScrollRectWithEvents : public Engine::ScrollRect, public IScrollRectWithEvents {
  public:
   Engine::UIEvent<> BeginDragEvent, EndDragEvent;
-  int AddBeginDrag(std::function<void()> handler) override { return BeginDragEvent.AddListener(std::move(handler)); }
+  int AddBeginDrag(std::function<void()> handler) override {
+    return BeginDragEvent.AddListener(std::move(handler));
+  }
   void RemoveBeginDrag(int id) override { BeginDragEvent.RemoveListener(id); }
-  int AddEndDrag(std::function<void()> handler) override { return EndDragEvent.AddListener(std::move(handler)); }
+  int AddEndDrag(std::function<void()> handler) override {
+    return EndDragEvent.AddListener(std::move(handler));
+  }
   void RemoveEndDrag(int id) override { EndDragEvent.RemoveListener(id); }
   bool IsBeingDragged() const override { return isBeingDragged; }
   void SetIsBeingDragged(bool value) { isBeingDragged = value; }

@@ -28,7 +28,9 @@ class LineSegment : public Engine::Graphic {
   bool Clamp() const { return m_Clamp; }
   void SetClamp(bool value);
 
-  std::shared_ptr<Engine::Texture> mainTexture() const override { return m_Texture ? m_Texture : defaultTexture(); }
+  std::shared_ptr<Engine::Texture> mainTexture() const override {
+    return m_Texture ? m_Texture : defaultTexture();
+  }
   // The bottom-left corner relative to the pivot.
   Engine::Vector2 BottomLeft() const;
   // The span from p1 to p2: `Subdivision` samples from p1 on, none at p2.
@@ -79,7 +81,7 @@ class SplinePresenter : public BasePresenter<ISplineView>, public IGraphDataPres
 class SplineView : public BaseView, public ISplineView {
   DASHBOARD_PRESENTER_TYPE(SplinePresenter)
  public:
-  LineSegment* line = nullptr;
+  Engine::Ref<LineSegment> line;
   float interpolationSpeed = 1;
   std::vector<Engine::Vector2> currentControlPoints, desiredControlPoints;
 
@@ -93,7 +95,6 @@ class SplineView : public BaseView, public ISplineView {
 
  protected:
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override { line = map.Map(line); }
 
  private:
   std::vector<int> highlightedControlPointIndices;

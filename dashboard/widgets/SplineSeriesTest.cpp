@@ -66,7 +66,7 @@ TEST_F(SplineSeriesTest, TwoPointsMakeOneSpanOfTenSamplesAndEightQuads) {
   auto line = MakeLine(Engine::Color::blue());
   line->PresentData(0, 10, Model({2, 8}));
   Step();
-  auto* segment = ViewOf(line)->line;
+  auto* segment = ViewOf(line)->line.Get();
   auto samples = segment->CatmullRomSegment({-1, 0}, {0, 0}, {1, 1}, {2, 1});
   ASSERT_EQ(samples.size(), 10u);
   EXPECT_EQ(samples[0], Vector2(0, 0));
@@ -138,7 +138,8 @@ TEST_F(SplineSeriesTest, NewDataGlidesAndSettledPointsStayPut) {
 }
 
 TEST_F(SplineSeriesTest, TheLineOnlyRebuildsOnChanges) {
-  auto* segment = Rect("Line", canvas->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<LineSegment>();
+  auto* segment =
+      Rect("Line", canvas->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<LineSegment>();
   EXPECT_EQ(segment->mainTexture(), Engine::Graphic::defaultTexture());
   segment->SetPoints({{0, 0}, {0.2f, 0.5f}, {0.8f, 0.5f}, {1, 1}});
   auto mesh = segment->GetMesh();

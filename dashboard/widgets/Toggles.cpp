@@ -10,7 +10,8 @@
 
 namespace VazDashboard {
 
-ToggleGroupPresenter::ToggleGroupPresenter(IToggleGroupView* view, std::vector<std::shared_ptr<ITogglePresenter>> items)
+ToggleGroupPresenter::ToggleGroupPresenter(IToggleGroupView* view,
+                                           std::vector<std::shared_ptr<ITogglePresenter>> items)
     : BasePresenter(view), items(std::move(items)) {
   std::vector<IView*> views;
   for (auto& item : this->items) views.push_back(item ? item->View() : nullptr);
@@ -18,7 +19,8 @@ ToggleGroupPresenter::ToggleGroupPresenter(IToggleGroupView* view, std::vector<s
 }
 
 ToggleGroupPresenter::~ToggleGroupPresenter() {
-  for (std::size_t i = 0; i < subscriptions.size() && i < items.size(); ++i) items[i]->RemoveSelected(subscriptions[i]);
+  for (std::size_t i = 0; i < subscriptions.size() && i < items.size(); ++i)
+    items[i]->RemoveSelected(subscriptions[i]);
 }
 
 std::optional<std::string> ToggleGroupPresenter::SelectedID() const {
@@ -85,13 +87,14 @@ ProgramTogglePresenter::ProgramTogglePresenter(IProgramToggleView* view,
   if (view) view->SetText(programConfig.LevelName());
 }
 
-std::shared_ptr<ProgramTogglePresenter> ProgramTogglePresenter::CreateAllProgramsToggle(IProgramToggleView* view) {
+std::shared_ptr<ProgramTogglePresenter> ProgramTogglePresenter::CreateAllProgramsToggle(
+    IProgramToggleView* view) {
   return std::make_shared<ProgramTogglePresenter>(view, AllProgramsID,
                                                   Localization::Localization::LT(AllProgramsTextID));
 }
 
 void ToggleGroupView::PlaceItems(const std::vector<IView*>& views) {
-  Engine::Transform* into = container ? container : transform();
+  Engine::Transform* into = container ? container.Get() : transform();
   for (auto* view : views)
     if (view) view->SetParent(into);
 }
@@ -137,13 +140,6 @@ void ToggleView::Awake() {
   if (!button) return;
   button->onClick.AddListener([this] { selectedEvent.Raise(); });
   button->onClick.AddListener([this] { SetIsSelected(true); });
-}
-
-void ToggleView::OnCloned(const Engine::CloneMap& map) {
-  icon = map.Map(icon);
-  label = map.Map(label);
-  button = map.Map(button);
-  bgImage = map.Map(bgImage);
 }
 
 }  // namespace VazDashboard

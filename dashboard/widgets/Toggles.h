@@ -25,7 +25,6 @@ class Text;
 
 namespace VazDashboard {
 
-
 class ITogglePresenter : public virtual IPresenter {
  public:
   // Handlers get the toggle's id.
@@ -49,7 +48,9 @@ class ToggleGroupPresenter : public BasePresenter<IToggleGroupView> {
   const std::vector<std::shared_ptr<ITogglePresenter>>& Items() const { return items; }
   // The first selected item's id.
   std::optional<std::string> SelectedID() const;
-  int AddItemSelected(std::function<void(const std::string&)> handler) { return itemSelected.AddListener(std::move(handler)); }
+  int AddItemSelected(std::function<void(const std::string&)> handler) {
+    return itemSelected.AddListener(std::move(handler));
+  }
   void RemoveItemSelected(int id) { itemSelected.RemoveListener(id); }
   void SelectDefault(bool notifyListeners);
   // Selects every item with the id and deselects the rest; an unknown id deselects all.
@@ -100,7 +101,8 @@ template <class V>
 class BaseTogglePresenter : public BasePresenter<V>, public ITogglePresenter {
  public:
   BaseTogglePresenter(V* view, std::string id) : BasePresenter<V>(view), id(std::move(id)) {}
-  BaseTogglePresenter(V* view, std::string id, const std::string& text) : BaseTogglePresenter(view, std::move(id)) {
+  BaseTogglePresenter(V* view, std::string id, const std::string& text)
+      : BaseTogglePresenter(view, std::move(id)) {
     if (view) view->SetText(text);
   }
   ~BaseTogglePresenter() override {
@@ -110,7 +112,8 @@ class BaseTogglePresenter : public BasePresenter<V>, public ITogglePresenter {
   const std::string& ID() const override { return id; }
   // Each handler adds one subscription to the view's event.
   int AddSelected(std::function<void(const std::string&)> handler) override {
-    if (auto* view = this->TypedView()) viewSubscriptions.push_back(view->AddSelected([this] { View_Selected(); }));
+    if (auto* view = this->TypedView())
+      viewSubscriptions.push_back(view->AddSelected([this] { View_Selected(); }));
     return selected.AddListener(std::move(handler));
   }
   void RemoveSelected(int handlerId) override {
@@ -157,11 +160,10 @@ class ToggleGroupView : public BaseView, public IToggleGroupView {
   DASHBOARD_PRESENTER_TYPE(ToggleGroupPresenter)
  public:
   // The layout container of the toggles (the view's own object without one).
-  Engine::Transform* container = nullptr;
+  Engine::Ref<Engine::Transform> container;
   void PlaceItems(const std::vector<IView*>& views) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { container = map.Map(container); }
 };
 
 class ProgramToggleGroupView : public ToggleGroupView {
@@ -172,10 +174,10 @@ class ProgramToggleGroupView : public ToggleGroupView {
 class ToggleView : public BaseView, public virtual IToggleView {
   DASHBOARD_PRESENTER_TYPE(TogglePresenter)
  public:
-  Engine::Image* icon = nullptr;
-  Engine::Text* label = nullptr;
-  Engine::Button* button = nullptr;
-  Engine::Image* bgImage = nullptr;
+  Engine::Ref<Engine::Image> icon;
+  Engine::Ref<Engine::Text> label;
+  Engine::Ref<Engine::Button> button;
+  Engine::Ref<Engine::Image> bgImage;
   Engine::Color selectedTextColor{1, 1, 1, 1};
   Engine::Color deselectedTextColor{0, 0, 0, 1};
 
@@ -196,7 +198,6 @@ class ToggleView : public BaseView, public virtual IToggleView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent selectedEvent;

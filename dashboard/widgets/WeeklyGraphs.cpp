@@ -26,13 +26,16 @@ WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel> KeywordGraphMemb
           Mappers::DailyMetricsReportMapper::ToGraphDataByLevelForKeywords, false, Rgb(86, 106, 237)};
 }
 
-WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> SpeechCountGraphMember() {
+WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>
+SpeechCountGraphMember() {
   return {Mappers::SpeechAnalysisDailyMetricsReportMapper::ToGraphDataForSpeechCount, nullptr, true,
           Rgb(39, 172, 238)};
 }
 
-WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> AccuracyGraphMember() {
-  return {Mappers::SpeechAnalysisDailyMetricsReportMapper::ToGraphDataForAccuracy, nullptr, true, Rgb(86, 106, 237)};
+WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>
+AccuracyGraphMember() {
+  return {Mappers::SpeechAnalysisDailyMetricsReportMapper::ToGraphDataForAccuracy, nullptr, true,
+          Rgb(86, 106, 237)};
 }
 
 std::vector<std::string> DayLabels() {
@@ -43,12 +46,11 @@ std::vector<std::string> DayLabels() {
 }
 
 template <class Week>
-WeeklyGraphPresenter<Week>::WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
-                                                 WeekLive currentWeekReport, WeekLive previousWeekReport,
-                                                 std::vector<std::string> dayLabels,
-                                                 std::vector<std::string> levelLabels,
-                                                 std::shared_ptr<Configuration::ProgramConfigRegistry> registry,
-                                                 Engine::DayOfWeek weekStartDay, WeeklyGraphMember<Week> member)
+WeeklyGraphPresenter<Week>::WeeklyGraphPresenter(
+    IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph, WeekLive currentWeekReport,
+    WeekLive previousWeekReport, std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
+    std::shared_ptr<Configuration::ProgramConfigRegistry> registry, Engine::DayOfWeek weekStartDay,
+    WeeklyGraphMember<Week> member)
     : BasePresenter(view),
       graph(std::move(graph)),
       currentWeekReport(std::move(currentWeekReport)),
@@ -76,7 +78,8 @@ void WeeklyGraphPresenter<Week>::PresentWeeklyTimeReport(const std::shared_ptr<W
     selected = (static_cast<int>(today.GetDayOfWeek()) - static_cast<int>(weekStartDay) + 7) % 7;
   graph->PresentLabels(dayLabels, selected);
   GraphDataModel model;
-  if (week && member.byDay) model = member.byDay(*week, today, static_cast<int>(dayLabels.size()), weekStartDay);
+  if (week && member.byDay)
+    model = member.byDay(*week, today, static_cast<int>(dayLabels.size()), weekStartDay);
   graph->PresentGraphData({model});
 }
 
@@ -149,15 +152,19 @@ TimeAndWordsReportWidgetPresenter::TimeAndWordsReportWidgetPresenter(
   SetTitle(Localization::LT(titleKey));
   if (this->timeSpentData) SetTimeSpent(this->timeSpentData->Value());
   if (this->wordCountData) SetWordCount(this->wordCountData->Value());
-  if (this->timeSpentData) this->timeSpentData->ValueChanged().Subscribe({this, &TimeAndWordsReportWidgetPresenter::OnTime});
-  if (this->wordCountData) this->wordCountData->ValueChanged().Subscribe({this, &TimeAndWordsReportWidgetPresenter::OnWords});
+  if (this->timeSpentData)
+    this->timeSpentData->ValueChanged().Subscribe({this, &TimeAndWordsReportWidgetPresenter::OnTime});
+  if (this->wordCountData)
+    this->wordCountData->ValueChanged().Subscribe({this, &TimeAndWordsReportWidgetPresenter::OnWords});
   subscribed = true;
 }
 
 void TimeAndWordsReportWidgetPresenter::Unsubscribe() {
   if (!subscribed) return;
-  if (timeSpentData) timeSpentData->ValueChanged().Unsubscribe({this, &TimeAndWordsReportWidgetPresenter::OnTime});
-  if (wordCountData) wordCountData->ValueChanged().Unsubscribe({this, &TimeAndWordsReportWidgetPresenter::OnWords});
+  if (timeSpentData)
+    timeSpentData->ValueChanged().Unsubscribe({this, &TimeAndWordsReportWidgetPresenter::OnTime});
+  if (wordCountData)
+    wordCountData->ValueChanged().Unsubscribe({this, &TimeAndWordsReportWidgetPresenter::OnWords});
   subscribed = false;
 }
 
@@ -243,24 +250,13 @@ void TimeAndWordsReportWidgetView::SetWordText(const std::string& text) {
 void TimeAndWordsReportWidgetView::SetWordsVisible(bool visible) { Activate(wordCountContent, visible); }
 void TimeAndWordsReportWidgetView::SetTimeSpentVisible(bool visible) { Activate(timeSpentContent, visible); }
 
-void TimeAndWordsReportWidgetView::OnCloned(const Engine::CloneMap& map) {
-  titleLabel = map.Map(titleLabel);
-  hoursSpentLabel = map.Map(hoursSpentLabel);
-  minutesSpentLabel = map.Map(minutesSpentLabel);
-  hoursSpentUnit = map.Map(hoursSpentUnit);
-  minutesSpentUnit = map.Map(minutesSpentUnit);
-  timeLayoutSpacer = map.Map(timeLayoutSpacer);
-  wordCountLabel = map.Map(wordCountLabel);
-  wordsTextLabel = map.Map(wordsTextLabel);
-  timeSpentContent = map.Map(timeSpentContent);
-  wordCountContent = map.Map(wordCountContent);
-}
-
 SpeechCountAndAccuracyWidgetPresenter::SpeechCountAndAccuracyWidgetPresenter(
     ISpeechCountAndAccuracyReportWidgetView* view, const std::string& titleKey,
     std::shared_ptr<Model::Data::LiveData<int>> speechCountData,
     std::shared_ptr<Model::Data::LiveData<float>> accuracyData)
-    : BasePresenter(view), speechCountData(std::move(speechCountData)), accuracyData(std::move(accuracyData)) {
+    : BasePresenter(view),
+      speechCountData(std::move(speechCountData)),
+      accuracyData(std::move(accuracyData)) {
   SetTitle(Localization::LT(titleKey));
   if (this->speechCountData) {
     SetSpeechCount(this->speechCountData->Value());
@@ -275,7 +271,8 @@ SpeechCountAndAccuracyWidgetPresenter::SpeechCountAndAccuracyWidgetPresenter(
 SpeechCountAndAccuracyWidgetPresenter::~SpeechCountAndAccuracyWidgetPresenter() {
   if (speechCountData)
     speechCountData->ValueChanged().Unsubscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnCount});
-  if (accuracyData) accuracyData->ValueChanged().Unsubscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnAccuracy});
+  if (accuracyData)
+    accuracyData->ValueChanged().Unsubscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnAccuracy});
 }
 
 void SpeechCountAndAccuracyWidgetPresenter::SetTitle(const std::string& value) {
@@ -322,19 +319,11 @@ void SpeechCountAndAccuracyReportWidgetView::SetAccuracy(float value) {
   if (accuracyPercentageLabel) accuracyPercentageLabel->SetText("%");
 }
 
-void SpeechCountAndAccuracyReportWidgetView::SetAccuracyVisible(bool visible) { Activate(accuracyContent, visible); }
+void SpeechCountAndAccuracyReportWidgetView::SetAccuracyVisible(bool visible) {
+  Activate(accuracyContent, visible);
+}
 void SpeechCountAndAccuracyReportWidgetView::SetSpeechCountVisible(bool visible) {
   Activate(speechCountContent, visible);
-}
-
-void SpeechCountAndAccuracyReportWidgetView::OnCloned(const Engine::CloneMap& map) {
-  titleLabel = map.Map(titleLabel);
-  speechCountLabel = map.Map(speechCountLabel);
-  speechCountUnit = map.Map(speechCountUnit);
-  accuracyLabel = map.Map(accuracyLabel);
-  accuracyPercentageLabel = map.Map(accuracyPercentageLabel);
-  speechCountContent = map.Map(speechCountContent);
-  accuracyContent = map.Map(accuracyContent);
 }
 
 }  // namespace VazDashboard

@@ -41,8 +41,10 @@ struct WeeklyGraphMember {
 WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel> TimeGraphMember();
 WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel> KeywordGraphMember();
 // The speech members: sentences spoken and accuracy.
-WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> SpeechCountGraphMember();
-WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel> AccuracyGraphMember();
+WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>
+SpeechCountGraphMember();
+WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>
+AccuracyGraphMember();
 // The localized day names from Monday.
 std::vector<std::string> DayLabels();
 
@@ -50,20 +52,24 @@ template <class Week>
 class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
  public:
   using WeekLive = std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>>;
-  WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph, WeekLive currentWeekReport,
-                       WeekLive previousWeekReport, std::vector<std::string> dayLabels,
-                       std::vector<std::string> levelLabels,
+  WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                       WeekLive currentWeekReport, WeekLive previousWeekReport,
+                       std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
                        std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
                        Engine::DayOfWeek weekStartDay, WeeklyGraphMember<Week> member);
   ~WeeklyGraphPresenter() override { Unsubscribe(); }
 
-  std::shared_ptr<Week> CurrentWeek() const { return currentWeekReport ? currentWeekReport->Value() : nullptr; }
+  std::shared_ptr<Week> CurrentWeek() const {
+    return currentWeekReport ? currentWeekReport->Value() : nullptr;
+  }
   void PresentByDay();
   void PresentByLevel();
   // The by-day presentation of a given week.
   void PresentWeeklyTimeReport(const std::shared_ptr<Week>& week);
   bool IsPresentingByDay() const { return isPresentingByDay; }
-  int AddBackgroundOnClick(std::function<void()> handler) { return backgroundOnClick.Add(std::move(handler)); }
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
   void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
   const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
 
@@ -87,15 +93,12 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   ViewEvent backgroundOnClick;
 };
 
-
 class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
  public:
-  Engine::Transform* graphContent = nullptr;
+  Engine::Ref<Engine::Transform> graphContent;
   void DisplayGraph(IView* graph) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { graphContent = map.Map(graphContent); }
-
  private:
   HeldView<IView> displayedGraph;
 };
@@ -151,16 +154,16 @@ class TimeAndWordsReportWidgetPresenter : public BasePresenter<ITimeAndWordsRepo
 class TimeAndWordsReportWidgetView : public BaseView, public ITimeAndWordsReportWidgetView {
   DASHBOARD_PRESENTER_TYPE(TimeAndWordsReportWidgetPresenter)
  public:
-  LabelView* titleLabel = nullptr;
-  NumberLabelView* hoursSpentLabel = nullptr;
-  NumberLabelView* minutesSpentLabel = nullptr;
-  Engine::GameObject* hoursSpentUnit = nullptr;
-  Engine::GameObject* minutesSpentUnit = nullptr;
-  Engine::GameObject* timeLayoutSpacer = nullptr;
-  NumberLabelView* wordCountLabel = nullptr;
-  LabelView* wordsTextLabel = nullptr;
-  Engine::GameObject* timeSpentContent = nullptr;
-  Engine::GameObject* wordCountContent = nullptr;
+  Engine::Ref<LabelView> titleLabel;
+  Engine::Ref<NumberLabelView> hoursSpentLabel;
+  Engine::Ref<NumberLabelView> minutesSpentLabel;
+  Engine::Ref<Engine::GameObject> hoursSpentUnit;
+  Engine::Ref<Engine::GameObject> minutesSpentUnit;
+  Engine::Ref<Engine::GameObject> timeLayoutSpacer;
+  Engine::Ref<NumberLabelView> wordCountLabel;
+  Engine::Ref<LabelView> wordsTextLabel;
+  Engine::Ref<Engine::GameObject> timeSpentContent;
+  Engine::Ref<Engine::GameObject> wordCountContent;
 
   void SetTitle(const std::string& title) override;
   void SetTimeSpent(std::optional<int> hours, std::optional<int> minutes) override;
@@ -170,7 +173,6 @@ class TimeAndWordsReportWidgetView : public BaseView, public ITimeAndWordsReport
   void SetTimeSpentVisible(bool visible) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class ISpeechCountAndAccuracyReportWidgetView : public virtual IView {
@@ -185,7 +187,8 @@ class ISpeechCountAndAccuracyReportWidgetView : public virtual IView {
 // Keeps its subscriptions for its lifetime.
 class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountAndAccuracyReportWidgetView> {
  public:
-  SpeechCountAndAccuracyWidgetPresenter(ISpeechCountAndAccuracyReportWidgetView* view, const std::string& titleKey,
+  SpeechCountAndAccuracyWidgetPresenter(ISpeechCountAndAccuracyReportWidgetView* view,
+                                        const std::string& titleKey,
                                         std::shared_ptr<Model::Data::LiveData<int>> speechCountData,
                                         std::shared_ptr<Model::Data::LiveData<float>> accuracyData);
   ~SpeechCountAndAccuracyWidgetPresenter() override;
@@ -209,16 +212,17 @@ class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountA
   std::shared_ptr<Model::Data::LiveData<float>> accuracyData;
 };
 
-class SpeechCountAndAccuracyReportWidgetView : public BaseView, public ISpeechCountAndAccuracyReportWidgetView {
+class SpeechCountAndAccuracyReportWidgetView : public BaseView,
+                                               public ISpeechCountAndAccuracyReportWidgetView {
   DASHBOARD_PRESENTER_TYPE(SpeechCountAndAccuracyWidgetPresenter)
  public:
-  LabelView* titleLabel = nullptr;
-  NumberLabelView* speechCountLabel = nullptr;
-  Engine::GameObject* speechCountUnit = nullptr;
-  NumberLabelView* accuracyLabel = nullptr;
-  LabelView* accuracyPercentageLabel = nullptr;
-  Engine::GameObject* speechCountContent = nullptr;
-  Engine::GameObject* accuracyContent = nullptr;
+  Engine::Ref<LabelView> titleLabel;
+  Engine::Ref<NumberLabelView> speechCountLabel;
+  Engine::Ref<Engine::GameObject> speechCountUnit;
+  Engine::Ref<NumberLabelView> accuracyLabel;
+  Engine::Ref<LabelView> accuracyPercentageLabel;
+  Engine::Ref<Engine::GameObject> speechCountContent;
+  Engine::Ref<Engine::GameObject> accuracyContent;
 
   void SetTitle(const std::string& title) override;
   void SetSpeechCount(std::optional<int> count) override;
@@ -227,7 +231,6 @@ class SpeechCountAndAccuracyReportWidgetView : public BaseView, public ISpeechCo
   void SetSpeechCountVisible(bool visible) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VazDashboard

@@ -12,7 +12,8 @@ void CountingUI::TimeUpdate() {
   if (!isPlaying) return;
   time += Engine::Time::deltaTime();
   if (isEnd()) {
-    if (onFinish) onFinish();
+    // A copy runs: the handler may clear or replace onFinish, and so itself.
+    if (auto finish = onFinish) finish();
     isPlaying = false;
   }
 }

@@ -44,7 +44,6 @@ class KeywordView : public Engine::MonoBehaviour, public Engine::IPointerClickHa
   static Engine::PerWorld<std::function<void(const KeywordData& data)>> playOneShotSound;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { text = map.Map(text); }
 };
 
 class FreePenWriting : public Engine::MonoBehaviour {

@@ -40,8 +40,6 @@ class InfiniteScrollItem : public Engine::MonoBehaviour {
   void OnUpdate(float min, float max);
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override { text = map.Map(text); }
-
  private:
   Engine::Text* Label();
 };

@@ -45,10 +45,6 @@ class SampleLoopScrollItem : public LoopScrollItem {
   void OnClickItem() override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override {
-    indexText = map.Map(indexText);
-    image = map.Map(image);
-  }
 };
 
 }  // namespace Orvane::LoopScroll

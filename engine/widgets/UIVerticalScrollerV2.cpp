@@ -26,13 +26,6 @@ UIVerticalScrollerV2::UIVerticalScrollerV2(Engine::RectTransform* scrollingPanel
       _center(center),
       ButtonClicked(std::move(buttonClicked)) {}
 
-void UIVerticalScrollerV2::OnCloned(const Engine::CloneMap& map) {
-  _scrollingPanel = map.Map(_scrollingPanel);
-  _center = map.Map(_center);
-  for (auto& element : _arrayOfElements) element = map.Map(element);
-  scrollRect = map.Map(scrollRect);
-}
-
 void UIVerticalScrollerV2::Awake() {
   scrollRect = GetComponent<Engine::ScrollRect>();
   if (!_scrollingPanel && scrollRect) _scrollingPanel = scrollRect->content;

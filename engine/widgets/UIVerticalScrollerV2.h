@@ -49,7 +49,6 @@ class UIVerticalScrollerV2 : public Engine::MonoBehaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void DoSomething(int index);

@@ -13,5 +13,4 @@ class UVHorizontalScroll : public Engine::MonoBehaviour {
 
  protected:
   void Update() override;
-  void OnCloned(const Engine::CloneMap& map) override { mesh = map.Map(mesh); }
 };

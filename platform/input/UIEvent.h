@@ -59,11 +59,9 @@ class UIEvent {
   const std::string& GetPersistentMethodName(int index) const { return At(index).methodName; }
   const std::any& GetPersistentArgument(int index) const { return At(index).argument; }
 
-  // For a control's OnCloned: drops the code's listeners and remaps the persistent targets.
-  void OnCloned(const CloneMap& map) {
-    signal_.Clear();
-    for (auto& call : persistent_) call.target = map.Map(call.target);
-  }
+  // For a control's OnCloned: a copy drops the code's listeners (the persistent calls' targets
+  // are Refs, which the copy points into itself).
+  void OnCloned(const CloneMap&) { signal_.Clear(); }
 
  private:
   struct PersistentCall {

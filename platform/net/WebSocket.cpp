@@ -97,8 +97,14 @@ void WebSocketCore::Finish(int status, std::string reason) {
   Shutdown();
 }
 
+// The message being written stays queued until its completion arrives: the stream reads its
+// buffer until then.
 void WebSocketCore::Shutdown() {
-  writes.clear();
+  if (writing)
+    writes.erase(writes.begin() + 1, writes.end());
+  else
+    writes.clear();
+  resolver.cancel();
   if (watch) watch->cancel();
   if (link) link->CloseSocket();
   guard.reset();
@@ -114,6 +120,7 @@ void WebSocketCore::Start() {
 }
 
 void WebSocketCore::Opened() {
+  if (ended) return;
   if (state == WebSocketState::Connecting) state = WebSocketState::Open;
   Push(WebSocketEvent{});
   Watch();
@@ -160,8 +167,10 @@ void WebSocketCore::PumpWrites() {
 
 void WebSocketCore::Written(const boost::system::error_code& ec) {
   writing = false;
+  // After a shutdown the completion only releases the message's buffer.
+  if (ended) return writes.clear();
   if (ec) return Fail("Sending", ec);
-  writes.pop_front();
+  if (!writes.empty()) writes.pop_front();
   PumpWrites();
 }
 
@@ -169,11 +178,12 @@ WebSocket::WebSocket(WebSocketOptions options) : impl_(std::make_shared<Impl>(st
 
 WebSocket::~WebSocket() {
   Abort();
-  impl_->guard.reset();
-  if (impl_->thread.joinable()) {
-    impl_->ioc.stop();
-    impl_->thread.join();
-  }
+  if (!impl_->thread.joinable()) return;
+  // The aborted operations complete on the I/O thread (with nothing left to do) before it stops,
+  // so that none is left holding the stream or a buffer; a stuck one is dropped after a while.
+  asio::post(impl_->ioc, [impl = impl_.get()] { impl->guard.reset(); });
+  if (impl_->stopped.wait_for(std::chrono::seconds(2)) != std::future_status::ready) impl_->ioc.stop();
+  impl_->thread.join();
 }
 
 void WebSocket::Connect(std::string_view uri) {
@@ -189,12 +199,14 @@ void WebSocket::Connect(std::string_view uri) {
     impl->state = WebSocketState::Aborted;
     throw IOException(std::string("The WebSocket could not start: ") + e.what());
   }
+  impl->stopped = impl->stoppedPromise.get_future();
   impl->thread = std::thread([impl] {
     try {
       impl->ioc.run();
     } catch (const std::exception& e) {
       Log::Exception(e, "WebSocket I/O thread", true);
     }
+    impl->stoppedPromise.set_value();
   });
 }
 

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,6 +67,9 @@ struct WebSocketCore {
   boost::asio::io_context ioc;
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard;
   std::thread thread;
+  // Set when the I/O thread's run ends.
+  std::promise<void> stoppedPromise;
+  std::future<void> stopped;
   std::unique_ptr<WebSocketLink> link;
   boost::asio::ip::tcp::resolver resolver{ioc};
   WebSocketAddress address;

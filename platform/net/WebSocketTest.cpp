@@ -210,6 +210,42 @@ TEST(WebSocketTest, SecureSocketVerifiesTheCertificateAndSendsTheServerName) {
   }
 }
 
+// A peer that reads nothing keeps a large message in flight; the socket is then aborted from
+// another thread, closed, or destroyed, at the handshake or during the write.
+TEST(WebSocketTest, AbortCloseAndDestructionAreSafeAtAnyMomentOfAWrite) {
+  std::atomic<bool> release{false};
+  WebSocketPeer peer([&](WebSocketPeer::Connection&) {
+    while (!release) std::this_thread::sleep_for(1ms);
+  });
+  for (int i = 0; i < 40; ++i) {
+    auto ws = std::make_unique<WebSocket>();
+    ws->Connect(peer.Url());
+    ws->SendBinary(std::vector<uint8_t>(4 << 20, static_cast<uint8_t>(i)));
+    ws->SendText("after the large one");
+    const int moment = i % 5;
+    if (moment != 0) ASSERT_EQ(Next(*ws).kind, WebSocketEventKind::Open) << i;
+    if (moment == 1) {
+      std::thread([&] { ws->Abort(); }).join();
+      EXPECT_EQ(ws->State(), WebSocketState::Aborted);
+      EXPECT_THROW(ws->SendText("late"), InvalidOperationException);
+    } else if (moment == 2) {
+      ws->Close();
+    } else if (moment == 3) {
+      std::thread aborter([&] { ws->Abort(); });
+      try {
+        ws->SendBinary(std::vector<uint8_t>(1 << 20, 2));
+      } catch (const InvalidOperationException&) {
+        // the abort came first
+      }
+      aborter.join();
+    } else if (moment == 4) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(i % 7));
+    }
+    ws.reset();  // at once after the connect (moment 0), or with the write still in flight
+  }
+  release = true;
+}
+
 TEST(WebSocketTest, RejectsBadAddressesAndMisuse) {
   for (const char* uri :
        {"http://127.0.0.1/", "ws://", "127.0.0.1:80", "ws://host:port/", "ws://user@host/"}) {

@@ -9,8 +9,10 @@
 // the frame goes on.
 //
 // Components are copied by their copy constructor when their object is instantiated; a component
-// that cannot be copied declares its copy constructor deleted, and a component whose fields refer
-// to objects of its own hierarchy remaps them in OnCloned.
+// that cannot be copied declares its copy constructor deleted. Every Ref the copy holds (in a
+// field, a list, a struct, a captured callback) that points at an object or component of the
+// copied hierarchy points at its counterpart in the copy; one pointing outside is kept. OnCloned
+// is for what is not a Ref (a raw pointer into the hierarchy, a cache, a state to start afresh).
 #include <any>
 #include <functional>
 #include <memory>
@@ -92,7 +94,7 @@ class Component : public Object {
   // The width or height of the object's rectangle changed (its own setters, its anchors, a parent
   // that resized it, a layout); not called for a pure move.
   virtual void OnRectTransformDimensionsChange() {}
-  // After Instantiate: map fields that point into the original's hierarchy to the copy's.
+  // After Instantiate, once the copy's Refs point into it: what else a copy must change.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 
  private:

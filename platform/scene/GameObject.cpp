@@ -1,5 +1,7 @@
 #include "platform/scene/GameObject.h"
 
+#include <unordered_set>
+
 #include "platform/runtime/Log.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -322,6 +324,55 @@ GameObject* World::CloneTree(const GameObject& source, Transform* parent, CloneM
   return go;
 }
 
+class WrittenRefs {
+ public:
+  // Notes the Refs written on this thread while it lives (one Instantiate's copying).
+  WrittenRefs() : outer_(writtenRefs) { writtenRefs = this; }
+  ~WrittenRefs() {
+    if (writtenRefs == this) writtenRefs = outer_;
+  }
+  WrittenRefs(const WrittenRefs&) = delete;
+  WrittenRefs& operator=(const WrittenRefs&) = delete;
+
+  void Note(RefCore* ref) { refs_.insert(ref); }
+  void Forget(RefCore* ref) { refs_.erase(ref); }
+  // Stops noting; the Refs noted and still alive.
+  std::vector<RefCore*> Close() {
+    writtenRefs = outer_;
+    return {refs_.begin(), refs_.end()};
+  }
+
+ private:
+  WrittenRefs* outer_;
+  std::unordered_set<RefCore*> refs_;
+};
+
+void NoteWrittenRef(RefCore* ref) { writtenRefs->Note(ref); }
+void ForgetWrittenRef(RefCore* ref) { writtenRefs->Forget(ref); }
+
+void World::RemapWrittenRefs(const std::vector<RefCore*>& refs, const CloneMap& map) {
+  if (refs.empty()) return;
+  struct Counterpart {
+    const Object* original;
+    uint32_t generation;
+    Object* copy;
+  };
+  std::unordered_map<uint32_t, Counterpart> bySlot;
+  bySlot.reserve(map.map_.size());
+  for (auto& [original, copy] : map.map_) bySlot[original->slot_] = {original, original->generation_, copy};
+  for (RefCore* ref : refs) {
+    if (!ref->ptr) continue;
+    auto it = bySlot.find(ref->slot);
+    if (it == bySlot.end() || it->second.generation != ref->generation) continue;
+    const Counterpart& c = it->second;
+    // The Ref's pointer may be to a base of the object: the copy has the same type and layout.
+    std::ptrdiff_t offset = static_cast<const char*>(ref->ptr) - reinterpret_cast<const char*>(c.original);
+    ref->ptr = reinterpret_cast<char*>(c.copy) + offset;
+    ref->slot = c.copy->slot_;
+    ref->generation = c.copy->generation_;
+  }
+}
+
 GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldSpace,
                                CloneMap& map) {
   if (parent && parent->gameObject()->destroying_) parent = nullptr;
@@ -330,7 +381,9 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
   Vector3 worldPos = ot->position();
   Quaternion worldRot = ot->rotation();
   Vector3 worldScale = ot->lossyScale();
+  WrittenRefs written;
   GameObject* root = CloneTree(original, nullptr, map, made);
+  RemapWrittenRefs(written.Close(), map);
   root->name_ += "(Clone)";
   Transform* t = root->transform_;
   if (parent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,10 +157,6 @@ struct Holder : MonoBehaviour {
   int value = 0;
   int awakes = 0;
   void Awake() override { ++awakes; }
-  void OnCloned(const CloneMap& map) override {
-    target = map.Map(target);
-    outside = map.Map(outside);
-  }
 };
 
 TEST_F(GameObjectTest, InstantiateCopiesTheTreeComponentsAndRemapsReferences) {
@@ -201,6 +198,97 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeComponentsAndRemapsReferences) {
   EXPECT_EQ(labelCopy->transform()->parent(), nullptr);
   EXPECT_EQ(labelCopy->position(), Vector3(1, 2, 3));
   EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), ArgumentNullException);
+}
+
+struct Linked : MonoBehaviour {
+  Ref<GameObject> root, child, outside;
+  Ref<Transform> childTransform;
+  Ref<Counter> sibling;       // a component of another object of the copy
+  Ref<MonoBehaviour> asBase;  // the same, through a base
+  std::vector<Ref<GameObject>> list;
+  std::function<GameObject*()> captured;
+  Ref<Linked> self;
+  int cloned = 0;
+  void OnCloned(const CloneMap&) override { ++cloned; }
+};
+
+// Copies a prefab of its own in Awake, which links to itself.
+struct Spawner : MonoBehaviour {
+  static inline GameObject* prefab = nullptr;
+  Ref<GameObject> spawned;
+  void Awake() override {
+    if (prefab) spawned = Instantiate(prefab, transform());
+  }
+};
+
+TEST_F(GameObjectTest, InstantiatePointsEveryRefIntoTheOriginalAtItsCounterpartInTheCopy) {
+  auto* elsewhere = GameObject::Create("Elsewhere");
+  auto* templ = GameObject::CreateTemplate("Car");
+  auto* letter = GameObject::Create("Letter", templ->transform());
+  auto* hidden = GameObject::Create("Chain", letter->transform());
+  hidden->SetActive(false);
+  auto* counter = hidden->AddComponent<Counter>();
+  auto* l = letter->AddComponent<Linked>();  // on a child, under an inactive grandchild
+  l->root = templ;
+  l->child = hidden;
+  l->childTransform = hidden->transform();
+  l->outside = elsewhere;
+  l->sibling = counter;
+  l->asBase = counter;
+  l->list = {templ, hidden, elsewhere, nullptr};
+  l->self = l;
+  Ref<GameObject> capturedRef = hidden;
+  l->captured = [capturedRef] { return capturedRef.Get(); };
+  auto* onInactive = hidden->AddComponent<Linked>();  // a component on the inactive object itself
+  onInactive->root = templ;
+
+  auto* copy = Instantiate(templ);
+  GameObject* letterCopy = copy->transform()->GetChild(0)->gameObject();
+  GameObject* hiddenCopy = letterCopy->transform()->GetChild(0)->gameObject();
+  auto* lc = letterCopy->GetComponent<Linked>();
+  ASSERT_NE(lc, nullptr);
+  EXPECT_EQ(lc->root.Get(), copy);
+  EXPECT_EQ(lc->child.Get(), hiddenCopy);
+  EXPECT_EQ(lc->childTransform.Get(), hiddenCopy->transform());
+  EXPECT_EQ(lc->outside.Get(), elsewhere);
+  EXPECT_EQ(lc->sibling.Get(), hiddenCopy->GetComponent<Counter>());
+  EXPECT_EQ(lc->asBase.Get(), hiddenCopy->GetComponent<Counter>());
+  EXPECT_EQ(lc->list, (std::vector<Ref<GameObject>>{copy, hiddenCopy, elsewhere, nullptr}));
+  EXPECT_EQ(lc->self.Get(), lc);
+  EXPECT_EQ(lc->captured(), hiddenCopy);
+  EXPECT_EQ(lc->cloned, 1);  // OnCloned still runs, for what is not a reference
+  EXPECT_EQ(hiddenCopy->GetComponent<Linked>()->root.Get(), copy);
+  // The original keeps its own.
+  EXPECT_EQ(l->root.Get(), templ);
+  EXPECT_EQ(l->list[1].Get(), hidden);
+  EXPECT_EQ(l->captured(), hidden);
+
+  // A copy of a part of a hierarchy: what lies above it stays the original.
+  auto* part = Instantiate(letter);
+  EXPECT_EQ(part->GetComponent<Linked>()->root.Get(), templ);
+  EXPECT_EQ(part->GetComponent<Linked>()->child.Get(), part->transform()->GetChild(0)->gameObject());
+
+  // An Instantiate inside Awake of a copy: each copy's Refs point into its own hierarchy.
+  auto* inner = GameObject::CreateTemplate("Inner");
+  auto* innerChild = GameObject::Create("InnerChild", inner->transform());
+  inner->AddComponent<Linked>()->child = innerChild;
+  auto* outer = GameObject::CreateTemplate("Outer");
+  auto* outerChild = GameObject::Create("OuterChild", outer->transform());
+  outer->AddComponent<Linked>()->child = outerChild;
+  outer->AddComponent<Spawner>();
+  Spawner::prefab = inner;
+  auto* outerCopy = Instantiate(outer);
+  Spawner::prefab = nullptr;
+  EXPECT_EQ(outerCopy->GetComponent<Linked>()->child.Get(),
+            outerCopy->transform()->GetChild(0)->gameObject());
+  GameObject* spawned = outerCopy->GetComponent<Spawner>()->spawned.Get();
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(spawned->transform()->parent(), outerCopy->transform());
+  EXPECT_EQ(spawned->GetComponent<Linked>()->child.Get(), spawned->transform()->GetChild(0)->gameObject());
+
+  // Refs written after the copy exists are left alone.
+  Ref<GameObject> later = templ;
+  EXPECT_EQ(later.Get(), templ);
 }
 
 TEST_F(GameObjectTest, TemplatesStayOutOfTheScenesUntilCopied) {

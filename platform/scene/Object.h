@@ -41,6 +41,20 @@ inline bool SlotAlive(uint32_t slot, uint32_t generation) {
   const std::vector<uint32_t>* g = slotGenerations;
   return g && slot < g->size() && (*g)[slot] == generation;
 }
+
+// What a Ref holds, whatever its type: the object and the slot and generation it had.
+struct RefCore {
+  void* ptr = nullptr;
+  uint32_t slot = 0;
+  uint32_t generation = 0;
+};
+
+// While an Instantiate copies components, every Ref written on that thread is noted, so that one
+// pointing into the original's hierarchy can be pointed at the copy once the whole copy exists.
+class WrittenRefs;
+inline constinit thread_local WrittenRefs* writtenRefs = nullptr;
+void NoteWrittenRef(RefCore* ref);
+void ForgetWrittenRef(RefCore* ref);
 }  // namespace detail
 
 class Object {
@@ -82,30 +96,44 @@ class Object {
 };
 
 // A weak handle to an object: tests as false (and equals nullptr) once the object is destroyed.
+// A Ref held by a component that Instantiate copies, pointing at an object or component of the
+// copied hierarchy, points at its counterpart in the copy.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : ptr_(object) {
+  Ref(T* object) {
     if (object) {
       const Object* o = object;
-      slot_ = o->slot_;
-      generation_ = o->generation_;
-      if (o->destroyed_) ptr_ = nullptr;
+      if (!o->destroyed_) core_ = {object, o->slot_, o->generation_};
+      Note();
     }
   }
+  Ref(const Ref& other) noexcept : core_(other.core_) { Note(); }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  Ref& operator=(const Ref& other) noexcept {
+    core_ = other.core_;
+    Note();
+    return *this;
+  }
+  ~Ref() {
+    if (detail::writtenRefs) [[unlikely]]
+      detail::ForgetWrittenRef(&core_);
+  }
 
   // The object, or nullptr once destroyed.
-  T* Get() const { return ptr_ && detail::SlotAlive(slot_, generation_) ? ptr_ : nullptr; }
+  T* Get() const {
+    return core_.ptr && detail::SlotAlive(core_.slot, core_.generation) ? static_cast<T*>(core_.ptr)
+                                                                        : nullptr;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   // Throws MissingReferenceException when the object is gone.
   T* operator->() const { return Checked(); }
   T& operator*() const { return *Checked(); }
   operator T*() const { return Get(); }
-  void Reset() { ptr_ = nullptr; }
+  void Reset() { core_.ptr = nullptr; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
@@ -117,9 +145,11 @@ class Ref {
     if (!p) throw MissingReferenceException("The object has been destroyed but it is still being accessed.");
     return p;
   }
-  T* ptr_ = nullptr;
-  uint32_t slot_ = 0;
-  uint32_t generation_ = 0;
+  void Note() {
+    if (detail::writtenRefs && core_.ptr) [[unlikely]]
+      detail::NoteWrittenRef(&core_);
+  }
+  detail::RefCore core_;
 };
 
 // True when the object exists and is not destroyed (safe on nullptr).

@@ -18,8 +18,17 @@ struct EngineSynchronizationContext::State {
 namespace {
 
 struct MainContext {
+  std::shared_ptr<EngineSynchronizationContext::State> state =
+      std::make_shared<EngineSynchronizationContext::State>();
   std::shared_ptr<EngineSynchronizationContext> context =
-      std::make_shared<EngineSynchronizationContext>(std::make_shared<EngineSynchronizationContext::State>());
+      std::make_shared<EngineSynchronizationContext>(state);
+  // The old world's work goes with it, even work that holds the context itself (which would
+  // otherwise keep the queue alive).
+  ~MainContext() {
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(state->mutex);
+    dropped.swap(state->queue);
+  }
 };
 
 PerWorld<MainContext> mainContext;

@@ -138,6 +138,8 @@ struct World {
   GameObject* CloneTree(const GameObject& source, Transform* parent, CloneMap& map,
                         std::vector<Component*>& made);
   GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldSpace, CloneMap& map);
+  // Points the Refs written while the copy was made that name an original at its copy.
+  static void RemapWrittenRefs(const std::vector<RefCore*>& refs, const CloneMap& map);
 
   // Routines.
   RoutineState* AllocRoutine();

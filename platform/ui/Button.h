@@ -17,10 +17,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Press();
 
  protected:
-  void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    onClick.OnCloned(map);
-  }
+  void OnCloned(const CloneMap& map) override { onClick.OnCloned(map); }
 };
 
 }  // namespace Engine

@@ -48,10 +48,6 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
  protected:
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    captionText = map.Map(captionText);
-    captionImage = map.Map(captionImage);
-    templateRect = map.Map(templateRect);
     list_ = nullptr;
     items_.clear();
     onValueChanged.OnCloned(map);

@@ -53,9 +53,6 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnEnable() override;
   void Update() override;
   void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    textComponent = map.Map(textComponent);
-    placeholder = map.Map(placeholder);
     onValueChanged.OnCloned(map);
     onEndEdit.OnCloned(map);
     onSubmit.OnCloned(map);

@@ -58,13 +58,7 @@ class ScrollRect : public MonoBehaviour,
 
  protected:
   void LateUpdate() override;
-  void OnCloned(const CloneMap& map) override {
-    content = map.Map(content);
-    viewport = map.Map(viewport);
-    horizontalScrollbar = map.Map(horizontalScrollbar);
-    verticalScrollbar = map.Map(verticalScrollbar);
-    onValueChanged.OnCloned(map);
-  }
+  void OnCloned(const CloneMap& map) override { onValueChanged.OnCloned(map); }
 
  private:
   RectTransform* viewRect() const;

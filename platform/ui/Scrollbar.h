@@ -33,11 +33,7 @@ class Scrollbar : public Selectable,
   void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
  protected:
-  void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    handleRect = map.Map(handleRect);
-    onValueChanged.OnCloned(map);
-  }
+  void OnCloned(const CloneMap& map) override { onValueChanged.OnCloned(map); }
 
  private:
   void Set(float v, bool notify);

@@ -90,7 +90,6 @@ class Selectable : public MonoBehaviour,
   virtual void DoStateTransition(SelectionState state, bool instant);
   void RefreshState(bool instant = false);
   // References into the copied hierarchy point at the copies.
-  void OnCloned(const CloneMap& map) override { targetGraphic = map.Map(targetGraphic); }
 
  private:
   bool interactable_ = true;

@@ -35,12 +35,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
  protected:
-  void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    fillRect = map.Map(fillRect);
-    handleRect = map.Map(handleRect);
-    onValueChanged.OnCloned(map);
-  }
+  void OnCloned(const CloneMap& map) override { onValueChanged.OnCloned(map); }
 
  private:
   void Set(float v, bool notify);

@@ -33,11 +33,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override {
-    Selectable::OnCloned(map);
-    graphic = map.Map(graphic);
-    onValueChanged.OnCloned(map);
-  }
+  void OnCloned(const CloneMap& map) override { onValueChanged.OnCloned(map); }
 
  private:
   friend class ToggleGroup;

@@ -18,9 +18,9 @@
 
 class ScanWifiData {
  public:
-  std::string SSID;      // cleaned, as shown
-  std::string ownSSID;   // the network's own name, as joined
-  int wifi_level = 0;    // 0 to 4 bars
+  std::string SSID;     // cleaned, as shown
+  std::string ownSSID;  // the network's own name, as joined
+  int wifi_level = 0;   // 0 to 4 bars
   bool current_wifi = false;
   int securityType = 0;  // open 0, WEP 1, WPA 2, WPA2 3
 
@@ -41,7 +41,8 @@ std::optional<std::string> JoinedName();
 std::vector<Engine::WifiScanResult> Deduplicate(std::vector<Engine::WifiScanResult>& working,
                                                 const std::vector<Engine::WifiScanResult>& latest);
 // The entries to show: the joined network first.
-std::vector<ScanWifiData> Entries(const std::vector<Engine::WifiScanResult>& unique, const std::optional<std::string>& joined);
+std::vector<ScanWifiData> Entries(const std::vector<Engine::WifiScanResult>& unique,
+                                  const std::optional<std::string>& joined);
 
 }  // namespace WifiList
 
@@ -61,11 +62,6 @@ class WifiListItem : public Engine::MonoBehaviour {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override {
-    wifi_icon = map.Map(wifi_icon);
-    wifi_name = map.Map(wifi_name);
-    wifi_connected = map.Map(wifi_connected);
-  }
 };
 
 class Settings_WifiManager : public Engine::MonoBehaviour {

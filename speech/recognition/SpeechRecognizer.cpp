@@ -9,6 +9,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SynchronizationContext.h"
 #include "speech/config/SpeechServiceSettings.h"
@@ -59,11 +60,19 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
   bool endRequested = false;
   std::shared_ptr<PcmChunkQueue> chunkQueue;
 
+  // The world this recognizer was made in (its owner, the streamer and the handlers belong to it).
+  const unsigned world = Engine::PerWorldSlot::Generation();
+  // Its world has ended (the scheduler then runs work where it is reported, on the socket's
+  // thread): what the service reports now has no one to tell.
+  bool Gone() const { return world != Engine::PerWorldSlot::Generation(); }
+
   bool StreamerAlive() const { return microphoneStreamer && (!streamerIsObject || streamerObject); }
 
   void Raise(std::exception_ptr error) {
     auto self = shared_from_this();
-    MainThreadScheduler::Schedule([self, error] { self->exceptionThrown.Invoke(error); });
+    MainThreadScheduler::Schedule([self, error] {
+      if (!self->Gone()) self->exceptionThrown.Invoke(error);
+    });
   }
 
   // The service side ended the session (normally or not).
@@ -77,6 +86,7 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
     }
     auto self = shared_from_this();
     MainThreadScheduler::Schedule([self, error, ended] {
+      if (self->Gone()) return;
       if (self->session == ended) {
         try {
           self->EndStreamer();
@@ -100,6 +110,8 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
         encoderThread.join();
     }
   }
+  // The encoder thread may hold the last reference: the state then goes on that thread.
+  ~State() { JoinEncoder(); }
 };
 
 // Runs until its own session ends. A session that ended on this thread can be followed by a start

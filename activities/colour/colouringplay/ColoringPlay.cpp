@@ -50,12 +50,7 @@ Engine::Animator* ColoringItem::FindEmotionAnimator() const {
   return rayArea ? rayArea->GetComponentInChildren<Engine::Animator>(true) : nullptr;
 }
 
-void ColoringItem::OnCloned(const Engine::CloneMap& map) {
-  color = map.Map(color);
-  outline = map.Map(outline);
-  rayArea = map.Map(rayArea);
-  current_ = {};
-}
+void ColoringItem::OnCloned(const Engine::CloneMap&) { current_ = {}; }
 
 void ColoringItem::AffordanceStart(bool start) {
   if (current_) StopRoutine(current_);

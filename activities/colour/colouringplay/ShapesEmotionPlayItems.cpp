@@ -67,8 +67,7 @@ void EmotionDragHandler::OnApplicationPause(bool) {
 
 void EmotionDragHandler::OnDestroy() { Engine::Tweens::Kill(transform()); }
 
-void EmotionDragHandler::OnCloned(const Engine::CloneMap& map) {
-  piece_ = map.Map(piece_);
+void EmotionDragHandler::OnCloned(const Engine::CloneMap&) {
   dragedItem = nullptr;
   raycastResults.clear();
 }
@@ -76,11 +75,6 @@ void EmotionDragHandler::OnCloned(const Engine::CloneMap& map) {
 void EmotionItem::Awake() {
   if (!animator) animator = GetComponent<Engine::Animator>();
   EmotionDragHandler::Awake();
-}
-
-void EmotionItem::OnCloned(const Engine::CloneMap& map) {
-  EmotionDragHandler::OnCloned(map);
-  animator = map.Map(animator);
 }
 
 void EmotionItem::SetImage(Engine::Canvas* dropCanvas, RayAction onDrop) {

@@ -59,7 +59,6 @@ class EmotionItem : public EmotionDragHandler {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 }  // namespace Colouring

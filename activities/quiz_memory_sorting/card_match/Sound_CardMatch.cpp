@@ -55,21 +55,13 @@ void Sound_CardMatchCardItem::Awake() {
       if (self) self->OnClickButton();
     });
   }
-  if (auto* manager = Sound_CardMatchManager::Instance()) rootPath = Engine::Format("CardMatch{0}", manager->exerciseID);
+  if (auto* manager = Sound_CardMatchManager::Instance())
+    rootPath = Engine::Format("CardMatch{0}", manager->exerciseID);
   if (bgImage && !rootPath.empty()) {
     auto path = rootPath + "/s_r01_cm_d01_btn_card";
     auto sprite = Resources::Load<Engine::Sprite>(path);
     if (sprite) bgImage->SetSprite(sprite);
   }
-}
-
-void Sound_CardMatchCardItem::OnCloned(const Engine::CloneMap& map) {
-  bgImage = map.Map(bgImage.Get());
-  keywordImage = map.Map(keywordImage.Get());
-  keywordFullImage = map.Map(keywordFullImage.Get());
-  keywordText = map.Map(keywordText.Get());
-  selectImage = map.Map(selectImage.Get());
-  successFX = map.Map(successFX.Get());
 }
 
 int Sound_CardMatchCardItem::CardIndex() const {
@@ -143,7 +135,8 @@ void Sound_CardMatchCardItem::Clear(float duration, Engine::Ease ease) {
 }
 
 void Sound_CardMatchCardItem::PlayKeywordVoice(std::function<void()> onComplete) {
-  EngineExtension::PlaySound(cardMatchItem.KeywordSoundPath, soundBundleName, false, 0, std::move(onComplete));
+  EngineExtension::PlaySound(cardMatchItem.KeywordSoundPath, soundBundleName, false, 0,
+                             std::move(onComplete));
   CommonDataCollectionManager::AudioPlayed(cardMatchItem.Keyword);
 }
 
@@ -186,7 +179,8 @@ bool Sound_CardMatchManager::CheckRow() {
   size_t n = r.CardMemoryImg.size();
   need(maxCardCount > 0 && maxCardCount % 2 == 0, "an even card count");
   need(n >= static_cast<size_t>(targetGamePlayCount * maxCardCount / 2), "eight keywords");
-  need(r.CardMemoryKeyword.size() == n && r.CardMemoryKeywordAudio.size() == n, "keyword lists of equal length");
+  need(r.CardMemoryKeyword.size() == n && r.CardMemoryKeywordAudio.size() == n,
+       "keyword lists of equal length");
   need(r.SoundEffect.size() >= 5, "five effect sounds");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
   need(cardPrefab && startCardPosition && static_cast<int>(cardPositions.size()) >= maxCardCount &&
@@ -299,7 +293,8 @@ Engine::Routine Sound_CardMatchManager::GameTask() {
 
 void Sound_CardMatchManager::OnClickCardItem(Sound_CardMatchCardItem* card) {
   if (!card || selectCardItems.size() >= 2) return;
-  if (std::any_of(selectCardItems.begin(), selectCardItems.end(), [card](auto* c) { return c->id == card->id; }))
+  if (std::any_of(selectCardItems.begin(), selectCardItems.end(),
+                  [card](auto* c) { return c->id == card->id; }))
     return;
   selectCardItems.push_back(card);
   if (selectCardItems.size() == 2) CheckSuccess();
@@ -315,7 +310,8 @@ void Sound_CardMatchManager::CheckSuccess() {
 void Sound_CardMatchManager::SendDataCollectionData() {
   dataCollectionData.cardMatched.clear();
   for (auto* c : selectCardItems) dataCollectionData.cardMatched.push_back(c->posIndex);
-  dataCollectionData.isCorrect = selectCardItems[0]->cardMatchItem.Keyword == selectCardItems[1]->cardMatchItem.Keyword;
+  dataCollectionData.isCorrect =
+      selectCardItems[0]->cardMatchItem.Keyword == selectCardItems[1]->cardMatchItem.Keyword;
   dataCollectionData.question = selectCardItems[0]->cardMatchItem.Keyword;
   dataCollectionData.stepCompleted = currentGamePlayCount;
   LogRecord(dataCollectionData);

@@ -59,7 +59,6 @@ class Sound_CardMatchCardItem : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void Trigger(const char* name);

@@ -46,15 +46,6 @@ Engine::Tween Pulse(Engine::Transform* t, float scale, float duration) {
 
 // ---- card ----
 
-void CardMemoryCardItem::OnCloned(const Engine::CloneMap& map) {
-  backImage = map.Map(backImage.Get());
-  keywordRoot = map.Map(keywordRoot.Get());
-  keywordBackground = map.Map(keywordBackground.Get());
-  keywordImage = map.Map(keywordImage.Get());
-  keywordText = map.Map(keywordText.Get());
-  successFX = map.Map(successFX.Get());
-}
-
 void CardMemoryCardItem::InitKeyword(CardMemoryManager* manager, int positionIdx,
                                      const Orvane::MasterInfoRhymeCardMemory& info, int keywordIdx) {
   cardMemoryManager = manager;

@@ -63,8 +63,6 @@ class CardMemoryCardItem : public Engine::MonoBehaviour {
   void OnClickFrontButton();
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
-
  private:
   Engine::Tween indicatorSequence_;
 };

@@ -130,16 +130,6 @@ void PhotoQuizPage::Awake() {
       });
 }
 
-void PhotoQuizPage::OnCloned(const Engine::CloneMap& map) {
-  Remap(pageBackground, map);
-  for (auto& r : buttons) Remap(r, map);
-  for (auto& r : pages) Remap(r, map);
-  for (auto& r : pageImage) Remap(r, map);
-  for (auto& r : pageText) Remap(r, map);
-  for (auto& r : pageMask) Remap(r, map);
-  for (auto& r : pageSide) Remap(r, map);
-}
-
 // ---- photo ----
 
 void PhotoQuizPhoto::Awake() {
@@ -157,7 +147,8 @@ void PhotoQuizPhoto::Awake() {
   piece->onTap = [self](Activities::DragPiece&) {
     if (self) self->Release();
   };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>&) {
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
+                         const std::vector<Engine::RaycastResult>&) {
     if (self) self->Release();
   };
 }
@@ -168,7 +159,8 @@ Engine::Vector3 PhotoQuizPhoto::HomePosition() const {
   return slot->parent() ? slot->parent()->position() : slot->position();
 }
 
-void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture) {
+void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword,
+                              std::shared_ptr<Engine::Sprite> picture) {
   answer_ = right;
   keyword_ = keyword;
   if (auto* image = GetComponent<Engine::Image>()) image->SetSprite(std::move(picture));
@@ -258,7 +250,9 @@ void PhotoQuizLastPage::SetTextText(const std::string& value) {
 void PhotoQuizLastPage::SetImageActive(bool shown) {
   if (image) image->gameObject()->SetActive(shown);
 }
-Engine::Transform* PhotoQuizLastPage::GetImageTransform() const { return image ? image->transform() : nullptr; }
+Engine::Transform* PhotoQuizLastPage::GetImageTransform() const {
+  return image ? image->transform() : nullptr;
+}
 void PhotoQuizLastPage::SetTextColor(int index, Engine::Color color) {
   if (index < 0 || index > 1) return;
   textColor[index] = color;

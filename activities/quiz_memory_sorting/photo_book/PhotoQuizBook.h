@@ -53,7 +53,6 @@ class PhotoQuizPage : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::Routine SideFlash(int slot);

@@ -5,8 +5,8 @@
 
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
@@ -132,17 +132,7 @@ void QuizTimePage::Awake() {
       });
 }
 
-void QuizTimePage::OnCloned(const Engine::CloneMap& map) {
-  Remap(pageBackground, map);
-  for (auto& r : buttons) Remap(r, map);
-  for (auto& r : pages) Remap(r, map);
-  for (auto& r : pageImage) Remap(r, map);
-  for (auto& r : pageText) Remap(r, map);
-  for (auto& r : pageMask) Remap(r, map);
-  for (auto& r : pageSide) Remap(r, map);
-  for (auto& r : blanks) Remap(r, map);
-  flashing_ = false;
-}
+void QuizTimePage::OnCloned(const Engine::CloneMap&) { flashing_ = false; }
 
 // ---- card ----
 
@@ -161,7 +151,8 @@ void QuizTimePhoto::Awake() {
   piece->onTap = [self](Activities::DragPiece&) {
     if (self) self->Release();
   };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>&) {
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
+                         const std::vector<Engine::RaycastResult>&) {
     if (self) self->Release();
   };
 }
@@ -179,7 +170,8 @@ void QuizTimePhoto::PrepareRotation() {
   if (nowRotation.z > 270) nowRotation.z -= 360;
 }
 
-void QuizTimePhoto::SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture) {
+void QuizTimePhoto::SetPhoto(bool right, const std::string& keyword,
+                             std::shared_ptr<Engine::Sprite> picture) {
   typePhoto = true;
   answer_ = right;
   keyword_ = keyword;
@@ -305,7 +297,9 @@ void QuizTimeLastPage::SetTextText(const std::string& value) {
 void QuizTimeLastPage::SetImageActive(bool shown) {
   if (image) image->gameObject()->SetActive(shown);
 }
-Engine::Transform* QuizTimeLastPage::GetImageTransform() const { return image ? image->transform() : nullptr; }
+Engine::Transform* QuizTimeLastPage::GetImageTransform() const {
+  return image ? image->transform() : nullptr;
+}
 void QuizTimeLastPage::SetTextColor(int index, Engine::Color color) {
   if (index < 0 || index > 1) return;
   textColor[index] = color;

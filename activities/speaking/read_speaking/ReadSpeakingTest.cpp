@@ -1,5 +1,7 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
+#include "platform/scene/SceneManager.h"
+
 namespace ReadSpeaking {
 namespace {
 
@@ -83,6 +85,24 @@ TEST_F(ReadSpeakingTest, AResumeDuringARecordingStartsTheAttemptAgainWithTheAnsw
   for (auto& session : sessions)
     EXPECT_EQ(session.targetTranscript, m->MasterInfo()->MultipleChoiceText1.front());
   EXPECT_EQ(step->LastStamp(), 0);
+}
+
+// The child leaves the page while the recording streams, at a different moment each time; the
+// page opened again tears the last one down with its recorder and socket.
+TEST_F(ReadSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
+  auto& peer = UseSocket();
+  UseMessageServer();
+  for (int i = 0; i < 8; ++i) {
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    ToRecordPhase(m);
+    StartRecording(StepOf(m));
+    StepFrames(i % 3);
+  }
+  // Left once more, for another page: every stream ends.
+  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Elsewhere");
+  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 8; }));
 }
 
 }  // namespace

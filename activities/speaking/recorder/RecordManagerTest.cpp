@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
@@ -215,6 +218,25 @@ TEST_F(RecordManagerTest, ARefusedMicrophoneLeavesTheButtonReady) {
   Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Granted, false);
   button->button->onClick.Invoke();
   ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+}
+
+// The child leaves the screen while the recording streams: the recorder and its socket are torn
+// down mid-stream, at a different moment each time.
+TEST_F(RecordManagerTest, LeavingWhileRecordingTearsTheStreamDownSafely) {
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) {
+      Engine::Runtime::Reset();  // the scene goes, with the recorder still streaming
+      stamps.clear();
+      VeskSpeechModule::MainThreadScheduler::Init();
+      SpeakingTest::UseMicrophoneWav(install.Folder() / "voice.wav");
+    }
+    UseSocket();
+    BuildScene();
+    Arm("the cat sat on the mat");
+    ASSERT_TRUE(StepUntil([&] { return manager->IsRecording(); })) << i;
+    for (int frame = 0; frame < i % 4; ++frame) Step();
+    if (i % 3 == 1) std::this_thread::sleep_for(std::chrono::milliseconds(i));
+  }
 }
 
 TEST(RecordManagerSetUpTest, WithoutARecordButtonNothingIsSetUp) {

@@ -19,6 +19,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Toast.h"
+#include "platform/scene/SceneManager.h"
 
 namespace TalkSpeaking {
 namespace {
@@ -298,6 +299,25 @@ TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !quiz->hand->activeSelf(); }, 10));
   DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
   EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";
+}
+
+// The child leaves the page while the recording streams, at a different moment each time.
+TEST_F(TalkSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
+  auto& peer = UseSocket();
+  for (int i = 0; i < 6; ++i) {
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    SolveQuiz(m);
+    auto* record = m->recordPanel.Get();
+    StepSeconds(1.1f);  // the record button's lock
+    Tap(record->recordButton);
+    ASSERT_TRUE(WaitUntil([&] { return record->Cycle().IsExecuting(); }));
+    StepFrames(i % 3);
+  }
+  // Left once more, for another page: every stream ends.
+  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Elsewhere");
+  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 6; }));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ std::string TabPageSetup::ToggleContract(std::size_t index) const {
   return contract + "." + tab;
 }
 
-TabPagePresenter::TabPagePresenter(ITabPageView* view, TabPageSetup setup, std::shared_ptr<ToggleGroupPresenter> tabBar,
-                                   std::shared_ptr<IPresenter> firstTab, std::shared_ptr<IPresenter> secondTab)
+TabPagePresenter::TabPagePresenter(ITabPageView* view, TabPageSetup setup,
+                                   std::shared_ptr<ToggleGroupPresenter> tabBar,
+                                   std::shared_ptr<IPresenter> firstTab,
+                                   std::shared_ptr<IPresenter> secondTab)
     : BasePresenter(view),
       setup(std::move(setup)),
       tabBar(std::move(tabBar)),
@@ -82,21 +84,15 @@ void TabPagePresenter::TabBar_ItemSelected(const std::string& id) {
 }
 
 void TabPageView::PlaceTabBar(IView* tabBar) {
-  if (tabBar) tabBar->SetParent(tabBarContainer ? tabBarContainer : transform());
+  if (tabBar) tabBar->SetParent(tabBarContainer ? tabBarContainer.Get() : transform());
 }
 
 void TabPageView::PlaceTab(std::size_t, IView* tab) {
-  if (tab) tab->SetParent(tabContentContainer ? tabContentContainer : transform());
+  if (tab) tab->SetParent(tabContentContainer ? tabContentContainer.Get() : transform());
 }
 
 void TabPageView::Awake() {
   if (infoButton) infoButton->onClick.AddListener([this] { infoClicked.Raise(); });
-}
-
-void TabPageView::OnCloned(const Engine::CloneMap& map) {
-  infoButton = map.Map(infoButton);
-  tabBarContainer = map.Map(tabBarContainer);
-  tabContentContainer = map.Map(tabContentContainer);
 }
 
 }  // namespace VazDashboard

@@ -92,18 +92,19 @@ class TabPagePresenter : public BasePresenter<ITabPageView>, public IPagePresent
 // own object without them).
 class TabPageView : public BaseView, public virtual ITabPageView {
  public:
-  Engine::Button* infoButton = nullptr;
-  Engine::Transform* tabBarContainer = nullptr;
-  Engine::Transform* tabContentContainer = nullptr;
+  Engine::Ref<Engine::Button> infoButton;
+  Engine::Ref<Engine::Transform> tabBarContainer;
+  Engine::Ref<Engine::Transform> tabContentContainer;
 
-  int AddInfoButtonClicked(std::function<void()> handler) override { return infoClicked.Add(std::move(handler)); }
+  int AddInfoButtonClicked(std::function<void()> handler) override {
+    return infoClicked.Add(std::move(handler));
+  }
   void RemoveInfoButtonClicked(int id) override { infoClicked.Remove(id); }
   void PlaceTabBar(IView* tabBar) override;
   void PlaceTab(std::size_t index, IView* tab) override;
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent infoClicked;

@@ -24,7 +24,8 @@ class TabPageTest : public WidgetTest {
  protected:
   std::shared_ptr<TabPagePresenter> MakePage(TabPageSetup setup) {
     view = MakeAsleep<TabPageView>("Page", {900, 480});
-    view->infoButton = MakeImage("Info", kInfo, {60, 60}, view->transform())->gameObject()->AddComponent<Engine::Button>();
+    view->infoButton =
+        MakeImage("Info", kInfo, {60, 60}, view->transform())->gameObject()->AddComponent<Engine::Button>();
     view->tabBarContainer = Rect("Bar", view->transform(), {0, kBarY}, {700, 80});
     view->tabContentContainer = Rect("Content", view->transform(), {0, -50}, {800, 360});
     Wake(view);
@@ -36,8 +37,10 @@ class TabPageTest : public WidgetTest {
       toggleViews[i] = Wake(toggle);
       toggles.push_back(std::make_shared<TogglePresenter>(toggle, setup.tabIDs[i]));
     }
-    bar = std::make_shared<ToggleGroupPresenter>(Wake(MakeAsleep<ToggleGroupView>("Tabs", {700, 80})), toggles);
-    for (auto& tab : tabs) tab = std::make_shared<CountingTab>(Wake(MakeAsleep<PlaceholderView>("Tab", {800, 450})));
+    bar =
+        std::make_shared<ToggleGroupPresenter>(Wake(MakeAsleep<ToggleGroupView>("Tabs", {700, 80})), toggles);
+    for (auto& tab : tabs)
+      tab = std::make_shared<CountingTab>(Wake(MakeAsleep<PlaceholderView>("Tab", {800, 450})));
     return std::make_shared<TabPagePresenter>(view, std::move(setup), bar, tabs[0], tabs[1]);
   }
   static constexpr Engine::Vector2 kInfo{400, 200};
@@ -63,9 +66,9 @@ TEST_F(TabPageTest, TheFirstShowSelectsTheFirstTabAndLaterShowsKeepTheLastOneWit
   EXPECT_EQ(page->PageId(), Presentation::Enums::PageId::SpeechAnalysis);
   EXPECT_EQ(page->Setup().ToggleContract(0), "speech.progress");
   EXPECT_EQ(page->Setup().ToggleContract(1), "speech.portfolio");
-  EXPECT_EQ(ParentOf(bar), view->tabBarContainer);
-  EXPECT_EQ(ParentOf(tabs[0]), view->tabContentContainer);
-  EXPECT_EQ(ParentOf(tabs[1]), view->tabContentContainer);
+  EXPECT_EQ(ParentOf(bar), view->tabBarContainer.Get());
+  EXPECT_EQ(ParentOf(tabs[0]), view->tabContentContainer.Get());
+  EXPECT_EQ(ParentOf(tabs[1]), view->tabContentContainer.Get());
   EXPECT_FALSE(page->SelectedTabID());
 
   page->Show();
@@ -84,7 +87,7 @@ TEST_F(TabPageTest, TheFirstShowSelectsTheFirstTabAndLaterShowsKeepTheLastOneWit
 
   page->Hide();
   EXPECT_TRUE(tabs[1]->IsVisible());  // keeps its state, hidden with the page's view
-  TapTab(0);                // no handler while hidden
+  TapTab(0);                          // no handler while hidden
   page->Show();
   EXPECT_EQ(page->SelectedTabID(), "Portfolio");
   EXPECT_EQ(tabs[0]->shows, 1);

@@ -13,8 +13,9 @@ DetailsHomePresenter::DetailsHomePresenter(
     IDetailsHomeView* view, std::string profileID,
     std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
     std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool,
-    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry, ProgramIDAction navigateToKeywordList,
-    ProgramIDAction navigateToKeywordDeliverables, std::function<void()> navigateToDetailsInfo)
+    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+    ProgramIDAction navigateToKeywordList, ProgramIDAction navigateToKeywordDeliverables,
+    std::function<void()> navigateToDetailsInfo)
     : BasePresenter(view),
       profileProgressRepository(std::move(profileProgressRepository)),
       itemPool(std::move(itemPool)),
@@ -24,7 +25,8 @@ DetailsHomePresenter::DetailsHomePresenter(
       navigateToDetailsInfo(std::move(navigateToDetailsInfo)),
       profileID(std::move(profileID)) {
   if (!this->navigateToKeywordList) throw Engine::ArgumentNullException("navigateToKeywordList");
-  if (!this->navigateToKeywordDeliverables) throw Engine::ArgumentNullException("navigateToKeywordDeliverables");
+  if (!this->navigateToKeywordDeliverables)
+    throw Engine::ArgumentNullException("navigateToKeywordDeliverables");
   if (!this->navigateToDetailsInfo) throw Engine::ArgumentNullException("navigateToDetailsInfo");
 }
 
@@ -119,11 +121,6 @@ void DetailsHomeView::Start() {
 void DetailsHomeView::OnDestroy() {
   BaseView::OnDestroy();
   infoEvent.RemoveAllListeners();
-}
-
-void DetailsHomeView::OnCloned(const Engine::CloneMap& map) {
-  progressListContainer = map.Map(progressListContainer);
-  infoButton = map.Map(infoButton);
 }
 
 }  // namespace VazDashboard

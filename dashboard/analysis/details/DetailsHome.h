@@ -33,18 +33,21 @@ class IDetailsHomeView : public virtual IView {
 class DetailsHomePresenter : public BasePresenter<IDetailsHomeView> {
  public:
   // All three callbacks are required.
-  DetailsHomePresenter(IDetailsHomeView* view, std::string profileID,
-                       std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
-                       std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool,
-                       std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
-                       ProgramIDAction navigateToKeywordList, ProgramIDAction navigateToKeywordDeliverables,
-                       std::function<void()> navigateToDetailsInfo);
+  DetailsHomePresenter(
+      IDetailsHomeView* view, std::string profileID,
+      std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
+      std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool,
+      std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+      ProgramIDAction navigateToKeywordList, ProgramIDAction navigateToKeywordDeliverables,
+      std::function<void()> navigateToDetailsInfo);
   ~DetailsHomePresenter() override;
 
   const std::string& ProfileID() const { return profileID; }
   // Takes effect at the next show.
   void SetProfileID(std::string value) { profileID = std::move(value); }
-  const std::vector<std::shared_ptr<KeywordsProgressPresenter>>& ItemPresenters() const { return itemPresenters; }
+  const std::vector<std::shared_ptr<KeywordsProgressPresenter>>& ItemPresenters() const {
+    return itemPresenters;
+  }
 
   void Show() override;
   void Hide() override;
@@ -77,14 +80,15 @@ class DetailsHomeView : public BaseView, public IDetailsHomeView {
   Engine::Ref<Engine::Transform> progressListContainer;
   Engine::Ref<Engine::Button> infoButton;
 
-  int AddInfoButtonClicked(std::function<void()> handler) override { return infoEvent.AddListener(std::move(handler)); }
+  int AddInfoButtonClicked(std::function<void()> handler) override {
+    return infoEvent.AddListener(std::move(handler));
+  }
   void RemoveInfoButtonClicked(int id) override { infoEvent.RemoveListener(id); }
   void PlaceItemInListContainer(IKeywordsProgressView* item) override;
 
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> infoEvent;

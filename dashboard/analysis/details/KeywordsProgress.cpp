@@ -12,8 +12,8 @@
 
 namespace VazDashboard {
 
-KeywordsProgressPresenter::KeywordsProgressPresenter(IKeywordsProgressView* view,
-                                                     std::shared_ptr<UnreadIndicatorPresenter> unreadIndicator)
+KeywordsProgressPresenter::KeywordsProgressPresenter(
+    IKeywordsProgressView* view, std::shared_ptr<UnreadIndicatorPresenter> unreadIndicator)
     : BasePresenter(view),
       unreadIndicatorPresenter(std::move(unreadIndicator)),
       model(*Model::ProgramProgressModel::Empty()) {
@@ -96,7 +96,9 @@ void KeywordsProgressView::PlaceUnreadIndicator(IUnreadIndicatorView* indicator)
 }
 
 void KeywordsProgressView::RenderValues(float completion, Engine::Sprite* programSprite) {
-  if (programImage) programImage->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), programSprite));
+  if (programImage)
+    programImage->SetSprite(
+        std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), programSprite));
   const int percent = Percent::Floored(completion);
   if (completionPercentText) {
     completionPercentText->SetText(Engine::Format("{0}<size=40>%</size>", percent));
@@ -104,7 +106,8 @@ void KeywordsProgressView::RenderValues(float completion, Engine::Sprite* progra
   }
   if (fillRt)
     if (auto* parent = dynamic_cast<Engine::RectTransform*>(fillRt->parent()))
-      fillRt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, parent->rect().width * completion);
+      fillRt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                        parent->rect().width * completion);
 }
 
 void KeywordsProgressView::Start() {
@@ -124,15 +127,6 @@ void KeywordsProgressView::OnDestroy() {
   BaseView::OnDestroy();
   barEvent.RemoveAllListeners();
   programEvent.RemoveAllListeners();
-}
-
-void KeywordsProgressView::OnCloned(const Engine::CloneMap& map) {
-  completionPercentText = map.Map(completionPercentText);
-  fillRt = map.Map(fillRt);
-  programImage = map.Map(programImage);
-  barButton = map.Map(barButton);
-  programButton = map.Map(programButton);
-  unreadIndicatorTransform = map.Map(unreadIndicatorTransform);
 }
 
 }  // namespace VazDashboard

@@ -39,7 +39,8 @@ class IKeywordsProgressView : public virtual IView {
 
 class KeywordsProgressPresenter : public BasePresenter<IKeywordsProgressView> {
  public:
-  KeywordsProgressPresenter(IKeywordsProgressView* view, std::shared_ptr<UnreadIndicatorPresenter> unreadIndicator);
+  KeywordsProgressPresenter(IKeywordsProgressView* view,
+                            std::shared_ptr<UnreadIndicatorPresenter> unreadIndicator);
   ~KeywordsProgressPresenter() override;
 
   int AddBarClicked(ProgramIDAction handler);
@@ -49,7 +50,9 @@ class KeywordsProgressPresenter : public BasePresenter<IKeywordsProgressView> {
 
   const Model::ProgramProgressModel& Model() const { return model; }
   void SetModel(const Model::ProgramProgressModel& value);
-  const std::shared_ptr<UnreadIndicatorPresenter>& UnreadIndicator() const { return unreadIndicatorPresenter; }
+  const std::shared_ptr<UnreadIndicatorPresenter>& UnreadIndicator() const {
+    return unreadIndicatorPresenter;
+  }
   void Show() override;
   void OnViewDestroyed() override;
 
@@ -76,7 +79,9 @@ class KeywordsProgressView : public BaseView, public IKeywordsProgressView {
   Engine::Color hasProgressTextColor{0, 0, 1, 1};
   Engine::Color noProgressTextColor{0.5f, 0.5f, 0.5f, 1};
 
-  int AddBarClicked(std::function<void()> handler) override { return barEvent.AddListener(std::move(handler)); }
+  int AddBarClicked(std::function<void()> handler) override {
+    return barEvent.AddListener(std::move(handler));
+  }
   void RemoveBarClicked(int id) override { barEvent.RemoveListener(id); }
   int AddProgramClicked(std::function<void()> handler) override {
     return programEvent.AddListener(std::move(handler));
@@ -88,7 +93,6 @@ class KeywordsProgressView : public BaseView, public IKeywordsProgressView {
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> barEvent, programEvent;

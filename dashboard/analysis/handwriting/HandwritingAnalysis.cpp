@@ -36,7 +36,8 @@ void HandwritingTogglePresenter::Show() {
 HandwritingAnalysisPresenter::HandwritingAnalysisPresenter(
     IHandwritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter,
     std::shared_ptr<Repository> prewritingAnalysisRepository, ProfileIDValue selectedProfileID,
-    std::shared_ptr<GraphPresenter> graphPresenter, std::vector<std::string> labels, Engine::DayOfWeek weekStartDay)
+    std::shared_ptr<GraphPresenter> graphPresenter, std::vector<std::string> labels,
+    Engine::DayOfWeek weekStartDay)
     : BasePresenter(view),
       toggleGroupPresenter(std::move(toggleGroupPresenter)),
       graphPresenter(std::move(graphPresenter)),
@@ -71,8 +72,8 @@ void HandwritingAnalysisPresenter::Show() {
   }
   if (graphPresenter) {
     graphPresenter->Show();
-    graphPresenter->PresentLabels(labels,
-                                  Extensions::DateExtensions::IndexOfDay(Engine::DateTime::Now(), weekStartDay));
+    graphPresenter->PresentLabels(
+        labels, Extensions::DateExtensions::IndexOfDay(Engine::DateTime::Now(), weekStartDay));
   }
   PresentGraphForProfile(selectedProfileID ? selectedProfileID->Value() : std::string());
 }
@@ -89,7 +90,8 @@ void HandwritingAnalysisPresenter::Unsubscribe() {
     selectorSubscription.reset();
   }
   if (selectedProfileID && profileSubscribed)
-    selectedProfileID->ValueChanged().Unsubscribe({this, &HandwritingAnalysisPresenter::Profile_ValueChanged});
+    selectedProfileID->ValueChanged().Unsubscribe(
+        {this, &HandwritingAnalysisPresenter::Profile_ValueChanged});
   profileSubscribed = false;
 }
 
@@ -129,16 +131,11 @@ void HandwritingAnalysisPresenter::ToggleGroupPresenter_ItemSelected(const std::
 }
 
 void HandwritingAnalysisView::PlaceDataSelector(IView* selector) {
-  if (selector) selector->SetParent(selectorContent ? selectorContent : transform());
+  if (selector) selector->SetParent(selectorContent ? selectorContent.Get() : transform());
 }
 
 void HandwritingAnalysisView::PlaceGraph(IView* graph) {
-  if (graph) graph->SetParent(graphContent ? graphContent : transform());
-}
-
-void HandwritingAnalysisView::OnCloned(const Engine::CloneMap& map) {
-  selectorContent = map.Map(selectorContent);
-  graphContent = map.Map(graphContent);
+  if (graph) graph->SetParent(graphContent ? graphContent.Get() : transform());
 }
 
 // ---- The page ----

@@ -31,7 +31,8 @@ class IHandwritingToggleView : public virtual ILabelView {};
 // change of its control, on or off, selects it again.
 class HandwritingTogglePresenter : public BasePresenter<IHandwritingToggleView>, public ITogglePresenter {
  public:
-  HandwritingTogglePresenter(IHandwritingToggleView* view, std::string id) : BasePresenter(view), id(std::move(id)) {}
+  HandwritingTogglePresenter(IHandwritingToggleView* view, std::string id)
+      : BasePresenter(view), id(std::move(id)) {}
 
   int AddSelected(std::function<void(const std::string&)> handler) override {
     return selected.AddListener(std::move(handler));
@@ -68,13 +69,17 @@ class HandwritingAnalysisPresenter : public BasePresenter<IHandwritingAnalysisVi
   using Repository = VazDashboard::Repository::PrewritingAnalysis::IPrewritingAnalysisRepository;
 
   // Places the selector's view, then the graph's.
-  HandwritingAnalysisPresenter(IHandwritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter,
+  HandwritingAnalysisPresenter(IHandwritingAnalysisView* view,
+                               std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter,
                                std::shared_ptr<Repository> prewritingAnalysisRepository,
-                               ProfileIDValue selectedProfileID, std::shared_ptr<GraphPresenter> graphPresenter,
+                               ProfileIDValue selectedProfileID,
+                               std::shared_ptr<GraphPresenter> graphPresenter,
                                std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
   ~HandwritingAnalysisPresenter() override;
 
-  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::HandwritingAnalysis; }
+  Presentation::Enums::PageId PageId() const override {
+    return Presentation::Enums::PageId::HandwritingAnalysis;
+  }
   // Back to All, then the current profile's analysis is loaded again.
   void Show() override;
   void Hide() override;
@@ -109,13 +114,12 @@ class HandwritingAnalysisPresenter : public BasePresenter<IHandwritingAnalysisVi
 class HandwritingAnalysisView : public BaseView, public IHandwritingAnalysisView {
   DASHBOARD_PRESENTER_TYPE(HandwritingAnalysisPresenter)
  public:
-  Engine::Transform* selectorContent = nullptr;
-  Engine::Transform* graphContent = nullptr;
+  Engine::Ref<Engine::Transform> selectorContent;
+  Engine::Ref<Engine::Transform> graphContent;
   void PlaceDataSelector(IView* selector) override;
   void PlaceGraph(IView* graph) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 // ---- The page ----

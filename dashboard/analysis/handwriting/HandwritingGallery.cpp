@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Texture2D.h"
@@ -38,7 +38,8 @@ Engine::Task<T> OnMainThread(Engine::Task<T> task, Engine::CancellationToken tok
   auto registration = token.Register([out] { out.TrySetCanceled(); });
   registration.Release();
   // Held weakly: a request ending after the world is gone must not be the one that frees its queue.
-  std::weak_ptr<Engine::SynchronizationContext> weakQueue = Threading::MainThreadScheduler::EngineSynchronizationContext();
+  std::weak_ptr<Engine::SynchronizationContext> weakQueue =
+      Threading::MainThreadScheduler::EngineSynchronizationContext();
   task.ContinueWith([out, weakQueue](Engine::Task<T> done) {
     // Canceled already: nobody waits for the outcome.
     if (out.Task().IsCompleted()) return;
@@ -86,7 +87,8 @@ void DestroySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
 
 HandwritingGalleryItemPresenter::~HandwritingGalleryItemPresenter() { Unsubscribe(); }
 
-int HandwritingGalleryItemPresenter::AddOnClick(std::function<void(HandwritingGalleryItemPresenter&)> handler) {
+int HandwritingGalleryItemPresenter::AddOnClick(
+    std::function<void(HandwritingGalleryItemPresenter&)> handler) {
   onClick.emplace_back(++nextClickId, std::move(handler));
   return nextClickId;
 }
@@ -122,7 +124,8 @@ void HandwritingGalleryItemPresenter::Unsubscribe() {
   viewClick.reset();
 }
 
-Engine::Task<> HandwritingGalleryItemPresenter::PresentThumbnailAsync(Score record, Engine::CancellationToken token) {
+Engine::Task<> HandwritingGalleryItemPresenter::PresentThumbnailAsync(Score record,
+                                                                      Engine::CancellationToken token) {
   if (!record) co_return;
   const int load = ++loads;
   Hide();
@@ -204,11 +207,6 @@ void HandwritingGalleryItemView::Awake() {
   if (itemButton) itemButton->onClick.AddListener([this] { clicked.Raise(); });
 }
 
-void HandwritingGalleryItemView::OnCloned(const Engine::CloneMap& map) {
-  image = map.Map(image);
-  itemButton = map.Map(itemButton);
-}
-
 // ---- Gallery ----
 
 HandwritingGalleryPresenter::HandwritingGalleryPresenter(
@@ -276,8 +274,10 @@ void HandwritingGalleryPresenter::Show() {
   if (!subscribed) {
     if (takePhotoItem) takePhotoClick = takePhotoItem->AddOnClick([this](auto&) { TakePhotoItem_OnClick(); });
     if (selectedProfileID)
-      selectedProfileID->ValueChanged().Subscribe({this, &HandwritingGalleryPresenter::ProfileID_ValueChanged});
-    if (auto* view = TypedView()) endOfListId = view->AddEndOfListReached([this] { View_EndOfListReached(); });
+      selectedProfileID->ValueChanged().Subscribe(
+          {this, &HandwritingGalleryPresenter::ProfileID_ValueChanged});
+    if (auto* view = TypedView())
+      endOfListId = view->AddEndOfListReached([this] { View_EndOfListReached(); });
     subscribed = true;
   }
   if (takePhotoItem) takePhotoItem->Show();
@@ -298,7 +298,8 @@ void HandwritingGalleryPresenter::Unsubscribe() {
   if (!subscribed) return;
   if (takePhotoItem && takePhotoClick) takePhotoItem->RemoveOnClick(*takePhotoClick);
   if (selectedProfileID)
-    selectedProfileID->ValueChanged().Unsubscribe({this, &HandwritingGalleryPresenter::ProfileID_ValueChanged});
+    selectedProfileID->ValueChanged().Unsubscribe(
+        {this, &HandwritingGalleryPresenter::ProfileID_ValueChanged});
   if (auto* view = TypedView(); view && endOfListId) view->RemoveEndOfListReached(*endOfListId);
   takePhotoClick.reset();
   endOfListId.reset();
@@ -319,7 +320,8 @@ void HandwritingGalleryPresenter::PresentImagesForItem() {
   if (!photoService) return;
   auto token = cts->Token();
   std::weak_ptr<HandwritingGalleryPresenter> weak = weak_from_this();
-  auto records = OnMainThread(photoService->GetWritingScoresAsync(ProfileID(), activityID, itemID, token), token);
+  auto records =
+      OnMainThread(photoService->GetWritingScoresAsync(ProfileID(), activityID, itemID, token), token);
   batchRunning = true;
   auto chain = [](std::weak_ptr<HandwritingGalleryPresenter> weak, Engine::Task<Scores> records,
                   Engine::CancellationToken token) -> Engine::Task<> {
@@ -351,8 +353,8 @@ void HandwritingGalleryPresenter::AssignWritingScores(const Scores& records) {
 
 std::vector<int> HandwritingGalleryPresenter::UntiledRecords(int from, int count) const {
   std::vector<int> records;
-  for (int i = std::max(from, 0); i < static_cast<int>(writingScores.size()) && static_cast<int>(records.size()) < count;
-       ++i)
+  for (int i = std::max(from, 0);
+       i < static_cast<int>(writingScores.size()) && static_cast<int>(records.size()) < count; ++i)
     if (std::find(tileRecords.begin(), tileRecords.end(), i) == tileRecords.end()) records.push_back(i);
   return records;
 }
@@ -387,8 +389,8 @@ void HandwritingGalleryPresenter::StartListItems(std::vector<int> records, bool 
   task.FireAndForgetAsync();
 }
 
-Engine::Task<bool> HandwritingGalleryPresenter::ShouldProceedWithDownloadAsync(const std::vector<int>& records,
-                                                                             Engine::CancellationToken token) {
+Engine::Task<bool> HandwritingGalleryPresenter::ShouldProceedWithDownloadAsync(
+    const std::vector<int>& records, Engine::CancellationToken token) {
   if (!cellularNetworkDetector || !cellularNetworkDetector->IsOnCellularNetwork() || !photoService)
     return Engine::Task<>::FromResult(true);
   Scores batch;
@@ -408,7 +410,7 @@ Engine::Task<bool> HandwritingGalleryPresenter::ShouldProceedWithDownloadAsync(c
 }
 
 Engine::Task<> HandwritingGalleryPresenter::CreateListItemsAsync(std::vector<int> records,
-                                                                Engine::CancellationToken token) {
+                                                                 Engine::CancellationToken token) {
   if (records.empty()) co_return;
   std::weak_ptr<HandwritingGalleryPresenter> weak = weak_from_this();
   auto indicator = UITask::ActivityIndicator();
@@ -453,7 +455,8 @@ Engine::Task<> HandwritingGalleryPresenter::CreateListItemsAsync(std::vector<int
   self->cursor = static_cast<int>(self->tileRecords.size());
 }
 
-void HandwritingGalleryPresenter::AddTile(int record, const std::shared_ptr<HandwritingGalleryItemPresenter>& tile) {
+void HandwritingGalleryPresenter::AddTile(int record,
+                                          const std::shared_ptr<HandwritingGalleryItemPresenter>& tile) {
   auto at = std::upper_bound(tileRecords.begin(), tileRecords.end(), record);
   const auto index = at - tileRecords.begin();
   tileRecords.insert(at, record);
@@ -522,9 +525,10 @@ void HandwritingGalleryPresenter::TakePhotoItem_OnClick() {
     self = weak.lock();
     if (!self) co_return;
     const int n = static_cast<int>(self->writingScores.size());
-    auto created = self->CreateListItemsAsync(
-        self->cursor == BatchSize ? self->UntiledRecords(BatchSize, n - BatchSize) : self->UntiledRecords(n - 1, 1),
-        token);
+    auto created =
+        self->CreateListItemsAsync(self->cursor == BatchSize ? self->UntiledRecords(BatchSize, n - BatchSize)
+                                                             : self->UntiledRecords(n - 1, 1),
+                                   token);
     self.reset();
     co_await created;
   }(weak, mediaCaptureService->CapturePictureWithCamera(), photoService, token);
@@ -537,14 +541,15 @@ void HandwritingGalleryView::SetDescriptionText(const std::string& text) {
   if (descriptionText) descriptionText->SetText(text);
 }
 
-void HandwritingGalleryView::DisplayItems(const std::vector<IHandwritingGalleryItemView*>& items, int placeholders) {
-  Engine::Transform* parent = content ? content : transform();
+void HandwritingGalleryView::DisplayItems(const std::vector<IHandwritingGalleryItemView*>& items,
+                                          int placeholders) {
+  Engine::Transform* parent = content ? content.Get() : transform();
   for (auto* item : items) {
     if (!item) continue;
     item->SetParent(parent);
     if (auto* component = dynamic_cast<Engine::Component*>(item)) component->transform()->SetAsLastSibling();
   }
-  for (auto* placeholder : defaultItem) {
+  for (Engine::GameObject* placeholder : defaultItem) {
     if (!placeholder) continue;
     placeholder->SetActive(false);
     placeholder->transform()->SetAsLastSibling();
@@ -563,13 +568,6 @@ void HandwritingGalleryView::OnScrolled(float verticalNormalizedPosition) {
 void HandwritingGalleryView::Awake() {
   if (scrollRect)
     scrollRect->onValueChanged.AddListener([this](Engine::Vector2 position) { OnScrolled(position.y); });
-}
-
-void HandwritingGalleryView::OnCloned(const Engine::CloneMap& map) {
-  content = map.Map(content);
-  descriptionText = map.Map(descriptionText);
-  for (auto*& placeholder : defaultItem) placeholder = map.Map(placeholder);
-  scrollRect = map.Map(scrollRect);
 }
 
 }  // namespace VazDashboard

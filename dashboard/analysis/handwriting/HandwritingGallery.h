@@ -53,8 +53,10 @@ class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGallery
  public:
   using PhotoService = Services::WritingPortfolio::IWritingPortfolioPhotoService;
 
-  HandwritingGalleryItemPresenter(IHandwritingGalleryItemView* view, std::shared_ptr<PhotoService> photoService,
-                                  std::shared_ptr<Services::ISpriteCreator> spriteCreator, PhotoAction photoDisplayer)
+  HandwritingGalleryItemPresenter(IHandwritingGalleryItemView* view,
+                                  std::shared_ptr<PhotoService> photoService,
+                                  std::shared_ptr<Services::ISpriteCreator> spriteCreator,
+                                  PhotoAction photoDisplayer)
       : BasePresenter(view),
         photoService(std::move(photoService)),
         spriteCreator(std::move(spriteCreator)),
@@ -68,7 +70,8 @@ class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGallery
   // Hides the tile, then shows it with the record's thumbnail. A thumbnail the service does not
   // have (404) leaves it hidden. A later load of the same tile supersedes this one. The token
   // ends the wait.
-  Engine::Task<> PresentThumbnailAsync(Model::WritingPortfolio::Score record, Engine::CancellationToken token = {});
+  Engine::Task<> PresentThumbnailAsync(Model::WritingPortfolio::Score record,
+                                       Engine::CancellationToken token = {});
   // The full photo, handed to the photo displayer.
   Engine::Task<> PresentPhotoAsync(Engine::CancellationToken token = {});
 
@@ -102,8 +105,8 @@ class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGallery
 class HandwritingGalleryItemView : public BaseView, public IHandwritingGalleryItemView {
   DASHBOARD_PRESENTER_TYPE(HandwritingGalleryItemPresenter)
  public:
-  Engine::Image* image = nullptr;
-  Engine::Button* itemButton = nullptr;
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<Engine::Button> itemButton;
 
   int AddOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   void RemoveOnClick(int id) override { clicked.Remove(id); }
@@ -112,7 +115,6 @@ class HandwritingGalleryItemView : public BaseView, public IHandwritingGalleryIt
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -149,7 +151,9 @@ class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView
                               std::shared_ptr<DialogPresenter> confirmationDialog);
   ~HandwritingGalleryPresenter() override;
 
-  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::HandwritingGallery; }
+  Presentation::Enums::PageId PageId() const override {
+    return Presentation::Enums::PageId::HandwritingGallery;
+  }
   void SetActivityData(const std::string& activityID, const std::string& itemID);
   void PresentItemDescription(const std::string& itemText);
   void Show() override;
@@ -188,7 +192,8 @@ class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView
   std::vector<int> UntiledRecords(int from, int count) const;
   void StartListItems(std::vector<int> records, bool withIndicator);
   Engine::Task<> CreateListItemsAsync(std::vector<int> records, Engine::CancellationToken token);
-  Engine::Task<bool> ShouldProceedWithDownloadAsync(const std::vector<int>& records, Engine::CancellationToken token);
+  Engine::Task<bool> ShouldProceedWithDownloadAsync(const std::vector<int>& records,
+                                                    Engine::CancellationToken token);
   void AddTile(int record, const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
   void ReturnTile(const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
   void ReturnAllTiles();
@@ -223,13 +228,15 @@ class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView
 class HandwritingGalleryView : public BaseView, public IHandwritingGalleryView {
   DASHBOARD_PRESENTER_TYPE(HandwritingGalleryPresenter)
  public:
-  Engine::Transform* content = nullptr;
-  Engine::Text* descriptionText = nullptr;
-  std::vector<Engine::GameObject*> defaultItem;
-  Engine::ScrollRect* scrollRect = nullptr;
+  Engine::Ref<Engine::Transform> content;
+  Engine::Ref<Engine::Text> descriptionText;
+  std::vector<Engine::Ref<Engine::GameObject>> defaultItem;
+  Engine::Ref<Engine::ScrollRect> scrollRect;
   float endOfScrollRectThreshold = 0.2f;
 
-  int AddEndOfListReached(std::function<void()> handler) override { return endOfList.Add(std::move(handler)); }
+  int AddEndOfListReached(std::function<void()> handler) override {
+    return endOfList.Add(std::move(handler));
+  }
   void RemoveEndOfListReached(int id) override { endOfList.Remove(id); }
   void SetDescriptionText(const std::string& text) override;
   void DisplayItems(const std::vector<IHandwritingGalleryItemView*>& items, int placeholders) override;
@@ -239,7 +246,6 @@ class HandwritingGalleryView : public BaseView, public IHandwritingGalleryView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   bool isAtEndOfScrollRect = false;

@@ -92,12 +92,6 @@ void HandwritingPortfolioItemView::Awake() {
   if (itemButton) itemButton->onClick.AddListener([this] { clicked.Raise(); });
 }
 
-void HandwritingPortfolioItemView::OnCloned(const Engine::CloneMap& map) {
-  iconImage = map.Map(iconImage);
-  labelText = map.Map(labelText);
-  itemButton = map.Map(itemButton);
-}
-
 // ---- Filter ----
 
 HandwritingPortfolioFilterPresenter::HandwritingPortfolioFilterPresenter(
@@ -109,9 +103,10 @@ HandwritingPortfolioFilterPresenter::HandwritingPortfolioFilterPresenter(
       period(std::make_shared<Model::Data::MutableLiveData<Engine::TimeSpan>>(Engine::TimeSpan::FromDays(7))),
       category(std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::nullopt)),
       picker(std::move(picker)),
-      periods{std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(HandwritingPortfolioPresenter::RecentDays),
-                                           TimePeriod::NewTextID),
-              std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(AllDays), TimePeriod::AllTextID)} {
+      periods{
+          std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(HandwritingPortfolioPresenter::RecentDays),
+                                       TimePeriod::NewTextID),
+          std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(AllDays), TimePeriod::AllTextID)} {
   category->ValueChanged().Subscribe({this, &HandwritingPortfolioFilterPresenter::Category_ValueChanged});
   if (view) {
     periodSubscription = view->AddPeriodFilterClicked([this] { View_PeriodFilterClicked(); });
@@ -162,9 +157,11 @@ void HandwritingPortfolioFilterPresenter::BindRow(int index, const std::shared_p
 void HandwritingPortfolioFilterPresenter::View_PeriodFilterClicked() {
   auto* view = TypedView();
   Open(
-      static_cast<int>(periods.size()), selectedPeriodIndex, view ? view->DatePickerLocalizedTitleTextDate() : "",
+      static_cast<int>(periods.size()), selectedPeriodIndex,
+      view ? view->DatePickerLocalizedTitleTextDate() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
-        if (i >= 0 && i < static_cast<int>(periods.size())) BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
+        if (i >= 0 && i < static_cast<int>(periods.size()))
+          BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) { PeriodPicker_ItemSelected(i); });
 }
@@ -216,13 +213,6 @@ void HandwritingPortfolioFilterView::Awake() {
   if (programButton) programButton->onClick.AddListener([this] { categoryClicked.Raise(); });
 }
 
-void HandwritingPortfolioFilterView::OnCloned(const Engine::CloneMap& map) {
-  periodText = map.Map(periodText);
-  programText = map.Map(programText);
-  periodButton = map.Map(periodButton);
-  programButton = map.Map(programButton);
-}
-
 // ---- Portfolio ----
 
 HandwritingPortfolioPresenter::HandwritingPortfolioPresenter(
@@ -230,8 +220,8 @@ HandwritingPortfolioPresenter::HandwritingPortfolioPresenter(
     std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
     std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
     std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
-    GalleryAction displayGalleryForHandwritingActivityItem, std::shared_ptr<HandwritingPortfolioFilterPresenter> filter,
-    ProfileIDValue selectedProfileID)
+    GalleryAction displayGalleryForHandwritingActivityItem,
+    std::shared_ptr<HandwritingPortfolioFilterPresenter> filter, ProfileIDValue selectedProfileID)
     : BasePresenter(view),
       photoService(std::move(photoService)),
       handwritingConfigRegistry(std::move(handwritingConfigRegistry)),
@@ -262,7 +252,8 @@ void HandwritingPortfolioPresenter::Show() {
   if (view) view->ShowEmptyStateMessage(false);
   if (filter && !subscribed) {
     filter->Period()->ValueChanged().Subscribe({this, &HandwritingPortfolioPresenter::Period_ValueChanged});
-    filter->Category()->ValueChanged().Subscribe({this, &HandwritingPortfolioPresenter::Category_ValueChanged});
+    filter->Category()->ValueChanged().Subscribe(
+        {this, &HandwritingPortfolioPresenter::Category_ValueChanged});
     subscribed = true;
   }
   if (view && !disabledSubscription) {
@@ -280,7 +271,8 @@ void HandwritingPortfolioPresenter::Hide() {
 void HandwritingPortfolioPresenter::Unsubscribe() {
   if (filter && subscribed) {
     filter->Period()->ValueChanged().Unsubscribe({this, &HandwritingPortfolioPresenter::Period_ValueChanged});
-    filter->Category()->ValueChanged().Unsubscribe({this, &HandwritingPortfolioPresenter::Category_ValueChanged});
+    filter->Category()->ValueChanged().Unsubscribe(
+        {this, &HandwritingPortfolioPresenter::Category_ValueChanged});
   }
   subscribed = false;
   if (disabledSubscription) {
@@ -290,7 +282,9 @@ void HandwritingPortfolioPresenter::Unsubscribe() {
 }
 
 void HandwritingPortfolioPresenter::Period_ValueChanged(Engine::TimeSpan) { FilterItems(); }
-void HandwritingPortfolioPresenter::Category_ValueChanged(const std::optional<std::string>&) { FilterItems(); }
+void HandwritingPortfolioPresenter::Category_ValueChanged(const std::optional<std::string>&) {
+  FilterItems();
+}
 
 std::optional<std::string> HandwritingPortfolioPresenter::ActivityOf(const std::string& itemID) const {
   for (const auto& [item, activity] : handwritingConfigDic)
@@ -324,10 +318,12 @@ void HandwritingPortfolioPresenter::PresentHandwritingActivities(
   PresentHandwritingActivity(std::move(items));
 }
 
-void HandwritingPortfolioPresenter::PresentHandwritingActivity(std::vector<std::shared_ptr<HandwritingItem>> items) {
+void HandwritingPortfolioPresenter::PresentHandwritingActivity(
+    std::vector<std::shared_ptr<HandwritingItem>> items) {
   if (!itemPresenterPool) return;
   IPoolExtensions::Union(*itemPresenterPool, items.size(), itemPresenters);
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a->order < b->order; });
   std::vector<IHandwritingPortfolioItemView*> views;
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto& tile = itemPresenters[i];
@@ -343,8 +339,8 @@ void HandwritingPortfolioPresenter::PresentHandwritingActivity(std::vector<std::
 
 void HandwritingPortfolioPresenter::Item_OnClick(const std::shared_ptr<HandwritingItem>& item) {
   if (!item || !displayGalleryForHandwritingActivityItem) return;
-  displayGalleryForHandwritingActivityItem(item->id ? ActivityOf(*item->id).value_or(std::string()) : std::string(),
-                                           item);
+  displayGalleryForHandwritingActivityItem(
+      item->id ? ActivityOf(*item->id).value_or(std::string()) : std::string(), item);
 }
 
 void HandwritingPortfolioPresenter::CheckingWritingScores() {
@@ -358,15 +354,14 @@ void HandwritingPortfolioPresenter::CheckingWritingScores() {
       requests.push_back(photoService->GetWritingScoresAsync(profileID, activity->ID(), item.ID(), token));
   std::weak_ptr<HandwritingPortfolioPresenter> weak = weak_from_this();
   auto source = cts;
-  auto appended = ThenOnMainThread(Engine::Task<>::WhenAll(std::move(requests)),
-                                   [weak, source](const std::vector<Scores>& results) {
-                                     auto self = weak.lock();
-                                     if (self && !source->IsCancellationRequested() && self->cts == source)
-                                       for (const auto& scores : results)
-                                         self->writingScores.insert(self->writingScores.end(), scores.begin(),
-                                                                    scores.end());
-                                     return Engine::Task<>::CompletedTask();
-                                   });
+  auto appended = ThenOnMainThread(
+      Engine::Task<>::WhenAll(std::move(requests)), [weak, source](const std::vector<Scores>& results) {
+        auto self = weak.lock();
+        if (self && !source->IsCancellationRequested() && self->cts == source)
+          for (const auto& scores : results)
+            self->writingScores.insert(self->writingScores.end(), scores.begin(), scores.end());
+        return Engine::Task<>::CompletedTask();
+      });
   ToUITask(appended).WithActivityIndicator().FireAndForgetAsync();
 }
 
@@ -380,15 +375,17 @@ void HandwritingPortfolioPresenter::FilterItems() {
       (Engine::DateTime::UtcNow() - Engine::TimeSpan::FromDays(RecentDays)).ToUnixTimeMilliseconds();
   const auto periodValue = filter ? filter->Period()->Value() : Engine::TimeSpan::FromDays(0);
   const auto categoryValue = filter ? filter->Category()->Value() : std::optional<std::string>();
-  const bool everyPeriod = periodValue >= Engine::TimeSpan::FromDays(HandwritingPortfolioFilterPresenter::AllDays);
+  const bool everyPeriod =
+      periodValue >= Engine::TimeSpan::FromDays(HandwritingPortfolioFilterPresenter::AllDays);
   const bool everyCategory = !categoryValue || *categoryValue == "all";
   bool anyShown = false;
   for (auto& tile : itemPresenters) {
     const auto itemID = tile->ID();
-    const bool recent = everyPeriod || std::any_of(writingScores.begin(), writingScores.end(), [&](const auto& score) {
-                          return score && score->CreateTime >= recentFrom && score->ActivityID == tile->ActivityID() &&
-                                 score->ItemID == itemID;
-                        });
+    const bool recent =
+        everyPeriod || std::any_of(writingScores.begin(), writingScores.end(), [&](const auto& score) {
+          return score && score->CreateTime >= recentFrom && score->ActivityID == tile->ActivityID() &&
+                 score->ItemID == itemID;
+        });
     const bool inCategory = everyCategory || *categoryValue == tile->ActivityID();
     if (!recent || !inCategory) continue;
     tile->Show();
@@ -400,13 +397,13 @@ void HandwritingPortfolioPresenter::FilterItems() {
 void HandwritingPortfolioView::DisplayItems(const std::vector<IHandwritingPortfolioItemView*>& items) {
   for (auto* item : items) {
     if (!item) continue;
-    item->SetParent(activityItemContent ? activityItemContent : transform());
+    item->SetParent(activityItemContent ? activityItemContent.Get() : transform());
     if (auto* component = dynamic_cast<Engine::Component*>(item)) component->transform()->SetAsLastSibling();
   }
 }
 
 void HandwritingPortfolioView::PlaceFilter(IHandwritingPortfolioFilterView* filter) {
-  if (filter) filter->SetParent(filterContent ? filterContent : transform());
+  if (filter) filter->SetParent(filterContent ? filterContent.Get() : transform());
 }
 
 void HandwritingPortfolioView::ShowEmptyStateMessage(bool show) {
@@ -416,11 +413,5 @@ void HandwritingPortfolioView::ShowEmptyStateMessage(bool show) {
 void HandwritingPortfolioView::Awake() {}
 
 void HandwritingPortfolioView::OnDisable() { disabled.Raise(); }
-
-void HandwritingPortfolioView::OnCloned(const Engine::CloneMap& map) {
-  activityItemContent = map.Map(activityItemContent);
-  filterContent = map.Map(filterContent);
-  emptyState = map.Map(emptyState);
-}
 
 }  // namespace VazDashboard

@@ -92,9 +92,9 @@ class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortf
 class HandwritingPortfolioItemView : public BaseView, public IHandwritingPortfolioItemView {
   DASHBOARD_PRESENTER_TYPE(HandwritingPortfolioItemPresenter)
  public:
-  Engine::Image* iconImage = nullptr;
-  Engine::Text* labelText = nullptr;
-  Engine::Button* itemButton = nullptr;
+  Engine::Ref<Engine::Image> iconImage;
+  Engine::Ref<Engine::Text> labelText;
+  Engine::Ref<Engine::Button> itemButton;
 
   int AddOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   void RemoveOnClick(int id) override { clicked.Remove(id); }
@@ -104,7 +104,6 @@ class HandwritingPortfolioItemView : public BaseView, public IHandwritingPortfol
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -130,9 +129,10 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
   // At or above it every tile shows; below it only the tiles with a recent photo.
   static constexpr int AllDays = 10000;
 
-  HandwritingPortfolioFilterPresenter(IHandwritingPortfolioFilterView* view,
-                                      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
-                                      INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker);
+  HandwritingPortfolioFilterPresenter(
+      IHandwritingPortfolioFilterView* view,
+      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+      INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker);
   ~HandwritingPortfolioFilterPresenter() override;
 
   std::shared_ptr<Model::Data::LiveData<Engine::TimeSpan>> Period() const { return period; }
@@ -167,14 +167,16 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
 class HandwritingPortfolioFilterView : public BaseView, public IHandwritingPortfolioFilterView {
   DASHBOARD_PRESENTER_TYPE(HandwritingPortfolioFilterPresenter)
  public:
-  Engine::Text* periodText = nullptr;
-  Engine::Text* programText = nullptr;
-  Engine::Button* periodButton = nullptr;
-  Engine::Button* programButton = nullptr;
+  Engine::Ref<Engine::Text> periodText;
+  Engine::Ref<Engine::Text> programText;
+  Engine::Ref<Engine::Button> periodButton;
+  Engine::Ref<Engine::Button> programButton;
   // The period picker's title, then the category picker's.
   std::vector<std::string> localizedTextsForItemPickerTitle;
 
-  int AddPeriodFilterClicked(std::function<void()> handler) override { return periodClicked.Add(std::move(handler)); }
+  int AddPeriodFilterClicked(std::function<void()> handler) override {
+    return periodClicked.Add(std::move(handler));
+  }
   void RemovePeriodFilterClicked(int id) override { periodClicked.Remove(id); }
   int AddCategoryFilterClicked(std::function<void()> handler) override {
     return categoryClicked.Add(std::move(handler));
@@ -187,7 +189,6 @@ class HandwritingPortfolioFilterView : public BaseView, public IHandwritingPortf
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   std::string Title(std::size_t i) const {
@@ -216,23 +217,27 @@ class HandwritingPortfolioPresenter : public BasePresenter<IHandwritingPortfolio
   using Scores = Model::WritingPortfolio::Scores;
 
   // Places the filter's view.
-  HandwritingPortfolioPresenter(IHandwritingPortfolioView* view,
-                                std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
-                                std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
-                                std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
-                                GalleryAction displayGalleryForHandwritingActivityItem,
-                                std::shared_ptr<HandwritingPortfolioFilterPresenter> filter,
-                                ProfileIDValue selectedProfileID);
+  HandwritingPortfolioPresenter(
+      IHandwritingPortfolioView* view,
+      std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
+      std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
+      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+      GalleryAction displayGalleryForHandwritingActivityItem,
+      std::shared_ptr<HandwritingPortfolioFilterPresenter> filter, ProfileIDValue selectedProfileID);
   ~HandwritingPortfolioPresenter() override;
 
-  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::WritingPortfolio; }
+  Presentation::Enums::PageId PageId() const override {
+    return Presentation::Enums::PageId::WritingPortfolio;
+  }
   void Show() override;
   void Hide() override;
   // Cancels the record requests still running.
   void Dispose();
 
   const std::shared_ptr<HandwritingPortfolioFilterPresenter>& Filter() const { return filter; }
-  const std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>& ItemPool() const { return itemPresenterPool; }
+  const std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>& ItemPool() const {
+    return itemPresenterPool;
+  }
   // The tiles in display order.
   const std::vector<std::shared_ptr<HandwritingPortfolioItemPresenter>>& ItemPresenters() const {
     return itemPresenters;
@@ -272,9 +277,9 @@ class HandwritingPortfolioPresenter : public BasePresenter<IHandwritingPortfolio
 class HandwritingPortfolioView : public BaseView, public IHandwritingPortfolioView {
   DASHBOARD_PRESENTER_TYPE(HandwritingPortfolioPresenter)
  public:
-  Engine::Transform* activityItemContent = nullptr;
-  Engine::Transform* filterContent = nullptr;
-  Engine::GameObject* emptyState = nullptr;
+  Engine::Ref<Engine::Transform> activityItemContent;
+  Engine::Ref<Engine::Transform> filterContent;
+  Engine::Ref<Engine::GameObject> emptyState;
 
   void DisplayItems(const std::vector<IHandwritingPortfolioItemView*>& items) override;
   void PlaceFilter(IHandwritingPortfolioFilterView* filter) override;
@@ -285,7 +290,6 @@ class HandwritingPortfolioView : public BaseView, public IHandwritingPortfolioVi
  protected:
   void Awake() override;
   void OnDisable() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent disabled;

@@ -60,7 +60,7 @@ void PhotoCapturePresenter::PresentMedia(const std::optional<VeskMedia::MediaFil
 }
 
 void PhotoCaptureView::SetPreview(std::shared_ptr<Engine::Sprite> sprite) {
-  for (auto* preview : {photoPreviewImage, albumPreviewImage}) {
+  for (Engine::Image* preview : {photoPreviewImage.Get(), albumPreviewImage.Get()}) {
     if (!preview) continue;
     preview->SetSprite(sprite);
     preview->SetEnabled(sprite != nullptr);
@@ -71,14 +71,6 @@ void PhotoCaptureView::Awake() {
   if (cameraCaptureButton) cameraCaptureButton->onClick.AddListener([this] { camera.Raise(); });
   if (albumCaptureButton) albumCaptureButton->onClick.AddListener([this] { album.Raise(); });
   if (cancelButton) cancelButton->onClick.AddListener([this] { cancel.Raise(); });
-}
-
-void PhotoCaptureView::OnCloned(const Engine::CloneMap& map) {
-  cameraCaptureButton = map.Map(cameraCaptureButton);
-  albumCaptureButton = map.Map(albumCaptureButton);
-  cancelButton = map.Map(cancelButton);
-  photoPreviewImage = map.Map(photoPreviewImage);
-  albumPreviewImage = map.Map(albumPreviewImage);
 }
 
 // ---- Photo view ----
@@ -126,11 +118,6 @@ void PhotoView::Hide() {
 
 void PhotoView::Awake() {
   if (closeButton) closeButton->onClick.AddListener([this] { closed.Raise(); });
-}
-
-void PhotoView::OnCloned(const Engine::CloneMap& map) {
-  image = map.Map(image);
-  closeButton = map.Map(closeButton);
 }
 
 }  // namespace VazDashboard

@@ -70,13 +70,15 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView>,
 class PhotoCaptureView : public BaseView, public IPhotoCaptureView {
   DASHBOARD_PRESENTER_TYPE(PhotoCapturePresenter)
  public:
-  Engine::Button* cameraCaptureButton = nullptr;
-  Engine::Button* albumCaptureButton = nullptr;
-  Engine::Button* cancelButton = nullptr;
-  Engine::Image* photoPreviewImage = nullptr;
-  Engine::Image* albumPreviewImage = nullptr;
+  Engine::Ref<Engine::Button> cameraCaptureButton;
+  Engine::Ref<Engine::Button> albumCaptureButton;
+  Engine::Ref<Engine::Button> cancelButton;
+  Engine::Ref<Engine::Image> photoPreviewImage;
+  Engine::Ref<Engine::Image> albumPreviewImage;
 
-  int AddCameraCaptureOnClick(std::function<void()> handler) override { return camera.Add(std::move(handler)); }
+  int AddCameraCaptureOnClick(std::function<void()> handler) override {
+    return camera.Add(std::move(handler));
+  }
   void RemoveCameraCaptureOnClick(int id) override { camera.Remove(id); }
   int AddAlbumSelectOnClick(std::function<void()> handler) override { return album.Add(std::move(handler)); }
   void RemoveAlbumSelectOnClick(int id) override { album.Remove(id); }
@@ -87,7 +89,6 @@ class PhotoCaptureView : public BaseView, public IPhotoCaptureView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent camera, album, cancel;
@@ -119,8 +120,8 @@ class PhotoPresenter : public BasePresenter<IPhotoView> {
 class PhotoView : public BaseView, public IPhotoView {
   DASHBOARD_PRESENTER_TYPE(PhotoPresenter)
  public:
-  Engine::Image* image = nullptr;
-  Engine::Button* closeButton = nullptr;
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<Engine::Button> closeButton;
 
   int AddCloseButtonClicked(std::function<void()> handler) override { return closed.Add(std::move(handler)); }
   void RemoveCloseButtonClicked(int id) override { closed.Remove(id); }
@@ -130,7 +131,6 @@ class PhotoView : public BaseView, public IPhotoView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent closed;

@@ -22,7 +22,9 @@ namespace Stats = Repository::PhonemeStatistics;
 PhonemeItemPresenter::PhonemeItemPresenter(IPhonemeItemView* view,
                                            std::shared_ptr<PhonemeInformationPresenter> information,
                                            std::function<void()> navigateToInformation)
-    : BasePresenter(view), information(std::move(information)), navigateToInformation(std::move(navigateToInformation)) {}
+    : BasePresenter(view),
+      information(std::move(information)),
+      navigateToInformation(std::move(navigateToInformation)) {}
 
 PhonemeItemPresenter::~PhonemeItemPresenter() { Unsubscribe(); }
 
@@ -62,7 +64,8 @@ void PhonemeItemPresenter::Show() {
   BasePresenter::Show();
   Unsubscribe();  // at most once
   if (auto* view = TypedView()) clickSubscription = view->AddOnClick([this] { OpenInformation(); });
-  if (information) closeSubscription = information->AddOnClose([this] {
+  if (information)
+    closeSubscription = information->AddOnClose([this] {
       if (auto* shown = TypedView()) shown->SetHighlighted(false);
     });
 }
@@ -88,10 +91,14 @@ void PhonemeItemPresenter::Unsubscribe() {
 
 // ---- page ----
 
-PhonemeAnalysisPresenter::PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
-                                                   std::shared_ptr<Stats::IPhonemeStatisticsRepository> phonemes,
-                                                   std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool)
-    : BasePresenter(view), profileID(std::move(profileID)), repository(std::move(phonemes)), itemPool(std::move(itemPool)) {}
+PhonemeAnalysisPresenter::PhonemeAnalysisPresenter(
+    IPhonemeAnalysisView* view, ProfileIDValue profileID,
+    std::shared_ptr<Stats::IPhonemeStatisticsRepository> phonemes,
+    std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool)
+    : BasePresenter(view),
+      profileID(std::move(profileID)),
+      repository(std::move(phonemes)),
+      itemPool(std::move(itemPool)) {}
 
 PhonemeAnalysisPresenter::~PhonemeAnalysisPresenter() { Unsubscribe(true); }
 
@@ -144,24 +151,27 @@ void PhonemeAnalysisPresenter::Unsubscribe(bool profileToo) {
 void PhonemeAnalysisPresenter::Request(const std::string& profile) {
   if (!repository) return;
   std::weak_ptr<int> alive = lifetime;
-  ExecuteAsync(ThenOnMainThread(repository->GetAsync(profile, false), [this, alive](const Stats::Statistics& statistics) {
-    if (!alive.expired()) Render(statistics);
-  }));
+  ExecuteAsync(ThenOnMainThread(repository->GetAsync(profile, false),
+                                [this, alive](const Stats::Statistics& statistics) {
+                                  if (!alive.expired()) Render(statistics);
+                                }));
 }
 
 void PhonemeAnalysisPresenter::Render(const Stats::Statistics& statistics) {
   phonemes.clear();
   if (statistics)
-    for (const auto& phoneme : statistics->Phonemes) phonemes.push_back(std::make_shared<Model::PhonemeModel>(phoneme));
+    for (const auto& phoneme : statistics->Phonemes)
+      phonemes.push_back(std::make_shared<Model::PhonemeModel>(phoneme));
   RenderInOrder();
 }
 
 void PhonemeAnalysisPresenter::RenderInOrder() {
   ReturnAll();
   const bool byWeakness = orderByIncorrect;
-  std::stable_sort(phonemes.begin(), phonemes.end(), [byWeakness](const PhonemeModelPtr& a, const PhonemeModelPtr& b) {
-    return byWeakness ? a->Weakness > b->Weakness : a->Strength > b->Strength;
-  });
+  std::stable_sort(phonemes.begin(), phonemes.end(),
+                   [byWeakness](const PhonemeModelPtr& a, const PhonemeModelPtr& b) {
+                     return byWeakness ? a->Weakness > b->Weakness : a->Strength > b->Strength;
+                   });
   std::vector<IPhonemeItemView*> views;
   for (const auto& phoneme : phonemes) {
     if (!itemPool) break;
@@ -220,22 +230,10 @@ void PhonemeAnalysisView::LeftRightButtonAction(bool moveRight) {
 }
 
 void PhonemeAnalysisView::Awake() {
-  if (strengthsToggle) strengthsToggle->onValueChanged.AddListener([this](bool isOn) { toggleClicked.Invoke(isOn); });
+  if (strengthsToggle)
+    strengthsToggle->onValueChanged.AddListener([this](bool isOn) { toggleClicked.Invoke(isOn); });
   if (leftButton) leftButton->onClick.AddListener([this] { buttonClicked.Invoke(false); });
   if (rightButton) rightButton->onClick.AddListener([this] { buttonClicked.Invoke(true); });
-}
-
-void PhonemeAnalysisView::OnCloned(const Engine::CloneMap& map) {
-  phonemeItemScroll = map.Map(phonemeItemScroll);
-  phonemeItemViewport = map.Map(phonemeItemViewport);
-  strengthsToggle = map.Map(strengthsToggle);
-  onLabel = map.Map(onLabel);
-  offLabel = map.Map(offLabel);
-  leftButton = map.Map(leftButton);
-  rightButton = map.Map(rightButton);
-  proficientText = map.Map(proficientText);
-  secondBg = map.Map(secondBg);
-  blockBg = map.Map(blockBg);
 }
 
 Engine::Vector3 PhonemeItemView::WorldPosition() const { return transform()->position(); }
@@ -246,7 +244,8 @@ void PhonemeItemView::SetPhonemeSymbol(const std::string& text) {
 
 namespace {
 
-void SetBar(Engine::RectTransform* bar, Engine::Image* image, float value, Engine::Color upper, Engine::Color under) {
+void SetBar(Engine::RectTransform* bar, Engine::Image* image, float value, Engine::Color upper,
+            Engine::Color under) {
   if (bar) {
     auto scale = bar->localScale();
     scale.y = value;
@@ -258,11 +257,13 @@ void SetBar(Engine::RectTransform* bar, Engine::Image* image, float value, Engin
 }  // namespace
 
 void PhonemeItemView::SetCorrectPercentage(float value) {
-  SetBar(correctBarTransform, correctBarImage, value, unpperFiftyPercentColorStrengths, underFiftyPercentColor);
+  SetBar(correctBarTransform, correctBarImage, value, unpperFiftyPercentColorStrengths,
+         underFiftyPercentColor);
 }
 
 void PhonemeItemView::SetIncorrectPercentage(float value) {
-  SetBar(incorrectBarTransform, incorrectBarImage, value, unpperFiftyPercentColorWeaknesses, underFiftyPercentColor);
+  SetBar(incorrectBarTransform, incorrectBarImage, value, unpperFiftyPercentColorWeaknesses,
+         underFiftyPercentColor);
 }
 
 void PhonemeItemView::StrengthsToggleAction(bool isOn) {
@@ -285,18 +286,6 @@ void PhonemeItemView::SetUnderlined(bool underlined) {
 void PhonemeItemView::Awake() {
   if (phonemeButton) phonemeButton->onClick.AddListener([this] { clicked.Raise(); });
   SetHighlighted(false);
-}
-
-void PhonemeItemView::OnCloned(const Engine::CloneMap& map) {
-  selectionImage = map.Map(selectionImage);
-  phonemeButton = map.Map(phonemeButton);
-  symbolText = map.Map(symbolText);
-  correctBarTransform = map.Map(correctBarTransform);
-  correctBarImage = map.Map(correctBarImage);
-  incorrectBarTransform = map.Map(incorrectBarTransform);
-  incorrectBarImage = map.Map(incorrectBarImage);
-  iconObject = map.Map(iconObject);
-  underline = map.Map(underline);
 }
 
 }  // namespace VazDashboard

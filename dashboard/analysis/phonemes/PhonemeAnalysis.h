@@ -82,9 +82,10 @@ class IPhonemeAnalysisView : public virtual IView {
 
 class PhonemeAnalysisPresenter : public BasePresenter<IPhonemeAnalysisView>, public IPagePresenter {
  public:
-  PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
-                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes,
-                           std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool);
+  PhonemeAnalysisPresenter(
+      IPhonemeAnalysisView* view, ProfileIDValue profileID,
+      std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes,
+      std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool);
   ~PhonemeAnalysisPresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::PhonemeAnalysis; }
   const std::shared_ptr<IPool<PhonemeItemPresenter>>& ItemPool() const { return itemPool; }
@@ -117,24 +118,28 @@ class PhonemeAnalysisPresenter : public BasePresenter<IPhonemeAnalysisView>, pub
 class PhonemeAnalysisView : public BaseView, public IPhonemeAnalysisView {
   DASHBOARD_PRESENTER_TYPE(PhonemeAnalysisPresenter)
  public:
-  Engine::ScrollRect* phonemeItemScroll = nullptr;
-  Engine::RectTransform* phonemeItemViewport = nullptr;
-  Engine::Toggle* strengthsToggle = nullptr;
-  Engine::GameObject* onLabel = nullptr;
-  Engine::GameObject* offLabel = nullptr;
-  Engine::Button* leftButton = nullptr;
-  Engine::Button* rightButton = nullptr;
+  Engine::Ref<Engine::ScrollRect> phonemeItemScroll;
+  Engine::Ref<Engine::RectTransform> phonemeItemViewport;
+  Engine::Ref<Engine::Toggle> strengthsToggle;
+  Engine::Ref<Engine::GameObject> onLabel;
+  Engine::Ref<Engine::GameObject> offLabel;
+  Engine::Ref<Engine::Button> leftButton;
+  Engine::Ref<Engine::Button> rightButton;
   Engine::Color colorBgStrengths{1, 1, 1, 1}, colorBgWeaknesses{1, 1, 1, 1};
   Engine::Color colorProficientStrengths{1, 1, 1, 1}, colorProficientWeaknesses{1, 1, 1, 1};
-  Engine::Text* proficientText = nullptr;
-  Engine::Image* secondBg = nullptr;
+  Engine::Ref<Engine::Text> proficientText;
+  Engine::Ref<Engine::Image> secondBg;
   std::string strengthText = "PROFICIENT";
   std::string weaknessText = "NEEDS_REMEDIATION";
-  Engine::RectTransform* blockBg = nullptr;
+  Engine::Ref<Engine::RectTransform> blockBg;
 
-  int AddOnToggleClick(std::function<void(bool)> handler) override { return toggleClicked.AddListener(std::move(handler)); }
+  int AddOnToggleClick(std::function<void(bool)> handler) override {
+    return toggleClicked.AddListener(std::move(handler));
+  }
   void RemoveOnToggleClick(int id) override { toggleClicked.RemoveListener(id); }
-  int AddOnButtonClick(std::function<void(bool)> handler) override { return buttonClicked.AddListener(std::move(handler)); }
+  int AddOnButtonClick(std::function<void(bool)> handler) override {
+    return buttonClicked.AddListener(std::move(handler));
+  }
   void RemoveOnButtonClick(int id) override { buttonClicked.RemoveListener(id); }
   float BlockBackgroundSizeX() const override;
   float BlockBackgroundSizeY() const override;
@@ -144,7 +149,6 @@ class PhonemeAnalysisView : public BaseView, public IPhonemeAnalysisView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<bool> toggleClicked, buttonClicked;
@@ -153,18 +157,18 @@ class PhonemeAnalysisView : public BaseView, public IPhonemeAnalysisView {
 class PhonemeItemView : public BaseView, public IPhonemeItemView {
   DASHBOARD_PRESENTER_TYPE(PhonemeItemPresenter)
  public:
-  Engine::Image* selectionImage = nullptr;
-  Engine::Button* phonemeButton = nullptr;
-  Engine::Text* symbolText = nullptr;
-  Engine::RectTransform* correctBarTransform = nullptr;
-  Engine::Image* correctBarImage = nullptr;
-  Engine::RectTransform* incorrectBarTransform = nullptr;
-  Engine::Image* incorrectBarImage = nullptr;
+  Engine::Ref<Engine::Image> selectionImage;
+  Engine::Ref<Engine::Button> phonemeButton;
+  Engine::Ref<Engine::Text> symbolText;
+  Engine::Ref<Engine::RectTransform> correctBarTransform;
+  Engine::Ref<Engine::Image> correctBarImage;
+  Engine::Ref<Engine::RectTransform> incorrectBarTransform;
+  Engine::Ref<Engine::Image> incorrectBarImage;
   Engine::Color unpperFiftyPercentColorStrengths{1, 1, 1, 1}, unpperFiftyPercentColorWeaknesses{1, 1, 1, 1};
   Engine::Color underFiftyPercentColor{1, 1, 1, 1};
   std::shared_ptr<Engine::Sprite> selectedSprite, deselectedSprite;
-  Engine::GameObject* iconObject = nullptr;
-  Engine::GameObject* underline = nullptr;
+  Engine::Ref<Engine::GameObject> iconObject;
+  Engine::Ref<Engine::GameObject> underline;
 
   int AddOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
   void RemoveOnClick(int id) override { clicked.Remove(id); }
@@ -180,7 +184,6 @@ class PhonemeItemView : public BaseView, public IPhonemeItemView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;

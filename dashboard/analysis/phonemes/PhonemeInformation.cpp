@@ -14,8 +14,8 @@
 namespace VazDashboard {
 
 PhonemeInformationPresenter::PhonemeInformationPresenter(
-    IPhonemeInformationView* view, std::shared_ptr<Services::IPhonemeSchedulerService> phonemeSchedulerService,
-    ProfileIDValue profileID)
+    IPhonemeInformationView* view,
+    std::shared_ptr<Services::IPhonemeSchedulerService> phonemeSchedulerService, ProfileIDValue profileID)
     : InformationPopupPresenter(view),
       phonemeSchedulerService(std::move(phonemeSchedulerService)),
       profileID(std::move(profileID)) {
@@ -48,7 +48,8 @@ void PhonemeInformationPresenter::PresentPhoneme(PhonemeModelPtr phoneme, Engine
   view->SetGrapheme(graphemes.empty() ? std::string() : graphemes.front());
   view->SetKeywords(KeywordList(config.ExampleKeywords()));
   // The configuration owns its clips.
-  if (auto* clip = config.AudioClip()) view->SetAudioClip(std::shared_ptr<Engine::AudioClip>(clip, [](Engine::AudioClip*) {}));
+  if (auto* clip = config.AudioClip())
+    view->SetAudioClip(std::shared_ptr<Engine::AudioClip>(clip, [](Engine::AudioClip*) {}));
   view->SetIsScheduled(model->IsScheduled);
   if (icon) view->DisplayGraphemeIcon(icon);
   view->SetUnderlinedGrapheme(config.UnderlineGrapheme());
@@ -62,7 +63,8 @@ void PhonemeInformationPresenter::Schedule(bool add) {
   if (model && model->Phoneme() && phonemeSchedulerService) {
     const std::string profile = profileID ? profileID->Value() : std::string();
     const std::string& ipa = model->Phoneme()->IPA();
-    add ? phonemeSchedulerService->AddPhoneme(profile, ipa) : phonemeSchedulerService->RemovePhoneme(profile, ipa);
+    add ? phonemeSchedulerService->AddPhoneme(profile, ipa)
+        : phonemeSchedulerService->RemovePhoneme(profile, ipa);
     model->IsScheduled = add;
   }
   if (auto* view = TypedView()) view->SetIsScheduled(add);
@@ -94,7 +96,8 @@ void PhonemeInformationView::SetSymbol(const std::string& text) {
 }
 
 void PhonemeInformationView::SetKeywords(const std::string& text) {
-  const std::string start = Engine::Format(ColorStartTagFormat, Engine::ToHtmlStringRGB(graphemeHighlightColor));
+  const std::string start =
+      Engine::Format(ColorStartTagFormat, Engine::ToHtmlStringRGB(graphemeHighlightColor));
   std::string out;
   for (char c : text) {
     if (c == '[')
@@ -118,7 +121,8 @@ void PhonemeInformationView::DisplayGraphemeIcon(Engine::GameObject* icon) {
   iconObject = nullptr;
   if (!icon || !windowTransform) return;
   iconObject = Engine::Instantiate(icon, windowTransform, true);
-  for (auto* graphic : iconObject->GetComponentsInChildren<Engine::Graphic>(true)) graphic->raycastTarget = false;
+  for (auto* graphic : iconObject->GetComponentsInChildren<Engine::Graphic>(true))
+    graphic->raycastTarget = false;
 }
 
 void PhonemeInformationView::SetUnderlinedGrapheme(bool underlined) {
@@ -127,7 +131,8 @@ void PhonemeInformationView::SetUnderlinedGrapheme(bool underlined) {
 
 void PhonemeInformationView::SetSizeOfBlockBackground(float width, float height) {
   if (!closeButton1) return;
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(closeButton1->transform())) rect->SetSizeDelta({width, height});
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(closeButton1->transform()))
+    rect->SetSizeDelta({width, height});
 }
 
 void PhonemeInformationView::Play() {
@@ -145,26 +150,11 @@ void PhonemeInformationView::Close() {
 
 void PhonemeInformationView::Awake() {
   if (addToScheduleButton) addToScheduleButton->onClick.AddListener([this] { addClicked.Raise(); });
-  if (removeFromScheduleButton) removeFromScheduleButton->onClick.AddListener([this] { removeClicked.Raise(); });
+  if (removeFromScheduleButton)
+    removeFromScheduleButton->onClick.AddListener([this] { removeClicked.Raise(); });
   if (playAudioButton) playAudioButton->onClick.AddListener([this] { Play(); });
-  for (auto* button : {closeButton1, closeButton2})
+  for (Engine::Button* button : {closeButton1.Get(), closeButton2.Get()})
     if (button) button->onClick.AddListener([this] { Close(); });
-}
-
-void PhonemeInformationView::OnCloned(const Engine::CloneMap& map) {
-  windowTransform = map.Map(windowTransform);
-  closeButton1 = map.Map(closeButton1);
-  closeButton2 = map.Map(closeButton2);
-  addToScheduleButton = map.Map(addToScheduleButton);
-  removeFromScheduleButton = map.Map(removeFromScheduleButton);
-  playAudioButton = map.Map(playAudioButton);
-  alreadyScheduledText = map.Map(alreadyScheduledText);
-  graphemeText = map.Map(graphemeText);
-  ipaText = map.Map(ipaText);
-  keywordsText = map.Map(keywordsText);
-  audioSource = map.Map(audioSource);
-  underline = map.Map(underline);
-  iconObject = nullptr;
 }
 
 }  // namespace VazDashboard

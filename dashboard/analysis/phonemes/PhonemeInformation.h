@@ -90,24 +90,28 @@ class PhonemeInformationView : public BaseView, public IPhonemeInformationView {
   static constexpr const char* ColorStartTagFormat = "<color=\"#{0}\">";
   static constexpr const char* ColorEndTagFormat = "</color>";
 
-  Engine::RectTransform* windowTransform = nullptr;
+  Engine::Ref<Engine::RectTransform> windowTransform;
   float windowPositionOffset = 30;
-  Engine::Button* closeButton1 = nullptr;
-  Engine::Button* closeButton2 = nullptr;
-  Engine::Button* addToScheduleButton = nullptr;
-  Engine::Button* removeFromScheduleButton = nullptr;
-  Engine::Button* playAudioButton = nullptr;
-  Engine::GameObject* alreadyScheduledText = nullptr;
-  Engine::Text* graphemeText = nullptr;
-  Engine::Text* ipaText = nullptr;
-  Engine::Text* keywordsText = nullptr;
-  Engine::AudioSource* audioSource = nullptr;
+  Engine::Ref<Engine::Button> closeButton1;
+  Engine::Ref<Engine::Button> closeButton2;
+  Engine::Ref<Engine::Button> addToScheduleButton;
+  Engine::Ref<Engine::Button> removeFromScheduleButton;
+  Engine::Ref<Engine::Button> playAudioButton;
+  Engine::Ref<Engine::GameObject> alreadyScheduledText;
+  Engine::Ref<Engine::Text> graphemeText;
+  Engine::Ref<Engine::Text> ipaText;
+  Engine::Ref<Engine::Text> keywordsText;
+  Engine::Ref<Engine::AudioSource> audioSource;
   Engine::Color graphemeHighlightColor{0, 0, 1, 1};
-  Engine::GameObject* underline = nullptr;
+  Engine::Ref<Engine::GameObject> underline;
 
-  int AddOnAddToSchedule(std::function<void()> handler) override { return addClicked.Add(std::move(handler)); }
+  int AddOnAddToSchedule(std::function<void()> handler) override {
+    return addClicked.Add(std::move(handler));
+  }
   void RemoveOnAddToSchedule(int id) override { addClicked.Remove(id); }
-  int AddOnRemoveFromSchedule(std::function<void()> handler) override { return removeClicked.Add(std::move(handler)); }
+  int AddOnRemoveFromSchedule(std::function<void()> handler) override {
+    return removeClicked.Add(std::move(handler));
+  }
   void RemoveOnRemoveFromSchedule(int id) override { removeClicked.Remove(id); }
   int AddOnPlayAudio(std::function<void()> handler) override { return played.Add(std::move(handler)); }
   void RemoveOnPlayAudio(int id) override { played.Remove(id); }
@@ -126,7 +130,6 @@ class PhonemeInformationView : public BaseView, public IPhonemeInformationView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void Play();
@@ -134,7 +137,7 @@ class PhonemeInformationView : public BaseView, public IPhonemeInformationView {
 
   std::shared_ptr<Engine::AudioClip> audioClip;
   ViewEvent addClicked, removeClicked, played, closed;
-  Engine::GameObject* iconObject = nullptr;
+  Engine::Ref<Engine::GameObject> iconObject;
 };
 
 }  // namespace VazDashboard

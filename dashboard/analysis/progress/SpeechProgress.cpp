@@ -22,8 +22,9 @@ SpeechProgressPresenter::SpeechProgressPresenter(
     ISpeechProgressView* view,
     std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository> repository,
     Repository::Profile::LiveValue<std::string> profileIdLiveData,
-    std::shared_ptr<SpeechCountGraphPresenter> speechCountGraph, std::shared_ptr<AccuracyGraphPresenter> accuracyGraph,
-    std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
+    std::shared_ptr<SpeechCountGraphPresenter> speechCountGraph,
+    std::shared_ptr<AccuracyGraphPresenter> accuracyGraph, std::shared_ptr<const Statistics> statistics,
+    std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
       dateSelector(dateSelector),
@@ -32,7 +33,8 @@ SpeechProgressPresenter::SpeechProgressPresenter(
              std::move(dateSelector), std::move(dateRangePicker),
              Wiring::Hooks{[this](int graph, IView* graphView) {
                              if (auto* v = TypedView()) {
-                               v->HighlightSelectedGraphButton(graph == SpeechProgressView::SpeechCountGraphIndex);
+                               v->HighlightSelectedGraphButton(graph ==
+                                                               SpeechProgressView::SpeechCountGraphIndex);
                                v->DisplayGraph(graphView);
                              }
                            },
@@ -43,7 +45,8 @@ SpeechProgressPresenter::SpeechProgressPresenter(
     if (tile) tiles.push_back(tile->View());
   view->PlaceStatistcsContent(tiles);
   view->HighlightSelectedGraphButton(true);
-  if (auto& count = wiring.GraphAt(SpeechProgressView::SpeechCountGraphIndex)) view->DisplayGraph(count->View());
+  if (auto& count = wiring.GraphAt(SpeechProgressView::SpeechCountGraphIndex))
+    view->DisplayGraph(count->View());
 }
 
 SpeechProgressPresenter::~SpeechProgressPresenter() { UnsubscribeView(); }
@@ -52,8 +55,10 @@ void SpeechProgressPresenter::Show() {
   BasePresenter::Show();
   auto* view = TypedView();
   if (view && speechCountID < 0) {
-    speechCountID = view->AddSelectSpeechCount([this] { wiring.SelectGraph(SpeechProgressView::SpeechCountGraphIndex); });
-    accuracyID = view->AddSelectAccuracy([this] { wiring.SelectGraph(SpeechProgressView::AccuracyGraphIndex); });
+    speechCountID =
+        view->AddSelectSpeechCount([this] { wiring.SelectGraph(SpeechProgressView::SpeechCountGraphIndex); });
+    accuracyID =
+        view->AddSelectAccuracy([this] { wiring.SelectGraph(SpeechProgressView::AccuracyGraphIndex); });
   }
   wiring.Show();
   if (view && dateSelector) view->SetDateRangePresenter(dateSelector->View());
@@ -105,16 +110,6 @@ void SpeechProgressView::Start() {
   started = true;
   if (speechCountButton) speechCountButton->onClick.AddListener([this] { selectSpeechCount.Invoke(); });
   if (accuracyButton) accuracyButton->onClick.AddListener([this] { selectAccuracy.Invoke(); });
-}
-
-void SpeechProgressView::OnCloned(const Engine::CloneMap& map) {
-  graphContent = map.Map(graphContent);
-  dateRangeContent = map.Map(dateRangeContent);
-  statisticsContent = map.Map(statisticsContent);
-  speechCountButton = map.Map(speechCountButton);
-  accuracyButton = map.Map(accuracyButton);
-  speechCountGraphLabel = map.Map(speechCountGraphLabel);
-  accuracyGraphLabel = map.Map(accuracyGraphLabel);
 }
 
 }  // namespace VazDashboard

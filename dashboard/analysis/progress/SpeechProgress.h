@@ -43,10 +43,12 @@ class SpeechProgressPresenter : public BasePresenter<ISpeechProgressView>, publi
 
   SpeechProgressPresenter(
       ISpeechProgressView* view,
-      std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository> repository,
+      std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
+          repository,
       Repository::Profile::LiveValue<std::string> profileIdLiveData,
-      std::shared_ptr<SpeechCountGraphPresenter> speechCountGraph, std::shared_ptr<AccuracyGraphPresenter> accuracyGraph,
-      std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
+      std::shared_ptr<SpeechCountGraphPresenter> speechCountGraph,
+      std::shared_ptr<AccuracyGraphPresenter> accuracyGraph, std::shared_ptr<const Statistics> statistics,
+      std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
       std::shared_ptr<ItemPickerPresenter> dateRangePicker);
   ~SpeechProgressPresenter() override;
 
@@ -70,19 +72,21 @@ class SpeechProgressView : public BaseView, public ISpeechProgressView {
  public:
   static constexpr int SpeechCountGraphIndex = 0;
   static constexpr int AccuracyGraphIndex = 1;
-  Engine::Transform* graphContent = nullptr;
-  Engine::Transform* dateRangeContent = nullptr;
-  Engine::Transform* statisticsContent = nullptr;
-  Engine::Button* speechCountButton = nullptr;
-  Engine::Button* accuracyButton = nullptr;
-  LabelView* speechCountGraphLabel = nullptr;
-  LabelView* accuracyGraphLabel = nullptr;
+  Engine::Ref<Engine::Transform> graphContent;
+  Engine::Ref<Engine::Transform> dateRangeContent;
+  Engine::Ref<Engine::Transform> statisticsContent;
+  Engine::Ref<Engine::Button> speechCountButton;
+  Engine::Ref<Engine::Button> accuracyButton;
+  Engine::Ref<LabelView> speechCountGraphLabel;
+  Engine::Ref<LabelView> accuracyGraphLabel;
 
   int AddSelectSpeechCount(std::function<void()> handler) override {
     return selectSpeechCount.AddListener(std::move(handler));
   }
   void RemoveSelectSpeechCount(int id) override { selectSpeechCount.RemoveListener(id); }
-  int AddSelectAccuracy(std::function<void()> handler) override { return selectAccuracy.AddListener(std::move(handler)); }
+  int AddSelectAccuracy(std::function<void()> handler) override {
+    return selectAccuracy.AddListener(std::move(handler));
+  }
   void RemoveSelectAccuracy(int id) override { selectAccuracy.RemoveListener(id); }
   void PlaceStatistcsContent(const std::vector<IView*>& presenters) override;
   void DisplayGraph(IView* graph) override;
@@ -91,7 +95,6 @@ class SpeechProgressView : public BaseView, public ISpeechProgressView {
 
  protected:
   void Start() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   HeldView<IView> displayedGraph;

@@ -27,7 +27,8 @@ Engine::Task<> Ended(Engine::Task<T> task) {
 
 }  // namespace
 
-std::vector<KeywordGroup> GroupModels(Services::IKeywordProficiencyGrouper& grouper, const WordModels& words) {
+std::vector<KeywordGroup> GroupModels(Services::IKeywordProficiencyGrouper& grouper,
+                                      const WordModels& words) {
   std::vector<Model::WordStatisticsModel> values;
   for (const auto& word : words) values.push_back(*word);
   std::vector<bool> used(words.size(), false);
@@ -49,11 +50,10 @@ std::vector<KeywordGroup> GroupModels(Services::IKeywordProficiencyGrouper& grou
 
 // ---- group row ----
 
-KeywordGroupListItemPresenter::KeywordGroupListItemPresenter(IKeywordGroupListItemView* view,
-                                                             std::shared_ptr<IPool<LabelPresenter>> labelPool,
-                                                             std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
-                                                             std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
-                                                             KeywordReschedulerAction reschedule)
+KeywordGroupListItemPresenter::KeywordGroupListItemPresenter(
+    IKeywordGroupListItemView* view, std::shared_ptr<IPool<LabelPresenter>> labelPool,
+    std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
+    std::shared_ptr<KeywordSchedulerPresenter> removeScheduler, KeywordReschedulerAction reschedule)
     : BasePresenter(view),
       labelPool(std::move(labelPool)),
       addScheduler(std::move(addScheduler)),
@@ -88,7 +88,9 @@ void KeywordGroupListItemPresenter::SetModel(KeywordGroup group) {
   if (view) view->SetScheduleToggle(AllScheduled());
 }
 
-void KeywordGroupListItemPresenter::ScheduleButtonClicked() { ModifySchedule(model.keywords, !AllScheduled()); }
+void KeywordGroupListItemPresenter::ScheduleButtonClicked() {
+  ModifySchedule(model.keywords, !AllScheduled());
+}
 
 void KeywordGroupListItemPresenter::ModifySchedule(const WordModels& words, bool add) {
   if (reschedule) reschedule(words, add);
@@ -104,7 +106,8 @@ void KeywordGroupListItemPresenter::ScheduleChanged(const WordModels& changed) {
 void KeywordGroupListItemPresenter::Show() {
   BasePresenter::Show();
   Unsubscribe();
-  if (auto* view = TypedView()) buttonSubscription = view->AddScheduleButtonOnClick([this] { ScheduleButtonClicked(); });
+  if (auto* view = TypedView())
+    buttonSubscription = view->AddScheduleButtonOnClick([this] { ScheduleButtonClicked(); });
   auto changed = [this](const WordModels& words) { ScheduleChanged(words); };
   if (addScheduler) addSubscription = addScheduler->AddOnKeywordScheduleChanged(changed);
   if (removeScheduler) removeSubscription = removeScheduler->AddOnKeywordScheduleChanged(changed);
@@ -119,7 +122,8 @@ void KeywordGroupListItemPresenter::Unsubscribe() {
   if (buttonSubscription)
     if (auto* view = TypedView()) view->RemoveScheduleButtonOnClick(*buttonSubscription);
   if (addSubscription && addScheduler) addScheduler->RemoveOnKeywordScheduleChanged(*addSubscription);
-  if (removeSubscription && removeScheduler) removeScheduler->RemoveOnKeywordScheduleChanged(*removeSubscription);
+  if (removeSubscription && removeScheduler)
+    removeScheduler->RemoveOnKeywordScheduleChanged(*removeSubscription);
   buttonSubscription.reset();
   addSubscription.reset();
   removeSubscription.reset();
@@ -145,7 +149,8 @@ KeywordListPresenter::KeywordListPresenter(IKeywordListView* view, ProfileIDValu
     for (const auto& entry : this->programs->Entries())
       if (entry && first && entry->Order() < first->Order()) first = entry;
     program = first;
-    if (program && program->ID() && this->programSelector) this->programSelector->SetSelected(*program->ID(), false);
+    if (program && program->ID() && this->programSelector)
+      this->programSelector->SetSelected(*program->ID(), false);
   }
   if (view && this->programSelector) view->PlaceProgramSelector(this->programSelector->TypedView());
 }
@@ -163,8 +168,8 @@ void KeywordListPresenter::Show() {
   if (programSelector) {
     programSelector->Show();
     if (!selectorSubscription)
-      selectorSubscription =
-          programSelector->AddItemSelected([this](const std::string& id) { ProgramSelector_ItemSelected(id); });
+      selectorSubscription = programSelector->AddItemSelected(
+          [this](const std::string& id) { ProgramSelector_ItemSelected(id); });
   }
   ExecuteAsync(Display());
 }
@@ -190,15 +195,17 @@ Engine::Task<> KeywordListPresenter::Display() {
   const auto programID = ProgramID();
   if (!programID || !details) return Engine::Task<>::CompletedTask();
   const std::string profile = profileID ? profileID->Value() : std::string();
-  const Model::ProfileProgramID key(profile.empty() ? std::nullopt : std::optional<std::string>(profile), programID);
+  const Model::ProfileProgramID key(profile.empty() ? std::nullopt : std::optional<std::string>(profile),
+                                    programID);
   std::weak_ptr<int> alive = lifetime;
   return Ended(ThenOnMainThread(details->GetAsync(key, std::nullopt, 0, std::nullopt, std::nullopt),
                                 [this, alive, profile, programID](const Detail::Detail& detail) {
                                   if (alive.expired()) return;
                                   if (!detail)
-                                    Debug::LogError("Failed to get detailed progress info for profile ID [" + profile +
-                                                    "], program ID [" + *programID +
-                                                    "].IProgramProgressDetailRepository returned a null result.");
+                                    Debug::LogError(
+                                        "Failed to get detailed progress info for profile ID [" + profile +
+                                        "], program ID [" + *programID +
+                                        "].IProgramProgressDetailRepository returned a null result.");
                                   CreateGroups(detail ? ToSharedModels(detail->WordStats) : WordModels{});
                                 }));
 }
@@ -218,21 +225,16 @@ void KeywordListPresenter::CreateGroups(const WordModels& words) {
 
 void KeywordListView::AddKeywordGroup(IKeywordGroupListItemView* group) {
   if (!group) return;
-  group->SetParent(groupContainer ? groupContainer : transform());
+  group->SetParent(groupContainer ? groupContainer.Get() : transform());
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
 
 void KeywordListView::PlaceProgramSelector(IToggleGroupView* selector) {
-  if (selector) selector->SetParent(programSelectorContainer ? programSelectorContainer : transform());
+  if (selector) selector->SetParent(programSelectorContainer ? programSelectorContainer.Get() : transform());
 }
 
-void KeywordListView::OnCloned(const Engine::CloneMap& map) {
-  programSelectorContainer = map.Map(programSelectorContainer);
-  groupContainer = map.Map(groupContainer);
-  scrollRect = map.Map(scrollRect);
-}
-
-void KeywordGroupListItemView::SetTitle(const std::string& title, const std::string& wordCount, Engine::Color color) {
+void KeywordGroupListItemView::SetTitle(const std::string& title, const std::string& wordCount,
+                                        Engine::Color color) {
   if (titleText) titleText->SetText(title);
   setScheduledColor = color;
   if (wordCountLabel) {
@@ -243,7 +245,7 @@ void KeywordGroupListItemView::SetTitle(const std::string& title, const std::str
 }
 
 void KeywordGroupListItemView::AddKeyword(IView* label) {
-  if (label) label->SetParent(keywordContainer ? keywordContainer : transform());
+  if (label) label->SetParent(keywordContainer ? keywordContainer.Get() : transform());
 }
 
 void KeywordGroupListItemView::SetScheduleToggle(bool on) {
@@ -253,15 +255,6 @@ void KeywordGroupListItemView::SetScheduleToggle(bool on) {
 
 void KeywordGroupListItemView::Awake() {
   if (scheduleButton) scheduleButton->onClick.AddListener([this] { clicked.Raise(); });
-}
-
-void KeywordGroupListItemView::OnCloned(const Engine::CloneMap& map) {
-  titleText = map.Map(titleText);
-  scheduleToggle = map.Map(scheduleToggle);
-  scheduleButton = map.Map(scheduleButton);
-  keywordContainer = map.Map(keywordContainer);
-  wordCountLabel = map.Map(wordCountLabel);
-  verticalLineImage = map.Map(verticalLineImage);
 }
 
 void KeywordListKeywordLabelView::SetText(const std::string& text) {
@@ -287,12 +280,6 @@ void KeywordListKeywordLabelView::Awake() {
     selectButton->onClick.AddListener([this] {
       if (onSelected) onSelected(!IsSelected());
     });
-}
-
-void KeywordListKeywordLabelView::OnCloned(const Engine::CloneMap& map) {
-  label = map.Map(label);
-  toggle = map.Map(toggle);
-  selectButton = map.Map(selectButton);
 }
 
 }  // namespace VazDashboard

@@ -55,7 +55,8 @@ class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItem
  public:
   static constexpr const char* WordCountFormatID = "KEYWORD_GROUP_WORD_COUNT";
 
-  KeywordGroupListItemPresenter(IKeywordGroupListItemView* view, std::shared_ptr<IPool<LabelPresenter>> labelPool,
+  KeywordGroupListItemPresenter(IKeywordGroupListItemView* view,
+                                std::shared_ptr<IPool<LabelPresenter>> labelPool,
                                 std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
                                 std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
                                 KeywordReschedulerAction reschedule);
@@ -64,7 +65,9 @@ class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItem
   const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
   const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
   const KeywordGroup& Model() const { return model; }
-  const std::map<WordModel, std::shared_ptr<LabelPresenter>>& KeywordToLabelMap() const { return keywordToLabelMap; }
+  const std::map<WordModel, std::shared_ptr<LabelPresenter>>& KeywordToLabelMap() const {
+    return keywordToLabelMap;
+  }
   const std::vector<std::shared_ptr<LabelPresenter>>& Labels() const { return labels; }
 
   void SetModel(KeywordGroup group);
@@ -98,12 +101,13 @@ class IKeywordListView : public virtual IView {
 
 class KeywordListPresenter : public BasePresenter<IKeywordListView>, public IPagePresenter {
  public:
-  KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
-                       std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                       std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
-                       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
-                       std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
-                       std::shared_ptr<ToggleGroupPresenter> programSelector);
+  KeywordListPresenter(
+      IKeywordListView* view, ProfileIDValue profileID,
+      std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
+      std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
+      std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
+      std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
+      std::shared_ptr<ToggleGroupPresenter> programSelector);
   ~KeywordListPresenter() override;
   Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::Schedule; }
   const std::shared_ptr<IPool<KeywordGroupListItemPresenter>>& GroupPool() const { return groupPool; }
@@ -134,29 +138,30 @@ class KeywordListPresenter : public BasePresenter<IKeywordListView>, public IPag
 class KeywordListView : public BaseView, public IKeywordListView {
   DASHBOARD_PRESENTER_TYPE(KeywordListPresenter)
  public:
-  Engine::Transform* programSelectorContainer = nullptr;
-  Engine::Transform* groupContainer = nullptr;
-  ScrollRectWithEvents* scrollRect = nullptr;
+  Engine::Ref<Engine::Transform> programSelectorContainer;
+  Engine::Ref<Engine::Transform> groupContainer;
+  Engine::Ref<ScrollRectWithEvents> scrollRect;
 
   void AddKeywordGroup(IKeywordGroupListItemView* group) override;
   void PlaceProgramSelector(IToggleGroupView* selector) override;
 
  protected:
-  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class KeywordGroupListItemView : public BaseView, public IKeywordGroupListItemView {
   DASHBOARD_PRESENTER_TYPE(KeywordGroupListItemPresenter)
  public:
-  Engine::Text* titleText = nullptr;
-  Engine::Toggle* scheduleToggle = nullptr;
-  Engine::Button* scheduleButton = nullptr;
-  Engine::Transform* keywordContainer = nullptr;
-  DynamicBgColorLabel* wordCountLabel = nullptr;
-  Engine::Image* verticalLineImage = nullptr;
+  Engine::Ref<Engine::Text> titleText;
+  Engine::Ref<Engine::Toggle> scheduleToggle;
+  Engine::Ref<Engine::Button> scheduleButton;
+  Engine::Ref<Engine::Transform> keywordContainer;
+  Engine::Ref<DynamicBgColorLabel> wordCountLabel;
+  Engine::Ref<Engine::Image> verticalLineImage;
   Engine::Color defalutColor{0, 0, 0, 1};
 
-  int AddScheduleButtonOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
+  int AddScheduleButtonOnClick(std::function<void()> handler) override {
+    return clicked.Add(std::move(handler));
+  }
   void RemoveScheduleButtonOnClick(int id) override { clicked.Remove(id); }
   void SetTitle(const std::string& title, const std::string& wordCount, Engine::Color color) override;
   void AddKeyword(IView* label) override;
@@ -164,7 +169,6 @@ class KeywordGroupListItemView : public BaseView, public IKeywordGroupListItemVi
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   ViewEvent clicked;
@@ -176,9 +180,9 @@ class KeywordGroupListItemView : public BaseView, public IKeywordGroupListItemVi
 class KeywordListKeywordLabelView : public BaseView, public ILabelView {
   DASHBOARD_PRESENTER_TYPE(LabelPresenter)
  public:
-  Engine::Text* label = nullptr;
-  Engine::Toggle* toggle = nullptr;
-  Engine::Button* selectButton = nullptr;
+  Engine::Ref<Engine::Text> label;
+  Engine::Ref<Engine::Toggle> toggle;
+  Engine::Ref<Engine::Button> selectButton;
 
   void SetClickListener(std::function<void()> action) override { onClick = std::move(action); }
   void SetText(const std::string& text) override;
@@ -190,7 +194,6 @@ class KeywordListKeywordLabelView : public BaseView, public ILabelView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   std::function<void(bool)> onSelected;

@@ -30,10 +30,9 @@ Engine::Task<> Ended(Engine::Task<T> task) {
 
 // ---- row ----
 
-ReadingPortfolioItemPresenter::ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view,
-                                                             std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
-                                                             std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
-                                                             KeywordReschedulerAction reschedule)
+ReadingPortfolioItemPresenter::ReadingPortfolioItemPresenter(
+    IReadingPortfolioItemView* view, std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
+    std::shared_ptr<KeywordSchedulerPresenter> removeScheduler, KeywordReschedulerAction reschedule)
     : BasePresenter(view),
       addScheduler(std::move(addScheduler)),
       removeScheduler(std::move(removeScheduler)),
@@ -85,7 +84,8 @@ void ReadingPortfolioItemPresenter::Hide() {
 
 void ReadingPortfolioItemPresenter::Unsubscribe() {
   if (addSubscription && addScheduler) addScheduler->RemoveOnKeywordScheduleChanged(*addSubscription);
-  if (removeSubscription && removeScheduler) removeScheduler->RemoveOnKeywordScheduleChanged(*removeSubscription);
+  if (removeSubscription && removeScheduler)
+    removeScheduler->RemoveOnKeywordScheduleChanged(*removeSubscription);
   if (clickSubscription && *clickSubscription >= 0)
     if (auto* view = TypedView()) view->RemoveRescheduleOnClick(*clickSubscription);
   addSubscription.reset();
@@ -99,11 +99,12 @@ void ReadingPortfolioItemPresenter::ScheduleChanged(const WordModels& changed) {
 
 // ---- list ----
 
-ReadingPortfolioPresenter::ReadingPortfolioPresenter(IReadingPortfolioView* view, ProfileIDValue liveProfileID,
-                                                     std::shared_ptr<Detail::IProgramProgressDetailRepository> repository,
-                                                     std::shared_ptr<IPool<ReadingPortfolioItemPresenter>> itemPool,
-                                                     std::shared_ptr<ProgramFilterPresenter> programFilter,
-                                                     std::shared_ptr<ProficiencyFilterPresenter> proficiencyFilter)
+ReadingPortfolioPresenter::ReadingPortfolioPresenter(
+    IReadingPortfolioView* view, ProfileIDValue liveProfileID,
+    std::shared_ptr<Detail::IProgramProgressDetailRepository> repository,
+    std::shared_ptr<IPool<ReadingPortfolioItemPresenter>> itemPool,
+    std::shared_ptr<ProgramFilterPresenter> programFilter,
+    std::shared_ptr<ProficiencyFilterPresenter> proficiencyFilter)
     : BasePresenter(view),
       liveProfileID(std::move(liveProfileID)),
       repository(std::move(repository)),
@@ -137,7 +138,8 @@ void ReadingPortfolioPresenter::Subscribe(bool on) {
                        this, &ReadingPortfolioPresenter::Text_Changed));
     apply(subprogram, Model::Data::LiveDataValueChangedEventHandler<OptionalText>(
                           this, &ReadingPortfolioPresenter::Text_Changed));
-    apply(lesson, Model::Data::LiveDataValueChangedEventHandler<int>(this, &ReadingPortfolioPresenter::Lesson_Changed));
+    apply(lesson, Model::Data::LiveDataValueChangedEventHandler<int>(
+                      this, &ReadingPortfolioPresenter::Lesson_Changed));
   }
   if (proficiencyFilter) {
     auto proficiency = proficiencyFilter->Proficiency();
@@ -219,7 +221,7 @@ void ReadingPortfolioPresenter::Filter() {
 // ---- views ----
 
 void ReadingPortfolioView::PlaceItem(IReadingPortfolioItemView* item) {
-  if (item) item->SetParent(keywordItemsContent ? keywordItemsContent : transform());
+  if (item) item->SetParent(keywordItemsContent ? keywordItemsContent.Get() : transform());
 }
 
 void ReadingPortfolioView::ShowNoItemsIndicator() {
@@ -231,13 +233,13 @@ void ReadingPortfolioView::HideNoItemsIndicator() {
 }
 
 void ReadingPortfolioView::PlaceFilters(IView* programFilter, IView* proficiencyFilter) {
-  auto* parent = filterBarContainer ? filterBarContainer : transform();
+  auto* parent = filterBarContainer ? filterBarContainer.Get() : transform();
   for (auto* filter : {programFilter, proficiencyFilter})
     if (filter) filter->SetParent(parent);
 }
 
 void ReadingPortfolioView::ShowScrollBar(bool shown) {
-  for (auto* image : {scrollBarBackground, scrollBarHandle})
+  for (Engine::Image* image : {scrollBarBackground.Get(), scrollBarHandle.Get()})
     if (image) image->SetEnabled(shown);
 }
 
@@ -252,15 +254,6 @@ void ReadingPortfolioView::Awake() {
   scrollRect->AddEndDrag([this] { ShowScrollBar(false); });
 }
 
-void ReadingPortfolioView::OnCloned(const Engine::CloneMap& map) {
-  keywordItemsContent = map.Map(keywordItemsContent);
-  noKeywordDataObject = map.Map(noKeywordDataObject);
-  scrollRect = map.Map(scrollRect);
-  filterBarContainer = map.Map(filterBarContainer);
-  scrollBarBackground = map.Map(scrollBarBackground);
-  scrollBarHandle = map.Map(scrollBarHandle);
-}
-
 bool ReadingPortfolioItemView::Scheduled() const {
   return rescheduleCheckmark && rescheduleCheckmark->activeSelf();
 }
@@ -269,7 +262,9 @@ void ReadingPortfolioItemView::SetScheduled(bool scheduled) {
   if (rescheduleCheckmark) rescheduleCheckmark->SetActive(scheduled);
 }
 
-std::string ReadingPortfolioItemView::Read(const Engine::Text* text) { return text ? text->text() : std::string(); }
+std::string ReadingPortfolioItemView::Read(const Engine::Text* text) {
+  return text ? text->text() : std::string();
+}
 
 void ReadingPortfolioItemView::Write(Engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -277,16 +272,6 @@ void ReadingPortfolioItemView::Write(Engine::Text* text, const std::string& valu
 
 void ReadingPortfolioItemView::Awake() {
   if (rescheduleButton) rescheduleButton->onClick.AddListener([this] { rescheduleClicked.Raise(); });
-}
-
-void ReadingPortfolioItemView::OnCloned(const Engine::CloneMap& map) {
-  keywordText = map.Map(keywordText);
-  testedText = map.Map(testedText);
-  successText = map.Map(successText);
-  seenText = map.Map(seenText);
-  heardText = map.Map(heardText);
-  rescheduleButton = map.Map(rescheduleButton);
-  rescheduleCheckmark = map.Map(rescheduleCheckmark);
 }
 
 }  // namespace VazDashboard

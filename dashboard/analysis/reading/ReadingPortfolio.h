@@ -51,7 +51,8 @@ class IReadingPortfolioItemView : public virtual IView {
 
 class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItemView> {
  public:
-  ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view, std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
+  ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view,
+                                std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
                                 std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
                                 KeywordReschedulerAction reschedule);
   ~ReadingPortfolioItemPresenter() override;
@@ -90,11 +91,12 @@ class IReadingPortfolioView : public virtual IView {
 
 class ReadingPortfolioPresenter : public BasePresenter<IReadingPortfolioView> {
  public:
-  ReadingPortfolioPresenter(IReadingPortfolioView* view, ProfileIDValue liveProfileID,
-                            std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository,
-                            std::shared_ptr<IPool<ReadingPortfolioItemPresenter>> itemPool,
-                            std::shared_ptr<ProgramFilterPresenter> programFilter,
-                            std::shared_ptr<ProficiencyFilterPresenter> proficiencyFilter);
+  ReadingPortfolioPresenter(
+      IReadingPortfolioView* view, ProfileIDValue liveProfileID,
+      std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository,
+      std::shared_ptr<IPool<ReadingPortfolioItemPresenter>> itemPool,
+      std::shared_ptr<ProgramFilterPresenter> programFilter,
+      std::shared_ptr<ProficiencyFilterPresenter> proficiencyFilter);
   ~ReadingPortfolioPresenter() override;
 
   const std::shared_ptr<IPool<ReadingPortfolioItemPresenter>>& ItemPool() const { return itemPool; }
@@ -136,12 +138,12 @@ class ReadingPortfolioPresenter : public BasePresenter<IReadingPortfolioView> {
 class ReadingPortfolioView : public BaseView, public IReadingPortfolioView {
   DASHBOARD_PRESENTER_TYPE(ReadingPortfolioPresenter)
  public:
-  Engine::Transform* keywordItemsContent = nullptr;
-  Engine::GameObject* noKeywordDataObject = nullptr;
-  ScrollRectWithEvents* scrollRect = nullptr;
-  Engine::Transform* filterBarContainer = nullptr;
-  Engine::Image* scrollBarBackground = nullptr;
-  Engine::Image* scrollBarHandle = nullptr;
+  Engine::Ref<Engine::Transform> keywordItemsContent;
+  Engine::Ref<Engine::GameObject> noKeywordDataObject;
+  Engine::Ref<ScrollRectWithEvents> scrollRect;
+  Engine::Ref<Engine::Transform> filterBarContainer;
+  Engine::Ref<Engine::Image> scrollBarBackground;
+  Engine::Ref<Engine::Image> scrollBarHandle;
 
   void PlaceItem(IReadingPortfolioItemView* item) override;
   void ShowNoItemsIndicator() override;
@@ -150,7 +152,6 @@ class ReadingPortfolioView : public BaseView, public IReadingPortfolioView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   void ShowScrollBar(bool shown);
@@ -159,13 +160,13 @@ class ReadingPortfolioView : public BaseView, public IReadingPortfolioView {
 class ReadingPortfolioItemView : public BaseView, public IReadingPortfolioItemView {
   DASHBOARD_PRESENTER_TYPE(ReadingPortfolioItemPresenter)
  public:
-  Engine::Text* keywordText = nullptr;
-  Engine::Text* testedText = nullptr;
-  Engine::Text* successText = nullptr;
-  Engine::Text* seenText = nullptr;
-  Engine::Text* heardText = nullptr;
-  Engine::Button* rescheduleButton = nullptr;
-  Engine::GameObject* rescheduleCheckmark = nullptr;
+  Engine::Ref<Engine::Text> keywordText;
+  Engine::Ref<Engine::Text> testedText;
+  Engine::Ref<Engine::Text> successText;
+  Engine::Ref<Engine::Text> seenText;
+  Engine::Ref<Engine::Text> heardText;
+  Engine::Ref<Engine::Button> rescheduleButton;
+  Engine::Ref<Engine::GameObject> rescheduleCheckmark;
 
   std::string Keyword() const override { return Read(keywordText); }
   void SetKeyword(const std::string& text) override { Write(keywordText, text); }
@@ -179,12 +180,13 @@ class ReadingPortfolioItemView : public BaseView, public IReadingPortfolioItemVi
   void SetHeardColumnValue(const std::string& text) override { Write(heardText, text); }
   bool Scheduled() const override;
   void SetScheduled(bool scheduled) override;
-  int AddRescheduleOnClick(std::function<void()> handler) override { return rescheduleClicked.Add(std::move(handler)); }
+  int AddRescheduleOnClick(std::function<void()> handler) override {
+    return rescheduleClicked.Add(std::move(handler));
+  }
   void RemoveRescheduleOnClick(int id) override { rescheduleClicked.Remove(id); }
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   static std::string Read(const Engine::Text* text);

@@ -18,8 +18,9 @@ Engine::Task<> Ended(Engine::Task<int> task) { co_await task; }
 
 }  // namespace
 
-ReadingProgressPresenter::ReadingProgressPresenter(IReadingProgressView* view, ProfileIDValue liveProfileID,
-                                                   std::shared_ptr<Services::IKeywordsProficiencySummarizer> summarizer)
+ReadingProgressPresenter::ReadingProgressPresenter(
+    IReadingProgressView* view, ProfileIDValue liveProfileID,
+    std::shared_ptr<Services::IKeywordsProficiencySummarizer> summarizer)
     : BasePresenter(view), liveProfileID(std::move(liveProfileID)), summarizer(std::move(summarizer)) {}
 
 ReadingProgressPresenter::~ReadingProgressPresenter() {
@@ -33,13 +34,15 @@ void ReadingProgressPresenter::Show() {
   BasePresenter::Show();
   if (liveProfileID) {
     Profile_ValueChanged(liveProfileID->Value());
-    if (!profileSubscribed) liveProfileID->AddValueChanged({this, &ReadingProgressPresenter::Profile_ValueChanged});
+    if (!profileSubscribed)
+      liveProfileID->AddValueChanged({this, &ReadingProgressPresenter::Profile_ValueChanged});
     profileSubscribed = true;
   }
   ToUITask(Refresh()).FireAndForgetAsync();
   if (auto* view = TypedView(); view && !detailSubscription)
-    detailSubscription = view->AddDetailClicked(
-        [this](Model::Proficiency proficiency) { detailButtonActionForAnalysisPresenter.Invoke(proficiency); });
+    detailSubscription = view->AddDetailClicked([this](Model::Proficiency proficiency) {
+      detailButtonActionForAnalysisPresenter.Invoke(proficiency);
+    });
 }
 
 void ReadingProgressPresenter::Hide() {
@@ -63,12 +66,14 @@ Engine::Task<> ReadingProgressPresenter::Refresh() {
   const auto key = profileProgramID;
   std::weak_ptr<int> alive = lifetime;
   return Ended(ThenOnMainThread(counts->GetNewKeywordCount(key), [this, counts, key, alive](int newCount) {
-    return ThenOnMainThread(counts->GetShortTermKeywordCount(key), [this, counts, key, alive, newCount](int shortTerm) {
-      return ThenOnMainThread(counts->GetLongTermKeywordCountAsync(key),
-                              [this, alive, newCount, shortTerm](int longTerm) {
-                                if (!alive.expired()) Present(newCount, shortTerm, longTerm);
-                              });
-    });
+    return ThenOnMainThread(counts->GetShortTermKeywordCount(key),
+                            [this, counts, key, alive, newCount](int shortTerm) {
+                              return ThenOnMainThread(counts->GetLongTermKeywordCountAsync(key),
+                                                      [this, alive, newCount, shortTerm](int longTerm) {
+                                                        if (!alive.expired())
+                                                          Present(newCount, shortTerm, longTerm);
+                                                      });
+                            });
   }));
 }
 
@@ -108,19 +113,10 @@ void ReadingProgressView::Awake() {
       {&longTermKeywordsItem, Model::Proficiency::Proficient}};
   for (const auto& [item, proficiency] : items) {
     const Model::Proficiency value = proficiency;
-    if (item->detailButton) item->detailButton->onClick.AddListener([this, value] { detailClicked.Invoke(value); });
+    if (item->detailButton)
+      item->detailButton->onClick.AddListener([this, value] { detailClicked.Invoke(value); });
     if (item->infoButton) item->infoButton->onClick.AddListener([this, value] { infoClicked.Invoke(value); });
   }
-}
-
-void ReadingProgressView::OnCloned(const Engine::CloneMap& map) {
-  for (auto* item : {&newKeywordsItem, &shortTermKeywordsItem, &longTermKeywordsItem}) {
-    item->detailButton = map.Map(item->detailButton);
-    item->infoButton = map.Map(item->infoButton);
-    item->countLabel = map.Map(item->countLabel);
-  }
-  totalKeywordCountLabel = map.Map(totalKeywordCountLabel);
-  pieChart = map.Map(pieChart);
 }
 
 }  // namespace VazDashboard

@@ -75,17 +75,17 @@ class ReadingProgressPresenter : public BasePresenter<IReadingProgressView> {
 
 // One count of the tab: its detail and info buttons and its label.
 struct KeywordsProficiencyItem {
-  Engine::Button* detailButton = nullptr;
-  Engine::Button* infoButton = nullptr;
-  Engine::Text* countLabel = nullptr;
+  Engine::Ref<Engine::Button> detailButton;
+  Engine::Ref<Engine::Button> infoButton;
+  Engine::Ref<Engine::Text> countLabel;
 };
 
 class ReadingProgressView : public BaseView, public IReadingProgressView {
   DASHBOARD_PRESENTER_TYPE(ReadingProgressPresenter)
  public:
   KeywordsProficiencyItem newKeywordsItem, shortTermKeywordsItem, longTermKeywordsItem;
-  Engine::Text* totalKeywordCountLabel = nullptr;
-  PieChart* pieChart = nullptr;
+  Engine::Ref<Engine::Text> totalKeywordCountLabel;
+  Engine::Ref<PieChart> pieChart;
 
   int AddDetailClicked(std::function<void(Model::Proficiency)> handler) override {
     return detailClicked.AddListener(std::move(handler));
@@ -103,7 +103,6 @@ class ReadingProgressView : public BaseView, public IReadingProgressView {
 
  protected:
   void Awake() override;
-  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<Model::Proficiency> detailClicked, infoClicked;

@@ -53,7 +53,7 @@ std::shared_ptr<Engine::Sprite> SpeechAnalysisItemWaveformPresenter::CreateWavef
   for (int x = 0; x < width; ++x) {
     // j runs while j <= reach * v: up to its floor, clipped to the texture.
     const float limit = reach * columns[static_cast<std::size_t>(x)];
-    const int last = !(limit > 0)                          ? 0  // silent (or not a number)
+    const int last = !(limit > 0)                            ? 0  // silent (or not a number)
                      : limit >= static_cast<float>(maxReach) ? maxReach
                                                              : static_cast<int>(std::floor(limit));
     const int up = std::min(last, height - 1 - centre), down = std::min(last, centre);
@@ -62,7 +62,8 @@ std::shared_ptr<Engine::Sprite> SpeechAnalysisItemWaveformPresenter::CreateWavef
   }
   texture->SetPixels32(pixels);
   texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)},
+  return Engine::Sprite::Create(texture,
+                                Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)},
                                 Engine::Vector2{0.5f, 0.5f});
 }
 
@@ -73,8 +74,8 @@ void SpeechAnalysisItemWaveformPresenter::Render(std::shared_ptr<Engine::AudioCl
   if (!view) return;
   auto main =
       CreateWaveformSpectrum(*audioClip, Width, Height, view->MainWaveformColor(), view->WaveformBgColor());
-  auto fill =
-      CreateWaveformSpectrum(*audioClip, Width, Height, view->FillAmountWaveformColor(), view->WaveformBgColor());
+  auto fill = CreateWaveformSpectrum(*audioClip, Width, Height, view->FillAmountWaveformColor(),
+                                     view->WaveformBgColor());
   view->PlaceSpectrogram(std::move(main), std::move(fill));
 }
 
@@ -126,13 +127,6 @@ void SpeechAnalysisItemWaverformView::OnEnable() {
   if (playToggleButton) playToggleButton->SetIsOnWithoutNotify(false);
 }
 
-void SpeechAnalysisItemWaverformView::OnCloned(const Engine::CloneMap& map) {
-  mainWaveformImage = map.Map(mainWaveformImage);
-  fillamountWaveformImage = map.Map(fillamountWaveformImage);
-  mainAudiosource = map.Map(mainAudiosource);
-  playToggleButton = map.Map(playToggleButton);
-}
-
 void SpeechAnalysisItemWaverformView::PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main,
                                                        std::shared_ptr<Engine::Sprite> fill) {
   if (!mainWaveformImage || !fillamountWaveformImage) return;
@@ -174,7 +168,8 @@ Engine::Routine SpeechAnalysisItemWaverformView::Progress(float playTime, float 
   while (timer <= playTime) {
     timer += Engine::Time::deltaTime();
     currentAudioPlayTime = timer;
-    if (fillamountWaveformImage) fillamountWaveformImage->SetFillAmount(playTime > 0 ? timer / playTime : 1.0f);
+    if (fillamountWaveformImage)
+      fillamountWaveformImage->SetFillAmount(playTime > 0 ? timer / playTime : 1.0f);
     co_await Engine::NextFrame();
   }
   if (fillamountWaveformImage) fillamountWaveformImage->SetFillAmount(0);
@@ -189,7 +184,8 @@ SpeechPlayerNavigatorPresenter::~SpeechPlayerNavigatorPresenter() { RemoveCloseH
 std::string SpeechPlayerNavigatorPresenter::NativeAudioPath(const std::string& subprogram,
                                                             const std::string& sentence) {
   auto removeAll = [](std::string text, const std::string& what) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+      text.erase(at, what.size());
     return text;
   };
   std::string name = sentence;
@@ -219,7 +215,8 @@ void SpeechPlayerNavigatorPresenter::SetSpeechRecordData(const SpeechRecord& sco
     auto loaded = ThenOnMainThread(speechAnalysisService->DownloadAsync(score.FileKey),
                                    [weak, request](const std::shared_ptr<Engine::AudioClip>& clip) {
                                      auto self = weak.lock();
-                                     if (self && self->requestId == request) self->DeployWaveForm(clip, false);
+                                     if (self && self->requestId == request)
+                                       self->DeployWaveForm(clip, false);
                                      return Engine::Task<>::CompletedTask();
                                    });
     ToUITask(loaded).WithActivityIndicator().FireAndForgetAsync();
@@ -227,7 +224,8 @@ void SpeechPlayerNavigatorPresenter::SetSpeechRecordData(const SpeechRecord& sco
 
   Engine::Log::Info("Dashboard::Native sentence: [" + score.Sentence + "]");
   const std::string path = NativeAudioPath(score.Subprogram, score.Sentence);
-  if (callBackActionsWithLauncherService && callBackActionsWithLauncherService->GetNativeAudioClipFromLauncher) {
+  if (callBackActionsWithLauncherService &&
+      callBackActionsWithLauncherService->GetNativeAudioClipFromLauncher) {
     callBackActionsWithLauncherService->GetNativeAudioClipFromLauncher(
         path, [weak, request](Engine::AudioClip* clip, bool isNative) {
           auto self = weak.lock();
@@ -278,7 +276,8 @@ void SpeechPlayerNavigatorPresenter::RemoveCloseHandler() {
   closeId = -1;
 }
 
-void SpeechPlayerNavigatorPresenter::RenderProfile(const std::shared_ptr<Model::ProfileInformationModel>& profile) {
+void SpeechPlayerNavigatorPresenter::RenderProfile(
+    const std::shared_ptr<Model::ProfileInformationModel>& profile) {
   std::string name = "Kivo";
   std::shared_ptr<Engine::Sprite> picture;
   if (profile) {
@@ -294,17 +293,6 @@ void SpeechPlayerNavigatorView::Awake() {
       button->onClick.AddListener([this] {
         if (closeClicked.GetListenerCount() > 0) closeClicked.Invoke();
       });
-}
-
-void SpeechPlayerNavigatorView::OnCloned(const Engine::CloneMap& map) {
-  title = map.Map(title);
-  profileName = map.Map(profileName);
-  retrytoCloseButton = map.Map(retrytoCloseButton);
-  closeButton = map.Map(closeButton);
-  closeBgButton = map.Map(closeBgButton);
-  profileImage = map.Map(profileImage);
-  nativeWaveFormSlot = map.Map(nativeWaveFormSlot);
-  recorededWaveFormSlot = map.Map(recorededWaveFormSlot);
 }
 
 void SpeechPlayerNavigatorView::SetTitle(const std::string& text) {

@@ -39,7 +39,8 @@ class ISpeechAnalysisItemWaveformView : public virtual IView {
   virtual Engine::Color WaveformBgColor() const = 0;
   virtual Engine::Color MainWaveformColor() const = 0;
   virtual Engine::Color FillAmountWaveformColor() const = 0;
-  virtual void PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main, std::shared_ptr<Engine::Sprite> fill) = 0;
+  virtual void PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main,
+                                std::shared_ptr<Engine::Sprite> fill) = 0;
   virtual void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) = 0;
 };
 
@@ -56,7 +57,9 @@ class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysis
   void Play();
   const std::shared_ptr<Engine::AudioClip>& AudioClip() const { return audioClip; }
 
-  int AddPlayButtonClicked(std::function<void()> handler) { return playButtonClicked.AddListener(std::move(handler)); }
+  int AddPlayButtonClicked(std::function<void()> handler) {
+    return playButtonClicked.AddListener(std::move(handler));
+  }
   void RemovePlayButtonClicked(int id) { playButtonClicked.RemoveListener(id); }
 
   void Show() override;
@@ -65,8 +68,9 @@ class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysis
 
   // One strided sample per column, painted up and down from the centre row; rows beyond the
   // texture's edges are clipped.
-  static std::shared_ptr<Engine::Sprite> CreateWaveformSpectrum(const Engine::AudioClip& clip, int width, int height,
-                                                                Engine::Color color, Engine::Color background);
+  static std::shared_ptr<Engine::Sprite> CreateWaveformSpectrum(const Engine::AudioClip& clip, int width,
+                                                                int height, Engine::Color color,
+                                                                Engine::Color background);
 
  private:
   void View_OnToggleButtonClick(bool on);
@@ -101,8 +105,6 @@ class SpeechAnalysisItemWaverformView : public BaseView, public ISpeechAnalysisI
 
   float CurrentAudioPlayTime() const { return currentAudioPlayTime; }
 
-  void OnCloned(const Engine::CloneMap& map) override;
-
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -131,12 +133,13 @@ class SpeechPlayerNavigatorPresenter : public BasePresenter<ISpeechPlayerNavigat
   using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
   using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
 
-  SpeechPlayerNavigatorPresenter(ISpeechPlayerNavigatorView* view,
-                                 std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysisService,
-                                 std::shared_ptr<ProfileLiveData> profileInformationModel,
-                                 std::shared_ptr<CallBackActionsWithLauncherService> callBackActionsWithLauncherService,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> nativeWaveFormPresenter,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> recorededWaveFormPresenter)
+  SpeechPlayerNavigatorPresenter(
+      ISpeechPlayerNavigatorView* view,
+      std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysisService,
+      std::shared_ptr<ProfileLiveData> profileInformationModel,
+      std::shared_ptr<CallBackActionsWithLauncherService> callBackActionsWithLauncherService,
+      std::shared_ptr<SpeechAnalysisItemWaveformPresenter> nativeWaveFormPresenter,
+      std::shared_ptr<SpeechAnalysisItemWaveformPresenter> recorededWaveFormPresenter)
       : BasePresenter(view),
         speechAnalysisService(std::move(speechAnalysisService)),
         profileInformationModel(std::move(profileInformationModel)),
@@ -150,7 +153,9 @@ class SpeechPlayerNavigatorPresenter : public BasePresenter<ISpeechPlayerNavigat
   void DeployWaveForm(std::shared_ptr<Engine::AudioClip> clip, bool isNative);
 
   const std::optional<SpeechRecord>& Record() const { return record; }
-  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ModelWaveform() const { return nativeWaveFormPresenter; }
+  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ModelWaveform() const {
+    return nativeWaveFormPresenter;
+  }
   const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ChildWaveform() const {
     return recorededWaveFormPresenter;
   }
@@ -193,8 +198,6 @@ class SpeechPlayerNavigatorView : public BaseView, public ISpeechPlayerNavigator
   void SetProfile(const std::string& name, std::shared_ptr<Engine::Sprite> picture) override;
   void PlaceNativeWaveform(ISpeechAnalysisItemWaveformView* view) override;
   void PlaceRecordedWaveform(ISpeechAnalysisItemWaveformView* view) override;
-
-  void OnCloned(const Engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

@@ -25,7 +25,9 @@ std::string SpeechPortfolioItemPresenter::AccuracyText(float score) {
   return std::to_string(static_cast<int>(std::ceil(score * 100.0f))) + "%";
 }
 
-std::string SpeechPortfolioItemPresenter::DateText(const Engine::DateTime& time) { return time.ToString(DateFormat); }
+std::string SpeechPortfolioItemPresenter::DateText(const Engine::DateTime& time) {
+  return time.ToString(DateFormat);
+}
 
 void SpeechPortfolioItemPresenter::SetModel(std::shared_ptr<const SpeechScore> value) {
   if (value == model) return;
@@ -89,15 +91,6 @@ void SpeechPortfolioItemView::Awake() {
     });
 }
 
-void SpeechPortfolioItemView::OnCloned(const Engine::CloneMap& map) {
-  scriptText = map.Map(scriptText);
-  dateText = map.Map(dateText);
-  accuracyText = map.Map(accuracyText);
-  playButton = map.Map(playButton);
-  mainAudiosource = map.Map(mainAudiosource);
-  playToggleButton = map.Map(playToggleButton);
-}
-
 void SpeechPortfolioItemView::SetScript(const std::string& text) {
   if (scriptText) scriptText->SetText(text);
 }
@@ -141,7 +134,8 @@ Engine::Routine SpeechPortfolioItemView::Progress(float playTime, float startTim
 SpeechPortfolioPresenter::SpeechPortfolioPresenter(
     ISpeechPortfolioView* view, ProfileIDValue liveProfileId,
     std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysisService,
-    std::shared_ptr<IPool<SpeechPortfolioItemPresenter>> itemPool, std::shared_ptr<ProgramFilterPresenter> filter)
+    std::shared_ptr<IPool<SpeechPortfolioItemPresenter>> itemPool,
+    std::shared_ptr<ProgramFilterPresenter> filter)
     : BasePresenter(view),
       liveProfileId(std::move(liveProfileId)),
       speechAnalysisService(std::move(speechAnalysisService)),
@@ -157,8 +151,10 @@ void SpeechPortfolioPresenter::Show() {
   if (filter && !subscribed) {
     filter->Period()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::Period_ValueChanged});
     filter->Program()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::Program_ValueChanged});
-    filter->Subprogram()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::Subprogram_ValueChanged});
-    filter->LessonNumber()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::LessonNumber_ValueChanged});
+    filter->Subprogram()->ValueChanged().Subscribe(
+        {this, &SpeechPortfolioPresenter::Subprogram_ValueChanged});
+    filter->LessonNumber()->ValueChanged().Subscribe(
+        {this, &SpeechPortfolioPresenter::LessonNumber_ValueChanged});
     subscribed = true;
   }
   if (auto* view = TypedView()) view->HideNoItemsIndicator();
@@ -183,8 +179,10 @@ void SpeechPortfolioPresenter::Unsubscribe() {
   if (!filter || !subscribed) return;
   filter->Period()->ValueChanged().Unsubscribe({this, &SpeechPortfolioPresenter::Period_ValueChanged});
   filter->Program()->ValueChanged().Unsubscribe({this, &SpeechPortfolioPresenter::Program_ValueChanged});
-  filter->Subprogram()->ValueChanged().Unsubscribe({this, &SpeechPortfolioPresenter::Subprogram_ValueChanged});
-  filter->LessonNumber()->ValueChanged().Unsubscribe({this, &SpeechPortfolioPresenter::LessonNumber_ValueChanged});
+  filter->Subprogram()->ValueChanged().Unsubscribe(
+      {this, &SpeechPortfolioPresenter::Subprogram_ValueChanged});
+  filter->LessonNumber()->ValueChanged().Unsubscribe(
+      {this, &SpeechPortfolioPresenter::LessonNumber_ValueChanged});
   subscribed = false;
 }
 
@@ -211,7 +209,8 @@ void SpeechPortfolioPresenter::CreateListItems(const std::vector<SpeechScore>& s
 
 void SpeechPortfolioPresenter::FilterItems() {
   std::vector<std::shared_ptr<const SpeechScore>> kept;
-  const Engine::DateTime from = Engine::DateTime::Today() - (filter ? filter->Period()->Value() : Engine::TimeSpan());
+  const Engine::DateTime from =
+      Engine::DateTime::Today() - (filter ? filter->Period()->Value() : Engine::TimeSpan());
   const OptionalText program = filter ? filter->Program()->Value() : OptionalText();
   const OptionalText subprogram = filter ? filter->Subprogram()->Value() : OptionalText();
   const int lesson = filter ? filter->LessonNumber()->Value() : 0;
@@ -242,15 +241,6 @@ void SpeechPortfolioView::Awake() {
     for (auto& image : {scrollBarImage, scrollBarBgImage})
       if (image) image->SetEnabled(false);
   });
-}
-
-void SpeechPortfolioView::OnCloned(const Engine::CloneMap& map) {
-  scrollRect = map.Map(scrollRect);
-  scrollBarImage = map.Map(scrollBarImage);
-  scrollBarBgImage = map.Map(scrollBarBgImage);
-  content = map.Map(content);
-  filterBarContainer = map.Map(filterBarContainer);
-  noRecordDataPage = map.Map(noRecordDataPage);
 }
 
 void SpeechPortfolioView::PlaceItem(ISpeechPortfolioItemView* item) {

@@ -99,8 +99,6 @@ class SpeechPortfolioItemView : public BaseView, public ISpeechPortfolioItemView
   void RemoveOnToggleButtonClick(int id) override { toggleClicked.RemoveListener(id); }
   void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) override;
 
-  void OnCloned(const Engine::CloneMap& map) override;
-
  protected:
   void Awake() override;
 
@@ -142,7 +140,9 @@ class SpeechPortfolioPresenter : public BasePresenter<ISpeechPortfolioView>,
   void Show() override;
   void Hide() override;
   const std::vector<std::shared_ptr<SpeechPortfolioItemPresenter>>& Items() const override { return items; }
-  Engine::Task<> DisplayContent(const Model::ProfileProgramID&) override { return Engine::Task<>::CompletedTask(); }
+  Engine::Task<> DisplayContent(const Model::ProfileProgramID&) override {
+    return Engine::Task<>::CompletedTask();
+  }
 
   const std::shared_ptr<ProgramFilterPresenter>& Filter() const { return filter; }
 
@@ -177,8 +177,6 @@ class SpeechPortfolioView : public BaseView, public ISpeechPortfolioView {
   void ShowNoItemsIndicator() override;
   void HideNoItemsIndicator() override;
   void PlaceFilter(IProgramFilterView* filter) override;
-
-  void OnCloned(const Engine::CloneMap& map) override;
 
  protected:
   void Awake() override;

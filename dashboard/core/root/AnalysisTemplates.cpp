@@ -10,6 +10,7 @@
 #include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/audio/AudioSource.h"
 
 namespace VazDashboard {
 
@@ -40,7 +40,8 @@ V* Template(Engine::Transform* templates, const std::string& name, Engine::Vecto
 }
 
 // A popup window: a dimmed backdrop over the screen (a close button when asked for) and a panel.
-Engine::Transform* PopupWindow(Engine::Transform* root, Engine::Vector2 size, Engine::Button** backdrop = nullptr) {
+Engine::Transform* PopupWindow(Engine::Transform* root, Engine::Vector2 size,
+                               Engine::Ref<Engine::Button>* backdrop = nullptr) {
   auto* dim = MakeImage("Backdrop", root, {0, 0}, {1920, 1080});
   dim->SetColor({0, 0, 0, 0.45f});
   if (backdrop) *backdrop = dim->gameObject()->AddComponent<Engine::Button>();
@@ -59,7 +60,8 @@ void AddInformationPopups(Engine::Transform* templates, const std::function<void
   add(info);
 
   for (const bool adding : {true, false}) {
-    auto* view = Template<KeywordSchedulerView>(templates, "KeywordSchedulerView", {1920, 1080}, adding ? "add" : "remove");
+    auto* view = Template<KeywordSchedulerView>(templates, "KeywordSchedulerView", {1920, 1080},
+                                                adding ? "add" : "remove");
     auto* panel = PopupWindow(view->transform(), {760, 420});
     MakeText("Prompt", panel, {0, 90}, {680, 160}, 32,
              adding ? "Practise these keywords again in the next lessons?"
@@ -72,8 +74,8 @@ void AddInformationPopups(Engine::Transform* templates, const std::function<void
   }
 }
 
-Engine::Text* Label(Engine::Transform* parent, const std::string& name, Engine::Vector2 at, Engine::Vector2 size,
-                    int fontSize, const std::string& text = {}) {
+Engine::Text* Label(Engine::Transform* parent, const std::string& name, Engine::Vector2 at,
+                    Engine::Vector2 size, int fontSize, const std::string& text = {}) {
   return MakeText(name, parent, at, size, fontSize, text);
 }
 
@@ -89,10 +91,12 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
   {
     auto* view = Template<ReadingProgressView>(templates, "ReadingProgressView", tab);
     auto* t = view->transform();
-    const std::vector<Engine::Color> colours{{0.98f, 0.74f, 0.25f, 1}, {0.36f, 0.62f, 0.96f, 1}, {0.33f, 0.78f, 0.5f, 1}};
+    const std::vector<Engine::Color> colours{
+        {0.98f, 0.74f, 0.25f, 1}, {0.36f, 0.62f, 0.96f, 1}, {0.33f, 0.78f, 0.5f, 1}};
     view->pieChart = ChartTemplates::MakePie(t, {-360, 0}, 520, 520, colours);
     const char* names[] = {"New keywords", "Short-term keywords", "Long-term keywords"};
-    KeywordsProficiencyItem* items[] = {&view->newKeywordsItem, &view->shortTermKeywordsItem, &view->longTermKeywordsItem};
+    KeywordsProficiencyItem* items[] = {&view->newKeywordsItem, &view->shortTermKeywordsItem,
+                                        &view->longTermKeywordsItem};
     for (int i = 0; i < 3; ++i) {
       const float y = 240.0f - 150.0f * static_cast<float>(i);
       auto* row = MakePanel(std::string("Item") + std::to_string(i), t, {300, y}, {640, 120});
@@ -147,10 +151,11 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     auto* view = Template<ReadingPortfolioItemView>(templates, "ReadingPortfolioItemView", {1320, 70});
     auto* t = view->transform();
     MakePanel("Background", t, {0, 0}, {1320, 70})->raycastTarget = false;
-    Engine::Text** texts[] = {&view->keywordText, &view->testedText, &view->successText, &view->seenText,
-                              &view->heardText};
+    Engine::Ref<Engine::Text>* texts[] = {&view->keywordText, &view->testedText, &view->successText,
+                                          &view->seenText, &view->heardText};
     const float columns[] = {-470, -170, 30, 230, 410};
-    for (int i = 0; i < 5; ++i) *texts[i] = Label(t, "Column" + std::to_string(i), {columns[i], 0}, {220, 60}, 28);
+    for (int i = 0; i < 5; ++i)
+      *texts[i] = Label(t, "Column" + std::to_string(i), {columns[i], 0}, {220, 60}, 28);
     view->rescheduleButton = MakeButton("RescheduleButton", t, {580, 0}, {56, 56});
     auto* mark = MakeImage("Checkmark", view->rescheduleButton->transform(), {0, 0}, {34, 34});
     mark->SetColor({0.33f, 0.78f, 0.5f, 1});
@@ -161,7 +166,8 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
 }
 
 // A bar growing upwards from the tile's baseline.
-Engine::RectTransform* Bar(Engine::Transform* parent, const std::string& name, Engine::Image** image) {
+Engine::RectTransform* Bar(Engine::Transform* parent, const std::string& name,
+                           Engine::Ref<Engine::Image>* image) {
   *image = MakeImage(name, parent, {0, -130}, {70, 170});
   (*image)->raycastTarget = false;
   auto* rect = (*image)->rectTransform();
@@ -185,8 +191,10 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->colorProficientWeaknesses = {0.8f, 0.35f, 0.2f, 1};
     auto* toggleImage = MakePanel("StrengthsToggle", t, {460, 300}, {320, 70});
     view->strengthsToggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
-    view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show weaknesses")->gameObject();
-    view->onLabel = MakeText("Weaknesses", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show strengths")->gameObject();
+    view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show weaknesses")
+                         ->gameObject();
+    view->onLabel = MakeText("Weaknesses", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show strengths")
+                        ->gameObject();
     auto* viewport = MakeImage("Viewport", t, {0, -40}, {1160, 360});
     viewport->SetColor({1, 1, 1, 0});
     view->phonemeItemViewport = viewport->rectTransform();
@@ -257,7 +265,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->playAudioButton = MakeButton("PlayButton", w, {-150, -170}, {160, 70}, "Play");
     view->addToScheduleButton = MakeButton("AddButton", w, {90, -170}, {260, 70}, "Add to schedule");
     view->removeFromScheduleButton = MakeButton("RemoveButton", w, {90, -240}, {260, 60}, "Remove");
-    view->alreadyScheduledText = MakeText("Scheduled", w, {90, -170}, {260, 60}, 26, "Already scheduled")->gameObject();
+    view->alreadyScheduledText =
+        MakeText("Scheduled", w, {90, -170}, {260, 60}, 26, "Already scheduled")->gameObject();
     view->closeButton2 = MakeButton("CloseButton", w, {220, 260}, {60, 60}, "X");
     view->audioSource = view->gameObject()->AddComponent<Engine::AudioSource>();
     add(view);

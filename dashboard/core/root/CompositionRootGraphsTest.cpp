@@ -26,16 +26,18 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
     float graphMaxOf5;  // after one series of 2.3 and 23
   };
   const std::vector<Case> cases = {
-      {"time", root->TimeSpentGraph()->Graph(), root->TimeSpentGraph()->Graph(), 1, 40, "time", false, true, 12, 48},
-      {"keyword", root->KeywordGraph()->Graph(), root->KeywordGraph()->Graph(), 1, 10, "count", false, true, 12, 48},
-      {"speech count", root->SpeechCountGraph()->Graph(), root->SpeechCountGraph()->Graph(), 1, -1, nullptr, false,
+      {"time", root->TimeSpentGraph()->Graph(), root->TimeSpentGraph()->Graph(), 1, 40, "time", false, true,
+       12, 48},
+      {"keyword", root->KeywordGraph()->Graph(), root->KeywordGraph()->Graph(), 1, 10, "count", false, true,
+       12, 48},
+      {"speech count", root->SpeechCountGraph()->Graph(), root->SpeechCountGraph()->Graph(), 1, -1, nullptr,
+       false, true, 12, 48},
+      {"accuracy", root->AccuracyGraph()->Graph(), root->AccuracyGraph()->Graph(), 1, -1, nullptr, false,
        true, 12, 48},
-      {"accuracy", root->AccuracyGraph()->Graph(), root->AccuracyGraph()->Graph(), 1, -1, nullptr, false, true, 12,
-       48},
-      {"vocabulary size", root->VocabularySizeGraph(), root->VocabularySizeGraph(), 1, -1, "count", true, true, 12,
-       48},
-      {"handwriting", root->MakeHandwritingGraph(), root->MakeHandwritingGraph(), 2, -1, nullptr, true, false, 1.1f,
-       23 * 1.1f},
+      {"vocabulary size", root->VocabularySizeGraph(), root->VocabularySizeGraph(), 1, -1, "count", true,
+       true, 12, 48},
+      {"handwriting", root->MakeHandwritingGraph(), root->MakeHandwritingGraph(), 2, -1, nullptr, true, false,
+       1.1f, 23 * 1.1f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +90,7 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
 TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
   auto limit = root->TimeSpentGraph()->Graph()->Limit();
   limit->Show();
-  auto* button = dynamic_cast<GraphLimitView*>(limit->View())->limitButton;
+  Engine::Button* button = dynamic_cast<GraphLimitView*>(limit->View())->limitButton;
   ASSERT_NE(button, nullptr);
   button->onClick.Invoke();
   auto info = std::dynamic_pointer_cast<GraphInformationPresenter>(Modal());
@@ -97,7 +99,8 @@ TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
   EXPECT_EQ(ContractOf(info), "");
 
   root->KeywordGraph()->Graph()->Limit()->Show();
-  dynamic_cast<GraphLimitView*>(root->KeywordGraph()->Graph()->Limit()->View())->limitButton->onClick.Invoke();
+  dynamic_cast<GraphLimitView*>(root->KeywordGraph()->Graph()->Limit()->View())
+      ->limitButton->onClick.Invoke();
   info = std::dynamic_pointer_cast<GraphInformationPresenter>(Modal());
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->Limit(), 10);

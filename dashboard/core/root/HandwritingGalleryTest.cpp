@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
@@ -90,8 +90,8 @@ class HandwritingGalleryTest : public DashboardTest {
         [] { return Engine::Task<>::FromResult(std::optional<std::string>("t")); });
     OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
-                               client, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                               nullptr, client, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);
@@ -153,7 +153,8 @@ class HandwritingGalleryTest : public DashboardTest {
   }
   static int Placeholders(const HandwritingGalleryPresenter& gallery) {
     int n = 0;
-    for (auto* placeholder : ViewOf(gallery)->defaultItem) n += placeholder->activeSelf() ? 1 : 0;
+    for (Engine::GameObject* placeholder : ViewOf(gallery)->defaultItem)
+      n += placeholder->activeSelf() ? 1 : 0;
     return n;
   }
   // The records behind the tiles, each once.
@@ -330,7 +331,8 @@ TEST_F(HandwritingGalleryTest, OnMobileDataEachBatchAsksAndADeclinedBatchAsksAga
 TEST_F(HandwritingGalleryTest, OnMobileDataABatchAlreadyOnTheDeviceDoesNotAsk) {
   auto gallery = Open();
   ASSERT_TRUE(Loaded(*gallery, 0));
-  Engine::PhotoGallery::QueuePick({Engine::GalleryPick::Outcome::Picked, DevicePicture("g.png", 120, 80), ""});
+  Engine::PhotoGallery::QueuePick(
+      {Engine::GalleryPick::Outcome::Picked, DevicePicture("g.png", 120, 80), ""});
   Tap(dynamic_cast<HandwritingGalleryItemView*>(gallery->TakePhotoItem()->View())->itemButton);
   ASSERT_TRUE(Loaded(*gallery, 1));
   root->NavigateToHomePage();
@@ -361,7 +363,7 @@ TEST_F(HandwritingGalleryTest, AFailedBatchGivesItsTilesBackAndShowsTheError) {
   AddRecords(2);
   // A thumbnail that is no picture fails the batch.
   Peers::HandwritingServicePeer::Photo broken{"writing/kid/broken.png", "kid", "keywords", "20005",
-                                              Png(8, 8, {1, 1, 1, 1}), "{}"};
+                                              Png(8, 8, {1, 1, 1, 1}),  "{}"};
   peer.AddPhoto(broken, "not a picture");
   auto gallery = Open();
   ASSERT_TRUE(ErrorShown());
@@ -404,7 +406,8 @@ TEST_F(HandwritingGalleryTest, ANewPhotoGetsItsTileAsTheShownBatchesSay) {
   auto* takePhoto = dynamic_cast<HandwritingGalleryItemView*>(gallery->TakePhotoItem()->View());
 
   // One full batch shown: every record from the 21st on comes with the new photo.
-  Engine::PhotoGallery::QueuePick({Engine::GalleryPick::Outcome::Picked, DevicePicture("a.png", 120, 80), ""});
+  Engine::PhotoGallery::QueuePick(
+      {Engine::GalleryPick::Outcome::Picked, DevicePicture("a.png", 120, 80), ""});
   Tap(takePhoto->itemButton);
   ASSERT_TRUE(Loaded(*gallery, 46));
   EXPECT_EQ(gallery->WritingScores().size(), 46u);
@@ -428,7 +431,8 @@ TEST_F(HandwritingGalleryTest, APhotoTakenMidListLeavesTheNextBatchToTheRecordsW
   ScrollToEnd(*gallery);
   ASSERT_TRUE(Loaded(*gallery, 40));
 
-  Engine::PhotoGallery::QueuePick({Engine::GalleryPick::Outcome::Picked, DevicePicture("b.png", 120, 80), ""});
+  Engine::PhotoGallery::QueuePick(
+      {Engine::GalleryPick::Outcome::Picked, DevicePicture("b.png", 120, 80), ""});
   ScrollToTop(*gallery);
   Tap(dynamic_cast<HandwritingGalleryItemView*>(gallery->TakePhotoItem()->View())->itemButton);
   ASSERT_TRUE(Loaded(*gallery, 41));
@@ -538,4 +542,3 @@ TEST_F(HandwritingGalleryTest, CancelHidesTheCapturePageAndPresentingAgainListen
 
 }  // namespace
 }  // namespace VazDashboard
-

@@ -75,11 +75,13 @@ void AddProgressTab(Engine::Transform* templates, const std::function<void(BaseV
 
 void AddPortfolioTab(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   {
-    auto* view = Template<HandwritingPortfolioFilterView>(templates, "HandwritingPortfolioFilterView", {700, 70});
+    auto* view =
+        Template<HandwritingPortfolioFilterView>(templates, "HandwritingPortfolioFilterView", {700, 70});
     auto* t = view->transform();
     view->periodButton = MakeButton("PeriodButton", t, {-180, 0}, {320, 64}, "Period");
     view->periodText = view->periodButton->GetComponentInChildren<Engine::Text>(true);
-    if (!view->periodText) view->periodText = MakeText("Text", view->periodButton->transform(), {0, 0}, {300, 56}, 26);
+    if (!view->periodText)
+      view->periodText = MakeText("Text", view->periodButton->transform(), {0, 0}, {300, 56}, 26);
     view->periodText->SetText("Period");
     view->programButton = MakeButton("CategoryButton", t, {180, 0}, {320, 64}, "Activity");
     view->programText = view->programButton->GetComponentInChildren<Engine::Text>(true);
@@ -90,7 +92,8 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     add(view);
   }
   {
-    auto* view = Template<HandwritingPortfolioItemView>(templates, "HandwritingPortfolioItemView", {220, 220});
+    auto* view =
+        Template<HandwritingPortfolioItemView>(templates, "HandwritingPortfolioItemView", {220, 220});
     auto* t = view->transform();
     auto* face = MakePanel("Face", t, {0, 0}, {220, 220});
     view->itemButton = face->gameObject()->AddComponent<Engine::Button>();
@@ -113,7 +116,8 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     view->activityItemContent = content;
-    auto* empty = MakeText("EmptyState", t, {0, -50}, {1000, 100}, 34, "No handwriting photos for this choice yet.");
+    auto* empty =
+        MakeText("EmptyState", t, {0, -50}, {1000, 100}, 34, "No handwriting photos for this choice yet.");
     empty->raycastTarget = false;
     empty->gameObject()->SetActive(false);
     view->emptyState = empty->gameObject();
@@ -126,7 +130,8 @@ void AddGalleryViews(Engine::Transform* templates, const std::function<void(Base
   // A thumbnail tile, and the take-photo tile that opens the camera.
   for (const char* contract : {"", "photo"}) {
     const bool takePhoto = std::string(contract) == "photo";
-    auto* view = Template<HandwritingGalleryItemView>(templates, "HandwritingGalleryItemView", cell, contract);
+    auto* view =
+        Template<HandwritingGalleryItemView>(templates, "HandwritingGalleryItemView", cell, contract);
     auto* t = view->transform();
     auto* face = MakePanel("Face", t, {0, 0}, cell);
     face->SetColor(takePhoto ? kAccent : Engine::Color{0.93f, 0.95f, 1, 1});
@@ -179,7 +184,7 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
     MakePanel("Background", t, {0, 0}, {800, 600})->raycastTarget = false;
     view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 70}, {340, 340});
     view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 70}, {340, 340});
-    for (auto* preview : {view->photoPreviewImage, view->albumPreviewImage}) {
+    for (Engine::Image* preview : {view->photoPreviewImage.Get(), view->albumPreviewImage.Get()}) {
       preview->raycastTarget = false;
       preview->SetEnabled(false);
     }

@@ -51,17 +51,20 @@ namespace Detail = Repository::ProgramProgressDetail;
 // The learning records with their schedule calls recorded (and failing when asked).
 class RecordingData : public VeskData::OfflineDataCollection {
  public:
-  void AddReteachToSchedule(const VeskData::OptText& profileId, const std::vector<std::string>& keywords) override {
+  void AddReteachToSchedule(const VeskData::OptText& profileId,
+                            const std::vector<std::string>& keywords) override {
     Record("add", profileId, keywords);
   }
-  void RemoveFromSchedule(const VeskData::OptText& profileId, const std::vector<std::string>& keywords) override {
+  void RemoveFromSchedule(const VeskData::OptText& profileId,
+                          const std::vector<std::string>& keywords) override {
     Record("remove", profileId, keywords);
   }
   std::vector<std::string> calls;
   bool failing = false;
 
  private:
-  void Record(const std::string& what, const VeskData::OptText& profileId, const std::vector<std::string>& keywords) {
+  void Record(const std::string& what, const VeskData::OptText& profileId,
+              const std::vector<std::string>& keywords) {
     if (failing) throw std::runtime_error("records are locked");
     std::string call = what + " " + profileId.value_or("-") + ":";
     for (const auto& keyword : keywords) call += " " + keyword;
@@ -77,28 +80,34 @@ class Names : public Repository::Profile::IProfileDataProvider {
 
 class Counts : public Services::IKeywordsProficiencySummarizer {
  public:
-  Engine::Task<int> GetNewKeywordCount(const Model::ProfileProgramID& key) override { return Answer("new", key, values[0]); }
+  Engine::Task<int> GetNewKeywordCount(const Model::ProfileProgramID& key) override {
+    return Answer("new", key, values[0]);
+  }
   Engine::Task<int> GetShortTermKeywordCount(const Model::ProfileProgramID& key) override {
     return Answer("short", key, values[1]);
   }
   Engine::Task<int> GetLongTermKeywordCountAsync(const Model::ProfileProgramID& key) override {
     return Answer("long", key, values[2]);
   }
-  Engine::Task<int> GetTotalKeywordCount(const Model::ProfileProgramID&) override { return Engine::Task<int>::FromResult(0); }
+  Engine::Task<int> GetTotalKeywordCount(const Model::ProfileProgramID&) override {
+    return Engine::Task<int>::FromResult(0);
+  }
   int values[3] = {0, 0, 0};
   std::vector<std::string> asked;
 
  private:
   Engine::Task<int> Answer(const char* what, const Model::ProfileProgramID& key, int value) {
-    asked.push_back(std::string(what) + " " + key.ProfileID().value_or("-") + "/" + key.ProgramID().value_or("all"));
+    asked.push_back(std::string(what) + " " + key.ProfileID().value_or("-") + "/" +
+                    key.ProgramID().value_or("all"));
     return Engine::Task<int>::FromResult(value);
   }
 };
 
 class Words : public Detail::IProgramProgressDetailRepository {
  public:
-  Engine::Task<Detail::Detail> GetAsync(const Model::ProfileProgramID& key, const std::optional<std::string>& subprogram,
-                                        int lessonNumber, std::optional<Engine::DateTime> from,
+  Engine::Task<Detail::Detail> GetAsync(const Model::ProfileProgramID& key,
+                                        const std::optional<std::string>& subprogram, int lessonNumber,
+                                        std::optional<Engine::DateTime> from,
                                         std::optional<Engine::DateTime>) override {
     ++loads;
     lastKey = key;
@@ -117,7 +126,8 @@ class Words : public Detail::IProgramProgressDetailRepository {
 };
 
 // word, seen, heard, quizzes, correct, streak (correct), scheduled
-WordStatisticsModel Word(const char* word, int seen, int heard, int quizzes, int correct, int streak, bool scheduled) {
+WordStatisticsModel Word(const char* word, int seen, int heard, int quizzes, int correct, int streak,
+                         bool scheduled) {
   return {word, seen + heard, seen, heard, quizzes, correct, true, streak, scheduled};
 }
 
@@ -149,17 +159,15 @@ class ReadingPagesTest : public DashboardTest {
     progress = std::make_shared<ReadingProgressPresenter>(
         views->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profile, counts);
     portfolio = std::make_shared<ReadingPortfolioPresenter>(
-        views->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profile, words, root->KeywordItemsPool(),
-        root->MakeProgramFilter(), root->MakeProficiencyFilter());
+        views->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profile, words,
+        root->KeywordItemsPool(), root->MakeProgramFilter(), root->MakeProficiencyFilter());
     page = std::make_shared<ReadingAnalysisPresenter>(
         views->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profile,
         root->MakeTabBar(ReadingAnalysisPresenter::Setup()), progress, portfolio, [this] { ++infoPresses; });
     dashboard->Navigation()->PushAndReset(page);
     Settle();
   }
-  void Settle() {
-    StepFrames(3);
-  }
+  void Settle() { StepFrames(3); }
   static void Tap(Engine::Component* target) {
     ASSERT_NE(target, nullptr);
     Step();  // laid out where it is drawn
@@ -171,7 +179,9 @@ class ReadingPagesTest : public DashboardTest {
   }
   static void Tap(IView* view) { Tap(dynamic_cast<Engine::Component*>(view)); }
   ReadingProgressView* ProgressView() const { return dynamic_cast<ReadingProgressView*>(progress->View()); }
-  ReadingPortfolioView* PortfolioView() const { return dynamic_cast<ReadingPortfolioView*>(portfolio->View()); }
+  ReadingPortfolioView* PortfolioView() const {
+    return dynamic_cast<ReadingPortfolioView*>(portfolio->View());
+  }
   ReadingPortfolioItemView* RowView(std::size_t i) const {
     return dynamic_cast<ReadingPortfolioItemView*>(portfolio->Items().at(i)->View());
   }
@@ -259,14 +269,16 @@ TEST_F(ReadingPagesTest, ADetailButtonOpensThePortfolioOnThisWeekAndThatProficie
   portfolio->ProficiencyFilter()->SelectItem(Proficiency::Exposed);
   EXPECT_EQ(Rows(), std::vector<std::string>{"sun 0 -- 1 1"});
   portfolio->ProficiencyFilter()->SelectItem(Proficiency::All);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"cat 8 12% 3 2", "dog 8 38% 2 2 *", "sun 0 -- 1 1", "red 10 90% 4 4"}));
+  EXPECT_EQ(Rows(),
+            (std::vector<std::string>{"cat 8 12% 3 2", "dog 8 38% 2 2 *", "sun 0 -- 1 1", "red 10 90% 4 4"}));
   EXPECT_EQ(words->loads, loads);  // filtered, not reloaded
   EXPECT_FALSE(PortfolioView()->noKeywordDataObject->activeSelf());
   if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
-    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "reading_portfolio.png").string());
+    Engine::ScreenCapture::CaptureScreenshot(
+        (std::filesystem::path(kept) / "reading_portfolio.png").string());
   // Rows are placed in list order.
   for (std::size_t i = 0; i < portfolio->Items().size(); ++i)
-    EXPECT_EQ(RowView(i)->transform()->parent(), PortfolioView()->keywordItemsContent);
+    EXPECT_EQ(RowView(i)->transform()->parent(), PortfolioView()->keywordItemsContent.Get());
 
   root->ProfileInformationRepository()->ProfileID()->PostValue("p2");
   Settle();
@@ -369,8 +381,9 @@ class KeywordListTest : public ReadingPagesTest {
  protected:
   void MakeList(std::shared_ptr<Configuration::ProgramConfigRegistry> programs) {
     list = std::make_shared<KeywordListPresenter>(
-        root->Views()->Resolve<KeywordListPresenter, IKeywordListView>(), root->ProfileInformationRepository()->ProfileID(),
-        programs, words, std::make_shared<Services::DefaultKeywordProficiencyGrouper>(), root->KeywordGroupListItemPool(),
+        root->Views()->Resolve<KeywordListPresenter, IKeywordListView>(),
+        root->ProfileInformationRepository()->ProfileID(), programs, words,
+        std::make_shared<Services::DefaultKeywordProficiencyGrouper>(), root->KeywordGroupListItemPool(),
         root->MakeProgramSelector(false));
     dashboard->Navigation()->PushAndReset(list);
     Settle();
@@ -388,8 +401,9 @@ class KeywordListTest : public ReadingPagesTest {
 TEST_F(KeywordListTest, GroupsFollowProficiencyAndTheirTogglesAndButtonsScheduleTheWholeGroup) {
   auto programs = dashboard->programConfigRegistry;
   ASSERT_TRUE(programs && !programs->Entries().empty());
-  words->words = {Word("red", 4, 4, 10, 9, 5, true), Word("cat", 3, 2, 8, 1, 0, false), Word("dog", 2, 2, 8, 3, 0, true),
-                  Word("sun", 1, 1, 0, 0, 0, false), Word("never", 0, 0, 0, 0, 0, false)};
+  words->words = {Word("red", 4, 4, 10, 9, 5, true), Word("cat", 3, 2, 8, 1, 0, false),
+                  Word("dog", 2, 2, 8, 3, 0, true), Word("sun", 1, 1, 0, 0, 0, false),
+                  Word("never", 0, 0, 0, 0, 0, false)};
   MakeList(programs);
   EXPECT_EQ(words->loads, 1);
   EXPECT_EQ(words->lastKey.ProgramID(), list->ProgramID());
@@ -399,8 +413,8 @@ TEST_F(KeywordListTest, GroupsFollowProficiencyAndTheirTogglesAndButtonsSchedule
   ASSERT_EQ(groups.size(), 4u);
   std::vector<Proficiency> order;
   for (const auto& group : groups) order.push_back(group->Model().proficiency);
-  EXPECT_EQ(order, (std::vector<Proficiency>{Proficiency::Proficient, Proficiency::Practiced, Proficiency::Exposed,
-                                              Proficiency::New}));
+  EXPECT_EQ(order, (std::vector<Proficiency>{Proficiency::Proficient, Proficiency::Practiced,
+                                             Proficiency::Exposed, Proficiency::New}));
   EXPECT_EQ(GroupView(0)->titleText->text(), Localization::Localization::LT("PROFICIENCY_PROFICIENT"));
   // All scheduled: the toggle is on and the button removes every keyword of the group.
   EXPECT_TRUE(GroupView(0)->scheduleToggle->isOn());

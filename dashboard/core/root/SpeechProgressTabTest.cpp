@@ -22,7 +22,7 @@ TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndE
     EXPECT_FALSE(Active(SpeechTile(i)->accuracyContent));
   }
   EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_EQ(ParentOf(countGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(countGraph), view->graphContent.Get());
 
   Tap(view->accuracyButton);
   ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(0)->accuracyLabel, "80"); }));
@@ -34,7 +34,7 @@ TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndE
   }
   EXPECT_TRUE(root->AccuracyGraph()->IsVisible());
   EXPECT_FALSE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_EQ(ParentOf(accuracyGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(accuracyGraph), view->graphContent.Get());
   EXPECT_EQ(speech->SelectedGraph(), SpeechProgressView::AccuracyGraphIndex);
 
   Tap(view->speechCountButton);

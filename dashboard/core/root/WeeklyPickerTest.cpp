@@ -3,7 +3,8 @@
 
 namespace VazDashboard {
 
-TEST_F(WeeklyPagesTest, AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoesFullScreenOnABackgroundPress) {
+TEST_F(WeeklyPagesTest,
+       AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoesFullScreenOnABackgroundPress) {
   MakeDailyMetrics();
   auto* view = dynamic_cast<DailyMetricsView*>(daily->View());
   ASSERT_NE(view, nullptr);
@@ -25,8 +26,9 @@ TEST_F(WeeklyPagesTest, AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoe
   Tap(dynamic_cast<DateRangeView*>(root->HomeDateRange()->View())->selectDateButton);
   ASSERT_TRUE(StepUntilDone([&] { return picker->gameObject()->activeInHierarchy(); }));
   root->DateRangePicker()->SelectItem(1);
-  ASSERT_TRUE(StepUntilDone([&] { return picker->DataIndex(picker->AbsoluteSelectedIndex()) == 1 &&
-                                         !picker->IsSnappingToIndex(); }));
+  ASSERT_TRUE(StepUntilDone([&] {
+    return picker->DataIndex(picker->AbsoluteSelectedIndex()) == 1 && !picker->IsSnappingToIndex();
+  }));
   auto* row = dynamic_cast<DateRangeView*>(picker->RowAt(picker->AbsoluteSelectedIndex())->View());
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->fromDateView->label->text() + " - " + row->untilDateView->label->text(), "7/27 - 8/2");
@@ -45,14 +47,14 @@ TEST_F(WeeklyPagesTest, AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoe
   auto* graph = dynamic_cast<GraphView*>(root->TimeSpentGraph()->Graph()->View());
   ASSERT_NE(graph, nullptr);
   auto* timeGraph = root->TimeSpentGraph()->View();
-  EXPECT_EQ(ParentOf(timeGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(timeGraph), view->graphContent.Get());
   PressBackground(graph);
   EXPECT_TRUE(view->IsFullScreen());
-  EXPECT_EQ(ParentOf(timeGraph), view->fullScreenContent);
+  EXPECT_EQ(ParentOf(timeGraph), view->fullScreenContent.Get());
   EXPECT_TRUE(Active(view->fullScreenContent->parent()->gameObject()));
   PressBackground(graph);
   EXPECT_FALSE(view->IsFullScreen());
-  EXPECT_EQ(ParentOf(timeGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(timeGraph), view->graphContent.Get());
   EXPECT_FALSE(view->fullScreenContent->parent()->gameObject()->activeSelf());
 
   // Keywords chosen twice, then time, then keywords: one tap still toggles once.
@@ -64,11 +66,11 @@ TEST_F(WeeklyPagesTest, AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoe
   EXPECT_TRUE(Active(TimeTile(0)->wordCountContent));
   EXPECT_FALSE(root->TimeSpentGraph()->IsVisible());
   auto* keywordGraph = root->KeywordGraph()->View();
-  EXPECT_EQ(ParentOf(keywordGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(keywordGraph), view->graphContent.Get());
   auto* keywordGraphView = dynamic_cast<GraphView*>(root->KeywordGraph()->Graph()->View());
   PressBackground(keywordGraphView);
   EXPECT_TRUE(view->IsFullScreen());
-  EXPECT_EQ(ParentOf(keywordGraph), view->fullScreenContent);
+  EXPECT_EQ(ParentOf(keywordGraph), view->fullScreenContent.Get());
 
   // The level buttons switch the shown graph between levels and days.
   EXPECT_FALSE(root->KeywordGraph()->IsPresentingByDay());
@@ -77,7 +79,7 @@ TEST_F(WeeklyPagesTest, AWeekChosenInThePickerShowsItsDatesAndTimeAndTheGraphGoe
   Settle();
   // Shown again: time, not full screen, the graph in its normal place.
   EXPECT_FALSE(view->IsFullScreen());
-  EXPECT_EQ(ParentOf(timeGraph), view->graphContent);
+  EXPECT_EQ(ParentOf(timeGraph), view->graphContent.Get());
   EXPECT_FALSE(view->fullScreenContent->parent()->gameObject()->activeSelf());
   EXPECT_TRUE(Active(TimeTile(0)->timeSpentContent));
   Tap(view->allLevelsButton->button);
