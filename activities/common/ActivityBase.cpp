@@ -10,6 +10,8 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
+#include "masterdata/loader/MasterData.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
@@ -33,6 +35,20 @@ void ActivityBase::TakeExercise() {
 
 void ActivityBase::TakeOwnExercise(int exerciseType) {
   launch_ = ExerciseLaunch::Own(ExerciseInfo(0, exerciseType, exerciseID, 1));
+}
+
+void ActivityBase::SetUpAlone(int exerciseType, bool tableLoaded) {
+  if (!tableLoaded) {
+    try {
+      Orvane::MasterData().LoadAssetbundle("online");
+    } catch (const std::exception& e) {
+      Debug::LogError(e.what());
+    }
+  }
+  TakeOwnExercise(exerciseType);
+  if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
+  // A sound service of the scene's own, unless one already runs (a second would take its channels).
+  if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
 }
 
 bool ActivityBase::Require(bool holds, std::string_view check) {
@@ -85,6 +101,9 @@ void ActivityBase::StartSequence(SequenceManager::CharacterIndex character, std:
                                  Texts outroTexts, std::string introSound, Texts outroSounds,
                                  Action onIntroEnd) {
   if (refused_) return;
+  // The frame plays an intro, and calls back after it, only with both its text and its sound: a row
+  // without them is refused, so that the page can still be left.
+  if (!Require(!introText.empty() && !introSound.empty(), "an intro text and sound")) return;
   Engine::Ref<ActivityBase> self = this;
   SequenceManager::SetSequence(character, std::move(introText), std::move(outroTexts), soundFolder_,
                                kOutroFolder, std::move(introSound), std::move(outroSounds),

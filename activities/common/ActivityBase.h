@@ -100,6 +100,10 @@ class ActivityBase : public Engine::MonoBehaviour {
   void TakeExercise();
   // Started on its own: plays its own exercise of `exerciseType` at row exerciseID.
   void TakeOwnExercise(int exerciseType);
+  // A scene started on its own (no root object): the "online" master data loaded unless
+  // `tableLoaded`, its own exercise of `exerciseType` at row exerciseID, and an audio listener and a
+  // sound service on this object unless the scene has them.
+  void SetUpAlone(int exerciseType, bool tableLoaded);
   // Looks the row up; a missing row is refused.
   template <class Table>
   auto ReadRow() -> decltype(Table::GetInfo(0)) {

@@ -20,6 +20,12 @@ class RoundCounter {
     return *this;
   }
 
+  // Once all `total` rounds are played, back on the last one, for an activity whose end reads the
+  // round it ended on.
+  constexpr void StayOnLast(int total) {
+    if (total > 0 && index_ >= total) index_ = total - 1;
+  }
+
   constexpr bool IsFirst() const { return index_ == 0; }
   // All `total` rounds have been played.
   constexpr bool Finished(int total) const { return index_ >= total; }

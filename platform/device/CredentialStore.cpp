@@ -114,10 +114,13 @@ struct Store {
 
   void SetAside(const std::string& file, const std::string& reason) {
     std::string aside = Files::KeepAside(file);
-    Log::Error(
+    // Written even while the app keeps the engine log off: a file set aside is always told.
+    Log::Write(
+        LogType::Error,
         "The credential file '" + file + "' " + reason + "; " +
-        (aside.empty() ? std::string("it could not be moved aside") : "it is kept as '" + aside + "'") +
-        " and the stored credentials are missing.");
+            (aside.empty() ? std::string("it could not be moved aside") : "it is kept as '" + aside + "'") +
+            " and the stored credentials are missing.",
+        true);
   }
 
   void ReadKey() {

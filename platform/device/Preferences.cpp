@@ -101,10 +101,13 @@ struct Store {
     } catch (const std::exception& e) {
       values.clear();
       std::string aside = Files::KeepAside(path);
-      Log::Error(
+      // Written even while the app keeps the engine log off: a file set aside is always told.
+      Log::Write(
+          LogType::Error,
           "The preference file '" + path + "' cannot be used (" + e.what() + "); " +
-          (aside.empty() ? std::string("it could not be moved aside") : "it is kept as '" + aside + "'") +
-          " and the preferences start empty.");
+              (aside.empty() ? std::string("it could not be moved aside") : "it is kept as '" + aside + "'") +
+              " and the preferences start empty.",
+          true);
     }
   }
 

@@ -234,6 +234,15 @@ TEST_F(PreferencesTest, DamagedFileGivesAnEmptyStoreAndIsKeptAside) {
   }
 }
 
+TEST_F(PreferencesTest, ASetAsideFileIsReportedWhileTheLogIsOff) {
+  Files::WriteAllBytes(Preferences::FilePath(), Bytes{1, 2, 3});
+  Engine::LogCapture log;
+  Engine::Log::SetEnabled(false);  // as the app keeps it from its first frame
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  Engine::Log::SetEnabled(true);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, ".corrupt-1"), 1);
+}
+
 TEST_F(PreferencesTest, UnreadableFileGivesAnEmptyStoreAndIsKeptAside) {
   Files::CreateDirectory(Preferences::FilePath());  // cannot be read as a file
   Engine::LogCapture log;

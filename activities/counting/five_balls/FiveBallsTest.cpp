@@ -36,8 +36,8 @@ class FiveBallsTest : public Engine::TestWorld {
     CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_four", "counting_five",
                           "counting_word_ball", "counting_intro_balls"},
                          0.6f);
-    CountingTest::Voices({"counting_bgm", "counting_catch", "counting_throw", "counting_cheer", "counting_bounce",
-                          "counting_correct", "counting_wrong"},
+    CountingTest::Voices({"counting_bgm", "counting_catch", "counting_throw", "counting_cheer",
+                          "counting_bounce", "counting_correct", "counting_wrong"},
                          0.3f);
     for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
@@ -100,13 +100,15 @@ TEST_F(FiveBallsTest, FiveDropsOnTheCharacterAreFiveCountedShotsInShuffledColour
   EXPECT_FALSE(first["line"].empty());
   std::vector<std::string> counted;
   for (const auto& text : events.audio)
-    if (text == "one" || text == "two" || text == "three" || text == "four" || text == "five") counted.push_back(text);
+    if (text == "one" || text == "two" || text == "three" || text == "four" || text == "five")
+      counted.push_back(text);
   EXPECT_EQ(counted, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
   auto tapped = std::find(events.audio.begin(), events.audio.end(), "ball");
   EXPECT_LT(tapped, std::find(events.audio.begin(), events.audio.end(), "one"));
   // Shot 1 keeps the scene's ball; shots 2 to 5 take the shuffled colours in order.
   EXPECT_EQ(shotColours[0], m->ball_newMaterials[0].get());
-  for (int n = 2; n <= 5; ++n) EXPECT_EQ(shotColours[n - 1], m->ball_newMaterials[m->random_ball[n - 2]].get());
+  for (int n = 2; n <= 5; ++n)
+    EXPECT_EQ(shotColours[n - 1], m->ball_newMaterials[m->random_ball[n - 2]].get());
   // The row of balls: one after each of the first four shots, each the colour of its shot's ball.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(m->final_balls[i]->activeSelf(), i < 4) << i;
   for (int i = 1; i < 4; ++i) EXPECT_EQ(BallMaterial("FinalBall" + std::to_string(i)), shotColours[i]) << i;
@@ -175,16 +177,35 @@ TEST_F(FiveBallsTest, TheBackButtonLeavesOnceAndARowMissingItsSoundsIsRefused) {
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
 
-  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
-      install.Folder().Path(), "UPDATE zentri_counting SET effects_audio = 'a;b', complete_audio = 'a' "
-                               "WHERE zentri_counting_mid = 10001")));
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(
+      *ActivityTest::EditedSample(install.Folder().Path(),
+                                  "UPDATE zentri_counting SET effects_audio = 'a;b', complete_audio = 'a' "
+                                  "WHERE zentri_counting_mid = 10001")));
   ActivityTest::OpenPage(kPage);
   m = M();
   ASSERT_NE(m, nullptr);
   StepSeconds(5);
-  EXPECT_EQ(m->failedChecks(),
-            (std::vector<std::string>{"three EffectsAudio", "five CompleteAudio and CompleteAudioNarration"}));
+  EXPECT_EQ(m->failedChecks(), (std::vector<std::string>{"three EffectsAudio",
+                                                         "five CompleteAudio and CompleteAudioNarration"}));
   EXPECT_FALSE(m->introEnded());
+}
+
+// Without an intro text or sound the frame would play no intro and never start the game: the row is
+// refused and the back button still leaves.
+TEST_F(FiveBallsTest, ARowWithoutItsIntroIsRefusedAndBackStillLeaves) {
+  for (const char* set : {"intro_sentence = ''", "intro_sentence_audio = ''"}) {
+    ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
+        install.Folder().Path(),
+        std::string("UPDATE zentri_counting SET ") + set + " WHERE zentri_counting_mid = 10001")));
+    root.backs = 0;
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr);
+    StepSeconds(3);
+    EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"an intro text and sound"}) << set;
+    ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+    EXPECT_EQ(root.backs, 1) << set;
+  }
 }
 
 TEST_F(FiveBallsTest, LeavingTheSceneKillsItsTweensButNotThoseOfObjectsKeptAcrossLoads) {

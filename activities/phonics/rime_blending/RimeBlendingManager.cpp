@@ -50,7 +50,8 @@ void RimeBlendingManager::Awake() {
   if (LessonRoot::Present())
     TakeExercise();
   else
-    SetUpAlone();
+    SetUpAlone(static_cast<int>(ExerciseType::rhyme_on_rime_blending),
+               Orvane::MasterTableRhymeOnRimeBlending::GetDic() != nullptr);
   if (auto* sampler = GetComponent<LineDataCollection>())
     if (auto* canvas = Engine::GameObject::Find("Canvas"))
       if (auto* rect = dynamic_cast<Engine::RectTransform*>(canvas->transform()))
@@ -73,20 +74,6 @@ void RimeBlendingManager::Awake() {
   randomIdxList.clear();
   for (int i = 0; i < static_cast<int>(dataManager->Keyword_Txt().size()); ++i) randomIdxList.push_back(i);
   Activities::Shuffle(randomIdxList);
-}
-
-void RimeBlendingManager::SetUpAlone() {
-  if (!Orvane::MasterTableRhymeOnRimeBlending::GetDic()) {
-    try {
-      Orvane::MasterData().LoadAssetbundle("online");
-    } catch (const std::exception& e) {
-      Debug::LogError(e.what());
-    }
-  }
-  TakeOwnExercise(static_cast<int>(ExerciseType::rhyme_on_rime_blending));
-  if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
-  // A sound service of the scene's own, unless one already runs (a second would take its channels).
-  if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
 }
 
 bool RimeBlendingManager::CheckRow() {
@@ -161,6 +148,8 @@ Engine::Routine RimeBlendingManager::RoundsFlow() {
                                    .feedback = [this] { return ResultFlow(); },
                                    .leave = [this] { return NextQuestion(); }},
                                   countingUI.Get());
+  // The outro and the records read the last word's round.
+  currentIndex.StayOnLast(questionCount);
   ExerciseTutorial::Pause();
   if (auto* tutorial = ExerciseTutorial::Tutorial()) {
     tutorial->SetOnTutorial({});

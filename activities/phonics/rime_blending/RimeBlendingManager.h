@@ -62,7 +62,6 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
   void OnDestroy() override;
 
  private:
-  void SetUpAlone();
   bool CheckRow();
   Engine::Routine RoundsFlow();
   Engine::Routine QuestionFlow();

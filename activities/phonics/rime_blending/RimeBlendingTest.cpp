@@ -195,6 +195,7 @@ TEST_F(RimeBlendingTest, SampleRunPlaysFiveWordsAndEndsWithTheOutro) {
   }
   EXPECT_EQ(words.size(), 5u);
   ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 10));
+  EXPECT_EQ(M()->currentIndex, 4) << "the play ends on the last word's round";
   EXPECT_EQ(static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount(), 5);
   EXPECT_EQ(GameObject::Find("Canvas/BackButton"), nullptr);
   EXPECT_EQ(ExerciseTutorial::Tutorial(), nullptr);

@@ -34,9 +34,18 @@ std::string Plain(const std::optional<std::string>& text) { return text.value_or
 
 template <class Row>
 MasterInfoDTO Copy(const Row& r) {
-  return {r.Keyword,      r.KeywordAudio,         r.KeywordImage,        Plain(r.SoundBg),
-          Plain(r.SoundCorrect), Plain(r.SoundWrong), r.SoundEffect,     r.GuidanceSentence,
-          r.GuidanceAudio, Plain(r.IntroSentence), Plain(r.IntroSentenceAudio), r.OutroSentence,
+  return {r.Keyword,
+          r.KeywordAudio,
+          r.KeywordImage,
+          Plain(r.SoundBg),
+          Plain(r.SoundCorrect),
+          Plain(r.SoundWrong),
+          r.SoundEffect,
+          r.GuidanceSentence,
+          r.GuidanceAudio,
+          Plain(r.IntroSentence),
+          Plain(r.IntroSentenceAudio),
+          r.OutroSentence,
           r.OutroSentenceAudio};
 }
 
@@ -45,9 +54,9 @@ bool LettersOnly(const std::string& word) {
 }
 
 void Needs(Activities::RowChecks& need, const MasterInfoDTO& d) {
-  WritingFrame::CheckFrameLists(need, {d.keyword.size(), d.keywordAudio.size(), d.soundEffect.size(), 6,
-                                       d.guidanceSentence.size(), d.guidanceAudio.size(), 2, d.outroSentence.size(),
-                                       d.outroSentenceAudio.size()});
+  WritingFrame::CheckFrameLists(
+      need, {d.keyword.size(), d.keywordAudio.size(), d.soundEffect.size(), 6, d.guidanceSentence.size(),
+             d.guidanceAudio.size(), 2, d.outroSentence.size(), d.outroSentenceAudio.size(), true});
   need(d.keywordImage.size() == d.keyword.size(), "a picture for every keyword");
   need(std::all_of(d.keyword.begin(), d.keyword.end(), LettersOnly), "keywords of letters 'a' to 'z'");
 }
@@ -92,7 +101,8 @@ Engine::Routine QuestionView::Show(Keyword data) {
   Data = data;
   auto* m = M();
   if (renderer) {
-    renderer->sprite = EngineExtension::LoadSprite(std::string(StemNatureWritingManager::PICTURE_FOLDER) + "/" + data.image);
+    renderer->sprite =
+        EngineExtension::LoadSprite(std::string(StemNatureWritingManager::PICTURE_FOLDER) + "/" + data.image);
     renderer->SetEnabled(true);
   }
   if (collider) collider->SetEnabled(false);
@@ -257,8 +267,14 @@ Engine::Routine KeywordTrainView::Show(std::vector<Keyword> choices) {
     }
   Engine::Ref<KeywordTrainView> self = this;
   ExerciseTutorial::CreateExerciseTutorial(
-      gameObject(), [self, correct] { if (self) self->StartRoutine(self->OnTutorial(correct)); },
-      [self] { if (self) self->StartRoutine(self->OnAffordance()); }, "", "", 0);
+      gameObject(),
+      [self, correct] {
+        if (self) self->StartRoutine(self->OnTutorial(correct));
+      },
+      [self] {
+        if (self) self->StartRoutine(self->OnAffordance());
+      },
+      "", "", 0);
 }
 
 Engine::Routine KeywordTrainView::Hide() {
@@ -406,7 +422,7 @@ Engine::Routine AlphabetTrainView::CompleteAll() {
 // The sound folder follows the type of the exercise the launcher opened for this scene.
 StemNatureWritingManager::StemNatureWritingManager()
     : WritingManager(ExerciseLaunch::Take().exercise.exerciseType == 102 ? NATURE_SOUND_BUNDLE_NAME
-                                                                          : STEM_SOUND_BUNDLE_NAME,
+                                                                         : STEM_SOUND_BUNDLE_NAME,
                      "StemNatureWriting") {}
 
 void StemNatureWritingManager::Awake() {
@@ -451,7 +467,8 @@ bool StemNatureWritingManager::Initialize() {
   row_ = *data;
   const auto& fx = row_.soundEffect;
   SoundData = {row_.soundCorrect, row_.soundWrong, fx[0], fx[1], fx[2], fx[3], fx[4], fx[5], row_.soundBg};
-  NarrationData = {{row_.guidanceSentence[0], row_.guidanceAudio[0]}, {row_.guidanceSentence[1], row_.guidanceAudio[1]}};
+  NarrationData = {{row_.guidanceSentence[0], row_.guidanceAudio[0]},
+                   {row_.guidanceSentence[1], row_.guidanceAudio[1]}};
   BeginRounds(KeywordsOf(row_));
   return true;
 }
@@ -480,7 +497,8 @@ void StemNatureWritingManager::PlayAt(const std::string& sound, float volume, Ac
     if (onComplete) onComplete();
     return;
   }
-  EngineExtension::PlayOneShotSound(sound, soundFolder(), volume, SoundManager::FindIndex(), std::move(onComplete));
+  EngineExtension::PlayOneShotSound(sound, soundFolder(), volume, SoundManager::FindIndex(),
+                                    std::move(onComplete));
 }
 
 void StemNatureWritingManager::SetCurrentViewColliders(bool on) {
@@ -491,15 +509,16 @@ void StemNatureWritingManager::SetCurrentViewColliders(bool on) {
 void StemNatureWritingManager::HideCursor() {
   if (!Cursor) return;
   Cursor->SetCursor(Common::eCursorType::None, 0, {});
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(Cursor->transform())) rect->SetAnchoredPosition({0, 0});
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(Cursor->transform()))
+    rect->SetAnchoredPosition({0, 0});
 }
 
 std::optional<std::vector<Keyword>> StemNatureWritingManager::RoundChoicesOf(int round) {
   if (Keywords().size() != 1) return CalculateQuestionKeywords(round, 1);
   if (round != 0 || previousKeywords_.empty()) return std::nullopt;
   answer = Keywords()[0];
-  std::vector<Keyword> choices = {answer, previousKeywords_[static_cast<size_t>(
-                                              Engine::Random::Range(0, static_cast<int>(previousKeywords_.size())))]};
+  std::vector<Keyword> choices = {answer, previousKeywords_[static_cast<size_t>(Engine::Random::Range(
+                                              0, static_cast<int>(previousKeywords_.size())))]};
   Activities::Shuffle(choices);
   return choices;
 }

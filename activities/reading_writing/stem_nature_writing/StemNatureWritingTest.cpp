@@ -33,7 +33,8 @@ class StemNatureWritingTest : public WritingTest::WritingSceneWorld {
 
   static StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
   static bool Choosing() {
-    return M()->stateMachine.Current() == WritingStep::Play && M()->KeywordTrain->keywordTrainCarViews[0]->collider->enabled();
+    return M()->stateMachine.Current() == WritingStep::Play &&
+           M()->KeywordTrain->keywordTrainCarViews[0]->collider->enabled();
   }
   static KeywordTrainCarView* Car(bool correct) {
     for (auto& car : M()->KeywordTrain->keywordTrainCarViews)
@@ -111,18 +112,24 @@ TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetter
       PaintAll();
       EXPECT_GE(M()->Painting->Measures().back(), M()->Painting->CompletePercent());
       if (round == 0 && letter == 0) ExpectPaintOnlyInside(answers.back()[0]);
-      ASSERT_TRUE(StepUntil([&] { return M()->Painting->LetterIndex() == static_cast<int>(letter) + 1; }, 10));
+      ASSERT_TRUE(
+          StepUntil([&] { return M()->Painting->LetterIndex() == static_cast<int>(letter) + 1; }, 10));
       EXPECT_TRUE(M()->AlphabetTrain->carViews[letter]->completed);
     }
-    ASSERT_TRUE(StepUntil([&] {
-      return static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount() == round + 1;
-    }, 15)) << round;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount() == round + 1;
+        },
+        15))
+        << round;
   }
   std::sort(answers.begin(), answers.end());
   EXPECT_EQ(answers, (std::vector<std::string>{"fan", "map", "sun"}));
-  EXPECT_TRUE(StepUntil([&] {
-    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
-  }, 20));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      20));
   EXPECT_EQ(events.records.size(), 6u);
   for (auto& line : logs) {
     EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
@@ -138,8 +145,8 @@ TEST_F(StemNatureWritingTest, AThresholdAboveTheFullLetterIsLoweredToIt) {
   ActivityTest::Tap(ActivityTest::At(Car(true)->gameObject()));
   ASSERT_TRUE(StepUntil(Painting, 20));
   const auto* masks = M()->Painting->Plane->Masks(M()->answer.keyword[0]);
-  const int full = FullCoverage(masks->high->GetPixels(), kHighTextureLength, M()->Painting->Plane->maskLowColors,
-                                M()->Painting->brushColors[0]);
+  const int full = FullCoverage(masks->high->GetPixels(), kHighTextureLength,
+                                M()->Painting->Plane->maskLowColors, M()->Painting->brushColors[0]);
   EXPECT_LT(full, 100);
   EXPECT_EQ(M()->Painting->CompletePercent(), full);
   EXPECT_TRUE(std::any_of(logs.begin(), logs.end(),
@@ -175,12 +182,12 @@ TEST_F(StemNatureWritingTest, TheMeasureCountsLetterCellsNotNearWhite) {
   };
   const Color red{0.9f, 0.2f, 0.2f, 1}, nearWhite{0.95f, 0.95f, 0.95f, 1};
   const std::vector<Case> cases = {
-      {150, 150, red, 99},        // the total starts at 1
-      {199, 199, red, 100},       //
-      {100, 50, red, 50},         // 50 / 101 = 49.5, to even
-      {100, 100, nearWhite, 0},   // near white is no paint
-      {100, 300, red, 99},        // paint beside the letter does not count
-      {0, 10, red, 0},            // no letter cells
+      {150, 150, red, 99},       // the total starts at 1
+      {199, 199, red, 100},      //
+      {100, 50, red, 50},        // 50 / 101 = 49.5, to even
+      {100, 100, nearWhite, 0},  // near white is no paint
+      {100, 300, red, 99},       // paint beside the letter does not count
+      {0, 10, red, 0},           // no letter cells
   };
   for (const auto& c : cases)
     EXPECT_EQ(MeasureCoverage(painted(c.paintedCells, c.paint), cells(c.letterCells)).percent, c.percent)
@@ -205,14 +212,20 @@ TEST_F(StemNatureWritingTest, BrokenRowsAreRefused) {
     std::string failed;
   };
   const std::vector<Case> cases = {
-      {"UPDATE zentri2_stem_writing SET sound_effect = 'a;b;c;d;e'", "SoundEffect count is 5, expect count is 6"},
+      {"UPDATE zentri2_stem_writing SET sound_effect = 'a;b;c;d;e'",
+       "SoundEffect count is 5, expect count is 6"},
       {"UPDATE zentri2_stem_writing SET keyword = 'Sun;fan;map'", "keywords of letters 'a' to 'z'"},
-      {"UPDATE zentri2_stem_writing SET keyword = 'sun', keyword_audio = 'sw_sun', keyword_image = 'sw_sun_img'",
+      {"UPDATE zentri2_stem_writing SET keyword = 'sun', keyword_audio = 'sw_sun', keyword_image = "
+       "'sw_sun_img'",
        "the row before for a row of one keyword"},
-      {"UPDATE zentri2_stem_writing SET guidance_audio = 'sw_tap_the_word'", "GuidanceAudio count is 1, expect count is 2"},
+      {"UPDATE zentri2_stem_writing SET guidance_audio = 'sw_tap_the_word'",
+       "guidanceAudio count is 1, expect count is 2"},
+      {"UPDATE zentri2_stem_writing SET guidance_sentence = guidance_sentence || ';Tap again.'",
+       "guidanceSentence count is 3, expect count is 2"},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemWriting>("zentri2_stem_writing", c.sql));
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemWriting>(
+        "zentri2_stem_writing", c.sql));
     ActivityTest::OpenScene("Stem_Nature_Writing", 101, 10001);
     ASSERT_NE(M(), nullptr);
     ASSERT_TRUE(M()->refused()) << c.sql;
@@ -228,10 +241,13 @@ TEST_F(StemNatureWritingTest, BrokenRowsAreRefused) {
   ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemWriting>(
       "zentri2_stem_writing",
       "DELETE FROM zentri2_stem_writing WHERE zentri2_stem_writing_mid = 10000; "
-      "INSERT INTO zentri2_stem_writing SELECT 10000, version, keyword, keyword_audio, keyword_image, sound_bg, "
+      "INSERT INTO zentri2_stem_writing SELECT 10000, version, keyword, keyword_audio, keyword_image, "
+      "sound_bg, "
       "sound_correct, sound_wrong, sound_effect, guidance_sentence, guidance_audio, intro_sentence, "
-      "intro_sentence_audio, outro_sentence, outro_sentence_audio FROM zentri2_stem_writing WHERE zentri2_stem_writing_mid = 10001; "
-      "UPDATE zentri2_stem_writing SET keyword = 'sun', keyword_audio = 'sw_sun', keyword_image = 'sw_sun_img' "
+      "intro_sentence_audio, outro_sentence, outro_sentence_audio FROM zentri2_stem_writing WHERE "
+      "zentri2_stem_writing_mid = 10001; "
+      "UPDATE zentri2_stem_writing SET keyword = 'sun', keyword_audio = 'sw_sun', keyword_image = "
+      "'sw_sun_img' "
       "WHERE zentri2_stem_writing_mid = 10001"));
   ActivityTest::OpenScene("Stem_Nature_Writing", 101, 10001);
   ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();

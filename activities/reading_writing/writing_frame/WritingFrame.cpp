@@ -28,7 +28,8 @@ std::optional<WritingStep> StateMachine::Current() const {
   return current_->step();
 }
 
-std::vector<Keyword> RoundChoices(const Keyword& answer, const std::vector<Keyword>& keywords, size_t others) {
+std::vector<Keyword> RoundChoices(const Keyword& answer, const std::vector<Keyword>& keywords,
+                                  size_t others) {
   auto pool = Activities::Shuffled(keywords);
   for (auto it = pool.begin(); it != pool.end(); ++it)
     if (*it == answer) {
@@ -47,12 +48,24 @@ void CheckFrameLists(Activities::RowChecks& need, const FrameLists& l) {
        Engine::Format("Keyword count is {0}, KeywordAudio count is {1}", l.keywords, l.keywordAudios));
   need(l.effects == l.expectEffects,
        Engine::Format("SoundEffect count is {0}, expect count is {1}", l.effects, l.expectEffects));
-  need(l.guidanceSentences == l.expectGuidance,
-       Engine::Format("GuidanceSentence count is {0}, expect count is {1}", l.guidanceSentences, l.expectGuidance));
-  need(l.guidanceAudios == l.expectGuidance,
-       Engine::Format("GuidanceAudio count is {0}, expect count is {1}", l.guidanceAudios, l.expectGuidance));
+  if (l.namedGuidance) {
+    need(l.guidanceSentences == l.expectGuidance,
+         Engine::Format("{0} count is {1}, expect count is {2}", "guidanceSentence", l.guidanceSentences,
+                        l.expectGuidance));
+    need(l.guidanceAudios == l.expectGuidance,
+         Engine::Format("{0} count is {1}, expect count is {2}", "guidanceAudio", l.guidanceAudios,
+                        l.expectGuidance));
+  } else {
+    need(l.guidanceSentences == l.expectGuidance,
+         Engine::Format("GuidanceSentence count is {0}, expect count is {1}", l.guidanceSentences,
+                        l.expectGuidance));
+    need(l.guidanceAudios == l.expectGuidance,
+         Engine::Format("GuidanceAudio count is {0}, expect count is {1}", l.guidanceAudios,
+                        l.expectGuidance));
+  }
   need(l.outroTexts == l.outroSounds,
-       Engine::Format("OutroSentence count is {0}, OutroSentenceAudio count is {1}", l.outroTexts, l.outroSounds));
+       Engine::Format("OutroSentence count is {0}, OutroSentenceAudio count is {1}", l.outroTexts,
+                      l.outroSounds));
 }
 
 int PlayLoopOn(const std::string& folder, const std::string& sound, float volume) {

@@ -104,6 +104,9 @@ struct FrameLists {
   size_t effects = 0, expectEffects = 0;
   size_t guidanceSentences = 0, guidanceAudios = 0, expectGuidance = 0;
   size_t outroTexts = 0, outroSounds = 0;
+  // Stem and nature writing names the guidance lists in its messages ("guidanceSentence count is
+  // 3, expect count is 2"); read writing says "GuidanceSentence count is 2, expect count is 3".
+  bool namedGuidance = false;
 };
 // The frame's needs of a row, each named as its failure is reported.
 void CheckFrameLists(Activities::RowChecks& need, const FrameLists& lists);

@@ -77,8 +77,12 @@ TEST_F(WritingFrameTest, FrameListsNameEachFailedNeed) {
       {{3, 2, 5, 5, 3, 3, 3, 2, 2}, {"Keyword count is 3, KeywordAudio count is 2"}},
       {{3, 3, 6, 5, 3, 3, 3, 2, 2}, {"SoundEffect count is 6, expect count is 5"}},
       {{3, 3, 5, 5, 2, 3, 3, 2, 2}, {"GuidanceSentence count is 2, expect count is 3"}},
-      {{3, 3, 6, 6, 2, 1, 2, 2, 1},
-       {"GuidanceAudio count is 1, expect count is 2", "OutroSentence count is 2, OutroSentenceAudio count is 1"}},
+      {{3, 3, 5, 5, 3, 1, 3, 2, 2}, {"GuidanceAudio count is 1, expect count is 3"}},
+      // Stem and nature writing names both guidance lists.
+      {{3, 3, 6, 6, 3, 2, 2, 2, 2, true}, {"guidanceSentence count is 3, expect count is 2"}},
+      {{3, 3, 6, 6, 2, 1, 2, 2, 1, true},
+       {"guidanceAudio count is 1, expect count is 2",
+        "OutroSentence count is 2, OutroSentenceAudio count is 1"}},
       {{0, 0, 5, 5, 3, 3, 3, 0, 0}, {"a keyword"}},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/routines/CoroutineHandler.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Text.h"
@@ -50,7 +51,8 @@ Engine::Routine SoundSpeakStep3::Run() {
   if (withParticle) {
     co_await Engine::WaitForSeconds(1.1f);
     waited = 1.1f;
-    EngineExtension::PlayOneShotSound(dataManager->ActivityCompleteSfx(), folder, 0.7f, SoundManager::FindIndex());
+    EngineExtension::PlayOneShotSound(dataManager->ActivityCompleteSfx(), folder, 0.7f,
+                                      SoundManager::FindIndex());
     if (completeParticle) {
       completeParticle->gameObject()->SetActive(true);
       completeParticle->Play(true);
@@ -77,20 +79,23 @@ bool SoundSpeakingManager::ReadRow() {
     return false;
   }
   RowChecks need = data_.Checks();
-  need(soundSpeakStep_1 && soundSpeakStep_2 && soundSpeakStep_3 && soundSpeakStep_4, "the scene's four steps");
+  need(soundSpeakStep_1 && soundSpeakStep_2 && soundSpeakStep_3 && soundSpeakStep_4,
+       "the scene's four steps");
   // Every keyword fits the scene's blanks and blocks and has a blank to fill.
   const auto& words = data_.Keyword_text_dc();
   bool fits = true;
   for (size_t k = 0; k < words.size(); ++k) {
-    std::string trailing = k < data_.Exception().size() ? SoundSpeakText::PlainText(data_.Exception()[k]) : "";
+    std::string trailing =
+        k < data_.Exception().size() ? SoundSpeakText::PlainText(data_.Exception()[k]) : "";
     int blanks = SoundSpeakText::BlankCount(words[k], trailing);
     const auto* phonemes = k < data_.Phoneme_text().size() ? &data_.Phoneme_text()[k] : nullptr;
     fits = fits && blanks >= 1 && blanks <= blankSlots && phonemes &&
            static_cast<int>(phonemes->size()) <= blockSlots;
     if (phonemes)
       for (const auto& p : *phonemes)
-        fits = fits && static_cast<int>(SoundSpeakText::BlockWidth(SoundSpeakText::PlainText(Engine::Strings::Trim(p))) /
-                                        SoundSpeakText::BlockWidthPerLetter) <= lettersPerBlock;
+        fits = fits && static_cast<int>(
+                           SoundSpeakText::BlockWidth(SoundSpeakText::PlainText(Engine::Strings::Trim(p))) /
+                           SoundSpeakText::BlockWidthPerLetter) <= lettersPerBlock;
   }
   need(fits, "every keyword with a blank, within the scene's blanks and blocks");
   need(!data_.Block_image().empty(), "block pictures");
@@ -99,7 +104,11 @@ bool SoundSpeakingManager::ReadRow() {
 
 void SoundSpeakingManager::Awake() {
   RegisterInstance();
-  TakeExercise();
+  if (LessonRoot::Present())
+    TakeExercise();
+  else
+    SetUpAlone(static_cast<int>(ExerciseType::sound_speaking_activity),
+               Orvane::MasterTableSoundSpeakActivity::GetDic() != nullptr);
   BindBack();
   if (!ReadRow()) return;
   if (!ExerciseTutorial::Tutorial()) {
@@ -136,9 +145,10 @@ void SoundSpeakingManager::OnGamePlayStart() {
   Engine::Ref<SoundSpeakingManager> self = this;
   step->Open(exerciseID, data_.Keyword_text_dc(), data_.Question_audio(), data_.Block_image(),
              data_.Connection_image(), data_.Phoneme_text(), data_.Phoneme_audio(),
-             data_.soundSpeakingData()->Step1InstructionAudio, data_.soundSpeakingData()->Step1InstructionAudioDc,
-             data_.AllBlockAppearSfx(), data_.BlankBlockAppearSfx(), data_.BlockAppearSfx(), data_.CorrectSfx1(),
-             data_.CorrectSfx2(), data_.WrongSfx(), data_.Affordance_sfx(), [self] {
+             data_.soundSpeakingData()->Step1InstructionAudio,
+             data_.soundSpeakingData()->Step1InstructionAudioDc, data_.AllBlockAppearSfx(),
+             data_.BlankBlockAppearSfx(), data_.BlockAppearSfx(), data_.CorrectSfx1(), data_.CorrectSfx2(),
+             data_.WrongSfx(), data_.Affordance_sfx(), [self] {
                if (self) self->OnPlayBGM();
              });
 }
@@ -201,9 +211,8 @@ void SoundSpeakingManager::OnPlayBGM() {
   SoundManager::Stop(MusicChannel);
   std::string bgm = data_.BGM();
   std::string folder = soundFolder();
-  EngineExtension::WaitForSeconds(this, 0.1f, [bgm, folder] {
-    EngineExtension::PlaySound(bgm, folder, 0.5f, true, MusicChannel);
-  });
+  EngineExtension::WaitForSeconds(
+      this, 0.1f, [bgm, folder] { EngineExtension::PlaySound(bgm, folder, 0.5f, true, MusicChannel); });
 }
 
 }  // namespace SoundSpeaking

@@ -44,8 +44,8 @@ class BridgeEnd : public Engine::MonoBehaviour {
   }
 };
 
-Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                    const std::string& text, Engine::Color on) {
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                    Engine::Vector2 size, const std::string& text, Engine::Color on) {
   auto* label = Kit::Text(name, parent, at, size);
   label->SetText(text);
   label->raycastTarget = false;
@@ -80,7 +80,8 @@ void BlankRow(Engine::Transform* root, SoundSpeakStep1* step) {
   bridge->raycastTarget = false;
   Theme::StylePanel(bridge, kBridge);
   step->bridgeTrans = bridge->gameObject();
-  step->bridgeAni = Kit::TriggerAnimator(bridge->gameObject(), "Bridge", {{"complete", 1.0f, "BridgeAniFinish"}});
+  step->bridgeAni =
+      Kit::TriggerAnimator(bridge->gameObject(), "Bridge", {{"complete", 1.0f, "BridgeAniFinish"}});
   bridge->gameObject()->AddComponent<BridgeEnd>()->step = step;
 
   auto* row = Kit::Rect("BlankRow", bridge->transform(), {}, {860, 150});
@@ -109,7 +110,8 @@ void BlockRow(Engine::Transform* root, SoundSpeakStep1* step) {
   auto* row = Kit::Rect("BlockRow", root, {0, kBlockRowY}, {900, 130});
   auto* blocks = row->gameObject()->AddComponent<SoundSpeakBlockMgr>();
   for (int i = 0; i < kBlocks; ++i) {
-    auto* image = Kit::Image("Block" + std::to_string(i), row, {}, {SoundSpeakText::BlockWidthPerLetter, 116});
+    auto* image =
+        Kit::Image("Block" + std::to_string(i), row, {}, {SoundSpeakText::BlockWidthPerLetter, 116});
     // The block's own face only takes the finger; its letters draw it.
     image->SetColor(Engine::Color(1, 1, 1, 0.05f));
     auto* block = image->gameObject()->AddComponent<SoundSpeakBlockElementController>();
@@ -179,11 +181,13 @@ void RecordPanel(Engine::Transform* root, SoundSpeakStep2* step, const std::stri
   kb->playingSprites = {Theme::RoundedSprite(Theme::kButton), Theme::RoundedSprite(Theme::kAccent)};
   step->keywordButton = kb;
 
-  auto* record = LabelledButton("RecordButton", panel->transform(), {0, -30}, {130, 130}, "Record", Theme::kAccent);
+  auto* record =
+      LabelledButton("RecordButton", panel->transform(), {0, -30}, {130, 130}, "Record", Theme::kAccent);
   auto* rb = record->gameObject()->AddComponent<SoundSpeakStep2_RecordButton>();
   rb->button = record;
-  rb->animator = Kit::TriggerAnimator(record->gameObject(), "RecordButton",
-                                      {{"Selected", 0.2f, ""}, {"Normal", 0.2f, ""}, {"Affordance", 1.0f, ""}});
+  rb->animator =
+      Kit::TriggerAnimator(record->gameObject(), "RecordButton",
+                           {{"Selected", 0.2f, ""}, {"Normal", 0.2f, ""}, {"Affordance", 1.0f, ""}});
   auto* time = Kit::Image("RecordTime", record->transform(), {0, -80}, {130, 14});
   time->raycastTarget = false;
   Theme::StylePanel(time, Theme::kButton);
@@ -192,7 +196,8 @@ void RecordPanel(Engine::Transform* root, SoundSpeakStep2* step, const std::stri
   rb->particles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
   step->recordButton = rb;
 
-  auto* play = LabelledButton("PlayButton", panel->transform(), {-200, -30}, {100, 100}, "Play", Theme::kButton);
+  auto* play =
+      LabelledButton("PlayButton", panel->transform(), {-200, -30}, {100, 100}, "Play", Theme::kButton);
   auto* pb = play->gameObject()->AddComponent<SoundSpeakStep2_PlayButton>();
   pb->button = play;
   pb->buttonImage = play->GetComponent<Engine::Image>();
@@ -204,12 +209,14 @@ void RecordPanel(Engine::Transform* root, SoundSpeakStep2* step, const std::stri
   auto* result = stamp->gameObject()->AddComponent<SoundSpeakStep2_Result>();
   result->image = stamp;
   // By grade: try again, good, awesome.
-  result->sprites = {Theme::RoundedSprite(Engine::Color(0.55f, 0.55f, 0.58f, 1)), Theme::RoundedSprite(Theme::kButton),
+  result->sprites = {Theme::RoundedSprite(Engine::Color(0.55f, 0.55f, 0.58f, 1)),
+                     Theme::RoundedSprite(Theme::kButton),
                      Theme::RoundedSprite(Engine::Color(0.25f, 0.7f, 0.3f, 1))};
   step->result = result;
 
   auto goOn = [&](const std::string& buttonName, const std::string& text) {
-    auto* button = LabelledButton(buttonName, panel->transform(), {290, -160}, {130, 70}, text, Theme::kButton);
+    auto* button =
+        LabelledButton(buttonName, panel->transform(), {290, -160}, {130, 70}, text, Theme::kButton);
     auto* next = button->gameObject()->AddComponent<SoundSpeakStep_NextButton>();
     next->button = button;
     next->animator = Kit::TriggerAnimator(button->gameObject(), buttonName, {{"Affordance", 1.0f, ""}});
@@ -232,7 +239,8 @@ SoundSpeakStep3* KeywordDisplay(Engine::Transform* root) {
   auto slots = [&](int n, auto& objects, auto& anims, auto& texts) {
     for (int i = 0; i < n; ++i) {
       float x = (static_cast<float>(i) - (n - 1) / 2.0f) * 280;
-      auto* slot = Kit::Image("Keyword" + std::to_string(n) + "_" + std::to_string(i), display, {x, 0}, {240, 130});
+      auto* slot =
+          Kit::Image("Keyword" + std::to_string(n) + "_" + std::to_string(i), display, {x, 0}, {240, 130});
       slot->raycastTarget = false;
       Theme::StylePanel(slot, Theme::kButton);
       objects.push_back(slot->gameObject());
@@ -257,6 +265,7 @@ void Build(Engine::Scene) {
   auto* managerObject = Engine::GameObject::Create("SoundSpeakingManager");
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<SoundSpeakingManager>();
+  m->exerciseID = 10001;  // the row it plays when started on its own
   managerObject->AddComponent<LineDataCollection>();
 
   auto* background = Kit::Image("Background", root, {}, {1000, 500});

@@ -16,10 +16,13 @@
 #include "activities/speaking/sound_speaking/SoundSpeakStep2.h"
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingScene.h"
+#include "appbase/state/ExerciseInfo.h"
+#include "appbase/state/PlayState.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace SoundSpeaking {
 namespace {
@@ -54,7 +57,8 @@ class SoundSpeakingTest : public SpeakingTest::SpeakingWorld {
   static bool InputOpen(SoundSpeakingManager* m) {
     auto* step = One(m);
     auto& blocks = step->blocksMgr->blockElementControllerArray;
-    bool shown = std::any_of(blocks.begin(), blocks.end(), [](auto& b) { return b->gameObject()->activeSelf(); });
+    bool shown =
+        std::any_of(blocks.begin(), blocks.end(), [](auto& b) { return b->gameObject()->activeSelf(); });
     return m->introEnded() && shown && step->isPlaying && !step->blocksMgr->IsSoundPlayed() &&
            step->blocksMgr->blocksUIDragHandlers.front()->HandlerEnabled();
   }
@@ -170,7 +174,8 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
   EXPECT_EQ(display->Objects_3_Text[1]->text(), keywords[1]);
   auto* four = m->soundSpeakStep_4.Get();
   ASSERT_TRUE(StepUntil([&] { return Ready(four); }));
-  EXPECT_TRUE(StepUntil([&] { return !display->Objects_3[0]->activeSelf(); }, 3)) << "hidden during the sentence";
+  EXPECT_TRUE(StepUntil([&] { return !display->Objects_3[0]->activeSelf(); }, 3))
+      << "hidden during the sentence";
   EXPECT_EQ(four->keywordButton->Text->text(), data.soundSpeakingData()->QuestionSentence);
   EXPECT_TRUE(four->sentenceImage->sprite());
   Record(four);
@@ -251,7 +256,8 @@ TEST_F(SoundSpeakingTest, TheTrailingPartGivesItsBlock) {
     const char* text;
   };
   for (auto c : {Case{"'<color=#FFFF00>e</color>;null;null'", 3, false, true, "<color=#FFFF00>e</color>"},
-                 Case{"'e;null;null'", 3, true, false, "e"}, Case{"'<color=#FF0000>e</color>;null;null'", 4, false, false, ""},
+                 Case{"'e;null;null'", 3, true, false, "e"},
+                 Case{"'<color=#FF0000>e</color>;null;null'", 4, false, false, ""},
                  Case{"'null;null;null'", 4, false, false, ""}}) {
     SCOPED_TRACE(c.exception);
     ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableSoundSpeakActivity>(
@@ -304,11 +310,12 @@ TEST(SoundSpeakStampTest, GradesByScore) {
 }
 
 TEST_F(SoundSpeakingTest, RowsThatCannotPlayAreRefused) {
-  for (const char* set : {"keyword_text_dc = 'a;b;c;d'", "keyword_text_dc = 'strength;ship;cat'",
-                          "exception = 'cake;null;null'", "phoneme_text = 'c,a,k;s,h,i,p;c,a,t,e,f'",
-                          "assessment_sfx = 'a'"}) {
+  for (const char* set :
+       {"keyword_text_dc = 'a;b;c;d'", "keyword_text_dc = 'strength;ship;cat'",
+        "exception = 'cake;null;null'", "phoneme_text = 'c,a,k;s,h,i,p;c,a,t,e,f'", "assessment_sfx = 'a'"}) {
     SCOPED_TRACE(set);
-    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableSoundSpeakActivity>("sound_speak_activity", set));
+    ASSERT_TRUE(
+        ActivityTest::RefuseSampleRows<Orvane::MasterTableSoundSpeakActivity>("sound_speak_activity", set));
     ActivityTest::OpenPage(kPage);
     auto* m = SoundSpeakingManager::Instance();
     ASSERT_NE(m, nullptr);
@@ -317,6 +324,42 @@ TEST_F(SoundSpeakingTest, RowsThatCannotPlayAreRefused) {
     EXPECT_FALSE(m->introEnded());
     ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
   }
+}
+
+// The child leaves the page while the recording streams, at a different moment each time.
+TEST_F(SoundSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
+  auto& peer = UseSocket();
+  for (int i = 0; i < 6; ++i) {
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return m->introEnded(); }));
+    BuildWord(m);
+    Record(m->soundSpeakStep_2.Get());
+    StepFrames(i % 3);
+  }
+  // Left once more, for another page: every stream ends.
+  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Elsewhere");
+  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 6; }));
+}
+
+// Started on its own (no root object, no launcher): the scene loads the master data and plays its
+// own exercise, not the one a play left behind.
+class SoundSpeakingAloneTest : public SpeakingTest::SpeakingWorld {};
+
+TEST_F(SoundSpeakingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnRow) {
+  ActivityTest::PrepareScenes(RegisterScene);
+  *PlayState::exerciseInfo = ExerciseInfo(0, 112, 99999, 1);  // what an earlier play left
+  ASSERT_FALSE(Orvane::MasterTableSoundSpeakActivity::GetDic());
+  Engine::SceneManager::LoadScene("Sound_SpeakingActivity");
+  Step();
+  auto* m = SoundSpeakingManager::Instance();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+  EXPECT_TRUE(Orvane::MasterTableSoundSpeakActivity::GetDic());
+  EXPECT_EQ(m->launch().exercise.exerciseType, 106);
+  EXPECT_EQ(m->launch().row(), 10001);
+  EXPECT_TRUE(StepUntil([&] { return m->introEnded(); }));
 }
 
 }  // namespace

@@ -103,9 +103,11 @@ void CodingStartEndManager::OnLeaving() {
   ClearChildren(rendererArea.Get());
 }
 
+// The tutorial hand lives in the renderer area with the map's pieces and stays.
 void CodingStartEndManager::ClearChildren(Engine::Transform* area) {
   if (!area) return;
-  for (int i = area->childCount() - 1; i >= 0; --i) Engine::Destroy(area->GetChild(i)->gameObject());
+  for (int i = area->childCount() - 1; i >= 0; --i)
+    if (area->GetChild(i) != handTransform.Get()) Engine::Destroy(area->GetChild(i)->gameObject());
 }
 
 Engine::Routine CodingStartEndManager::After(float seconds, std::function<void()> action) {
@@ -196,6 +198,7 @@ Engine::Routine CodingStartEndManager::Tutorial() {
   if (handTransform && first.x >= 0) {
     auto spot = map.WaitingSpot(0);
     handTransform->SetLocalPosition({spot.x, spot.y - 60 * map.placement.perScale, 0});
+    handTransform->SetAsLastSibling();  // over the map drawn since
     handTransform->gameObject()->SetActive(true);
     co_await Engine::WaitForSeconds(0.5f);
     auto end = map.placement.MapPoation(first.x, first.y);

@@ -88,6 +88,27 @@ TEST_F(CodingStartEndTest, CharactersFollowTheRoadsToTheEndsThroughEveryRound) {
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
 }
 
+TEST_F(CodingStartEndTest, TheTutorialHandShowsTheWayFromTheFirstCharacterToItsStart) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  Engine::Ref<Engine::Transform> hand = m->handTransform;
+  bool shown = false, onTop = false;
+  ASSERT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        if (hand && hand->gameObject()->activeInHierarchy()) {
+          shown = true;
+          onTop = hand->GetSiblingIndex() == hand->parent()->childCount() - 1;
+        }
+        return Draggable();
+      },
+      40));
+  ASSERT_TRUE(hand) << "the map's drawing keeps the hand";
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(onTop) << "drawn over the map";
+  EXPECT_FALSE(hand->gameObject()->activeSelf()) << "hidden once the game starts";
+}
+
 TEST_F(CodingStartEndTest, BackLeavesOnce) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);

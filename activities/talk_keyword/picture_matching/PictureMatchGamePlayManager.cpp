@@ -278,12 +278,7 @@ void PictureMatchGamePlayManager::PictureMatchDataCollection(const std::string& 
   DataCollection_PictureMatch data;
   data.interactedWord = interactedWord;
   data.randomInfo = dragPageKeywords;
-  LineDataCollection::CountData trace;
-  if (lineDataCollection) trace.line = lineDataCollection->GetLineData();
-  std::string json = Engine::JsonUtility::ToJson(trace);
-  // The list alone, as text: {"line":[...]} -> [...].
-  auto open = json.find('['), close = json.rfind(']');
-  data.coordinate = open == std::string::npos ? "[]" : json.substr(open, close - open + 1);
+  if (lineDataCollection) data.coordinate = lineDataCollection->GetLineData();
   data.imageMatched = imageMatch;
   data.question = interactedWord;
   data.isCorrect = isCorrect;

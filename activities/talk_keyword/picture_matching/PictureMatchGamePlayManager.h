@@ -17,11 +17,11 @@
 
 namespace PictureMatch {
 
-// The learning record of one drop; `coordinate` is the trace as JSON text.
+// The learning record of one drop; `coordinate` is the drag trace, its points' x and y as texts.
 struct DataCollection_PictureMatch {
   std::string interactedWord;
   std::vector<std::string> randomInfo;
-  std::string coordinate;
+  std::vector<LineDataCollection::PosData> coordinate;
   std::string imageMatched;
   std::string question;
   bool isCorrect = false;

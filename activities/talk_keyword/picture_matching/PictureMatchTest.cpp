@@ -113,7 +113,7 @@ TEST_F(PictureMatchTest, TwelveMatchesThenTheReviewLeadToTheOutro) {
       ASSERT_EQ(events.records.size(), before + 1) << easel->keyword;
       const std::string& record = events.records.back();
       EXPECT_EQ(record.rfind("{\"interactedWord\":\"" + easel->keyword + "\",\"randomInfo\":[" +
-                                 Quoted(randomInfo) + "],\"coordinate\":\"[",
+                                 Quoted(randomInfo) + "],\"coordinate\":[{\"x\":\"",
                              0),
                 0u)
           << record;
