@@ -106,13 +106,16 @@ TEST_F(LeaveWhileRecordingTest, LeavingEverySpeakingPageMidRecordingManyTimesKee
     }
     if (round == 0) speaking = recorded;
   }
-  // The last page left too; every stream ends.
+  // The last page left too; the streams end (a page may have opened one more than it recorded
+  // before it was left), and the app steps on while they do.
   Engine::SceneManager::LoadScene("Blank");
-  for (int i = 0; i < 3000 && socket.FinishedConnections() < leaves; ++i) {
+  for (int i = 0, settled = 0; i < 5000 && settled < 300; ++i) {
+    int before = socket.FinishedConnections();
     Step(ActivityTest::kFrame);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    settled = before >= leaves && socket.FinishedConnections() == before ? settled + 1 : 0;
   }
-  EXPECT_EQ(socket.FinishedConnections(), leaves);
+  EXPECT_GE(socket.FinishedConnections(), leaves);
   std::printf("left %d times while recording, on the pages:", leaves);
   for (const auto& page : speaking) std::printf(" %s", page.c_str());
   std::printf("\n");

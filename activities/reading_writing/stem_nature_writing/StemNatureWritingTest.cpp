@@ -109,6 +109,16 @@ TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetter
     for (size_t letter = 0; letter < answers.back().size(); ++letter) {
       ASSERT_TRUE(StepUntil(Painting, 20)) << round << " " << letter;
       ASSERT_EQ(M()->Painting->LetterIndex(), static_cast<int>(letter));
+      if (letter == 0) {
+        // Each car of the train is a copy with the word's letter and, but for the last, its chain.
+        const auto& cars = M()->AlphabetTrain->carViews;
+        ASSERT_EQ(cars.size(), answers.back().size());
+        for (size_t i = 0; i < cars.size(); ++i) {
+          EXPECT_EQ(cars[i]->letter->text, std::string(1, answers.back()[i])) << answers.back();
+          EXPECT_TRUE(cars[i]->letter->transform()->IsChildOf(cars[i]->transform()));
+          EXPECT_EQ(cars[i]->chain->activeSelf(), i + 1 < cars.size()) << i;
+        }
+      }
       PaintAll();
       EXPECT_GE(M()->Painting->Measures().back(), M()->Painting->CompletePercent());
       if (round == 0 && letter == 0) ExpectPaintOnlyInside(answers.back()[0]);
