@@ -1,6 +1,7 @@
 #include "profiles_ui/forms/ProfileFormScene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "activities/common/SceneKit.h"
 #include "content/bundles/ContentSettings.h"
@@ -149,6 +150,10 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   form->ReviewTimeFrquency_info_btn =
       Labelled("ReviewTimeFrquency_info_btn", frame, {480, 90}, {30, 30}, "?");
   form->ReviewTimePref_info_btn = Labelled("ReviewTimePref_info_btn", frame, {480, 30}, {30, 30}, "?");
+  if constexpr (std::is_same_v<Form, VAZCreateKidsPopup_new>) {
+    form->whiteBackground = panel->rectTransform();
+    form->contentArea = content;
+  }
   return form;
 }
 
@@ -227,9 +232,11 @@ VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent) {
   form->learningGoal = MakeSlider("LearningGoal", frame, -120, 12);
   form->ScreenTime_info_btn = Labelled("ScreenTime_info_btn", frame, {460, -60}, {30, 30}, "?");
   form->LearningGoal_info_btn = Labelled("LearningGoal_info_btn", frame, {460, -120}, {30, 30}, "?");
-  form->ReviewTimeFrquency_info_btn = Labelled("ReviewTimeFrquency_info_btn", frame, {480, 120}, {30, 30}, "?");
+  form->ReviewTimeFrquency_info_btn =
+      Labelled("ReviewTimeFrquency_info_btn", frame, {480, 120}, {30, 30}, "?");
   form->ReviewTimePref_info_btn = Labelled("ReviewTimePref_info_btn", frame, {480, 60}, {30, 30}, "?");
-  if (!parent->Find("Choose_profileimg")) VAZChooseProfileImgPopup::Make(parent)->gameObject()->SetName("Choose_profileimg");
+  if (!parent->Find("Choose_profileimg"))
+    VAZChooseProfileImgPopup::Make(parent)->gameObject()->SetName("Choose_profileimg");
   if (!parent->Find("BirthYear_Popup")) BirthYearPopup::Make(parent);
   // Created now: the form finds its pickers and hides itself.
   panel->gameObject()->SetActive(true);

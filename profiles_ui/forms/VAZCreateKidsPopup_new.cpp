@@ -10,6 +10,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
@@ -57,7 +58,24 @@ void VAZCreateKidsPopup_new::Initialized() {
   learningGoal.Load(defualtLearningGoalValue);
   selectInterest.clear();
   SetUILayoutByApp();
+  if (!isDisableUI) DisableUI();
   CreateInterestIcons();
+}
+
+void VAZCreateKidsPopup_new::DisableUI() {
+  isDisableUI = true;
+  if (!ProfileApps::IsSteamEdition()) return;
+  disableHeightUIsize = 640;
+  if (reviewFrquencyToggle) reviewFrquencyToggle->gameObject()->SetActive(false);
+  if (reviewTimePrefToggle) reviewTimePrefToggle->gameObject()->SetActive(false);
+  for (auto* rect : {whiteBackground.Get(), contentArea.Get()})
+    if (rect)
+      rect->SetSizeDelta(
+          {rect->anchoredPosition().x, rect->sizeDelta().y - static_cast<float>(disableHeightUIsize)});
+  if (whiteBackground) {
+    whiteBackground->SetOffsetMin({20.48f, whiteBackground->offsetMin().y});
+    whiteBackground->SetOffsetMax({0, whiteBackground->offsetMax().y});
+  }
 }
 
 void VAZCreateKidsPopup_new::SetUILayoutByApp() {
@@ -97,8 +115,8 @@ void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
 }
 
 bool VAZCreateKidsPopup_new::OnInputDataCheck() {
-  return ProfileFormRules::ShowFailure(
-      ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
+  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
+      NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
 }
 
 void VAZCreateKidsPopup_new::OnEditProfileImgFinish(int index) {

@@ -14,7 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
-#include "profiles_ui/profiles/ProfileApps.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
 namespace {

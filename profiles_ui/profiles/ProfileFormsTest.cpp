@@ -3,13 +3,16 @@
 
 #include "activities/common/SceneKit.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/DateTime.h"
 #include "profiles_ui/forms/CharScrollView.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
+#include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
 
@@ -105,6 +108,26 @@ TEST_F(ProfileFormsTest, CreateChecksTheInputAndBackResetsTheForm) {
   EXPECT_FALSE(create->gameObject()->activeSelf());
   EXPECT_EQ(create->nameInputField->text(), "");
   EXPECT_TRUE(hooks.empty());
+}
+
+// The STEAM edition's create form leaves out the review rows and is 640 lower, once per screen
+// object; any other app keeps them.
+TEST_F(ProfileFormsTest, TheSteamEditionsCreateFormLeavesOutTheReviewRowsOnce) {
+  for (bool steam : {false, true}) {
+    *CommonGlobalStateData::appIdentificationMid = steam ? *ProfileApps::steamIdentifier : "Launcher";
+    OpenHost();
+    ASSERT_NE(create, nullptr);
+    const float height = create->whiteBackground->sizeDelta().y;
+    const float contentHeight = create->contentArea->sizeDelta().y;
+    create->Open();
+    Step();
+    create->Initialized();  // a second screen: no second shrink
+    EXPECT_EQ(create->reviewFrquencyToggle->gameObject()->activeSelf(), !steam);
+    EXPECT_EQ(create->reviewTimePrefToggle->gameObject()->activeSelf(), !steam);
+    EXPECT_FLOAT_EQ(create->whiteBackground->sizeDelta().y, steam ? height - 640 : height);
+    EXPECT_FLOAT_EQ(create->contentArea->sizeDelta().y, steam ? contentHeight - 640 : contentHeight);
+    if (steam) EXPECT_FLOAT_EQ(create->whiteBackground->offsetMin().x, 20.48f);
+  }
 }
 
 TEST_F(ProfileFormsTest, SlidersStepByTheirWeightWithinTheirRange) {

@@ -8,7 +8,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "profiles_ui/profiles/ProfileApps.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
 namespace {

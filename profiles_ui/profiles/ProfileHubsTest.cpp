@@ -15,7 +15,7 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
-#include "profiles_ui/profiles/ProfileApps.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/SelectKidsPopup.h"

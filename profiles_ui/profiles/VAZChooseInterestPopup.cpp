@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/forms/VAZInterestItem.h"
-#include "profiles_ui/profiles/ProfileApps.h"
+#include "profiles_ui/forms/ProfileApps.h"
 
 void VAZChooseInterestPopup::ShowContinue() {
   bool none = selectInterestList.empty();

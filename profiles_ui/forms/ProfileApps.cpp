@@ -1,4 +1,4 @@
-#include "profiles_ui/profiles/ProfileApps.h"
+#include "profiles_ui/forms/ProfileApps.h"
 
 #include "engine/device/CommonDeviceState.h"
 #include "engine/state/CommonGlobalStateData.h"
