@@ -44,11 +44,6 @@ std::string CurrentProfileId() {
   return profile ? profile->profile_ID : std::string();
 }
 
-template <class T>
-void MapAll(std::vector<Engine::Ref<T>>& refs, const Engine::CloneMap& map) {
-  for (auto& ref : refs) ref = map.Map(ref);
-}
-
 }  // namespace
 
 void PlayRecordingSound(const std::shared_ptr<Engine::AudioClip>& clip, std::function<void()> onComplete) {

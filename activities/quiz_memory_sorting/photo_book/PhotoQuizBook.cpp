@@ -13,10 +13,6 @@
 namespace PhotoQuiz {
 
 namespace {
-template <class T>
-void Remap(Engine::Ref<T>& ref, const Engine::CloneMap& map) {
-  ref = map.Map(ref.Get());
-}
 bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 PhotoQuizGameManager* Game() { return PhotoQuizGameManager::Instance(); }
 }  // namespace

@@ -13,10 +13,6 @@
 namespace QuizTime {
 
 namespace {
-template <class T>
-void Remap(Engine::Ref<T>& ref, const Engine::CloneMap& map) {
-  ref = map.Map(ref.Get());
-}
 bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 }  // namespace
 

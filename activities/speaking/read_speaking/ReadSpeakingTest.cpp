@@ -1,7 +1,5 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
-#include "platform/scene/SceneManager.h"
-
 namespace ReadSpeaking {
 namespace {
 
@@ -90,7 +88,7 @@ TEST_F(ReadSpeakingTest, AResumeDuringARecordingStartsTheAttemptAgainWithTheAnsw
 // The child leaves the page while the recording streams, at a different moment each time; the
 // page opened again tears the last one down with its recorder and socket.
 TEST_F(ReadSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
-  auto& peer = UseSocket();
+  UseSocket();
   UseMessageServer();
   for (int i = 0; i < 8; ++i) {
     auto* m = Open();
@@ -100,9 +98,7 @@ TEST_F(ReadSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
     StepFrames(i % 3);
   }
   // Left once more, for another page: every stream ends.
-  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
-  Engine::SceneManager::LoadScene("Elsewhere");
-  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 8; }));
+  EXPECT_TRUE(LeaveAndEndStreams(8));
 }
 
 }  // namespace

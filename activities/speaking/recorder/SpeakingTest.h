@@ -17,6 +17,7 @@
 #include "platform/device/Files.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"
@@ -92,6 +93,13 @@ class SpeakingWorld : public Engine::TestWorld {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+  }
+  // Leaves the page for an empty scene and steps until the recognizer's socket has seen
+  // `connections` sessions end; false after 30 s of real time.
+  bool LeaveAndEndStreams(int connections) {
+    Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
+    Engine::SceneManager::LoadScene("Elsewhere");
+    return StepUntil([&] { return socket->FinishedConnections() == connections; });
   }
   // Waits without stepping (the virtual clock stands) until `done` or 30 s of real time, running
   // what the main thread was handed.

@@ -328,7 +328,7 @@ TEST_F(SoundSpeakingTest, RowsThatCannotPlayAreRefused) {
 
 // The child leaves the page while the recording streams, at a different moment each time.
 TEST_F(SoundSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
-  auto& peer = UseSocket();
+  UseSocket();
   for (int i = 0; i < 6; ++i) {
     auto* m = Open();
     ASSERT_NE(m, nullptr);
@@ -338,9 +338,7 @@ TEST_F(SoundSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
     StepFrames(i % 3);
   }
   // Left once more, for another page: every stream ends.
-  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
-  Engine::SceneManager::LoadScene("Elsewhere");
-  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 6; }));
+  EXPECT_TRUE(LeaveAndEndStreams(6));
 }
 
 // Started on its own (no root object, no launcher): the scene loads the master data and plays its

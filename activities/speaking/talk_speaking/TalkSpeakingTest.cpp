@@ -19,7 +19,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Toast.h"
-#include "platform/scene/SceneManager.h"
 
 namespace TalkSpeaking {
 namespace {
@@ -303,7 +302,7 @@ TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
 
 // The child leaves the page while the recording streams, at a different moment each time.
 TEST_F(TalkSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
-  auto& peer = UseSocket();
+  UseSocket();
   for (int i = 0; i < 6; ++i) {
     auto* m = Open();
     ASSERT_NE(m, nullptr);
@@ -315,9 +314,7 @@ TEST_F(TalkSpeakingTest, LeavingMidRecordingAgainAndAgainTearsTheStreamDown) {
     StepFrames(i % 3);
   }
   // Left once more, for another page: every stream ends.
-  Engine::SceneManager::RegisterScene("Elsewhere", [](Engine::Scene) {});
-  Engine::SceneManager::LoadScene("Elsewhere");
-  EXPECT_TRUE(StepUntil([&] { return peer.FinishedConnections() == 6; }));
+  EXPECT_TRUE(LeaveAndEndStreams(6));
 }
 
 }  // namespace

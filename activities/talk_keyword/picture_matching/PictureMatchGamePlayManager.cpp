@@ -8,9 +8,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
-#include "masterdata/loader/MasterData.h"
 #include "platform/anim/TweenShortcuts.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Random.h"
@@ -26,7 +24,8 @@ void PictureMatchGamePlayManager::Awake() {
   if (LessonRoot::Present())
     TakeExercise();
   else
-    SetUpAlone();
+    SetUpAlone(static_cast<int>(ExerciseType::talk_picture_matching),
+               Orvane::MasterTableTalkPictureMatching::GetDic() != nullptr);
   isTutorial = launch().tutorial;
   auto row = ReadRow<Orvane::MasterTableTalkPictureMatching>();
   if (InGameUI) lineDataCollection = InGameUI->GetComponent<LineDataCollection>();
@@ -53,20 +52,6 @@ void PictureMatchGamePlayManager::Awake() {
   // The wall's place at the start is where round 2 slides it back to.
   if (background) distanceRight2Left = background->localPosition().x;
   Data().OnInitialize(exerciseID, row);
-}
-
-void PictureMatchGamePlayManager::SetUpAlone() {
-  if (!Orvane::MasterTableTalkPictureMatching::GetDic()) {
-    try {
-      Orvane::MasterData().LoadAssetbundle("online");
-    } catch (const std::exception& e) {
-      Debug::LogError(e.what());
-    }
-  }
-  TakeOwnExercise(static_cast<int>(ExerciseType::talk_picture_matching));
-  if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
-  // A sound service of the scene's own, unless one already runs (a second would take its channels).
-  if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
 }
 
 bool PictureMatchGamePlayManager::CheckRow(const Row& r) {

@@ -69,8 +69,6 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
   void Update() override;
 
  private:
-  // Started on its own: the sample master data when none is loaded, its own exercise, a sound service.
-  void SetUpAlone();
   bool CheckRow(const Row& r);
   PictureMatchGameManager& Data() const { return PictureMatchGameManager::Instance(); }
   void SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE page);
