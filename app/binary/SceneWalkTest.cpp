@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -227,6 +229,15 @@ class SceneWalkTest : public AppTest {
     }
   }
 
+  // The screen as drawn, as a PNG in the build folder's screens/, for people to look at.
+  static void WriteScreen(const std::string& name) {
+    std::filesystem::path folder = LUMENO_SCREENS_DIR;
+    std::filesystem::create_directories(folder);
+    auto png = Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG();
+    std::ofstream(folder / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+
   std::vector<std::string> missingKeys;
   std::vector<std::string> failures;
   int sink = 0;
@@ -257,10 +268,14 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
       return opened || ++frames > 200;
     });
     std::string scene = Engine::SceneManager::GetActiveScene().name();
-    if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene" || walked.count(scene))
-      continue;
-    check(scene + " (page " + id + ")");
-    walked.insert(scene);
+    if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene") continue;
+    if (walked.count(scene)) {
+      StepSeconds(2.0f, 0.05f);
+    } else {
+      check(scene + " (page " + id + ")");
+      walked.insert(scene);
+    }
+    WriteScreen("page_" + id + "_" + scene);
   }
   // Every other scene opened on its own.
   for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
@@ -269,6 +284,7 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
     Engine::SceneManager::LoadScene(scene);
     check(scene);
     walked.insert(scene);
+    WriteScreen("scene_" + scene);
   }
   EXPECT_GT(walked.size(), 1u);
   std::string all;
