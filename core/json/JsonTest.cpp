@@ -138,6 +138,30 @@ struct Mixed {
   VESK_PROPERTIES(Mixed, (Prop, &Mixed::Prop, nullptr))
 };
 
+// Writes another document while it is being written.
+struct WritesInHook : Utils::ISerializationCallbacks {
+  std::string inner;
+  std::vector<int> after = {7, 8};
+  void OnBeforeSerialize() override { inner = Json::Serialize(Pet{"dog", {4, 5, 6}}, nullptr, true); }
+  void OnAfterDeserialize() override {}
+  VESK_RECORD(WritesInHook, inner, after)
+};
+
+struct LongNames {
+  int aMemberNameLongerThanSixteen = 1;
+  std::string sixteenCharsName = "x";
+  VESK_RECORD(LongNames, aMemberNameLongerThanSixteen, sixteenCharsName)
+};
+
+struct ScalarLists {
+  std::vector<char16_t> units = {u'a', u'"', u'\x7f'};
+  std::vector<uint8_t> bytes = {0, 255};
+  std::vector<int64_t> longs = {-9223372036854775807 - 1, 1};
+  std::vector<float> singles = {0.1f, 1e7f};
+  std::vector<std::string> texts = {"", "a\tb"};
+  VESK_RECORD(ScalarLists, units, bytes, longs, singles, texts)
+};
+
 struct Twice {
   int a = 0;
   int b = 0;
@@ -247,6 +271,78 @@ TEST(JsonWriterTest, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart) {
        }) {
     EXPECT_EQ(Json::Serialize(bytes), "\"" + written + "\"") << name;
   }
+}
+
+TEST(JsonWriterTest, EscapesAtEveryPlaceOfALongText) {
+  struct Piece {
+    std::string bytes;
+    std::string written;
+  };
+  const std::vector<Piece> pieces = {
+      {" ", " "},
+      {"~", "~"},
+      {"\"", "\\\""},
+      {"\\", "\\\\"},
+      {"\t", "\\t"},
+      {std::string("\0", 1), "\\0"},
+      {"\x1f", "\\u001f"},
+      {"\x7f", "\\u007f"},
+      {"\xc3\xa9", "\\u00e9"},
+      {"\xf0\x9f\x98\x80", "\\ud83d\\ude00"},
+      {"\xe2\x82", "\\ufffd"},
+      {"\xff\x80", "\\ufffd\\ufffd"},
+  };
+  // Plain runs before and after the piece, across the eight-byte steps and the first growth of the text.
+  const std::vector<std::size_t> runs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 4093, 4100};
+  for (const auto& [bytes, written] : pieces)
+    for (std::size_t before : runs)
+      for (std::size_t after :
+           {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9}}) {
+        std::string head(before, 'a'), tail(after, 'z');
+        ASSERT_EQ(Json::Serialize(head + bytes + tail), "\"" + head + written + tail + "\"")
+            << written << " after " << before << ", before " << after;
+      }
+  // Several escapes in a row, and one every few bytes.
+  std::string mixed, expected;
+  for (int i = 0; i < 300; ++i) {
+    const Piece& piece = pieces[static_cast<std::size_t>(i) % pieces.size()];
+    std::string plain(static_cast<std::size_t>(i % 11), 'm');
+    mixed += piece.bytes + plain;
+    expected += piece.written + plain;
+  }
+  EXPECT_EQ(Json::Serialize(mixed), "\"" + expected + "\"");
+}
+
+TEST(JsonWriterTest, MembersAndListsOfEveryScalar) {
+  EXPECT_EQ(Json::Serialize(LongNames{}, nullptr, true),
+            R"({"aMemberNameLongerThanSixteen":1,"sixteenCharsName":"x"})");
+  EXPECT_EQ(Json::Serialize(LongNames{}),
+            "{\n\t\"aMemberNameLongerThanSixteen\": 1,\n\t\"sixteenCharsName\": \"x\"\n}");
+  EXPECT_EQ(Json::Serialize(ScalarLists{}, nullptr, true),
+            R"({"units":["a","\u0022","\u007f"],"bytes":[0,255],)"
+            R"("longs":[-9223372036854775808,1],"singles":[0.1,1E+07],"texts":["","a\tb"]})");
+  // Many records of one type, and of two types taking turns.
+  std::vector<Pet> pets(50, Pet{"p", {1}});
+  std::string many = Json::Serialize(pets, nullptr, true);
+  std::string one = R"({"name":"p","scores":[1]})";
+  std::string expected = "[" + one;
+  for (int i = 1; i < 50; ++i) expected += "," + one;
+  EXPECT_EQ(many, expected + "]");
+  std::vector<Holder> holders(3);
+  holders[1].pet = Pet{"q", {}};
+  EXPECT_EQ(Json::Serialize(holders, nullptr, true),
+            R"([{"kept":0,"list":[],"pet":{"name":"","scores":[]}},)"
+            R"({"kept":0,"list":[],"pet":{"name":"q","scores":[]}},)"
+            R"({"kept":0,"list":[],"pet":{"name":"","scores":[]}}])");
+}
+
+TEST(JsonWriterTest, AWriteInsideAWrite) {
+  WritesInHook w;
+  const std::string inner = R"({\"name\":\"dog\",\"scores\":[4,5,6]})";
+  EXPECT_EQ(Json::Serialize(w, nullptr, true), R"({"inner":")" + inner + R"(","after":[7,8]})");
+  std::ostringstream out;
+  Json::Serialize(w, &out, nullptr, true);
+  EXPECT_EQ(out.str(), R"({"inner":")" + inner + R"(","after":[7,8]})");
 }
 
 TEST(JsonWriterTest, DatesContainersAndNulls) {
