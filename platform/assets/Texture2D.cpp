@@ -386,12 +386,21 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   int channels = alpha ? 4 : 3;
   std::vector<uint8_t> top(static_cast<size_t>(width_) * height_ * channels);
   uint8_t* out = top.data();
-  for (int j = height_ - 1; j >= 0; --j)
+  // Kept as the file holds it: rows are only turned top-down.
+  bool asStored = format_ == TextureFormat::RGBA32 || format_ == TextureFormat::RGB24;
+  size_t rowBytes = static_cast<size_t>(width_) * channels;
+  for (int j = height_ - 1; j >= 0; --j) {
+    if (asStored) {
+      std::memcpy(out, data_.data() + static_cast<size_t>(j) * rowBytes, rowBytes);
+      out += rowBytes;
+      continue;
+    }
     for (int i = 0; i < width_; ++i) {
       Color32 c = Read(i, j);
       *out++ = c.r, *out++ = c.g, *out++ = c.b;
       if (alpha) *out++ = c.a;
     }
+  }
   return ImageCodec::EncodePng(top, width_, height_, channels);
 }
 
