@@ -2,6 +2,10 @@
 
 namespace Engine {
 
-void RegisterAnimTypes() { TypeOf<AnimationEvent>(); }
+void RegisterAnimTypes() {
+  TypeOf<AnimationEvent>();
+  TypeOf<Keyframe>();
+  TypeOf<AnimationCurve>();
+}
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ struct Keyframe {
   Keyframe(float time, float value) : time(time), value(value) {}
   Keyframe(float time, float value, float inTangent, float outTangent)
       : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
+  friend bool operator==(const Keyframe&, const Keyframe&) = default;
 };
 
 // What a curve gives before its first and after its last key.
@@ -44,6 +45,9 @@ class AnimationCurve {
 
   CurveWrapMode preWrapMode = CurveWrapMode::Clamp;
   CurveWrapMode postWrapMode = CurveWrapMode::Clamp;
+
+  // Same keys and wrap modes.
+  friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
  private:
   std::vector<Keyframe> keys_;

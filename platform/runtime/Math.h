@@ -278,6 +278,8 @@ struct Matrix4x4 {
   Vector3 MultiplyVector(Vector3 v) const;
   Vector4 operator*(Vector4 v) const;
   friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+  // Element by element, exactly.
+  friend bool operator==(const Matrix4x4&, const Matrix4x4&) = default;
 };
 
 struct Color32;

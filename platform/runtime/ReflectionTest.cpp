@@ -520,6 +520,9 @@ TEST(ReflectionTest, EngineValueTypesWithTheirMembers) {
            Case{TypeOf<Engine::Color32>(), {"r", "g", "b", "a"}},
            Case{TypeOf<Engine::Rect>(), {"x", "y", "width", "height"}},
            Case{TypeOf<Engine::Bounds>(), {"center", "extents", "size", "min", "max"}},
+           Case{TypeOf<Engine::Ray>(), {"origin", "direction"}},
+           Case{TypeOf<Engine::Ray2D>(), {"origin", "direction"}},
+           Case{TypeOf<Engine::Matrix4x4>(), {}},
            Case{TypeOf<Engine::TimeSpan>(),
                 {"Ticks", "TotalDays", "TotalHours", "TotalSeconds", "TotalMilliseconds"}},
        }) {
@@ -538,6 +541,13 @@ TEST(ReflectionTest, EngineValueTypesWithTheirMembers) {
   EXPECT_FALSE(TypeOf<Engine::Quaternion>().isZero(&q));
   Engine::TimeSpan span(5);
   EXPECT_FALSE(TypeOf<Engine::TimeSpan>().isZero(&span));
+  // A matrix lists no members; its zero test still sees every element.
+  Engine::Matrix4x4 matrix;
+  EXPECT_TRUE(TypeOf<Engine::Matrix4x4>().isZero(&matrix));
+  matrix(3, 2) = 1;
+  EXPECT_FALSE(TypeOf<Engine::Matrix4x4>().isZero(&matrix));
+  auto ray = TypeOf<Engine::Ray>().make();
+  EXPECT_EQ(Engine::Vector3(0, 0, 0), static_cast<Engine::Ray*>(ray.get())->direction);
   TypeOf<Engine::TimeSpan>().zero(&span);
   EXPECT_EQ(span.Ticks(), 0);
   EXPECT_EQ(TypeOf<Engine::Color32>().FindMember("r")->type, &TypeOf<uint8_t>());

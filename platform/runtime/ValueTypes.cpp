@@ -11,6 +11,9 @@ void RegisterValueTypes() {
   TypeOf<Color32>();
   TypeOf<Rect>();
   TypeOf<Bounds>();
+  TypeOf<Ray>();
+  TypeOf<Ray2D>();
+  TypeOf<Matrix4x4>();
   TypeOf<TimeSpan>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's value types, registered with their members: Vector2, Vector3, Vector4, Quaternion,
-// Color, Color32, Rect, Bounds and TimeSpan. Include this header wherever TypeOf names one of them.
+// Color, Color32, Rect, Bounds, Ray, Ray2D, Matrix4x4 and TimeSpan. Include this header wherever
+// TypeOf names one of them.
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Math.h"
@@ -84,6 +85,28 @@ struct TypeDescription<Bounds> {
     b.Property<&Bounds::min, nullptr>("min");
     b.Property<&Bounds::max, nullptr>("max");
   }
+};
+
+template <>
+struct TypeDescription<Ray> {
+  static void Fields(RecordBuilder<Ray>& b) {
+    b.Field<&Ray::origin>("origin");
+    b.Field<&Ray::direction>("direction");
+  }
+};
+
+template <>
+struct TypeDescription<Ray2D> {
+  static void Fields(RecordBuilder<Ray2D>& b) {
+    b.Field<&Ray2D::origin>("origin");
+    b.Field<&Ray2D::direction>("direction");
+  }
+};
+
+// A value without listed members: its sixteen elements are one array.
+template <>
+struct TypeDescription<Matrix4x4> {
+  static void Fields(RecordBuilder<Matrix4x4>&) {}
 };
 
 template <>

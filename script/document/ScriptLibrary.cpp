@@ -24,6 +24,24 @@ ScriptLibrary* ScriptLibrary::FindLoaded(const Engine::Guid& guid) {
   return nullptr;
 }
 
+int ScriptLibrary::AddDisposed(LibraryDelegate handler) {
+  int id = nextDisposedId_++;
+  disposed_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void ScriptLibrary::RemoveDisposed(int id) {
+  std::erase_if(disposed_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void ScriptLibrary::RaiseDisposed() {
+  if (disposedRaised_) return;
+  disposedRaised_ = true;
+  // A handler may unsubscribe: walk a copy.
+  auto handlers = disposed_;
+  for (auto& [id, handler] : handlers) handler(*this);
+}
+
 void ScriptLibrary::AddLibraryDependency(const ScriptLibrary& library) {
   if (DependencyIndex(library.guid) < 0) libraryDependencies.push_back(library.guid);
 }

@@ -2,6 +2,7 @@
 // The parts of a script library that values and variables stand on: its name, GUID, read-only flag,
 // ordered dependency list and modified mark. A member of a dependency is named "[index].name" in
 // script texts. The library document (its reader, writer and tables) builds on this.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,9 +20,20 @@ class ScriptFunction;
 
 class ScriptLibrary {
  public:
+  using LibraryDelegate = std::function<void(ScriptLibrary&)>;
+
   ScriptLibrary(Engine::Guid guid, std::string name, bool readOnly = false)
       : guid(guid), name_(std::move(name)), isReadOnly(readOnly) {}
-  virtual ~ScriptLibrary() = default;
+  // A library destroyed without being disposed still tells its Disposed handlers.
+  virtual ~ScriptLibrary() { RaiseDisposed(); }
+  ScriptLibrary(const ScriptLibrary&) = delete;
+  ScriptLibrary& operator=(const ScriptLibrary&) = delete;
+
+  // The Disposed event: raised once, when the library's owner disposes it. Returns an id for
+  // RemoveDisposed.
+  int AddDisposed(LibraryDelegate handler);
+  void RemoveDisposed(int id);
+  void RaiseDisposed();
 
   // The name of the library's text asset when it has one, else its stored name.
   const std::string& Name() const { return assetName_ ? *assetName_ : name_; }
@@ -75,6 +87,9 @@ class ScriptLibrary {
   std::optional<std::string> assetName_;
   std::optional<std::string> scriptName_;
   bool modified_ = false;
+  std::vector<std::pair<int, LibraryDelegate>> disposed_;
+  int nextDisposedId_ = 1;
+  bool disposedRaised_ = false;
 
  public:
   bool isReadOnly;

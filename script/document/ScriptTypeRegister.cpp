@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/anim/AnimTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
@@ -156,6 +158,8 @@ void RegisterScriptValueTypes() {
     Engine::TypeOf<Engine::Value>();
     Engine::Value::TypeDescriptorType();
     Engine::RegisterValueTypes();
+    Engine::TypeOf<Engine::LayerMask>();
+    Engine::TypeOf<Engine::AnimationCurve>();
     return true;
   }();
   (void)done;

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/debug/Debug.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -63,6 +65,100 @@ std::string_view Drop(std::string_view part, std::size_t n) { return part.size()
 
 std::string FloatText(float v) { return Engine::FormatNumber(v, "G7"); }
 std::string DoubleText(double v) { return Engine::FormatNumber(v, "G15"); }
+
+// The text's wrap-mode numbers: 0 default, 1 once (clamp), 2 loop, 4 ping-pong, 8 clamp forever;
+// any other reads as 0. The platform's curves clamp in every mode but the two repeating ones.
+Engine::CurveWrapMode ReadWrapMode(std::string_view text) {
+  switch (Engine::TryParseInt(text).value_or(0)) {
+    case 2:
+      return Engine::CurveWrapMode::Loop;
+    case 4:
+      return Engine::CurveWrapMode::PingPong;
+    default:
+      return Engine::CurveWrapMode::Clamp;
+  }
+}
+int WrapModeNumber(Engine::CurveWrapMode mode) {
+  switch (mode) {
+    case Engine::CurveWrapMode::Loop:
+      return 2;
+    case Engine::CurveWrapMode::PingPong:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+// "pre post (time,value,in,out) ...": fewer than the two modes is no curve; a key that is not
+// four numbers in parentheses is skipped.
+Value ReadCurve(std::string_view text) {
+  auto parts = SplitSpaces(text);
+  if (parts.size() < 2) return {};
+  Engine::AnimationCurve curve;
+  curve.preWrapMode = ReadWrapMode(parts[0]);
+  curve.postWrapMode = ReadWrapMode(parts[1]);
+  std::vector<Engine::Keyframe> keys;
+  for (std::size_t i = 2; i < parts.size(); ++i) {
+    if (parts[i].size() < 2) continue;
+    std::string_view key = parts[i].substr(1, parts[i].size() - 2);
+    // At most four pieces: the last keeps any further commas (and then reads as 0).
+    std::string_view pieces[4];
+    std::size_t count = 0;
+    while (count < 3) {
+      auto comma = key.find(',');
+      if (comma == std::string_view::npos) break;
+      pieces[count++] = key.substr(0, comma);
+      key.remove_prefix(comma + 1);
+    }
+    pieces[count++] = key;
+    if (count != 4) continue;
+    keys.emplace_back(ReadFloat(pieces[0]), ReadFloat(pieces[1]), ReadFloat(pieces[2]), ReadFloat(pieces[3]));
+  }
+  curve.set_keys(std::move(keys));
+  return Value::Box(std::move(curve));
+}
+
+std::string CurveText(const Engine::AnimationCurve& curve) {
+  std::string out = "[ANIM:" + std::to_string(WrapModeNumber(curve.preWrapMode)) + " " +
+                    std::to_string(WrapModeNumber(curve.postWrapMode)) + " ";
+  bool first = true;
+  for (const Engine::Keyframe& key : curve.keys()) {
+    if (!first) out += ' ';
+    first = false;
+    out += "(" + FloatText(key.time) + "," + FloatText(key.value) + "," + FloatText(key.inTangent) + "," +
+           FloatText(key.outTangent) + ")";
+  }
+  return out + "]";
+}
+
+// Row by row: m00, m01, m02, m03, m10, ... m33.
+Value ReadMatrix(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    auto semicolon = text.find(';', start);
+    parts.push_back(text.substr(start, semicolon == std::string_view::npos ? semicolon : semicolon - start));
+    if (semicolon == std::string_view::npos || parts.size() > 16) break;
+    start = semicolon + 1;
+  }
+  if (parts.size() != 16) return {};
+  Engine::Matrix4x4 matrix;
+  for (int i = 0; i < 16; ++i) matrix(i / 4, i % 4) = ReadFloat(parts[i]);
+  return Value::Box(matrix);
+}
+
+std::string MatrixText(const Engine::Matrix4x4& matrix) {
+  std::string out = "[MX4x4:";
+  for (int i = 0; i < 16; ++i) {
+    if (i) out += ';';
+    out += FloatText(matrix(i / 4, i % 4));
+  }
+  return out + "]";
+}
+
+std::string VectorText(Engine::Vector2 v) { return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + "]"; }
+std::string VectorText(Engine::Vector3 v) {
+  return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + "]";
+}
 
 std::string Context(const ScriptLibrary& library) {
   if (library.ScriptName()) return "script [" + *library.ScriptName() + "]";
@@ -172,6 +268,8 @@ class Parser {
     }
     if (expected->IsArray()) return Array(property, text, *expected, depth);
     if (expected->kind == TypeKind::List && expected->list) return List(property, text, *expected, depth);
+    if (expected == &Engine::TypeOf<Engine::LayerMask>())
+      return Value::From(Engine::LayerMask(Engine::TryParseInt(text).value_or(0)));
     if (expected == &Value::TypeDescriptorType()) {
       const TypeInfo* type = ScriptTypeRegister::FindType(text, allowEditor_);
       return type ? Value::OfType(*type) : Value();
@@ -430,11 +528,25 @@ class Parser {
                           Continuation(node_, library_, property));
       return BoxReference(std::move(ref));
     }
+    if (starts("ANIM:")) return ReadCurve(rest(5));
     if (starts("QX:")) {
       auto parts = SplitSpaces(inner);
       if (parts.size() != 4) return {};
       return Value::Box(Engine::Quaternion(ReadFloat(Drop(parts[0], 3)), ReadFloat(Drop(parts[1], 2)),
                                            ReadFloat(Drop(parts[2], 2)), ReadFloat(Drop(parts[3], 2))));
+    }
+    if (starts("RAY:")) {
+      // Two vectors joined by '-': "[X:.. Y:.. Z:..]-[X:.. Y:.. Z:..]", origin first.
+      std::string_view body = inner.substr(4);
+      auto cut = body.find("]-[");
+      if (cut == std::string_view::npos) return {};
+      Value origin = Parse(property, body.substr(0, cut + 1), nullptr, depth + 1);
+      Value direction = Parse(property, body.substr(cut + 2), nullptr, depth + 1);
+      if (auto* o = origin.As<Engine::Vector3>())
+        if (auto* d = direction.As<Engine::Vector3>()) return Value::Box(Engine::Ray(*o, *d));
+      if (auto* o = origin.As<Engine::Vector2>())
+        if (auto* d = direction.As<Engine::Vector2>()) return Value::Box(Engine::Ray2D(*o, *d));
+      return {};
     }
     if (starts("X:")) {
       auto parts = SplitSpaces(inner);
@@ -444,6 +556,7 @@ class Parser {
       if (parts.size() == 2) return Value::Box(Engine::Vector2(f(0), f(1)));
       return {};
     }
+    if (starts("MX4x4:")) return ReadMatrix(inner.substr(6));
     if (starts("R:")) {
       auto parts = SplitSpaces(inner);
       // A colour with fewer than four parts is no colour.
@@ -556,14 +669,10 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
   const void* data = o->Object();
   if (type == &Engine::TypeOf<Engine::TimeSpan>())
     return static_cast<const Engine::TimeSpan*>(data)->ToString();
-  if (type == &Engine::TypeOf<Engine::Vector2>()) {
-    auto v = *static_cast<const Engine::Vector2*>(data);
-    return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + "]";
-  }
-  if (type == &Engine::TypeOf<Engine::Vector3>()) {
-    auto v = *static_cast<const Engine::Vector3*>(data);
-    return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + "]";
-  }
+  if (type == &Engine::TypeOf<Engine::Vector2>())
+    return VectorText(*static_cast<const Engine::Vector2*>(data));
+  if (type == &Engine::TypeOf<Engine::Vector3>())
+    return VectorText(*static_cast<const Engine::Vector3*>(data));
   if (type == &Engine::TypeOf<Engine::Vector4>()) {
     auto v = *static_cast<const Engine::Vector4*>(data);
     return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + " W:" + FloatText(v.w) +
@@ -574,15 +683,29 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
     return "[QX:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) +
            " W:" + FloatText(v.w) + "]";
   }
+  if (type == &Engine::TypeOf<Engine::Matrix4x4>())
+    return MatrixText(*static_cast<const Engine::Matrix4x4*>(data));
   if (type == &Engine::TypeOf<Engine::Color>()) {
     auto v = *static_cast<const Engine::Color*>(data);
     return "[R:" + FloatText(v.r) + " G:" + FloatText(v.g) + " B:" + FloatText(v.b) + " A:" + FloatText(v.a) +
            "]";
   }
+  if (type == &Engine::TypeOf<Engine::Ray>()) {
+    const auto& ray = *static_cast<const Engine::Ray*>(data);
+    return "[RAY:" + VectorText(ray.origin) + "-" + VectorText(ray.direction) + "]";
+  }
+  if (type == &Engine::TypeOf<Engine::Ray2D>()) {
+    const auto& ray = *static_cast<const Engine::Ray2D*>(data);
+    return "[RAY:" + VectorText(ray.origin) + "-" + VectorText(ray.direction) + "]";
+  }
   if (auto variable = UnboxReference<IScriptVariable>(value))
     return ScriptUtility::SerializeValue(*variable, library);
   if (auto expression = UnboxReference<ScriptExpression>(value))
     return "[EXP:" + expression->ToString() + "]";
+  if (type == &Engine::TypeOf<Engine::AnimationCurve>())
+    return CurveText(*static_cast<const Engine::AnimationCurve*>(data));
+  if (type == &Engine::TypeOf<Engine::LayerMask>())
+    return std::to_string(static_cast<const Engine::LayerMask*>(data)->value);
   if (const TypeInfo* described = value.AsTypeDescriptor())
     return ScriptTypeRegister::CanonicalName(*described);
   std::shared_ptr<ScriptSerializationCodec> codec;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/debug/Debug.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/ValueTypes.h"
@@ -174,6 +178,96 @@ TEST(ScriptUtilityTest, WrittenReadAndWrittenAgainGiveTheSameText) {
   EXPECT_EQ("[TYPE:System.Int32 DATA:5]", ScriptUtility::SerializeBoxedValue(Value(5), nullptr).value_or(""));
   // A dictionary has no form.
   EXPECT_FALSE(ScriptUtility::SerializeValue(Value::NewMap(), nullptr));
+}
+
+Engine::Matrix4x4 Counting(float first) {
+  Engine::Matrix4x4 m;
+  for (int i = 0; i < 16; ++i) m(i / 4, i % 4) = static_cast<float>(i + 1);
+  m(0, 0) = first;
+  return m;
+}
+
+TEST(ScriptUtilityTest, CurvesRaysMatricesAndLayerMasksRoundTrip) {
+  Engine::AnimationCurve stepped({Engine::Keyframe(0, 0, 0, 1),
+                                  Engine::Keyframe(1, -2.5f, std::numeric_limits<float>::infinity(), 0.5f)});
+  stepped.preWrapMode = Engine::CurveWrapMode::Loop;
+  stepped.postWrapMode = Engine::CurveWrapMode::PingPong;
+  struct Case {
+    Value value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Value::Box(Counting(-12.345f)), "[MX4x4:-12.345;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16]"},
+      // Row by row: the translation is the last element of the first three rows.
+      {Value::Box(Engine::Matrix4x4::TRS(Engine::Vector3(1, 2, 3), Engine::Quaternion(0, 0, 0, 1),
+                                         Engine::Vector3(1, 1, 1))),
+       "[MX4x4:1;0;0;1;0;1;0;2;0;0;1;3;0;0;0;1]"},
+      {Value::Box(Engine::Ray(Engine::Vector3(-1, 2, -3.5f), Engine::Vector3(0, 0, -4))),
+       "[RAY:[X:-1 Y:2 Z:-3.5]-[X:0 Y:0 Z:-1]]"},
+      {Value::Box(Engine::Ray2D(Engine::Vector2(-1.5f, 2), Engine::Vector2(0, -1))),
+       "[RAY:[X:-1.5 Y:2]-[X:0 Y:-1]]"},
+      {Value::Box(stepped), "[ANIM:2 4 (0,0,0,1) (1,-2.5,Infinity,0.5)]"},
+      {Value::Box(Engine::AnimationCurve()), "[ANIM:1 1 ]"},
+      {Value::From(Engine::LayerMask((1 << 0) | (1 << 4))), "17"},
+      {Value::From(Engine::LayerMask(Engine::AllLayers)), "-1"},
+  };
+  for (const auto& c : cases) {
+    std::string first = Write(c.value);
+    EXPECT_EQ(c.text, first);
+    EXPECT_EQ(first, Write(Parse(first, c.value.Type()))) << first;
+    auto boxed = ScriptUtility::SerializeBoxedValue(c.value, nullptr);
+    ASSERT_TRUE(boxed);
+    EXPECT_EQ(first, Write(Parse(*boxed, &TypeOf<Value>()))) << *boxed;
+  }
+
+  // What is read is the value itself, not only its text.
+  Value matrix = Parse("[MX4x4:-12.345;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16]", nullptr);
+  ASSERT_NE(nullptr, matrix.As<Engine::Matrix4x4>());
+  EXPECT_EQ(Counting(-12.345f), *matrix.As<Engine::Matrix4x4>());
+  Value ray = Parse("[RAY:[X:-1 Y:2 Z:-3.5]-[X:0 Y:0 Z:-1]]", nullptr);
+  ASSERT_NE(nullptr, ray.As<Engine::Ray>());
+  EXPECT_EQ(Engine::Vector3(-1, 2, -3.5f), ray.As<Engine::Ray>()->origin);
+  EXPECT_EQ(Engine::Vector3(0, 0, -1), ray.As<Engine::Ray>()->direction);
+  Value curve = Parse("[ANIM:2 4 (0,0,0,1) (1,-2.5,Infinity,0.5)]", nullptr);
+  ASSERT_NE(nullptr, curve.As<Engine::AnimationCurve>());
+  EXPECT_EQ(stepped, *curve.As<Engine::AnimationCurve>());
+  Value mask = Parse("17", &TypeOf<Engine::LayerMask>());
+  ASSERT_NE(nullptr, mask.As<Engine::LayerMask>());
+  EXPECT_EQ(17, mask.As<Engine::LayerMask>()->value);
+}
+
+TEST(ScriptUtilityTest, MalformedCurvesRaysMatricesAndLayerMasks) {
+  using Engine::AnimationCurve;
+  using Engine::Keyframe;
+  AnimationCurve loops;
+  loops.preWrapMode = Engine::CurveWrapMode::Loop;
+  loops.postWrapMode = Engine::CurveWrapMode::PingPong;
+  struct Case {
+    const char* text;
+    const Engine::TypeInfo* type;
+    Value value;
+  };
+  const Case cases[] = {
+      {"[MX4x4:1;2;3]", nullptr, Value()},
+      {"[MX4x4:1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17]", nullptr, Value()},
+      {"[MX4x4:x;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16]", nullptr, Value::Box(Counting(0))},
+      {"[RAY:[X:1 Y:2 Z:3]]", nullptr, Value()},
+      {"[RAY:[X:1 Y:2 Z:3]-[X:0 Y:1]]", nullptr, Value()},
+      {"[RAY:[X:1 Y:2]-[QX:0 Y:0 Z:0 W:1]]", nullptr, Value()},
+      {"[ANIM:1]", nullptr, Value()},
+      {"[ANIM:]", nullptr, Value()},
+      {"[ANIM:0 0]", nullptr, Value::Box(AnimationCurve())},
+      // Modes outside 0, 1, 2, 4, 8 read as 0; keys that are not four numbers are skipped, and a
+      // fifth number stays in the fourth piece, which then reads as 0.
+      {"[ANIM:3 x (0,1,0,0) (bad) (1,2,3) (2,3,0,0,9) ()]", nullptr,
+       Value::Box(AnimationCurve({Keyframe(0, 1, 0, 0), Keyframe(2, 3, 0, 0)}))},
+      {"[ANIM:2 4]", nullptr, Value::Box(loops)},
+      {"[ANIM:8 1]", nullptr, Value::Box(AnimationCurve())},
+      {"lots", &TypeOf<Engine::LayerMask>(), Value::From(Engine::LayerMask(0))},
+      {"5", &TypeOf<Engine::Matrix4x4>(), Value()},
+      {"5", &TypeOf<Engine::AnimationCurve>(), Value()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Same(c.value, Parse(c.text, c.type))) << c.text;
 }
 
 TEST(ScriptUtilityTest, ExpressionsAndGlobals) {

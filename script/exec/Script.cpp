@@ -487,6 +487,23 @@ void Script::Dispose() {
     ScriptLibraryText::CleanUp(*internalLibrary_);
     internalLibrary_->variables.clear();
   }
+  // A handler may unsubscribe: walk a copy.
+  auto handlers = disposed_;
+  for (auto& [id, handler] : handlers) handler(*this);
+}
+
+int Script::AddDisposed(ScriptDelegate handler) {
+  int id = nextDisposedId_++;
+  disposed_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Script::RemoveDisposed(int id) {
+  std::erase_if(disposed_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Script::OnEditedNode(ScriptNode& node) {
+  if (internalLibrary_) ScriptLibraryEdits::OnEditedNode(*internalLibrary_, node);
 }
 
 }  // namespace VeskScript

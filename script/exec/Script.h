@@ -139,8 +139,17 @@ class Script final : public IScriptExecutor {
   std::unique_ptr<Script> MakeACopy() const { return MakeACopy(instanceName_ + " (copy)"); }
   std::unique_ptr<Script> MakeACopy(std::string instanceName) const;
   void CopyFrom(const Script& script);
-  // Deactivates an active script first, so its nodes let go of their subscriptions.
+  // Deactivates an active script first, so its nodes let go of their subscriptions; raises Disposed
+  // last.
   void Dispose();
+  // The Disposed event; returns an id for RemoveDisposed.
+  int AddDisposed(ScriptDelegate handler);
+  void RemoveDisposed(int id);
+
+  // ---- editing ----
+  // After an authoring host edited a node: a parameter, return or event-port node of a function
+  // body rebuilds the function's signature, and the change is passed on.
+  void OnEditedNode(ScriptNode& node);
 
   int AddRef() { return ++refCount_; }
   int ReleaseRef();
@@ -170,6 +179,8 @@ class Script final : public IScriptExecutor {
   uint64_t perfUpdateCount_ = 0;
   int budgetErrorFrame_ = -1;
   IScriptHolder* owner_ = nullptr;
+  std::vector<std::pair<int, ScriptDelegate>> disposed_;
+  int nextDisposedId_ = 1;
 
   void BindRegisteredLink(const std::shared_ptr<ScriptActor>& actor);
 };

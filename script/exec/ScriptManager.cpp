@@ -71,6 +71,7 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
 void DisposeLibrary(ScriptLibrary& library) {
   ScriptLibrary::UnregisterLoaded(&library);
   ScriptLibraryText::CleanUp(library);
+  library.RaiseDisposed();
 }
 
 // Takes a library out of the registry and frees it.

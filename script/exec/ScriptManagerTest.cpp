@@ -14,6 +14,7 @@
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptManager.h"
+#include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
@@ -288,6 +289,22 @@ TEST_F(ScriptManagerTest, AFailingLibraryOfAListDoesNotStopTheOthers) {
   ScriptLibrary* a = ScriptManager::FindLibrary(G(kGuidA));
   ASSERT_NE(nullptr, a);
   EXPECT_EQ(ScriptLibraryText::FindFunction(*a, "FromA"), NodeOf<LibraryLinkProbe>(*b, "FromB")->found);
+}
+
+TEST_F(ScriptManagerTest, UnloadedMastersLeaveTheEditRegistry) {
+  auto libraryAsset = Asset("A", "<library guid=" + std::string(kGuidA) + ">\n</library>\n");
+  auto scriptAsset = Asset("Hero", ScriptText());
+  ScriptLibrary* library = ScriptManager::GetOrLoadLibrary(G(kGuidA), libraryAsset, false);
+  Script* script = ScriptManager::GetOrLoadScript(G(kScriptGuid), scriptAsset, false);
+  ASSERT_NE(nullptr, library);
+  ASSERT_NE(nullptr, script);
+  ScriptModifications::AddLoadedLibrary(*library);
+  ScriptModifications::AddLoadedScript(*script);
+  libraryAsset->Destroy();
+  scriptAsset.reset();
+  ScriptManager::UnloadDestroyed();
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedLibraries());
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedScripts());
 }
 
 TEST_F(ScriptManagerTest, MastersOfDestroyedAssetsAreUnloaded) {

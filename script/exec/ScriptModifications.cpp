@@ -14,6 +14,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptManager.h"
 
 namespace VeskScript {
@@ -23,6 +24,9 @@ namespace {
 struct State {
   std::vector<ScriptLibrary*> loadedLibraries;
   std::vector<Script*> loadedScripts;
+  // The Disposed subscription of each entry above, in the same order.
+  std::vector<int> librarySubscriptions;
+  std::vector<int> scriptSubscriptions;
   ScriptModifications::ScriptDelegate onScriptModified;
   ScriptModifications::LibraryDelegate onLibraryModified;
   ScriptModifications::ScriptDelegate onScriptReimported;
@@ -86,20 +90,37 @@ std::vector<T*> Snapshot(const std::vector<T*>& list) {
 
 // ---- registry ----
 
-void ScriptModifications::AddLoadedLibrary(ScriptLibrary& library) { state->loadedLibraries.push_back(&library); }
-
-void ScriptModifications::RemoveLoadedLibrary(ScriptLibrary& library) {
-  auto& list = state->loadedLibraries;
-  auto it = std::find(list.begin(), list.end(), &library);
-  if (it != list.end()) list.erase(it);
+void ScriptModifications::AddLoadedLibrary(ScriptLibrary& library) {
+  State& s = *state;
+  s.loadedLibraries.push_back(&library);
+  s.librarySubscriptions.push_back(
+      library.AddDisposed([](ScriptLibrary& disposed) { Library_Disposed(disposed); }));
 }
 
-void ScriptModifications::AddLoadedScript(Script& script) { state->loadedScripts.push_back(&script); }
+void ScriptModifications::RemoveLoadedLibrary(ScriptLibrary& library) {
+  State& s = *state;
+  auto it = std::find(s.loadedLibraries.begin(), s.loadedLibraries.end(), &library);
+  if (it == s.loadedLibraries.end()) return;
+  auto index = it - s.loadedLibraries.begin();
+  library.RemoveDisposed(s.librarySubscriptions[index]);
+  s.loadedLibraries.erase(it);
+  s.librarySubscriptions.erase(s.librarySubscriptions.begin() + index);
+}
+
+void ScriptModifications::AddLoadedScript(Script& script) {
+  State& s = *state;
+  s.loadedScripts.push_back(&script);
+  s.scriptSubscriptions.push_back(script.AddDisposed([](Script& disposed) { Script_Disposed(disposed); }));
+}
 
 void ScriptModifications::RemoveLoadedScript(Script& script) {
-  auto& list = state->loadedScripts;
-  auto it = std::find(list.begin(), list.end(), &script);
-  if (it != list.end()) list.erase(it);
+  State& s = *state;
+  auto it = std::find(s.loadedScripts.begin(), s.loadedScripts.end(), &script);
+  if (it == s.loadedScripts.end()) return;
+  auto index = it - s.loadedScripts.begin();
+  script.RemoveDisposed(s.scriptSubscriptions[index]);
+  s.loadedScripts.erase(it);
+  s.scriptSubscriptions.erase(s.scriptSubscriptions.begin() + index);
 }
 
 const std::vector<ScriptLibrary*>* ScriptModifications::LoadedLibraries() {
@@ -361,6 +382,17 @@ void ScriptLibraryEdits::MoveFunction(ScriptLibrary& library, ScriptFunction& fu
   if (library.isReadOnly) return;
   function.SetPath(NormalisedPath(newPath, true));
   SetModified(library);
+}
+
+void ScriptLibraryEdits::OnEditedNode(ScriptLibrary&, ScriptNode& node) {
+  ScriptStage* stage = node.Stage();
+  ScriptFunction* function = stage ? stage->Function() : nullptr;
+  if (!function) return;
+  if (!dynamic_cast<FuncParamScriptNode*>(&node) && !dynamic_cast<FuncReturnScriptAction*>(&node) &&
+      !dynamic_cast<FuncEventScriptAction*>(&node))
+    return;
+  function->CollectStageInfo();
+  ScriptModifications::UpdatedFunction(*function);
 }
 
 void ScriptLibraryEdits::SetModified(ScriptLibrary& library) {

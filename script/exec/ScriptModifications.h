@@ -20,6 +20,7 @@ class IScriptVariable;
 class Script;
 class ScriptFunction;
 class ScriptLibrary;
+class ScriptNode;
 class ScriptStage;
 
 // A node that uses a library function and follows its changes (a call node re-reads its ports).
@@ -37,12 +38,13 @@ class ScriptModifications {
   using LibraryDelegate = std::function<void(ScriptLibrary&)>;
   using LoadAllScriptsDelegate = std::function<void()>;
 
-  // Registering twice lists a document twice. The lists are null while empty.
+  // Registering twice lists a document twice. The lists are null while empty. A registered document
+  // leaves the registry by itself when it is disposed.
   static void AddLoadedLibrary(ScriptLibrary& library);
   static void RemoveLoadedLibrary(ScriptLibrary& library);
   static void AddLoadedScript(Script& script);
   static void RemoveLoadedScript(Script& script);
-  // What a host calls when a registered document is disposed.
+  // The handlers of the documents' Disposed events.
   static void Library_Disposed(ScriptLibrary& library) { RemoveLoadedLibrary(library); }
   static void Script_Disposed(Script& script) { RemoveLoadedScript(script); }
   static const std::vector<ScriptLibrary*>* LoadedLibraries();
@@ -109,6 +111,10 @@ class ScriptLibraryEdits {
   static void RemoveFunction(ScriptLibrary& library, std::string_view name);
   static void RenameFunction(ScriptLibrary& library, ScriptFunction& function, std::string_view newName);
   static void MoveFunction(ScriptLibrary& library, ScriptFunction& function, std::string_view newPath);
+
+  // After an authoring host edited a node of one of the library's function bodies: a parameter,
+  // return or event-port node rebuilds the function's signature, and the change is passed on.
+  static void OnEditedNode(ScriptLibrary& library, ScriptNode& node);
 
   // The modified chain: each document's hook fires when it becomes modified.
   static void SetModified(ScriptLibrary& library);

@@ -14,6 +14,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptTestNodes.h"
 
@@ -198,6 +199,70 @@ TEST_F(ScriptModificationsTest, RegistryListsExistOnlyWhileTheyHoldEntries) {
   ScriptModifications::AddLoadedScript(*script);
   ScriptModifications::Script_Disposed(*script);
   EXPECT_EQ(nullptr, ScriptModifications::LoadedScripts());
+}
+
+TEST_F(ScriptModificationsTest, DisposedDocumentsLeaveTheRegistryByThemselves) {
+  auto library = std::make_unique<ScriptLibrary>(Engine::Guid::NewGuid(), "Lib");
+  ScriptLibrary kept(Engine::Guid::NewGuid(), "Kept");
+  ScriptModifications::AddLoadedLibrary(*library);
+  ScriptModifications::AddLoadedLibrary(kept);
+  ScriptModifications::AddLoadedLibrary(*library);
+  library.reset();
+  ASSERT_NE(nullptr, ScriptModifications::LoadedLibraries());
+  EXPECT_EQ(std::vector<ScriptLibrary*>{&kept}, *ScriptModifications::LoadedLibraries());
+  // Unregistered by hand, its later disposal finds nothing to remove.
+  ScriptModifications::RemoveLoadedLibrary(kept);
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedLibraries());
+  kept.RaiseDisposed();
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedLibraries());
+
+  auto first = NewScript("First");
+  auto second = NewScript("Second");
+  ScriptModifications::AddLoadedScript(*first);
+  ScriptModifications::AddLoadedScript(*second);
+  first->Dispose();
+  ASSERT_NE(nullptr, ScriptModifications::LoadedScripts());
+  EXPECT_EQ(std::vector<Script*>{second.get()}, *ScriptModifications::LoadedScripts());
+  second.reset();  // destroyed without a Dispose of its own
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedScripts());
+}
+
+TEST_F(ScriptModificationsTest, AnEditedParameterReturnOrEventNodeRebuildsItsFunctionForItsUsers) {
+  auto user = NewScript("User");
+  FunctionChangeProbe* probe = AddProbe(*user->GetStage(0));
+  ScriptModifications::AddLoadedScript(*user);
+  ScriptLibrary shared(Engine::Guid::NewGuid(), "Shared");
+  ScriptFunction* open = ScriptLibraryEdits::CreateFunction(shared, "", "Open", true);
+  ASSERT_NE(nullptr, open);
+  auto* param = open->Stage().CreateNode<FuncIntParamScriptNode>();
+  ASSERT_NE(nullptr, param);
+  param->name.SetDefault("count");
+  ASSERT_TRUE(open->InputParameters().empty());  // not rebuilt yet
+
+  ScriptLibraryEdits::OnEditedNode(shared, *param);
+  ASSERT_EQ(1u, open->InputParameters().size());
+  EXPECT_EQ("count", open->InputParameters()[0].name);
+  EXPECT_EQ(Heard{"changed:Open"}, probe->heard);
+
+  // Other nodes of the body, and nodes outside any function, change nothing.
+  ASSERT_NE(nullptr, open->Entrypoint());
+  param->name.SetDefault("renamed");
+  ScriptLibraryEdits::OnEditedNode(shared, *open->Entrypoint());
+  ScriptLibraryEdits::OnEditedNode(shared, *probe);
+  EXPECT_EQ("count", open->InputParameters()[0].name);
+  EXPECT_EQ(Heard{"changed:Open"}, probe->heard);
+
+  // A return node edited in a function of a script's own library: only that script hears of it.
+  auto owner = NewScript("Owner");
+  FunctionChangeProbe* ownerProbe = AddProbe(*owner->GetStage(0));
+  ScriptFunction* inner = ScriptLibraryEdits::CreateFunction(owner->Library(), "", "Inner", true);
+  ASSERT_NE(nullptr, inner);
+  auto* result = inner->Stage().CreateNode<FuncIntReturnScriptAction>();
+  ASSERT_NE(nullptr, result);
+  owner->OnEditedNode(*result);
+  EXPECT_EQ(1u, inner->ReturnPorts().size());
+  EXPECT_EQ(Heard{"changed:Inner"}, ownerProbe->heard);
+  EXPECT_EQ(Heard{"changed:Open"}, probe->heard);
 }
 
 TEST_F(ScriptModificationsTest, FunctionChangesReachTheDocumentsThatMayUseThem) {

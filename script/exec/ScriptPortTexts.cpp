@@ -2,7 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/physics/LayerMask.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/runtime/ValueTypes.h"
@@ -51,6 +52,20 @@ std::string ColourText(const Engine::Color& c) {
   return "#" + Hex2(c.a) + Hex2(c.r) + Hex2(c.g) + Hex2(c.b);
 }
 
+// "None" for no layer, else the names of the set layers from bit 0 up.
+std::string LayerMaskText(Engine::LayerMask mask) {
+  if (mask.value == 0) return "None";
+  std::string text;
+  bool first = true;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (!(static_cast<uint32_t>(mask.value) & (1u << layer))) continue;
+    if (!first) text += ',';
+    first = false;
+    text += Engine::LayerMask::LayerToName(layer);
+  }
+  return text;
+}
+
 std::string TypeShortText(const Engine::TypeInfo& type) {
   if (type.IsEnum()) return type.name;
   if (type.GetTypeCode() == Engine::TypeCode::Object &&
@@ -92,15 +107,18 @@ std::string DefaultText(const InputPort& port, const Engine::Value& value) {
         return Engine::Utf8::Encode(*c);
     }
   }
+  if (value.Type() == &Engine::TypeOf<Engine::AnimationCurve>()) return "~";
   if (const int32_t* number = value.TryGet<int32_t>()) {
     if (port.GetAttribute<GameObjLayerAttribute>()) return Engine::LayerMask::LayerToName(*number);
     return std::to_string(*number);
   }
+  if (const auto* mask = value.As<Engine::LayerMask>()) return LayerMaskText(*mask);
   if (value.Type() == &Engine::TypeOf<Engine::Color>()) {
     Engine::Color colour;
     value.ConvertTo(colour);
     return ColourText(colour);
   }
+  if (value.Type() == &Engine::TypeOf<Engine::Matrix4x4>()) return "Matrix4x4";
   if (auto variable = UnboxReference<IScriptVariable>(value)) return VariableText(*variable, node, true);
   if (const Engine::TypeInfo* described = value.AsTypeDescriptor()) return TypeShortText(*described);
   return ScriptUtility::GetValueString(value);

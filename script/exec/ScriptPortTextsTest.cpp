@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/anim/AnimTypes.h"
 #include "platform/device/Application.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/ValueTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
@@ -28,12 +30,17 @@ class PortTextsAction : public ScriptAction {
   InPort<int32_t> layer;
   InPort<float> speed;
   InPort<Engine::Value> any;
+  InPort<Engine::LayerMask> mask;
+  InPort<Engine::AnimationCurve> curve;
+  InPort<Engine::Matrix4x4> matrix;
   OutPort<float> result;
   VESK_FIELDS(PortTextsAction, ScriptAction, (text, ScriptPortAttribute("text", "")),
               (letter, ScriptPortAttribute("letter", "")), (colour, ScriptPortAttribute("colour", "")),
               (count, ScriptPortAttribute("count", "")),
               (layer, ScriptPortAttribute("layer", ""), VeskScript::GameObjLayerAttribute()),
-              (speed, ScriptPortAttribute("speed", "How fast it goes.")), (any, ScriptPortAttribute("any", "")),
+              (speed, ScriptPortAttribute("speed", "How fast it goes.")),
+              (any, ScriptPortAttribute("any", "")), (mask, ScriptPortAttribute("mask", "")),
+              (curve, ScriptPortAttribute("curve", "")), (matrix, ScriptPortAttribute("matrix", "")),
               (result, ScriptPortAttribute("result", "")))
 };
 
@@ -62,6 +69,11 @@ class ScriptPortTextsTest : public ::testing::Test {
 };
 
 TEST_F(ScriptPortTextsTest, DefaultValuesShowBehindTheName) {
+  // As made: no layer, an empty curve, the zero matrix.
+  EXPECT_EQ("mask[None]", node_->mask.ToString());
+  EXPECT_EQ("curve[~]", node_->curve.ToString());
+  EXPECT_EQ("matrix[Matrix4x4]", node_->matrix.ToString());
+
   ScriptLibrary other(Engine::Guid::NewGuid(), "Other");
   auto own = ScriptLibraryEdits::CreateVariable<float>(script_->Library(), "", "mine", true);
   auto foreign = ScriptLibraryEdits::CreateVariable<float>(other, "", "theirs", true);
@@ -83,6 +95,13 @@ TEST_F(ScriptPortTextsTest, DefaultValuesShowBehindTheName) {
       {"number", node_->count, Engine::Value(int32_t{4}), "4"},
       {"layer", node_->layer, Engine::Value(int32_t{4}), "Water"},
       {"float", node_->speed, Engine::Value(2.5f), "2.5"},
+      {"no layer", node_->mask, Engine::Value::From(Engine::LayerMask(0)), "None"},
+      {"layers 0 and 4", node_->mask, Engine::Value::From(Engine::LayerMask((1 << 0) | (1 << 4))),
+       "Default,Water"},
+      {"layer 4 alone", node_->mask, Engine::Value::From(Engine::LayerMask(1 << 4)), "Water"},
+      {"curve with keys", node_->curve, Engine::Value::From(Engine::AnimationCurve::Linear(0, 0, 1, 1)), "~"},
+      {"identity", node_->matrix, Engine::Value::From(Engine::Matrix4x4::identity()), "Matrix4x4"},
+      {"mask in any", node_->any, Engine::Value::From(Engine::LayerMask(1 << 4)), "Water"},
       {"nothing", node_->any, Engine::Value(), ""},
       {"number type", node_->any, Engine::Value::OfType(Engine::TypeOf<int32_t>()), "int"},
       {"own variable", node_->any, BoxReference<IScriptVariable>(own), "mine"},

@@ -310,14 +310,17 @@ Engine::Value ToValue(const T& value) {
 }
 }  // namespace ports
 
-// An output port of values of type T.
+// An output port of values of type T. A proxy passes the typed accessors on to the port it stands
+// for: the variable ones are virtual, the value (read on every linked input's read) is forwarded
+// by a branch.
 template <class T>
 class TypedOutputPort : public OutputPort {
  public:
   TypedOutputPort() : OutputPort(Engine::TypeOf<T>()) {}
 
-  const T& Value() const { return val_; }
+  const T& Value() const { return forward_ ? forward_->Value() : val_; }
   void SetValue(const T& v) {
+    if (forward_) return forward_->SetValue(v);
     val_ = v;
     if (variable_) {
       if constexpr (std::is_same_v<T, Engine::Value>)
@@ -333,14 +336,14 @@ class TypedOutputPort : public OutputPort {
     return *this;
   }
 
-  const std::shared_ptr<ScriptVariable<T>>& Variable() const { return variable_; }
-  void SetVariable(std::shared_ptr<ScriptVariable<T>> v) {
+  virtual const std::shared_ptr<ScriptVariable<T>>& Variable() const { return variable_; }
+  virtual void SetVariable(std::shared_ptr<ScriptVariable<T>> v) {
     if (v == variable_) return;
     variable_ = v;
     generalVariable_ = std::move(v);
     MarkModified();
   }
-  void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) {
+  virtual void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) {
     if (v == generalVariable_) return;
     if (auto typed = std::dynamic_pointer_cast<ScriptVariable<T>>(v)) return SetVariable(std::move(typed));
     variable_ = nullptr;
@@ -381,6 +384,10 @@ class TypedOutputPort : public OutputPort {
     }));
   }
 
+ protected:
+  // The port a proxy stands for, while it does: its value is read and written there.
+  TypedOutputPort* forward_ = nullptr;
+
  private:
   T val_{};
   std::shared_ptr<ScriptVariable<T>> variable_;
@@ -406,6 +413,8 @@ bool TypedOutputPort<T>::SetBoundVariable(const std::shared_ptr<IScriptVariable>
 
 // ---- Typed input ports ---------------------------------------------------------------------------
 
+// The typed accessors (variable, port, default and original value) are virtual so that a proxy can
+// pass them on to the port it stands for; reading the value uses this port's own state.
 template <class T>
 class TypedInputPort : public InputPort {
  public:
@@ -425,8 +434,8 @@ class TypedInputPort : public InputPort {
   }
   operator T() const { return GetValue(); }  // NOLINT: nodes read their inputs by conversion
 
-  const std::shared_ptr<ScriptVariable<T>>& Variable() const { return variable_; }
-  void SetVariable(std::shared_ptr<ScriptVariable<T>> v) {
+  virtual const std::shared_ptr<ScriptVariable<T>>& Variable() const { return variable_; }
+  virtual void SetVariable(std::shared_ptr<ScriptVariable<T>> v) {
     if (v == variable_ && v) return;
     ResetPort();
     SetIsSceneRef(false);
@@ -434,7 +443,7 @@ class TypedInputPort : public InputPort {
     generalVariable_ = std::move(v);
     MarkModified();
   }
-  void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) {
+  virtual void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) {
     if (v == generalVariable_ && v) return;
     if (auto typed = std::dynamic_pointer_cast<ScriptVariable<T>>(v)) return SetVariable(std::move(typed));
     ResetPort();
@@ -442,8 +451,8 @@ class TypedInputPort : public InputPort {
     generalVariable_ = std::move(v);
     MarkModified();
   }
-  TypedOutputPort<T>* Port() const { return port_; }
-  void SetPort(TypedOutputPort<T>* p) {
+  virtual TypedOutputPort<T>* Port() const { return port_; }
+  virtual void SetPort(TypedOutputPort<T>* p) {
     if (p == port_ && p) return;
     ResetPort();
     SetIsSceneRef(false);
@@ -452,7 +461,7 @@ class TypedInputPort : public InputPort {
     if (p) p->AddLink(this);
     MarkModified();
   }
-  void SetPortGeneral(OutputPort* p) {
+  virtual void SetPortGeneral(OutputPort* p) {
     if (p == generalPort_ && p) return;
     if (auto* typed = dynamic_cast<TypedOutputPort<T>*>(p); typed && !p->IsDynamic()) return SetPort(typed);
     ResetPort();
@@ -461,13 +470,13 @@ class TypedInputPort : public InputPort {
     if (p) p->AddLink(this);
     MarkModified();
   }
-  const T& DefaultValue() const { return defaultValue_; }
-  void SetDefault(T v) {
+  virtual const T& DefaultValue() const { return defaultValue_; }
+  virtual void SetDefault(T v) {
     ResetPort();
     defaultValue_ = std::move(v);
     MarkModified();
   }
-  const T& OriginalValue() const { return originalValue_; }
+  virtual const T& OriginalValue() const { return originalValue_; }
 
   bool HasVariableBound() const override { return generalVariable_ != nullptr; }
   bool HasPortBound() const override { return generalPort_ != nullptr; }

@@ -48,7 +48,19 @@ class InputProxyPort : public TypedInputPort<T> {
   void SetDefaultZeroNull() override { linkedPort_->SetDefaultZeroNull(); }
   bool CanBind(const IScriptVariable& v) const override { return linkedPort_->CanBind(v); }
   bool CanBind(const OutputPort& p) const override { return linkedPort_->CanBind(p); }
-  void ResetToOriginal() override { linkedPort_->SetDefault(Base::OriginalValue()); }
+  const std::shared_ptr<ScriptVariable<T>>& Variable() const override { return linkedPort_->Variable(); }
+  void SetVariable(std::shared_ptr<ScriptVariable<T>> v) override { linkedPort_->SetVariable(std::move(v)); }
+  void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) override {
+    linkedPort_->SetVariableGeneral(std::move(v));
+  }
+  TypedOutputPort<T>* Port() const override { return linkedPort_->Port(); }
+  void SetPort(TypedOutputPort<T>* p) override { linkedPort_->SetPort(p); }
+  void SetPortGeneral(OutputPort* p) override { linkedPort_->SetPortGeneral(p); }
+  const T& DefaultValue() const override { return linkedPort_->DefaultValue(); }
+  void SetDefault(T v) override { linkedPort_->SetDefault(std::move(v)); }
+  const T& OriginalValue() const override { return linkedPort_->OriginalValue(); }
+  // Inherited and on the proxy's own state: GetValue, GetValueString, GetOriginalValue, IsSet, ...;
+  // ResetToOriginal writes the default remembered at construction through the forwarded SetDefault.
 
  private:
   TypedInputPort<T>* linkedPort_;
@@ -59,7 +71,7 @@ class OutputProxyPort : public TypedOutputPort<T> {
   using Base = TypedOutputPort<T>;
 
  public:
-  explicit OutputProxyPort(TypedOutputPort<T>& linked) : linkedPort_(&linked) {}
+  explicit OutputProxyPort(TypedOutputPort<T>& linked) : linkedPort_(&linked) { this->forward_ = &linked; }
 
   // None after ResetInternals; the proxy then answers from its own state.
   TypedOutputPort<T>* LinkedPort() const { return linkedPort_; }
@@ -85,10 +97,23 @@ class OutputProxyPort : public TypedOutputPort<T> {
   bool CanBind(const IScriptVariable& v) const override {
     return linkedPort_ ? linkedPort_->CanBind(v) : Base::CanBind(v);
   }
-  void SetDefaultValue() override {
-    if (linkedPort_) linkedPort_->SetValue(T{});
-    else Base::SetDefaultValue();
+  // Value and SetValue reach the linked port through the base's forwarding.
+  const std::shared_ptr<ScriptVariable<T>>& Variable() const override {
+    return linkedPort_ ? linkedPort_->Variable() : Base::Variable();
   }
+  void SetVariable(std::shared_ptr<ScriptVariable<T>> v) override {
+    if (linkedPort_)
+      linkedPort_->SetVariable(std::move(v));
+    else
+      Base::SetVariable(std::move(v));
+  }
+  void SetVariableGeneral(std::shared_ptr<IScriptVariable> v) override {
+    if (linkedPort_)
+      linkedPort_->SetVariableGeneral(std::move(v));
+    else
+      Base::SetVariableGeneral(std::move(v));
+  }
+  // SetDefaultValue is inherited: it writes T's zero value through SetValue, so to the linked port.
   void Reset(bool setModified) override {
     if (linkedPort_) linkedPort_->Reset(setModified);
     else Base::Reset(setModified);
@@ -100,6 +125,7 @@ class OutputProxyPort : public TypedOutputPort<T> {
   void ResetInternals() override {
     Base::ResetInternals();
     linkedPort_ = nullptr;
+    this->forward_ = nullptr;
   }
 
  private:

@@ -107,6 +107,82 @@ TEST_F(ScriptTunnelPortsTest, OutputProxyForwardsUntilItLetsGo) {
   EXPECT_FALSE(proxy.HasVariableBound());
 }
 
+TEST_F(ScriptTunnelPortsTest, TypedAccessorsThroughAProxyReachTheLinkedPort) {
+  first_->amount.SetDefault(2.0f);
+  std::unique_ptr<InputPort> made = first_->amount.CreateProxy(*stage_, *second_);
+  // Reached as the typed port the proxy also is, as node code reaches its ports.
+  auto& proxy = dynamic_cast<TypedInputPort<float>&>(*made);
+
+  proxy.SetDefault(3.0f);
+  EXPECT_EQ(3.0f, first_->amount.DefaultValue());
+  EXPECT_EQ(3.0f, proxy.DefaultValue());
+  // The linked port's original value; the proxy's own state keeps the default it was made with.
+  EXPECT_EQ(1.5f, proxy.OriginalValue());
+  EXPECT_EQ(Engine::Value(2.0f), proxy.GetOriginalValue());
+  EXPECT_EQ(2.0f, proxy.GetValue());
+
+  auto number = Var<float>("n");
+  proxy.SetVariable(number);
+  EXPECT_EQ(number, first_->amount.Variable());
+  EXPECT_EQ(number, proxy.Variable());
+  auto other = Var<float>("m");
+  proxy.SetVariableGeneral(other);
+  EXPECT_EQ(other, first_->amount.GetBoundVariable());
+  EXPECT_EQ(other, proxy.Variable());
+
+  TypedOutputPort<float> source;
+  source = 7.0f;
+  proxy.SetPort(&source);
+  EXPECT_EQ(&source, first_->amount.Port());
+  EXPECT_EQ(&source, proxy.Port());
+  EXPECT_FALSE(first_->amount.HasVariableBound());
+  EXPECT_EQ(7.0f, first_->amount.GetValue());
+  EXPECT_EQ(2.0f, proxy.GetValue());
+  proxy.SetPortGeneral(nullptr);
+  EXPECT_FALSE(first_->amount.HasPortBound());
+  EXPECT_EQ(0, source.LinkCount());
+  proxy.SetPortGeneral(&source);
+  EXPECT_EQ(&source, first_->amount.Port());
+  EXPECT_EQ(1, source.LinkCount());
+
+  // Back to the default the proxy was made with, on the linked port.
+  proxy.ResetToOriginal();
+  EXPECT_FALSE(first_->amount.HasPortBound());
+  EXPECT_EQ(2.0f, first_->amount.DefaultValue());
+}
+
+TEST_F(ScriptTunnelPortsTest, TypedAccessorsThroughAnOutputProxyReachTheLinkedPort) {
+  std::unique_ptr<OutputPort> made = first_->text.CreateProxy(*stage_);
+  auto& proxy = dynamic_cast<TypedOutputPort<std::string>&>(*made);
+  proxy.SetValue("hi");
+  EXPECT_EQ("hi", first_->text.Value());
+  EXPECT_EQ("hi", proxy.Value());
+  proxy = std::string("there");
+  EXPECT_EQ("there", first_->text.Value());
+
+  auto words = Var<std::string>("w");
+  proxy.SetVariable(words);
+  EXPECT_EQ(words, first_->text.Variable());
+  EXPECT_EQ(words, proxy.Variable());
+  proxy.SetValue("kept");
+  EXPECT_EQ(Engine::Value(std::string("kept")), words->GetValue());
+  proxy.SetVariableGeneral(nullptr);
+  EXPECT_FALSE(first_->text.HasVariableBound());
+  proxy.SetVariableGeneral(words);
+  EXPECT_EQ(words, first_->text.Variable());
+  // The inherited zeroing writes through the forwarded value.
+  proxy.SetDefaultValue();
+  EXPECT_EQ("", first_->text.Value());
+
+  // Let go, the proxy answers from its own state and leaves the port alone.
+  first_->text = std::string("first");
+  proxy.ResetInternals();
+  proxy.SetValue("own");
+  EXPECT_EQ("own", proxy.Value());
+  EXPECT_EQ("first", first_->text.Value());
+  EXPECT_EQ(nullptr, proxy.Variable());
+}
+
 TEST_F(ScriptTunnelPortsTest, InputTunnelHandsTheCallersValueOverAtTheStart) {
   // Made with the parameter's default; one of another type gives the zero value.
   auto withDefault = first_->amount.CreateTunnel(*stage_, *second_, Engine::Value(2.0f));
