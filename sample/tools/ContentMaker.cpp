@@ -470,6 +470,15 @@ class Fonts {
     return true;
   }
 
+  // How wide the text is in one line at `px` pixels.
+  int TextWidth(const std::string& text, int px) {
+    FT_Set_Pixel_Sizes(text_, 0, static_cast<FT_UInt>(px));
+    int width = 0;
+    for (uint32_t cp : CodePoints(text))
+      if (!FT_Load_Char(text_, cp, FT_LOAD_DEFAULT)) width += static_cast<int>(text_->glyph->advance.x >> 6);
+    return width;
+  }
+
   // The text in one line, as large as fits in the box, centred on it.
   void DrawText(Canvas& canvas, const std::string& text, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g,
                 uint8_t b) {
@@ -545,8 +554,19 @@ void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
   if (shape == "keyword") fonts.DrawText(canvas, "Aa", 40, 40, kPicture - 40, kPicture - 52, 255, 255, 255);
 }
 
+// A written word: one line of text on a clear picture as wide as the word needs.
+constexpr int kWordHeight = 104, kWordText = 72, kWordMargin = 16;
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
+  if (item.kind == Kind::Word) {
+    canvas.w = fonts.TextWidth(item.text, kWordText) + 2 * kWordMargin;
+    canvas.h = kWordHeight;
+    canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+    fonts.DrawText(canvas, item.text, kWordMargin, kWordMargin, canvas.w - kWordMargin,
+                   canvas.h - kWordMargin, 40, 70, 170);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
   if (item.kind == Kind::Button) {
     DrawButton(fonts, canvas, item.text);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
@@ -604,7 +624,7 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button", "word"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji);
 }
 
@@ -719,7 +739,7 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button")
+    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button" && kind != "word")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     for (const auto& cells : db.Rows(table, {nameColumn, textColumn})) {
@@ -727,7 +747,10 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword" ? Kind::Keyword : kind == "button" ? Kind::Button : Kind::Letter;
+        item.kind = kind == "keyword"  ? Kind::Keyword
+                    : kind == "button" ? Kind::Button
+                    : kind == "word"   ? Kind::Word
+                                       : Kind::Letter;
         item.text = text;
         if (kind == "button") {
           std::string lower = Lower(name);
@@ -775,7 +798,8 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
       for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
-        if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button) {
+        if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
+            item.kind == Kind::Word) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

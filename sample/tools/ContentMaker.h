@@ -2,9 +2,10 @@
 // Makes the pictures and voices of the sample content: reads which clip and picture names the
 // sample master data uses (through the committed tables of sample/content/), and writes each one
 // into a folder tree that the built-in resources search after the committed one: keyword pictures
-// from the colour emoji font (else the word on a card), letters drawn as text, speech from
-// espeak-ng encoded as Ogg Vorbis, effects as generated tones. A name a committed resource already
-// has is left to it. Work runs on several threads; an output whose recipe is unchanged is kept.
+// from the colour emoji font (else the word on a card), letters and written words drawn as text,
+// speech from espeak-ng encoded as Ogg Vorbis, effects as generated tones. A name a committed
+// resource already has is left to it. Work runs on several threads; an output whose recipe is
+// unchanged is kept.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,14 +27,15 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
   std::string path;
   Kind kind = Kind::Speech;
   // Speech: the words; phoneme: espeak-ng phoneme codes; effect: the tone's name; keyword and
-  // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one); button: its
+  // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one); word: the text
+  // written in one line on a picture as wide as it needs; button: its
   // shape ("play", "keyword" or "plain") and colour name, as "play:yellow".
   std::string text;
   std::string emoji;

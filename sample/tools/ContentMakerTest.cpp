@@ -56,6 +56,7 @@ class ContentMakerTest : public ::testing::Test {
           "kind,folder,table,names,texts,pattern\n"
           "keyword,Pictures_{mid},game,images,words,{0}\n"
           "upper,Letters,game,letters,,btn_{0}\n"
+          "word,Words_{mid},game,images,words,w_{0}\n"
           "button,,lesson,btn,,{0}\n");
     sources.emoji = dir / "emoji.csv";
     Write(sources.emoji, "keyword,emoji\ncat,1F431\n");
@@ -106,6 +107,7 @@ TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
            Case{"Sounds_game/sfx_pop.ogg", Kind::Effect, "pop"},
            Case{"Pictures_7/img_cat.png", Kind::Keyword, "cat"},
            Case{"Letters/btn_sh.png", Kind::Letter, "SH"},
+           Case{"Words_7/w_img_cat.png", Kind::Word, "cat"},
            Case{"btn_blue.png", Kind::Button, "plain:blue"},
            Case{"btn_play_blue.png", Kind::Button, "play:blue"},
            Case{"btn_keyword_blue.png", Kind::Button, "keyword:blue"},
@@ -148,6 +150,22 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
   EXPECT_TRUE(coloured);
   auto card = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_zebu.png"));
   EXPECT_GT(card.rgba[(128 * 256 + 128) * 4 + 3], 0);
+  // A written word is one line as wide as it needs, inked in its middle row.
+  auto inked = [](const Engine::DecodedImage& picture) {
+    int n = 0;
+    const int row = picture.info.height / 2;
+    for (int x = 0; x < picture.info.width; ++x)
+      n += picture.rgba[((row * picture.info.width) + x) * 4 + 3] > 128;
+    return n;
+  };
+  auto shortWord = Engine::ImageCodec::Decode(Read(out / "Words_7/w_img_cat.png"));
+  auto longWord = Engine::ImageCodec::Decode(Read(out / "Words_7/w_img_zebu.png"));
+  EXPECT_EQ(shortWord.info.height, 104);
+  EXPECT_EQ(longWord.info.height, 104);
+  EXPECT_GT(shortWord.info.width, shortWord.info.height);
+  EXPECT_GT(longWord.info.width, shortWord.info.width + 50);
+  EXPECT_GT(inked(shortWord), 20);
+  EXPECT_GT(inked(longWord), 20);
 
   // Unchanged: all kept. One word changed: that one clip made again; a name gone: its file goes.
   auto again = Make(sources, plan, out, 4);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
+#include "platform/anim/Tween.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
@@ -117,8 +118,11 @@ namespace {
 void HideDot(TracePointManager* dots, int stroke, int index) {
   if (!dots) return;
   const auto& list = dots->GetList(stroke);
-  if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)])
-    list[static_cast<size_t>(index)]->transform()->SetLocalScale({0, 0, 0});
+  if (index < 0 || static_cast<size_t>(index) >= list.size() || !list[static_cast<size_t>(index)]) return;
+  auto* dot = list[static_cast<size_t>(index)]->transform();
+  // A dot passed while it still pops in would grow back.
+  Engine::Tweens::Kill(dot);
+  dot->SetLocalScale({0, 0, 0});
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/ColoringScreenCapture.h"
 #include "activities/reading_writing/trace_parts/TraceButtons.h"
 #include "activities/reading_writing/trace_parts/TraceCards.h"
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
@@ -130,7 +131,16 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   Engine::Ref<Engine::GameObject> phonicsObject;
   std::vector<Engine::Ref<TracePhonicsCard>> phonicsCards;
   Engine::Ref<TraceDoneButton> doneButton;
+  // The written-word panel: the plate (child 0) and the word's picture (child 1).
   Engine::Ref<Engine::GameObject> wordPannel;
+  Engine::Ref<ColoringScreenCapture> capture;
+  // The picture's group once the show animation is over, and the layers moved into it then (the
+  // first one sized as the picture).
+  Engine::Ref<Engine::Transform> objTransform;
+  std::vector<Engine::Ref<Engine::RectTransform>> charTransform;
+  // The picture's size by the row's kind label: `resourceSize[0]` for `zentriType[0]`, else [1].
+  std::vector<std::string> zentriType;
+  std::array<Engine::Vector2, 2> resourceSize{Engine::Vector2{400, 400}, Engine::Vector2{400, 400}};
 
   int Index() const { return index_; }
   int IndexMax() const { return indexMax_; }
@@ -138,6 +148,8 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   const std::vector<bool>& PhonicsCheck() const { return phonicsCheck_; }
   bool Finished() const { return finished_; }
   std::vector<Engine::Vector2> StrokePoints(int stroke) const;
+  // The plate under a written word whose picture is `width` wide, by the word's length.
+  static Engine::Vector2 WordTextSize(float width, const std::string& word);
 
   // Called by the arrow.
   void NextStep();
@@ -153,11 +165,16 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
 
  private:
   bool LoadData();
+  void SetImage();
+  void SetWordTextSize(float width);
+  void ChangeParent();
   void SequenceCallBack();
   void Initialized();
   void SetStep(int index);
   void SetStepNext();
+  // The screenshot, then the cards or the written word.
   void End();
+  void ShowResult();
   Engine::Routine MoveObject();
   std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name) const;
 
@@ -167,12 +184,14 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   bool isTutorial_ = true;
   std::array<Engine::Color, 2> brushColor_{};
   std::shared_ptr<Engine::Texture2D> objectData_;
+  std::shared_ptr<Engine::Sprite> objectSprite_, objectSpriteBsae_, objectSpriteEffect_, wordTextSprite_;
   std::shared_ptr<Engine::AudioClip> wordClip_, bgSound_;
   std::array<std::shared_ptr<Engine::AudioClip>, 3> effClip_{};
   bool phonics_ = false;
   std::vector<bool> phonicsCheck_;
   double stopwatch_ = 0;
   std::string dataCollectionString_;
+  std::string currentZentriType_;
   bool ableCardClick_ = false;
   bool finished_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/HtmlColor.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -73,14 +74,22 @@ bool TraceGameManager::LoadData() {
 
   brushColor_ = {*first, *second};
   dataCollectionString_ = r.AdditionalWords[0];
+  if (capture) capture->SetImageName(Txt(r.PrewritingLable));
+  if (cards == 0) {
+    if (!r.WordTextImage || r.WordTextImage->empty())
+      Debug::LogError("table.WordTextImage is null");
+    else
+      wordTextSprite_ =
+          EngineExtension::LoadSprite(Engine::Format("Trace_{0}/{1}", exerciseID, *r.WordTextImage));
+  }
   auto sprite = [&](size_t i) {
     auto s = EngineExtension::LoadSprite(path(i));
     if (!s) Debug::LogError(Engine::Format("table.ResourcePath[{0}] is null", static_cast<int>(i)));
     return s;
   };
-  if (word) word->SetSprite(sprite(2));
-  if (wordBase) wordBase->SetSprite(sprite(1));
-  if (wordEffect) wordEffect->SetSprite(sprite(3));
+  objectSprite_ = sprite(2);
+  objectSpriteBsae_ = sprite(1);
+  objectSpriteEffect_ = sprite(3);
   wordClip_ = LoadSound(Txt(r.ZentriTraceObjectAudio));
   if (!wordClip_) Debug::LogError("table.ZentriTraceObjectAudio is null");
   for (size_t i = 0; i < 3; ++i) {
@@ -126,11 +135,48 @@ bool TraceGameManager::LoadData() {
                             : nullptr)
         image->SetSprite(picture);
     }
-  } else if (r.WordTextImage && !r.WordTextImage->empty() && wordPannel && wordPannel->transform()->childCount() > 1) {
-    if (auto* image = wordPannel->transform()->GetChild(1)->GetComponent<Engine::Image>())
-      image->SetSprite(EngineExtension::LoadSprite(Engine::Format("Trace_{0}/{1}", exerciseID, *r.WordTextImage)));
   }
+  currentZentriType_ = Txt(r.PrewritingLable);
   return true;
+}
+
+Engine::Vector2 TraceGameManager::WordTextSize(float width, const std::string& word) {
+  const float v = width < 512 ? width : width / 2;
+  const float base = v > 256 ? 768 : 512;
+  const size_t n = Engine::Utf8::Length(word);
+  if (n >= 6) return {base + 128, 256};
+  if (n <= 3) return {base - 128, 256};
+  return {base, 256};
+}
+
+void TraceGameManager::SetWordTextSize(float width) {
+  if (!wordPannel || wordPannel->transform()->childCount() < 1) return;
+  if (auto* plate = wordPannel->transform()->GetChild(0)->GetComponent<Engine::RectTransform>())
+    plate->SetSizeDelta(WordTextSize(width, dataCollectionString_));
+}
+
+void TraceGameManager::SetImage() {
+  const Engine::Vector2 size =
+      !zentriType.empty() && currentZentriType_ == zentriType[0] ? resourceSize[0] : resourceSize[1];
+  if (word) word->SetSprite(objectSprite_);
+  if (wordBase) wordBase->SetSprite(objectSpriteBsae_);
+  if (wordEffect) wordEffect->SetSprite(objectSpriteEffect_);
+  for (auto* image : {word.Get(), wordBase.Get(), wordEffect.Get()})
+    if (image) image->rectTransform()->SetSizeDelta(size);
+  if (!charTransform.empty() && charTransform[0]) charTransform[0]->SetSizeDelta(size);
+  if (!wordTextSprite_ || !wordPannel || wordPannel->transform()->childCount() < 2) return;
+  const auto rect = wordTextSprite_->rect();
+  if (auto* image = wordPannel->transform()->GetChild(1)->GetComponent<Engine::Image>()) {
+    image->SetSprite(wordTextSprite_);
+    image->rectTransform()->SetSizeDelta({2 * rect.width, 2 * rect.height});
+  }
+  SetWordTextSize(2 * rect.width);
+}
+
+void TraceGameManager::ChangeParent() {
+  if (!objTransform) return;
+  for (auto& t : charTransform)
+    if (t) t->SetParent(objTransform.Get(), true);
 }
 
 void TraceGameManager::Awake() {
@@ -142,6 +188,7 @@ void TraceGameManager::Awake() {
   if (wordPannel) wordPannel->SetActive(false);
   if (doneButton) doneButton->transform()->SetLocalScale({0, 0, 0});
   if (!LoadData()) return;
+  SetImage();
   // The grid: the texture's pixels by stroke and order, the last of a repeated cell winning.
   const int w = objectData_->width(), h = objectData_->height();
   const auto pixels = objectData_->GetPixels32();
@@ -207,6 +254,7 @@ void TraceGameManager::SequenceCallBack() {
       } else {
         self->Initialized();
       }
+      self->ChangeParent();
     });
   };
   if (wordManager)
@@ -259,6 +307,21 @@ void TraceGameManager::NextStep() {
 }
 
 void TraceGameManager::End() {
+  if (!capture) {
+    ShowResult();
+    return;
+  }
+  Engine::Ref<TraceGameManager> self = this;
+  capture->Apply(
+      [self] {
+        if (!self) return;
+        if (self->capture) self->capture->gameObject()->SetActive(false);
+        self->ShowResult();
+      },
+      /*save=*/false, /*upload=*/true, /*captureAni=*/true);
+}
+
+void TraceGameManager::ShowResult() {
   if (phonics_) {
     if (phonicsObject) phonicsObject->SetActive(true);
     StartRoutine(MoveObject());

@@ -9,6 +9,7 @@
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
+#include "activities/reading_writing/trace_parts/TraceUploadTest.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -22,6 +23,37 @@ using ActivityTest::StepUntil;
 using Engine::Vector2;
 
 constexpr const char* kPage = "vaz_activities_p035";
+// The row with the written word instead of cards.
+constexpr const char* kWordLesson = "vaz_zentri_lesson_01";
+constexpr const char* kWordPage = "vaz_zentri_l01_p02";
+
+TEST(TraceWordTextSizeTest, ThePlateFollowsThePictureWidthAndTheWordLength) {
+  struct Case {
+    float width;
+    const char* word;
+    float plate;
+  };
+  for (const auto& c : {
+           Case{256, "sun", 384},
+           Case{256, "moon", 512},
+           Case{256, "rabbit", 640},
+           Case{300, "moon", 768},
+           Case{300, "cat", 640},
+           Case{300, "turtle", 896},
+           // From 512 on the width is halved before it is measured.
+           Case{511, "moon", 768},
+           Case{512, "moon", 512},
+           Case{520, "moon", 768},
+           Case{1100, "butterfly", 896},
+           // Letters, not bytes: five letters in six bytes, three in five.
+           Case{300, "na\xC3\xAFve", 768},
+           Case{256, "\xC3\xA9t\xC3\xA9", 384},
+       }) {
+    const auto size = TraceGameManager::WordTextSize(c.width, c.word);
+    EXPECT_EQ(size.x, c.plate) << c.width << " " << c.word;
+    EXPECT_EQ(size.y, 256) << c.width << " " << c.word;
+  }
+}
 
 class TraceGameTest : public Engine::TestWorld {
  protected:
@@ -50,6 +82,14 @@ class TraceGameTest : public Engine::TestWorld {
   void TraceStroke(int stroke, int mode) {
     ASSERT_TRUE(StepUntil([&] { return Ready(stroke, mode); }, 30)) << stroke << " " << mode;
     TraceTest::DragAlong(Overshoot(M()->StrokePoints(stroke)), Screen, 10, 2);
+  }
+  void TraceEveryStroke() {
+    for (int mode = 0; mode < 2; ++mode)
+      for (int stroke = 0; stroke <= M()->IndexMax(); ++stroke)
+        ASSERT_NO_FATAL_FAILURE(TraceStroke(stroke, mode));
+  }
+  static Engine::RectTransform* PanelChild(int i) {
+    return M()->wordPannel->transform()->GetChild(i)->GetComponent<Engine::RectTransform>();
   }
   // The records of segments, as JSON texts, and how many of them say `key`.
   int RecordsWith(const std::string& key) const {
@@ -93,8 +133,15 @@ TEST_F(TraceGameTest, BothModesTraceEveryStrokeThenTheCardsLeadToTheOutro) {
       << events.records[0];
   // Only the free mode's lines stay.
   EXPECT_GT(M()->arrow->loadPointManager->lineParent2->childCount(), 0);
+  // Every point passed stays hidden, also those of the short stroke 1, passed while they still popped in.
+  ActivityTest::StepUntil([] { return false; }, 1);
+  for (int stroke = 0; stroke < 2; ++stroke)
+    for (auto& dot : M()->pointManager->GetList(stroke))
+      EXPECT_EQ(dot->transform()->localScale().x, 0) << stroke;
 
   ASSERT_TRUE(StepUntil([] { return M()->AbleCardClick(); }, 20));
+  // The photo's frame is put away before the cards.
+  EXPECT_FALSE(M()->capture->gameObject()->activeSelf());
   events.records.clear();
   ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[0]->gameObject()), 5);
   EXPECT_EQ(M()->doneButton->transform()->localScale().x, 0);
@@ -109,6 +156,73 @@ TEST_F(TraceGameTest, BothModesTraceEveryStrokeThenTheCardsLeadToTheOutro) {
   ActivityTest::Tap(ActivityTest::At(M()->doneButton->gameObject()), 2);
   EXPECT_TRUE(M()->Finished());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+}
+
+// The written word's plate is sized by the word's picture and length, the picture by the row's kind.
+TEST_F(TraceGameTest, TheWordPanelAndThePictureAreSizedByTheRow) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    const char* word;
+    int pictureWidth, pictureHeight;
+    const char* label;
+    Vector2 plate, wordImage, picture;
+  };
+  for (const auto& c : {
+           Case{"sun", 100, 50, "prewriting_shape", {384, 256}, {200, 100}, {400, 400}},
+           Case{"butterfly", 300, 64, "prewriting_line", {896, 256}, {600, 128}, {800, 400}},
+       }) {
+    auto texture = Engine::Texture2D::Create(c.pictureWidth, c.pictureHeight);
+    Engine::Resources::Register(std::string("Trace_10002/word_") + c.word,
+                                Engine::Sprite::FromTexture(texture));
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTrace>(
+        "zentri_trace", std::string("UPDATE zentri_trace SET additional_words = '") + c.word +
+                            "', word_text_image = 'word_" + c.word + "', prewriting_lable = '" + c.label +
+                            "' WHERE zentri_trace_mid = 10002"));
+    ActivityTest::OpenPage(kWordPage);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+    EXPECT_EQ(PanelChild(0)->sizeDelta(), c.plate) << c.word;
+    EXPECT_EQ(PanelChild(1)->sizeDelta(), c.wordImage) << c.word;
+    auto* picture = PanelChild(1)->GetComponent<Engine::Image>();
+    ASSERT_TRUE(picture->sprite());
+    EXPECT_EQ(picture->sprite()->rect().width, c.pictureWidth) << c.word;
+    for (auto* image : {M()->word.Get(), M()->wordBase.Get(), M()->wordEffect.Get()})
+      EXPECT_EQ(image->rectTransform()->sizeDelta(), c.picture)
+          << c.word << " " << image->gameObject()->name();
+    EXPECT_EQ(M()->charTransform[0]->sizeDelta(), c.picture) << c.word;
+  }
+}
+
+// The traced picture is photographed and uploaded, not saved; the word is shown once the photo's
+// frame is put away.
+TEST_F(TraceGameTest, TheTracedPictureIsUploadedBeforeTheWordIsShown) {
+  ASSERT_TRUE(loaded);
+  TraceTest::SignedInUploads uploads;
+  root.ClearPage(kWordLesson, kWordPage);
+  ActivityTest::OpenPage(kWordPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  // The lines go into the picture's group once it has been shown.
+  ASSERT_TRUE(StepUntil([] { return Ready(0, 0); }, 30));
+  EXPECT_EQ(M()->charTransform[0]->parent(), M()->objTransform.Get());
+  ASSERT_NO_FATAL_FAILURE(TraceEveryStroke());
+  ASSERT_TRUE(StepUntil([] { return M()->capture->root->activeSelf(); }, 10));
+  EXPECT_FALSE(M()->wordPannel->activeSelf());
+  ASSERT_TRUE(StepUntil([] { return M()->wordPannel->activeSelf(); }, 10));
+  EXPECT_FALSE(M()->capture->gameObject()->activeSelf());
+  EXPECT_TRUE(M()->capture->screenshot->lastSavedPath().empty());
+  ASSERT_TRUE(uploads.WaitForPhotos(1));
+  const auto photo = uploads.peer.Photos().front();
+  EXPECT_EQ(photo.profileId, "p-1");
+  EXPECT_EQ(photo.activityId, "prewriting");
+  EXPECT_EQ(photo.itemId, "10002");
+  EXPECT_EQ(uploads.peer.Violations(), std::vector<std::string>{});
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      15));
+  EXPECT_EQ(uploads.peer.Photos().size(), 1u);
 }
 
 TEST_F(TraceGameTest, TheGuidedModeTakesTheLastPointAtSeventyPercent) {

@@ -34,11 +34,20 @@ void Build(Engine::Scene) {
   m->word = Plain("Word", group, {}, {400, 400});
   m->wordEffect = Plain("WordEffect", group, {}, {400, 400}, {1, 1, 1, 0.5f});
 
+  m->objTransform = group;
+  // Kind labels of the pictures and their sizes: wide line pictures, square others.
+  m->zentriType = {"prewriting_line", "prewriting_shape"};
+  m->resourceSize = {Engine::Vector2{800, 400}, Engine::Vector2{400, 400}};
+
   auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
   space->SetColor({1, 1, 1, 0});
   auto* back = Plain("LineBack", space->transform(), {}, {1000, 500}, {1, 1, 1, 0});
-  auto* done = Kit::Rect("LineDone", space->transform(), {}, {1000, 500});
-  auto* current = Kit::Rect("LineCurrent", space->transform(), {}, {1000, 500});
+  // The lines, the dots and the arrow, centred on the picture; moved into the picture's group
+  // after its show, so that they go aside with it.
+  auto* drawing = Kit::Rect("Drawing", space->transform(), {}, {400, 400});
+  m->charTransform.push_back(drawing);
+  auto* done = Kit::Rect("LineDone", drawing, {}, {1000, 500});
+  auto* current = Kit::Rect("LineCurrent", drawing, {}, {1000, 500});
   auto* piece = Plain("LinePiece", space->transform(), {}, {0, 0});
   piece->gameObject()->SetActive(false);
   auto* line = space->gameObject()->AddComponent<TraceLoadPointManager>();
@@ -47,7 +56,7 @@ void Build(Engine::Scene) {
   line->loadPoint = piece->gameObject();
   line->backImage = back;
 
-  auto* pointsRect = Kit::Rect("Points", space->transform(), {}, {1000, 500});
+  auto* pointsRect = Kit::Rect("Points", drawing, {}, {1000, 500});
   auto* dot = Plain("Dot", pointsRect, {}, {36, 36});
   dot->gameObject()->AddComponent<TracePointObject>();
   dot->gameObject()->SetActive(false);
@@ -58,7 +67,7 @@ void Build(Engine::Scene) {
     points->pointSprite.push_back(Dot(c));
   m->pointManager = points;
 
-  auto* arrowRect = Kit::Rect("Arrow", space->transform(), {}, {60, 60});
+  auto* arrowRect = Kit::Rect("Arrow", drawing, {}, {60, 60});
   auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
   space->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
   arrow->arrowTr = arrowRect;
@@ -86,11 +95,15 @@ void Build(Engine::Scene) {
   m->doneButton = doneButton->gameObject()->AddComponent<TraceDoneButton>();
   m->phonicsObject = cards->gameObject();
 
-  auto* panel = Kit::Rect("WordPanel", root, {0, -150}, {600, 200});
+  // The written word under the picture, at half the size the plate is measured in.
+  auto* panelHolder = Kit::Rect("WordPanelHolder", root, {0, -170}, {1000, 256});
+  panelHolder->SetLocalScale({0.5f, 0.5f, 1});
+  auto* panel = Kit::Rect("WordPanel", panelHolder, {}, {1000, 256});
   Plain("Plate", panel, {}, {512, 256}, {1, 0.95f, 0.8f, 1});
   Plain("WordImage", panel, {}, {400, 160});
   m->wordPannel = panel->gameObject();
 
+  m->capture = BuildCaptureView(root);
   m->backButton = Kit::BackButton(root);
   canvas->gameObject()->SetActive(true);
   managerObject->SetActive(true);

@@ -1,6 +1,6 @@
 -- Sample rows of pre-writing tracing: a sun of two strokes, with two word cards (10001) and with
 -- its written word instead (10002); the build gathers them into the sample master data. The trace
--- textures and pictures are committed under resources/Trace_<row>/.
+-- textures and pictures are committed under resources/Trace_<row>/; the build writes the word.
 
 CREATE TABLE zentri_trace (zentri_trace_mid INTEGER, version INTEGER, zentri_trace_object_audio TEXT,
   resource_path TEXT, paint_color TEXT, additional_words TEXT, additional_words_resource_path TEXT,

@@ -77,11 +77,19 @@ void TraceArrow::OnDrag(Engine::PointerEventData& e) {
   if (touch && canTouch_ && gameManager) gameManager->ArrowMove(GetLocalPosition(e.position));
 }
 
-void TraceArrow::OnPointerUp(Engine::PointerEventData&) { touch = false; }
+void TraceArrow::OnPointerUp(Engine::PointerEventData&) {
+  touch = false;
+  // The finger that reached the last point is lifted after the finish: the celebration stays.
+  if (gameManager && gameManager->Stage() != GameStage::Finish) gameManager->ArrowAnimator(1);
+}
 
 // ---- the game ----
 
 TraceGameManager::TraceGameManager() : ActivityManager(kSoundFolder, "RhymeTrace") {}
+
+std::string TraceGameManager::CharacterPath(int row, const std::string& name) {
+  return Engine::Format("Trace{0}/{1}", row, name);
+}
 
 bool TraceGameManager::LoadData() {
   auto row = ReadRow<Orvane::MasterTableRhymeTracing>();
@@ -128,6 +136,11 @@ bool TraceGameManager::LoadData() {
     soundEff_.push_back(::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, name)));
     if (!soundEff_.back()) Debug::LogError(Engine::Format("{0} is null !", name));
   }
+  if (capture) capture->SetImageName(r.PrewritingLable);
+  arrow3D_ = r.Arrow.empty()
+                 ? nullptr
+                 : Engine::Resources::Load<Engine::TemplateAsset>(CharacterPath(exerciseID, r.Arrow));
+  if (!arrow3D_) Debug::LogError(Engine::Format("{0} is null !", r.Arrow));
   baseBGColor_ = *first;
   auto tint = [](const Engine::Ref<Engine::GameObject>& piece, Engine::Color c) {
     if (piece)
@@ -145,7 +158,6 @@ void TraceGameManager::Awake() {
   TakeExercise();
   BindBack();
   tutorial_ = !IsClear();
-  if (character) character->SetActive(false);
   for (auto& e : effect)
     if (e) e->SetActive(false);
   if (!LoadData()) return;
@@ -250,14 +262,8 @@ Engine::Routine TraceGameManager::SetPoint(int stroke, bool then) {
   forwardDistance_ = 0;
   if (stage_ == GameStage::None || stage_ == GameStage::Paint1) {
     arrow->StartSetPoint(true);
-  } else if (stage_ == GameStage::Paint2 && character && !character->activeSelf()) {
-    // The character comes back for the new stroke; touches wait for it.
-    character->SetActive(true);
-    arrow->SetCanTouch(false);
-    Engine::Ref<TraceArrow> a = arrow;
-    EngineExtension::WaitForSeconds(this, 0.5f, [a] {
-      if (a) a->SetCanTouch(true);
-    });
+  } else if (stage_ == GameStage::Paint2) {
+    Create3DArrow();
   }
   if (then) {
     co_await Engine::WaitForSeconds(0.5f);
@@ -483,14 +489,7 @@ void TraceGameManager::NextStroke() {
     drawObject_ = nullptr;
   }
   if (nowStroke_ < maxStroke_) {
-    if (stage_ == GameStage::Paint2) {
-      // The character leaves until the next stroke's points are shown.
-      arrow->SetCanTouch(false);
-      Engine::Ref<Engine::GameObject> c = character;
-      EngineExtension::WaitForSeconds(this, 0.5f, [c] {
-        if (c) c->SetActive(false);
-      });
-    }
+    if (stage_ == GameStage::Paint2) Set3DSPoint(false);
     StartRoutine(NextStrokeLater());
   } else if (stage_ == GameStage::Paint1) {
     drawObj_ = drawObjs.size() >= 2 ? drawObjs[1] : drawObj_;
@@ -527,39 +526,115 @@ Engine::Routine TraceGameManager::ResetBase() {
   }
 }
 
+namespace {
+// Over `seconds`, each frame: the object's local position and uniform scale eased linearly from
+// where they stand to the targets.
+Engine::Routine MoveAndScale(Engine::Ref<Engine::GameObject> object, Engine::Vector3 to, float fromScale,
+                             float toScale, float seconds) {
+  if (!object) co_return;
+  const Engine::Vector3 from = object->transform()->localPosition();
+  for (float t = 0; t < seconds;) {
+    co_await Engine::NextFrame();
+    if (!object) co_return;
+    t += Engine::Time::deltaTime();
+    const float k = std::min(1.0f, t / seconds);
+    const float scale = fromScale + (toScale - fromScale) * k;
+    object->transform()->SetLocalPosition(Engine::Vector3::Lerp(from, to, k));
+    object->transform()->SetLocalScale({scale, scale, scale});
+  }
+}
+const Engine::Vector3 kCharacterOffset{0, 0, -100};
+}  // namespace
+
 Engine::Routine TraceGameManager::ShowEffect() {
   stage_ = GameStage::Effect;
   co_await Engine::WaitForSeconds(0.5f);
   if (effect.size() > 0 && effect[0]) effect[0]->SetActive(true);
-  Play(2);
-  if (character) {
-    character->SetActive(true);
-    character->transform()->SetLocalScale({2.3f, 2.3f, 1});
-    Engine::TweenScale(character->transform(), 2.0f, 0.2f);
+  if (arrow3D_ && !arrow3DD_) {
+    arrow3DD_ = arrow3D_->Instantiate(baseBG ? baseBG->transform() : nullptr);
+    arrow3DD_->transform()->SetLocalPosition(kCharacterOffset);
+    arrow3DD_->transform()->SetLocalScale({580, 580, 580});
+    ShowCharacterPart(false);
   }
-  co_await Engine::WaitForSeconds(1.0f);
+  Play(2);
+  co_await MoveAndScale(arrow3DD_, kCharacterOffset, 580, 500, 0.2f);
+  co_await Engine::WaitForSeconds(0.8f);
   auto p = StrokePoints(0);
   if (!p.empty()) SetArrowPos(p[0]);
-  if (character && arrow->arrowTr) {
-    character->transform()->SetParent(arrow->arrowTr.Get(), true);
-    Engine::TweenLocalMove(character->transform(), {0, 0, 0}, 0.5f);
-    Engine::TweenScale(character->transform(), 1.0f, 0.5f);
+  if (arrow3DD_ && arrow->arrowTr) {
+    arrow3DD_->transform()->SetParent(arrow->arrowTr.Get(), true);
+    co_await MoveAndScale(arrow3DD_, kCharacterOffset, 500, 250, 0.5f);
+  } else {
+    co_await Engine::WaitForSeconds(0.5f);
   }
-  co_await Engine::WaitForSeconds(0.5f);
+  ArrowAnimator(1);
   if (arrow->sprite) arrow->sprite->gameObject()->SetActive(false);
   stage_ = GameStage::Paint2;
-  arrow->SetCanTouch(true);
   StartRoutine(SetPoint(0, false));
+  arrow->SetCanTouch(true);
+  ShowCharacterPart(true);
+}
+
+void TraceGameManager::Create3DArrow() {
+  if (arrow3DD_) return;
+  if (arrow3D_ && arrow->arrowTr) {
+    arrow3DD_ = arrow3D_->Instantiate(arrow->arrowTr.Get());
+    arrow3DD_->transform()->SetLocalPosition(kCharacterOffset);
+    arrow3DD_->transform()->SetLocalScale({250, 250, 250});
+  }
+  // Without a character the touches still come back, for the hidden arrow.
+  Set3DSPoint(true);
+  ArrowAnimator(1);
+}
+
+void TraceGameManager::Set3DSPoint(bool value) {
+  arrow->SetCanTouch(false);
+  Engine::Ref<TraceGameManager> self = this;
+  EngineExtension::WaitForSeconds(this, 0.5f, [self, value] {
+    if (!self) return;
+    if (value) {
+      self->arrow->SetCanTouch(true);
+    } else if (self->arrow3DD_) {
+      Engine::Destroy(self->arrow3DD_.Get());
+      self->arrow3DD_ = nullptr;
+    }
+  });
+}
+
+void TraceGameManager::ShowCharacterPart(bool show) {
+  if (!arrow3DD_ || arrow3DD_->transform()->childCount() < 1) return;
+  auto* model = arrow3DD_->transform()->GetChild(0);
+  if (model->childCount() > 1) model->GetChild(1)->gameObject()->SetActive(show);
+}
+
+Engine::Animator* TraceGameManager::CharacterAnimator() const {
+  if (!arrow3DD_ || arrow3DD_->transform()->childCount() < 1) return nullptr;
+  auto* model = arrow3DD_->transform()->GetChild(0);
+  return model->childCount() > 0 ? model->GetChild(0)->GetComponent<Engine::Animator>() : nullptr;
+}
+
+void TraceGameManager::ArrowAnimator(int index) {
+  if (!arrow3DD_ || index < 0 || index > 2) return;
+  if (index == 2) arrow3DD_->transform()->SetLocalEulerAngles({0, 180, 0});
+  if (auto* animator = CharacterAnimator()) animator->SetInteger("state", index);
 }
 
 void TraceGameManager::Finish() {
   stage_ = GameStage::Finish;
   CommonDataCollectionManager::GoalAchieved();
-  if (character) character->transform()->SetLocalEulerAngles({0, 180, 0});
+  ArrowAnimator(2);
   if (effect.size() > 1 && effect[1]) effect[1]->SetActive(true);
   Play(3);
   if (backButton) backButton->gameObject()->SetActive(false);
-  EngineExtension::WaitForSeconds(this, 2, [] { SequenceManager::S_Outro(std::nullopt, 0.5f); });
+  Engine::Ref<TraceGameManager> self = this;
+  EngineExtension::WaitForSeconds(this, 2, [self] {
+    if (!self) return;
+    auto outro = [] { SequenceManager::S_Outro(std::nullopt, 0.5f); };
+    if (self->capture)
+      self->capture->Apply(outro, /*save=*/false, /*upload=*/true, /*captureAni=*/true);
+    else
+      outro();
+  });
 }
 
 std::vector<CoordinateData> TraceGameManager::GetLine() const {

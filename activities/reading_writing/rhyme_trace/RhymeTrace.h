@@ -2,19 +2,27 @@
 // Rhyme picture tracing: the child pushes an arrow along every stroke of a picture (Paint1), the
 // lines are covered and wiped while the character comes in (Effect), then the child drags the
 // character through the points of every stroke (Paint2); at the end (Finish) the goal is reported,
-// the character celebrates and the frame's outro follows. Every traced segment is reported.
+// the character celebrates, the picture is photographed and uploaded, and the frame's outro
+// follows. Every traced segment is reported.
+//
+// The character is an instance of the object template the row names, with an animator whose
+// integer parameter "state" is 1 while it rides the arrow and 2 when it celebrates; the animator
+// and the part hidden while it comes in sit on its child 0 (child 0 and child 1 of that).
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/ColoringScreenCapture.h"
 #include "activities/reading_writing/trace_parts/TraceDrawManager.h"
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
 #include "activities/reading_writing/trace_parts/TracePoint.h"
 #include "activities/reading_writing/trace_parts/TraceRules.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Enum.h"
 #include "platform/ui/Image.h"
@@ -87,8 +95,10 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   Engine::Ref<TraceArrow> arrow;
   std::vector<Engine::Ref<Engine::GameObject>> drawObjs;
   std::vector<Engine::Ref<Engine::GameObject>> effect;
-  // The character, shown from the Effect stage on.
-  Engine::Ref<Engine::GameObject> character;
+  Engine::Ref<Zentri::ColoringScreenCapture> capture;
+
+  // Where the row's character template is found.
+  static std::string CharacterPath(int row, const std::string& name);
 
   GameStage Stage() const { return stage_; }
   int NowStroke() const { return nowStroke_; }
@@ -99,6 +109,12 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   const TraceDrawManager& DrawManager() const { return drawManager_; }
   std::vector<Engine::Vector2> StrokePoints(int stroke) const;
   bool PointActive(int stroke, int order) const;
+  // The live character (none before it comes in and between the strokes of the second pass).
+  Engine::GameObject* Character() const { return arrow3DD_.Get(); }
+  // Its animator (on child 0 of its child 0), or none.
+  Engine::Animator* CharacterAnimator() const;
+  // Sets the character's animation state: 0, 1 or 2 (turned round first); others change nothing.
+  void ArrowAnimator(int index);
 
   void ResetTimer() { timer_ = 0; }
   void ArrowMove(Engine::Vector2 finger);
@@ -126,6 +142,10 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   Engine::Routine NextStrokeLater();
   Engine::Routine ResetBase();
   Engine::Routine ShowEffect();
+  void Create3DArrow();
+  void Set3DSPoint(bool value);
+  // Child 1 of the character's child 0, hidden while it comes in.
+  void ShowCharacterPart(bool show);
   void Finish();
   std::vector<CoordinateData> GetLine() const;
   void TraceDataCollection(bool success);
@@ -147,6 +167,8 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   Engine::Color baseBGColor_ = Engine::Color::white();
   std::vector<std::shared_ptr<Engine::AudioClip>> soundEff_;
   std::shared_ptr<Engine::AudioClip> soundBG_;
+  std::shared_ptr<Engine::TemplateAsset> arrow3D_;
+  Engine::Ref<Engine::GameObject> arrow3DD_;
   float timer_ = 0;
   bool isPlayingDirectAni_ = false;
   Engine::Vector2 tempPos_;

@@ -6,6 +6,10 @@
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
@@ -18,7 +22,46 @@ namespace {
 using TraceScenes::Dot;
 using TraceScenes::Plain;
 
+// The character's animation states, by its integer parameter "state".
+std::shared_ptr<Engine::AnimatorController> CharacterController() {
+  auto controller = Engine::AnimatorController::Create("Character");
+  controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+  auto& layer = controller->AddLayer("Base Layer");
+  const char* states[] = {"Idle", "Ride", "Cheer"};
+  for (int i = 0; i < 3; ++i) {
+    layer.AddState(states[i]);
+    layer.AddAnyStateTransition(states[i])
+        .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(i), "state")
+        .canTransitionToSelf = false;
+  }
+  return controller;
+}
+
+// A flat stand-in for the row's character, built as a character template is: the animator on
+// child 0 of child 0 (the body), and child 1 of child 0 (its shadow), hidden while it comes in.
+// Its size is in model units: the game shows it 250 times as large on the arrow.
+Engine::GameObject* StandInCharacter(Engine::Transform* parent) {
+  auto* root = Kit::Rect("Character", parent, {}, {0.4f, 0.4f});
+  auto* model = Kit::Rect("Model", root, {}, {0.4f, 0.4f});
+  auto* body = Plain("Body", model, {}, {0.36f, 0.36f});
+  body->SetSprite(Dot({1.0f, 0.62f, 0.3f}));
+  Plain("Shadow", model, {0, -0.2f}, {0.26f, 0.05f}, {0.2f, 0.2f, 0.3f, 0.35f});
+  body->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(CharacterController());
+  return root->gameObject();
+}
+
+// The launched row's character template, when no resource gives it.
+void RegisterCharacter() {
+  const int row = ExerciseLaunch::Take().row();
+  auto info = Orvane::MasterTableRhymeTracing::GetInfo(row);
+  if (!info || info->Arrow.empty()) return;
+  const auto path = TraceGameManager::CharacterPath(row, info->Arrow);
+  if (Engine::Resources::Load(path, Engine::AssetType::Template)) return;
+  Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>(info->Arrow, &StandInCharacter));
+}
+
 void Build(Engine::Scene) {
+  RegisterCharacter();
   auto* canvas = Kit::Canvas("Canvas");
   canvas->gameObject()->SetActive(false);
   auto* root = canvas->transform();
@@ -61,10 +104,10 @@ void Build(Engine::Scene) {
   arrow->canvas = space->rectTransform();
   arrow->gameManager = m;
   m->arrow = arrow;
-  m->character = Plain("Character", cover->transform(), {}, {90, 90}, {1.0f, 0.62f, 0.3f, 1})->gameObject();
 
   m->effect.push_back(Kit::Rect("EffectIn", root, {}, {200, 200})->gameObject());
   m->effect.push_back(Kit::Rect("EffectEnd", root, {}, {200, 200})->gameObject());
+  m->capture = Zentri::BuildCaptureView(root);
   m->backButton = Kit::BackButton(root);
   canvas->gameObject()->SetActive(true);
   managerObject->SetActive(true);

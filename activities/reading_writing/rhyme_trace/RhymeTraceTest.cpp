@@ -9,6 +9,7 @@
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
+#include "activities/reading_writing/trace_parts/TraceUploadTest.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/TestWorld.h"
@@ -51,6 +52,18 @@ class RhymeTraceTest : public Engine::TestWorld {
     TraceTest::DragAlong(Overshoot(M()->StrokePoints(stroke)), Screen, 10, 1);
   }
 
+  static int CharacterState() {
+    auto* animator = M()->CharacterAnimator();
+    return animator ? animator->GetInteger("state") : -1;
+  }
+  static std::string CharacterStateName() {
+    auto* animator = M()->CharacterAnimator();
+    return animator ? animator->CurrentStateName() : std::string();
+  }
+  static bool ShadowShown() {
+    return M()->Character()->transform()->GetChild(0)->GetChild(1)->gameObject()->activeSelf();
+  }
+
   Peers::TestInstall install;
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
@@ -87,6 +100,114 @@ TEST_F(RhymeTraceTest, BothPassesTraceEveryStrokeThenTheGoalAndTheOutro) {
     }
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Finish; }, 5));
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+}
+
+// The character comes in as the row's template, rides the arrow in state 1 (set when it arrives,
+// when it is made again for a stroke and when the finger lifts) and cheers in state 2, turned round.
+TEST_F(RhymeTraceTest, TheCharacterRidesTheArrowInStateOneAndCheersInStateTwo) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  Trace(0, GameStage::Paint1);
+  EXPECT_EQ(M()->Character(), nullptr);
+  // The last stroke of the first pass, the finger kept on the screen.
+  ASSERT_TRUE(StepUntil([&] { return Ready(1, GameStage::Paint1); }, 30));
+  TraceTest::DragAlong(Overshoot(M()->StrokePoints(1)), Screen, 10, 1, false);
+  // Coming in: large on the cover, its shadow hidden, in the template's own state.
+  ASSERT_TRUE(StepUntil([] { return M()->Character() != nullptr; }, 5));
+  EXPECT_EQ(M()->Character()->transform()->parent(), M()->baseBG->transform());
+  EXPECT_GT(M()->Character()->transform()->localScale().x, 490);
+  EXPECT_FALSE(ShadowShown());
+  EXPECT_EQ(CharacterState(), 0);
+  // The finger lifted: state 1; and once more at the end of the entrance.
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(CharacterState(), 1);
+  M()->CharacterAnimator()->SetInteger("state", 0);
+  ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Paint2; }, 5));
+  EXPECT_EQ(CharacterState(), 1);
+  Engine::Ref<Engine::GameObject> first = M()->Character();
+  EXPECT_EQ(first->transform()->parent(), M()->arrow->arrowTr.Get());
+  EXPECT_EQ(first->transform()->localScale(), (Engine::Vector3{250, 250, 250}));
+  EXPECT_EQ(first->transform()->localPosition(), (Engine::Vector3{0, 0, -100}));
+  EXPECT_TRUE(ShadowShown());
+  Step();
+  EXPECT_EQ(CharacterStateName(), "Ride");
+
+  // A lifted finger puts it back in state 1; pressing and dragging leave the state alone.
+  ASSERT_TRUE(StepUntil([] { return Ready(0, GameStage::Paint2); }, 10));
+  const auto p = M()->StrokePoints(0);
+  ASSERT_EQ(p.size(), 3u);
+  M()->CharacterAnimator()->SetInteger("state", 0);
+  TraceTest::DragAlong({p[0], p[1]}, Screen, 10, 0, false);
+  EXPECT_EQ(M()->NowPoint(), 2);
+  EXPECT_EQ(CharacterState(), 0);
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(CharacterState(), 1);
+
+  // Between strokes it leaves, and a new one is made on the arrow for the next stroke.
+  TraceTest::DragAlong({p[1], p[2]}, Screen, 10, 1);
+  ASSERT_EQ(M()->NowStroke(), 1);
+  ASSERT_TRUE(StepUntil([&] { return !first; }, 2));
+  EXPECT_EQ(M()->Character(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->Character() != nullptr; }, 5));
+  EXPECT_EQ(M()->Character()->transform()->parent(), M()->arrow->arrowTr.Get());
+  EXPECT_EQ(M()->Character()->transform()->localScale(), (Engine::Vector3{250, 250, 250}));
+  EXPECT_EQ(CharacterState(), 1);
+
+  // The finger lifted after the last point leaves the celebration alone.
+  Trace(1, GameStage::Paint2);
+  ASSERT_EQ(M()->Stage(), GameStage::Finish);
+  EXPECT_EQ(CharacterState(), 2);
+  EXPECT_NEAR(M()->Character()->transform()->localEulerAngles().y, 180, 0.01f);
+  Step();
+  EXPECT_EQ(CharacterStateName(), "Cheer");
+}
+
+// At the finish the picture is photographed and uploaded, not saved, and the outro waits for it.
+TEST_F(RhymeTraceTest, TheFinishedPictureIsUploadedBeforeTheOutro) {
+  ASSERT_TRUE(loaded);
+  TraceTest::SignedInUploads uploads;
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  for (auto stage : {GameStage::Paint1, GameStage::Paint2})
+    for (int stroke = 0; stroke < 2; ++stroke) Trace(stroke, stage);
+  ASSERT_EQ(M()->Stage(), GameStage::Finish);
+  ASSERT_TRUE(StepUntil([] { return M()->capture->root->activeSelf(); }, 5));
+  EXPECT_FALSE(ActivityTest::Has(events.texts, "Well done!") ||
+               ActivityTest::Has(events.texts, "Great job!"));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      15));
+  EXPECT_TRUE(M()->capture->screenshot->lastSavedPath().empty());
+  ASSERT_TRUE(uploads.WaitForPhotos(1));
+  const auto photo = uploads.peer.Photos().front();
+  EXPECT_EQ(photo.profileId, "p-1");
+  EXPECT_EQ(photo.activityId, "rhyme");
+  EXPECT_EQ(photo.itemId, "10001");
+  EXPECT_EQ(uploads.peer.Violations(), std::vector<std::string>{});
+}
+
+// A row without a character is traced to the end with the hidden arrow.
+TEST_F(RhymeTraceTest, WithoutACharacterBothPassesStillEnd) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableRhymeTracing>(
+      "rhyme_tracing", "UPDATE rhyme_tracing SET arrow = ''"));
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  for (auto stage : {GameStage::Paint1, GameStage::Paint2})
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      ASSERT_NO_FATAL_FAILURE(Trace(stroke, stage)) << stroke;
+      EXPECT_EQ(M()->Character(), nullptr);
+    }
+  EXPECT_EQ(M()->Stage(), GameStage::Finish);
 }
 
 TEST_F(RhymeTraceTest, TheSecondPassFailsAfterFourteenPiecesAndRollsBackToThePointReached) {
