@@ -322,6 +322,39 @@ bool AssetbundleCapacityManager::Remove(const std::string& itemName) {
   return true;
 }
 
+bool AssetbundleCapacityManager::ForgetBundle(const std::string& bundleName) {
+  bool listed = false;
+  auto resize = [](const std::shared_ptr<AssetbundleHistoryInfo>& item, bool own) {
+    const auto& names = own ? item->bundleNames : item->commonBundleNames;
+    int& size = own ? item->totalBundleSize : item->totalCommonBundleSize;
+    if (names.empty()) {
+      size = 0;
+      return;
+    }
+    std::weak_ptr<AssetbundleHistoryInfo> weak = item;
+    AssetbundleManager::CheckAllAssetbundleSize(names, [weak, own](int64_t bytes) {
+      if (auto e = weak.lock()) (own ? e->totalBundleSize : e->totalCommonBundleSize) = ToMegabytes(bytes);
+    });
+  };
+  std::string lower = ContentNames::Lower(bundleName);
+  auto named = [&lower](const std::string& n) { return ContentNames::Lower(n) == lower; };
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto item = std::dynamic_pointer_cast<AssetbundleHistoryInfo>(*it);
+    bool own = item && std::erase_if(item->bundleNames, named) > 0;
+    bool common = item && std::erase_if(item->commonBundleNames, named) > 0;
+    listed = listed || own || common;
+    if (own && item->bundleNames.empty()) {
+      Debug::LogFormat("AssetbundleHistoryInfoList::Remove : {0}", item->ItemName());
+      it = entries_.erase(it);
+      continue;
+    }
+    if (own) resize(item, true);
+    if (common) resize(item, false);
+    ++it;
+  }
+  return listed;
+}
+
 void AssetbundleCapacityManager::Clear() { entries_.clear(); }
 
 }  // namespace AssetBundleManager

@@ -104,6 +104,10 @@ class AssetbundleCapacityManager {
   std::vector<std::string> GetItemNames() const;
   std::vector<std::shared_ptr<IAssetHistoryInfo>> GetHistoryInfos() const;
   bool Remove(const std::string& itemName);
+  // A bundle deleted on its own leaves the history: each entry that lists it drops the name and is
+  // sized again from the bundles it has left, and an entry with no bundle of its own left goes.
+  // No file is deleted here. True when an entry listed it.
+  bool ForgetBundle(const std::string& bundleName);
   void Clear();
   void SetOnCompleteCalcCapactiy(std::function<void()> callback) {
     onCompleteCalcCapactiy = std::move(callback);

@@ -98,6 +98,30 @@ TEST_F(AssetbundleCapacityManagerTest, TheNewItemAndBundlesInUseAreKept) {
   EXPECT_TRUE(Manager::IsCached("shared"));
 }
 
+TEST_F(AssetbundleCapacityManagerTest, AForgottenBundleLeavesItsEntriesAndTheirSizesButNoFile) {
+  history().SetLimitSize(100);
+  history().Add("page_a", {"a_bundle"}, {"shared"});
+  history().Add("page_bc", {"b_bundle", "c_bundle"}, {"shared"});
+  history().Add("page_d", {"d_bundle"}, {});
+  ASSERT_EQ(history().TotalAssetSize(), 4);
+  // The entry whose only bundle it was goes; the file is the caller's to delete.
+  EXPECT_TRUE(history().ForgetBundle("A_Bundle"));
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_bc", "page_d"}));
+  EXPECT_EQ(history().TotalAssetSize(), 3);
+  EXPECT_TRUE(Manager::IsCached("a_bundle"));
+  // An entry with bundles left keeps them, sized again; a common bundle leaves every list.
+  EXPECT_TRUE(history().ForgetBundle("b_bundle"));
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_bc", "page_d"}));
+  EXPECT_EQ(history().TotalAssetSize(), 2);
+  EXPECT_EQ(history().GetAssetbundleSize("page_bc"), 2);
+  EXPECT_TRUE(history().ForgetBundle("shared"));
+  EXPECT_EQ(history().GetAssetbundleSize("page_bc"), 1);
+  EXPECT_EQ(history().TotalAssetSize(), 2);
+  EXPECT_FALSE(history().ForgetBundle("a_bundle"));
+  EXPECT_TRUE(Manager::IsCached("b_bundle"));
+  EXPECT_TRUE(Manager::IsCached("shared"));
+}
+
 TEST_F(AssetbundleCapacityManagerTest, ALimitOfZeroIsNotSet) {
   history().SetLimitSize(0);
   for (const char* name : {"a_bundle", "b_bundle", "c_bundle"})

@@ -1,11 +1,18 @@
 #include "profiles_ui/settings/ConsentPages.h"
 
+#include <utility>
+
+#include "accounts/hooks/PushAuthorization.h"
+#include "accounts/terms/TermsPopup.h"
 #include "engine/device/AndroidToast.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/UiTables.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "profiles_ui/settings/SettingsScenes.h"
 #include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
 
@@ -139,6 +146,35 @@ void PrivacyPolicyPopup::OnClickPushNotificaion(bool agree) {
     if (self) self->Close();
   });
 }
+
+void PrivacyPolicyPopup::Show(std::function<void()> complete) {
+  *onShownComplete = std::move(complete);
+  if (IsShowing()) return;
+  Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+bool PrivacyPolicyPopup::IsShowing() { return Engine::SceneManager::IsSceneLoaded(sceneName); }
+
+void PrivacyPolicyPopup::BuildScene(Engine::Scene) {
+  auto* root = PopupSceneKit::MakeCanvas("PrivacyPolicyPopupCanvas");
+  using Common::TermsType;
+  auto* popup = SettingsScenes::MakePrivacyPolicy(
+      root, {static_cast<int>(TermsType::TermsOfUse), static_cast<int>(TermsType::PrivacyPolicy),
+             static_cast<int>(TermsType::DataCollection)});
+  popup->onComplete = [] {
+    if (IsShowing()) Engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (auto done = std::exchange(*onShownComplete, nullptr)) done();
+  };
+  if (!*OnRequestPushAuthorization)
+    *OnRequestPushAuthorization = [](std::function<void(bool)> answer) {
+      // Without the platform's permission service there is nothing to ask: the answer is no.
+      if (auto* permission = IPushAuthorization::Current())
+        return permission->RequestPushAuthorization(answer);
+      if (answer) answer(false);
+    };
+}
+
+void PrivacyPolicyPopup::RegisterScene() { Engine::SceneManager::RegisterScene(sceneName, BuildScene); }
 
 int UIPrivacypolicyCreater::BlockLanguage() {
   int language = static_cast<int>(LocalizedTextManager::Language());

@@ -8,6 +8,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 class PrivacyPolicyPopup : public Engine::MonoBehaviour {
  public:
   static constexpr float kPageDelay = 0.5f;
+  static constexpr const char* sceneName = "PrivacyPolicyPopupScene";
 
   std::vector<Engine::Ref<Engine::GameObject>> popup_obj;
   std::vector<Engine::Ref<Engine::Toggle>> toggleArray;
@@ -28,6 +30,15 @@ class PrivacyPolicyPopup : public Engine::MonoBehaviour {
 
   // Asks the platform for notification permission; unset: agreeing does nothing.
   static inline Engine::PerWorld<std::function<void(std::function<void(bool)>)>> OnRequestPushAuthorization;
+  // What runs once the popup scene's pages close; cleared when it has run.
+  static inline Engine::PerWorld<std::function<void()>> onShownComplete;
+
+  // The consent pages as a popup scene over the current screens; `complete` runs once they close.
+  // The scene asks the platform's notification permission unless a hook is registered already.
+  static void Show(std::function<void()> complete);
+  static bool IsShowing();
+  static void BuildScene(Engine::Scene scene);
+  static void RegisterScene();
 
   void ToggleTermsOfService(Engine::Toggle* toggle);
   void TogglePrivacyPolicy(Engine::Toggle* toggle);

@@ -239,8 +239,8 @@ void Setting_Options::OpenClearContentWindow() {
 
 void Setting_Options::ClearDownloadContents() {
   if (*OnUpdateClearContents) {
-    // Deleting items one by one belongs to a selection panel this app does not have.
-    if (!clearContents->has_value() || (*clearContents)->empty()) Box("POPUP_NOTHING_CLEAR_CONTENTS");
+    if (!clearContents->has_value() || (*clearContents)->empty()) return Box("POPUP_NOTHING_CLEAR_CONTENTS");
+    if (clearContentsPanel) clearContentsPanel->ShowClearPanel(&**clearContents);
     return;
   }
   MessageBoxPopup::ShowMessageBox(

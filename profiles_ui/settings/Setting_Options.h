@@ -15,17 +15,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "profiles_ui/settings/Options_ClearContents.h"
 
-// One downloaded item that may be deleted: the title shown and its content bundle.
-class ItemInfo {
- public:
-  ItemInfo(std::string title, std::string bundle) : titleName_(std::move(title)), bundleName_(std::move(bundle)) {}
-  const std::string& titleName() const { return titleName_; }
-  const std::string& bundleName() const { return bundleName_; }
-
- private:
-  std::string titleName_, bundleName_;
-};
+using ItemInfo = Options_ClearContents::ItemInfo;
 
 class Setting_Options : public Engine::MonoBehaviour {
  public:
@@ -37,6 +29,8 @@ class Setting_Options : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> lockedParent;
   Engine::Ref<Engine::Toggle> celluarToggle;
   Engine::Ref<Engine::Button> pushNotiButton, downloadButton, offlineButton, clearButton;
+  // The selection panel the clear-downloads row opens when a provider offers items.
+  Engine::Ref<Options_ClearContents> clearContentsPanel;
   Engine::Ref<Engine::Toggle> penToggle;
   Engine::Ref<Engine::Button> kidsModeButton, updateAppsButton, profileSyncButton;
   bool initialized = false;
@@ -82,7 +76,8 @@ class Setting_Options : public Engine::MonoBehaviour {
 
   Engine::Routine OpenClearPanel();
   void OpenClearContentWindow();
-  // Without a provider: asks, then deletes every stored bundle, empties the history and restarts.
+  // With a provider: the selection panel with the offered items (a box when none is offered).
+  // Without: asks, then deletes every stored bundle, empties the history and restarts.
   void ClearDownloadContents();
   static void SetContentsCached();
   static void SetClearContents(const std::vector<ItemInfo>* items);

@@ -6,22 +6,26 @@
 
 #include "activities/common/SceneKit.h"
 #include "appbase/scenes/SceneLevel.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "profiles_ui/settings/ConsentPages.h"
 #include "profiles_ui/settings/InformationPages.h"
-#include "profiles_ui/settings/SettingsPopups.h"
 #include "profiles_ui/settings/Options_Capacity.h"
-#include "profiles_ui/settings/Setting_OfflineMode.h"
-#include "profiles_ui/settings/WifiPages.h"
+#include "profiles_ui/settings/Options_ClearContents.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
+#include "profiles_ui/settings/Setting_OfflineMode.h"
 #include "profiles_ui/settings/Setting_Options.h"
+#include "profiles_ui/settings/SettingsPopups.h"
+#include "profiles_ui/settings/WifiPages.h"
 
 namespace SettingsScenes {
 
@@ -45,6 +49,20 @@ Engine::Button* NavButton(const std::string& name, Engine::Transform* parent, En
   nav->settingLevel = level;
   button->gameObject()->SetActive(true);
   return button;
+}
+
+// A light box whose check mark shows while the toggle is on.
+Engine::Toggle* CheckBox(const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {
+  auto* box = PopupSceneKit::MakeImage(name, parent, at, {56, 56});
+  box->SetColor(EngineCore::UI::Theme::kLightPanel);
+  auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+  auto* check = PopupSceneKit::MakeImage("Checkmark", box->transform(), {}, {36, 36});
+  check->SetColor(EngineCore::UI::Theme::kAccent);
+  check->raycastTarget = false;
+  toggle->graphic = check;
+  toggle->targetGraphic = box;
+  toggle->SetIsOnWithoutNotify(false);
+  return toggle;
 }
 
 Engine::Button* BackButton(Engine::Transform* parent) {
@@ -174,6 +192,35 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   capacity->maxText = Kit::Text("MaxText", capacityRow, {280, -10}, {100, 50});
   capacity->sliderText = Kit::Text("SliderText", capacityRow, {120, 20}, {140, 30});
   capacityRow->gameObject()->SetActive(true);
+  // The clear-downloads row's selection panel, over the rows while it is shown.
+  {
+    namespace Popup = PopupSceneKit;
+    using Engine::TextAnchor;
+    auto* panelImage = Popup::MakePanel("ClearContentsPanel", page, {0, -20}, {840, 460});
+    panelImage->gameObject()->SetActive(false);
+    auto* p = panelImage->transform();
+    auto* panel = panelImage->gameObject()->AddComponent<Options_ClearContents>();
+    Popup::MakeText("Title", p, {0, 180}, {780, 60}, 34, "Choose the downloads to delete")->alignment =
+        TextAnchor::MiddleCenter;
+    auto* items = Popup::MakeRect("Items", p, {0, 10}, {740, 270});
+    auto* itemLayout = items->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    itemLayout->childControlWidth = itemLayout->childControlHeight = false;
+    itemLayout->childForceExpandWidth = itemLayout->childForceExpandHeight = false;
+    itemLayout->spacing = 8;
+    auto* item = Popup::MakeRect("Item", p, {}, {740, 60});
+    item->gameObject()->SetActive(false);
+    CheckBox("Toggle", item, {-330, 0});
+    Popup::MakeText("Name", item, {50, 0}, {620, 56}, 30)->alignment = TextAnchor::MiddleLeft;
+    item->gameObject()->AddComponent<Options_DownloadItem>();
+    panel->itemObject = item->gameObject();
+    panel->itemParent = items;
+    panel->clearButton = Popup::MakeButton("ClearButton", p, {150, -180}, {260, 64}, "Delete");
+    Popup::MakeButton("CloseButton", p, {-150, -180}, {260, 64}, "Close")
+        ->onClick.AddListener([shown = Engine::Ref<Options_ClearContents>(panel)] {
+          if (shown) shown->HidePanel();
+        });
+    options->clearContentsPanel = panel;
+  }
   page->gameObject()->SetActive(true);
   return options;
 }
@@ -217,45 +264,54 @@ void MakeAbout(Engine::Transform* parent) {
 }
 
 PrivacyPolicyPopup* MakePrivacyPolicy(Engine::Transform* parent, const std::vector<int>& agreementTypes) {
+  namespace Popup = PopupSceneKit;
+  using Engine::TextAnchor;
   auto* root = Kit::Rect("PrivacyPolicyPopup", parent, {}, {1000, 500});
   root->gameObject()->SetActive(false);
   auto* popup = root->gameObject()->AddComponent<PrivacyPolicyPopup>();
-  const char* titles[] = {"Terms of service", "Privacy policy", "Data collection", "Notifications"};
+  // The agreement pages take the agreements' own titles; the push page is the template's.
+  const std::string titles[] = {CommonExtension::ToLocalizedText("TERMS_OF_USE"),
+                                CommonExtension::ToLocalizedText("PRIVACY_POLICY"),
+                                CommonExtension::ToLocalizedText("DATA_COLLECTION"), "Notifications"};
   for (int i = 0; i < 4; ++i) {
-    auto* page = Kit::Image(std::string("Page_") + std::to_string(i), root, {}, {900, 460});
-    Kit::Text("Title", page->transform(), {0, 190}, {800, 50})->SetText(titles[i]);
+    auto* page = Popup::MakePanel(std::string("Page_") + std::to_string(i), root, {}, {920, 480});
+    auto* p = page->transform();
+    Popup::MakeText("Title", p, {0, 190}, {840, 64}, 40, titles[i])->alignment = TextAnchor::MiddleCenter;
     if (i < 3 && i < static_cast<int>(agreementTypes.size())) {
-      auto* block = Kit::Rect("Agreements", page->transform(), {0, 40}, {820, 240});
+      auto* block = Popup::MakeRect("Agreements", p, {0, 30}, {840, 240});
       block->gameObject()->SetActive(false);
       auto* layout = block->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
       layout->childControlWidth = layout->childControlHeight = false;
       layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-      auto* text = Kit::Text("Article", block, {}, {800, 60});
+      layout->spacing = 10;
+      auto* text = Popup::MakeText("Article", block, {}, {820, 64}, 28);
+      text->alignment = TextAnchor::MiddleLeft;
       auto* creater = block->gameObject()->AddComponent<UIPrivacypolicyCreater>();
       creater->type = agreementTypes[i];
       creater->text = text;
       creater->layoutGroup = layout;
       block->gameObject()->SetActive(true);
     }
-    auto* toggle = Kit::Image("Toggle", page->transform(), {-300, -130}, {60, 40})->gameObject()->AddComponent<Engine::Toggle>();
-    auto* check = Kit::Image("Checkmark", toggle->transform(), {}, {44, 30});
-    check->raycastTarget = false;
-    toggle->graphic = check;
-    toggle->SetIsOnWithoutNotify(false);
-    Kit::Text("Agree", page->transform(), {-120, -130}, {300, 40})->SetText("I agree");
+    auto* toggle = CheckBox("Toggle", p, {-360, -110});
+    Popup::MakeText("Agree", p, {-80, -110}, {480, 56}, 30, "I agree")->alignment = TextAnchor::MiddleLeft;
     popup->popup_obj.emplace_back(page->gameObject());
     popup->toggleArray.emplace_back(toggle);
-    if (i == 2) popup->dataCollectionContinueButton = Labelled("Continue", page->transform(), {250, -190}, {220, 56}, "Continue");
+    if (i == 2)
+      popup->dataCollectionContinueButton =
+          Popup::MakeButton("Continue", p, {0, -190}, {260, 64}, "Continue");
     if (i == 3) {
-      auto* android = Kit::Rect("PushAndroid", page->transform(), {}, {900, 100});
-      Kit::Text("Text", android, {}, {800, 60})->SetText("Allow notifications?");
-      auto* ios = Kit::Rect("PushIOS", page->transform(), {}, {900, 100});
-      Kit::Text("Text", ios, {}, {800, 60})->SetText("Allow notifications?");
+      auto* android = Popup::MakeRect("PushAndroid", p, {0, 40}, {840, 120});
+      Popup::MakeText("Text", android, {}, {820, 110}, 32, "May Lumeno send notifications to this device?")
+          ->alignment = TextAnchor::MiddleCenter;
+      auto* ios = Popup::MakeRect("PushIOS", p, {0, 40}, {840, 120});
+      Popup::MakeText("Text", ios, {}, {820, 110}, 32,
+                      "May Lumeno send notifications to this iPhone or iPad?")
+          ->alignment = TextAnchor::MiddleCenter;
       popup->pushAndroid = android->gameObject();
       popup->pushIOS = ios->gameObject();
-      popup->pushNotificationAcceptButton = Labelled("Accept", page->transform(), {250, -190}, {220, 56}, "Accept");
+      popup->pushNotificationAcceptButton = Popup::MakeButton("Accept", p, {150, -190}, {260, 64}, "Allow");
       Engine::Ref<PrivacyPolicyPopup> self(popup);
-      Labelled("Decline", page->transform(), {0, -190}, {220, 56}, "Not now")->onClick.AddListener([self] {
+      Popup::MakeButton("Decline", p, {-150, -190}, {260, 64}, "Not now")->onClick.AddListener([self] {
         if (self) self->OnClickPushNotificaion(false);
       });
     }
@@ -407,6 +463,7 @@ void MakeWifi(Engine::Transform* parent) {
 
 void RegisterScenes() {
   WifiMessageBoxPopup::RegisterScene();
+  PrivacyPolicyPopup::RegisterScene();
   CdnPopup::RegisterScene();
   ProfileSyncCheckingPopup::RegisterScene();
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Wifi), [](Engine::Scene) {

@@ -64,6 +64,16 @@ Engine::Vector2 MazeHunterBlock::GetPosition() const {
   return GetComponent<Engine::RectTransform>()->anchoredPosition();
 }
 
+void MazeHunterBlock::Flash(bool on) {
+  if (!image) return;
+  if (on) {
+    if (flashes_++ == 0) shownColor_ = image->color();
+    image->SetColor(Engine::Color::gray());
+  } else if (flashes_ > 0 && --flashes_ == 0) {
+    image->SetColor(shownColor_);
+  }
+}
+
 void MazeHunterMapCreator::Awake() {
   if (!*instance_) *instance_ = this;
 }
@@ -266,6 +276,66 @@ Engine::Vector2 MazeHunterMapCreator::GetNextPositionByDirection(int index, Dire
 
 int MazeHunterMapCreator::GetIndexByCoordinate(float x, float y) const {
   return static_cast<int>(x) + layout_.width * static_cast<int>(y);
+}
+
+// ---- route search ----
+
+void MazeHunterMapCreator::FindWay(int destinationIndex) {
+  RemoveAllFinder();
+  destinationIndex_ = destinationIndex;
+  if (!AbleBlockIndex(destinationIndex)) return;
+  std::vector<NearBlockInfo> start;
+  if (player) start.push_back({player->PositionIndex(), Direction::NONE});
+  AddFinder(std::move(start));
+}
+
+std::shared_ptr<WayFinder> MazeHunterMapCreator::AddFinder(std::vector<NearBlockInfo> cells) {
+  if (!finders_) {
+    finders_.emplace();
+    nextFinderId_ = 0;
+  }
+  auto finder = std::make_shared<WayFinder>(nextFinderId_++, std::move(cells));
+  finders_->push_back(finder);
+  return finder;
+}
+
+std::vector<std::shared_ptr<WayFinder>> MazeHunterMapCreator::Finders() const {
+  return finders_ ? *finders_ : std::vector<std::shared_ptr<WayFinder>>{};
+}
+
+void MazeHunterMapCreator::RemoveFinder(int id) {
+  if (!finders_) return;
+  std::erase_if(*finders_, [id](const auto& finder) { return finder->wayId == id; });
+}
+
+void MazeHunterMapCreator::RemoveFinderExceptIndex(int id) {
+  if (!finders_) return;
+  std::erase_if(*finders_, [id](const auto& finder) { return finder->wayId != id; });
+}
+
+Engine::Vector3 MazeHunterMapCreator::GetGapToDestination(int index) const {
+  auto* cell = layout_.Contains(index) ? GetBlockByIndex(index) : nullptr;
+  auto* destination = layout_.Contains(destinationIndex_) ? GetBlockByIndex(destinationIndex_) : nullptr;
+  if (!cell || !destination) return {};
+  return cell->transform()->position() - destination->transform()->position();
+}
+
+void MazeHunterMapCreator::ShowWay(const std::vector<NearBlockInfo>& ways) {
+  std::vector<int> indexes;
+  for (const auto& cell : ways) indexes.push_back(cell.index);
+  StartRoutine(FlashWay(std::move(indexes)));
+}
+
+Engine::Routine MazeHunterMapCreator::FlashWay(std::vector<int> indexes) {
+  std::vector<Engine::Ref<MazeHunterBlock>> flashed;
+  for (int index : indexes)
+    if (auto* block = GetBlockByIndex(index)) {
+      block->Flash(true);
+      flashed.emplace_back(block);
+    }
+  co_await Engine::WaitForSeconds(1);
+  for (auto& block : flashed)
+    if (block) block->Flash(false);
 }
 
 }  // namespace MazeHunter

@@ -5,10 +5,12 @@
 // movers rest on. One per scene; the movers reach it through Instance().
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activities/nature/mazehunter/MazeHunterMaze.h"
+#include "activities/nature/mazehunter/WayFinder.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
@@ -28,6 +30,13 @@ class MazeHunterBlock : public Engine::MonoBehaviour {
 
   void SetInfo(const MazeHunterBlockInfo& value);
   Engine::Vector2 GetPosition() const;
+  // Grey while at least one flash is on; the cell's own colour comes back with the last one off.
+  void Flash(bool on);
+  bool IsFlashing() const { return flashes_ > 0; }
+
+ private:
+  int flashes_ = 0;
+  Engine::Color shownColor_;
 };
 
 class MazeHunterMapCreator : public Engine::MonoBehaviour {
@@ -63,6 +72,25 @@ class MazeHunterMapCreator : public Engine::MonoBehaviour {
   int GetIndexByCoordinate(float x, float y) const;
   std::vector<NearBlockInfo> GetWayIndexes(int index) const { return layout_.WayIndexes(index); }
 
+  // ---- route search: a debugging aid; nothing in the game starts it or steps its candidates ----
+  // Drops every candidate, records the destination and adds one whose path is the character's
+  // cell. A destination outside the maze starts nothing.
+  void FindWay(int destinationIndex);
+  // Appends a candidate with the next id; ids start from 0 again when the map held no list.
+  std::shared_ptr<WayFinder> AddFinder(std::vector<NearBlockInfo> cells);
+  // The candidates in the order they were added; a copy, since each step may add or drop some.
+  std::vector<std::shared_ptr<WayFinder>> Finders() const;
+  int GetFinderCount() const { return finders_ ? static_cast<int>(finders_->size()) : 0; }
+  void RemoveFinder(int id);
+  void RemoveFinderExceptIndex(int id);
+  // Leaves the map without a candidate list.
+  void RemoveAllFinder() { finders_.reset(); }
+  bool IsDestinationIndex(int index) const { return index == destinationIndex_; }
+  // The cell's world position minus the destination cell's; zero when either is not on the map.
+  Engine::Vector3 GetGapToDestination(int index) const;
+  // Every cell of the path flashes grey for one second.
+  void ShowWay(const std::vector<NearBlockInfo>& ways);
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -74,8 +102,12 @@ class MazeHunterMapCreator : public Engine::MonoBehaviour {
   void CreateKeywordPanel();
   void SpawnEnemy();
   void SpawnPlayer();
+  Engine::Routine FlashWay(std::vector<int> indexes);
 
   MazeLayout layout_;
+  std::optional<std::vector<std::shared_ptr<WayFinder>>> finders_;
+  int nextFinderId_ = 0;
+  int destinationIndex_ = -1;
   static inline Engine::PerWorld<Engine::Ref<MazeHunterMapCreator>> instance_;
 };
 

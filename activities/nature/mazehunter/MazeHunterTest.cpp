@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -285,5 +287,169 @@ TEST_F(MazeHunterTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   EXPECT_EQ(M()->failedChecks(), std::vector<std::string>{"row exists"});
 }
 
+// ---- route search ----
+
+// A wall block in the middle of a ring: from the character at 8 to 26 it runs round either side.
+//   1111111
+//   1C00001    C: the character, cell 8
+//   1011101
+//   100000D    D: cell 26
+//   1111111
+constexpr const char* kRing = "1111111\n1000001\n1011101\n1000001\n1111111";
+
+class MazeHunterRouteTest : public MazeHunterTest {
+ protected:
+  MazeHunterMapCreator& OpenMaze(const char* maze) {
+    Row row = SampleRow();
+    row["maze_info"] = maze;
+    row["keyword_coord"] = "0;0;2;0;4;0;6;0";
+    LoadRow(row);
+    Open();
+    EXPECT_TRUE(StepUntil(
+        [] { return MazeHunterMapCreator::Instance() && MazeHunterMapCreator::Instance()->player; }));
+    return *MazeHunterMapCreator::Instance();
+  }
+  // Steps every listed candidate once a round, in the map's order, until the search ends; the
+  // candidates stepped, in the order first met.
+  static std::vector<std::shared_ptr<WayFinder>> Run(MazeHunterMapCreator& map, int rounds = 200) {
+    std::vector<std::shared_ptr<WayFinder>> met;
+    for (int round = 0; round < rounds && map.GetFinderCount() > 0; ++round)
+      for (auto& finder : map.Finders()) {
+        auto listed = map.Finders();
+        if (std::find(listed.begin(), listed.end(), finder) == listed.end()) continue;
+        if (std::find(met.begin(), met.end(), finder) == met.end()) met.push_back(finder);
+        finder->FindNextWay(map);
+      }
+    return met;
+  }
+  static std::vector<int> Cells(const WayFinder& finder) {
+    std::vector<int> cells;
+    for (auto& cell : finder.ways) cells.push_back(cell.index);
+    return cells;
+  }
+  static std::vector<int> Flashing(const MazeHunterMapCreator& map) {
+    std::vector<int> cells;
+    for (auto& block : map.blocks)
+      if (block->IsFlashing()) cells.push_back(block->info.index);
+    return cells;
+  }
+};
+
+TEST_F(MazeHunterRouteTest, ARouteRoundAWallIsFoundFlashedAndTheSearchEnds) {
+  auto& map = OpenMaze(kRing);
+  ASSERT_EQ(map.player->PositionIndex(), 8);
+  map.FindWay(26);
+  ASSERT_EQ(map.GetFinderCount(), 1);
+  EXPECT_EQ(map.Finders()[0]->wayId, 0);
+  EXPECT_EQ(map.Finders()[0]->ways, (std::vector<NearBlockInfo>{{8, Direction::NONE}}));
+
+  // The first open neighbour (down before right) extends the path; the other starts a copy whose
+  // last cell is replaced.
+  map.Finders()[0]->FindNextWay(map);
+  auto finders = map.Finders();
+  ASSERT_EQ(finders.size(), 2u);
+  EXPECT_EQ(finders[0]->ways, (std::vector<NearBlockInfo>{{8, Direction::NONE}, {15, Direction::DOWN}}));
+  EXPECT_EQ(finders[1]->wayId, 1);
+  EXPECT_EQ(finders[1]->ways, (std::vector<NearBlockInfo>{{8, Direction::NONE}, {9, Direction::RIGHT}}));
+  EXPECT_EQ(finders[1]->WaysText(), " _ 8 _ 9");
+
+  // Both ways round are six steps; stepped in order, the first candidate arrives first.
+  auto colour = map.GetBlockByIndex(26)->image->color();
+  auto met = Run(map);
+  EXPECT_EQ(map.GetFinderCount(), 0);
+  auto winner = std::find_if(met.begin(), met.end(), [](auto& f) { return f->isGole; });
+  ASSERT_NE(winner, met.end());
+  EXPECT_EQ((*winner)->wayId, 0);
+  EXPECT_EQ(Cells(**winner), (std::vector<int>{8, 15, 22, 23, 24, 25, 26}));
+  EXPECT_EQ((*winner)->ways.back().dir, Direction::RIGHT);
+  EXPECT_EQ(std::count_if(met.begin(), met.end(), [](auto& f) { return f->isGole; }), 1);
+  EXPECT_FLOAT_EQ((*winner)->GetDistanceToDestination(map), 0);
+  // A candidate that has arrived takes no further step.
+  (*winner)->FindNextWay(map);
+  EXPECT_EQ((*winner)->ways.size(), 7u);
+  EXPECT_EQ(map.GetFinderCount(), 0);
+
+  EXPECT_EQ(Flashing(map), (std::vector<int>{8, 15, 22, 23, 24, 25, 26}));
+  EXPECT_EQ(Engine::Color32(map.GetBlockByIndex(26)->image->color()), Engine::Color32(Engine::Color::gray()));
+  StepSeconds(1.1f);
+  EXPECT_TRUE(Flashing(map).empty());
+  EXPECT_EQ(Engine::Color32(map.GetBlockByIndex(26)->image->color()), Engine::Color32(colour));
+}
+
+TEST_F(MazeHunterRouteTest, WithoutARouteEveryCandidateEndsAndNothingFlashes) {
+  struct Case {
+    const char* maze;
+    int destination;
+  };
+  for (const auto& c : {
+           // A wall cell is never an open neighbour: every branch of the ring runs dry.
+           Case{kRing, 16},
+           // A wall between the character and the destination.
+           Case{"1111111\n1001001\n1111111", 11},
+       }) {
+    SetUp();
+    Prepare();
+    auto& map = OpenMaze(c.maze);
+    map.FindWay(c.destination);
+    auto met = Run(map);
+    EXPECT_EQ(map.GetFinderCount(), 0) << c.maze;
+    EXPECT_FALSE(met.empty()) << c.maze;
+    EXPECT_TRUE(std::none_of(met.begin(), met.end(), [](auto& f) { return f->isGole; })) << c.maze;
+    EXPECT_TRUE(Flashing(map).empty()) << c.maze;
+  }
+}
+
+TEST_F(MazeHunterRouteTest, TheCharactersOwnCellIsFoundAtOnceAndIdsStartAgainWithANewList) {
+  auto& map = OpenMaze(kRing);
+  map.FindWay(8);
+  auto first = map.Finders()[0];
+  first->FindNextWay(map);
+  EXPECT_TRUE(first->isGole);
+  EXPECT_EQ(Cells(*first), std::vector<int>{8});
+  EXPECT_EQ(map.GetFinderCount(), 0);
+  EXPECT_EQ(Flashing(map), std::vector<int>{8});
+
+  // An emptied list keeps counting; a dropped one starts again from 0.
+  map.FindWay(26);
+  map.Finders()[0]->FindNextWay(map);
+  map.RemoveFinder(0);
+  map.RemoveFinder(1);
+  EXPECT_EQ(map.GetFinderCount(), 0);
+  EXPECT_EQ(map.AddFinder({{8, Direction::NONE}})->wayId, 2);
+  map.RemoveFinderExceptIndex(7);
+  EXPECT_EQ(map.GetFinderCount(), 0);
+  map.RemoveAllFinder();
+  EXPECT_EQ(map.AddFinder({{8, Direction::NONE}})->wayId, 0);
+
+  // A path with no cell is dropped at its first step; a destination off the maze starts nothing.
+  auto empty = map.AddFinder({});
+  EXPECT_EQ(empty->GetOnLastWay().index, -1);
+  empty->FindNextWay(map);
+  EXPECT_EQ(map.GetFinderCount(), 1);
+  map.FindWay(35);
+  EXPECT_EQ(map.GetFinderCount(), 0);
+}
+
+TEST_F(MazeHunterRouteTest, QueriesGiveTheNeighboursPlaceAndTheGapInTheMapsPlane) {
+  auto& map = OpenMaze(kRing);
+  std::vector<NearBlockInfo> near{{15, Direction::DOWN}, {9, Direction::RIGHT}};
+  const std::pair<Direction, int> places[] = {
+      {Direction::DOWN, 0}, {Direction::RIGHT, 1}, {Direction::UP, 0}, {Direction::NONE, 0}};
+  for (auto [direction, place] : places)
+    EXPECT_EQ(WayFinder::GetPriorityWayIndex(near, direction), place) << ToString(direction);
+
+  map.FindWay(26);
+  EXPECT_TRUE(map.IsDestinationIndex(26));
+  EXPECT_FALSE(map.IsDestinationIndex(8));
+  // Cell 8 lies four columns left of and two rows above cell 26, on cells 1100/7 by 660/5 wide.
+  auto gap = map.GetGapToDestination(8);
+  EXPECT_LT(gap.x, 0);
+  EXPECT_GT(gap.y, 0);
+  EXPECT_NEAR(-gap.x / gap.y, (4 * 1100.0f / 7) / (2 * 660.0f / 5), 1e-3);
+  EXPECT_NEAR(map.Finders()[0]->GetDistanceToDestination(map), std::hypot(gap.x, gap.y), 1e-3);
+  auto none = map.GetGapToDestination(99);
+  EXPECT_EQ(none.x, 0);
+  EXPECT_EQ(none.y, 0);
+}
 }  // namespace
 }  // namespace MazeHunter

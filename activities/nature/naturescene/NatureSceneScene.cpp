@@ -17,7 +17,8 @@ void BuildScene(Engine::Scene) {
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<SceneGameManager>();
-  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  // The view covers the screen, in the canvas's units.
+  auto [w, h] = Kit::ScreenInUnits();
 
   auto* view = Kit::Rect("BackView", root, {}, {w, h});
   auto* background = Kit::Image("Background", view, {30 * SceneGameManager::kUnit, 0},

@@ -27,7 +27,7 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   const auto& places = LayoutPlaces(variant);
   if (places.empty() || words.size() > places.size()) return nullptr;
   std::string folder = Engine::Format("Nature_ScavengerHuntRenewal_{0}", exerciseID);
-  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  auto [w, h] = Kit::ScreenInUnits();
   auto* root = Kit::Rect(Engine::Format("{0}_{1}_{2}", background, exerciseID, variant), parent, {}, {w, h});
   auto* view = Kit::Rect("ScrollView", root, {}, {w, h});
   auto* stageImage = Kit::Image("Stage", view, {}, {2 * w, h});
@@ -88,7 +88,7 @@ void BuildScene(Engine::Scene) {
   m->templateBuilder = &BuildTemplate;
   m->templatePlaces = LayoutPlaces(1).size();
 
-  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  auto [w, h] = Kit::ScreenInUnits();
   auto* clockRect = Kit::Rect("Timer", root, {0.5f * w - 90, 0.5f * h - 40}, {150, 50});
   auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
   clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});

@@ -61,6 +61,8 @@ class QuizTimeRenewalManager : public Activities::ActivityManager<QuizTimeRenewa
   enum class Phase { TUTORIAL = 0, SHOW_BLOCK = 1, CORRECT_BLOCK = 2, CORRECT_KEYWORD = 3 };
   static constexpr const char* soundPath = "Sounds_rhyme_quiztime";
   static constexpr float tutorialWaitingTime = 10;
+  // The row a scene started on its own plays.
+  static constexpr int kOwnMid = 10006;
 
   QuizTimeRenewalManager() : ActivityManager(soundPath, "QuizTimeRenewal") {}
 
@@ -81,7 +83,7 @@ class QuizTimeRenewalManager : public Activities::ActivityManager<QuizTimeRenewa
   Engine::Ref<Engine::ParticleSystem> piledParticle;
   Engine::Ref<Common::NumberCounter> remainedNumberCounter;
 
-  int mid = 10006;
+  int mid = kOwnMid;
   Engine::Vector3 draggingBlockOriginPos;
   std::vector<KeywordData> keywordsPaths;
   std::optional<LimitMap> limitKeywordDictionary;

@@ -22,10 +22,6 @@
 namespace QuizTimeRenewal {
 
 namespace {
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
 const std::string& Effect(int index) {
   static const std::string none;
   auto* row = QuizTimeRenewalManager::MasterInfo();
@@ -117,7 +113,7 @@ void Block::PlayNarrationSound() {
   if (!row) return;
   isNarrating = true;
   Engine::Ref<Block> self = this;
-  const std::string& sound = Txt(row->Step1InstructionAudio);
+  const std::string& sound = row->Step1InstructionAudio;
   EngineExtension::PlayOneShotSound(sound, QuizTimeRenewalManager::soundPath, 1, [self] {
     if (self) isNarrating = false;
   });
@@ -208,7 +204,7 @@ void KeywordButton::PlayNarrationSound() {
   if (!row) return;
   isNarrating = true;
   Engine::Ref<KeywordButton> self = this;
-  const std::string& sound = Txt(row->Step2InstructionAudio);
+  const std::string& sound = row->Step2InstructionAudio;
   EngineExtension::PlayOneShotSound(sound, QuizTimeRenewalManager::soundPath, 1, [self] {
     if (self) isNarrating = false;
   });

@@ -1,6 +1,9 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/common/SceneKit.h"
 #include "activities/counting/counting_frame/CharacterReferenceFinder.h"
@@ -8,10 +11,22 @@
 #include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/counting_frame/ScalingWhenDrag.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/RenderTexture.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
 
 namespace QuizTimeRenewal {
 
@@ -19,6 +34,19 @@ namespace Kit = Activities::SceneKit;
 namespace CountingKit = ZentriExerciseNumbers::CountingSceneKit;
 
 namespace {
+
+constexpr const char* kObjectLayer = "KeywordObject";
+
+// The layer the keyword objects and their camera share; -1 when every free layer is taken.
+int ObjectLayer() {
+  int layer = Engine::LayerMask::NameToLayer(kObjectLayer);
+  for (int free = 8; layer < 0 && free < 32; ++free)
+    if (Engine::LayerMask::LayerToName(free).empty()) {
+      Engine::LayerMask::SetLayerName(free, kObjectLayer);
+      layer = free;
+    }
+  return layer;
+}
 
 Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at, float size) {
   auto* object = Engine::GameObject::Create(name, parent);
@@ -48,6 +76,50 @@ Block* MakeBlock(const std::string& name, Engine::Vector3 at, bool draggable) {
   return block;
 }
 
+// A soft dark ellipse on a clear ground, the shadow under a keyword's object.
+std::shared_ptr<Engine::Texture2D> ShadowTexture() {
+  constexpr int width = 64, height = 16;
+  auto texture = Engine::Texture2D::Create(width, height);
+  std::vector<Engine::Color32> pixels(width * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / width * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / height * 2 - 1;
+      float d = dx * dx + dy * dy;
+      auto alpha = static_cast<std::uint8_t>(d >= 1 ? 0 : 110 * (1 - d));
+      pixels[static_cast<size_t>(y * width + x)] = {0, 0, 0, alpha};
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
+
+void SetLayerBelow(Engine::GameObject* object, int layer) {
+  object->SetLayer(layer);
+  for (auto* child : object->transform()->children()) SetLayerBelow(child->gameObject(), layer);
+}
+
+// A keyword's 3D object: its picture standing over a shadow, the mesh named by the word, and the
+// animator the manager gives its appearance controller; all on the object layer.
+Engine::GameObject* KeywordObject(const std::string& name, const std::string& picture, Engine::Transform* parent) {
+  auto* model = Engine::GameObject::Create(name, parent);
+  model->AddComponent<Engine::Animator>();
+  auto* shadow = Quad("Shadow", model->transform(), {0, -1.35f, 0.3f}, 2.2f);
+  shadow->transform()->SetLocalScale({2.4f, 0.6f, 1});
+  shadow->sharedMaterial()->SetMainTexture(ShadowTexture());
+  auto* body = Quad("Body", model->transform(), {}, 2.6f);
+  body->sortingOrder = 1;
+  if (auto texture = Resources::Load<Engine::Texture2D>(picture))
+    body->sharedMaterial()->SetMainTexture(texture);
+  else
+    Debug::LogError("Texture " + picture + " is not loaded.");
+  auto* skin = Engine::GameObject::Create("Mesh", model->transform())->AddComponent<Engine::SkinnedMeshRenderer>();
+  skin->sharedMesh = name;
+  skin->rootBone = model->transform();
+  skin->SetSharedMaterials({body->sharedMaterial()});
+  if (int layer = ObjectLayer(); layer >= 0) SetLayerBelow(model, layer);
+  return model;
+}
+
 KeywordButton* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {
   auto* button = Kit::Button(name, parent, at, {220, 80});
   Kit::Text("Word", button->transform(), {}, {210, 70});
@@ -60,11 +132,53 @@ KeywordButton* MakeButton(const std::string& name, Engine::Transform* parent, En
   return keyword;
 }
 
+// The camera that sees only the keyword objects, from the main camera's place, into a screen-sized
+// texture that the canvas shows over the dimming image.
+void ObjectCamera(Engine::Camera* mainCamera, Engine::Transform* canvas) {
+  int layer = ObjectLayer();
+  if (layer < 0) return;
+  mainCamera->cullingMask &= ~(1 << layer);
+  auto* object = Engine::GameObject::Create("ObjectCamera");
+  object->transform()->SetPosition(mainCamera->transform()->position());
+  object->transform()->SetRotation(mainCamera->transform()->rotation());
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->orthographic = mainCamera->orthographic;
+  camera->fieldOfView = mainCamera->fieldOfView;
+  camera->orthographicSize = mainCamera->orthographicSize;
+  camera->cullingMask = 1 << layer;
+  camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0, 0, 0, 0};
+  camera->depth = mainCamera->depth + 1;
+  camera->targetTexture = std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height());
+  auto* view = Kit::Rect("ObjectView", canvas, {}, {})->gameObject()->AddComponent<Engine::RawImage>();
+  auto* rect = view->rectTransform();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  view->raycastTarget = false;
+  view->SetTexture(camera->targetTexture);
+}
+
 }  // namespace
+
+void RegisterKeywordObjects(int mid) {
+  auto row = Orvane::MasterTableRhymeQuiztimeRenew::GetInfo(mid);
+  if (!row) return;
+  for (const auto& data : ParseKeywordsPaths(*row, mid)) {
+    if (Engine::Resources::Load<Engine::TemplateAsset>(data.prefabPath)) continue;
+    std::string name = data.prefabPath.substr(data.prefabPath.rfind('/') + 1);
+    Engine::Resources::Register(data.prefabPath, std::make_shared<Engine::TemplateAsset>(
+                                                     name, [name, picture = data.imagePath](Engine::Transform* parent) {
+                                                       return KeywordObject(name, picture, parent);
+                                                     }));
+  }
+}
 
 void BuildScene(Engine::Scene) {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
-  CountingKit::MainCamera();
+  // Alone the scene plays its own row (the manager's), else the launched one.
+  RegisterKeywordObjects(LessonRoot::Present() ? ExerciseLaunch::Take().row() : QuizTimeRenewalManager::kOwnMid);
+  auto* mainCamera = CountingKit::MainCamera();
 
   auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
   game->AddComponent<CountDataCollection>();
@@ -88,10 +202,14 @@ void BuildScene(Engine::Scene) {
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  auto* dimmed = Kit::Image("Dimmed", root, {}, {1000, 500});
+  auto* dimmed = Kit::Image("Dimmed", root, {}, {});
+  // The whole screen, whatever its size.
+  dimmed->rectTransform()->SetAnchorMin({0, 0});
+  dimmed->rectTransform()->SetAnchorMax({1, 1});
   dimmed->SetColor({0, 0, 0, 0.5f});
   dimmed->raycastTarget = false;
   manager->dimmedImage = dimmed;
+  ObjectCamera(mainCamera, root);
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton0", root, {-170, -170}));
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton1", root, {170, -170}));
   auto* counterObject = Kit::Rect("RemainedCount", root, {420, 200}, {100, 50});

@@ -12,10 +12,16 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
@@ -149,6 +155,64 @@ TEST_F(QuizTimeRenewalTest, EachKeywordsBlockThenItsWordLeadsToTheOutro) {
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "Find the same picture."), 1);
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
+}
+
+TEST_F(QuizTimeRenewalTest, TheKeywordsObjectShowsOverTheDimmedScreenUntilItsWordIsTapped) {
+  // Each keyword's picture in a colour of its own.
+  const std::map<std::string, Engine::Color32> colours{
+      {"cat", {230, 40, 40, 255}}, {"hat", {40, 200, 60, 255}}, {"bat", {40, 80, 230, 255}}};
+  for (const auto& [word, colour] : colours) {
+    auto texture = Engine::Texture2D::Create(8, 8);
+    texture->SetPixels32(std::vector<Engine::Color32>(64, colour));
+    texture->Apply();
+    Engine::Resources::Register(Engine::Format("QuizTime{0}/{1}", kKey, word), texture);
+  }
+  LoadRow();
+  Engine::LogCapture log;
+  Open();
+  ASSERT_TRUE(StepUntil(BlocksTouchable));
+  std::string word = Round().text;
+  DragOnto(BlockOf(word), Mark());
+  auto* parent = M()->objectParentTr.Get();
+  ASSERT_TRUE(StepUntil([&] { return M()->phase == Manager::Phase::CORRECT_BLOCK && parent->childCount() == 1; }, 5));
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "is not loaded"), 0);
+  auto* shown = parent->children()[0]->gameObject();
+  EXPECT_EQ(shown->name(), word);
+  auto* animator = shown->GetComponent<Engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->runtimeAnimatorController(), M()->objectStartAnimController);
+  EXPECT_EQ(animator->CurrentStateName(), "appearance_Animation");
+
+  // Drawn over the dimming image in its own colour, where the main camera alone would show it dimmed.
+  ASSERT_TRUE(M()->dimmedImage->gameObject()->activeSelf());
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  Engine::Vector2 at = Screen(shown->transform()->Find("Body")->position());
+  auto pixel = frame.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  auto expected = colours.at(word);
+  EXPECT_NEAR(pixel.r, expected.r, 12) << word;
+  EXPECT_NEAR(pixel.g, expected.g, 12) << word;
+  EXPECT_NEAR(pixel.b, expected.b, 12) << word;
+
+  ASSERT_TRUE(StepUntil(ButtonsTouchable, 5));
+  Tap(ButtonOf(true));
+  ASSERT_TRUE(StepUntil([] { return M()->quizCount == 1; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return parent->childCount() == 0; }, 5));
+}
+
+TEST_F(QuizTimeRenewalTest, IdleBlocksThenIdleButtonsSayTheirInstructionClipThreeTimesAtMost) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(BlocksTouchable));
+  // A touch ends the hint hand; the blocks' own hints take over.
+  ActivityTest::Tap({5, 5});
+  Engine::Runtime::StepFrames(600, ActivityTest::kFrame);
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "step1"), 3);
+  DragOnto(BlockOf(Round().text), Mark());
+  ASSERT_TRUE(StepUntil(ButtonsTouchable, 5));
+  Engine::Runtime::StepFrames(600, ActivityTest::kFrame);
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "step2"), 3);
 }
 
 TEST_F(QuizTimeRenewalTest, AWrongBlockOrADropBesideTheMarkGoesBackAndAWrongWordStaysTappable) {

@@ -9,6 +9,7 @@
 #include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
@@ -16,6 +17,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
@@ -46,8 +48,7 @@ std::map<std::string, std::string> Row() {
 class ShadowMatchFirstTest : public Engine::TestWorld {
  protected:
   ShadowMatchFirstTest() {
-    ShadowMatchScene::SetVariant(ShadowMatchScene::Variant::First);
-    ActivityTest::PrepareScenes(ShadowMatchScene::RegisterScene);
+    ActivityTest::PrepareScenes([] { ShadowMatchScene::RegisterScene(ShadowMatchScene::Variant::First); });
     for (const char* name : {"bgm", "intro", "narr_match_shadow", "common_answer_correct", "common_answer_wrong",
                              "audio_eff_catch_cupcake_success", "20_Fold_open_paper_sound_effect", "Test_SceneMove",
                              "Test_Summon_Shadow"})
@@ -68,8 +69,6 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
     *PlayState::isTutorial = false;
   }
-  ~ShadowMatchFirstTest() override { ShadowMatchScene::SetVariant(ShadowMatchScene::Variant::Renewed); }
-
   void Open(const std::map<std::string, std::string>& row = Row()) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeShadowMatching>(
         install.Folder().Path() + "/master.db", "rhyme_shadow_matching", {kKey}, row, 1));
@@ -202,6 +201,32 @@ TEST_F(ShadowMatchFirstTest, ARowWithoutSixOfEachListIsRefused) {
     StepSeconds(8);
     EXPECT_TRUE(events.records.empty());
   }
+}
+
+class ShadowMatchSceneTest : public Engine::TestWorld {
+ protected:
+  ShadowMatchSceneTest() { ActivityTest::PrepareScenes([] {}); }
+};
+
+// The scene registered under the name holds its version's manager and nothing of the other, and a
+// later registration changes what the next load builds.
+TEST_F(ShadowMatchSceneTest, TheRegisteredSceneHoldsOneVersion) {
+  using ShadowMatchScene::Variant;
+  struct Case {
+    Variant variant;
+    bool renewed;
+  };
+  for (const auto& c : {Case{Variant::Renewed, true}, Case{Variant::First, false}, Case{Variant::Renewed, true}}) {
+    ShadowMatchScene::RegisterScene(c.variant);
+    Engine::SceneManager::LoadScene(kShadowMatchScene);
+    Step();
+    EXPECT_EQ(Engine::FindObjectOfType<ShadowMatchReGameManager>(true) != nullptr, c.renewed) << c.renewed;
+    EXPECT_EQ(Engine::FindObjectOfType<Manager>(true) != nullptr, !c.renewed) << c.renewed;
+  }
+  ShadowMatchScene::RegisterScene();
+  Engine::SceneManager::LoadScene(kShadowMatchScene);
+  Step();
+  EXPECT_NE(Engine::FindObjectOfType<ShadowMatchReGameManager>(true), nullptr);
 }
 
 }  // namespace

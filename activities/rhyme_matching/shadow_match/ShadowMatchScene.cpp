@@ -22,8 +22,6 @@ using Engine::Transform;
 
 namespace {
 
-Variant variant_ = Variant::Renewed;
-
 // A plain frame style in one colour.
 std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
   auto texture = Engine::Texture2D::Create(4, 4);
@@ -261,19 +259,15 @@ void BuildFirst() {
 
 }  // namespace
 
-void SetVariant(Variant variant) { variant_ = variant; }
-Variant variant() { return variant_; }
+void BuildScene(Engine::Scene scene) { Build(scene); }
 
-void BuildScene(Engine::Scene scene) {
-  if (variant_ == Variant::First)
-    BuildFirst();
-  else
-    Build(scene);
-}
+void BuildFirstScene(Engine::Scene) { BuildFirst(); }
 
-void RegisterScene() {
-  Engine::SceneManager::RegisterScene(kShadowMatchScene, &BuildScene);
+void RegisterScene(Variant variant) {
+  Engine::SceneManager::RegisterScene(kShadowMatchScene, variant == Variant::First ? &BuildFirstScene : &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeShadowMatching>("MasterTableRhymeShadowMatching");
 }
+
+void RegisterScene() { RegisterScene(Variant::Renewed); }
 
 }  // namespace ShadowMatchScene

@@ -13,14 +13,17 @@
 
 namespace ShadowMatchScene {
 
-// Which version of the game the scene holds.
+// The version of the game a scene holds.
 enum class Variant { Renewed, First };
-// The renewed version unless set otherwise; read when the scene is built.
-void SetVariant(Variant variant);
-Variant variant();
 
+// The scene holding the renewed version.
 void BuildScene(Engine::Scene scene);
-// Registers the scene under its name and its content table with the launcher.
+// The scene holding the first version.
+void BuildFirstScene(Engine::Scene scene);
+// Registers, under the scene's name, the scene that holds `variant`, and the content table with the
+// launcher.
+void RegisterScene(Variant variant);
+// The app's scene: the one holding the renewed version.
 void RegisterScene();
 
 }  // namespace ShadowMatchScene

@@ -2,13 +2,14 @@
 
 #include <any>
 
+#include "activities/stem/coding_map/FennixModel.h"
 #include "activities/stem/coding_map/TileMapItem.h"
 #include "engine/extensions/EngineExtension.h"
+#include "lessons/character/LessonCharacterLoader.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Text.h"
 
 namespace Coding {
 
@@ -25,8 +26,15 @@ void CodingFennixController::Awake() {
 
 void CodingFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize,
                                               std::vector<std::string> sounds) {
-  fennixModel = model;
-  fennixAnimator = GetComponent<Engine::Animator>();
+  auto* loader = FennixLoaderOf(model);
+  fennixModel = loader ? loader->gameObject() : model;
+  fennixAnimator = loader ? loader->CharacterAnimator() : nullptr;
+  // The character's clip events reach this picture.
+  if (fennixAnimator) {
+    auto* relay = fennixAnimator->GetComponent<FennixEventRelay>();
+    if (!relay) relay = fennixAnimator->gameObject()->AddComponent<FennixEventRelay>();
+    relay->target = gameObject();
+  }
   if (!collider) collider = GetComponent<Engine::BoxCollider2D>();
   if (collider) {
     collider->offset = {0, -0.25f * tileSize};
@@ -41,7 +49,6 @@ void CodingFennixController::Initialize() {
   if (fennixModel) {
     Engine::Tweens::Kill(fennixModel->transform());
     fennixModel->transform()->SetLocalEulerAngles({});
-    if (auto* face = fennixModel->GetComponent<Engine::Text>()) face->SetText(FacingArrow(direction));
   }
 }
 
@@ -70,7 +77,6 @@ void CodingFennixController::FennixMovePlay(fennixDirection d, float x, float y)
   PlayFennixAnimation(animationName, true);
   direction = d;
   if (fennixModel) {
-    if (auto* face = fennixModel->GetComponent<Engine::Text>()) face->SetText(FacingArrow(d));
     Engine::Ref<CodingFennixController> self = this;
     Engine::TweenLocalRotate(fennixModel->transform(), {0, rotationY, 0}, turn.seconds,
                              Engine::RotateMode::FastBeyond360)
@@ -82,6 +88,8 @@ void CodingFennixController::FennixMovePlay(fennixDirection d, float x, float y)
 
 void CodingFennixController::TurnEnd(const std::string& name) {
   if (!name.empty() && name != animationName) return;
+  // The walk stops every tween: the turn ends where it was going.
+  if (fennixModel) fennixModel->transform()->SetLocalEulerAngles({0, rotationY, 0});
   if (!animationName.empty() && name == animationName) PlayFennixAnimation(animationName, false);
   animationName = Engine::EnumName(FennixAnimationName::walk);
   PlayFennixAnimation(animationName, true);

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "activities/common/SceneKit.h"
+#include "activities/stem/coding_map/FennixModel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -14,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +28,6 @@ using Engine::Vector3;
 
 namespace {
 
-const char* const kModelTemplate = "StemCodingCommon/Prefabs/FennixModel/Fennix{0}";
 const char* const kBlockPicture = "StemCodingCommon/Image/coding_block_{0}";
 
 std::string Answer(fennixDirection d) {
@@ -65,7 +67,8 @@ void CodingManager::Awake() {
   need(r.SoundResource.size() >= 16, "sixteen sound resources");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
                     r.CloseSentenceAudio);
-  need(mapArea && rendererArea && stripViewport && startButton && cancelButton && timer, "the scene's areas");
+  need(mapArea && modelArea && rendererArea && stripViewport && startButton && cancelButton && timer,
+       "the scene's areas");
   if (!Accept(need) || !ReadMaps()) return;
   if (r.SoundBg.value_or("").empty())
     Debug::LogError("###### dataInfo.SoundBG is null #####");
@@ -83,6 +86,9 @@ bool CodingManager::ReadMaps() {
       continue;
     }
     auto read = ReadBlockMap(asset->text());
+    if (read.map &&
+        !::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, read.map->fennixColor)))
+      ok = Require(false, "map " + path + ": line 2: no character model " + read.map->fennixColor) && ok;
     if (read.map) {
       // Every palette name needs a block of the scene to show it.
       if (read.map->strBlockList.size() > blockImage.size())
@@ -133,8 +139,15 @@ void CodingManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
-void CodingManager::OnLeaving() {
+void CodingManager::OnLeaving() { ClearAreas(); }
+
+void CodingManager::ClearAreas() {
   ClearChildren(mapArea.Get());
+  // The models' cameras stop drawing into their textures before the models go.
+  if (modelArea)
+    for (int i = 0; i < modelArea->childCount(); ++i)
+      DetachFennixCamera(modelArea->GetChild(i)->gameObject());
+  ClearChildren(modelArea.Get());
   ClearChildren(rendererArea.Get());
 }
 
@@ -159,8 +172,9 @@ void CodingManager::StartDelayAction(float seconds, std::function<void()> action
 // ---- Round set-up
 
 void CodingManager::GameInitialize() {
-  ClearChildren(mapArea.Get());
-  ClearChildren(rendererArea.Get());
+  ClearAreas();
+  fennixModel = nullptr;
+  fennixController = nullptr;
   for (auto& block : blockImage)
     if (block) block->gameObject()->SetActive(false);
   map.strBlockList.clear();
@@ -208,27 +222,39 @@ void CodingManager::DrawMap() {
 }
 
 void CodingManager::CreateFennix() {
+  auto model = ::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, map.fennixColor));
+  if (!model) return;
+  auto* object = model->Instantiate(modelArea.Get());
+  object->transform()->SetLocalPosition({1000, 1000, 200});
+  object->transform()->SetLocalScale({2, 2, 1});
+  fennixModel = object;
+  Engine::Ref<CodingManager> self = this;
+  Engine::Ref<GameObject> loaded = object;
+  if (auto* loader = FennixLoaderOf(object))
+    loader->OnLoad.push_back([self, loaded] {
+      if (self && loaded && self->fennixModel.Get() == loaded.Get()) self->CreateFennixPicture();
+    });
+}
+
+void CodingManager::CreateFennixPicture() {
+  auto picture = ::Resources::Load<Engine::TemplateAsset>(kCodingFennixRendererPath);
+  if (!picture || !fennixModel) return;
   float tile = map.placement.tileSize;
-  auto* picture = Kit::Image("fennix_" + map.fennixColor, rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
-  picture->SetColor({1, 0.6f, 0.25f});
-  picture->raycastTarget = false;
+  auto* object = picture->Instantiate(rendererArea.Get());
+  object->SetName("fennix_" + map.fennixColor);
+  auto* rect = object->GetComponent<Engine::RectTransform>();
   auto at = map.placement.CharacterPosition(fennixInitIdx.x, fennixInitIdx.y);
-  picture->transform()->SetLocalPosition({at.x, at.y, 0});
-  picture->transform()->SetLocalScale({1.3f, 1.3f, 1});
-  // The model: the character's face, turned at every turn.
-  auto* face = Kit::Text(Engine::Format(kModelTemplate, map.fennixColor), picture->transform(), {},
-                         {0.6f * tile, 0.6f * tile});
-  face->SetFontSize(static_cast<int>(0.3f * tile));
-  auto* object = picture->gameObject();
-  auto* animator = object->AddComponent<Engine::Animator>();
-  animator->set_runtimeAnimatorController(FennixAnimatorController());
-  object->AddComponent<Engine::BoxCollider2D>();
-  object->AddComponent<Engine::Rigidbody2D>()->SetIsKinematic(true);
+  rect->SetSizeDelta({0.7f * tile, 0.7f * tile});
+  rect->SetLocalPosition({at.x, at.y, 0});
+  rect->SetLocalScale({1.3f, 1.3f, 1});
+  if (auto* image = object->GetComponent<Engine::RawImage>())
+    image->SetTexture(
+        ::Resources::Load<Engine::RenderTexture>(Engine::Format(kFennixTexturePath, map.fennixColor)));
   auto* controller = object->AddComponent<CodingFennixController>();
   controller->soundFolder = kSoundFolder;
   Engine::Ref<CodingManager> self = this;
   controller->isPlay = [self] { return self && self->isPlay; };
-  controller->SetCharacterInfo(face->gameObject(), tile, sounds_);
+  controller->SetCharacterInfo(fennixModel.Get(), tile, sounds_);
   controller->Initialize();
   controller->OnActionEnd = [self] {
     if (self) self->FennixPlayEnd();

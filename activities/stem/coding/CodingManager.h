@@ -42,6 +42,8 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
 
   // Set in the scene.
   Engine::Ref<Engine::Transform> mapArea;
+  // Far outside the view: the character model, which films itself into its render texture.
+  Engine::Ref<Engine::Transform> modelArea;
   Engine::Ref<Engine::Transform> rendererArea;
   Engine::Ref<Engine::Transform> stripViewport;
   std::vector<Engine::Ref<Block>> blockImage;
@@ -61,6 +63,7 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   // The map of the current round and its tiles.
   BlockMap map;
   std::vector<Engine::Ref<TileMapItem>> tileMapList;
+  Engine::Ref<Engine::GameObject> fennixModel;
   Engine::Ref<CodingFennixController> fennixController;
   Cell fennixInitIdx;
   Cell fennixCurrentIdx;
@@ -101,6 +104,8 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   void MapDataParser();
   void DrawMap();
   void CreateFennix();
+  // The character's picture, once its model has loaded.
+  void CreateFennixPicture();
   void ReplaceStrip();
   void SetPlayState(bool on);
   void SetStartButtonState(StartBtnState state);
@@ -131,6 +136,7 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   EmptyBlock* Slot(int i) const;
   TileMapItem* TileAt(Cell c) const;
   void ClearChildren(Engine::Transform* area);
+  void ClearAreas();
 
   std::vector<BlockMap> maps_;
   std::vector<std::string> sounds_;

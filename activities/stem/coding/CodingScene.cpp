@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding/CodingManager.h"
+#include "activities/stem/coding_map/FennixModel.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -20,17 +21,20 @@ constexpr int kPaletteBlocks = 5;
 }  // namespace
 
 void BuildScene(Engine::Scene) {
+  RegisterFennixResources();
   auto* canvas = Kit::Canvas("Canvas_UI");
   auto* root = canvas->transform();
   Kit::EnsureEventSystem();
 
   auto* mapArea = Kit::Rect("MapArea", root, {-60, 60}, {600, 340});
   auto* rendererArea = Kit::Rect("RendererArea", root, {-60, 60}, {600, 340});
+  auto* modelArea = GameObject::Create("ModelArea")->transform();
 
   auto* managerObject = GameObject::Create("GameManager");
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<CodingManager>();
   m->mapArea = mapArea;
+  m->modelArea = modelArea;
   m->rendererArea = rendererArea;
 
   for (int i = 0; i < kPaletteBlocks; ++i) {

@@ -11,9 +11,13 @@
 #include "activities/stem/coding/CodingScene.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Coding {
@@ -114,6 +118,55 @@ TEST_F(CodingTest, EveryRoundSolvedPlaysToTheOutroWithTheElapsedTime) {
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.records.size(), 3u);
   EXPECT_TRUE(events.closes.empty());
+}
+
+TEST_F(CodingTest, TheCharacterIsAModelOutsideTheViewFilmedIntoItsPicture) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->fennixModel);
+  ASSERT_TRUE(m->fennixController);
+  const std::string& id = m->map.fennixColor;
+  auto* model = m->fennixModel->transform();
+  EXPECT_EQ(model->parent(), m->modelArea.Get());
+  EXPECT_EQ(m->fennixModel->name(), "Fennix" + id);
+  EXPECT_EQ(model->localPosition(), Engine::Vector3(1000, 1000, 200));
+  EXPECT_EQ(model->localScale(), Engine::Vector3(2, 2, 1));
+  auto* picture = dynamic_cast<Engine::RectTransform*>(m->fennixController->transform());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->gameObject()->name(), "fennix_" + id);
+  EXPECT_EQ(picture->parent(), m->rendererArea.Get());
+  EXPECT_EQ(picture->localScale(), Engine::Vector3(1.3f, 1.3f, 1));
+  float tile = m->map.placement.tileSize;
+  EXPECT_EQ(picture->sizeDelta(), Engine::Vector2(0.7f * tile, 0.7f * tile));
+  auto start = m->map.placement.CharacterPosition(m->fennixInitIdx.x, m->fennixInitIdx.y);
+  EXPECT_EQ(picture->localPosition(), Engine::Vector3(start.x, start.y, 0));
+  // The picture shows the texture the model's camera draws into, and it holds the character.
+  auto texture = Engine::Resources::Load<Engine::RenderTexture>("StemCodingCommon/RenderTexture/Fennix" + id +
+                                                                "Texture");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(picture->GetComponent<Engine::RawImage>()->texture(), texture);
+  Engine::Ref<Engine::Camera> camera = model->Find("Camera")->GetComponent<Engine::Camera>();
+  EXPECT_EQ(camera->targetTexture, texture);
+  Step();
+  int centre = (texture->height() / 2 * texture->width() + texture->width() / 2) * 4;
+  EXPECT_GT(texture->pixels()[static_cast<size_t>(centre) + 3], 0);
+  EXPECT_EQ(texture->pixels()[3], 0);
+  // The turned object is the model's character loader; its character holds the animator.
+  auto* turned = m->fennixController->fennixModel->transform();
+  EXPECT_EQ(turned->parent(), model);
+  ASSERT_TRUE(m->fennixController->fennixAnimator);
+  EXPECT_EQ(m->fennixController->fennixAnimator->transform()->parent(), turned);
+  // Facing down, a right block turns it a quarter the other way, through the clip's end event.
+  Program(m, {"right", "down", "right"});
+  PressStart(m);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->fennixController->animationName == "walk"; }, 5));
+  EXPECT_NEAR(turned->localEulerAngles().y, 270, 0.01f);
+  EXPECT_EQ(NextRecord(), Record({"right", "down", "right"}, "null", true));
+  // The next map's model stands where the first stood; the old one is gone with its camera.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->gamePlayCount == 1 && Editable(); }));
+  EXPECT_FALSE(camera);
+  EXPECT_EQ(m->modelArea->childCount(), 1);
+  EXPECT_EQ(m->fennixModel->transform()->localPosition(), Engine::Vector3(1000, 1000, 200));
 }
 
 TEST_F(CodingTest, AnEmptySlotFailsTheRunAndTheProgramStays) {

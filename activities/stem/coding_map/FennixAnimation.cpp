@@ -27,19 +27,6 @@ Turn TurnBetween(fennixDirection facing, fennixDirection to) {
   }
 }
 
-const char* FacingArrow(fennixDirection d) {
-  switch (d) {
-    case fennixDirection::up:
-      return "\u25b2";
-    case fennixDirection::left:
-      return "\u25c0";
-    case fennixDirection::right:
-      return "\u25b6";
-    default:
-      return "\u25bc";
-  }
-}
-
 std::shared_ptr<Engine::AnimatorController> FennixAnimatorController() {
   auto controller = Engine::AnimatorController::Create("Fennix");
   auto& layer = controller->AddLayer("Base Layer");

@@ -25,7 +25,4 @@ struct Turn {
 };
 Turn TurnBetween(fennixDirection facing, fennixDirection to);
 
-// The arrow a face shows for a facing.
-const char* FacingArrow(fennixDirection d);
-
 }  // namespace Coding

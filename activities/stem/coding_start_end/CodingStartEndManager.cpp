@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "activities/common/SceneKit.h"
+#include "activities/stem/coding_map/FennixModel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -14,6 +16,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Coding {
@@ -45,7 +49,7 @@ void CodingStartEndManager::Awake() {
   need(r.SoundResource.size() >= 16, "sixteen sound resources");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
                     r.CloseSentenceAudio);
-  need(mapArea && rendererArea && timer, "the scene's areas");
+  need(mapArea && modelArea && rendererArea && timer, "the scene's areas");
   if (!Accept(need) || !ReadMaps()) return;
   if (r.SoundBg.value_or("").empty())
     Debug::LogError("###### dataInfo.SoundBG is null #####");
@@ -63,6 +67,10 @@ bool CodingStartEndManager::ReadMaps() {
       continue;
     }
     auto read = ReadDragMap(asset->text());
+    if (read.map)
+      for (const auto& id : read.map->modelIds)
+        if (!::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, id)))
+          ok = Require(false, "map " + path + ": line 3: no character model " + id) && ok;
     if (read.map)
       maps_.push_back(std::move(*read.map));
     else
@@ -98,8 +106,15 @@ void CodingStartEndManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
-void CodingStartEndManager::OnLeaving() {
+void CodingStartEndManager::OnLeaving() { ClearAreas(); }
+
+void CodingStartEndManager::ClearAreas() {
   ClearChildren(mapArea.Get());
+  // The models' cameras stop drawing into their textures before the models go.
+  if (modelArea)
+    for (int i = 0; i < modelArea->childCount(); ++i)
+      DetachFennixCamera(modelArea->GetChild(i)->gameObject());
+  ClearChildren(modelArea.Get());
   ClearChildren(rendererArea.Get());
 }
 
@@ -116,38 +131,45 @@ Engine::Routine CodingStartEndManager::After(float seconds, std::function<void()
 }
 
 void CodingStartEndManager::GameInitialize() {
-  ClearChildren(mapArea.Get());
-  ClearChildren(rendererArea.Get());
-  fennixCount = fennixEndCount = 0;
+  ClearAreas();
+  ++setups_;
+  fennixCount = fennixLoadCount = fennixEndCount = 0;
+  fennixModel.clear();
   fennixList.clear();
   tileMapList.clear();
   fennixMove = false;
   if (gamePlayCount >= static_cast<int>(maps_.size())) return;
   map = maps_[gamePlayCount];
   float tile = map.placement.tileSize;
+  auto picture = ::Resources::Load<Engine::TemplateAsset>(kDragFennixRendererPath);
   Engine::Ref<CodingStartEndManager> self = this;
+  int setup = setups_;
   for (size_t n = 0; n < map.modelIds.size(); ++n) {
-    auto* picture =
-        Kit::Image("fennix_" + map.modelIds[n], rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
-    picture->SetColor({1, 0.6f - 0.15f * (n % 3), 0.25f + 0.2f * (n % 3)});
+    const auto& id = map.modelIds[n];
+    auto model = ::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, id));
+    if (!model || !picture) continue;
+    auto* modelObject = model->Instantiate(modelArea.Get());
+    float spread = map.spacing * static_cast<float>(n);
+    modelObject->transform()->SetLocalPosition({1000 + spread, 1000 + spread, 200});
+    modelObject->transform()->SetLocalScale({2, 2, 1});
+    if (auto* loader = FennixLoaderOf(modelObject))
+      loader->OnLoad.push_back([self, setup] {
+        if (self && self->setups_ == setup) self->FennixLoaded();
+      });
+    fennixModel.emplace_back(modelObject);
+
+    auto* object = picture->Instantiate(rendererArea.Get());
+    object->SetName("fennix_" + id);
+    auto* rect = object->GetComponent<Engine::RectTransform>();
     auto spot = map.WaitingSpot(static_cast<int>(n));
-    picture->transform()->SetLocalPosition({spot.x, spot.y, 0});
-    picture->transform()->SetLocalScale({1.3f, 1.3f, 1});
-    auto* face = Kit::Text(Engine::Format("StemCodingCommon/Prefabs/FennixModel/Fennix{0}", map.modelIds[n]),
-                           picture->transform(), {}, {0.6f * tile, 0.6f * tile});
-    face->SetFontSize(static_cast<int>(0.3f * tile));
-    face->SetText(FacingArrow(fennixDirection::down));
-    auto* object = picture->gameObject();
-    object->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(FennixAnimatorController());
-    object->AddComponent<Engine::BoxCollider2D>();
-    object->AddComponent<Engine::Rigidbody2D>()->SetIsKinematic(true);
+    rect->SetSizeDelta({0.7f * tile, 0.7f * tile});
+    rect->SetLocalPosition({spot.x, spot.y, 0});
+    rect->SetLocalScale({1.3f, 1.3f, 1});
+    if (auto* image = object->GetComponent<Engine::RawImage>())
+      image->SetTexture(::Resources::Load<Engine::RenderTexture>(Engine::Format(kFennixTexturePath, id)));
     object->AddComponent<LineDataCollection>();
     auto* fennix = object->AddComponent<DragFennixController>();
     fennix->soundFolder = kSoundFolder;
-    fennix->SetCharacterInfo(face->gameObject(), tile, sounds_);
-    fennix->OnDragAction = [self](DragFennixController* f, TileMapItem* t) {
-      if (self) self->FennixDragEnd(f, t);
-    };
     fennix->tileAt = [self](Engine::Vector3 at) -> TileMapItem* {
       if (!self) return nullptr;
       const auto& p = self->map.placement;
@@ -161,6 +183,20 @@ void CodingStartEndManager::GameInitialize() {
     fennixList.emplace_back(fennix);
   }
   fennixCount = static_cast<int>(fennixList.size());
+}
+
+void CodingStartEndManager::FennixLoaded() {
+  if (++fennixLoadCount < fennixCount) return;
+  Engine::Ref<CodingStartEndManager> self = this;
+  float tile = map.placement.tileSize;
+  for (size_t n = 0; n < fennixList.size() && n < fennixModel.size(); ++n) {
+    auto& fennix = fennixList[n];
+    if (!fennix) continue;
+    fennix->SetCharacterInfo(fennixModel[n].Get(), tile, sounds_);
+    fennix->OnDragAction = [self](DragFennixController* f, TileMapItem* t) {
+      if (self) self->FennixDragEnd(f, t);
+    };
+  }
   DrawMap();
 }
 

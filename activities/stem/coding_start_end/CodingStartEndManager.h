@@ -26,6 +26,8 @@ class CodingStartEndManager : public Activities::ActivityManager<CodingStartEndM
 
   // Set in the scene.
   Engine::Ref<Engine::Transform> mapArea;
+  // Far outside the view: the character models, which film themselves into their render textures.
+  Engine::Ref<Engine::Transform> modelArea;
   Engine::Ref<Engine::Transform> rendererArea;
   Engine::Ref<Engine::Transform> handTransform;
   Engine::Ref<ExerciseTimer> timer;
@@ -33,9 +35,11 @@ class CodingStartEndManager : public Activities::ActivityManager<CodingStartEndM
   std::shared_ptr<const Orvane::MasterInfoZentri2StemCoding> masterDataInfo;
   bool isTutorial = false;
   DragMap map;
+  std::vector<Engine::Ref<Engine::GameObject>> fennixModel;
   std::vector<Engine::Ref<DragFennixController>> fennixList;
   std::vector<Engine::Ref<TileMapItem>> tileMapList;
   int fennixCount = 0;
+  int fennixLoadCount = 0;
   int fennixEndCount = 0;
   bool fennixMove = false;
   int gameMaxPlayCount = 2;
@@ -56,6 +60,8 @@ class CodingStartEndManager : public Activities::ActivityManager<CodingStartEndM
  private:
   bool ReadMaps();
   void GameInitialize();
+  // One more model has loaded; with all of them the pictures get their models and the map is drawn.
+  void FennixLoaded();
   void DrawMap();
   void GameStart();
   void OnArrive(DragFennixController* fennix, TileMapItem* tile);
@@ -65,10 +71,13 @@ class CodingStartEndManager : public Activities::ActivityManager<CodingStartEndM
   Engine::Routine TileAnimation(Engine::Ref<TileMapItem> tile, float seconds);
   Engine::Routine After(float seconds, std::function<void()> action);
   void ClearChildren(Engine::Transform* area);
+  void ClearAreas();
 
   std::vector<DragMap> maps_;
   std::vector<std::string> sounds_;
   Engine::RoutineHandle hints_;
+  // Counts round set-ups, so that a model of an earlier one loading late is left out.
+  int setups_ = 0;
   // Steps taken by the walking character, and the direction it came from.
   int steps_ = 0;
   fennixDirection came_ = fennixDirection::none;

@@ -1,6 +1,7 @@
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 
 #include "activities/common/SceneKit.h"
+#include "activities/stem/coding_map/FennixModel.h"
 #include "activities/stem/coding_start_end/CodingStartEndManager.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
@@ -12,10 +13,12 @@ namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 
 void BuildStartEndScene(Engine::Scene) {
+  RegisterFennixResources();
   auto* canvas = Kit::Canvas("Canvas_UI");
   auto* root = canvas->transform();
   auto* mapArea = Kit::Rect("MapArea", root, {60, 0}, {700, 420});
   auto* rendererArea = Kit::Rect("RendererArea", root, {60, 0}, {700, 420});
+  auto* modelArea = GameObject::Create("ModelArea")->transform();
   auto* hand = Kit::Image("Hand", rendererArea, {}, {60, 60});
   hand->raycastTarget = false;
   hand->gameObject()->SetActive(false);
@@ -23,6 +26,7 @@ void BuildStartEndScene(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<CodingStartEndManager>();
   m->mapArea = mapArea;
+  m->modelArea = modelArea;
   m->rendererArea = rendererArea;
   m->handTransform = hand->transform();
   auto* timer = managerObject->AddComponent<ExerciseTimer>();

@@ -10,9 +10,13 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "appbase/state/PlayState.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Coding {
@@ -65,6 +69,39 @@ class CodingStartEndTest : public Engine::TestWorld {
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
 };
+
+TEST_F(CodingStartEndTest, EachCharacterIsAModelOutsideTheViewFilmedIntoItsWaitingPicture) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->fennixModel.size(), m->map.modelIds.size());
+  ASSERT_EQ(m->fennixList.size(), m->map.modelIds.size());
+  EXPECT_EQ(m->fennixLoadCount, m->fennixCount);
+  float s = m->map.spacing, tile = m->map.placement.tileSize;
+  for (size_t n = 0; n < m->fennixModel.size(); ++n) {
+    const auto& id = m->map.modelIds[n];
+    auto* model = m->fennixModel[n]->transform();
+    EXPECT_EQ(model->parent(), m->modelArea.Get());
+    EXPECT_EQ(model->localPosition(), Engine::Vector3(1000 + s * n, 1000 + s * n, 200)) << n;
+    EXPECT_EQ(model->localScale(), Engine::Vector3(2, 2, 1));
+    auto* picture = dynamic_cast<Engine::RectTransform*>(m->fennixList[n]->transform());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->gameObject()->name(), "fennix_" + id);
+    EXPECT_EQ(picture->localPosition(), Engine::Vector3(m->map.waitX + s * n, m->map.waitY, 0)) << n;
+    EXPECT_EQ(picture->localScale(), Engine::Vector3(1.3f, 1.3f, 1));
+    EXPECT_EQ(picture->sizeDelta(), Engine::Vector2(0.7f * tile, 0.7f * tile));
+    auto texture = Engine::Resources::Load<Engine::RenderTexture>("StemCodingCommon/RenderTexture/Fennix" +
+                                                                  id + "Texture");
+    EXPECT_EQ(picture->GetComponent<Engine::RawImage>()->texture(), texture);
+    EXPECT_EQ(model->Find("Camera")->GetComponent<Engine::Camera>()->targetTexture, texture);
+    EXPECT_EQ(m->fennixList[n]->fennixModel->transform()->parent(), model);
+  }
+  // The drop of the first character turns its model on the road.
+  auto* turned = m->fennixList[0]->fennixModel->transform();
+  EXPECT_TRUE(Ends(Drop(m, 0, {0, 0}), true));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->fennixList[0]->animationName == "walk"; }, 5));
+  // Facing down, the road to the right: a quarter turn the other way.
+  EXPECT_NEAR(turned->localEulerAngles().y, 270, 0.01f);
+}
 
 TEST_F(CodingStartEndTest, CharactersFollowTheRoadsToTheEndsThroughEveryRound) {
   auto* m = Open();

@@ -2,14 +2,15 @@
 
 #include <any>
 
+#include "activities/stem/coding_map/FennixModel.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/character/LessonCharacterLoader.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Coding {
@@ -45,8 +46,15 @@ void DragFennixController::Start() {
 
 void DragFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize,
                                             std::vector<std::string> sounds) {
-  fennixModel = model;
-  fennixAnimator = GetComponent<Engine::Animator>();
+  auto* loader = FennixLoaderOf(model);
+  fennixModel = loader ? loader->gameObject() : model;
+  fennixAnimator = loader ? loader->CharacterAnimator() : nullptr;
+  // The character's clip events reach this picture.
+  if (fennixAnimator) {
+    auto* relay = fennixAnimator->GetComponent<FennixEventRelay>();
+    if (!relay) relay = fennixAnimator->gameObject()->AddComponent<FennixEventRelay>();
+    relay->target = gameObject();
+  }
   if (!collider) collider = GetComponent<Engine::BoxCollider2D>();
   if (collider) {
     collider->offset = {0, -0.25f * tileSize};
@@ -91,6 +99,7 @@ void DragFennixController::StartFennixAnimation(fennixDirection d, Engine::Vecto
 }
 
 void DragFennixController::FennixMovePlay(fennixDirection d, Engine::Vector3 target) {
+  if (fennixModel) rotationY = fennixModel->transform()->localEulerAngles().y;
   fennixMovePos = target;
   Turn turn = TurnBetween(direction, d);
   if (turn.walkAtOnce) {
@@ -101,15 +110,15 @@ void DragFennixController::FennixMovePlay(fennixDirection d, Engine::Vector3 tar
   animationName = Engine::EnumName(turn.animation);
   if (fennixAnimator) fennixAnimator->SetBool(animationName, true);
   direction = d;
-  if (fennixModel) {
-    if (auto* face = fennixModel->GetComponent<Engine::Text>()) face->SetText(FacingArrow(d));
+  if (fennixModel)
     Engine::TweenLocalRotate(fennixModel->transform(), {0, rotationY, 0}, turn.seconds,
                              Engine::RotateMode::FastBeyond360);
-  }
 }
 
 void DragFennixController::TurnEnd(const std::string& name) {
   if (!name.empty() && name != animationName) return;
+  // The walk stops every tween: the turn ends where it was going.
+  if (fennixModel) fennixModel->transform()->SetLocalEulerAngles({0, rotationY, 0});
   if (fennixAnimator && !animationName.empty() && name == animationName)
     fennixAnimator->SetBool(animationName, false);
   animationName = Engine::EnumName(FennixAnimationName::walk);
@@ -145,11 +154,7 @@ void DragFennixController::MoveEnd() {
 void DragFennixController::CompleteSoundPlay(TileMapItem* tile) {
   animationName = Engine::EnumName(FennixAnimationName::cheer);
   if (fennixAnimator) fennixAnimator->SetBool(animationName, true);
-  if (fennixModel) {
-    fennixModel->transform()->SetLocalEulerAngles({0, rotationY, 0});
-    if (auto* face = fennixModel->GetComponent<Engine::Text>())
-      face->SetText(FacingArrow(fennixDirection::down));
-  }
+  if (fennixModel) fennixModel->transform()->SetLocalEulerAngles({0, rotationY, 0});
   if (OnDragAction) OnDragAction(this, tile);
   Engine::Ref<DragFennixController> self = this;
   PlaySfx(2, [self] {

@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <cctype>
 
-#include "activities/common/SceneKit.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/anim/TweenShortcuts.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Image.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Construction {
-
-namespace Kit = Activities::SceneKit;
 
 namespace {
 
@@ -57,15 +58,20 @@ bool ConstructionManager::CheckRow() {
   for (const auto& k : r.KeywordText) parts = parts && PartCount(r.KeywordImage, KeywordName(k)) >= 1;
   need(parts, "a part picture for every keyword");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
-  need(questArea && keywordButton && completeButton, "the scene's quest area and buttons");
+  need(keywordButton && completeButton, "the scene's buttons");
   return Accept(need);
 }
 
 void ConstructionManager::Start() {
+  sensitivity = 2.4f;
+  rotation = {};
   canClick = false;
+  InitCameraPosition();
   ShowKeywordButton(false);
   ShowCompleteButton(false);
-  if (handParent) handParent->gameObject()->SetActive(false);
+  // The hand's image stays off until the hand moves.
+  if (handParent)
+    if (auto* image = handParent->GetComponentInChildren<Engine::Image>(true)) image->SetEnabled(false);
   if (refused()) return;
   isTutorial = !LessonRoot::Present() || !IsClear();
   ShowDeskByType();
@@ -84,10 +90,27 @@ void ConstructionManager::OnDestroy() {
 
 void ConstructionManager::OnLeaving() { SoundManager::AllStop(); }
 
+void ConstructionManager::InitCameraPosition() {
+  auto* camera = Engine::Camera::main();
+  auto* pose = camera ? camera->transform()->Find("pos0") : nullptr;
+  if (!pose) return;
+  camera->transform()->SetPosition(pose->localPosition());
+  camera->transform()->SetRotation(pose->localRotation());
+}
+
 void ConstructionManager::ShowDeskByType() {
-  bool cycle = constructionData->Type == "lifecycle";
+  const auto& r = *constructionData;
+  bool cycle = r.Type == "lifecycle";
   if (commonBg) commonBg->SetActive(!cycle);
   if (cycleBg) cycleBg->SetActive(cycle);
+  if (!cycle || r.Keyword3dOBJ.empty()) return;
+  // Entry 0 names the panel, whatever keyword is drawn later.
+  for (auto& panel : cycleBackPanels)
+    if (panel && panel->name() == r.Keyword3dOBJ[0]) {
+      auto* made = panel->Instantiate();
+      made->transform()->SetPositionAndRotation({0, 0, -0.007f}, Engine::Quaternion::Euler(-90, 0, -180));
+      tempCycleBackPanel = made;
+    }
 }
 
 void ConstructionManager::InitailizeConstruction() {
@@ -95,17 +118,25 @@ void ConstructionManager::InitailizeConstruction() {
   currentAnswerIndex = Engine::Random::Range(0, static_cast<int>(r.KeywordText.size()));
   keyword = KeywordName(r.KeywordText[currentAnswerIndex]);
   int named = PartCount(r.KeywordImage, keyword);
-  auto* built = BuildQuest(questArea.Get(), keyword, named);
-  quest = built;
-  built->hand = handParent;
-  // The puzzle's slots give the part count: a differing picture count would end the game early
-  // or never.
-  allAnswerCount = static_cast<int>(built->GetComponentsInChildren<ConstructionAnswer>(true).size());
-  if (allAnswerCount != named)
-    Debug::LogError(Engine::Format("KeywordImage counts {0} parts of {1}, the puzzle has {2}", named, keyword,
-                                   allAnswerCount));
-  built->gameObject()->SetActive(true);
+  std::string path = Engine::Format("Construction_{0}/Quest_{1}", exerciseID, keyword);
+  if (auto asset = ::Resources::Load<Engine::TemplateAsset>(path)) {
+    auto* made = asset->Instantiate();
+    made->transform()->SetPositionAndRotation({0, 0.01f, 0}, Engine::Quaternion::identity());
+    quest = made->GetComponent<ConstructionQuest>();
+    // The puzzle's slots give the part count: a differing picture count would end the game early
+    // or never.
+    allAnswerCount = static_cast<int>(made->GetComponentsInChildren<ConstructionAnswer>(true).size());
+    if (allAnswerCount != named)
+      Debug::LogError(Engine::Format("KeywordImage counts {0} parts of {1}, the puzzle has {2}", named,
+                                     keyword, allAnswerCount));
+  } else {
+    Debug::LogError(path);
+    Debug::LogError(Engine::Format("No quest of the construction exercise {0}", exerciseID));
+  }
   EngineExtension::PlaySound(r.BackgroundMusic, constructionSoundPath, true, 1);
+  if (tempCycleBackPanel)
+    if (auto* animator = tempCycleBackPanel->GetComponentInChildren<Engine::Animator>())
+      animator->SetTrigger("move");
   ExerciseTutorial::ResetTimer();
 }
 
@@ -142,32 +173,91 @@ void ConstructionManager::FinishConstruction() {
 Engine::Routine ConstructionManager::OnFinishPuzzleGame() {
   PlayEffectSound(SoundEffect::Complete);
   co_await Engine::WaitForSeconds(1);
-  // The picture fades while the view would move (no camera poses in this scene).
-  if (quest && quest->quest) Engine::TweenFade(quest->quest.Get(), 0, 0.6f);
+  StartRoutine(HidePaintObject(3));
+  auto away = GoNextCameraPosition(3);
+  co_await away;
   co_await Engine::WaitForSeconds(1);
   if (quest) quest->gameObject()->SetActive(false);
   if (boomEffect) {
     boomEffect->Play();
     PlayEffectSound(SoundEffect::Boom);
   }
+  if (tempCycleBackPanel) Engine::Destroy(tempCycleBackPanel.Get());
+  tempCycleBackPanel = nullptr;
   co_await Engine::WaitForSeconds(0.2f);
-  const auto& r = *constructionData;
-  auto* object =
-      Kit::Image(Engine::Format("Construction_{0}/{1}", exerciseID, r.Keyword3dOBJ[currentAnswerIndex]),
-                 questArea.Get(), {0, 20}, {220, 220});
-  object->SetColor({0.95f, 0.85f, 0.4f, 1});
-  auto* label = Kit::Text("Name", object->transform(), {}, {200, 60});
-  label->SetText(r.KeywordText[currentAnswerIndex]);
-  Kit::TriggerAnimator(object->gameObject(), "Object", {{"touch", 0.8f, ""}});
-  Kit::Effect("Sparkle", object->transform(), 0.5f);
-  keyword3DObject = object->gameObject()->AddComponent<ConstructionObject>();
+  Show3DObject();
   co_await Engine::WaitForSeconds(0.3f);
-  if (r.Type == "lifecycle") keyword3DObject->ShowTouchAnimation();
+  if (constructionData->Type == "lifecycle" && keyword3DObject) keyword3DObject->ShowTouchAnimation();
   co_await Engine::WaitForSeconds(0.7f);
+  auto closer = GoNextCameraPosition(1);
+  co_await closer;
   CommonDataCollectionManager::GoalAchieved();
   ShowKeywordButton(true);
   ShowCompleteButton(true);
   showcase_ = true;
+}
+
+Engine::Routine ConstructionManager::GoNextCameraPosition(float speed) {
+  ++nextCameraIndex;
+  auto* camera = Engine::Camera::main();
+  auto* pose = camera ? camera->transform()->Find(Engine::Format("pos{0}", nextCameraIndex)) : nullptr;
+  if (!pose) co_return;
+  PlayEffectSound(SoundEffect::ChangeView);
+  Engine::Vector3 targetPosition = pose->localPosition(), targetAngles = pose->localEulerAngles();
+  // The angles move as plain numbers, with no wrap-around.
+  Engine::Vector3 angles = camera->transform()->eulerAngles();
+  for (;;) {
+    camera = Engine::Camera::main();
+    if (!camera) co_return;
+    auto* t = camera->transform();
+    if ((t->position() - targetPosition).magnitude() < 0.1f && (angles - targetAngles).magnitude() < 0.1f)
+      break;
+    float k = std::clamp(speed * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    t->SetPosition(t->position() + (targetPosition - t->position()) * k);
+    angles = angles + (targetAngles - angles) * k;
+    t->SetEulerAngles(angles);
+    co_await Engine::NextFrame();
+  }
+}
+
+Engine::Routine ConstructionManager::HidePaintObject(float speed) {
+  if (!paintRender) {
+    Debug::LogWarning("No paint renderer");
+    co_return;
+  }
+  auto material = paintRender->material();
+  float alpha = 1;
+  for (;;) {
+    material->SetFloat("_Alpha", alpha);
+    if (alpha == 0) break;
+    alpha += (0 - alpha) * std::clamp(speed * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    // Near enough: the last step writes 0.
+    if (alpha < 0.001f) alpha = 0;
+    co_await Engine::NextFrame();
+  }
+}
+
+void ConstructionManager::Show3DObject() {
+  const auto& r = *constructionData;
+  std::string path = Engine::Format("Construction_{0}/{1}", exerciseID, r.Keyword3dOBJ[currentAnswerIndex]);
+  auto asset = ::Resources::Load<Engine::TemplateAsset>(path);
+  if (!asset) {
+    Debug::LogError(path);
+    return;
+  }
+  // Where the template places it.
+  auto* made = asset->Instantiate();
+  auto* object = made->GetComponent<ConstructionObject>();
+  if (!object) object = made->AddComponent<ConstructionObject>();
+  keyword3DObject = object;
+}
+
+void ConstructionManager::Update() {
+  // The finished object turns with the pointer held, until the complete button.
+  if (!Engine::Input::GetMouseButton(0) || !keyword3DObject || isFinishAllGame) return;
+  if (Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).deltaPosition.x == 0) return;
+  rotation.y = -(Engine::Input::GetAxis("Mouse X") * sensitivity);
+  keyword3DObject->transform()->Rotate(rotation);
 }
 
 void ConstructionManager::ShowKeywordButton(bool on) {

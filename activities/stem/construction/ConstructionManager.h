@@ -1,8 +1,10 @@
 #pragma once
 // The construction game: one keyword of the row is drawn; its picture, made of numbered parts,
 // flies apart and the child drags each part back onto its slot. When all are placed the picture
-// fades, a burst reveals the finished object, the keyword is shown and spoken, and the complete
-// button leads to the outro.
+// fades, the main camera moves to its next pose, a burst reveals the finished 3D object (which the
+// child may spin and tap), the camera moves on, the keyword is shown and spoken, and the complete
+// button leads to the outro. The camera's poses are its children "pos0", "pos1", "pos2", ... (their
+// local values are the poses).
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "activities/stem/construction/ConstructionObject.h"
 #include "activities/stem/construction/ConstructionQuest.h"
 #include "masterdata/tables/MasterTables.h"
+#include "platform/anim/Material.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/assets/FontAsset.h"
 #include "records/detail/LineDataCollection.h"
 
 namespace Construction {
@@ -34,13 +38,16 @@ class ConstructionManager : public Activities::ActivityManager<ConstructionManag
   ConstructionManager() : ActivityManager(constructionSoundPath, "Construction") {}
 
   // Set in the scene.
-  Engine::Ref<Engine::Transform> questArea;
   Engine::Ref<Engine::Button> keywordButton;
   Engine::Ref<Engine::Text> keywordText;
   Engine::Ref<Engine::Button> completeButton;
   Engine::Ref<Engine::Transform> handParent;
   Engine::Ref<Engine::ParticleSystem> boomEffect;
+  // The picture on the desk, faded through its material's "_Alpha".
+  Engine::Ref<Engine::MeshRenderer> paintRender;
   Engine::Ref<Engine::GameObject> commonBg, cycleBg;
+  // Templates of the life-cycle back panels, each named after an object.
+  std::vector<std::shared_ptr<Engine::TemplateAsset>> cycleBackPanels;
   Engine::Ref<LineDataCollection> lineDataCollection;
 
   std::shared_ptr<const Orvane::MasterInfoCommonConstruction> constructionData;
@@ -48,8 +55,15 @@ class ConstructionManager : public Activities::ActivityManager<ConstructionManag
   int currentAnswerIndex = 0;
   int allAnswerCount = 0;
   int answerCounter = 0;
+  // The number of the last camera pose used.
+  int nextCameraIndex = 0;
   Engine::Ref<ConstructionQuest> quest;
   Engine::Ref<ConstructionObject> keyword3DObject;
+  Engine::Ref<Engine::GameObject> tempCycleBackPanel;
+  // The turn of the finished object this frame (only y is set), and degrees per unit of the
+  // pointer's horizontal axis.
+  Engine::Vector3 rotation;
+  float sensitivity = 2.4f;
   bool isTutorial = false;
   bool isFinishAllGame = false;
   bool canClick = false;
@@ -66,14 +80,19 @@ class ConstructionManager : public Activities::ActivityManager<ConstructionManag
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void OnLeaving() override;
 
  private:
   bool CheckRow();
+  void InitCameraPosition();
   void ShowDeskByType();
   void InitailizeConstruction();
   Engine::Routine OnFinishPuzzleGame();
+  Engine::Routine GoNextCameraPosition(float speed);
+  Engine::Routine HidePaintObject(float speed);
+  void Show3DObject();
   void ShowKeywordButton(bool on);
   void ShowCompleteButton(bool on);
   bool showcase_ = false;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "activities/common/SceneKit.h"
 #include "activities/stem/construction/ConstructionManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
@@ -12,27 +11,40 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Image.h"
 
 namespace Construction {
 
-namespace Kit = Activities::SceneKit;
 using Engine::Vector3;
 
 namespace {
 
-float Distance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+float Distance2D(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 int NumberOf(const std::string& name) { return std::atoi(name.c_str()); }
 ConstructionManager* Manager() { return ConstructionManager::Instance(); }
+
+// The ray from the main camera through the pointer.
+bool PointerRay(Engine::Ray& ray) {
+  auto* camera = Engine::Camera::main();
+  if (!camera) return false;
+  ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
+  return true;
+}
 
 }  // namespace
 
 // ---- A slot
 
 void ConstructionAnswer::Start() {
-  if (!sprite) sprite = GetComponent<Engine::Image>();
+  if (!sprite) sprite = GetComponent<Engine::SpriteRenderer>();
   originPosition = transform()->position();
   answerIndex = NumberOf(gameObject()->name());
   if (answerIndex == 0) Debug::LogWarning("Pz check answer's name in engine");
@@ -44,8 +56,8 @@ void ConstructionAnswer::Start() {
 
 void ConstructionAnswer::ShowAnswer(bool on) {
   if (!sprite) return;
-  auto c = sprite->color();
-  sprite->SetColor({c.r, c.g, c.b, on ? 1.0f : 0.0f});
+  auto c = sprite->color;
+  sprite->color = {c.r, c.g, c.b, on ? 1.0f : 0.0f};
 }
 
 Engine::Routine ConstructionAnswer::GoToSamplePosition(std::function<void()> onDone) {
@@ -61,10 +73,7 @@ Engine::Routine ConstructionAnswer::GoToSamplePosition(std::function<void()> onD
     auto at = transform()->position();
     transform()->SetPosition(at + (samplePosition - at) * std::clamp(3 * dt, 0.0f, 1.0f));
     alpha += (0 - alpha) * std::clamp(3 * dt, 0.0f, 1.0f);
-    if (sprite) {
-      auto c = sprite->color();
-      sprite->SetColor({c.r, c.g, c.b, alpha});
-    }
+    if (sprite) sprite->color = {1, 1, 1, alpha};
     co_await Engine::NextFrame();
   }
   ShowAnswer(false);
@@ -82,34 +91,20 @@ void ConstructionAnswer::CorrectAnswer() {
 
 // ---- A part
 
-void ConstructionSample::Awake() {
-  piece = GetComponent<Activities::DragPiece>();
-  if (!piece) piece = gameObject()->AddComponent<Activities::DragPiece>();
-  piece->settings.dragParent = {};
-  piece->dropTest = Activities::DropOnComponent<ConstructionAnswer>();
-  Engine::Ref<ConstructionSample> self = this;
-  // A placed part is never picked up again.
-  piece->mayPress = [self](const Activities::DragPiece&) {
-    auto* m = Manager();
-    return self && !self->isSubmitted && m && m->canClick;
-  };
-  piece->onPress = [self](Activities::DragPiece&) {
-    if (self) self->SampleMouseDown();
-  };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
-                         const std::vector<Engine::RaycastResult>& hits) {
-    if (self) self->SampleMouseUp(hits);
-  };
+Engine::Transform* ConstructionSample::Parent() const {
+  return transform()->parent() ? transform()->parent() : transform();
 }
 
 void ConstructionSample::Start() {
-  auto* parent = transform()->parent();
-  animator = parent ? parent->GetComponent<Engine::Animator>() : nullptr;
-  answerIndex = parent ? NumberOf(parent->gameObject()->name()) : 0;
+  auto* parent = Parent();
+  animator = parent->GetComponent<Engine::Animator>();
+  answerIndex = NumberOf(parent->gameObject()->name());
   ShowSprite(false);
-  originPos = transform()->localPosition();
-  originScale = transform()->localScale();
-  piece->SetHome();
+  originPos = {parent->localPosition().x, parent->localPosition().y};
+  originRot = transform()->localRotation();
+  originScale = parent->localScale();
+  auto* camera = Engine::Camera::main();
+  zCoord = camera ? camera->WorldToScreenPoint(parent->position()).z : 0;
 }
 
 void ConstructionSample::StartAffordance() {
@@ -121,7 +116,28 @@ void ConstructionSample::ShowSprite(bool show) {
     animator->ResetTrigger(show ? "hidden" : "show");
     animator->SetTrigger(show ? "show" : "hidden");
   }
-  if (auto* image = GetComponent<Engine::Image>()) image->SetEnabled(show);
+  // Hidden, the part is out of sight and out of the pointer's rays.
+  if (auto* renderer = GetComponent<Engine::SpriteRenderer>()) renderer->SetEnabled(show);
+  if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(show);
+}
+
+void ConstructionSample::Update() {
+  if (Engine::Input::GetMouseButtonDown(0)) {
+    Engine::Ray ray;
+    Engine::RaycastHit hit;
+    if (PointerRay(ray) && Engine::Physics::Raycast(ray, hit) && hit.collider &&
+        hit.collider->gameObject() == gameObject()) {
+      SampleMouseDown();
+      isClicked = true;
+    }
+  } else if (Engine::Input::GetMouseButton(0) && isClicked) {
+    SampleMouseDrag();
+    isDrag = true;
+  }
+  if (Engine::Input::GetMouseButtonUp(0) && isDrag) {
+    SampleMouseUp();
+    isClicked = isDrag = false;
+  }
 }
 
 void ConstructionSample::SampleMouseDown() {
@@ -129,23 +145,34 @@ void ConstructionSample::SampleMouseDown() {
   if (!m || !m->canClick) return;
   ExerciseTutorial::OnTouch();
   m->PlayEffectSound(SoundEffect::PickPart);
-  transform()->SetLocalScale(Vector3::one());
+  transform()->SetLocalRotation(Engine::Quaternion::identity());
+  Parent()->SetLocalScale(Vector3::one());
   if (m->lineDataCollection) m->lineDataCollection->StartDataCollection();
   isClick = true;
 }
 
-void ConstructionSample::SampleMouseUp(const std::vector<Engine::RaycastResult>& hits) {
+void ConstructionSample::SampleMouseDrag() {
+  if (!isClick) return;
+  auto* camera = Engine::Camera::main();
+  if (!camera) return;
+  auto pointer = Engine::Input::mousePosition();
+  Parent()->SetPosition(camera->ScreenToWorldPoint({pointer.x, pointer.y, zCoord}));
+}
+
+void ConstructionSample::SampleMouseUp() {
   if (!isClick) return;
   isClick = false;
   auto* m = Manager();
   bool onSlot = false;
   ConstructionAnswer* right = nullptr;
-  for (const auto& hit : hits) {
-    auto* slot = hit.gameObject ? hit.gameObject->GetComponent<ConstructionAnswer>() : nullptr;
-    if (!slot) continue;
-    onSlot = true;
-    if (!right && slot->answerIndex == answerIndex) right = slot;
-  }
+  Engine::Ray ray;
+  if (PointerRay(ray))
+    for (const auto& hit : Engine::Physics::RaycastAll(ray)) {
+      auto* slot = hit.collider ? hit.collider->GetComponent<ConstructionAnswer>() : nullptr;
+      if (!slot) continue;
+      onSlot = true;
+      if (!right && slot->answerIndex == answerIndex) right = slot;
+    }
   if (right) {
     isSubmitted = true;
     if (right->onCorrect) right->onCorrect();
@@ -164,15 +191,58 @@ void ConstructionSample::SampleMouseUp(const std::vector<Engine::RaycastResult>&
 }
 
 Engine::Routine ConstructionSample::GoOriginPosition() {
-  while (Distance(transform()->localPosition(), originPos) > 0.01f) {
+  auto* parent = Parent();
+  Vector3 home{originPos.x, originPos.y, 0};
+  while (Distance(parent->localPosition(), home) > 0.01f) {
     float dt = Engine::Time::deltaTime();
-    auto at = transform()->localPosition();
-    transform()->SetLocalPosition(at + (originPos - at) * std::clamp(20 * dt, 0.0f, 1.0f));
-    auto s = transform()->localScale();
-    transform()->SetLocalScale(s + (originScale - s) * std::clamp(10 * dt, 0.0f, 1.0f));
+    auto at = parent->localPosition();
+    parent->SetLocalPosition(at + (home - at) * std::clamp(20 * dt, 0.0f, 1.0f));
+    transform()->SetLocalRotation(
+        Engine::Quaternion::Lerp(transform()->localRotation(), originRot, std::clamp(10 * dt, 0.0f, 1.0f)));
+    auto s = parent->localScale();
+    parent->SetLocalScale(s + (originScale - s) * std::clamp(10 * dt, 0.0f, 1.0f));
     co_await Engine::NextFrame();
   }
-  transform()->SetLocalPosition(originPos);
+}
+
+// ---- The hint hand
+
+ConstructionTutorial::ConstructionTutorial(Vector3 startWorld, Vector3 endWorld, Engine::Transform* hand_,
+                                           float moveSpeed)
+    : hand(hand_), moveSpeed_(moveSpeed) {
+  auto* camera = Engine::Camera::main();
+  startPos = camera ? camera->WorldToScreenPoint(startWorld) : startWorld;
+  endPos = camera ? camera->WorldToScreenPoint(endWorld) : endWorld;
+  if (hand)
+    if (auto* image = hand->GetComponentInChildren<Engine::Image>(true)) image->SetEnabled(false);
+}
+
+void ConstructionTutorial::ShowHand(bool on) {
+  if (!hand) {
+    Debug::LogWarning("No hand object in tutorial pz add");
+    return;
+  }
+  if (!hand->gameObject()->activeSelf()) hand->gameObject()->SetActive(true);
+  if (auto* image = hand->GetComponentInChildren<Engine::Image>(true)) image->SetEnabled(on);
+}
+
+Engine::Routine ConstructionTutorial::ShowTutorial(std::function<void()> onFinish) {
+  if (!hand) {
+    Debug::LogWarning("No hand object in tutorial pz add");
+    co_return;
+  }
+  if (auto* m = Manager()) m->canClick = false;
+  ShowHand(true);
+  // The hand is on the screen's canvas: its world points are screen points.
+  hand->SetPosition({startPos.x, startPos.y, 0});
+  while (hand && Distance2D(hand->position(), endPos) > minimumDistance) {
+    auto at = hand->position();
+    float k = std::clamp(moveSpeed_ * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    hand->SetPosition(at + (Vector3{endPos.x, endPos.y, 0} - at) * k);
+    co_await Engine::NextFrame();
+  }
+  ShowHand(false);
+  if (onFinish) onFinish();
 }
 
 // ---- The puzzle
@@ -180,20 +250,49 @@ Engine::Routine ConstructionSample::GoOriginPosition() {
 void ConstructionQuest::FindObjects() {
   answers.clear();
   samples.clear();
-  for (auto* slot : GetComponentsInChildren<ConstructionAnswer>()) answers.emplace_back(slot);
-  for (auto* part : GetComponentsInChildren<ConstructionSample>()) samples.emplace_back(part);
-  if (auto* q = transform()->Find("Quest")) quest = q->GetComponent<Engine::Image>();
+  // The active objects of the puzzle in hierarchy order, the root included.
+  std::vector<Engine::Transform*> order{transform()};
+  for (size_t i = 0; i < order.size(); ++i) {
+    auto* t = order[i];
+    for (int c = t->childCount() - 1; c >= 0; --c) order.insert(order.begin() + i + 1, t->GetChild(c));
+  }
+  for (auto* t : order) {
+    auto* object = t->gameObject();
+    if (!object->activeInHierarchy()) continue;
+    if (object->name() == "Quest") quest = object;
+    if (t->parent() && t->parent()->gameObject()->name() == "Answers")
+      if (auto* slot = object->GetComponent<ConstructionAnswer>()) answers.emplace_back(slot);
+    if (object->name() == "image")
+      if (auto* part = object->GetComponent<ConstructionSample>()) samples.emplace_back(part);
+  }
+}
+
+void ConstructionQuest::ShowAllAnswer() {
+  if (answers.empty()) Debug::Log("No answer objects");
+  for (auto& a : answers)
+    if (a) a->gameObject()->SetActive(true);
+}
+
+void ConstructionQuest::InitializeTutorial() {
+  auto* m = Manager();
+  if (!m || !m->isTutorial || answers.empty() || samples.empty()) return;
+  int i = Engine::Random::Range(0, static_cast<int>(answers.size()));
+  auto* sample = samples[static_cast<size_t>(std::min(i, static_cast<int>(samples.size()) - 1))].Get();
+  tutorial = std::make_shared<ConstructionTutorial>(sample->transform()->position(),
+                                                    answers[static_cast<size_t>(i)]->transform()->position(),
+                                                    m->handParent.Get(), 3);
+}
+
+void ConstructionQuest::InitailizeQuest() {
+  FindObjects();
+  ShowAllAnswer();
+  InitializeTutorial();
 }
 
 void ConstructionQuest::Start() {
-  FindObjects();
-  if (answers.empty()) Debug::Log("No answer objects");
-  for (auto& a : answers) a->gameObject()->SetActive(true);
-  auto* m = Manager();
-  if (m && m->isTutorial && !answers.empty())
-    tutorialIndex_ = Engine::Random::Range(0, static_cast<int>(answers.size()));
+  InitailizeQuest();
   StartRoutine(ShowOpening());
-  if (m) m->canClick = true;
+  if (auto* m = Manager()) m->canClick = true;
   Engine::Ref<ConstructionQuest> self = this;
   ExerciseTutorial::CreateExerciseTutorial(
       gameObject(),
@@ -214,6 +313,10 @@ Engine::Routine ConstructionQuest::ShowOpening() {
   co_await Engine::WaitForSeconds(1);
   for (auto& s : samples)
     if (s) s->ShowSprite(true);
+  SetTimeStateAfterIntro();
+}
+
+void ConstructionQuest::SetTimeStateAfterIntro() {
   auto* m = Manager();
   if (m && m->isTutorial) {
     timeState = TimeState::Tutorial;
@@ -248,42 +351,20 @@ void ConstructionQuest::PlayCorrectEffects(int k) {
 }
 
 void ConstructionQuest::StartTutorial() {
-  auto* m = Manager();
-  if (!m || timeState != TimeState::Tutorial || samples.empty() || answers.empty()) {
+  if (timeState != TimeState::Tutorial || !tutorial) {
     StartAffordance();
     return;
   }
-  size_t i = static_cast<size_t>(tutorialIndex_) % samples.size();
   if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
-  tutorialRoutine_ = StartRoutine(ShowTutorial(samples[i]->transform()->position(),
-                                               answers[std::min(i, answers.size() - 1)]->originPosition));
-}
-
-Engine::Routine ConstructionQuest::ShowTutorial(Vector3 from, Vector3 to) {
-  auto* m = Manager();
-  if (!hand) {
-    Debug::LogWarning("No hand object in tutorial pz add");
-    co_return;
-  }
-  if (m) m->canClick = false;
-  hand->gameObject()->SetActive(true);
-  hand->SetPosition(from);
-  float pixel = hand->lossyScale().x;
-  while (Distance(hand->position(), to) > pixel) {
-    auto at = hand->position();
-    hand->SetPosition(at +
-                      (Vector3{to.x, to.y, 0} - at) * std::clamp(3 * Engine::Time::deltaTime(), 0.0f, 1.0f));
-    co_await Engine::NextFrame();
-  }
-  hand->gameObject()->SetActive(false);
-  if (auto* again = Manager()) again->canClick = true;
+  tutorialRoutine_ = StartRoutine(tutorial->ShowTutorial([] {
+    if (auto* m = Manager()) m->canClick = true;
+  }));
 }
 
 void ConstructionQuest::StopTutorial() {
   if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
   tutorialRoutine_ = {};
-  if (hand) Engine::Destroy(hand->gameObject());
-  if (auto* m = Manager()) m->canClick = true;
+  if (auto* m = Manager(); m && m->handParent) Engine::Destroy(m->handParent->gameObject());
 }
 
 void ConstructionQuest::StartAffordance() {
@@ -293,45 +374,18 @@ void ConstructionQuest::StartAffordance() {
   if (part) part->StartAffordance();
 }
 
-void ConstructionQuest::OnPointerDown(Engine::PointerEventData&) {
+void ConstructionQuest::Update() {
+  // A press on the keyword's picture replays the keyword, unless channel 0 is busy.
+  if (!Engine::Input::GetMouseButtonDown(0)) return;
+  Engine::Ray ray;
+  if (!PointerRay(ray)) return;
   auto* channel = SoundManager::FindAudioSource(0);
   if (channel && channel->isPlaying()) return;
-  if (auto* m = Manager()) m->PlayKeywordSound();
-}
-
-ConstructionQuest* BuildQuest(Engine::Transform* parent, const std::string& keyword, int parts) {
-  auto* root = Kit::Rect("Quest_" + keyword, parent, {}, {900, 420});
-  root->gameObject()->SetActive(false);
-  auto* picture = Kit::Image("Quest", root, {0, 20}, {110.0f * parts + 20, 140});
-  picture->SetColor({0.95f, 0.92f, 0.8f, 1});
-  auto* title = Kit::Text("Title", picture->transform(), {0, 90}, {300, 40});
-  title->SetText(keyword);
-  auto* answersRect = Kit::Rect("Answers", root, {0, 20}, {110.0f * parts, 120});
-  auto* fx = Kit::Rect("FX", root, {0, 20}, {110.0f * parts, 120});
-  float left = -55.0f * (parts - 1);
-  for (int k = 1; k <= parts; ++k) {
-    Engine::Color color{0.35f + 0.1f * (k % 3), 0.5f + 0.08f * (k % 4), 0.75f - 0.1f * (k % 2), 1};
-    auto* slot = Kit::Image(std::to_string(k), answersRect, {left + 110.0f * (k - 1), 0}, {100, 100});
-    slot->SetColor(color);
-    auto* label = Kit::Text("Number", slot->transform(), {}, {60, 40});
-    label->SetText(std::to_string(k));
-    slot->gameObject()->AddComponent<ConstructionAnswer>()->sprite = slot;
-    Kit::Effect("effect_" + std::to_string(k), fx, 0.5f)
-        ->transform()
-        ->SetLocalPosition({left + 110.0f * (k - 1), 0, 0});
-    // The parts lie scattered below the picture.
-    float x = -360.0f + 720.0f * (k - 1) / std::max(parts - 1, 1);
-    auto* part = Kit::Rect(std::to_string(k), root, {x, -150}, {100, 100});
-    Kit::TriggerAnimator(part->gameObject(), "Part",
-                         {{"show", 0.3f, ""}, {"hidden", 0.3f, ""}, {"affordance", 0.6f, ""}});
-    auto* image = Kit::Image("image", part, {}, {96, 96});
-    image->SetColor(color);
-    auto* partLabel = Kit::Text("Number", image->transform(), {}, {60, 40});
-    partLabel->SetText(std::to_string(k));
-    image->gameObject()->AddComponent<ConstructionSample>();
-  }
-  auto* quest = root->gameObject()->AddComponent<ConstructionQuest>();
-  return quest;
+  for (const auto& hit : Engine::Physics::RaycastAll(ray))
+    if (hit.collider && hit.collider->gameObject()->name().find("Quest") != std::string::npos) {
+      if (auto* m = Manager()) m->PlayKeywordSound();
+      return;
+    }
 }
 
 }  // namespace Construction

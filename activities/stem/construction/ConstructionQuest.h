@@ -1,17 +1,18 @@
 #pragma once
-// The construction game's puzzle: the keyword drawn as one picture ("Quest") over its numbered
-// slots ("Answers/1".."n"), the numbered parts (each with its "image" the child drags), and the
-// effects played as a slot fills ("FX/effect_k"). After the opening the slots fade and fly to the
-// parts, the parts show, and each part dropped on its own slot stays there.
+// The construction game's puzzle, an object of the 3D scene loaded from "Construction_{id}/Quest_{keyword}":
+// the keyword drawn as one picture ("Quest") over its numbered slots ("Answers/1".."n", each a
+// sprite with a collider), the numbered parts (each with an animator and the "image" the child
+// drags), and the effects played as a slot fills ("FX/effect_k"). After the opening the slots
+// fade and fly to the parts, the parts show, and each part dropped on its own slot stays there.
+// Parts follow the primary pointer through rays from the main camera.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Image.h"
 
 namespace Construction {
 
@@ -19,7 +20,7 @@ class ConstructionAnswer : public Engine::MonoBehaviour {
  public:
   std::function<void()> onCorrect;
   int answerIndex = 0;
-  Engine::Ref<Engine::Image> sprite;
+  Engine::Ref<Engine::SpriteRenderer> sprite;
   Engine::Vector3 originPosition, samplePosition;
 
   int AnswerIndex() const { return answerIndex; }
@@ -35,11 +36,16 @@ class ConstructionSample : public Engine::MonoBehaviour {
  public:
   bool isSubmitted = false;
   Engine::Ref<Engine::Animator> animator;
-  Engine::Vector3 originPos;
+  // The parent's local x and y, the image's local rotation, the parent's local scale and screen
+  // depth, all taken when the part starts.
+  Engine::Vector2 originPos;
+  Engine::Quaternion originRot;
   Engine::Vector3 originScale = Engine::Vector3::one();
+  float zCoord = 0;
   int answerIndex = 0;
   bool isClick = false;
-  Engine::Ref<Activities::DragPiece> piece;
+  bool isClicked = false;
+  bool isDrag = false;
 
   bool IsSubmitted() const { return isSubmitted; }
   void StartAffordance();
@@ -47,22 +53,41 @@ class ConstructionSample : public Engine::MonoBehaviour {
   Engine::Routine GoOriginPosition();
 
  protected:
-  void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   void SampleMouseDown();
-  void SampleMouseUp(const std::vector<Engine::RaycastResult>& hits);
+  void SampleMouseDrag();
+  void SampleMouseUp();
+  Engine::Transform* Parent() const;
 };
 
-class ConstructionQuest : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
+// The hint hand's move from a part to its slot, on the screen.
+class ConstructionTutorial {
+ public:
+  static constexpr float minimumDistance = 1;
+  // The two world points are taken as screen points of the main camera; the hand's image goes off.
+  ConstructionTutorial(Engine::Vector3 startWorld, Engine::Vector3 endWorld, Engine::Transform* hand,
+                       float moveSpeed);
+  Engine::Vector3 startPos, endPos;
+  Engine::Ref<Engine::Transform> hand;
+  void SetMoveSpeed(float speed) { moveSpeed_ = speed; }
+  Engine::Routine ShowTutorial(std::function<void()> onFinish);
+  void ShowHand(bool on);
+
+ private:
+  float moveSpeed_;
+};
+
+class ConstructionQuest : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(TimeState, int, Intro = 0, Tutorial = 1, Affordance = 2, End = 3)
 
-  Engine::Ref<Engine::Image> quest;
+  Engine::Ref<Engine::GameObject> quest;
   std::vector<Engine::Ref<ConstructionAnswer>> answers;
   std::vector<Engine::Ref<ConstructionSample>> samples;
-  Engine::Ref<Engine::Transform> hand;
+  std::shared_ptr<ConstructionTutorial> tutorial;
   TimeState timeState = TimeState::Intro;
 
   ConstructionSample* GetNotSubmittedSample() const;
@@ -71,21 +96,19 @@ class ConstructionQuest : public Engine::MonoBehaviour, public Engine::IPointerD
   void StartTutorial();
   void StartAffordance();
   void StopTutorial();
-  // A press on the whole picture replays the keyword.
-  void OnPointerDown(Engine::PointerEventData& e) override;
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
+  void InitailizeQuest();
   void FindObjects();
+  void ShowAllAnswer();
+  void InitializeTutorial();
   Engine::Routine ShowOpening();
-  Engine::Routine ShowTutorial(Engine::Vector3 from, Engine::Vector3 to);
-  int tutorialIndex_ = 0;
+  void SetTimeStateAfterIntro();
   Engine::RoutineHandle tutorialRoutine_;
 };
-
-// The puzzle of `keyword` in `parts` parts, made in code under `parent` ("Quest_<keyword>").
-ConstructionQuest* BuildQuest(Engine::Transform* parent, const std::string& keyword, int parts);
 
 }  // namespace Construction

@@ -10,6 +10,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "appbase/state/PlayState.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -36,8 +40,10 @@ class ConstructionTest : public Engine::TestWorld {
     // The slots are back in place once their opening flight has ended.
     for (auto& a : m->quest->answers)
       if (a->transform()->position() != a->originPosition) return false;
-    for (auto& s : m->quest->samples)
-      if (!s->IsSubmitted() && s->transform()->localPosition() != s->originPos) return false;
+    for (auto& s : m->quest->samples) {
+      auto at = s->transform()->parent()->localPosition();
+      if (!s->IsSubmitted() && (at.x != s->originPos.x || at.y != s->originPos.y)) return false;
+    }
     return true;
   }
   ConstructionManager* Open() {
@@ -89,9 +95,11 @@ TEST_F(ConstructionTest, EveryPartOnItsSlotRevealsTheObjectAndCompleteEndsIt) {
     EXPECT_EQ(events.records.back().substr(0, 25), "{\"isCorrect\":true,\"line\":");
     EXPECT_TRUE(m->quest->samples[static_cast<size_t>(k - 1)]->IsSubmitted());
   }
-  // A placed part is not picked up again.
+  // A placed part is not picked up again: it is out of the pointer's rays.
   auto* placed = m->quest->samples[0].Get();
-  EXPECT_FALSE(placed->piece->mayPress(*placed->piece));
+  auto* collider = placed->GetComponent<Engine::Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_FALSE(collider->enabled());
   ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 10));
   EXPECT_TRUE(m->keywordButton->gameObject()->activeSelf());
   EXPECT_TRUE(ActivityTest::Has(events.texts, m->constructionData->KeywordText[m->currentAnswerIndex]));
@@ -109,16 +117,99 @@ TEST_F(ConstructionTest, ADropBesideEverySlotGoesBackSilently) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   auto* sample = m->quest->samples[0].Get();
-  auto home = sample->transform()->localPosition();
+  auto* part = sample->transform()->parent();
+  auto home = part->localPosition();
   auto from = ActivityTest::At(sample->gameObject());
   ActivityTest::Drag(from, {from.x + 40, from.y - 30});
   EXPECT_TRUE(ActivityTest::StepUntil(
       [&] {
-        auto at = sample->transform()->localPosition();
+        auto at = part->localPosition();
         return std::abs(at.x - home.x) < 0.02f && std::abs(at.y - home.y) < 0.02f;
       },
       3));
   EXPECT_TRUE(events.records.empty());
+}
+
+TEST_F(ConstructionTest, TheCameraMovesFromItsFirstPoseThroughTheNextTwoAsThePuzzleEnds) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* camera = Engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto pose = [camera](int n) { return camera->transform()->Find("pos" + std::to_string(n)); };
+  ASSERT_TRUE(pose(0) && pose(1) && pose(2));
+  EXPECT_LT((camera->transform()->position() - pose(0)->localPosition()).magnitude(), 1e-4f);
+  // The life-cycle desk: the back panel of the row's first object, lying on the desk.
+  ASSERT_TRUE(m->tempCycleBackPanel);
+  EXPECT_EQ(m->tempCycleBackPanel->name(), m->constructionData->Keyword3dOBJ[0]);
+  EXPECT_LT((m->tempCycleBackPanel->transform()->position() - Engine::Vector3(0, 0, -0.007f)).magnitude(),
+            1e-5f);
+  EXPECT_LT(Engine::Quaternion::Angle(m->tempCycleBackPanel->transform()->rotation(),
+                                      Engine::Quaternion::Euler(-90, 0, -180)),
+            0.01f);
+  auto material = m->paintRender->material();
+  EXPECT_EQ(material->GetFloat("_Alpha"), 1);
+  for (int k = 1; k <= m->allAnswerCount; ++k) {
+    ASSERT_TRUE(ActivityTest::StepUntil(Playable, 5));
+    Put(m, k, k);
+  }
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->nextCameraIndex == 1; }, 3));
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 20));
+  EXPECT_EQ(m->nextCameraIndex, 2);
+  EXPECT_LT((camera->transform()->position() - pose(2)->localPosition()).magnitude(), 0.1f);
+  EXPECT_LT((camera->transform()->eulerAngles() - pose(2)->localEulerAngles()).magnitude(), 0.1f);
+  EXPECT_EQ(material->GetFloat("_Alpha"), 0);
+  EXPECT_FALSE(m->quest->gameObject()->activeSelf());
+  EXPECT_FALSE(m->tempCycleBackPanel);
+  ASSERT_TRUE(m->keyword3DObject);
+  EXPECT_EQ(m->keyword3DObject->gameObject()->name(),
+            m->constructionData->Keyword3dOBJ[m->currentAnswerIndex]);
+}
+
+TEST_F(ConstructionTest, WithoutTheLaterPosesTheCameraStaysAndThePuzzleStillEnds) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* camera = Engine::Camera::main();
+  for (const char* name : {"pos1", "pos2"})
+    Engine::DestroyImmediate(camera->transform()->Find(name)->gameObject());
+  auto start = camera->transform()->position();
+  for (int k = 1; k <= m->allAnswerCount; ++k) {
+    ASSERT_TRUE(ActivityTest::StepUntil(Playable, 5));
+    Put(m, k, k);
+  }
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 20));
+  EXPECT_EQ(m->nextCameraIndex, 2);
+  EXPECT_EQ(camera->transform()->position(), start);
+  EXPECT_TRUE(m->keyword3DObject);
+}
+
+TEST_F(ConstructionTest, TheFinishedObjectTurnsWithTheFingerUntilTheCompleteButton) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  for (int k = 1; k <= m->allAnswerCount; ++k) {
+    ASSERT_TRUE(ActivityTest::StepUntil(Playable, 5));
+    Put(m, k, k);
+  }
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 20));
+  auto* object = m->keyword3DObject->transform();
+  auto turned = [object] { return object->localEulerAngles().y; };
+  EXPECT_NEAR(turned(), 0, 1e-3f);
+  // 20 pixels to the right: the pointer's axis (0.1 a pixel) times 2.4 degrees, the other way round.
+  Engine::Vector2 from{100, 100};
+  Engine::Input::TouchDown(0, from);
+  Step(ActivityTest::kFrame);
+  Engine::Input::TouchMove(0, from + Engine::Vector2{20, 0});
+  Step(ActivityTest::kFrame);
+  EXPECT_NEAR(turned(), 360 - 4.8f, 0.01f);
+  // A frame without movement turns nothing.
+  Step(ActivityTest::kFrame);
+  EXPECT_NEAR(turned(), 360 - 4.8f, 0.01f);
+  Engine::Input::TouchUp(0);
+  Step(ActivityTest::kFrame);
+  ActivityTest::Tap(ActivityTest::At(m->completeButton->gameObject()));
+  ASSERT_TRUE(m->isFinishAllGame);
+  float after = turned();
+  ActivityTest::Drag(from, from + Engine::Vector2{60, 0});
+  EXPECT_EQ(turned(), after);
 }
 
 TEST_F(ConstructionTest, AFirstPlayShowsTheHandUntilAPickUp) {

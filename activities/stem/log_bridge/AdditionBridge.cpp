@@ -1,54 +1,74 @@
 #include "activities/stem/log_bridge/AdditionBridge.h"
 
-#include "activities/common/SceneKit.h"
 #include "activities/stem/log_bridge/AdditionGameManager.h"
 #include "engine/debug/Debug.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
 namespace Addition {
 
-namespace Kit = Activities::SceneKit;
-
 namespace {
-const Engine::Color kNone{0.55f, 0.4f, 0.25f, 0.25f};
-const Engine::Color kBasic{0.6f, 0.38f, 0.18f, 1};
-const Engine::Color kSelect{1, 0.85f, 0.3f, 1};
+
+void RemoveCollider(Engine::Component* owner) {
+  if (auto* box = owner ? owner->GetComponent<Engine::BoxCollider>() : nullptr) Engine::DestroyImmediate(box);
+}
+
+Engine::BoxCollider* AddCollider(Engine::Component* owner, Engine::Vector3 size) {
+  auto* box = owner->GetComponent<Engine::BoxCollider>();
+  if (!box) box = owner->gameObject()->AddComponent<Engine::BoxCollider>();
+  box->size = size;
+  return box;
+}
+
+AdditionBridge* Bridge() {
+  auto* m = AdditionGameManager::Instance();
+  return m ? m->bridge.Get() : nullptr;
+}
+
 }  // namespace
 
 // ---- A bridge log
 
-void AdditionLogBridge::SetTouchable(bool on) {
-  if (thisRender) thisRender->raycastTarget = on;
+void AdditionLogBridge::FindObjects() {
+  if (!front)
+    if (auto* f = transform()->Find("Front")) front = f->gameObject();
+  if (!thisRender) {
+    thisRender = GetComponent<Engine::SpriteRenderer>();
+    if (thisRender) thisRender->SetEnabled(false);
+  }
 }
 
-bool AdditionLogBridge::touchable() const { return thisRender && thisRender->raycastTarget; }
-
 void AdditionLogBridge::SetLogState(LogState state) {
+  FindObjects();
   currentState = state;
+  auto* b = Bridge();
+  auto look = [&](const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (thisRender) thisRender->sprite = sprite;
+  };
   switch (state) {
     case LogState::BeforeCount:
       if (front) front->SetActive(true);
-      if (thisRender) thisRender->SetColor(kNone);
+      if (b) look(b->none);
       break;
     case LogState::AfterCount: {
       fTime = 0;
       if (front) front->SetActive(false);
-      if (thisRender) thisRender->SetColor(kBasic);
+      if (thisRender) thisRender->SetEnabled(true);
       if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("hide");
       ShowCountingNumber(true);
       if (auto* m = AdditionGameManager::Instance()) StartRoutine(m->FinishCounting(countingNumber));
       break;
     }
     case LogState::BeforeAdd:
-      if (thisRender) thisRender->SetColor(kNone);
+      if (b) look(b->none);
       break;
     case LogState::Adding:
-      if (thisRender) thisRender->SetColor(kSelect);
+      if (b) look(b->select);
       break;
     case LogState::Added:
-      if (thisRender) thisRender->SetColor(kBasic);
+      if (b) look(b->basic);
       break;
     case LogState::None:
       break;
@@ -80,13 +100,13 @@ void AdditionLogBridge::ClickedThisNumber() {
   auto* m = AdditionGameManager::Instance();
   if (!m || countingNumber != m->currentCouting) return;
   ++m->currentCouting;
-  SetTouchable(false);
+  RemoveCollider(this);
   SetLogState(LogState::AfterCount);
 }
 
-void AdditionLogBridge::OnPointerClick(Engine::PointerEventData&) {
-  if (touchable()) ClickedThisNumber();
-}
+void AdditionLogBridge::Destroy() { Engine::Destroy(gameObject()); }
+
+void AdditionLogBridge::OnPointerClick(Engine::PointerEventData&) { ClickedThisNumber(); }
 
 void AdditionLogBridge::Update() {
   auto* m = AdditionGameManager::Instance();
@@ -101,60 +121,58 @@ void AdditionLogBridge::Update() {
 // ---- The bridge
 
 void AdditionBridge::SetBackground(int answerCount, bool withBridge) {
-  if (left) left->SetLocalPosition({-answerCount * 0.5f, 0, 0});
+  if (!left)
+    if (auto* t = transform()->Find("Left")) left = t;
+  if (!right)
+    if (auto* t = transform()->Find("Right")) right = t;
+  if (!bridge)
+    if (auto* t = transform()->Find("Bridge")) bridge = t;
   if (right) right->SetLocalPosition({answerCount * 0.5f, 0, 0});
-  if (dropZone) dropZone->rectTransform()->SetSizeDelta({static_cast<float>(answerCount), 2});
+  if (left) left->SetLocalPosition({-answerCount * 0.5f, 0, 0});
   if (!withBridge) return;
   CreateBridge(answerCount);
   SetTouchType(Education::Count, true);
 }
 
 void AdditionBridge::CreateBridge(int answerCount) {
-  RemoveBridge();
-  if (!bridge) {
+  if (!logPrefab) {
     Debug::LogWarning("No log in inspector");
     return;
   }
+  RemoveBridge();
   for (int i = 0; i < answerCount; ++i) {
-    auto* image = Kit::Image("BridgeLog_" + std::to_string(i), bridge.Get(),
-                             {0.5f - answerCount * 0.5f + i, 0}, {0.92f, 1.6f});
-    Kit::TriggerAnimator(image->gameObject(), "BridgeLog",
-                         {{"tuto", 0.5f, ""}, {"hide", 0.3f, ""}, {"back", 0.3f, ""}});
-    auto* front = Kit::Image("Front", image->transform(), {}, {0.92f, 1.6f});
-    front->SetColor({0.85f, 0.75f, 0.55f, 1});
-    front->raycastTarget = false;
-    auto* txt = Kit::Rect("Txtpos", image->transform(), {0, 1.4f}, {0.1f, 0.1f});
-    (void)txt;
-    auto* log = image->gameObject()->AddComponent<AdditionLogBridge>();
-    log->thisRender = image;
-    log->front = front->gameObject();
+    auto* object = logPrefab->Instantiate(bridge ? bridge.Get() : transform());
+    object->transform()->SetLocalPosition({0.5f - answerCount * 0.5f + i, 0, 0});
+    auto* log = object->GetComponent<AdditionLogBridge>();
+    if (!log) log = object->AddComponent<AdditionLogBridge>();
     log->countingNumber = i + 1;
+    log->FindObjects();
     logs.emplace_back(log);
   }
 }
 
 void AdditionBridge::RemoveBridge() {
   for (auto& log : logs)
-    if (log) Engine::Destroy(log->gameObject());
+    if (log) log->Destroy();
   logs.clear();
 }
 
 void AdditionBridge::ResetTouchType() {
-  if (dropZone) dropZone->raycastTarget = false;
-  for (auto& log : logs)
-    if (log) log->SetTouchable(false);
+  if (bridge) RemoveCollider(bridge.Get());
+  for (auto& log : logs) RemoveCollider(log.Get());
 }
 
 void AdditionBridge::SetTouchType(Education eduType, bool initialize) {
   ResetTouchType();
   if (eduType == Education::Count) {
+    RemoveCollider(this);
     for (auto& log : logs) {
       if (!log) continue;
-      log->SetTouchable(true);
+      AddCollider(log.Get(), {1, 2, 1});
       if (initialize) log->SetLogState(LogState::BeforeCount);
     }
   } else {
-    if (dropZone) dropZone->raycastTarget = true;
+    AddCollider(this, {static_cast<float>(logs.size()), 2, 1});
     if (initialize)
       for (auto& log : logs)
         if (log) log->SetLogState(LogState::BeforeAdd);

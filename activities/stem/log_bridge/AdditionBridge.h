@@ -1,17 +1,25 @@
 #pragma once
 // The log-bridge game's two sides and its bridge: one log per unit of the round's sum, counted
-// by taps from the left, then filled by the bundles dropped on the bridge (the drop zone).
-// Positions are in world units of the game's area (one log wide each).
+// by taps from the left, then filled by the bundles dropped on the bridge (the drop zone: the
+// bridge's own collider). Positions are in world units (one log wide each), seen by the
+// orthographic main camera.
+#include <memory>
 #include <vector>
 
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Image.h"
 
 namespace Addition {
 
 VESK_ENUM(Education, int, Count = 0, Add = 1)
+
+// Drawing order of the game's world pictures, back to front.
+inline constexpr int kBackdropOrder = -10, kGroundOrder = 0, kBridgeOrder = 2, kKivoOrder = 4,
+                     kPlateOrder = 6, kBundleOrder = 7;
 VESK_ENUM(LogState, int, None = 0, BeforeCount = 1, AfterCount = 2, BeforeAdd = 3, Adding = 4, Added = 5)
 
 class AdditionLogBridge : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
@@ -19,7 +27,7 @@ class AdditionLogBridge : public Engine::MonoBehaviour, public Engine::IPointerC
   Engine::Ref<Engine::GameObject> front;
   LogState currentState = LogState::None;
   int countingNumber = 0;
-  Engine::Ref<Engine::Image> thisRender;
+  Engine::Ref<Engine::SpriteRenderer> thisRender;
   float fTime = 0;
   float waitTime = 5;
 
@@ -27,9 +35,9 @@ class AdditionLogBridge : public Engine::MonoBehaviour, public Engine::IPointerC
   void ShowCountingNumber(bool withSound);
   void OnHighlight(bool isOn);
   void ClickedThisNumber();
-  // Taps reach it only while it takes them (the counting phase, before it is counted).
-  void SetTouchable(bool on);
-  bool touchable() const;
+  void Destroy();
+  // "Front" when not set; the first lookup of its own renderer switches that renderer off.
+  void FindObjects();
   void OnPointerClick(Engine::PointerEventData& e) override;
 
  protected:
@@ -41,7 +49,10 @@ class AdditionBridge : public Engine::MonoBehaviour {
   static constexpr float logHalfSize = 0.5f;
 
   Engine::Ref<Engine::Transform> left, right, bridge;
-  Engine::Ref<Engine::Image> dropZone;
+  // Set in the scene: the bridge-log template and the looks of an empty, a filled and a
+  // highlighted bridge log.
+  std::shared_ptr<Engine::TemplateAsset> logPrefab;
+  std::shared_ptr<Engine::Sprite> none, basic, select;
   int startIndex = 0;
   int endIndex = 0;
   Education currentEducationType = Education::Count;

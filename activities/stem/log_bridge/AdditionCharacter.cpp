@@ -38,16 +38,14 @@ Engine::Routine AdditionCharacter::GoNextPosition(std::function<void()> onFinish
   SetAnimationState(AniState::Walk);
   PlayWalkSound();
   transform()->SetPosition(positions[currentPositionIndex]->position());
-  auto* world = transform()->parent();
-  float unit = world ? world->lossyScale().x : 1;
   for (;;) {
     auto target = positions[currentPositionIndex + 1] ? positions[currentPositionIndex + 1]->position()
                                                       : transform()->position();
     auto at = transform()->position();
     Engine::Vector3 d{target.x - at.x, target.y - at.y, target.z - at.z};
     float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    if (length <= 0.1f * unit) break;
-    float step = std::min(length, 3 * unit * Engine::Time::deltaTime());
+    if (length <= 0.1f) break;
+    float step = std::min(length, 3 * Engine::Time::deltaTime());
     transform()->SetPosition(
         {at.x + d.x / length * step, at.y + d.y / length * step, at.z + d.z / length * step});
     co_await Engine::NextFrame();

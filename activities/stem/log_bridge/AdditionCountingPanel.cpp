@@ -4,6 +4,7 @@
 #include "activities/stem/log_bridge/AdditionGameManager.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
 namespace Addition {
@@ -12,10 +13,16 @@ namespace Kit = Activities::SceneKit;
 
 void AdditionCountingPanel::ShowNumber(int number, Engine::Vector3 worldPos) {
   auto* parent = labels ? labels.Get() : transform();
-  auto* label = Kit::Text("Number", parent, {}, {60, 50});
-  label->transform()->SetPosition(worldPos);
+  auto* label = Kit::Text("Number", parent, {}, {80, 60});
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->SetColor({0.3f, 0.18f, 0.08f, 1});
+  // The panel is on the screen's canvas: a label stands at the main camera's screen point.
+  if (auto* camera = Engine::Camera::main()) {
+    auto screen = camera->WorldToScreenPoint(worldPos);
+    label->transform()->SetPosition({screen.x, screen.y, 0});
+  }
   label->SetText(std::to_string(number));
-  label->SetFontSize(32);
+  label->SetFontSize(44);
 }
 
 int AdditionCountingPanel::labelCount() const {

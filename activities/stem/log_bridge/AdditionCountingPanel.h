@@ -17,7 +17,7 @@ class AdditionCountingPanel : public Engine::MonoBehaviour {
   int firstNumber = 0;
   int secondNumber = 0;
 
-  // A label of `number` over the world point.
+  // A label of `number` at the main camera's screen point of the world point.
   void ShowNumber(int number, Engine::Vector3 worldPos);
   void HideAllNumbers();
   void ResetAddingText();

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/components/CharacterLoader.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace Addition {
 
@@ -18,8 +21,17 @@ AdditionGameManager::GameType AdditionGameManager::TypeOf(const std::string& typ
   return upper == "A" ? GameType::Addition : GameType::Bridge;
 }
 
+float AdditionGameManager::CameraSize(int answer, float aspect) {
+  float size = 0.1f * answer + (6.5f - aspect) + (aspect > 1.4f ? 1 - aspect : -0.5f);
+  return std::clamp(size, 4.5f, 6.0f);
+}
+
 void AdditionGameManager::Awake() {
   RegisterInstance();
+  // Once, with the sum held now (none yet unless the scene sets one).
+  if (auto* camera = Engine::Camera::main())
+    camera->orthographicSize = CameraSize(
+        answer, static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()));
   TakeExercise();
   BindBack();
   gameInfo = ReadRow<Orvane::MasterTableZentri2StemAddition>();
@@ -46,7 +58,8 @@ bool AdditionGameManager::CheckRow() {
   need(r.MathAudio.size() >= 2, "two math sounds");
   need.FrameColumns(r.IntroText.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
                     r.CloseSentenceAudio);
-  need(logCreator && bridge && countPanel && character, "the scene's bridge, bundles, panel and character");
+  need(logCreator && bridge && countPanel, "the scene's bridge, bundles and panel");
+  need(character || Engine::FindObjectOfType<CharacterLoader>(), "the scene's character");
   return Accept(need);
 }
 
@@ -102,7 +115,19 @@ void AdditionGameManager::SetAnswer() {
 Engine::Routine AdditionGameManager::InitializeGame() {
   correct = false;
   co_await Engine::WaitForEndOfFrame();
+  if (!character)
+    if (auto* loader = Engine::FindObjectOfType<CharacterLoader>();
+        loader && loader->transform()->childCount() > 0) {
+      auto* model = loader->transform()->GetChild(0)->gameObject();
+      character = model->AddComponent<AdditionCharacter>();
+      if (auto* animator = model->GetComponentInChildren<Engine::Animator>())
+        animator->applyRootMotion = false;
+    }
+  if (!hand && countPanel && countPanel->transform()->parent())
+    if (auto* panel = countPanel->transform()->parent()->Find("TutoPanel"); panel && panel->childCount() > 0)
+      hand = panel->GetChild(0);
   bridge->SetBackground(answer, true);
+  if (!character) co_return;
   character->InitPositions(true);
   EngineExtension::PlaySound(gameInfo->Bgm.value_or(""), additionSoundPath, true, 1);
 }
@@ -190,15 +215,19 @@ void AdditionGameManager::Update() {
 
 Engine::Routine AdditionGameManager::MoveHand() {
   if (isFirstTuto) canClick = false;
-  Engine::Vector3 from = logCreator->GetFirstLogPosition(), to = bridge->GetBridgePosition();
+  auto* camera = Engine::Camera::main();
+  auto screen = [camera](Engine::Vector3 world) {
+    auto p = camera ? camera->WorldToScreenPoint(world) : world;
+    return Engine::Vector3{p.x, p.y, 0};
+  };
+  // The hand is on the screen's canvas: its world points are screen points.
+  Engine::Vector3 from = screen(logCreator->GetFirstLogPosition()), to = screen(bridge->GetBridgePosition());
   hand->SetPosition(from);
   hand->gameObject()->SetActive(true);
-  // Five screen units, in the canvas's world units.
-  float unit = hand->lossyScale().x;
   for (;;) {
     auto at = hand->position();
     float dx = to.x - at.x, dy = to.y - at.y;
-    if (dx * dx + dy * dy <= 25 * unit * unit || !useTuto) break;
+    if (dx * dx + dy * dy <= 25 || !useTuto) break;
     float k = std::clamp(2.5f * Engine::Time::deltaTime(), 0.0f, 1.0f);
     hand->SetPosition({at.x + dx * k, at.y + dy * k, at.z});
     co_await Engine::NextFrame();

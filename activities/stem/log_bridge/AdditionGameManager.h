@@ -44,13 +44,13 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
 
   // Set in the scene.
   Engine::Ref<AdditionInstanceCreator> logCreator;
+  // Kivo: found on the scene's character model when the first round is set up, unless set.
   Engine::Ref<AdditionCharacter> character;
   Engine::Ref<AdditionBridge> bridge;
   Engine::Ref<AdditionCountingPanel> countPanel;
   Engine::Ref<LineDataCollection> lineData;
+  // The hint hand: the first child of "TutoPanel", found when the first round is set up unless set.
   Engine::Ref<Engine::Transform> hand;
-  // Where world units of the game's area are shown on the canvas.
-  Engine::Ref<Engine::Transform> world;
 
   std::shared_ptr<const Orvane::MasterInfoZentri2StemAddition> gameInfo;
   GameType gameType = GameType::Bridge;
@@ -64,6 +64,8 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
   bool isFirstTuto = true;
 
   static GameType TypeOf(const std::string& type);
+  // The main camera's orthographic size for a sum and a screen aspect (width / height).
+  static float CameraSize(int answer, float aspect);
   int AddedNumber() const { return addedNumber_; }
   void SetAddedNumber(int v);
   void SetAnswer();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/common/SceneKit.h"
 #include "activities/stem/log_bridge/AdditionGameManager.h"
+#include "engine/debug/Debug.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -13,7 +16,6 @@
 
 namespace Addition {
 
-namespace Kit = Activities::SceneKit;
 using Engine::Vector3;
 
 namespace {
@@ -29,15 +31,27 @@ void AdditionLogGroup::Awake() {
                                    &AdditionLogGroup::OnDrop);
   // A second press in the same drag is the drag's start: the first one did the work.
   piece->onBeginDrag = [](Activities::DragPiece&) {};
+  piece->settings.colliderMode = true;
+  // The bundle sits on the finger, in front of the bridge.
+  piece->settings.keepPressOffset = false;
+  piece->settings.followZ = -5.0f;
+  piece->settings.returnHomeOnTap = false;
   piece->dropTest = Activities::DropOnComponent<AdditionBridge>();
   piece->mayPress = [](const Activities::DragPiece&) {
     auto* m = AdditionGameManager::Instance();
     return m && m->canClick;
   };
-  piece->onFollow = [self = Engine::Ref<AdditionLogGroup>(this)](Activities::DragPiece&) {
+  Engine::Ref<AdditionLogGroup> self = this;
+  piece->onFollow = [self](Activities::DragPiece&) {
     if (self) self->dragging = true;
   };
+  // A release where it was pressed is judged like any other: not on the bridge.
+  piece->onTap = [self](Activities::DragPiece&) {
+    if (self) self->OnRelease(nullptr);
+  };
 }
+
+int AdditionLogGroup::GetLogCount() const { return transform()->childCount(); }
 
 void AdditionLogGroup::RememberCurrentPos() { originalPos = transform()->position(); }
 
@@ -57,8 +71,11 @@ void AdditionLogGroup::OnPress() {
   if (m->lineData) m->lineData->StartDataCollection();
 }
 
-void AdditionLogGroup::OnDrop(Engine::GameObject* target) {
+void AdditionLogGroup::OnDrop(Engine::GameObject* target) { OnRelease(target); }
+
+void AdditionLogGroup::OnRelease(Engine::GameObject* target) {
   auto* m = AdditionGameManager::Instance();
+  if (!m || !m->canClick) return;
   dragging = clicked = false;
   if (!m) return;
   if (m->logCreator) m->logCreator->fTime = 0;
@@ -87,6 +104,7 @@ Engine::Routine AdditionLogGroup::GoBackOriginalPos(std::function<void()> onComp
     }
     if (dragging) co_return;
     float k = std::clamp(7 * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    // The world depth becomes 0 on the way back.
     transform()->SetPosition({at.x + (originalPos.x - at.x) * k, at.y + (originalPos.y - at.y) * k, 0});
     co_await Engine::NextFrame();
   }
@@ -109,6 +127,8 @@ Engine::Routine AdditionLogGroup::OnBridgeAnswer() {
     float k = std::clamp(5 * Engine::Time::deltaTime(), 0.0f, 1.0f);
     transform()->SetPosition(
         {at.x + (addingPosition.x - at.x) * k, at.y + (addingPosition.y - at.y) * k, at.z});
+    auto local = transform()->localPosition();
+    transform()->SetLocalPosition({local.x, local.y, 0});
     co_await Engine::NextFrame();
   }
   auto check = m->CheckAnswer(size);
@@ -141,6 +161,10 @@ void AdditionInstanceCreator::MixQuestList() {
 }
 
 void AdditionInstanceCreator::CreateAllInstance(int answerCount) {
+  if (!log) {
+    Debug::LogError("Pz add log in inspector");
+    return;
+  }
   auto* m = AdditionGameManager::Instance();
   bool addition = m && m->gameType == AdditionGameManager::GameType::Addition;
   int first = addition ? Engine::Random::Range(2, 4) : Engine::Random::Range(1, answerCount);
@@ -152,8 +176,8 @@ void AdditionInstanceCreator::CreateAllInstance(int answerCount) {
   int total = 0;
   for (const auto& g : questCounts) total += g.answerCount;
   float aspect = static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
-  transform()->SetLocalPosition(
-      {-0.45f * (total + static_cast<int>(questCounts.size()) - 1), aspect - 4.5f, 0});
+  // Centred for a log step of 0.9 (−0.5 × 0.9 a log and a gap).
+  transform()->SetPosition({-0.45f * (total + static_cast<int>(questCounts.size()) - 1), aspect - 4.5f, -5});
   BuildRow();
 }
 
@@ -164,27 +188,26 @@ void AdditionInstanceCreator::ReCreateLogs() {
 }
 
 void AdditionInstanceCreator::BuildRow() {
+  if (!log) return;
   float offset = 0;
   int total = 0;
   for (size_t i = 0; i < questCounts.size(); ++i) {
     const auto& g = questCounts[i];
     total += g.answerCount;
+    auto* bundle = Engine::GameObject::Create(Engine::Format("Log_{0}", static_cast<int>(i)), transform());
+    bundle->AddComponent<Engine::BoxCollider>()->size = {static_cast<float>(g.answerCount), 2, 1};
     float half = logStep * g.answerCount * 0.5f;
     offset += half;
-    auto* image = Kit::Image("Log_" + std::to_string(i), transform(), {offset, 0},
-                             {static_cast<float>(g.answerCount), 1.2f});
-    image->SetColor({1, 1, 1, 0.01f});
-    Kit::TriggerAnimator(image->gameObject(), "LogGroup",
-                         {{"scale", 0.4f, ""}, {"drag", 0.2f, ""}, {"reset", 0.2f, ""}});
-    auto* group = image->gameObject()->AddComponent<AdditionLogGroup>();
+    bundle->transform()->SetLocalPosition({offset, 0, 0});
+    bundle->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(logAniController);
+    auto* group = bundle->AddComponent<AdditionLogGroup>();
     group->groupInfo = g;
     for (int j = 0; j < g.answerCount; ++j) {
-      auto* log = Kit::Image("log", image->transform(), {j - (g.answerCount - 1) * 0.5f, 0}, {0.9f, 1.1f});
-      log->SetColor({0.6f, 0.38f, 0.18f, 1});
-      log->raycastTarget = false;
+      auto* one = log->Instantiate(bundle->transform());
+      one->transform()->SetLocalPosition({j - (g.answerCount - 1) * 0.5f, 0, 0});
     }
-    auto scale = image->transform()->localScale();
-    image->transform()->SetLocalScale({scale.x * logStep, scale.y * logStep, 1});
+    auto scale = bundle->transform()->localScale();
+    bundle->transform()->SetLocalScale(scale * logStep);
     offset += half + logStep;
   }
   CreateLogBackground(total);
@@ -192,14 +215,18 @@ void AdditionInstanceCreator::BuildRow() {
 }
 
 void AdditionInstanceCreator::CreateLogBackground(int allLogCount) {
-  auto* plate = Kit::Image("Background", transform(), {}, {(allLogCount + questCounts.size()) * 1.0f, 2.5f});
-  plate->SetColor({0.95f, 0.9f, 0.75f, 0.8f});
-  plate->raycastTarget = false;
-  plate->transform()->SetAsFirstSibling();
-  float centre = 0.45f * (allLogCount + static_cast<int>(questCounts.size()) - 1);
-  plate->transform()->SetLocalPosition({centre, 0, 0});
+  auto* plate = Engine::GameObject::Create("Background");
+  plate->transform()->SetPosition({0, transform()->position().y, transform()->position().z});
+  plate->transform()->SetParent(transform(), true);
+  auto* renderer = plate->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = backImage;
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = {static_cast<float>(allLogCount + static_cast<int>(questCounts.size())), 2.5f};
+  renderer->sortingOrder = kPlateOrder;
+  auto local = plate->transform()->localPosition();
+  plate->transform()->SetLocalPosition({local.x, 0, local.z + 0.5f});
   auto scale = plate->transform()->localScale();
-  plate->transform()->SetLocalScale({scale.x * logStep, scale.y, 1});
+  plate->transform()->SetLocalScale({scale.x * logStep, scale.y, scale.z});
 }
 
 void AdditionInstanceCreator::RemoveAllLogs() {

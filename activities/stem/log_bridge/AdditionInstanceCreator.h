@@ -1,9 +1,14 @@
 #pragma once
 // The bundles of logs of the log-bridge game: two addends of the round's sum (and, in the bridge
-// variant, a distractor), in a row on a background plate, each dragged onto the bridge.
+// variant, a distractor), in a row on a background plate in front of the bridge, each dragged
+// onto the bridge through its collider.
+#include <memory>
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/scene/Component.h"
 
 namespace Addition {
@@ -23,7 +28,8 @@ class AdditionLogGroup : public Engine::MonoBehaviour {
 
   void RememberCurrentPos();
   void PlayScaleAnimation();
-  int GetLogCount() const { return groupInfo.answerCount; }
+  // Its logs (its children).
+  int GetLogCount() const;
   // Slides onto the bridge and has the sum judged.
   Engine::Routine OnBridgeAnswer();
   Engine::Routine GoBackOriginalPos(std::function<void()> onComplete);
@@ -34,12 +40,17 @@ class AdditionLogGroup : public Engine::MonoBehaviour {
  private:
   void OnPress();
   void OnDrop(Engine::GameObject* target);
+  void OnRelease(Engine::GameObject* target);
 };
 
 class AdditionInstanceCreator : public Engine::MonoBehaviour {
  public:
   std::vector<LogGroup> questCounts;
   std::vector<int> answerLogCounts;
+  // Set in the scene: the single log, the bundles' animator controller and the row's plate.
+  std::shared_ptr<Engine::TemplateAsset> log;
+  std::shared_ptr<Engine::AnimatorController> logAniController;
+  std::shared_ptr<Engine::Sprite> backImage;
   float logStep = 0.9f;
   float fTime = 0;
   float fWaitTime = 5;

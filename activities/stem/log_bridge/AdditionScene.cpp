@@ -1,8 +1,20 @@
 #include "activities/stem/log_bridge/AdditionScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "activities/common/SceneKit.h"
 #include "activities/stem/log_bridge/AdditionGameManager.h"
+#include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/EventSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
@@ -10,62 +22,231 @@
 namespace Addition {
 
 namespace Kit = Activities::SceneKit;
+using Engine::Color;
 using Engine::GameObject;
+using Engine::Vector3;
 
 namespace {
 
-constexpr float kUnit = 60;
+// A picture `w` × `h` pixels, `ppu` pixels a world unit, each pixel painted by `paint` at its
+// centre (x, y from -1 to 1, bottom-left first).
+std::shared_ptr<Engine::Sprite> Paint(int w, int h, float ppu,
+                                      const std::function<Color(float, float)>& paint,
+                                      Engine::Vector4 border = {}) {
+  auto texture = Engine::Texture2D::Create(w, h);
+  texture->wrapMode = Engine::TextureWrapMode::Clamp;
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels[static_cast<size_t>(y * w + x)] = paint((x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, ppu, border);
+}
 
-Engine::Transform* Side(const char* name, Engine::Transform* parent, float ground, float near, float far) {
-  auto* side = Kit::Rect(name, parent, {}, {0.1f, 0.1f});
-  auto* land = Kit::Image("Ground", side, {ground, -0.8f}, {5, 1.2f});
-  land->SetColor({0.45f, 0.7f, 0.35f, 1});
-  land->raycastTarget = false;
-  Kit::Rect(name[0] == 'L' ? "Pos_0" : "Pos_2", side, {name[0] == 'L' ? far : near, 1.2f}, {0.1f, 0.1f});
-  Kit::Rect(name[0] == 'L' ? "Pos_1" : "Pos_3", side, {name[0] == 'L' ? near : far, 1.2f}, {0.1f, 0.1f});
+// Coverage of the edge at signed distance `d` (negative inside), about a pixel wide.
+float Inside(float d, float pixel) { return std::clamp(0.5f - d / pixel, 0.0f, 1.0f); }
+
+Color Over(Color below, Color above) {
+  float a = above.a + below.a * (1 - above.a);
+  if (a <= 0) return {0, 0, 0, 0};
+  auto mix = [&](float t, float b) { return (t * above.a + b * below.a * (1 - above.a)) / a; };
+  return {mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), a};
+}
+
+Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+const Color kBark{0.42f, 0.25f, 0.12f, 1}, kWood{0.86f, 0.64f, 0.38f, 1}, kRing{0.68f, 0.46f, 0.24f, 1};
+
+// A log seen end-on: bark, wood and growth rings; `alpha` for the uncounted look.
+std::shared_ptr<Engine::Sprite> LogEnd(Color bark, Color wood, Color ring, float alpha) {
+  return Paint(64, 64, 64, [=](float x, float y) {
+    float r = std::hypot(x, y), px = 2.0f / 64;
+    Color c = WithAlpha(bark, Inside(r - 0.94f, px));
+    c = Over(c, WithAlpha(wood, Inside(r - 0.78f, px)));
+    for (float rr : {0.55f, 0.32f}) c = Over(c, WithAlpha(ring, Inside(std::abs(r - rr) - 0.03f, px)));
+    c = Over(c, WithAlpha(ring, Inside(r - 0.08f, px)));
+    return WithAlpha(c, alpha);
+  });
+}
+
+// The place of a log not filled yet: a faint disc in a dashed ring.
+std::shared_ptr<Engine::Sprite> EmptySpot() {
+  return Paint(64, 64, 64, [](float x, float y) {
+    float r = std::hypot(x, y), px = 2.0f / 64;
+    Color c = WithAlpha({1, 1, 1, 1}, 0.22f * Inside(r - 0.9f, px));
+    float angle = std::atan2(y, x);
+    bool dash = std::fmod(angle + 7 * 3.14159f, 3.14159f / 6) < 3.14159f / 10;
+    if (dash) c = Over(c, WithAlpha({1, 1, 1, 0.9f}, Inside(std::abs(r - 0.88f) - 0.05f, px)));
+    return c;
+  });
+}
+
+std::shared_ptr<Engine::Sprite> Plain(Color fill) {
+  return Paint(4, 4, 4, [fill](float, float) { return fill; });
+}
+
+// The rounded plate under the bundles (9-sliced).
+std::shared_ptr<Engine::Sprite> Plate() {
+  return Paint(48, 48, 48,
+               [](float x, float y) {
+                 // Rounded corners of a third of the picture.
+                 float qx = std::max(std::abs(x) - 0.33f, 0.0f), qy = std::max(std::abs(y) - 0.33f, 0.0f);
+                 float d = std::hypot(qx, qy) - 0.62f, px = 2.0f / 48;
+                 Color c = WithAlpha({0.55f, 0.36f, 0.2f, 1}, Inside(d, px));
+                 return Over(c, WithAlpha({0.98f, 0.92f, 0.78f, 0.95f}, Inside(d + 0.1f, px)));
+               },
+               {16, 16, 16, 16});
+}
+
+// Kivo: a round blue figure with a pale belly, eyes and small feet.
+std::shared_ptr<Engine::Sprite> KivoPicture() {
+  return Paint(96, 144, 80, [](float x, float y) {
+    float px = 2.0f / 96;
+    auto ellipse = [](float x, float y, float cx, float cy, float rx, float ry) {
+      return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
+    };
+    Color c{0, 0, 0, 0};
+    for (float fx : {-0.38f, 0.38f})
+      c = Over(c, WithAlpha({0.15f, 0.3f, 0.65f, 1}, Inside(ellipse(x, y, fx, -0.9f, 0.3f, 0.1f), px)));
+    for (float ex : {-0.55f, 0.55f})
+      c = Over(c, WithAlpha({0.2f, 0.4f, 0.85f, 1}, Inside(ellipse(x, y, ex, 0.78f, 0.2f, 0.22f), px)));
+    c = Over(c, WithAlpha({0.25f, 0.5f, 0.95f, 1}, Inside(ellipse(x, y, 0, -0.05f, 0.9f, 0.85f), px)));
+    c = Over(c, WithAlpha({0.85f, 0.93f, 1, 1}, Inside(ellipse(x, y, 0, -0.3f, 0.55f, 0.48f), px)));
+    for (float ex : {-0.3f, 0.3f}) {
+      c = Over(c, WithAlpha({1, 1, 1, 1}, Inside(ellipse(x, y, ex, 0.35f, 0.2f, 0.15f), px)));
+      c = Over(c,
+               WithAlpha({0.1f, 0.1f, 0.2f, 1}, Inside(ellipse(x, y, ex + 0.04f, 0.33f, 0.09f, 0.07f), px)));
+    }
+    c = Over(c, WithAlpha({0.95f, 0.55f, 0.3f, 1}, Inside(ellipse(x, y, 0, 0.16f, 0.12f, 0.05f), px)));
+    return c;
+  });
+}
+
+Engine::SpriteRenderer* Picture(const std::string& name, Engine::Transform* parent, Vector3 at,
+                                std::shared_ptr<Engine::Sprite> sprite, int order) {
+  auto* object = GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition(at);
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->sortingOrder = order;
+  return renderer;
+}
+
+Engine::SpriteRenderer* Block(const std::string& name, Engine::Transform* parent, Vector3 at,
+                              Engine::Vector2 size, Color colour, int order) {
+  auto* renderer = Picture(name, parent, at, Plain(Color::white()), order);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  renderer->color = colour;
+  return renderer;
+}
+
+// One side of the gap: a grassy cliff stretching away from the gap and two walking points.
+// `outward` is -1 for the left side, 1 for the right one.
+Engine::Transform* Side(const char* name, Engine::Transform* parent, float outward) {
+  auto* side = GameObject::Create(name, parent)->transform();
+  Block("Ground", side, {outward * 6, -2.55f, 0}, {12, 6}, {0.55f, 0.36f, 0.2f, 1}, kGroundOrder);
+  Block("Grass", side, {outward * 6, 0.3f, 0}, {12, 0.3f}, {0.42f, 0.72f, 0.3f, 1}, kGroundOrder + 1);
+  bool left = outward < 0;
+  auto* far = GameObject::Create(left ? "Pos_0" : "Pos_3", side)->transform();
+  far->SetLocalPosition({outward * 4.5f, 1.35f, 0});
+  auto* near = GameObject::Create(left ? "Pos_1" : "Pos_2", side)->transform();
+  near->SetLocalPosition({outward * 0.8f, 1.35f, 0});
   return side;
+}
+
+std::shared_ptr<Engine::TemplateAsset> BridgeLogTemplate() {
+  // Not counted yet: a pale log.
+  auto front = LogEnd({0.72f, 0.58f, 0.42f, 1}, {0.97f, 0.9f, 0.78f, 1}, {0.88f, 0.78f, 0.64f, 1}, 0.85f);
+  return std::make_shared<Engine::TemplateAsset>("BridgeLog", [front](Engine::Transform* parent) {
+    auto* log = GameObject::Create("BridgeLog", parent);
+    log->AddComponent<Engine::SpriteRenderer>()->sortingOrder = kBridgeOrder;
+    Kit::TriggerAnimator(log, "BridgeLog", {{"tuto", 0.5f, ""}, {"hide", 0.3f, ""}, {"back", 0.3f, ""}});
+    Picture("Front", log->transform(), {0, 0, -0.01f}, front, kBridgeOrder + 1);
+    GameObject::Create("Txtpos", log->transform())->transform()->SetLocalPosition({0, 0.9f, 0});
+    log->AddComponent<AdditionLogBridge>();
+    return log;
+  });
+}
+
+std::shared_ptr<Engine::TemplateAsset> SingleLogTemplate() {
+  auto picture = LogEnd(kBark, kWood, kRing, 1);
+  return std::make_shared<Engine::TemplateAsset>("log", [picture](Engine::Transform* parent) {
+    return Picture("log", parent, {}, picture, kBundleOrder)->gameObject();
+  });
+}
+
+std::shared_ptr<Engine::TemplateAsset> KivoTemplate() {
+  auto picture = KivoPicture();
+  return std::make_shared<Engine::TemplateAsset>("kivo", [picture](Engine::Transform* parent) {
+    auto* model = Picture("kivo", parent, {}, picture, kKivoOrder)->gameObject();
+    model->AddComponent<Engine::Animator>();
+    return model;
+  });
+}
+
+Engine::Camera* MainCamera() {
+  auto* object = GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->transform()->SetPosition({0, 0, -10});
+  object->AddComponent<Engine::AudioListener>();
+  object->AddComponent<Engine::PhysicsRaycaster>();
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0.62f, 0.84f, 0.96f, 1};
+  return camera;
 }
 
 }  // namespace
 
 void BuildScene(Engine::Scene) {
+  MainCamera();
+  Block("Water", nullptr, {0, -3.2f, 5}, {40, 6}, {0.3f, 0.6f, 0.85f, 1}, kBackdropOrder);
+
+  auto* bridgeObject = GameObject::Create("AdditionBridge");
+  auto* bridge = bridgeObject->AddComponent<AdditionBridge>();
+  bridge->left = Side("Left", bridgeObject->transform(), -1);
+  bridge->right = Side("Right", bridgeObject->transform(), 1);
+  bridge->bridge = GameObject::Create("Bridge", bridgeObject->transform())->transform();
+  bridge->logPrefab = BridgeLogTemplate();
+  bridge->none = EmptySpot();
+  bridge->basic = LogEnd(kBark, kWood, kRing, 1);
+  bridge->select = LogEnd({0.85f, 0.55f, 0.1f, 1}, {1, 0.88f, 0.35f, 1}, {0.95f, 0.7f, 0.2f, 1}, 1);
+
+  auto* creator = GameObject::Create("LogCreator")->AddComponent<AdditionInstanceCreator>();
+  creator->log = SingleLogTemplate();
+  creator->logAniController =
+      Kit::TriggerController("LogGroup", {{"scale", 0.4f, ""}, {"drag", 0.2f, ""}, {"reset", 0.2f, ""}});
+  creator->backImage = Plate();
+
+  auto* kivo = GameObject::Create("CharacterLoader");
+  kivo->transform()->SetPosition({-6, 1.35f, 0});
+  auto* loader = kivo->AddComponent<LessonCharacterLoader>();
+  loader->characterPrefab = KivoTemplate();
+  loader->animatorController = Kit::TriggerController(
+      "Kivo", {{"idle", 1, ""}, {"walk", 0.8f, ""}, {"good", 2, ""}, {"good2", 2, ""}, {"wonder", 1.5f, ""}});
+
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  auto* world = Kit::Rect("World", root, {0, 40}, {1, 1});
-  world->SetLocalScale({kUnit, kUnit, 1});
-
-  auto* zone = Kit::Image("AdditionBridge", world, {}, {1, 2});
-  zone->SetColor({0.4f, 0.6f, 0.9f, 0.15f});
-  zone->raycastTarget = false;
-  auto* bridge = zone->gameObject()->AddComponent<AdditionBridge>();
-  bridge->dropZone = zone;
-  bridge->left = Side("Left", zone->transform(), -2.5f, -0.6f, -4);
-  bridge->right = Side("Right", zone->transform(), 2.5f, 0.6f, 4);
-  bridge->bridge = Kit::Rect("Bridge", zone->transform(), {}, {0.1f, 0.1f});
-
-  auto* creator =
-      Kit::Rect("LogCreator", world, {}, {0.1f, 0.1f})->gameObject()->AddComponent<AdditionInstanceCreator>();
-
-  auto* kivo = Kit::Image("Kivo", world, {-6, 1.2f}, {1.2f, 1.8f});
-  kivo->SetColor({0.3f, 0.55f, 0.95f, 1});
-  kivo->raycastTarget = false;
-  auto* face = Kit::Text("Face", root, {}, {60, 60});
-  face->transform()->SetParent(kivo->transform(), false);
-  face->transform()->SetLocalScale({1 / kUnit, 1 / kUnit, 1});
-  face->SetText("Kivo");
-  Kit::TriggerAnimator(
-      kivo->gameObject(), "Kivo",
-      {{"idle", 1, ""}, {"walk", 0.8f, ""}, {"good", 2, ""}, {"good2", 2, ""}, {"wonder", 1.5f, ""}});
-  auto* character = kivo->gameObject()->AddComponent<AdditionCharacter>();
-
   auto* panelRect = Kit::Rect("CountPanel", root, {}, {1000, 500});
   auto* panel = panelRect->gameObject()->AddComponent<AdditionCountingPanel>();
   panel->labels = Kit::Rect("Labels", panelRect, {}, {1000, 500});
-  panel->addingText = Kit::Text("AddingText", panelRect, {0, 200}, {400, 60});
-  panel->addingText->SetFontSize(40);
+  // The equation at the top of the screen.
+  auto* adding = Kit::Text("AddingText", root, {}, {700, 110});
+  adding->rectTransform()->SetAnchorMin({0.5f, 1});
+  adding->rectTransform()->SetAnchorMax({0.5f, 1});
+  adding->rectTransform()->SetAnchoredPosition({0, -110});
+  adding->SetFontSize(80);
+  adding->alignment = Engine::TextAnchor::MiddleCenter;
+  adding->SetColor({0.3f, 0.18f, 0.08f, 1});
+  adding->transform()->SetParent(panelRect, true);
+  panel->addingText = adding;
 
   auto* tuto = Kit::Rect("TutoPanel", root, {}, {1000, 500});
-  auto* hand = Kit::Image("Hand", tuto, {}, {60, 60});
+  auto* hand = Kit::Image("Hand", tuto, {}, {90, 90});
   hand->raycastTarget = false;
   hand->gameObject()->SetActive(false);
 
@@ -77,12 +258,9 @@ void BuildScene(Engine::Scene) {
   line->SetCanvasRect(canvas->GetComponent<Engine::RectTransform>()->rect());
   auto* m = managerObject->AddComponent<AdditionGameManager>();
   m->logCreator = creator;
-  m->character = character;
   m->bridge = bridge;
   m->countPanel = panel;
   m->lineData = line;
-  m->hand = hand->transform();
-  m->world = world;
   m->backButton = back;
   managerObject->SetActive(true);
 }

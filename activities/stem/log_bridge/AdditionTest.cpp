@@ -11,6 +11,8 @@
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "appbase/state/PlayState.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -79,6 +81,51 @@ class AdditionTest : public Engine::TestWorld {
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
 };
+
+TEST(AdditionCameraTest, TheCameraSizeFollowsTheScreenAndStaysInItsRange) {
+  struct Case {
+    int answer;
+    float aspect;
+    float size;
+  };
+  for (auto c :
+       {Case{0, 1.0f, 5.0f}, Case{0, 4.0f / 3, 4.667f}, Case{0, 16.0f / 9, 4.5f}, Case{0, 1.4f, 4.6f},
+        Case{5, 1.5f, 5.0f}, Case{0, 0.5f, 5.5f}, Case{10, 0.5f, 6.0f}, Case{0, 2.0f, 4.5f}})
+    EXPECT_NEAR(AdditionGameManager::CameraSize(c.answer, c.aspect), c.size, 1e-3f)
+        << c.answer << " " << c.aspect;
+}
+
+TEST_F(AdditionTest, TheMainCameraTakesItsSizeAsTheSceneStartsAndTheBundlesStandBeforeTheBridge) {
+  Engine::Screen::SetResolution(1024, 768);
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* camera = Engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->orthographic);
+  EXPECT_NEAR(camera->orthographicSize, 4.667f, 1e-3f);
+  // Kivo is the scene's loaded character, standing before the bridge.
+  ASSERT_TRUE(m->character);
+  EXPECT_EQ(m->character->transform()->parent()->gameObject()->name(), "CharacterLoader");
+  EXPECT_LT(
+      (m->character->transform()->position() - m->bridge->GetPostionObjects()[1]->position()).magnitude(),
+      0.1f);
+  // One log a world unit, the bridge exactly across the gap.
+  ASSERT_EQ(static_cast<int>(m->bridge->logs.size()), m->answer);
+  EXPECT_NEAR(m->bridge->logs.front()->transform()->position().x, 0.5f - m->answer * 0.5f, 1e-4f);
+  EXPECT_NEAR(m->bridge->right->localPosition().x - m->bridge->left->localPosition().x, m->answer, 1e-4f);
+  // A number label stands at the camera's screen point of its log's "Txtpos".
+  TapLog(m, 0);
+  ASSERT_EQ(m->countPanel->labelCount(), 1);
+  auto label = m->countPanel->labels->GetChild(0)->position();
+  auto spot = camera->WorldToScreenPoint(m->bridge->logs.front()->transform()->Find("Txtpos")->position());
+  EXPECT_NEAR(label.x, spot.x, 0.5f);
+  EXPECT_NEAR(label.y, spot.y, 0.5f);
+  for (int i = 1; i < m->answer; ++i) TapLog(m, i);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->bridge->currentEducationType == Education::Add; }, 5));
+  auto row = m->logCreator->transform()->position();
+  EXPECT_NEAR(row.y, 1024.0f / 768 - 4.5f, 1e-4f);
+  EXPECT_EQ(row.z, -5);
+}
 
 TEST_F(AdditionTest, ReadsTheVariantAndTheRoundsFromTheRow) {
   struct Case {

@@ -18,6 +18,7 @@
 #include "platform/scene/Component.h"
 
 class Scene3DObject;
+class SceneObject;
 
 class SceneStageManager : public Engine::MonoBehaviour {
  public:
@@ -31,6 +32,9 @@ class SceneStageManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> handAnim;
   float start = 1, end = 0, animTime = 1, time = 0;
   float AffordanceDuration = 7, HandClickDuration = 4;
+  // The stage's 2D scenery, its background and the cover's background: exposed, not used by the flow.
+  std::vector<Engine::Ref<SceneObject>> objects;
+  Engine::Ref<Engine::SpriteRenderer> bgImage, fadebgImage;
 
   Engine::Ref<Engine::GameObject> AnimalsObjest;
   std::vector<Engine::Ref<Engine::SpriteRenderer>> FadeSprites;

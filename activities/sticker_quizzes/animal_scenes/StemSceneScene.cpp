@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/animal_scenes/SceneObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneManager.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -29,6 +30,47 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
   return Engine::Sprite::FromTexture(texture);
 }
 
+// A disc of `colour` on a clear ground.
+std::shared_ptr<Engine::Sprite> Disc(Engine::Color32 colour) {
+  constexpr int size = 64;
+  auto texture = Engine::Texture2D::Create(size, size);
+  std::vector<Engine::Color32> pixels(size * size, {0, 0, 0, 0});
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float dx = static_cast<float>(x) - size / 2.0f + 0.5f, dy = static_cast<float>(y) - size / 2.0f + 0.5f;
+      if (dx * dx + dy * dy <= size * size / 4.0f) pixels[static_cast<size_t>(y * size + x)] = colour;
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return Engine::Sprite::FromTexture(texture);
+}
+
+// Each stage's place, by scene type: its name and the colours of its sky and its ground.
+struct Habitat {
+  const char* name;
+  Engine::Color32 sky, ground;
+};
+constexpr Habitat kHabitats[] = {
+    {"Savanna", {250, 226, 170, 255}, {206, 174, 96, 255}},  {"Forest", {186, 222, 250, 255}, {120, 180, 100, 255}},
+    {"Meadow", {214, 240, 200, 255}, {150, 200, 90, 255}},   {"Sea", {150, 206, 240, 255}, {60, 130, 200, 255}},
+    {"Home", {246, 230, 212, 255}, {196, 154, 112, 255}},    {"Farm", {200, 232, 250, 255}, {146, 200, 104, 255}},
+    {"Nursery", {250, 222, 232, 255}, {170, 216, 140, 255}},
+};
+
+// A piece of a stage's scenery: its picture on a sprite renderer behind the animals, and its
+// label "Text", which the element hides.
+SceneObject* Scenery(const std::string& name, Engine::Transform* stage, std::shared_ptr<Engine::Sprite> sprite,
+                     Engine::Vector3 at, Engine::Vector3 scale, const std::string& label) {
+  auto* object = GameObject::Create(name, stage);
+  object->transform()->SetLocalPosition(at);
+  object->transform()->SetLocalScale(scale);
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->sortingOrder = -1;
+  Kit::Text("Text", object->transform(), {}, {200, 50})->SetText(label);
+  return object->AddComponent<SceneObject>();
+}
+
 void Build(Engine::Scene) {
   if (!Engine::Resources::Load<Engine::AnimatorController>("AffordanceAnimator"))
     Engine::Resources::Register("AffordanceAnimator",
@@ -41,11 +83,6 @@ void Build(Engine::Scene) {
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->orthographic = true;
   camera->orthographicSize = 5;
-
-  auto* backdrop = GameObject::Create("Backdrop");
-  backdrop->transform()->SetPosition({0, 0, 5});
-  backdrop->transform()->SetLocalScale({500, 250, 1});
-  backdrop->AddComponent<Engine::SpriteRenderer>()->sprite = Plain({200, 235, 190, 255});
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
@@ -63,16 +100,33 @@ void Build(Engine::Scene) {
   hand->gameObject()->SetActive(false);
 
   auto cover = Plain({255, 255, 255, 255});
+  auto sun = Disc({255, 214, 80, 255});
   for (int i = 0; i < static_cast<int>(StemSceneManager::SCENE_TYPE::MAX_COUNT); ++i) {
+    const Habitat& habitat = kHabitats[i];
     auto* stageObject = GameObject::Create("Stage_" + std::to_string(i));
+    auto* background = GameObject::Create("Background", stageObject->transform());
+    background->transform()->SetPosition({0, 0, 5});
+    background->transform()->SetLocalScale({500, 250, 1});
+    auto* sky = background->AddComponent<Engine::SpriteRenderer>();
+    sky->sprite = Plain(habitat.sky);
+    sky->sortingOrder = -2;
+    std::vector<Engine::Ref<SceneObject>> scenery{
+        Scenery("Ground", stageObject->transform(), Plain(habitat.ground), {0, -3.75f, 4}, {500, 60, 1}, habitat.name),
+        Scenery("Sun", stageObject->transform(), sun, {6.8f, 3.4f, 4}, {2.2f, 2.2f, 1}, "Sun")};
     GameObject::Create("Animals", stageObject->transform());
     auto* coverObject = GameObject::Create("Cover", stageObject->transform());
     auto* sheet = GameObject::Create("Sheet", coverObject->transform());
     sheet->transform()->SetPosition({0, 0, -2});
     sheet->transform()->SetLocalScale({500, 250, 1});
-    sheet->AddComponent<Engine::SpriteRenderer>()->sprite = cover;
+    auto* sheetRenderer = sheet->AddComponent<Engine::SpriteRenderer>();
+    sheetRenderer->sprite = cover;
+    // Over the animals while it fades.
+    sheetRenderer->sortingOrder = 1;
     auto* stage = stageObject->AddComponent<SceneStageManager>();
     stage->fadeObject = coverObject;
+    stage->objects = std::move(scenery);
+    stage->bgImage = sky;
+    stage->fadebgImage = sheetRenderer;
     stage->hand = hand->transform();
     stage->handAnim = handAnimator;
     m->transArray.push_back(stage);

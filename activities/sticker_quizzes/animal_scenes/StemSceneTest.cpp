@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/animal_scenes/Scene3DObject.h"
+#include "activities/sticker_quizzes/animal_scenes/SceneObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 #include "appbase/state/PlayState.h"
@@ -16,9 +19,11 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -126,6 +131,52 @@ TEST_F(StemSceneTest, EveryAnimalTappedAndItsWordEndedBringsTheOutro) {
   EXPECT_TRUE(SceneStageManager::isFinish());
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 5));
   EXPECT_EQ(root.backs, 0);
+}
+
+TEST_F(StemSceneTest, TheOpenStageShowsItsOwnSceneryWithTheLabelsHidden) {
+  Open();
+  ASSERT_TRUE(Revealed());
+  auto* stage = Stage();
+  ASSERT_FALSE(stage->objects.empty());
+  for (auto& object : stage->objects) {
+    ASSERT_NE(object->TextObject(), nullptr) << object->gameObject()->name();
+    EXPECT_FALSE(object->TextObject()->gameObject()->activeSelf()) << object->gameObject()->name();
+    EXPECT_TRUE(object->gameObject()->activeInHierarchy()) << object->gameObject()->name();
+  }
+  ASSERT_NE(stage->bgImage.Get(), nullptr);
+  EXPECT_TRUE(stage->bgImage->transform()->IsChildOf(stage->transform()));
+  ASSERT_NE(stage->fadebgImage.Get(), nullptr);
+  EXPECT_NE(std::find(stage->FadeSprites.begin(), stage->FadeSprites.end(), stage->fadebgImage),
+            stage->FadeSprites.end());
+  // The cover gone, the sky behind the animals is this stage's, not another's.
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  auto sky = frame.GetPixel(30, Engine::Screen::height() / 2);
+  auto own = stage->bgImage->sprite->texture()->GetPixel(0, 0);
+  EXPECT_NEAR(sky.r, own.r * 255, 2);
+  EXPECT_NEAR(sky.g, own.g * 255, 2);
+  EXPECT_NEAR(sky.b, own.b * 255, 2);
+  for (auto& other : M()->transArray)
+    if (other.Get() != stage) EXPECT_FALSE(other->bgImage->gameObject()->activeInHierarchy());
+}
+
+class SceneObjectTest : public Engine::TestWorld {};
+
+TEST_F(SceneObjectTest, WhenMadeItHidesItsChildTextOnly) {
+  namespace Kit = Activities::SceneKit;
+  struct Case {
+    const char* child;
+    bool text, found;
+  };
+  for (const auto& c : {Case{"Text", true, true}, Case{"Text", false, false}, Case{"Label", true, false}}) {
+    auto* object = Engine::GameObject::Create("Tree");
+    auto* child = c.text ? Kit::Text(c.child, object->transform(), {}, {100, 30})->gameObject()
+                         : Engine::GameObject::Create(c.child, object->transform());
+    auto* scenery = object->AddComponent<SceneObject>();
+    EXPECT_EQ(scenery->TextObject() != nullptr, c.found) << c.child << c.text;
+    EXPECT_EQ(child->activeSelf(), !c.found) << c.child << c.text;
+    Engine::DestroyImmediate(object);
+  }
 }
 
 TEST_F(StemSceneTest, TheIdleHintComesAfterSevenWholeSecondsOnAnAnimalNotYetTapped) {

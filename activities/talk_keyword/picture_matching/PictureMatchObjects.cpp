@@ -172,6 +172,21 @@ void PictureMatchEaselImage::Initialize(const std::string& keyword_,
 
 void PictureMatchEaselImage::OnGameStart() { touchable = true; }
 
+void PictureMatchEaselImage::OnApplicationPause(bool paused) {
+  if (paused || !dragTarget) return;
+  // A drag the pause cut short lets go of the finger.
+  if (piece_ && piece_->isHeld()) {
+    piece_->SetEnabled(false);
+    piece_->SetEnabled(true);
+  }
+  auto* t = dragTarget->transform();
+  // A right match's way into its frame goes on: its end gives the input back.
+  if (t->parent() == easelParent.Get()) Engine::Tweens::Kill(t);
+  t->SetLocalPosition(Engine::Vector3::zero());
+  t->SetLocalScale(Engine::Vector3::one());
+  if (piece_) piece_->ableTouch = true;
+}
+
 void PictureMatchEaselImage::OnDrop(Engine::GameObject*, const std::vector<Engine::RaycastResult>& hits) {
   if (!hits.empty()) {
     bool anyFrame = false;

@@ -77,6 +77,8 @@ class PictureMatchEaselImage : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  // Back from a pause the picture is at its local origin at scale 1 and catches touches again.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void OnDrop(Engine::GameObject* target, const std::vector<Engine::RaycastResult>& hits);

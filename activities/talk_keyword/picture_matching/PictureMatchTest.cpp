@@ -12,7 +12,10 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -168,6 +171,57 @@ TEST_F(PictureMatchTest, AWrongFrameAndTheWallLogFalseAndThePictureFliesBack) {
             std::string::npos)
       << events.records[1];
   EXPECT_EQ(M()->matchKeywordCorrectCount, 0);
+}
+
+TEST_F(PictureMatchTest, BackFromAPauseAPictureIsHomeAtItsSizeAndTakesTouchesAgain) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(WaitForPage());
+  auto* easel = M()->pictureMatchEasel[0].Get();
+  auto* picture = easel->dragTarget->transform();
+  PictureMatchFrame* wrong = nullptr;
+  for (int i = 0; i < 3; ++i)
+    if (M()->pictureMatchFrames[i]->KeywordTitle() != easel->keyword) wrong = M()->pictureMatchFrames[i].Get();
+  auto pauseAndReturn = [] {
+    Engine::AppLifecycle::SetPause(true);
+    Engine::Runtime::Step(ActivityTest::kFrame);
+    Engine::AppLifecycle::SetPause(false);
+  };
+  auto expectHome = [&](const char* when) {
+    EXPECT_LT(picture->localPosition().magnitude(), 0.001f) << when;
+    EXPECT_LT((picture->localScale() - Engine::Vector3::one()).magnitude(), 0.001f) << when;
+    EXPECT_FALSE(easel->piece()->isHeld()) << when;
+    EXPECT_TRUE(easel->piece()->ableTouch) << when;
+  };
+
+  // Held halfway through a drag, grown: the finger the pause cut off drops nothing.
+  Engine::Vector2 home = ActivityTest::At(easel->dragTarget->gameObject());
+  Engine::Input::TouchDown(0, home);
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  for (int i = 1; i <= 3; ++i) {
+    Engine::Input::TouchMove(0, home + Engine::Vector2{0, 60.0f * static_cast<float>(i)});
+    Engine::Runtime::Step(ActivityTest::kFrame);
+  }
+  ASSERT_TRUE(easel->piece()->isFollowing());
+  pauseAndReturn();
+  expectHome("mid-drag");
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::StepFrames(20, ActivityTest::kFrame);
+  expectHome("after the cut-off finger");
+  EXPECT_TRUE(events.records.empty());
+
+  // On its way back from a wrong frame.
+  DragOnto(easel, wrong->gameObject());
+  ASSERT_EQ(events.records.size(), 1u);
+  ASSERT_FALSE(easel->piece()->ableTouch);
+  pauseAndReturn();
+  expectHome("flying back");
+
+  // It still takes its own frame.
+  DragOnto(easel, FrameTitled(easel->keyword)->gameObject());
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_NE(events.records[1].find("\"isCorrect\":true}"), std::string::npos) << events.records[1];
+  EXPECT_TRUE(StepUntil([] { return M()->matchKeywordCorrectCount == 1; }, 3));
 }
 
 TEST_F(PictureMatchTest, IdleHintsSpeakTheInstructionThreeTimes) {
