@@ -36,7 +36,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   Type(At(page, "currentPasswordInputField"), "Secret123");
   Tap(At(page, "okButton"));
   ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
-  EXPECT_EQ(peer.GetAccount("acc-1").pw, "Better123");
+  EXPECT_TRUE(peer.CheckPassword("acc-1", "Better123"));
 
   // Back to the account page: the log-out asks first; a refusal keeps the user signed in.
   Tap("Account/BackButton");

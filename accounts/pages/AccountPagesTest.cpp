@@ -179,6 +179,6 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
   Type(At(page, "passwordRetypeInputField"), "Newpass1");
   Tap(At(page, "okButton"));
   ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
-  EXPECT_EQ(peer.GetAccount("acc-2").pw, "Newpass1");
+  EXPECT_TRUE(peer.CheckPassword("acc-2", "Newpass1"));
   EXPECT_EQ(SentOf(peer, 3107).back()["accountPhoneNr"], "+821012345678");
 }

@@ -108,7 +108,7 @@ TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
                                                       FlagInto(restore));
   ASSERT_TRUE(StepUntil([&] { return restore.calls > 0; }));
   EXPECT_EQ(restore.code, ErrCode::NONE);
-  EXPECT_EQ(peer.GetAccount("acc-1").pw, "Newpass123");
+  EXPECT_TRUE(peer.CheckPassword("acc-1", "Newpass123"));
 
   Outcome signIn;
   AccountManager::LogIn("mum@example.com", "Newpass123", true, SignInInto(signIn));

@@ -92,7 +92,7 @@ TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
     ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; })) << code;
     EXPECT_EQ(heard, result) << code;
   }
-  EXPECT_EQ(peer.GetAccount("acc-7").pw, "Newpass123");
+  EXPECT_TRUE(peer.CheckPassword("acc-7", "Newpass123"));
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
   EXPECT_EQ(AccountManager::Email(), "dad@example.com");
   EXPECT_EQ(changed, 1);

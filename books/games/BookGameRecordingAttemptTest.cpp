@@ -52,7 +52,7 @@ TEST_F(BookGameRecordingTest, OneAttemptFromThePressToTheEffectPanel) {
   EXPECT_FALSE(counter->gameObject()->activeSelf());
   EXPECT_EQ(Button()->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
   EXPECT_EQ(Recorder()->RecordingMaxTime, 8);
-  ASSERT_TRUE(StepUntil([] { return Recorder()->IsRecording() && Recorder()->Clip(); }));
+  ASSERT_NO_FATAL_FAILURE(AwaitRecognizer());
   // Sized for the attempt.
   EXPECT_NEAR(Recorder()->Clip()->length(), 8, 0.01f);
 
@@ -116,9 +116,7 @@ TEST_F(BookGameRecordingTest, ALongAttemptGetsAClipOfItsLength) {
   TurnToGamePage();
   ASSERT_TRUE(StepUntil([] { return Game() && Game()->Prefab(); }));
   EXPECT_EQ(Game()->RecordingTime(), 25);
-  TapRecordButton();
-  ASSERT_TRUE(StepUntil([] { return Button()->CurrentState() == State::Recording; }));
-  ASSERT_TRUE(StepUntil([] { return Recorder()->IsRecording() && Recorder()->Clip(); }));
+  ASSERT_NO_FATAL_FAILURE(StartAttempt());
   EXPECT_NEAR(Recorder()->Clip()->length(), 25, 0.01f);
   ASSERT_TRUE(StepUntil([] { return Button()->CurrentState() == State::Idle; }));
   auto records = RecordingRecords();

@@ -111,9 +111,15 @@ std::vector<nlohmann::json> BookGameRecordingTest::RecordingRecords() const {
 }
 
 void BookGameRecordingTest::StartAttempt() {
+  ASSERT_TRUE(WaitUntil([] { return !Recorder()->IsRecording(); }));
   TapRecordButton();
   ASSERT_TRUE(StepUntil([] { return Button()->CurrentState() == State::Recording; }));
-  ASSERT_TRUE(StepUntil([] { return Recorder()->IsRecording() && Recorder()->Clip(); }));
+  AwaitRecognizer();
+}
+
+void BookGameRecordingTest::AwaitRecognizer() {
+  // The cycle's clip is cleared when an attempt starts and set once its recognizer runs.
+  ASSERT_TRUE(WaitUntil([] { return Recorder()->IsRecording() && Recorder()->Cycle().Clip(); }));
 }
 
 namespace {

@@ -37,8 +37,12 @@ class BookGameRecordingTest : public SpeakingTest::SpeakingWorld {
   // Turns to the game's page; the game starts when its narration has ended.
   void TurnToGamePage();
   void StartGame();
-  // Presses the idle button and steps until the attempt records.
+  // Presses the idle button and steps until the attempt records. The last attempt's stream is
+  // let end first, as it would during the narration of a real press.
   void StartAttempt();
+  // Waits, the clock standing, until this attempt's recognizer has started: its connection takes
+  // real time, which the attempt's timer and the microphone must not count.
+  void AwaitRecognizer();
   // The records of the attempts, parsed.
   std::vector<nlohmann::json> RecordingRecords() const;
 

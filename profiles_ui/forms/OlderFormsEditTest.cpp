@@ -65,7 +65,8 @@ TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheF
   Press(edit->saveBtn);
   ASSERT_TRUE(WaitForBox());
   PressOk();
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
+  // The form closes once the server has answered.
+  ASSERT_TRUE(StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
   auto stored = ProfileManager::Instance()->GetProfileUUID("p-1");
   EXPECT_EQ(stored->name(), "Mira");
   EXPECT_EQ(stored->gender(), ProfileInfo::Gender::BOY);

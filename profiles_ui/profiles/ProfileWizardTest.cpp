@@ -21,12 +21,18 @@ using Peers::MessageServerPeer;
 class ProfileWizardTest : public ProfileScreensTest {
  protected:
   void OpenScene() {
+    // The list reloads the store on showing, online behind the loading popup, which loads a few
+    // frames after it is asked for: online the scene is ready once the list (1321) has reached
+    // the server and the popup has gone again.
+    const bool online = PM_Common_Online::IsSignedIn();
+    const size_t lists = SentOf(peer, 1321).size();
     Engine::SceneManager::LoadScene("CreateProfileVAZPopup");
     Step();
     Step();
-    // The list reloads the store on showing (behind the loading popup online).
-    ASSERT_TRUE(
-        StepUntil([] { return !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
+    ASSERT_TRUE(StepUntil([&] {
+      return (!online || SentOf(peer, 1321).size() > lists) &&
+             !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded();
+    }));
     Settle();
     wizard = Engine::FindObjectOfType<VAZCreateProfilePopupV2>(true);
     list = Engine::FindObjectOfType<VAZSelectProfilePopup>(true);

@@ -24,6 +24,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Canvas.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -117,6 +118,8 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
 // A traced letter, rendered and saved as a PNG, shows ink only inside its strokes' masks.
 TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  // The letter alone, without the theme's backdrop.
+  if (auto* backdrop = canvas->transform()->Find("ThemeBackdrop")) backdrop->gameObject()->SetActive(false);
   auto* letter = BuildLetter('t', canvas->transform())->transform();
   letter->SetLocalScale({0.5f, 0.5f, 1});
   letter->GetComponent<Engine::Image>()->SetEnabled(false);
@@ -160,9 +163,11 @@ TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks)
   ASSERT_TRUE(picture->LoadImage(bytes));
   ASSERT_EQ(picture->width(), w);
 
-  // Distance of a picture pixel to the nearest stroke, in template units.
+  // Distance of a picture pixel to the nearest stroke, in template units: the letter is drawn at
+  // half size on a canvas scaled to the screen.
+  const float unit = 0.5f * canvas->scaleFactor();
   auto toStroke = [&](int x, int y) {
-    Vector2 p{(x + 0.5f - w / 2.0f) / 0.5f, (y + 0.5f - h / 2.0f) / 0.5f};
+    Vector2 p{(x + 0.5f - w / 2.0f) / unit, (y + 0.5f - h / 2.0f) / unit};
     float best = 1e9f;
     for (auto& s : shape.strokes)
       for (size_t i = 0; i + 1 < s.size(); ++i) {
@@ -314,7 +319,7 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
     ASSERT_EQ(TraceEveryWord(), 12);
     ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
     if (!offline) {
-      EXPECT_TRUE(StepUntil([&] { return peer.Photos().size() >= 2; }, 20));
+      EXPECT_TRUE(ActivityTest::WaitUntil([&] { return peer.Photos().size() >= 2; }));
     }
     ActivityTest::StepUntil([] { return false; }, 2);
     EXPECT_EQ(peer.Photos().size(), offline ? 0u : 2u) << offline;
