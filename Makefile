@@ -24,7 +24,7 @@ else
 RUN_MODE := as RUN_ARGS says
 endif
 
-.PHONY: test run bench setup fuzz fuzz-smoke format clean
+.PHONY: test run run-online bench setup fuzz fuzz-smoke format clean
 
 setup:
 	@scripts/setup.sh
@@ -39,6 +39,15 @@ run: setup
 	cmake --build --preset release -j $(JOBS) --target lumeno
 	@echo "make run: $(RUN_MODE): lumeno $(RUN_ARGS)"
 	build/release/app/lumeno $(RUN_ARGS)
+
+# `make run-online`: lumeno_services (the app's web services on 127.0.0.1, data in
+# build/release/services-data) and the app against them, in its own data folder; the services stop
+# when the app quits. Window and sound as for `make run`; RUN_ARGS overrides.
+run-online: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumeno lumeno_services
+	@echo "make run-online: $(RUN_MODE): lumeno_services, and lumeno $(RUN_ARGS) against them"
+	scripts/run-online.sh build/release build/release/services-data build/release/online-data $(RUN_ARGS)
 
 bench: setup
 	cmake --preset release

@@ -15,25 +15,29 @@
 #include <tuple>
 #include <vector>
 
-#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "app/binary/SubsystemWiring.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "app/tools/TouchScript.h"
+#include "content/bundles/ContentSettings.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
 #include "lessons/flow/LessonFlow.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/input/EventSystem.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/net/WebRequest.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -99,6 +103,7 @@ std::string InputFileProblem(const std::string& path, std::uint64_t maxBytes) {
 
 constexpr std::uint64_t kMaxTouchScriptBytes = 1ULL << 20;
 constexpr std::uint64_t kMaxMicrophoneBytes = 64ULL << 20;
+constexpr std::uint64_t kMaxSettingsBytes = 1ULL << 20;
 
 }  // namespace
 
@@ -125,6 +130,13 @@ int main(int argc, char** argv) {
                  "The streaming speech recognizer (ws:// or wss://)");
   cli.add_option("--report-service-uri", wiring.reportServiceUri,
                  "The handwriting and report service's address");
+  std::string caFile, contentSettings;
+  cli.add_option("--ca-file", caFile,
+                 "A PEM file of certificates to trust besides the system's (services with a certificate of their own)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--content-settings", contentSettings,
+                 "The content-bundle settings to build in: a JSON file of the settings asset (none: the built-in ones)")
+      ->check(CLI::ExistingFile);
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
@@ -139,9 +151,6 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
-  std::string shadowMatch = "renewed";
-  cli.add_option("--shadow-match", shadowMatch, "Which version the shadow-matching scene holds")
-      ->check(CLI::IsMember({"renewed", "first"}));
   std::string tapAnFennix = "renewed";
   cli.add_option("--tap-an-fennix", tapAnFennix, "Which version the tap-the-character scenes hold")
       ->check(CLI::IsMember({"renewed", "earlier"}));
@@ -154,7 +163,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (auto [option, path, maxBytes] : {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
-                                        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes}}) {
+                                        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes},
+                                        std::tuple{"CA file", &caFile, kMaxSettingsBytes},
+                                        std::tuple{"content settings", &contentSettings, kMaxSettingsBytes}}) {
     if (path->empty()) continue;
     if (std::string problem = InputFileProblem(*path, maxBytes); !problem.empty()) {
       std::fprintf(stderr, "lumeno: %s: %s\n", option, problem.c_str());
@@ -162,8 +173,6 @@ int main(int argc, char** argv) {
     }
   }
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
-  ShadowMatchScene::SetVariant(shadowMatch == "first" ? ShadowMatchScene::Variant::First
-                                                      : ShadowMatchScene::Variant::Renewed);
   TapanFennix::SetVariant(tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier : TapanFennix::Variant::Renewed);
   try {
     Engine::ApplicationOptions app;
@@ -193,6 +202,28 @@ int main(int argc, char** argv) {
           {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: microphone: %s\n", e.what());
+      return 1;
+    }
+  }
+
+  // The services' own certificate, for every HTTPS request of the run.
+  if (!caFile.empty()) {
+    try {
+      Engine::WebRequest::SetExtraCaFile(caFile);
+      Engine::HttpTransfer::SetExtraCaFile(caFile);
+    } catch (const Engine::Exception& e) {
+      std::fprintf(stderr, "lumeno: CA file: %s\n", e.what());
+      return 1;
+    }
+  }
+  // Settings given on the command line stand in for the built-in settings asset.
+  if (!contentSettings.empty()) {
+    Engine::Resources::Register("AssetbundleSettings",
+                                std::make_shared<Engine::TextAsset>(
+                                    "AssetbundleSettings", Engine::Files::ReadAllText(contentSettings)));
+    if (!AssetBundleManager::ContentSettings::BuiltIn()) {
+      std::fprintf(stderr, "lumeno: content settings: '%s' is not the settings asset's JSON\n",
+                   contentSettings.c_str());
       return 1;
     }
   }

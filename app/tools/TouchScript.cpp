@@ -27,6 +27,7 @@ bool CentreOf(const std::string& path, Engine::Vector2& centre) {
 }
 
 constexpr int kDragFrames = 5;
+constexpr int kFocusFrames = 2;
 
 }  // namespace
 
@@ -39,7 +40,11 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
     if (line.empty() || line[0] == '#') continue;
     std::istringstream in(line);
     std::string frame, kind, object, dx, dy, extra;
-    in >> frame >> kind >> object >> dx >> dy >> extra;
+    in >> frame >> kind >> object;
+    // A typed text is the rest of the line, blanks inside it kept.
+    std::string rest;
+    std::getline(in, rest);
+    std::istringstream(rest) >> dx >> dy >> extra;
     Step step;
     auto fail = [&](const std::string& why) {
       error = "line " + std::to_string(number) + ": " + why;
@@ -55,6 +60,13 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
       if (!ReadNumber(dx, step.dx) || !ReadNumber(dy, step.dy) || !extra.empty())
         return fail("a drag takes an object and two distances");
       step.kind = Step::Kind::Drag;
+    } else if (kind == "type") {
+      step.text = std::string(Engine::Strings::Trim(rest));
+      if (step.text.empty()) return fail("a type step takes an object and a text");
+      step.kind = Step::Kind::Type;
+    } else if (kind == "wait") {
+      if (!dx.empty()) return fail("a wait takes only an object");
+      step.kind = Step::Kind::Wait;
     } else {
       return fail("unknown step: " + kind);
     }
@@ -73,6 +85,13 @@ void TouchScript::Play(std::function<void(const std::string&)> report) {
 }
 
 void TouchScript::OnFrame() {
+  if (typing_) {
+    // The tap reaches the field over two frames; the text follows once it has focus.
+    if (++typingFrames_ < kFocusFrames) return;
+    Engine::Input::TypeText(std::move(*typing_));
+    typing_.reset();
+    return;
+  }
   if (dragFramesLeft_ > 0) {
     dragX_ += stepX_;
     dragY_ += stepY_;
@@ -82,7 +101,17 @@ void TouchScript::OnFrame() {
   }
   int frame = Engine::Time::frameCount() - startFrame_;
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
-    const Step& step = steps_[next_++];
+    const Step& step = steps_[next_];
+    if (step.kind == Step::Kind::Wait) {
+      // Held here until the object is there; the steps after it count from this frame.
+      if (!Engine::GameObject::Find(step.object)) return;
+      startFrame_ += frame - step.frame;
+      frame = step.frame;
+      ++next_;
+      if (report_) report_("wait: " + step.object);
+      continue;
+    }
+    ++next_;
     Engine::Vector2 at;
     if (!CentreOf(step.object, at)) {
       if (report_) report_("touch script: no object " + step.object + " at frame " + std::to_string(frame));
@@ -90,8 +119,14 @@ void TouchScript::OnFrame() {
     }
     ++finger_;
     Engine::Input::TouchDown(finger_, at);
-    if (step.kind == Step::Kind::Tap) {
+    if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type) {
       Engine::Input::TouchUp(finger_);
+      if (step.kind == Step::Kind::Type) {
+        typing_ = step.text;
+        typingFrames_ = 0;
+        if (report_) report_("type: " + step.object);
+        return;
+      }
       if (report_) report_("tap: " + step.object);
     } else {
       dragX_ = at.x;

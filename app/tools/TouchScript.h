@@ -3,8 +3,12 @@
 // played at its frame. One step a line; blank lines and lines starting with '#' are skipped:
 //   <frame> tap <object path>
 //   <frame> drag <object path> <dx> <dy>      (pixels, over a few frames)
+//   <frame> type <object path> <text>         (a tap that focuses the field, then the text typed)
+//   <frame> wait <object path>                (holds the script until the object is there)
 // A tap presses and releases on the centre of the object's rectangle; a step whose object is
-// missing at its frame is reported and skipped.
+// missing at its frame is reported and skipped. A wait holds from its frame until the object
+// appears, and the frames of the steps after it count from then, so a script can wait for a
+// server's answer or a scene however long it takes; the run's frame limit bounds the wait.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +20,10 @@ class TouchScript {
  public:
   struct Step {
     int frame = 0;
-    enum class Kind { Tap, Drag } kind = Kind::Tap;
+    enum class Kind { Tap, Drag, Type, Wait } kind = Kind::Tap;
     std::string object;
     float dx = 0, dy = 0;
+    std::string text;  // typed by a Type step
   };
 
   // Reads the text; on a bad line, none and `error` says which line and why.
@@ -26,7 +31,7 @@ class TouchScript {
   const std::vector<Step>& Steps() const { return steps_; }
 
   // Plays the steps from the next frame on (frames counted from Play); `report` hears each step
-  // played ("tap: <object>") or skipped.
+  // played ("tap: <object>"; a typed text is not repeated) or skipped.
   void Play(std::function<void(const std::string&)> report);
 
  private:
@@ -38,6 +43,9 @@ class TouchScript {
   // A drag under way: frames left and the position it is at.
   int dragFramesLeft_ = 0;
   float dragX_ = 0, dragY_ = 0, stepX_ = 0, stepY_ = 0;
+  // A text typed on the frame after the tap that focused its field.
+  std::optional<std::string> typing_;
+  int typingFrames_ = 0;
   std::function<void(const std::string&)> report_;
   std::optional<Engine::ScopedHook> hook_;
 };

@@ -4,6 +4,10 @@
 
 #include "app/root/AppTest.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace {
 
@@ -16,6 +20,15 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
   EXPECT_EQ(script->Steps()[0].object, "A/B");
   EXPECT_EQ(script->Steps()[1].kind, TouchScript::Step::Kind::Drag);
   EXPECT_FLOAT_EQ(script->Steps()[1].dy, -50);
+  // A typed text is the rest of the line, blanks inside it kept.
+  auto typed = TouchScript::Parse("5 type Form/Name  Mina  Park \n6 wait Form/Done\n", error);
+  ASSERT_TRUE(typed) << error;
+  ASSERT_EQ(typed->Steps().size(), 2u);
+  EXPECT_EQ(typed->Steps()[0].kind, TouchScript::Step::Kind::Type);
+  EXPECT_EQ(typed->Steps()[0].object, "Form/Name");
+  EXPECT_EQ(typed->Steps()[0].text, "Mina  Park");
+  EXPECT_EQ(typed->Steps()[1].kind, TouchScript::Step::Kind::Wait);
+  EXPECT_EQ(typed->Steps()[1].object, "Form/Done");
   struct Case {
     const char* text;
     const char* error;
@@ -26,7 +39,10 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
         Case{"1 drag A 5", "line 1: a drag takes an object and two distances"},
         Case{"1 tap A extra", "line 1: a tap takes only an object"},
         Case{"5 tap A\n2 tap B", "line 2: frames must not go back"},
-        Case{"-1 tap A", "line 1: the frame is not a number: -1"}}) {
+        Case{"-1 tap A", "line 1: the frame is not a number: -1"},
+        Case{"1 type A", "line 1: a type step takes an object and a text"},
+        Case{"1 type A   ", "line 1: a type step takes an object and a text"},
+        Case{"1 wait A B", "line 1: a wait takes only an object"}}) {
     error.clear();
     EXPECT_FALSE(TouchScript::Parse(text, error)) << text;
     EXPECT_EQ(error, expected) << text;
@@ -48,6 +64,44 @@ TEST_F(TouchScriptRunTest, ATapOnTheLearnButtonOpensTheLessonMap) {
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0].rfind("touch script: no object Nowhere", 0), 0u);
   EXPECT_EQ(heard[1], "tap: ModeSelect/LearnModeButton");
+}
+
+// A form made later in the run (as a server's answer would bring it): the script holds at the wait,
+// then types into the field and presses the button at their frames counted from the form's arrival.
+class TouchScriptFormTest : public Engine::UiTest {};
+
+TEST_F(TouchScriptFormTest, AWaitHoldsUntilItsObjectIsThereAndTheStepsAfterItCountFromThen) {
+  std::string error;
+  auto script = TouchScript::Parse(
+      "0 wait Canvas/Form\n"
+      "3 type Canvas/Form/Email parent@example.com\n"
+      "10 tap Canvas/Form/Send\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::pair<int, std::string>> heard;
+  script->Play([&](const std::string& line) { heard.emplace_back(Engine::Time::frameCount(), line); });
+  StepFrames(40);
+  EXPECT_TRUE(heard.empty());
+
+  auto* form = Rect("Form", canvas->transform(), {0, 0}, {600, 400});
+  auto* box = MakeImage("Email", {0, 100}, {400, 60}, form);
+  auto* field = box->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent =
+      Engine::Ref<Engine::Text>(Rect("Label", box->transform(), {0, 0}, {400, 60})->gameObject()->AddComponent<Engine::Text>());
+  auto* send = MakeImage("Send", {0, -100}, {200, 60}, form)->gameObject()->AddComponent<Engine::Button>();
+  int presses = 0;
+  send->onClick.AddListener([&] { ++presses; });
+  StepFrames(20);
+
+  EXPECT_EQ(field->text(), "parent@example.com");
+  EXPECT_EQ(presses, 1);
+  ASSERT_EQ(heard.size(), 3u);
+  // The typed text is not repeated in what the script reports.
+  EXPECT_EQ(heard[0].second, "wait: Canvas/Form");
+  EXPECT_EQ(heard[1].second, "type: Canvas/Form/Email");
+  EXPECT_EQ(heard[2].second, "tap: Canvas/Form/Send");
+  EXPECT_EQ(heard[1].first - heard[0].first, 3);
+  EXPECT_EQ(heard[2].first - heard[0].first, 10);
 }
 
 }  // namespace

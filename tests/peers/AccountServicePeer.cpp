@@ -1,7 +1,7 @@
 // The account service of the message server peer: sign-up with its verification, the resend of
 // codes, the forgotten-password reset and the change of password, the legacy account messages
 // (sign-up, reset, e-mail change). Every code the peer expects is the one set with
-// SetVerificationCode.
+// SetVerificationCode, or with a code source the latest code sent to the account.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -27,6 +27,30 @@ void MessageServerPeer::SetVerificationCode(std::string code) {
   verificationCode_ = std::move(code);
 }
 
+void MessageServerPeer::SetCodeSource(std::function<std::string()> source) {
+  std::lock_guard lock(mutex_);
+  codeSource_ = std::move(source);
+}
+
+void MessageServerPeer::SetOnCodeSent(
+    std::function<void(const std::string& address, const std::string& code)> listener) {
+  std::lock_guard lock(mutex_);
+  onCodeSent_ = std::move(listener);
+}
+
+std::string MessageServerPeer::SendCode(const Account& account, const std::string& address) {
+  std::string code = codeSource_ ? codeSource_() : verificationCode_;
+  if (codeSource_) sentCodes_[account.accountId] = code;
+  if (onCodeSent_) onCodeSent_(address, code);
+  return code;
+}
+
+bool MessageServerPeer::CodeMatches(const std::string& accountId, const std::string& code) const {
+  if (!codeSource_) return code == verificationCode_;
+  auto it = sentCodes_.find(accountId);
+  return it != sentCodes_.end() && !code.empty() && it->second == code;
+}
+
 bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, Json& answer) {
   auto byUser = [&](const std::string& email, const std::string& phone) -> Account* {
     for (auto& [id, account] : accounts_)
@@ -42,9 +66,10 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       // The sign-up of a user still unverified is sent again: a new token and code.
       if (auto* pending = byUser(email, phone);
           pending && !(email.empty() ? pending->phoneVerified : pending->emailVerified) &&
-          pending->pw == TextOf(request, "pw")) {
+          PasswordMatches(*pending, TextOf(request, "pw"))) {
         auto token = NewToken("vt-");
         verificationTokens_[pending->accountId] = token;
+        SendCode(*pending, email.empty() ? phone : email);
         answer["accountId"] = pending->accountId;
         answer["verificationToken"] = token;
         return true;
@@ -56,7 +81,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account.accountId = NewToken("acc-");
       account.email = email;
       account.phoneNr = phone;
-      account.pw = TextOf(request, "pw");
+      account.passwordHash = HashPassword(TextOf(request, "pw"));
       account.emailVerified = email.empty();
       account.phoneVerified = phone.empty();
       account.sessionId = NewToken("s-");
@@ -66,6 +91,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       answer["accountId"] = account.accountId;
       answer["verificationToken"] = token;
       accounts_[account.accountId] = account;
+      SendCode(account, email.empty() ? phone : email);
       return true;
     }
     case 3133: {
@@ -73,38 +99,46 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       if (!account) return answer = Refuse(msgType, 2104), true;
       if (verificationTokens_[account->accountId] != TextOf(request, "verificationToken"))
         return answer = Refuse(msgType, 2402), true;
-      if (TextOf(request, "verificationCode") != verificationCode_)
+      if (!CodeMatches(account->accountId, TextOf(request, "verificationCode")))
         return answer = Refuse(msgType, 2401), true;
       account->emailVerified = account->phoneVerified = true;
+      sentCodes_.erase(account->accountId);
       answer["email"] = account->email;
       return true;
     }
     case 3109:
-    case 3117:
-      if (!AccountById(TextOf(request, "accountId"))) answer = Refuse(msgType, 2104);
+    case 3117: {
+      auto* account = AccountById(TextOf(request, "accountId"));
+      if (!account) return answer = Refuse(msgType, 2104), true;
+      SendCode(*account, msgType == 3109 ? account->email : account->phoneNr);
       return true;
-    case 3105:
-      if (!byUser(TextOf(request, "email"), TextOf(request, "phoneNr"))) answer = Refuse(msgType, 2201);
+    }
+    case 3105: {
+      auto* account = byUser(TextOf(request, "email"), TextOf(request, "phoneNr"));
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      SendCode(*account, request.contains("email") ? account->email : account->phoneNr);
       return true;
+    }
     case 3107: {
       auto* account = byUser(TextOf(request, "accountEmail"), TextOf(request, "accountPhoneNr"));
       if (!account) return answer = Refuse(msgType, 2201), true;
-      if (TextOf(request, "verificationCode") != verificationCode_)
+      if (!CodeMatches(account->accountId, TextOf(request, "verificationCode")))
         return answer = Refuse(msgType, 2401), true;
-      account->pw = TextOf(request, "pw");
+      account->passwordHash = HashPassword(TextOf(request, "pw"));
+      sentCodes_.erase(account->accountId);
       return true;
     }
     case 3111: {
       auto* account = AccountByToken(TextOf(request, "accessToken"));
-      if (account->pw != TextOf(request, "currPass")) return answer = Refuse(msgType, 2202), true;
-      account->pw = TextOf(request, "newPass");
+      if (!PasswordMatches(*account, TextOf(request, "currPass"))) return answer = Refuse(msgType, 2202), true;
+      account->passwordHash = HashPassword(TextOf(request, "newPass"));
       return true;
     }
     // An unverified user's sign-in is refused with the account's id, for its verification page.
     case 3201: {
       bool byPhone = request.contains("phoneNr");
       auto* account = byPhone ? byUser("", TextOf(request, "phoneNr")) : byUser(TextOf(request, "email"), "");
-      if (!account || account->pw != TextOf(request, "pw")) return false;
+      if (!account || !PasswordMatches(*account, TextOf(request, "pw"))) return false;
       if (byPhone ? account->phoneVerified : account->emailVerified) return false;
       answer = Refuse(msgType, byPhone ? 2207 : 2203);
       answer["accountId"] = account->accountId;
@@ -130,7 +164,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
     case 1213: {
       auto* account = byUser(TextOf(request, "email"), "");
       if (!account) return answer = Refuse(msgType, 2201), true;
-      if (account->pw != TextOf(request, "pw")) return answer = Refuse(msgType, 2202), true;
+      if (!PasswordMatches(*account, TextOf(request, "pw"))) return answer = Refuse(msgType, 2202), true;
       std::string session = NewToken("s-");
       sessions_[session] = Session{account->accountId};
       answer["session"] = session;
@@ -146,36 +180,47 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       Account account;
       account.accountId = NewToken("acc-");
       account.email = email;
-      account.pw = TextOf(request, "pw");
+      account.passwordHash = HashPassword(TextOf(request, "pw"));
       account.emailVerified = false;
       accounts_[account.accountId] = account;
+      SendCode(account, email);
       return true;
     }
     case 1231:
-    case 1217:
-      if (!byUser(TextOf(request, "email"), "")) answer = Refuse(msgType, 2201);
+    case 1217: {
+      auto* account = byUser(TextOf(request, "email"), "");
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      SendCode(*account, account->email);
       return true;
+    }
     // Code checks of the legacy messages open a session for the account.
     case 1219:
     case 1229: {
       auto* account = byUser(TextOf(request, "email"), "");
       if (!account) return answer = Refuse(msgType, 2201), true;
-      if (TextOf(request, "verifyCode") != verificationCode_) return answer = Refuse(msgType, 2401), true;
-      if (msgType == 1219) account->pw = TextOf(request, "pw");
+      if (!CodeMatches(account->accountId, TextOf(request, "verifyCode")))
+        return answer = Refuse(msgType, 2401), true;
+      if (msgType == 1219) account->passwordHash = HashPassword(TextOf(request, "pw"));
       account->emailVerified = true;
+      sentCodes_.erase(account->accountId);
       std::string session = NewToken("s-");
       sessions_[session] = Session{account->accountId};
       answer["session"] = session;
       answer["accId"] = account->accountId;
       return true;
     }
-    case 1223:
-      if (byUser(TextOf(request, "newEmail"), "")) answer = Refuse(msgType, 1010);
+    case 1223: {
+      if (byUser(TextOf(request, "newEmail"), "")) return answer = Refuse(msgType, 1010), true;
+      if (auto* account = AccountById(AccountOfSession(TextOf(request, "session"))))
+        SendCode(*account, TextOf(request, "newEmail"));
       return true;
+    }
     case 1225: {
       auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
-      if (TextOf(request, "verifyCode") != verificationCode_) return answer = Refuse(msgType, 2401), true;
+      if (!CodeMatches(account->accountId, TextOf(request, "verifyCode")))
+        return answer = Refuse(msgType, 2401), true;
       account->email = TextOf(request, "newEmail");
+      sentCodes_.erase(account->accountId);
       answer["session"] = TextOf(request, "session");
       answer["accId"] = account->accountId;
       return true;
@@ -192,8 +237,8 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
     }
     case 1221: {
       auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
-      if (account->pw != TextOf(request, "oldPw")) return answer = Refuse(msgType, 2202), true;
-      account->pw = TextOf(request, "newPw");
+      if (!PasswordMatches(*account, TextOf(request, "oldPw"))) return answer = Refuse(msgType, 2202), true;
+      account->passwordHash = HashPassword(TextOf(request, "newPw"));
       return true;
     }
     default:

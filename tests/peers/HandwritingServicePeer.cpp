@@ -23,17 +23,41 @@ std::string Escape(const std::string& text) {
   }
   return out;
 }
+
+// The number of the upload that made a file key ("<prefix><n>." after the last '/'), 0 for another.
+int UploadNumber(const std::string& fileKey, const std::string& prefix) {
+  auto at = fileKey.rfind(prefix);
+  if (at == std::string::npos) return 0;
+  int number = 0;
+  for (auto i = at + prefix.size(); i < fileKey.size() && std::isdigit(static_cast<unsigned char>(fileKey[i])); ++i)
+    number = std::min(number * 10 + (fileKey[i] - '0'), 1 << 24);
+  return number;
+}
+
 }  // namespace
 
-HandwritingServicePeer::~HandwritingServicePeer() { server_->Stop(); }
+HandwritingServicePeer::~HandwritingServicePeer() {
+  if (ownServer_) ownServer_->Stop();
+}
 
 std::string HandwritingServicePeer::BaseUrl() const { return server_->BaseUrl() + "/v1"; }
 
 const std::string& HandwritingServicePeer::CaFile() const { return server_->CaFile(); }
 
 HandwritingServicePeer::HandwritingServicePeer(std::string token)
-    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+    : ownServer_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+      server_(ownServer_.get()),
       token_(std::move(token)) {
+  Routes();
+}
+
+HandwritingServicePeer::HandwritingServicePeer(LoopbackHttpServer& server,
+                                               std::function<bool(const std::string&)> tokenCheck)
+    : server_(&server), tokenCheck_(std::move(tokenCheck)) {
+  Routes();
+}
+
+void HandwritingServicePeer::Routes() {
   server_->Post("/v1/writing/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res)) return;
     auto body = nlohmann::json::parse(req.body, nullptr, false);
@@ -66,11 +90,11 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
     res.set_content(nlohmann::json{{"url", server_->Url("/storage/" + id + "?sig=s-" + id)}}.dump(),
                     "application/json");
   });
-  server_->Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
+  server_->Put("/storage/(w[0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("X-Access-Token") || req.has_header("Authorization"))
       Violation("credentials sent to storage");
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (storeStatus_ != 200) {
       res.status = storeStatus_;
       if (!storeBody_.empty()) res.set_content(storeBody_, "text/plain");
@@ -84,6 +108,9 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
         it->second.photo.bytes = req.body;
         photos_.push_back(it->second.photo);
         pending_.erase(it);
+        auto stored = onStored_;
+        lock.unlock();
+        if (stored) stored();
         return;
       }
     res.status = 404;
@@ -154,7 +181,8 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
 }
 
 bool HandwritingServicePeer::Authorized(const httplib::Request& req, httplib::Response& res) {
-  if (req.get_header_value("X-Access-Token") == token_) return true;
+  const std::string token = req.get_header_value("X-Access-Token");
+  if (tokenCheck_ ? tokenCheck_(token) : token == token_) return true;
   res.status = 401;
   res.set_content(R"({"errCode":6,"errName":"ExpiredAccessToken","errMessage":"The token has expired."})",
                   "application/json");
@@ -173,12 +201,17 @@ void HandwritingServicePeer::SetScoreListBody(std::string body) {
 void HandwritingServicePeer::AddPhoto(Photo photo, std::string thumbnail) {
   if (photo.metadataJson.empty()) photo.metadataJson = "{}";
   std::lock_guard lock(mutex_);
+  nextId_ = std::max(nextId_, UploadNumber(photo.fileKey, "/w"));
   if (!thumbnail.empty()) thumbnails_.emplace_back(photo.fileKey, std::move(thumbnail));
   photos_.push_back(std::move(photo));
 }
 void HandwritingServicePeer::SetMissingThumbnail(std::string fileKey) {
   std::lock_guard lock(mutex_);
   missingThumbnails_.push_back(std::move(fileKey));
+}
+void HandwritingServicePeer::SetOnStored(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  onStored_ = std::move(listener);
 }
 std::vector<HandwritingServicePeer::Photo> HandwritingServicePeer::Photos() const {
   std::lock_guard lock(mutex_);

@@ -14,8 +14,12 @@
 //   GET  /v1/writing/<fileKey>/thumbnail                       {"result": <thumbnail address>}
 //   GET  /thumbs/<fileKey>                                     the thumbnail: "thumb:" + the first 8 bytes,
 //                                                              or the photo's own thumbnail when it has one
+//
+// It runs on a server of its own, or beside other services on a server of the caller's, where the
+// caller decides which tokens are good.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,7 +46,9 @@ class HandwritingServicePeer {
   };
 
   explicit HandwritingServicePeer(std::string token = "writing-token-1");
-  // Stops the server before the state its handlers use goes.
+  // On `server`, which the caller stops before this peer goes; `tokenCheck` tells the good tokens.
+  HandwritingServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck);
+  // Stops its own server before the state its handlers use goes.
   ~HandwritingServicePeer();
   HandwritingServicePeer(const HandwritingServicePeer&) = delete;
   HandwritingServicePeer& operator=(const HandwritingServicePeer&) = delete;
@@ -62,6 +68,8 @@ class HandwritingServicePeer {
   void AddPhoto(Photo photo, std::string thumbnail = {});
   // The thumbnail lookup of this key answers 404 although the photo is listed.
   void SetMissingThumbnail(std::string fileKey);
+  // Called after each photo is stored (outside the peer's lock).
+  void SetOnStored(std::function<void()> listener);
 
   std::vector<Photo> Photos() const;
   std::vector<std::string> Violations() const;
@@ -69,11 +77,15 @@ class HandwritingServicePeer {
   std::vector<std::string> RequestPaths() const;
 
  private:
+  void Routes();
   bool Authorized(const httplib::Request& req, httplib::Response& res);
   void Violation(std::string what);
 
-  std::unique_ptr<LoopbackHttpServer> server_;
+  std::unique_ptr<LoopbackHttpServer> ownServer_;
+  LoopbackHttpServer* server_;
   std::string token_;
+  std::function<bool(const std::string&)> tokenCheck_;
+  std::function<void()> onStored_;
   mutable std::mutex mutex_;
   int storeStatus_ = 200;
   std::string storeBody_;

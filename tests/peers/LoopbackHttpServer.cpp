@@ -55,6 +55,17 @@ void MakeSelfSigned(KeyAndCert& out) {
   if (X509_sign(out.cert, out.key, EVP_sha256()) == 0) throw std::runtime_error("certificate signature");
 }
 
+// The certificate and key of a given identity.
+void ReadIdentity(const TestCertificate& identity, KeyAndCert& out) {
+  BIO* cert = BIO_new_mem_buf(identity.certificatePem.data(), static_cast<int>(identity.certificatePem.size()));
+  out.cert = PEM_read_bio_X509(cert, nullptr, nullptr, nullptr);
+  BIO_free(cert);
+  BIO* key = BIO_new_mem_buf(identity.privateKeyPem.data(), static_cast<int>(identity.privateKeyPem.size()));
+  out.key = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
+  BIO_free(key);
+  if (!out.cert || !out.key) throw std::runtime_error("the server identity is not PEM");
+}
+
 }  // namespace
 
 std::string RecordedRequest::Header(const std::string& name) const {
@@ -68,7 +79,10 @@ LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(Options{}) {}
 LoopbackHttpServer::LoopbackHttpServer(Options options) : tls_(options.tls) {
   if (tls_) {
     KeyAndCert pair;
-    MakeSelfSigned(pair);
+    if (options.certificate)
+      ReadIdentity(*options.certificate, pair);
+    else
+      MakeSelfSigned(pair);
     char dirTemplate[] = "/tmp/lumeno-peer-XXXXXX";
     if (!mkdtemp(dirTemplate)) throw std::runtime_error("temporary folder for the certificate");
     certDir_ = dirTemplate;

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/peers/TestCertificate.h"
+
 namespace Peers {
 
 struct RecordedRequest {
@@ -40,6 +42,8 @@ class LoopbackHttpServer {
   struct Options {
     // HTTPS with a self-signed certificate for 127.0.0.1 and localhost, written to CaFile().
     bool tls = false;
+    // With tls: this identity instead of a fresh one (servers that clients trust as one).
+    std::optional<TestCertificate> certificate{};
   };
 
   LoopbackHttpServer();

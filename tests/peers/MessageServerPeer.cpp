@@ -1,6 +1,7 @@
 #include "tests/peers/MessageServerPeer.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -198,17 +200,46 @@ std::string Text(const Json& body, const char* name) {
   return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+std::string HexOf(const unsigned char* bytes, std::size_t size) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < size; ++i) {
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
+
 std::string Hex(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < 8 && i < size; ++i) {
-    out += digits[digest[i] >> 4];
-    out += digits[digest[i] & 15];
-  }
-  return out;
+  return HexOf(digest, std::min(8u, size));
+}
+
+// The SHA-256 of a token: what the kept state holds instead of the token.
+std::string TokenDigest(std::string_view token) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(token.data(), token.size(), digest, &size, EVP_sha256(), nullptr);
+  return HexOf(digest, size);
+}
+
+// "pbkdf2-sha256$<rounds>$<salt hex>$<hash hex>".
+std::string Pbkdf2(const std::string& password, const std::string& saltHex, int rounds) {
+  unsigned char hash[32];
+  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                    reinterpret_cast<const unsigned char*>(saltHex.data()), static_cast<int>(saltHex.size()),
+                    rounds, EVP_sha256(), sizeof hash, hash);
+  return "pbkdf2-sha256$" + std::to_string(rounds) + "$" + saltHex + "$" + HexOf(hash, sizeof hash);
+}
+
+// Equal texts, compared in time that does not depend on where they differ.
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
 }
 
 Json EmptyProfile() {
@@ -259,7 +290,9 @@ std::string MessageServerPeer::CdnListUri() const { return server_->Url("/dev/cd
 
 MessageServerPeer::MessageServerPeer(Options options)
     : json_(std::make_unique<JsonState>()),
-      server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls})) {
+      server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls, options.certificate})),
+      passwordRounds_(options.passwordRounds),
+      randomTokens_(options.randomTokens) {
   auto message = [this](const httplib::Request& req, httplib::Response& res) { HandleMessage(req, res); };
   auto collect = [this](const httplib::Request& req, httplib::Response& res) { HandleCollection(req, res); };
   server_->Post("/version/", message);
@@ -273,6 +306,7 @@ MessageServerPeer::MessageServerPeer(Options options)
       body = cdnList_;
     }
     if (!ApplyFault(0, "/dev/cdn", res)) res.set_content(body, "application/json");
+    NotifyRequest();
   });
 }
 
@@ -305,11 +339,22 @@ void MessageServerPeer::SetCdnList(std::string body) {
 }
 
 std::string MessageServerPeer::NewToken(const char* kind) {
-  return std::string(kind) + std::to_string(nextId_++);
+  std::string token = std::string(kind) + std::to_string(nextId_++);
+  // Credentials (tokens and sessions) get 128 random bits when asked; ids stay plain.
+  std::string_view k = kind;
+  bool credential = k == "at-" || k == "rt-" || k == "vt-" || k == "s-" || k == "gs-";
+  if (randomTokens_ && credential) {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a token");
+    token += "-" + HexOf(bytes, sizeof bytes);
+  }
+  return token;
 }
 
 void MessageServerPeer::AddAccount(Account account) {
   std::lock_guard lock(mutex_);
+  if (!account.pw.empty()) account.passwordHash = HashPassword(account.pw);
+  account.pw.clear();
   if (account.accessToken.empty()) account.accessToken = NewToken("at-");
   if (account.refreshToken.empty()) account.refreshToken = NewToken("rt-");
   if (account.sessionId.empty()) account.sessionId = NewToken("gs-");
@@ -322,10 +367,63 @@ MessageServerPeer::Account MessageServerPeer::GetAccount(const std::string& acco
   return it == accounts_.end() ? Account{} : it->second;
 }
 
+void MessageServerPeer::SetPassword(const std::string& accountId, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  if (auto* account = AccountById(accountId)) account->passwordHash = HashPassword(password);
+}
+
+bool MessageServerPeer::CheckPassword(const std::string& accountId, const std::string& password) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(accountId);
+  return it != accounts_.end() && PasswordMatches(it->second, password);
+}
+
+bool MessageServerPeer::IsLiveAccessToken(const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  if (token.empty() || expiredTokens_.count(TokenDigest(token))) return false;
+  std::string digest = TokenDigest(token);
+  return std::any_of(accounts_.begin(), accounts_.end(), [&](const auto& entry) {
+    return entry.second.accessToken == token || entry.second.accessTokenDigest == digest;
+  });
+}
+
+std::string MessageServerPeer::HashPassword(const std::string& password) const {
+  unsigned char salt[16];
+  if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("no random bytes for a salt");
+  return Pbkdf2(password, HexOf(salt, sizeof salt), passwordRounds_);
+}
+
+bool MessageServerPeer::PasswordMatches(const Account& account, const std::string& password) const {
+  // "pbkdf2-sha256$<rounds>$<salt>$<hash>"
+  const std::string& stored = account.passwordHash;
+  auto first = stored.find('$');
+  auto second = first == std::string::npos ? first : stored.find('$', first + 1);
+  auto third = second == std::string::npos ? second : stored.find('$', second + 1);
+  if (third == std::string::npos || stored.compare(0, first, "pbkdf2-sha256") != 0) return false;
+  int rounds = 0;
+  try {
+    rounds = std::stoi(stored.substr(first + 1, second - first - 1));
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (rounds <= 0) return false;
+  return SameText(Pbkdf2(password, stored.substr(second + 1, third - second - 1), rounds), stored);
+}
+
+bool MessageServerPeer::RefreshTokenMatches(Account& account, const std::string& token) {
+  if (token.empty()) return false;
+  if (!account.refreshToken.empty()) return SameText(account.refreshToken, token);
+  if (account.refreshTokenDigest.empty() || !SameText(account.refreshTokenDigest, TokenDigest(token)))
+    return false;
+  account.refreshToken = token;
+  account.refreshTokenDigest.clear();
+  return true;
+}
+
 void MessageServerPeer::ExpireAccessToken(const std::string& accountId) {
   std::lock_guard lock(mutex_);
   if (auto* account = AccountById(accountId)) {
-    expiredTokens_.insert(account->accessToken);
+    expiredTokens_.insert(TokenDigest(account->accessToken));
     account->accessToken.clear();
   }
 }
@@ -391,6 +489,113 @@ void MessageServerPeer::SetSigner(std::function<std::string(const std::string&)>
 std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
   if (signer_) return signer_(path);
   return server_->Url("/storage/" + path + "?signature=" + Hex(path));
+}
+
+// ---- keeping the state ----
+
+std::string MessageServerPeer::SaveState() const {
+  std::lock_guard lock(mutex_);
+  Json accounts = Json::array();
+  for (const auto& [id, a] : accounts_) {
+    // Tokens go out as their digests only.
+    auto digestOf = [](const std::string& clear, const std::string& digest) {
+      return clear.empty() ? digest : TokenDigest(clear);
+    };
+    accounts.push_back({{"accountId", a.accountId},
+                        {"email", a.email},
+                        {"phoneNr", a.phoneNr},
+                        {"passwordHash", a.passwordHash},
+                        {"emailVerified", a.emailVerified},
+                        {"phoneVerified", a.phoneVerified},
+                        {"accessTokenDigest", digestOf(a.accessToken, a.accessTokenDigest)},
+                        {"refreshTokenDigest", digestOf(a.refreshToken, a.refreshTokenDigest)},
+                        {"sessionId", a.sessionId},
+                        {"devices", a.devices},
+                        {"refreshTokenExpired", a.refreshTokenExpired},
+                        {"loginCount", a.loginCount}});
+  }
+  Json state{{"accounts", accounts},
+             {"expiredTokenDigests", expiredTokens_},
+             {"profiles", json_->profiles},
+             {"launcherLessons", json_->launcherLessons},
+             {"trymeLessons", tryme_},
+             {"rewardOfContent", rewardOfContent_},
+             {"rewards", json_->rewards},
+             {"completedLessons", completed_},
+             {"popupRemainSec", popupRemain_},
+             {"terms", json_->terms},
+             {"nextId", nextId_}};
+  return state.dump(2);
+}
+
+void MessageServerPeer::LoadState(const std::string& text) {
+  auto state = Json::parse(text, nullptr, false);
+  if (state.is_discarded() || !state.is_object()) throw std::invalid_argument("the state is not a JSON object");
+  std::map<std::string, Account> accounts;
+  auto jsonState = std::make_unique<JsonState>();
+  decltype(expiredTokens_) expired;
+  decltype(tryme_) tryme;
+  decltype(rewardOfContent_) rewardOfContent;
+  decltype(completed_) completed;
+  decltype(popupRemain_) popupRemain;
+  int nextId = 1;
+  try {
+    for (const auto& a : state.at("accounts")) {
+      Account account;
+      account.accountId = a.at("accountId").get<std::string>();
+      account.email = a.at("email").get<std::string>();
+      account.phoneNr = a.at("phoneNr").get<std::string>();
+      account.passwordHash = a.at("passwordHash").get<std::string>();
+      account.emailVerified = a.at("emailVerified").get<bool>();
+      account.phoneVerified = a.at("phoneVerified").get<bool>();
+      account.accessTokenDigest = a.at("accessTokenDigest").get<std::string>();
+      account.refreshTokenDigest = a.at("refreshTokenDigest").get<std::string>();
+      account.sessionId = a.at("sessionId").get<std::string>();
+      account.devices = a.at("devices").get<std::set<std::string>>();
+      account.refreshTokenExpired = a.at("refreshTokenExpired").get<bool>();
+      account.loginCount = a.at("loginCount").get<int>();
+      accounts[account.accountId] = std::move(account);
+    }
+    expired = state.at("expiredTokenDigests").get<decltype(expired)>();
+    jsonState->profiles = state.at("profiles").get<decltype(jsonState->profiles)>();
+    jsonState->launcherLessons = state.at("launcherLessons").get<decltype(jsonState->launcherLessons)>();
+    jsonState->rewards = state.at("rewards").get<decltype(jsonState->rewards)>();
+    jsonState->terms = state.at("terms").get<decltype(jsonState->terms)>();
+    tryme = state.at("trymeLessons").get<decltype(tryme)>();
+    rewardOfContent = state.at("rewardOfContent").get<decltype(rewardOfContent)>();
+    completed = state.at("completedLessons").get<decltype(completed)>();
+    popupRemain = state.at("popupRemainSec").get<decltype(popupRemain)>();
+    nextId = state.at("nextId").get<int>();
+  } catch (const nlohmann::json::exception& e) {
+    throw std::invalid_argument(std::string("the state is not one the peer wrote: ") + e.what());
+  }
+  std::lock_guard lock(mutex_);
+  accounts_ = std::move(accounts);
+  sessions_.clear();
+  expiredTokens_ = std::move(expired);
+  jsonState->arrivals = std::move(json_->arrivals);
+  json_ = std::move(jsonState);
+  tryme_ = std::move(tryme);
+  rewardOfContent_ = std::move(rewardOfContent);
+  completed_ = std::move(completed);
+  popupRemain_ = std::move(popupRemain);
+  nextId_ = std::max(nextId_, nextId);
+  verificationTokens_.clear();
+  sentCodes_.clear();
+}
+
+void MessageServerPeer::SetOnRequest(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  onRequest_ = std::move(listener);
+}
+
+void MessageServerPeer::NotifyRequest() {
+  std::function<void()> listener;
+  {
+    std::lock_guard lock(mutex_);
+    listener = onRequest_;
+  }
+  if (listener) listener();
 }
 
 // ---- what arrived ----
@@ -498,7 +703,7 @@ void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Resp
     std::lock_guard lock(mutex_);
     if (!body.is_discarded()) json_->arrivals.push_back({req.path, body});
   }
-  if (ApplyFault(msgType, req.path, res)) return;
+  if (ApplyFault(msgType, req.path, res)) return NotifyRequest();
   Json answer;
   if (body.is_discarded() || !body.is_object())
     answer = Json{{"errCode", 1018}};
@@ -507,6 +712,7 @@ void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Resp
   else
     answer = Answer(body, req.path);
   res.set_content(answer.dump(), "application/json");
+  NotifyRequest();
 }
 
 void MessageServerPeer::HandleCollection(const httplib::Request& req, httplib::Response& res) {
@@ -518,7 +724,7 @@ void MessageServerPeer::HandleCollection(const httplib::Request& req, httplib::R
     std::lock_guard lock(mutex_);
     events_.push_back(req.body);
   }
-  if (ApplyFault(msgType, req.path, res)) return;
+  if (ApplyFault(msgType, req.path, res)) return NotifyRequest();
   Json answer;
   if (body.is_discarded() || !body.is_object())
     answer = Json{{"errCode", 1018}};
@@ -529,6 +735,7 @@ void MessageServerPeer::HandleCollection(const httplib::Request& req, httplib::R
   else
     answer = Reply(msgType, 0);
   res.set_content(answer.dump(), "application/json");
+  NotifyRequest();
 }
 
 Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
@@ -537,7 +744,7 @@ Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
   std::lock_guard lock(mutex_);
   if (IsTokenRecord(msgType)) {
     std::string token = Text(request, "accessToken");
-    if (expiredTokens_.count(token)) return Reply(msgType, 2101);
+    if (expiredTokens_.count(TokenDigest(token))) return Reply(msgType, 2101);
     if (token.empty() || !AccountByToken(token)) return Reply(msgType, 2106);
   }
   if (IsSessionRecord(msgType) && AccountOfSession(Text(request, "session")).empty())
@@ -546,8 +753,17 @@ Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
 }
 
 MessageServerPeer::Account* MessageServerPeer::AccountByToken(const std::string& token) {
+  if (token.empty()) return nullptr;
   for (auto& [id, account] : accounts_)
-    if (!token.empty() && account.accessToken == token) return &account;
+    if (account.accessToken == token) return &account;
+  // A token of a kept state is known by its digest until it is used again.
+  std::string digest = TokenDigest(token);
+  for (auto& [id, account] : accounts_)
+    if (account.accessToken.empty() && account.accessTokenDigest == digest) {
+      account.accessToken = token;
+      account.accessTokenDigest.clear();
+      return &account;
+    }
   return nullptr;
 }
 
@@ -574,7 +790,14 @@ std::vector<Json> MessageServerPeer::RegionList() const {
 Json MessageServerPeer::AccountLoginAnswer(Account& account, const std::string& deviceId) {
   account.devices.insert(deviceId);
   ++account.loginCount;
-  if (account.accessToken.empty()) account.accessToken = NewToken("at-");
+  if (account.accessToken.empty()) {
+    account.accessToken = NewToken("at-");
+    account.accessTokenDigest.clear();
+  }
+  if (account.refreshToken.empty()) {
+    account.refreshToken = NewToken("rt-");
+    account.refreshTokenDigest.clear();
+  }
   Json answer = Reply(3201, 0);
   answer["sessionId"] = account.sessionId;
   answer["accountId"] = account.accountId;
@@ -615,11 +838,15 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       return answer;
     case 1245: {
       auto* account = AccountById(Text(request, "accountId"));
-      if (!account || account->refreshToken != Text(request, "refreshToken") || account->refreshTokenExpired)
+      if (!account || !RefreshTokenMatches(*account, Text(request, "refreshToken")) ||
+          account->refreshTokenExpired)
         return Reply(msgType, 1024);
       std::string session = NewToken("s-");
       sessions_[session] = Session{account->accountId};
-      if (account->accessToken.empty()) account->accessToken = NewToken("at-");
+      if (account->accessToken.empty()) {
+        account->accessToken = NewToken("at-");
+        account->accessTokenDigest.clear();
+      }
       answer["session"] = session;
       answer["accessToken"] = account->accessToken;
       answer["accessTokenExpire"] = 4102444800000LL;
@@ -730,17 +957,19 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       });
       if (it == accounts_.end()) return Reply(msgType, 2201);
       Account& account = it->second;
-      if (account.pw != Text(request, "pw")) return Reply(msgType, 2202);
+      if (!PasswordMatches(account, Text(request, "pw"))) return Reply(msgType, 2202);
       if (!byPhone && !account.emailVerified) return Reply(msgType, 2203);
       if (byPhone && !account.phoneVerified) return Reply(msgType, 2207);
       return AccountLoginAnswer(account, Text(request, "deviceId"));
     }
     case 3203: {
       auto* account = AccountById(Text(request, "accountId"));
-      if (!account || account->refreshToken != Text(request, "refreshToken")) return Reply(msgType, 2106);
+      if (!account || !RefreshTokenMatches(*account, Text(request, "refreshToken"))) return Reply(msgType, 2106);
       if (account->refreshTokenExpired) return Reply(msgType, 2206);
       if (!account->devices.count(Text(request, "deviceId"))) return Reply(msgType, 2205);
-      if (!account->accessToken.empty()) expiredTokens_.insert(account->accessToken);
+      if (!account->accessToken.empty()) expiredTokens_.insert(TokenDigest(account->accessToken));
+      if (!account->accessTokenDigest.empty()) expiredTokens_.insert(account->accessTokenDigest);
+      account->accessTokenDigest.clear();
       account->accessToken = NewToken("at-");
       answer["accessToken"] = account->accessToken;
       answer["accessTokenExpire"] = 4102444800000LL;
@@ -748,7 +977,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     }
     case 3205: {
       auto* account = AccountByToken(token);
-      expiredTokens_.insert(account->accessToken);
+      expiredTokens_.insert(TokenDigest(account->accessToken));
       account->accessToken.clear();
       return answer;
     }

@@ -11,6 +11,10 @@
 // delay, hold until a gate opens, hang, drop the connection, an error status, a body that is not
 // JSON, or any result code.
 //
+// Passwords are kept only as salted hashes. The state can be written out and read back
+// (`SaveState`, `LoadState`) for a server that keeps it across runs; what it writes holds no
+// password and no token in clear.
+//
 // Addresses:
 //   VersionUri()                 <base>/version/
 //   RegionUri(name)              <base>/region/<name>/
@@ -24,11 +28,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/peers/JsonPrint.h"
+#include "tests/peers/TestCertificate.h"
 
 // The HTTP server stays out of this header (most tests only talk to the peer through the client);
 // a test that calls Server() includes tests/peers/LoopbackHttpServer.h.
@@ -48,6 +54,12 @@ class MessageServerPeer {
 
   struct Options {
     bool tls = false;
+    // With tls: the server's identity (none: a fresh one).
+    std::optional<TestCertificate> certificate{};
+    // PBKDF2 rounds of the stored password hashes.
+    int passwordRounds = 1000;
+    // Tokens and session ids carry 128 random bits (otherwise they are numbered, as tests read them).
+    bool randomTokens = false;
   };
 
   // One account of the account service.
@@ -55,7 +67,10 @@ class MessageServerPeer {
     std::string accountId{};
     std::string email{};
     std::string phoneNr{};
+    // The password AddAccount is given; the peer keeps only `passwordHash` of it, and accounts it
+    // hands out have this empty.
     std::string pw{};
+    std::string passwordHash{};
     bool emailVerified = true;
     bool phoneVerified = true;
     // Issued by sign-in and refresh; the peer makes them when left empty.
@@ -66,6 +81,9 @@ class MessageServerPeer {
     std::set<std::string> devices{};
     bool refreshTokenExpired = false;
     int loginCount = 0;
+    // Tokens known only by their digest (state read back by LoadState), until they are used.
+    std::string accessTokenDigest{};
+    std::string refreshTokenDigest{};
   };
 
   // One region of the version answer; empty addresses are the peer's own for the name.
@@ -120,6 +138,13 @@ class MessageServerPeer {
   // ---- state ----
   void AddAccount(Account account);
   Account GetAccount(const std::string& accountId) const;
+  // The account's password from now on (its tokens and devices stay).
+  void SetPassword(const std::string& accountId, const std::string& password);
+  // Whether `password` is the account's password now.
+  bool CheckPassword(const std::string& accountId, const std::string& password) const;
+  // Whether a token record carrying this access token would be served (other services of the
+  // same accounts check their callers with it).
+  bool IsLiveAccessToken(const std::string& token) const;
   // The account's access token stops working (2101) until it is refreshed.
   void ExpireAccessToken(const std::string& accountId);
   // The account's refresh token stops working (2206 on refresh).
@@ -145,6 +170,21 @@ class MessageServerPeer {
   // ---- account service (AccountServicePeer.cpp) ----
   // The code every verification and password reset expects (default "123456").
   void SetVerificationCode(std::string code);
+  // A new code from `source` each time one is sent (sign-up, resend, password reset, e-mail
+  // change); each check then expects the account's latest code. None: the fixed code.
+  void SetCodeSource(std::function<std::string()> source);
+  // Hears each code sent, with the address it went to. Called with the peer's lock held: it must
+  // not call the peer.
+  void SetOnCodeSent(std::function<void(const std::string& address, const std::string& code)> listener);
+
+  // ---- keeping the state ----
+  // Accounts (password hashes, token digests), profiles, lesson progress, rewards and terms as
+  // JSON text; arrived messages and events are not part of it.
+  std::string SaveState() const;
+  // Replaces the state with one SaveState wrote; std::invalid_argument when the text is not one.
+  void LoadState(const std::string& text);
+  // Called after each request the endpoints answered (outside the peer's lock).
+  void SetOnRequest(std::function<void()> listener);
 
   // ---- what arrived ----
   // Bodies posted to the version and region endpoints that parsed as JSON, in order.
@@ -185,6 +225,14 @@ class MessageServerPeer {
   std::vector<Json> RegionList() const;
   Json AccountLoginAnswer(Account& account, const std::string& deviceId);
   std::string NewToken(const char* kind);
+  std::string HashPassword(const std::string& password) const;
+  bool PasswordMatches(const Account& account, const std::string& password) const;
+  // A refresh token the account holds, in clear or by digest (then learnt again in clear).
+  bool RefreshTokenMatches(Account& account, const std::string& token);
+  // Makes and records a code for the account, tells the listener and gives the code.
+  std::string SendCode(const Account& account, const std::string& address);
+  bool CodeMatches(const std::string& accountId, const std::string& code) const;
+  void NotifyRequest();
 
   std::unique_ptr<JsonState> json_;
   std::unique_ptr<LoopbackHttpServer> server_;
@@ -207,6 +255,12 @@ class MessageServerPeer {
   int nextId_ = 1;
   std::string verificationCode_ = "123456";
   std::map<std::string, std::string> verificationTokens_;
+  std::function<std::string()> codeSource_;
+  std::function<void(const std::string&, const std::string&)> onCodeSent_;
+  std::map<std::string, std::string> sentCodes_;  // account id -> latest code (with a source)
+  std::function<void()> onRequest_;
+  int passwordRounds_ = 1000;
+  bool randomTokens_ = false;
 };
 
 }  // namespace Peers

@@ -2,6 +2,8 @@
 
 #include <lame/lame.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -83,15 +85,27 @@ nlohmann::json ScoreJson(const SpeechServicePeer::Recording& r) {
 
 }  // namespace
 
-SpeechServicePeer::~SpeechServicePeer() { server_->Stop(); }
+SpeechServicePeer::~SpeechServicePeer() {
+  if (ownServer_) ownServer_->Stop();
+}
 
 std::string SpeechServicePeer::BaseUrl() const { return server_->BaseUrl() + "/v1"; }
 
 const std::string& SpeechServicePeer::CaFile() const { return server_->CaFile(); }
 
 SpeechServicePeer::SpeechServicePeer(std::string token)
-    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+    : ownServer_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+      server_(ownServer_.get()),
       token_(std::move(token)) {
+  Routes();
+}
+
+SpeechServicePeer::SpeechServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck)
+    : server_(&server), tokenCheck_(std::move(tokenCheck)) {
+  Routes();
+}
+
+void SpeechServicePeer::Routes() {
   server_->Post("/v1/speech/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res, false)) return;
     if (req.get_header_value("Content-Type") != "application/json")
@@ -126,7 +140,7 @@ SpeechServicePeer::SpeechServicePeer(std::string token)
         nlohmann::json{{"url", server_->Url("/storage/" + id + "?X-Signature=secret-" + id)}}.dump(),
         "application/json");
   });
-  server_->Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
+  server_->Put("/storage/(up[0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("Authorization") || req.has_header("X-Access-Token"))
       Violation("credentials sent to storage");
@@ -153,8 +167,10 @@ SpeechServicePeer::SpeechServicePeer(std::string token)
     r.score = 0.75f;
     int status = storeStatus_;
     if (status == 200) recordings_.push_back(r);
+    auto stored = onStored_;
     lock.unlock();
     res.status = status;
+    if (status == 200 && stored) stored();
   });
   server_->Get("/v1/profile/([^/]+)/speechscore",
                [this](const httplib::Request& req, httplib::Response& res) {
@@ -187,9 +203,16 @@ SpeechServicePeer::SpeechServicePeer(std::string token)
 
 bool SpeechServicePeer::Authorized(const httplib::Request& req, httplib::Response& res,
                                    bool allowAccessTokenHeader) {
-  std::string token = Token();
-  bool ok = req.get_header_value("Authorization") == "Bearer " + token ||
-            (allowAccessTokenHeader && req.get_header_value("X-Access-Token") == token);
+  bool ok = false;
+  if (tokenCheck_) {
+    std::string bearer = req.get_header_value("Authorization");
+    ok = (bearer.rfind("Bearer ", 0) == 0 && tokenCheck_(bearer.substr(7))) ||
+         (allowAccessTokenHeader && tokenCheck_(req.get_header_value("X-Access-Token")));
+  } else {
+    std::string token = Token();
+    ok = req.get_header_value("Authorization") == "Bearer " + token ||
+         (allowAccessTokenHeader && req.get_header_value("X-Access-Token") == token);
+  }
   if (refusals_ > 0) {
     --refusals_;
     ok = false;
@@ -212,7 +235,18 @@ void SpeechServicePeer::SetScoreListBody(std::string body) {
 }
 void SpeechServicePeer::AddRecording(Recording recording) {
   std::lock_guard lock(mutex_);
+  // Uploads after it get numbers of their own.
+  if (auto at = recording.fileKey.rfind("/up"); at != std::string::npos) {
+    int number = 0;
+    for (auto i = at + 3; i < recording.fileKey.size() && std::isdigit(static_cast<unsigned char>(recording.fileKey[i])); ++i)
+      number = std::min(number * 10 + (recording.fileKey[i] - '0'), 1 << 24);
+    nextId_ = std::max(nextId_, number);
+  }
   recordings_.push_back(std::move(recording));
+}
+void SpeechServicePeer::SetOnStored(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  onStored_ = std::move(listener);
 }
 std::vector<SpeechServicePeer::Recording> SpeechServicePeer::Recordings() const {
   std::lock_guard lock(mutex_);

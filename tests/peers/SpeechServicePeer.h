@@ -11,8 +11,12 @@
 //   PUT  /storage/<id>?X-Signature=...      200 (or the status SetStoreStatus gave)
 //   GET  /v1/profile/<id>/speechscore?limit=n   {"speechScores": [...]}, or SetScoreListBody's text
 //   GET  /v1/speech/<fileKey>/download      the MP3; also with "X-Access-Token: <token>"
+//
+// It runs on a server of its own, or beside other services on a server of the caller's, where the
+// caller decides which tokens are good.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,7 +51,9 @@ class SpeechServicePeer {
   };
 
   explicit SpeechServicePeer(std::string token = "speech-token-1");
-  // Stops the server before the state its handlers use goes.
+  // On `server`, which the caller stops before this peer goes; `tokenCheck` tells the good tokens.
+  SpeechServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck);
+  // Stops its own server before the state its handlers use goes.
   ~SpeechServicePeer();
   SpeechServicePeer(const SpeechServicePeer&) = delete;
   SpeechServicePeer& operator=(const SpeechServicePeer&) = delete;
@@ -67,6 +73,8 @@ class SpeechServicePeer {
   void SetScoreListBody(std::string body);
   // Adds a stored score as if uploaded earlier.
   void AddRecording(Recording recording);
+  // Called after each recording is stored (outside the peer's lock).
+  void SetOnStored(std::function<void()> listener);
 
   std::vector<Recording> Recordings() const;
   std::vector<std::string> Violations() const;
@@ -74,10 +82,14 @@ class SpeechServicePeer {
   std::vector<std::string> RequestPaths() const;
 
  private:
+  void Routes();
   bool Authorized(const httplib::Request& req, httplib::Response& res, bool allowAccessTokenHeader);
   void Violation(std::string what);
 
-  std::unique_ptr<LoopbackHttpServer> server_;
+  std::unique_ptr<LoopbackHttpServer> ownServer_;
+  LoopbackHttpServer* server_;
+  std::function<bool(const std::string&)> tokenCheck_;
+  std::function<void()> onStored_;
   mutable std::mutex mutex_;
   std::string token_;
   std::atomic<int> refusals_{0};

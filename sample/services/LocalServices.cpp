@@ -1,0 +1,336 @@
+#include "sample/services/LocalServices.h"
+
+#include <openssl/rand.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Md5.h"
+#include "sample/services/SampleBundles.h"
+#include "tests/peers/BundleServerPeer.h"
+#include "tests/peers/HandwritingServicePeer.h"
+#include "tests/peers/LoopbackHttpServer.h"
+#include "tests/peers/MessageServerPeer.h"
+#include "tests/peers/SpeechServicePeer.h"
+#include "tests/peers/SpeechSocketPeer.h"
+
+namespace SampleServices {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kSampleAccountId = "acc-parent";
+constexpr const char* kMasterDataName = "master_data_online.bytes";
+
+// Random characters of `alphabet`, drawn without bias.
+std::string RandomText(std::size_t length, std::string_view alphabet) {
+  std::string out;
+  while (out.size() < length) {
+    unsigned char byte = 0;
+    if (RAND_bytes(&byte, 1) != 1) throw std::runtime_error("no random bytes");
+    if (byte < 256 - 256 % alphabet.size()) out += alphabet[byte % alphabet.size()];
+  }
+  return out;
+}
+
+// A password the app's password rule takes: twelve characters in three groups, each with a
+// capital, a small letter and a digit.
+std::string NewPassword() {
+  std::string password;
+  for (int group = 0; group < 3; ++group) {
+    if (group) password += '-';
+    password += RandomText(1, "ABCDEFGHJKLMNPQRSTUVWXYZ") + RandomText(1, "abcdefghijkmnpqrstuvwxyz") +
+                RandomText(1, "23456789") + RandomText(1, "abcdefghijkmnpqrstuvwxyz");
+  }
+  return password;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Written through a new file and a rename, so a reader never sees half a file.
+void WriteFile(const fs::path& file, const std::string& bytes) {
+  fs::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + temp.string());
+  }
+  fs::rename(temp, file);
+}
+
+void AppendLine(const fs::path& file, const std::string& line) {
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << line << '\n';
+}
+
+// A file name of our own for a stored file key (keys come from clients).
+std::string StoredName(const std::string& key, const char* extension) {
+  return Engine::Md5::Hex(key) + extension;
+}
+
+}  // namespace
+
+LocalServices::LocalServices(Options options, std::function<void(const std::string&)> log)
+    : options_(std::move(options)), log_(std::move(log)) {
+  if (!log_) log_ = [](const std::string&) {};
+  SetUpFolder();
+  identity_ = Peers::TestCertificate::Make("localhost");
+  WriteFile(CaFile(), identity_.certificatePem);
+
+  Peers::MessageServerPeer::Options messageOptions;
+  messageOptions.tls = true;
+  messageOptions.certificate = identity_;
+  messageOptions.passwordRounds = options_.passwordRounds;
+  messageOptions.randomTokens = true;
+  message_ = std::make_unique<Peers::MessageServerPeer>(messageOptions);
+  message_->SetRegions(std::vector<std::string>{"Local"});
+  message_->SetCodeSource([] { return RandomText(6, "0123456789"); });
+  message_->SetOnCodeSent([this](const std::string& address, const std::string& code) {
+    log_("verification code for " + address + ": " + code);
+  });
+  LoadState();
+  AddSampleAccount();
+
+  content_ = std::make_unique<Peers::BundleServerPeer>();
+  PublishContent();
+  // Addresses the app names in full are signed as they are; content paths are the content server's.
+  message_->SetSigner([this](const std::string& path) {
+    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) return Peers::BundleServerPeer::Sign(path);
+    return Peers::BundleServerPeer::Sign(content_->FolderUrl(path));
+  });
+
+  report_ = std::make_unique<Peers::LoopbackHttpServer>(Peers::LoopbackHttpServer::Options{true, identity_});
+  auto tokenCheck = [this](const std::string& token) { return message_->IsLiveAccessToken(token); };
+  speech_ = std::make_unique<Peers::SpeechServicePeer>(*report_, tokenCheck);
+  handwriting_ = std::make_unique<Peers::HandwritingServicePeer>(*report_, tokenCheck);
+  socket_ = std::make_unique<Peers::SpeechSocketPeer>(Peers::SpeechSocketPeer::Answer::Scores);
+  socket_->SetHeard(options_.heard);
+
+  // What was kept from earlier runs, then everything new as it arrives.
+  {
+    std::lock_guard lock(keepMutex_);
+    Json recordings = fs::exists(Path("speech/recordings.json")) ? Json::parse(ReadText(Path("speech/recordings.json")), nullptr, false) : Json::array();
+    for (const auto& r : recordings.is_array() ? recordings : Json::array()) {
+      Peers::SpeechServicePeer::Recording recording;
+      recording.fileKey = r.value("fileKey", "");
+      recording.profileId = r.value("profileId", "");
+      recording.sentence = r.value("sentence", "");
+      recording.program = r.value("program", "");
+      recording.subprogram = r.value("subprogram", "");
+      recording.activityType = r.value("activityType", "");
+      recording.lessonNumber = r.value("lessonNumber", int64_t{0});
+      recording.createTm = r.value("createTm", int64_t{0});
+      recording.score = r.value("score", 0.0f);
+      std::error_code ec;
+      fs::path audio = Path("speech/" + StoredName(recording.fileKey, ".mp3"));
+      if (recording.fileKey.empty() || !fs::exists(audio, ec)) continue;
+      recording.mp3 = ReadText(audio);
+      speech_->AddRecording(std::move(recording));
+      ++keptRecordings_;
+    }
+    Json photos = fs::exists(Path("handwriting/photos.json")) ? Json::parse(ReadText(Path("handwriting/photos.json")), nullptr, false) : Json::array();
+    for (const auto& p : photos.is_array() ? photos : Json::array()) {
+      Peers::HandwritingServicePeer::Photo photo;
+      photo.fileKey = p.value("fileKey", "");
+      photo.profileId = p.value("profileId", "");
+      photo.activityId = p.value("activityId", "");
+      photo.itemId = p.value("itemId", "");
+      photo.metadataJson = p.value("metadata", "{}");
+      std::error_code ec;
+      fs::path image = Path("handwriting/" + StoredName(photo.fileKey, ".img"));
+      if (photo.fileKey.empty() || !fs::exists(image, ec)) continue;
+      photo.bytes = ReadText(image);
+      handwriting_->AddPhoto(std::move(photo));
+      ++keptPhotos_;
+    }
+  }
+  message_->SetOnRequest([this] {
+    SaveState();
+    KeepNewEvents();
+  });
+  speech_->SetOnStored([this] { KeepRecordings(); });
+  handwriting_->SetOnStored([this] { KeepPhotos(); });
+  SaveState();
+
+  // The content settings the app builds in, and its options.
+  Json settings{{"settingsInfos",
+                 Json::array({{{"TargetPlatform", 11},
+                               {"DownloadUri", content_->FolderUrl("bundles")},
+                               {"ManifestName", SampleBundles::kManifestName}}})},
+                {"masterDataDownloadUri", content_->FolderUrl("masterdata")},
+                {"jenkinsBuildNumber", "local"},
+                {"accountType", 1},
+                {"marketRegion", "global"},
+                {"releaseYear", "2024"}};
+  WriteFile(ContentSettingsFile(), settings.dump(2));
+  WriteFile(Path("lumeno.args"), AppArguments() + "\n");
+}
+
+LocalServices::~LocalServices() {
+  // The handlers use the peers and this object: no request may be running once they go.
+  report_->Stop();
+  message_->Server().Stop();
+  content_.reset();
+  socket_.reset();
+  SaveState();
+  KeepNewEvents();
+  KeepRecordings();
+  KeepPhotos();
+}
+
+std::string LocalServices::Path(const std::string& name) const {
+  return (fs::path(options_.dataFolder) / name).string();
+}
+
+void LocalServices::SetUpFolder() {
+  if (options_.dataFolder.empty()) throw std::runtime_error("no data folder given");
+  std::error_code ec;
+  for (const char* sub : {"", "collected", "speech", "handwriting", "content"}) {
+    fs::create_directories(Path(sub), ec);
+    if (ec) throw std::runtime_error("cannot make " + Path(sub) + ": " + ec.message());
+  }
+  // The state is the services' own: nobody else on the machine reads it.
+  ::chmod(options_.dataFolder.c_str(), 0700);
+}
+
+void LocalServices::LoadState() {
+  std::error_code ec;
+  if (!fs::exists(Path("state.json"), ec)) return;
+  try {
+    message_->LoadState(ReadText(Path("state.json")));
+  } catch (const std::invalid_argument& e) {
+    throw std::runtime_error(Path("state.json") + " is not the services' state (" + e.what() +
+                             "); move it away to start afresh");
+  }
+  log_("state: " + Path("state.json"));
+}
+
+void LocalServices::AddSampleAccount() {
+  samplePassword_ = NewPassword();
+  if (message_->GetAccount(kSampleAccountId).accountId.empty()) {
+    Peers::MessageServerPeer::Account account;
+    account.accountId = kSampleAccountId;
+    account.email = kSampleEmail;
+    account.pw = samplePassword_;
+    message_->AddAccount(account);
+  } else {
+    message_->SetPassword(kSampleAccountId, samplePassword_);
+  }
+}
+
+void LocalServices::PublishContent() {
+  if (options_.resourceRoots.size() != 2) throw std::runtime_error("the content needs its two resource roots");
+  SampleBundles packed;
+  try {
+    packed = SampleBundles::Pack(options_.resourceRoots[0], options_.resourceRoots[1], options_.masterDataFile,
+                                 Path("content"));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("cannot pack the sample content: ") + e.what());
+  }
+  for (const auto& bundle : packed.bundles) content_->PutFile("bundles", bundle.name, ReadText(bundle.file));
+  content_->PutFile("bundles", SampleBundles::kManifestName, ReadText(packed.manifest));
+  content_->PutFile("bundles", "fileInfo", packed.fileList);
+  std::string masterData = ReadText(options_.masterDataFile);
+  content_->PutFile("masterdata", std::string(kMasterDataName) + "", masterData);
+  content_->PutFile("masterdata", "master_data_hash.txt",
+                    std::string(kMasterDataName) + "\t" + Engine::Md5::Hex(masterData) + "\n");
+  log_("content: " + std::to_string(packed.bundles.size()) + " bundles at " + content_->FolderUrl("bundles"));
+}
+
+void LocalServices::SaveState() {
+  std::lock_guard lock(keepMutex_);
+  try {
+    WriteFile(Path("state.json"), message_->SaveState());
+  } catch (const std::exception& e) {
+    log_(std::string("state not saved: ") + e.what());
+  }
+}
+
+void LocalServices::KeepNewEvents() {
+  std::lock_guard lock(keepMutex_);
+  auto events = message_->CollectedEvents();
+  for (; keptEvents_ < events.size(); ++keptEvents_) {
+    AppendLine(Path("collected/events.jsonl"), events[keptEvents_]);
+    auto event = Json::parse(events[keptEvents_], nullptr, false);
+    std::string name = event.is_object() ? event.value("eventName", "") : "";
+    log_("collected: " + (name.empty() ? std::string("an event") : name) +
+         (event.is_object() && event.contains("activityId") && event["activityId"].is_string()
+              ? " of " + event["activityId"].get<std::string>()
+              : std::string()));
+  }
+}
+
+void LocalServices::KeepRecordings() {
+  std::lock_guard lock(keepMutex_);
+  auto recordings = speech_->Recordings();
+  if (recordings.size() == keptRecordings_) return;
+  Json list = Json::array();
+  for (const auto& r : recordings) {
+    WriteFile(Path("speech/" + StoredName(r.fileKey, ".mp3")), r.mp3);
+    list.push_back({{"fileKey", r.fileKey},
+                    {"profileId", r.profileId},
+                    {"sentence", r.sentence},
+                    {"program", r.program},
+                    {"subprogram", r.subprogram},
+                    {"activityType", r.activityType},
+                    {"lessonNumber", r.lessonNumber},
+                    {"createTm", r.createTm},
+                    {"score", r.score},
+                    {"file", StoredName(r.fileKey, ".mp3")}});
+  }
+  for (std::size_t i = keptRecordings_; i < recordings.size(); ++i)
+    log_("recording: \"" + recordings[i].sentence + "\" of " + recordings[i].profileId);
+  keptRecordings_ = recordings.size();
+  WriteFile(Path("speech/recordings.json"), list.dump(2));
+}
+
+void LocalServices::KeepPhotos() {
+  std::lock_guard lock(keepMutex_);
+  auto photos = handwriting_->Photos();
+  if (photos.size() == keptPhotos_) return;
+  Json list = Json::array();
+  for (const auto& p : photos) {
+    WriteFile(Path("handwriting/" + StoredName(p.fileKey, ".img")), p.bytes);
+    list.push_back({{"fileKey", p.fileKey},
+                    {"profileId", p.profileId},
+                    {"activityId", p.activityId},
+                    {"itemId", p.itemId},
+                    {"metadata", p.metadataJson},
+                    {"file", StoredName(p.fileKey, ".img")}});
+  }
+  for (std::size_t i = keptPhotos_; i < photos.size(); ++i)
+    log_("photo: " + photos[i].activityId + " " + photos[i].itemId + " of " + photos[i].profileId);
+  keptPhotos_ = photos.size();
+  WriteFile(Path("handwriting/photos.json"), list.dump(2));
+}
+
+std::string LocalServices::VersionUri() const { return message_->VersionUri(); }
+std::string LocalServices::DataCollectionUri() const { return message_->DevelopmentDataCollectionUri(); }
+std::string LocalServices::CdnListUri() const { return message_->CdnListUri(); }
+std::string LocalServices::ReportServiceUri() const { return speech_->BaseUrl(); }
+std::string LocalServices::SpeechSocketUri() const { return socket_->Url(); }
+std::string LocalServices::CaFile() const { return Path("ca.pem"); }
+std::string LocalServices::ContentSettingsFile() const { return Path("AssetbundleSettings.json"); }
+
+std::string LocalServices::AppArguments() const {
+  return "--version-uri " + VersionUri() + " --data-collection-uri " + DataCollectionUri() + " --cdn-list-uri " +
+         CdnListUri() + " --speech-uri " + ReportServiceUri() + " --speech-socket-uri " + SpeechSocketUri() +
+         " --report-service-uri " + ReportServiceUri() + " --ca-file " + CaFile() + " --content-settings " +
+         ContentSettingsFile();
+}
+
+}  // namespace SampleServices

@@ -1,0 +1,102 @@
+#pragma once
+// The app's web services on one machine, for a person to try the online app: the loopback peers
+// the tests use, started together on 127.0.0.1 with their data in a folder of their own.
+//
+//   message server (HTTPS)  the version check with one region, the account service, profiles,
+//                           lesson progress, rewards, terms, signed URLs and launcher messages,
+//                           and the data-collection endpoints
+//   content server (HTTP)   the sample bundles with their manifest and file list, and the master
+//                           data with its hash list, each answered only at a signed address
+//   report service (HTTPS)  the speech-score upload and score lists, and the handwriting photos,
+//                           below "/v1", for the access tokens the message server issued
+//   speech socket (ws)      the streaming recognizer: it hears the target text, or what it is told
+//
+// The data folder keeps the message server's state (passwords as salted hashes, tokens as
+// digests), every collected learning event, the stored recordings and photos, the packed content,
+// the certificate the app is to trust and the app's options. The sample account's password is new
+// at each start; verification codes are random and go to the log, as a mail would.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/peers/TestCertificate.h"
+
+namespace Peers {
+class BundleServerPeer;
+class HandwritingServicePeer;
+class LoopbackHttpServer;
+class MessageServerPeer;
+class SpeechServicePeer;
+class SpeechSocketPeer;
+}  // namespace Peers
+
+namespace SampleServices {
+
+class LocalServices {
+ public:
+  struct Options {
+    std::string dataFolder;
+    // Where the sample content and master data come from.
+    std::vector<std::string> resourceRoots;
+    std::string masterDataFile;
+    // What the speech socket hears (none: the target text).
+    std::optional<std::string> heard;
+    // Rounds of the password hashes (fewer make tests quicker).
+    int passwordRounds = 210000;
+  };
+  static constexpr const char* kSampleEmail = "parent@example.com";
+
+  // Starts every service; std::runtime_error when the folder or the content cannot be set up.
+  // `log` hears what a person should see (addresses, the password, codes, what arrives).
+  LocalServices(Options options, std::function<void(const std::string&)> log);
+  // Stops the servers and keeps the state.
+  ~LocalServices();
+  LocalServices(const LocalServices&) = delete;
+  LocalServices& operator=(const LocalServices&) = delete;
+
+  const std::string& SamplePassword() const { return samplePassword_; }
+  std::string VersionUri() const;
+  std::string DataCollectionUri() const;
+  std::string CdnListUri() const;
+  std::string ReportServiceUri() const;
+  std::string SpeechSocketUri() const;
+  // The certificate file the app trusts, the content settings file it builds in.
+  std::string CaFile() const;
+  std::string ContentSettingsFile() const;
+  // The app's options for these services, as one line of text.
+  std::string AppArguments() const;
+
+  Peers::MessageServerPeer& MessageServer() { return *message_; }
+
+ private:
+  void SetUpFolder();
+  void PublishContent();
+  void LoadState();
+  void SaveState();
+  void KeepNewEvents();
+  void KeepRecordings();
+  void KeepPhotos();
+  void AddSampleAccount();
+  std::string Path(const std::string& name) const;
+
+  Options options_;
+  std::function<void(const std::string&)> log_;
+  Peers::TestCertificate identity_;
+  std::string samplePassword_;
+  std::unique_ptr<Peers::MessageServerPeer> message_;
+  std::unique_ptr<Peers::BundleServerPeer> content_;
+  std::unique_ptr<Peers::LoopbackHttpServer> report_;
+  std::unique_ptr<Peers::SpeechServicePeer> speech_;
+  std::unique_ptr<Peers::HandwritingServicePeer> handwriting_;
+  std::unique_ptr<Peers::SpeechSocketPeer> socket_;
+  std::mutex keepMutex_;
+  std::size_t keptEvents_ = 0;
+  std::size_t keptRecordings_ = 0;
+  std::size_t keptPhotos_ = 0;
+};
+
+}  // namespace SampleServices

@@ -1,0 +1,365 @@
+#include "sample/services/LocalServices.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/runtime/Md5.h"
+#include "sample/services/SampleBundles.h"
+#include "tests/peers/JsonText.h"
+#include "tests/peers/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using SampleServices::LocalServices;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// The names of the entries of a zip archive, with the bytes of one of them.
+std::vector<std::string> EntriesOf(const std::string& bytes, const std::string& wanted = {},
+                                   std::string* wantedBytes = nullptr) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  std::vector<std::string> names;
+  if (!archive) return names;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    std::string name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+    names.push_back(name);
+    if (name == wanted && wantedBytes) {
+      zip_stat_t stat;
+      zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+      wantedBytes->resize(stat.size);
+      zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+      zip_fread(file, wantedBytes->data(), stat.size);
+      zip_fclose(file);
+    }
+  }
+  zip_close(archive);
+  return names;
+}
+
+// A small content set: a made folder (one file also committed, one made only), a committed folder
+// without a made twin, and master data whose pages ask for a bundle no folder fills.
+class LocalServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    WriteText(folder / "made/Sounds_demo/hello.ogg", "made hello");
+    WriteText(folder / "made/Sounds_demo/bye.ogg", "made bye");
+    WriteText(folder / "committed/Sounds_demo/hello.ogg", "committed hello");
+    WriteText(folder / "committed/Table/UI_LOCAL_MSG.txt", "not content");
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "master.bytes").c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, bundle TEXT, bundle_common TEXT);"
+                 "INSERT INTO vaz_lesson_page VALUES ('p1', 'demo_page; Sounds_demo', 'common_ui');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+
+  LocalServices::Options Options() const {
+    LocalServices::Options options;
+    options.dataFolder = folder / "data";
+    options.resourceRoots = {folder / "committed", folder / "made"};
+    options.masterDataFile = folder / "master.bytes";
+    options.passwordRounds = 1000;
+    return options;
+  }
+
+  std::unique_ptr<LocalServices> Start() {
+    log.clear();
+    return std::make_unique<LocalServices>(Options(), [this](const std::string& line) {
+      std::lock_guard lock(logMutex);
+      log.push_back(line);
+    });
+  }
+
+  // One message to the services' message server (the version service's address serves them all).
+  Json Send(LocalServices& services, Json message) {
+    auto [base, path] = Split(services.VersionUri());
+    httplib::Client client(base);
+    client.set_ca_cert_path(services.CaFile());
+    client.enable_server_certificate_verification(true);
+    auto answer = client.Post(path, message.dump(), "application/json");
+    if (!answer) return Json{{"transport", httplib::to_string(answer.error())}};
+    return Json::parse(answer->body, nullptr, false);
+  }
+
+  static std::pair<std::string, std::string> Split(const std::string& url) {
+    auto slash = url.find('/', url.find("://") + 3);
+    return {url.substr(0, slash), url.substr(slash)};
+  }
+
+  Json SignIn(LocalServices& services, const std::string& password, const std::string& device = "device-1") {
+    return Send(services, {{"msgType", 3201},
+                           {"email", LocalServices::kSampleEmail},
+                           {"pw", password},
+                           {"deviceId", device},
+                           {"deviceName", "desk"},
+                           {"deviceModel", "pc"},
+                           {"appId", "app.skyloft.launcher"},
+                           {"accountType", 1}});
+  }
+
+  std::vector<std::string> Logged() {
+    std::lock_guard lock(logMutex);
+    return log;
+  }
+
+  Peers::TempFolder folder;
+  std::mutex logMutex;
+  std::vector<std::string> log;
+};
+
+TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFolderHoldsNoSecretInClear) {
+  auto services = Start();
+  const std::string password = services->SamplePassword();
+  // The app's password rule: eight or more, a digit, a capital and a small letter.
+  EXPECT_TRUE(std::regex_search(password, std::regex("[0-9]")) && std::regex_search(password, std::regex("[A-Z]")) &&
+              std::regex_search(password, std::regex("[a-z]")) && password.size() >= 8)
+      << password;
+  Json wrong = SignIn(*services, password + "x");
+  EXPECT_EQ(wrong["errCode"], 2202);
+  Json answer = SignIn(*services, password);
+  ASSERT_EQ(answer["errCode"], 0) << answer.dump();
+  std::string access = answer["accessToken"], refresh = answer["refreshToken"];
+  // Tokens carry 128 random bits.
+  EXPECT_GE(access.size(), 32u);
+  Json profile = Send(*services, {{"msgType", 1319},
+                                  {"accessToken", access},
+                                  {"accountType", 1},
+                                  {"profName", "Mina"},
+                                  {"birthYear", 2019},
+                                  {"birthTimestamp", 0},
+                                  {"gender", 2},
+                                  {"avatar", 3},
+                                  {"englishLevel", 1},
+                                  {"dailyScreenTimeLimit", 0},
+                                  {"dailyLearningGoal", 0},
+                                  {"reviewTimeFrequency", ""},
+                                  {"reviewPreferences", Json::object()},
+                                  {"interests", Json::array()}});
+  ASSERT_EQ(profile["errCode"], 0) << profile.dump();
+
+  std::string state = ReadText(folder / "data/state.json");
+  for (const std::string& secret : std::vector<std::string>{password, access, refresh})
+    EXPECT_EQ(state.find(secret), std::string::npos) << "a secret in clear in the state";
+  EXPECT_NE(state.find("pbkdf2-sha256$"), std::string::npos);
+  for (const auto& line : Logged()) EXPECT_EQ(line.find(access), std::string::npos) << line;
+
+  // A new start: a new password; the device's refresh token and the child's profile are still known.
+  services.reset();
+  services = Start();
+  EXPECT_NE(services->SamplePassword(), password);
+  EXPECT_EQ(SignIn(*services, password)["errCode"], 2202);
+  Json refreshed = Send(*services, {{"msgType", 3203},
+                                    {"sessionId", answer["sessionId"]},
+                                    {"accountId", answer["accountId"]},
+                                    {"deviceId", "device-1"},
+                                    {"refreshToken", refresh},
+                                    {"appId", "app.skyloft.launcher"},
+                                    {"accountType", 1}});
+  ASSERT_EQ(refreshed["errCode"], 0) << refreshed.dump();
+  Json profiles = Send(*services, {{"msgType", 1321}, {"accessToken", refreshed["accessToken"]}, {"accountType", 1}});
+  ASSERT_EQ(profiles["errCode"], 0) << profiles.dump();
+  ASSERT_EQ(profiles["profiles"].size(), 1u);
+  EXPECT_EQ(profiles["profiles"][0]["profName"], "Mina");
+  // The token the refresh replaced no longer opens anything.
+  EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"], 2101);
+}
+
+TEST_F(LocalServicesTest, ASignUpIsVerifiedWithTheCodeTheLogShows) {
+  auto services = Start();
+  Json signUp = Send(*services, {{"msgType", 3131},
+                                 {"phoneNr", ""},
+                                 {"email", "new@example.com"},
+                                 {"pw", "Newpass123"},
+                                 {"lang", "en"}});
+  ASSERT_EQ(signUp["errCode"], 0) << signUp.dump();
+  std::string code;
+  for (const auto& line : Logged())
+    if (line.rfind("verification code for new@example.com: ", 0) == 0) code = line.substr(line.rfind(' ') + 1);
+  ASSERT_EQ(code.size(), 6u);
+  Json verify = {{"msgType", 3133},
+                 {"accountId", signUp["accountId"]},
+                 {"verificationToken", signUp["verificationToken"]},
+                 {"verificationCode", code == "000000" ? "111111" : "000000"}};
+  EXPECT_EQ(Send(*services, verify)["errCode"], 2401);
+  verify["verificationCode"] = code;
+  EXPECT_EQ(Send(*services, verify)["errCode"], 0);
+}
+
+TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListAndMasterData) {
+  auto services = Start();
+  Json settings = Json::parse(ReadText(services->ContentSettingsFile()));
+  std::string content = settings["settingsInfos"][0]["DownloadUri"];
+  std::string manifestName = settings["settingsInfos"][0]["ManifestName"];
+  std::string masterData = settings["masterDataDownloadUri"];
+  std::string access = SignIn(*services, services->SamplePassword())["accessToken"];
+  Json signedUrls = Send(*services, {{"msgType", 3003},
+                                     {"accessToken", access},
+                                     {"accountType", 1},
+                                     {"designatedCDN", ""},
+                                     {"appId", ""},
+                                     {"countryCode", 0},
+                                     {"paths", {content + "/" + manifestName, content + "/fileInfo",
+                                                content + "/sounds_demo", content + "/demo_page",
+                                                masterData + "/master_data_hash.txt",
+                                                masterData + "/master_data_online.bytes"}}});
+  ASSERT_EQ(signedUrls["errCode"], 0) << signedUrls.dump();
+  auto get = [](const std::string& url) {
+    auto [base, path] = Split(url);
+    return httplib::Client(base).Get(path);
+  };
+  std::vector<std::string> bodies;
+  for (const auto& url : signedUrls["signedURLs"]) {
+    auto answer = get(url.get<std::string>());
+    ASSERT_TRUE(answer && answer->status == 200) << url;
+    bodies.push_back(answer->body);
+  }
+  // An address without its signature is refused.
+  auto unsigned_ = get(content + "/sounds_demo");
+  ASSERT_TRUE(unsigned_);
+  EXPECT_EQ(unsigned_->status, 403);
+
+  std::string manifestText;
+  ASSERT_EQ(EntriesOf(bodies[0], "AssetBundleManifest.json", &manifestText).size(), 2u);
+  Json manifest = Json::parse(manifestText);
+  std::vector<std::string> names;
+  for (auto& [name, entry] : manifest["bundles"].items()) names.push_back(name);
+  // The made folder, the page's own bundle and the shared bundles; the committed-only folder is not content.
+  for (const char* name : {"sounds_demo", "demo_page", "common_ui", "sounds_common", "clicker_scene"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_EQ(std::find(names.begin(), names.end(), "table"), names.end());
+
+  Json fileList = Json::parse(bodies[1]);
+  std::map<std::string, Json> infos;
+  for (const auto& info : fileList["assetbundleFileInfos"]) infos[info["bundleName"]] = info;
+  ASSERT_TRUE(infos.count("sounds_demo"));
+  EXPECT_EQ(infos["sounds_demo"]["fileSize"], bodies[2].size());
+  EXPECT_EQ(infos["sounds_demo"]["hash"], Engine::Md5::Hex(bodies[2]));
+  // The folder's files below its name; the committed file wins over the made one.
+  std::string hello;
+  auto entries = EntriesOf(bodies[2], "Sounds_demo/hello.ogg", &hello);
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Sounds_demo/bye.ogg"), entries.end());
+  EXPECT_EQ(hello, "committed hello");
+  EXPECT_EQ(EntriesOf(bodies[3]), std::vector<std::string>{"bundle.json"});
+
+  EXPECT_EQ(bodies[4], "master_data_online.bytes\t" + Engine::Md5::Hex(bodies[5]) + "\n");
+  EXPECT_EQ(bodies[5], ReadText(folder / "master.bytes"));
+}
+
+TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTheMessageServerIssued) {
+  auto services = Start();
+  std::string access = SignIn(*services, services->SamplePassword())["accessToken"];
+  auto [base, path] = Split(services->ReportServiceUri());
+  // The report service of the services running now (a new start has a new port).
+  auto client = [&] {
+    auto c = std::make_unique<httplib::Client>(Split(services->ReportServiceUri()).first);
+    c->set_ca_cert_path(services->CaFile());
+    c->enable_server_certificate_verification(true);
+    return c;
+  };
+  Json presign{{"profileId", "p-1"},   {"sentence", "I like cats."}, {"program", "talk"}, {"subprogram", "talk1"},
+               {"activityType", "talk_speaking_activity"}, {"lessonNumber", 1}, {"length", 5}};
+  auto refused = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer nope"}}, presign.dump(),
+                                "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 403);
+  auto presigned = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer " + access}}, presign.dump(),
+                                  "application/json");
+  ASSERT_TRUE(presigned && presigned->status == 200);
+  auto [storeBase, storePath] = Split(Json::parse(presigned->body)["url"].get<std::string>());
+  auto stored = client()->Put(storePath, "audio", "audio/mpeg");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->status, 200);
+
+  auto [collectBase, collectPath] = Split(services->DataCollectionUri());
+  httplib::Client collect(collectBase);
+  collect.set_ca_cert_path(services->CaFile());
+  auto event = collect.Post(collectPath, R"({"msgType":5503,"eventName":"unit_open"})", "application/json");
+  ASSERT_TRUE(event);
+
+  services.reset();
+  EXPECT_NE(ReadText(folder / "data/collected/events.jsonl").find(R"("eventName":"unit_open")"), std::string::npos);
+  Json recordings = Json::parse(ReadText(folder / "data/speech/recordings.json"));
+  ASSERT_EQ(recordings.size(), 1u);
+  EXPECT_EQ(recordings[0]["sentence"], "I like cats.");
+  EXPECT_EQ(ReadText(fs::path(folder / "data/speech") / recordings[0]["file"].get<std::string>()), "audio");
+
+  // Listed again after a new start.
+  services = Start();
+  access = SignIn(*services, services->SamplePassword())["accessToken"];
+  auto list = client()->Get(path + "/profile/p-1/speechscore?limit=5", {{"Authorization", "Bearer " + access}});
+  ASSERT_TRUE(list && list->status == 200);
+  Json scores = Json::parse(list->body)["speechScores"];
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0]["sentence"], "I like cats.");
+}
+
+TEST_F(LocalServicesTest, TheAppArgumentsNameEveryAddressAndThePackedContentIsReusedUntilItsSourcesChange) {
+  auto services = Start();
+  std::string arguments = ReadText(folder / "data/lumeno.args");
+  for (const char* option : {"--version-uri https://127.0.0.1:", "--data-collection-uri https://127.0.0.1:",
+                                    "--cdn-list-uri https://127.0.0.1:", "--speech-uri https://127.0.0.1:",
+                                    "--speech-socket-uri ws://127.0.0.1:", "--report-service-uri https://127.0.0.1:",
+                                    "--ca-file ", "--content-settings "})
+    EXPECT_NE(arguments.find(option), std::string::npos) << option;
+  EXPECT_EQ(arguments, services->AppArguments() + "\n");
+  services.reset();
+
+  fs::path bundle = folder / "data/content/sounds_demo";
+  auto packedAt = fs::last_write_time(bundle);
+  services = Start();
+  EXPECT_EQ(fs::last_write_time(bundle), packedAt);
+  services.reset();
+  WriteText(folder / "made/Sounds_demo/bye.ogg", "made bye, longer");
+  services = Start();
+  std::string bye;
+  EntriesOf(ReadText(bundle), "Sounds_demo/bye.ogg", &bye);
+  EXPECT_EQ(bye, "made bye, longer");
+}
+
+TEST_F(LocalServicesTest, AStateFileThatIsNotTheServicesOwnStopsTheStartWithItsPath) {
+  WriteText(folder / "data/state.json", "{\"accounts\": 3}");
+  try {
+    Start();
+    FAIL() << "started on a broken state";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("state.json"), std::string::npos) << e.what();
+  }
+}
+
+TEST(LocalServicesProgramTest, HelpSaysWhatItServes) {
+  FILE* out = ::popen((std::string(LUMENO_SERVICES_BINARY) + " --help").c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  int status = ::pclose(out);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const char* served : {"127.0.0.1", "message server", "parent@example.com", "data-collection",
+                             "content server", "speech-recognition socket", "--data", "--heard"})
+    EXPECT_NE(text.find(served), std::string::npos) << served;
+}
+
+}  // namespace
