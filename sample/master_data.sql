@@ -418,6 +418,33 @@ INSERT INTO ui_text VALUES
   ('SPEECH_ANALYSIS_MENU_SUBPROGRAM', 1, '단계 선택', 'Choose a part', 'Chọn phần', 'Elige una parte', '选择部分', 'Pilih bagian'),
   ('SPEECH_ANALYSIS_MENU_LESSON', 1, '레슨 선택', 'Choose a lesson', 'Chọn bài', 'Elige una lección', '选择课', 'Pilih pelajaran');
 
+-- The navigation bar's menu, its pages, the mode choice and the other apps' popups.
+INSERT INTO ui_text VALUES
+  ('NAVI_MENU_LEARNING_SUMMARY', 1, '학습 요약', 'Learning summary', 'Tóm tắt học tập', 'Resumen de aprendizaje', '学习总结', 'Ringkasan belajar'),
+  ('NAVI_MENU_OUR_CURRICULUM', 1, '커리큘럼 소개', 'Our curriculum', 'Chương trình học', 'Nuestro plan de estudios', '我们的课程', 'Kurikulum kami'),
+  ('NAVI_MENU_LEARNING_GUIDE', 1, '학습 가이드', 'Learning guide', 'Hướng dẫn học', 'Guía de aprendizaje', '学习指南', 'Panduan belajar'),
+  ('NAVI_MENU_MORE_APPS', 1, '다른 앱', 'More apps', 'Ứng dụng khác', 'Más aplicaciones', '更多应用', 'Aplikasi lain'),
+  ('LESSON_PAGE_KEYWORDS', 1, '단어', 'Words', 'Từ vựng', 'Palabras', '单词', 'Kata'),
+  ('MAP_GO_TO_TOP', 1, '맨 위로', 'Top', 'Lên đầu', 'Arriba', '顶部', 'Atas'),
+  ('MODE_SELECT_PLAY', 1, '놀이', 'Play', 'Chơi', 'Jugar', '玩耍', 'Bermain'),
+  ('MODE_SELECT_LEARN', 1, '학습', 'Learn', 'Học', 'Aprender', '学习', 'Belajar'),
+  ('MODE_SELECT_INFO', 1, '놀이: 마을을 돌아다니며 게임을 골라요.\n학습: 레슨을 차례대로 배워요.', 'Play: walk around the town and pick a game.\nLearn: go through the lessons one by one.', 'Chơi: dạo quanh thị trấn và chọn trò chơi.\nHọc: học từng bài một.', 'Jugar: pasea por el pueblo y elige un juego.\nAprender: sigue las lecciones una a una.', '玩耍：在小镇里走走，选一个游戏。\n学习：一课一课地学习。', 'Bermain: jelajahi kota dan pilih permainan.\nBelajar: ikuti pelajaran satu per satu.'),
+  ('OUR_CURRICULUM_TITLE', 1, '커리큘럼 소개', 'Our curriculum', 'Chương trình học của chúng tôi', 'Nuestro plan de estudios', '我们的课程', 'Kurikulum kami'),
+  ('OUR_CURRICULUM_LESSONS', 1, '레슨 {0}개', '{0} lessons', '{0} bài học', '{0} lecciones', '{0} 节课', '{0} pelajaran'),
+  ('LEARNING_GUIDE_TITLE', 1, '학습 가이드', 'Learning guide', 'Hướng dẫn học', 'Guía de aprendizaje', '学习指南', 'Panduan belajar'),
+  ('LEARNING_GUIDE_STEP_1', 1, '레슨 카드를 골라 시작 버튼을 눌러요.', 'Pick a lesson card and press its start button.', 'Chọn một thẻ bài học và nhấn nút bắt đầu.', 'Elige una tarjeta de lección y pulsa su botón de inicio.', '选一张课程卡片，按下开始按钮。', 'Pilih kartu pelajaran lalu tekan tombol mulai.'),
+  ('LEARNING_GUIDE_STEP_2', 1, '레슨 페이지의 그림을 눌러 활동을 해요.', 'Press a picture on the lesson page to play its activity.', 'Nhấn vào một hình trên trang bài học để chơi hoạt động.', 'Pulsa un dibujo de la página de la lección para jugar su actividad.', '按课程页上的图片开始活动。', 'Tekan gambar di halaman pelajaran untuk memainkan aktivitasnya.'),
+  ('LEARNING_GUIDE_STEP_3', 1, '활동을 마치면 별을 받고 다음 활동으로 넘어가요.', 'Finish an activity to earn a star and go on to the next one.', 'Hoàn thành hoạt động để nhận sao và chuyển sang hoạt động tiếp theo.', 'Termina una actividad para ganar una estrella y pasar a la siguiente.', '完成活动就能得到星星，再进入下一个活动。', 'Selesaikan aktivitas untuk mendapat bintang lalu lanjut ke berikutnya.'),
+  ('LEARNING_GUIDE_STEP_4', 1, '학습 요약에서 아이의 학습 기록을 볼 수 있어요.', 'Parents can follow the learning in the learning summary.', 'Phụ huynh có thể theo dõi việc học trong phần tóm tắt học tập.', 'Los padres pueden seguir el aprendizaje en el resumen de aprendizaje.', '家长可以在学习总结中查看学习情况。', 'Orang tua dapat mengikuti belajar anak di ringkasan belajar.'),
+  ('RHYME_LAUNCHER_TITLE', 1, '키보 라임', 'Kivo Rhyme', 'Kivo Rhyme', 'Kivo Rhyme', 'Kivo 韵律', 'Kivo Rhyme'),
+  ('RHYME_LAUNCHER_DETAIL', 1, '노래와 라임으로 소리를 익혀요.', 'Learn the sounds of English with rhymes and songs.', 'Học âm tiếng Anh qua vần và bài hát.', 'Aprende los sonidos del inglés con rimas y canciones.', '通过韵律和歌曲学习英语发音。', 'Belajar bunyi bahasa Inggris lewat rima dan lagu.'),
+  ('ZENTRI_LAUNCHER_TITLE', 1, '키보 젠트리', 'Kivo Zentri', 'Kivo Zentri', 'Kivo Zentri', 'Kivo Zentri', 'Kivo Zentri'),
+  ('ZENTRI_LAUNCHER_DETAIL', 1, '숫자, 색깔, 모양을 놀이로 배워요.', 'Play with numbers, colours and shapes.', 'Chơi với số, màu sắc và hình dạng.', 'Juega con números, colores y formas.', '和数字、颜色、形状一起玩。', 'Bermain dengan angka, warna, dan bentuk.'),
+  ('BOOKS_LAUNCHER_TITLE', 1, '키보 북스', 'Kivo Books', 'Kivo Books', 'Kivo Books', 'Kivo 图书', 'Kivo Books'),
+  ('BOOKS_LAUNCHER_DETAIL', 1, '그림책을 함께 읽어요.', 'Read picture books together.', 'Cùng đọc sách tranh.', 'Lee libros ilustrados en compañía.', '一起读绘本。', 'Membaca buku bergambar bersama.'),
+  ('SONGS_LAUNCHER_TITLE', 1, '키보 송스', 'Kivo Songs', 'Kivo Songs', 'Kivo Songs', 'Kivo 儿歌', 'Kivo Songs'),
+  ('SONGS_LAUNCHER_DETAIL', 1, '노래를 따라 부르며 영어를 배워요.', 'Sing along and learn English.', 'Hát theo và học tiếng Anh.', 'Canta y aprende inglés.', '跟着唱歌学英语。', 'Bernyanyi bersama dan belajar bahasa Inggris.');
+
 -- The profile forms' and birth pickers' texts.
 INSERT INTO ui_text VALUES
   ('POPUP_SUCCESSED_CREATE_PROFILE', 1, '이 프로필을 만들까요?', 'Create this profile?', 'Tạo hồ sơ này?', '¿Crear este perfil?', '要创建这个档案吗？', 'Buat profil ini?'),

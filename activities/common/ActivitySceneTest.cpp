@@ -3,7 +3,9 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/RecordingManagerTest.h"
@@ -176,6 +178,16 @@ bool StepUntil(const std::function<bool()>& done, float seconds) {
     Engine::Runtime::Step(kFrame);
   }
   return done();
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    Engine::Runtime::Step(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 Engine::Vector2 At(const Engine::GameObject* object) { return Engine::ScreenPointOf(object).value(); }

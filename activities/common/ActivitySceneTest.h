@@ -122,6 +122,11 @@ void RecordRootCalls(std::vector<std::string>& calls, bool stopDelay = false);
 // Steps frames until `done` holds; false after `seconds` of game time.
 bool StepUntil(const std::function<bool()>& done, float seconds = 60);
 
+// For what another thread finishes (an exchange with a server on 127.0.0.1): frames with the
+// clock standing, a millisecond of real time apart, until `done` holds; false after a minute of
+// real time.
+bool WaitUntil(const std::function<bool()>& done);
+
 Engine::Vector2 At(const Engine::GameObject* object);
 
 // Pressed, moved there in four frames, released.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/components/TutorialHands.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 
@@ -35,7 +37,11 @@ Engine::Animator* TriggerAnimator(GameObject* object, std::string name,
   return animator;
 }
 
-Engine::Button* BackButton(Transform* parent) { return Button("BackButton", parent, {-450, 200}, {80, 80}); }
+Engine::Button* BackButton(Transform* parent) {
+  auto* button = Button("BackButton", parent, {-450, 200}, {80, 80});
+  EngineCore::UI::Theme::SetIcon(button, EngineCore::UI::Theme::Icon::Back);
+  return button;
+}
 
 LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   auto* gauge =
@@ -51,6 +57,13 @@ TutorialHands* TutorialHandMarks(Transform* parent, Vector2 startPlace, Vector2 
   auto* end = Image("TutorialEnd", handRoot, endPlace, {20, 20});
   auto* hand = Image("Hand", start->transform(), {}, {60, 60});
   for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  // The marks only say where the hand goes; the hand points with its fingertip at the mark.
+  for (auto* mark : {start, end}) {
+    EngineCore::UI::Theme::MarkPlain(mark);
+    mark->SetColor(Engine::Color::clear());
+  }
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  hand->rectTransform()->SetPivot({0.2f, 0.85f});
   hand->gameObject()->SetActive(false);
   hands->startObject = start->transform();
   hands->destinationObject = end->transform();

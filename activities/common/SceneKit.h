@@ -58,6 +58,7 @@ using EngineCore::UI::SceneBuilders::Canvas;
 using EngineCore::UI::SceneBuilders::EnsureEventSystem;
 using EngineCore::UI::SceneBuilders::Image;
 using EngineCore::UI::SceneBuilders::Rect;
+using EngineCore::UI::SceneBuilders::ScreenInUnits;
 using EngineCore::UI::SceneBuilders::Text;
 
 // The activity's back button at the top left ("BackButton").

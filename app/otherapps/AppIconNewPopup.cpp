@@ -6,6 +6,8 @@
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -80,11 +82,14 @@ void AppIconNewPopup::BuildScene(Engine::Scene) {
   // Two variants: a large panel and a compact one.
   const Engine::Vector2 sizes[] = {{1200, 800}, {900, 600}};
   for (int i = 0; i < 2; ++i) {
-    auto* rect = MakeRect(Engine::Format("Panel{0}", i + 1), root, {0, 0}, sizes[i]);
+    auto* rect = MakePanel(Engine::Format("Panel{0}", i + 1), root, {0, 0}, sizes[i])->rectTransform();
     auto* content = rect->gameObject()->AddComponent<AppIconPanel>();
     content->titleText = MakeText("TitleText", rect, {0, sizes[i].y / 2 - 80}, {sizes[i].x - 100, 80}, 44);
     content->detailText = MakeText("DetailText", rect, {0, 0}, {sizes[i].x - 100, 240}, 32);
     content->iconImg = MakeImage("Icon", rect, {0, 160}, {160, 160});
+    // Shown until the app's own icon replaces it.
+    content->iconImg->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+    content->iconImg->SetColor(EngineCore::UI::Theme::kAccent);
     auto* ok = MakeButton("OkButton", rect, {180, -sizes[i].y / 2 + 90}, {300, 100}, "OK");
     auto* close = MakeButton("CloseButton", rect, {-180, -sizes[i].y / 2 + 90}, {300, 100}, "X");
     Engine::Ref<AppIconPanel> target(content);

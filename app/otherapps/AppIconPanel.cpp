@@ -5,7 +5,10 @@ void AppIconPanel::SetAppIconPanel(const std::string& title, const std::string& 
                                    std::function<void()> onClose) {
   if (titleText && !title.empty()) titleText->SetText(title);
   if (detailText && !detail.empty()) detailText->SetText(detail);
-  if (iconImg && icon) iconImg->SetSprite(std::move(icon));
+  if (iconImg && icon) {
+    iconImg->SetSprite(std::move(icon));
+    iconImg->SetColor(Engine::Color::white());
+  }
   OnOk = std::move(onOk);
   OnClose = std::move(onClose);
 }

@@ -94,6 +94,8 @@ void RewardPopupScene::BuildScene(Engine::Scene) {
   auto* panel = MakePanel("Popup", root, {0, 0}, {1200, 800})->rectTransform();
   auto* popup = root->gameObject()->AddComponent<RewardPopupScene>();
   popup->objPopup = panel->gameObject();
+  // The popup opens to the lesson end's fanfare.
+  popup->bgAudio = ::Resources::Load<Engine::AudioClip>("Sounds/common_learn_end_fanfare");
   popup->thumbnailImage = MakeImage("Thumbnail", panel, {0, -60}, {480, 270});
   popup->programText = MakeText("ProgramText", panel, {0, 300}, {1000, 80}, 48);
   popup->titleText = MakeText("TitleText", panel, {0, 180}, {1000, 80}, 40);

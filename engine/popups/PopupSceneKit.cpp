@@ -1,5 +1,6 @@
 #include "engine/popups/PopupSceneKit.h"
 
+#include "engine/widgets/SceneBuilders.h"
 #include "engine/widgets/Theme.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -15,13 +16,17 @@ Engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder) {
   canvas->sortingOrder = sortingOrder;
   canvas->overrideSorting = true;
   root->AddComponent<Engine::GraphicRaycaster>();
+  EngineCore::UI::SceneBuilders::ScaleWithScreen(canvas, kLayoutSize);
+  EngineCore::UI::Theme::AddBackdrop(canvas);
   auto* dim = MakeImage("Dim", rect, {0, 0}, {0, 0});
   auto* dimRect = dim->rectTransform();
   dimRect->SetAnchorMin({0, 0});
   dimRect->SetAnchorMax({1, 1});
   dimRect->SetSizeDelta({0, 0});
   dimRect->SetAnchoredPosition({0, 0});
-  dim->SetColor({0, 0, 0, 0.5f});
+  EngineCore::UI::Theme::MarkPlain(dim);
+  // A scene's own canvas has nothing beneath it to dim; it still takes the touches.
+  dim->SetColor({0, 0, 0, sortingOrder > 0 ? 0.5f : 0.0f});
   return rect;
 }
 

@@ -14,9 +14,13 @@ namespace PopupSceneKit {
 
 // The sorting order of popup canvases: above every screen of the app.
 inline constexpr int kPopupSortingOrder = 100;
+// The screen these canvases are laid out on, in canvas units (scaled to the real screen as the
+// scene builders' canvases are).
+inline constexpr Engine::Vector2 kLayoutSize{1920, 1080};
 
-// A root object named `name` with an overlay canvas, a raycaster and a full-screen dimmer "Dim"
-// that takes the touches the popup does not.
+// A root object named `name` with an overlay canvas scaled to kLayoutSize, a raycaster, the theme's
+// backdrop (shown only when nothing is drawn beneath) and a full-screen dimmer "Dim" that takes the
+// touches the popup does not (see-through at a sorting order of 0 or below: a scene's own canvas).
 Engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder = kPopupSortingOrder);
 Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                 Engine::Vector2 size);

@@ -1,10 +1,12 @@
 #include "engine/widgets/SceneBuilders.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/widgets/Theme.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/GraphicRaycaster.h"
 
 namespace EngineCore::UI::SceneBuilders {
@@ -20,12 +22,32 @@ void EnsureEventSystem() {
   system->AddComponent<Engine::StandaloneInputModule>();
 }
 
+void ScaleWithScreen(Engine::Canvas* canvas, Vector2 layoutSize) {
+  if (!canvas) return;
+  auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
+  if (!scaler) scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
+  scaler->uiScaleMode = Engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = layoutSize;
+  // The smaller of the two ratios: the side the layout meets first fills the screen.
+  scaler->screenMatchMode = Engine::ScreenMatchMode::Expand;
+  scaler->Apply();
+}
+
+Vector2 ScreenInUnits(Vector2 layoutSize) {
+  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  if (w <= 0 || h <= 0 || layoutSize.x <= 0 || layoutSize.y <= 0) return {w, h};
+  float factor = std::min(w / layoutSize.x, h / layoutSize.y);
+  return {w / factor, h / factor};
+}
+
 Engine::Canvas* Canvas(std::string name) {
   EnsureEventSystem();
   auto* object = GameObject::Create(std::move(name));
   object->AddComponent<Engine::RectTransform>();
   auto* canvas = object->AddComponent<Engine::Canvas>();
   object->AddComponent<Engine::GraphicRaycaster>();
+  ScaleWithScreen(canvas, kLayoutSize);
+  Theme::AddBackdrop(canvas);
   return canvas;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Builders of scenes made by code: an overlay canvas with its hit tester and event system, and
 // rectangles, images, texts and buttons under named objects, placed from the parent's centre.
+// Scenes made with them are laid out on a screen of kLayoutSize units, which the canvas scales
+// to the real screen.
 //
 //   auto* canvas = SceneBuilders::Canvas("Canvas");
 //   auto* panel = SceneBuilders::Rect("QuestionPanel", canvas->transform());
@@ -16,9 +18,20 @@
 
 namespace EngineCore::UI::SceneBuilders {
 
+// The screen the scenes made with these builders are laid out on, in canvas units.
+inline constexpr Engine::Vector2 kLayoutSize{1000, 500};
+
+// The canvas scaled so that a layout of `layoutSize` units stays whole and fills the screen along
+// the side it meets first: on screens no wider than the layout its width fills the screen's (the
+// canvas grows taller, as on 16:9 and 4:3), on wider ones its height does.
+void ScaleWithScreen(Engine::Canvas* canvas, Engine::Vector2 layoutSize);
+// The screen in the units of a canvas scaled so (what a full-screen rectangle of it measures).
+Engine::Vector2 ScreenInUnits(Engine::Vector2 layoutSize = kLayoutSize);
+
 // The event system with its input module, when the scene has none yet.
 void EnsureEventSystem();
-// A screen-space overlay canvas on a root object, with its hit tester.
+// A screen-space overlay canvas on a root object, with its hit tester, scaled to kLayoutSize and
+// standing on the theme's backdrop (Theme::AddBackdrop).
 Engine::Canvas* Canvas(std::string name);
 // A child with a rectangle of `size` centred `position` from its parent's centre.
 Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},

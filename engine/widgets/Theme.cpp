@@ -1,13 +1,17 @@
 #include "engine/widgets/Theme.h"
 
 #include "engine/widgets/ContrastingLabel.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/SceneBackdrop.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
+#include <mutex>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
@@ -26,12 +30,41 @@ float Linear(float channel) {
 
 // Generated sprites by their colour bytes: the same fill shares one texture. Each one's bytes are
 // kept by the sprite too, for the labels that ask every frame what fill lies behind them.
+// Drawn sprites by name, and those that are no fill (pictures labels do not sit on).
 using SpriteKey = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>;
 struct GeneratedSprites {
   std::map<SpriteKey, std::shared_ptr<Engine::Sprite>> byKey;
   std::unordered_map<const Engine::Sprite*, SpriteKey> keyOf;
+  std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> drawn;
+  std::unordered_set<const Engine::Sprite*> pictures;
+  std::shared_ptr<Engine::Sprite> plain;
 };
 Engine::PerWorld<GeneratedSprites> sprites;
+
+SpriteKey KeyOf(Color fill) {
+  Engine::Color32 bytes(fill);
+  return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+// The pixels of drawn pictures, painted once per process: they never change once made.
+struct Painted {
+  int width = 0, height = 0;
+  std::vector<Engine::Color32> pixels;
+};
+std::shared_ptr<const Painted> PaintOnce(const std::string& name, int width, int height,
+                                         const std::function<void(PixelPainter&)>& draw) {
+  static std::mutex lock;
+  static std::unordered_map<std::string, std::shared_ptr<const Painted>> painted;
+  {
+    std::lock_guard guard(lock);
+    if (auto found = painted.find(name); found != painted.end()) return found->second;
+  }
+  PixelPainter painter(width, height);
+  if (draw) draw(painter);
+  auto made = std::make_shared<Painted>(Painted{width, height, painter.Pixels()});
+  std::lock_guard guard(lock);
+  return painted.emplace(name, std::move(made)).first->second;
+}
 
 }  // namespace
 
@@ -52,7 +85,7 @@ Color LabelColorOn(Color background) {
 
 std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
   Engine::Color32 bytes(fill);
-  SpriteKey key{bytes.r, bytes.g, bytes.b, bytes.a};
+  SpriteKey key = KeyOf(fill);
   auto& slot = sprites->byKey[key];
   if (slot) return slot;
   constexpr int kSize = 2 * kCornerRadius + 4;
@@ -79,6 +112,102 @@ std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
   return slot;
 }
 
+std::shared_ptr<Engine::Sprite> DrawnSprite(const std::string& name, int width, int height,
+                                            const std::function<void(PixelPainter&)>& draw, Engine::Vector4 border,
+                                            std::optional<Color> fill) {
+  auto& slot = sprites->drawn[name];
+  if (slot) return slot;
+  auto painted = PaintOnce(name, width, height, draw);
+  auto texture = Engine::Texture2D::Create(painted->width, painted->height, Engine::TextureFormat::RGBA32, false);
+  texture->wrapMode = Engine::TextureWrapMode::Clamp;
+  texture->SetPixels32(painted->pixels);
+  texture->Apply(false);
+  slot = Engine::Sprite::Create(texture,
+                                Engine::Rect(0, 0, static_cast<float>(painted->width), static_cast<float>(painted->height)),
+                                {0.5f, 0.5f}, 100.0f, border);
+  if (fill)
+    sprites->keyOf[slot.get()] = KeyOf(*fill);
+  else
+    sprites->pictures.insert(slot.get());
+  return slot;
+}
+
+bool IsThemeSprite(const Engine::Sprite* sprite) {
+  if (!sprite) return false;
+  const auto& s = *sprites;
+  return s.keyOf.count(sprite) || s.pictures.count(sprite) || sprite == s.plain.get();
+}
+
+std::shared_ptr<Engine::Sprite> PlainSprite() {
+  auto& plain = sprites->plain;
+  if (!plain) {
+    auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, false);
+    std::vector<Engine::Color32> white(16, Engine::Color32(255, 255, 255, 255));
+    texture->SetPixels32(white);
+    texture->Apply(false);
+    plain = Engine::Sprite::Create(texture, Engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 100.0f);
+  }
+  return plain;
+}
+
+void MarkPlain(Engine::Image* image) {
+  if (image) image->SetSprite(PlainSprite());
+}
+
+bool IsPlain(const Engine::Image* image) {
+  return image && image->sprite() && image->sprite() == sprites->plain;
+}
+
+std::shared_ptr<Engine::Sprite> BackdropSprite() {
+  // Small and smooth: stretched over any screen, it stays soft.
+  constexpr int kWidth = 480, kHeight = 270;
+  return DrawnSprite(
+      "theme/backdrop", kWidth, kHeight,
+      [](PixelPainter& p) {
+        const Color sky{0.2f, 0.286f, 0.498f, 1};  // #33497F
+        p.VerticalGradient(kBackground, sky);
+        // Stars: a fixed scatter, softly glowing.
+        const Engine::Vector2 stars[] = {{40, 240}, {92, 214}, {150, 252}, {205, 226}, {262, 248}, {318, 205},
+                                         {36, 180}, {118, 170}, {236, 186}, {300, 168}, {420, 250}, {452, 196},
+                                         {178, 196}, {70, 130}, {388, 150}, {344, 238}};
+        int i = 0;
+        for (auto star : stars) {
+          float size = 1.2f + static_cast<float>(i++ % 3) * 0.6f;
+          p.Circle(star, size * 2.2f, {1, 0.95f, 0.75f, 0.12f});
+          p.Circle(star, size, {1, 0.95f, 0.75f, 0.8f});
+        }
+        // A crescent moon.
+        p.Circle({400, 214}, 18, {1, 0.94f, 0.72f, 1});
+        p.Circle({410, 221}, 16, Color::Lerp(kBackground, sky, 221.0f / (kHeight - 1)));
+        // Soft clouds.
+        for (auto [x, y, w] : {std::tuple{120.0f, 120.0f, 60.0f}, {330.0f, 110.0f, 48.0f}}) {
+          p.Ellipse({x, y}, {w, 12}, {1, 1, 1, 0.05f});
+          p.Ellipse({x + w * 0.3f, y + 8}, {w * 0.5f, 12}, {1, 1, 1, 0.05f});
+        }
+        // Rolling hills, the far ones lighter.
+        p.Ellipse({110, -30}, {220, 100}, {0.165f, 0.255f, 0.420f, 1});
+        p.Ellipse({400, -40}, {200, 110}, {0.150f, 0.235f, 0.392f, 1});
+        p.Ellipse({260, -90}, {300, 120}, {0.125f, 0.196f, 0.337f, 1});
+      },
+      {}, kBackground);
+}
+
+Engine::Image* AddBackdrop(Engine::Canvas* canvas) {
+  if (!canvas) return nullptr;
+  auto* object = Engine::GameObject::Create("ThemeBackdrop", canvas->transform());
+  auto* rect = object->AddComponent<Engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetAsFirstSibling();
+  auto* image = object->AddComponent<Engine::Image>();
+  image->SetSprite(BackdropSprite());
+  image->raycastTarget = false;
+  object->AddComponent<SceneBackdrop>();
+  return image;
+}
+
 namespace {
 
 // The fill an image shows: a generated sprite's colour, else the image's own.
@@ -91,6 +220,8 @@ std::optional<Color> FillOf(const Engine::GameObject* object) {
       const SpriteKey& key = found->second;
       return Color(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
     }
+    // An icon or a character lies on the fill beneath it.
+    if (sprites->pictures.count(sprite.get())) return std::nullopt;
   }
   return image->color();
 }

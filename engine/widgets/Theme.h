@@ -8,14 +8,22 @@
 // A styled image keeps a white colour: the fill is in the sprite's pixels, so a picture set on
 // the image later shows untinted.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Math.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+namespace EngineCore::UI {
+class PixelPainter;
+}
 
 namespace EngineCore::UI::Theme {
 
@@ -41,6 +49,30 @@ Engine::Color LabelColorOn(Engine::Color background);
 
 // A rounded rectangle in `fill`, 9-sliced so its corners keep their size; one per colour and world.
 std::shared_ptr<Engine::Sprite> RoundedSprite(Engine::Color fill);
+
+// A picture drawn by code, `width` × `height` pixels, under a name unique to it: `draw` paints it
+// once per process, its sprite is made once per world. A drawn picture is no fill that labels sit
+// on (FillBehind looks past it) unless `fill` says which colour it stands for.
+std::shared_ptr<Engine::Sprite> DrawnSprite(const std::string& name, int width, int height,
+                                            const std::function<void(PixelPainter&)>& draw,
+                                            Engine::Vector4 border = {}, std::optional<Engine::Color> fill = {});
+// Whether the sprite is one the theme made (rounded, drawn, plain or the backdrop).
+bool IsThemeSprite(const Engine::Sprite* sprite);
+
+// A plain panel is an image meant to show as a flat colour (a dimmer, a bar, a swatch), not a
+// placeholder for a picture: MarkPlain gives it the theme's plain sprite, which draws as the
+// image's colour, and IsPlain tells such an image from one still waiting for its picture.
+std::shared_ptr<Engine::Sprite> PlainSprite();
+void MarkPlain(Engine::Image* image);
+bool IsPlain(const Engine::Image* image);
+
+// The theme's backdrop: an evening sky over hills in the background's colours, standing for
+// kBackground behind labels.
+std::shared_ptr<Engine::Sprite> BackdropSprite();
+// A child "ThemeBackdrop" of the canvas, first under it and stretched over it, shown while nothing
+// else is drawn beneath the canvas (SceneBackdrop): scenes with no background picture of their own
+// stand on the theme's sky instead of a bare screen.
+Engine::Image* AddBackdrop(Engine::Canvas* canvas);
 
 // What a child of `parent` is drawn on: the fill of the nearest image above it (a generated
 // sprite's fill, else the image's colour), or the screen's background when none is.

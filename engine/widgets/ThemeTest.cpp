@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/SceneBuilders.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -66,12 +69,20 @@ TEST_F(ThemeSceneTest, ButtonsAreRoundedInTheirFillWithTheirLabelsInContrast) {
 
   Engine::Compositor screen(400, 200);
   screen.RenderScreen();
-  // The centre in the fill, the very corner left clear.
+  // The centre in the fill, the very corner left clear: there the screen shows what it shows
+  // without the button.
   Engine::Color32 fill(Theme::kAccent);
   auto centre = screen.GetPixel(200, 100);
   EXPECT_EQ(centre.r, fill.r);
   EXPECT_EQ(centre.g, fill.g);
-  EXPECT_EQ(screen.GetPixel(101, 51), screen.GetPixel(0, 0));
+  Engine::Vector3 corners[4];
+  button->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+  int cornerX = static_cast<int>(corners[0].x) + 1, cornerY = static_cast<int>(corners[0].y) + 1;
+  button->gameObject()->SetActive(false);
+  Engine::Compositor without(400, 200);
+  without.RenderScreen();
+  EXPECT_EQ(screen.GetPixel(cornerX, cornerY), without.GetPixel(cornerX, cornerY));
+  button->gameObject()->SetActive(true);
   // One sprite per fill.
   EXPECT_EQ(Theme::RoundedSprite(Theme::kAccent), Theme::RoundedSprite(Theme::kAccent));
   EXPECT_NE(Theme::RoundedSprite(Theme::kAccent), Theme::RoundedSprite(Theme::kPanel));
@@ -145,6 +156,153 @@ TEST_F(ThemeSceneTest, AKeptLookAnswersAsAFreshOneAfterEveryChange) {
     EXPECT_EQ(Engine::Color32(fresh), Engine::Color32(change.expected)) << change.name;
     EXPECT_EQ(Engine::Color32(Theme::FillBehind(label, kept)), Engine::Color32(fresh)) << change.name;
   }
+}
+
+TEST_F(ThemeSceneTest, KitCanvasesLayTheirScenesOutOnTheLayoutScreen) {
+  struct Case {
+    int width, height;
+    Engine::Vector2 units;
+  };
+  // The layout's width fills screens up to 2:1, its height wider ones; the canvas grows along the other.
+  for (auto [width, height, units] : {Case{1000, 500, {1000, 500}}, Case{1920, 1080, {1000, 562.5f}},
+                                      Case{1024, 768, {1000, 750}}, Case{2340, 1080, {1083.33f, 500}}}) {
+    Engine::Screen::SetResolution(width, height);
+    Step();
+    auto rect = canvas->GetComponent<Engine::RectTransform>()->rect();
+    EXPECT_NEAR(rect.width, units.x, 0.05f) << width << " x " << height;
+    EXPECT_NEAR(rect.height, units.y, 0.05f) << width << " x " << height;
+    EXPECT_NEAR(Build::ScreenInUnits().x, units.x, 0.05f) << width << " x " << height;
+    EXPECT_NEAR(Build::ScreenInUnits().y, units.y, 0.05f) << width << " x " << height;
+  }
+}
+
+TEST_F(ThemeSceneTest, IconsAreWhiteGlyphsEachItsOwn) {
+  const Theme::Icon icons[] = {Theme::Icon::Home,    Theme::Icon::Menu,  Theme::Icon::Profile,
+                               Theme::Icon::Settings, Theme::Icon::LearningSummary, Theme::Icon::Close,
+                               Theme::Icon::Back,    Theme::Icon::Next,  Theme::Icon::Play,
+                               Theme::Icon::Record,  Theme::Icon::Restart, Theme::Icon::Star};
+  std::vector<std::vector<Engine::Color32>> seen;
+  for (auto icon : icons) {
+    auto sprite = Theme::IconSprite(icon);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite, Theme::IconSprite(icon));
+    EXPECT_TRUE(Theme::IsIcon(sprite.get()));
+    auto pixels = sprite->texture()->GetPixels32();
+    int inked = 0;
+    for (auto p : pixels)
+      if (p.a > 128) {
+        ++inked;
+        EXPECT_EQ(p.r, 255);
+      }
+    // A glyph: neither empty nor a filled square.
+    float share = static_cast<float>(inked) / static_cast<float>(pixels.size());
+    EXPECT_GT(share, 0.08f) << static_cast<int>(icon);
+    EXPECT_LT(share, 0.7f) << static_cast<int>(icon);
+    for (const auto& other : seen) EXPECT_NE(other, pixels) << static_cast<int>(icon);
+    seen.push_back(std::move(pixels));
+  }
+  EXPECT_FALSE(Theme::IsIcon(Theme::RoundedSprite(Theme::kButton).get()));
+  // The pointing hand reads on light and dark alike: white, ringed by dark ink.
+  int white = 0, dark = 0;
+  for (auto p : Theme::PointingHandSprite()->texture()->GetPixels32())
+    if (p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255)
+      ++white;
+    else if (p.a == 255 && p.r < 64 && p.g < 64 && p.b < 64)
+      ++dark;
+  EXPECT_GT(white, 1000);
+  EXPECT_GT(dark, 500);
+}
+
+TEST_F(ThemeSceneTest, AnIconOnAButtonSitsInItsMiddleInTheLabelsInk) {
+  for (Color fill : {Theme::kButton, Theme::kLightPanel}) {
+    auto* button = Build::Button("Home", canvas->transform(), {0, 0}, {200, 100});
+    Theme::StyleButton(button, fill);
+    auto* icon = Theme::SetIcon(button, Theme::Icon::Home);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->gameObject()->name(), "Icon");
+    EXPECT_EQ(icon->transform()->parent(), button->transform());
+    EXPECT_FALSE(icon->raycastTarget);
+    EXPECT_EQ(icon->rectTransform()->sizeDelta(), (Engine::Vector2{60, 60}));
+    EXPECT_EQ(Engine::Color32(icon->color()), Engine::Color32(Theme::LabelColorOn(fill)));
+    // Asked again, the same child shows the new icon.
+    EXPECT_EQ(Theme::SetIcon(button, Theme::Icon::Back), icon);
+    EXPECT_EQ(icon->sprite(), Theme::IconSprite(Theme::Icon::Back));
+    // A label over the icon still sits on the button's fill.
+    auto* label = Build::Text("Label", button->transform(), {0, 0}, {100, 40});
+    EXPECT_EQ(Engine::Color32(Theme::FillBehind(label)), Engine::Color32(fill));
+    Engine::DestroyImmediate(button->gameObject());
+  }
+}
+
+TEST_F(ThemeSceneTest, CharactersAreDrawnInTwoPosesEachInItsOwnColours) {
+  ASSERT_GE(Theme::CharacterNames().size(), 9u);
+  std::vector<Engine::Color32> middles;
+  for (const auto& name : Theme::CharacterNames()) {
+    auto greeting = Theme::CharacterSprite(name, Theme::CharacterPose::Greeting);
+    auto cheering = Theme::CharacterSprite(name, Theme::CharacterPose::Cheering);
+    ASSERT_NE(greeting, nullptr) << name;
+    ASSERT_NE(cheering, nullptr) << name;
+    EXPECT_NE(greeting, cheering) << name;
+    EXPECT_EQ(greeting->texture()->width() * 4, greeting->texture()->height() * 3) << name;
+    EXPECT_NE(greeting->texture()->GetPixels32(), cheering->texture()->GetPixels32()) << name;
+    // The body's colour, below the belly's side: unlike every other character's.
+    auto body = greeting->texture()->GetPixel(80, 130);
+    Engine::Color32 middle(body);
+    EXPECT_EQ(middle.a, 255) << name;
+    for (auto other : middles) EXPECT_NE(other, middle) << name;
+    middles.push_back(middle);
+    // The frame's sprite names reach the same pictures.
+    EXPECT_EQ(Theme::CharacterPicture("Sequence/" + name + "_intro"), greeting) << name;
+    EXPECT_EQ(Theme::CharacterPicture("Sequence/" + name + "_outro"), cheering) << name;
+  }
+  EXPECT_EQ(Theme::CharacterPicture("cat_kesh"), Theme::CharacterSprite("kesh"));
+  EXPECT_EQ(Theme::CharacterPicture("KIVO"), Theme::CharacterSprite("kivo"));
+  for (const char* unknown : {"", "nobody", "Sequence/", "_outro", "kivo_outro_outro"})
+    EXPECT_EQ(Theme::CharacterPicture(unknown), nullptr) << unknown;
+}
+
+TEST_F(ThemeSceneTest, DrawnSpritesArePaintedOncePerProcessAndMadeOncePerWorld) {
+  static int draws = 0;
+  auto draw = [](EngineCore::UI::PixelPainter& p) {
+    ++draws;
+    p.Circle({8, 8}, 6, {1, 0, 0, 1});
+  };
+  int before = draws;
+  auto first = Theme::DrawnSprite("test/dot", 16, 16, draw);
+  EXPECT_EQ(Theme::DrawnSprite("test/dot", 16, 16, draw), first);
+  EXPECT_TRUE(Theme::IsThemeSprite(first.get()));
+  // A picture is no fill: a label on it sits on what is beneath.
+  auto* back = Build::Image("Back", canvas->transform(), {0, 0}, {300, 150});
+  Theme::StylePanel(back, Theme::kAccent);
+  auto* dot = Build::Image("Dot", back->transform(), {0, 0}, {100, 100});
+  dot->SetSprite(first);
+  auto* label = Build::Text("Label", dot->transform(), {0, 0}, {60, 30});
+  EXPECT_EQ(Engine::Color32(Theme::FillBehind(label)), Engine::Color32(Theme::kAccent));
+  // A new world makes its own sprite from the pixels painted before.
+  TestWorld::SetUp();
+  auto again = Theme::DrawnSprite("test/dot", 16, 16, draw);
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(again->texture()->GetPixel(8, 8), (Color{1, 0, 0, 1}));
+  EXPECT_LE(draws - before, 1);
+}
+
+TEST_F(ThemeSceneTest, PlainPanelsDrawInTheirColourAndAreToldFromPicturesStillMissing) {
+  auto* plain = Build::Image("Plain", canvas->transform(), {0, 0}, {200, 100});
+  auto* missing = Build::Image("Missing", canvas->transform(), {0, 150}, {100, 50});
+  Theme::MarkPlain(plain);
+  plain->SetColor({0, 0.5f, 0, 1});
+  EXPECT_TRUE(Theme::IsPlain(plain));
+  EXPECT_FALSE(Theme::IsPlain(missing));
+  EXPECT_FALSE(Theme::IsPlain(nullptr));
+  EXPECT_TRUE(Theme::IsThemeSprite(Theme::PlainSprite().get()));
+  auto* label = Build::Text("Label", plain->transform(), {0, 0}, {60, 30});
+  EXPECT_EQ(Engine::Color32(Theme::FillBehind(label)), Engine::Color32(Color{0, 0.5f, 0, 1}));
+  Engine::Compositor screen(400, 200);
+  screen.RenderScreen();
+  auto shown = screen.GetPixel(200, 100);
+  EXPECT_EQ(shown.r, 0);
+  EXPECT_NEAR(shown.g, 128, 1);
+  EXPECT_EQ(shown.b, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -165,9 +166,13 @@ void SequenceManager::Start() {
   if (s.o_TitleText) sequenceType = SequenceType::FunExercise;
   index_ = static_cast<int>(s.charIdx);
   if (index_ < static_cast<int>(characterResInfos.size())) {
-    for (int pose = 0; pose < 2; ++pose)
-      character_[static_cast<std::size_t>(pose)] =
-          ::Resources::Load<Engine::Sprite>(characterResInfos[static_cast<std::size_t>(index_)].path[pose]);
+    for (int pose = 0; pose < 2; ++pose) {
+      const std::string& path = characterResInfos[static_cast<std::size_t>(index_)].path[pose];
+      auto& sprite = character_[static_cast<std::size_t>(pose)];
+      sprite = ::Resources::Load<Engine::Sprite>(path);
+      // Without a picture of its own the character is the theme's drawing of it.
+      if (!sprite) sprite = EngineCore::UI::Theme::CharacterPicture(path);
+    }
   }
   if (scorePopup) {
     scorePopup->HideAll();

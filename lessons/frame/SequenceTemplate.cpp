@@ -1,6 +1,8 @@
 // The frame's template, built by code with the names the frame and its popup look up.
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/FontAsset.h"
@@ -8,6 +10,7 @@
 
 namespace {
 
+namespace Theme = EngineCore::UI::Theme;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
@@ -15,13 +18,21 @@ using PopupSceneKit::MakeText;
 SequencePopup* BuildPopup(Engine::Transform* parent) {
   auto* root = MakeRect("SequencePopup", parent, {0, 0}, {900, 700});
   auto* popup = root->gameObject()->AddComponent<SequencePopup>();
-  popup->frame = MakeImage("frame", root, {0, 0}, {900, 700})->gameObject();
+  auto* frame = MakeImage("frame", root, {0, 0}, {900, 700});
+  Theme::StylePanel(frame, Theme::kPanel);
+  popup->frame = frame->gameObject();
   popup->reactText = MakeText("reactText", root, {0, -250}, {800, 80}, 40);
   auto* stars = MakeRect("stars", root, {0, 250}, {600, 150});
-  for (int i = 0; i < 3; ++i)
-    MakeImage("star_" + std::to_string(i), stars, {-200.0f + 200.0f * i, 0}, {150, 150});
+  for (int i = 0; i < 3; ++i) {
+    auto* star = MakeImage("star_" + std::to_string(i), stars, {-200.0f + 200.0f * i, 0}, {150, 150});
+    star->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+    star->SetColor(Theme::kAccent);
+  }
   popup->starsTr = stars;
-  popup->newRecord = MakeImage("newRecord", root, {350, 250}, {150, 150})->gameObject();
+  auto* badge = MakeImage("newRecord", root, {350, 250}, {150, 150});
+  Theme::StylePanel(badge, Theme::kAccent);
+  MakeText("Text", badge->transform(), {0, 0}, {140, 80}, 40, "NEW")->alignment = Engine::TextAnchor::MiddleCenter;
+  popup->newRecord = badge->gameObject();
 
   auto* score = MakeRect("scoreTr", root, {0, 0}, {800, 300});
   MakeText("score", score, {0, 50}, {400, 120}, 80);
@@ -51,13 +62,21 @@ Engine::GameObject* BuildFrame(Engine::Transform* parent) {
   // Made switched off, so that the frame wakes only once its parts are set.
   root->gameObject()->SetActive(false);
   auto* background = MakeImage("Background", root, {0, 0}, {2560, 1440});
+  Theme::MarkPlain(background);
   background->SetColor({0, 0, 0, 0});
   // The character stands left of its place (its right edge there), the bubble and the buttons
   // to its right, so none of them lies over another.
   auto* character = MakeImage("Character", root, {-1300, 0}, {600, 800});
   character->rectTransform()->SetPivot({1, 0.5f});
   auto* bubble = MakeImage("Bubble", root, {480, 250}, {900, 300});
-  EngineCore::UI::Theme::StylePanel(bubble, Engine::Color::white());
+  Theme::StylePanel(bubble, Engine::Color::white());
+  // The bubble's tail points back at the character.
+  auto* tail = MakeImage("Tail", bubble->transform(), {-470, -70}, {60, 60});
+  tail->SetSprite(Theme::DrawnSprite("theme/bubble_tail", 60, 60, [](EngineCore::UI::PixelPainter& p) {
+    const Engine::Vector2 corners[] = {{60, 60}, {0, 14}, {60, 20}};
+    p.Polygon(corners, Engine::Color::white());
+  }));
+  tail->raycastTarget = false;
   auto* text = MakeText("Text", bubble->transform(), {0, 0}, {850, 260}, 48);
   auto* title = MakeText("TitleText", bubble->transform(), {0, 60}, {850, 120}, 56);
   auto* under = MakeText("UnderText", bubble->transform(), {0, -60}, {850, 120}, 40);
@@ -93,6 +112,9 @@ Engine::GameObject* BuildFrame(Engine::Transform* parent) {
   next->onClick.AddListener([self] {
     if (self) self->OnNextGameButton();
   });
+  Theme::SetIcon(back, Theme::Icon::Home);
+  Theme::SetIcon(restart, Theme::Icon::Restart);
+  Theme::SetIcon(next, Theme::Icon::Next);
   for (auto* b : {back, restart, next}) b->transform()->SetLocalScale({0, 0, 0});
   root->gameObject()->SetActive(true);
   return root->gameObject();

@@ -96,7 +96,7 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   EXPECT_TRUE(grid->IsRecommandFirstandSecondCard());
   EXPECT_TRUE(grid->RecommandedLessonInfo()->recommandEffect->activeSelf());
 
-  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
   EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
   EXPECT_TRUE(map->pageScrollRect->gameObject()->activeSelf());
   EXPECT_FALSE(map->listScrollRect->gameObject()->activeSelf());
@@ -110,6 +110,13 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(layout->exerciseIconList[1]->gameObject()->name(), "vaz_rhyme_l1_song_1");
   EXPECT_TRUE(layout->exerciseIconList[1]->icon[0]->activeSelf());
+  // Each icon names its activity under its picture.
+  auto nameOf = [this](const std::string& icon) {
+    auto* label = Object("MainCanvas/LessonPage/Content/TYPE_1/" + icon + "/NameBar/Name");
+    return label ? label->GetComponent<Engine::Text>()->text() : std::string("(no label)");
+  };
+  EXPECT_EQ(nameOf("vaz_rhyme_l1_rhyme_play_10001"), "Play");
+  EXPECT_EQ(nameOf("vaz_rhyme_l1_song_1"), "Song");
 
   // An icon launches its activity through the learning manager.
   Press("MainCanvas/LessonPage/Content/TYPE_1/vaz_rhyme_l1_rhyme_play_10001");
@@ -183,7 +190,7 @@ TEST_F(LessonMapTest, DebugClearButtonsShowOnlyWhileLoggingIsOn) {
   map->CheckClearButton();
   EXPECT_TRUE(map->TestLessonClear->activeSelf());  // the list view
   EXPECT_FALSE(map->TestExerciseClear->activeSelf());
-  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
   EXPECT_FALSE(map->TestLessonClear->activeSelf());  // the page view
   EXPECT_TRUE(map->TestExerciseClear->activeSelf());
   EngineLoggerHandle{}.SetLogEnabled(false);
@@ -196,7 +203,7 @@ TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) 
     *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
     store->ClearContent(std::move(done));
   };
-  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
   auto* map = MainManager::Instance();
   map->OnClickClearButton();
   Settle();
@@ -235,7 +242,7 @@ TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
   Engine::SceneManager::LoadScene(MainScene::kName);
   Settle();
   // The page controller starts with the page view.
-  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
   ASSERT_TRUE(static_cast<bool>(onFailed));
   struct Case {
     std::string error, text;

@@ -1,6 +1,10 @@
 #include "lessons/map/MainScene.h"
 
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MainManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
@@ -15,6 +19,13 @@ using PopupSceneKit::MakeButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
+namespace Theme = EngineCore::UI::Theme;
+
+// A button's label from the UI text table; a scene built before the table is loaded shows the
+// English text.
+std::string Caption(const char* key, const char* english) {
+  return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
+}
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
@@ -51,19 +62,35 @@ void BuildNavigationBar(Engine::Transform* canvas) {
   navi->menuButton = MakeButton("MenuButton", bar, {800, 0}, {100, 100});
   navi->closeButton = MakeButton("CloseButton", bar, {800, 0}, {100, 100});
   navi->closeButton->gameObject()->SetActive(false);
+  Theme::SetIcon(navi->profileButton.Get(), Theme::Icon::Profile);
+  Theme::SetIcon(navi->rewardButton.Get(), Theme::Icon::Star);
+  Theme::SetIcon(navi->modeSelectButton.Get(), Theme::Icon::Home);
+  Theme::SetIcon(navi->menuButton.Get(), Theme::Icon::Menu);
+  Theme::SetIcon(navi->closeButton.Get(), Theme::Icon::Close);
   navi->backgroundButton = MakeButton("MenuBackground", canvas, {0, 0}, {1920, 1080});
   navi->backgroundButton->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.3f});
+  Theme::MarkPlain(navi->backgroundButton->GetComponent<Engine::Image>());
   navi->backgroundButton->gameObject()->SetActive(false);
-  auto* menu = MakeImage("Menu", canvas, {700, 200}, {400, 500});
+  auto* menu = PopupSceneKit::MakePanel("Menu", canvas, {700, 200}, {400, 500});
   navi->openMenuButton = menu->gameObject();
-  navi->LearningSummaryButton = MakeButton("LearningSummaryButton", menu->transform(), {0, 150}, {360, 90});
-  navi->OurCurriculumButton = MakeButton("OurCurriculumButton", menu->transform(), {0, 50}, {360, 90});
-  navi->learningGuideButton = MakeButton("LearningGuideButton", menu->transform(), {0, -50}, {360, 90});
-  navi->moreAppsButton = MakeButton("MoreAppsButton", menu->transform(), {0, -150}, {360, 90});
+  navi->LearningSummaryButton = MakeButton("LearningSummaryButton", menu->transform(), {0, 150}, {360, 90},
+                                           Caption("NAVI_MENU_LEARNING_SUMMARY", "Learning summary"));
+  navi->OurCurriculumButton = MakeButton("OurCurriculumButton", menu->transform(), {0, 50}, {360, 90},
+                                         Caption("NAVI_MENU_OUR_CURRICULUM", "Our curriculum"));
+  navi->learningGuideButton = MakeButton("LearningGuideButton", menu->transform(), {0, -50}, {360, 90},
+                                         Caption("NAVI_MENU_LEARNING_GUIDE", "Learning guide"));
+  navi->moreAppsButton = MakeButton("MoreAppsButton", menu->transform(), {0, -150}, {360, 90},
+                                    Caption("NAVI_MENU_MORE_APPS", "More apps"));
   auto* sound = MakeButton("SoundButton", bar, {350, 0}, {100, 100});
+  Theme::SetIcon(sound, Theme::Icon::Settings);
   sound->gameObject()->SetActive(false);
   auto* music = sound->gameObject()->AddComponent<NavigationBgm>();
-  music->soundOffObj = MakeImage("SoundOff", sound->transform(), {0, 0}, {80, 80})->gameObject();
+  // Crossed out while the music is off.
+  auto* off = MakeImage("SoundOff", sound->transform(), {0, 0}, {80, 80});
+  off->SetSprite(Theme::IconSprite(Theme::Icon::Close));
+  off->SetColor({0.9f, 0.2f, 0.2f, 1});
+  off->raycastTarget = false;
+  music->soundOffObj = off->gameObject();
   sound->gameObject()->SetActive(true);
   bar->gameObject()->SetActive(true);
 }
@@ -95,13 +122,20 @@ void BuildMap() {
   page->lesosnPageLevelText = MakeText("LevelText", header, {-400, 0}, {300, 50}, 28);
   page->lesosnNumText = MakeText("LessonNumText", header, {-400, -50}, {300, 50}, 28);
   page->lessonPageTitle = MakeText("LessonPageTitle", header, {0, 0}, {600, 60}, 40);
-  page->lessonPageKeywordButton = MakeButton("KeywordButton", header, {450, 0}, {160, 70});
-  page->lessonInfoButton = MakeButton("InfoButton", header, {600, 0}, {70, 70});
+  page->lessonPageKeywordButton =
+      MakeButton("KeywordButton", header, {450, 0}, {160, 70}, Caption("LESSON_PAGE_KEYWORDS", "Words"));
+  page->lessonInfoButton = MakeButton("InfoButton", header, {600, 0}, {70, 70}, "i");
   auto* gauge = MakeRect("Gauge", pageContent, {0, 0}, {1280, 80});
-  for (int i = 0; i < 5; ++i)
-    page->lessonGauge.push_back(
-        MakeImage("Gauge" + std::to_string(i), gauge, {0, 0}, {238, 20})->rectTransform());
-  page->lessonBarArrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30})->rectTransform();
+  for (int i = 0; i < 5; ++i) {
+    auto* bar = MakeImage("Gauge" + std::to_string(i), gauge, {0, 0}, {238, 20});
+    bar->SetColor(Theme::kAccent);
+    Theme::MarkPlain(bar);
+    page->lessonGauge.push_back(bar->rectTransform());
+  }
+  auto* arrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30});
+  arrow->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  arrow->SetColor(Theme::kAccent);
+  page->lessonBarArrow = arrow->rectTransform();
   page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
 
   // The bar slides between local y 0 (shown, under the title) and 145 (hidden): its holder
@@ -114,10 +148,12 @@ void BuildMap() {
     auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},
                            {280, 90}, MainManager::GetCurriculumType(i));
     auto* highlight = MakeImage("Highlight", tab->transform(), {0, -40}, {280, 10});
+    Theme::MarkPlain(highlight);
     highlight->transform()->SetAsFirstSibling();
     manager->naviButtonList.push_back(tab);
   }
-  manager->goToTopOnLessonListButton = MakeButton("GoToTopButton", canvas, {850, -400}, {100, 100});
+  manager->goToTopOnLessonListButton =
+      MakeButton("GoToTopButton", canvas, {850, -400}, {100, 100}, Caption("MAP_GO_TO_TOP", "Top"));
   manager->backBindingButton = MakeButton("BackKeyButton", canvas, {-900, -500}, {10, 10});
   auto* lessonClear = MakeButton("TestLessonClear", canvas, {850, -280}, {160, 80}, "Lesson");
   auto* exerciseClear = MakeButton("TestExerciseClear", canvas, {850, -280}, {160, 80}, "Clear");

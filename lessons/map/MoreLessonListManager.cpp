@@ -51,6 +51,8 @@ void MoreLessonTitleInfo::Title_info_initialization(bool, const LessonRow& row) 
 // ---- card ------------------------------------------------------------------------------------
 
 void MoreLessonListContentInfo::Initialization(const LessonRow& row, bool recommended) {
+  // Named by its lesson so each card can be told from the others of its grid.
+  gameObject()->SetName(row.VazLessonMid);
   if (lessonText) lessonText->SetText(LessonLabel(row));
   std::string name = row.LessonName.value_or("");
   if (Engine::Utf8::Length(name) > textLimit) name = Engine::Utf8::Substring(name, 0, textLimit) + "...";

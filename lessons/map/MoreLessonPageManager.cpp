@@ -1,6 +1,8 @@
 #include "lessons/map/MoreLessonPageManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
@@ -14,6 +16,9 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/DownloadQueue.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/LessonCardFormat.h"
@@ -47,6 +52,62 @@ std::vector<LessonPageRow> OpenPagesOf(const std::string& lessonId) {
 }
 
 std::string FirstSegment(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// "rhyme2_pa_pisolation" -> "Phoneme Isolation": the activity's words without its curriculum.
+std::string ActivityName(const std::string& identifier) {
+  static const std::pair<const char*, const char*> kWords[] = {{"pa", ""},
+                                                               {"pidentity", "phoneme identity"},
+                                                               {"pisolation", "phoneme isolation"},
+                                                               {"on", "onset"},
+                                                               {"cnv", "CVC"},
+                                                               {"countandsort", "count and sort"},
+                                                               {"activitiy", ""},
+                                                               {"activity", ""},
+                                                               {"spotthedifferences", "spot the differences"},
+                                                               {"an", ""},
+                                                               {"sgle", "single"},
+                                                               {"images", ""}};
+  static const char* kFamilies[] = {"rhyme", "rhyme2", "zentri", "zentri2", "talk",
+                                    "sound", "read",   "common", "nature",  "stem"};
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  bool leading = true;
+  while (at <= identifier.size()) {
+    std::size_t end = std::min(identifier.find('_', at), identifier.size());
+    std::string word = identifier.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (leading && std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                [&](const char* f) { return word == f; }) != std::end(kFamilies))
+      continue;
+    leading = false;
+    for (const auto& [from, to] : kWords)
+      if (word == from) word = to;
+    if (!word.empty()) words.push_back(word);
+  }
+  if (words.empty()) return {};
+  std::string name;
+  for (const auto& word : words) name += (name.empty() ? "" : " ") + word;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+// The book mark of a book page's icon: an open book.
+std::shared_ptr<Engine::Sprite> BookMark() {
+  using EngineCore::UI::PixelPainter;
+  return EngineCore::UI::Theme::DrawnSprite("lessonpage/book_mark", 96, 96, [](PixelPainter& p) {
+    const Engine::Color cover{0.85f, 0.33f, 0.22f, 1}, paper{1, 0.98f, 0.92f, 1};
+    p.RoundedBox({8, 16, 80, 64}, 8, cover);
+    const Engine::Vector2 left[] = {{14, 24}, {46, 20}, {46, 76}, {14, 80}};
+    const Engine::Vector2 right[] = {{50, 20}, {82, 24}, {82, 80}, {50, 76}};
+    p.Polygon(left, paper);
+    p.Polygon(right, paper);
+    for (float y : {40.0f, 52.0f, 64.0f}) {
+      p.Line({20, y}, {40, y - 2}, 3, {0.6f, 0.6f, 0.65f, 1});
+      p.Line({56, y - 2}, {76, y}, 3, {0.6f, 0.6f, 0.65f, 1});
+    }
+  });
+}
 }  // namespace
 
 // ---- icon ------------------------------------------------------------------------------------
@@ -74,6 +135,9 @@ void MoreLessonPageExerciseInfo::InitializeRestItems(const LessonPageRow* row, c
   exercisePageMid = Engine::Strings::ToLower(row->VazLessonPageMid);
   gameObject()->SetName(Engine::Format("{0}_{1}_{2}", row->VazLessonMid.value_or(""),
                                        row->ActivityIdentifier.value_or(""), row->ContentIndex));
+  if (auto* label = transform()->Find("NameBar/Name"))
+    if (auto* text = label->GetComponent<Engine::Text>())
+      text->SetText(ActivityName(row->ActivityIdentifier.value_or("")));
   if (thumbNail) {
     thumbNail->SetColor(vazGray);
     thumbNail->SetSprite(nullptr);
@@ -372,19 +436,33 @@ void Register() {
           auto* rect = PopupSceneKit::MakeRect(name, parent, {0, 0}, {1280, 550});
           auto* layout = rect->gameObject()->AddComponent<MoreLessonPageInfo>();
           for (int i = 0; i < 12; ++i) {
+            namespace Theme = EngineCore::UI::Theme;
             auto* button = PopupSceneKit::MakeButton(
                 "Icon" + std::to_string(i), rect,
                 {-450.0f + 300.0f * static_cast<float>(i % 4), 150.0f - 250.0f * static_cast<float>(i / 4)},
                 {260, 220});
             auto* icon = button->gameObject()->AddComponent<MoreLessonPageExerciseInfo>();
             icon->exerciseButton = button;
-            icon->thumbNail = button->GetComponent<Engine::Image>();
-            icon->icon = {
-                PopupSceneKit::MakeImage("song", button->transform(), {-90, 80}, {50, 50})->gameObject(),
-                PopupSceneKit::MakeImage("book", button->transform(), {-90, 80}, {50, 50})->gameObject()};
-            icon->playIcon = PopupSceneKit::MakeImage("play", button->transform(), {90, -80}, {60, 60});
-            icon->clearIcon =
-                PopupSceneKit::MakeImage("clear", button->transform(), {90, 80}, {50, 50})->gameObject();
+            // The tile takes the activity's colour; its picture and name lie on it.
+            icon->playIcon = button->GetComponent<Engine::Image>();
+            icon->thumbNail = PopupSceneKit::MakeImage("Thumb", button->transform(), {0, 22}, {140, 140});
+            icon->thumbNail->preserveAspect = true;
+            icon->thumbNail->raycastTarget = false;
+            auto* nameBar = PopupSceneKit::MakePanel("NameBar", button->transform(), {0, -82}, {248, 48});
+            nameBar->raycastTarget = false;
+            PopupSceneKit::MakeText("Name", nameBar->transform(), {0, 0}, {240, 44}, 26)->alignment =
+                Engine::TextAnchor::MiddleCenter;
+            auto* song = PopupSceneKit::MakeImage("song", button->transform(), {-100, 80}, {50, 50});
+            song->SetSprite(Theme::IconSprite(Theme::Icon::Play));
+            auto* book = PopupSceneKit::MakeImage("book", button->transform(), {-100, 80}, {50, 50});
+            book->SetSprite(BookMark());
+            icon->icon = {song->gameObject(), book->gameObject()};
+            song->raycastTarget = book->raycastTarget = false;
+            auto* clear = PopupSceneKit::MakeImage("clear", button->transform(), {100, 80}, {50, 50});
+            clear->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+            clear->SetColor(Theme::kAccent);
+            clear->raycastTarget = false;
+            icon->clearIcon = clear->gameObject();
             layout->exerciseIconList.push_back(icon);
           }
           return rect->gameObject();

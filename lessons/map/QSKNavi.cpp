@@ -64,8 +64,11 @@ void QSKNaviManager::ProfileButtonInitiate() {
       if (sprite && sprite->name() == image) return sprite;
     return nullptr;
   };
-  if (auto avatar = find("vaz_ma_img_all/vaz_ma_img_all"); avatar && mainCharacterImage)
+  if (auto avatar = find("vaz_ma_img_all/vaz_ma_img_all"); avatar && mainCharacterImage) {
     mainCharacterImage->SetSprite(avatar);
+    // The avatar stands in for the button's drawn profile mark.
+    if (auto* mark = mainCharacterImage->transform()->Find("Icon")) mark->gameObject()->SetActive(false);
+  }
   if (auto dashboard = find("Profile/vaz_su_img_all")) mainCharaterImageForDashBoard = dashboard;
   if (profileNameText) profileNameText->SetText(ShortName(name));
 }

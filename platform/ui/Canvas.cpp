@@ -73,16 +73,27 @@ namespace {
 bool SamePlacement(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
 }  // namespace
 
+Vector2 Canvas::pixelSize() const {
+  if (renderMode == RenderMode::ScreenSpaceCamera)
+    if (Camera* camera = worldCamera.Get()) {
+      Rect pixels = camera->pixelRect();
+      return {pixels.width, pixels.height};
+    }
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();
   if (!rt || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
-  if (camera) {
-    Rect pixels = camera->pixelRect();
-    w = pixels.width;
-    h = pixels.height;
+  // The scaler's factor for this screen, not the one it set at its last update: a screen that
+  // changed since then must not place the canvas at the old factor.
+  if (auto* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
+    float factor = scaler->ComputeScaleFactor();
+    if (factor > 0 && std::isfinite(factor)) scaleFactor_ = factor;
   }
+  Vector2 size = pixelSize();
+  float w = size.x, h = size.y;
+  Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
   Placed target;
   target.size = {w / scaleFactor_, h / scaleFactor_};
   if (!camera) {
@@ -139,6 +150,10 @@ void Canvas::UpdateCanvases() {
 
 float CanvasScaler::ComputeScaleFactor() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (auto* canvas = gameObject()->GetComponent<Canvas>()) {
+    Vector2 pixels = canvas->pixelSize();
+    w = pixels.x, h = pixels.y;
+  }
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:
       return scaleFactor;
@@ -147,6 +162,8 @@ float CanvasScaler::ComputeScaleFactor() const {
     case ScaleMode::ScaleWithScreenSize:
       break;
   }
+  // No pixels to fit (a screen not set yet): the canvas keeps its units.
+  if (w <= 0 || h <= 0) return 1;
   float rw = referenceResolution.x > 0 ? w / referenceResolution.x : 1;
   float rh = referenceResolution.y > 0 ? h / referenceResolution.y : 1;
   switch (screenMatchMode) {

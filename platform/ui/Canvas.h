@@ -39,7 +39,10 @@ class Canvas : public Behaviour {
   Camera* eventCamera() const;
   RectTransform* rectTransform() const;
 
-  // Puts a root canvas's rectangle over the screen or before its camera.
+  // The pixels a root canvas covers: the screen's, or its camera's pixel rectangle.
+  Vector2 pixelSize() const;
+  // Puts a root canvas's rectangle over the screen or before its camera, at the factor of the
+  // canvas scaler on its object when it has an enabled one.
   void UpdatePlacement();
   // Lays out every canvas and places the root ones.
   static void ForceUpdateCanvases();
@@ -71,6 +74,9 @@ class Canvas : public Behaviour {
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
+// Sets the scale factor of the canvas on its object: constant, from the screen's density, or from
+// the canvas's pixels against a reference resolution (matching its width, its height or a blend
+// of both in log space, or taking the smaller ratio (Expand) or the larger (Shrink)).
 class CanvasScaler : public Behaviour {
  public:
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
@@ -80,7 +86,7 @@ class CanvasScaler : public Behaviour {
   float matchWidthOrHeight = 0;
   float referencePixelsPerUnit = 100;
 
-  // The factor for the current screen.
+  // The factor for the current screen (or the camera's pixels, for a canvas before a camera).
   float ComputeScaleFactor() const;
   void Apply();
 

@@ -231,5 +231,99 @@ TEST_F(CanvasTest, RootCanvasesArePlacedAgainAfterEveryKindOfChange) {
   }
 }
 
+TEST_F(CanvasTest, ScalerFactorsForEachModeAndScreen) {
+  struct Case {
+    const char* name;
+    ScaleMode mode;
+    ScreenMatchMode match;
+    float matchWidthOrHeight;
+    Vector2 reference;
+    int width, height;
+    float dpi;
+    float factor;
+  };
+  constexpr auto kWith = ScaleMode::ScaleWithScreenSize;
+  constexpr auto kMatch = ScreenMatchMode::MatchWidthOrHeight;
+  // Factors worked out by hand: the ratios of the screen to the reference, or their geometric mean.
+  for (const Case& c : {
+           Case{"constant", ScaleMode::ConstantPixelSize, kMatch, 0, {800, 600}, 1920, 1080, 320, 1.5f},
+           Case{"physical", ScaleMode::ConstantPhysicalSize, kMatch, 0, {800, 600}, 1920, 1080, 192, 2},
+           Case{"width", kWith, kMatch, 0, {1000, 500}, 1920, 1080, 320, 1.92f},
+           Case{"height", kWith, kMatch, 1, {1000, 500}, 1920, 1080, 320, 2.16f},
+           Case{"half way", kWith, kMatch, 0.5f, {1000, 500}, 1920, 1080, 320, 2.0364676f},
+           Case{"match beyond 1 is height", kWith, kMatch, 3, {1000, 500}, 1920, 1080, 320, 2.16f},
+           Case{"expand on 16:9", kWith, ScreenMatchMode::Expand, 0, {1000, 500}, 1920, 1080, 320, 1.92f},
+           Case{"expand on 4:3", kWith, ScreenMatchMode::Expand, 0, {1000, 500}, 1024, 768, 320, 1.024f},
+           Case{"expand on 19.5:9", kWith, ScreenMatchMode::Expand, 0, {1000, 500}, 2340, 1080, 320, 2.16f},
+           Case{"expand a 16:9 layout on 2:1", kWith, ScreenMatchMode::Expand, 0, {1920, 1080}, 1000, 500, 320,
+                0.46296296f},
+           Case{"shrink", kWith, ScreenMatchMode::Shrink, 0, {1000, 500}, 1920, 1080, 320, 2.16f},
+           Case{"the reference screen", kWith, ScreenMatchMode::Expand, 0, {1000, 500}, 1000, 500, 320, 1},
+       }) {
+    Screen::SetResolution(c.width, c.height, c.dpi);
+    auto* object = GameObject::Create(c.name);
+    auto* own = object->AddComponent<Canvas>();
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = c.mode;
+    scaler->scaleFactor = 1.5f;
+    scaler->screenMatchMode = c.match;
+    scaler->matchWidthOrHeight = c.matchWidthOrHeight;
+    scaler->referenceResolution = c.reference;
+    scaler->Apply();
+    EXPECT_NEAR(scaler->ComputeScaleFactor(), c.factor, 1e-5f) << c.name;
+    EXPECT_NEAR(own->scaleFactor(), c.factor, 1e-5f) << c.name;
+    // The canvas covers the screen in its own units.
+    Engine::Rect rect = own->rectTransform()->rect();
+    EXPECT_NEAR(rect.width, c.width / c.factor, 1e-2f) << c.name;
+    EXPECT_NEAR(rect.height, c.height / c.factor, 1e-2f) << c.name;
+    DestroyImmediate(object);
+  }
+}
+
+TEST_F(CanvasTest, ScaledLayoutStaysWholeAndPointsLandWhereTheyAreDrawn) {
+  Screen::SetResolution(1920, 1080);
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1000, 500};
+  scaler->screenMatchMode = ScreenMatchMode::Expand;
+  StepFrames(1);
+  // The top left corner of the layout, 10 units in: the screen point is 1.92 pixels a unit from
+  // the centre, and a tap there reaches the image.
+  auto* corner = MakeImage("Corner", {-490, 240}, {20, 20});
+  Canvas::ForceUpdateCanvases();
+  Vector3 centre = corner->rectTransform()->position();
+  EXPECT_NEAR(centre.x, 960 - 490 * 1.92f, 1e-2f);
+  EXPECT_NEAR(centre.y, 540 + 240 * 1.92f, 1e-2f);
+  bool clicked = false;
+  corner->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { clicked = true; });
+  Input::TouchDown(0, {centre.x, centre.y});
+  Input::TouchUp(0);
+  StepFrames(2);
+  EXPECT_TRUE(clicked);
+
+  // A screen changed since the scaler's last update places the canvas at the new screen's factor
+  // at once.
+  Screen::SetResolution(1024, 768);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_NEAR(canvas->scaleFactor(), 1.024f, 1e-5f);
+  EXPECT_NEAR(canvas->rectTransform()->rect().width, 1000, 1e-2f);
+  EXPECT_NEAR(canvas->rectTransform()->rect().height, 750, 1e-2f);
+}
+
+TEST_F(CanvasTest, ScalerOfACameraCanvasFitsTheCamerasPixels) {
+  auto* cameraObject = GameObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->rect = {0, 0, 0.5f, 1};  // 500 × 500 of the 1000 × 500 screen
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {250, 250};
+  scaler->Apply();
+  EXPECT_NEAR(canvas->scaleFactor(), 2, 1e-5f);
+  EXPECT_NEAR(canvas->rectTransform()->rect().width, 250, 1e-2f);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/SceneBuilders.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/assets/AudioClip.h"
@@ -417,7 +418,8 @@ void Manager::OnDestroy() {
 void Manager::LayPieces() {
   const RoadGraph& graph = *pathCreator->Graph();
   Engine::Rect rect = pathCreator->Rect();
-  auto plans = ColorMatch::LayPieces(graph, data, Engine::Screen::width());
+  // The map's pixels are the canvas's units, over the screen.
+  auto plans = ColorMatch::LayPieces(graph, data, static_cast<int>(EngineCore::UI::SceneBuilders::ScreenInUnits().x));
   for (int r = 0; r < 2; ++r) {
     auto& plan = plans[static_cast<size_t>(r)];
     for (const auto& t : plan.trucks) {

@@ -60,7 +60,8 @@ Engine::Transform* Holder(const char* name, Engine::Transform* map, Engine::Vect
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Engine::Vector2 size{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+  // The map covers the screen, in the canvas's units.
+  Engine::Vector2 size = Kit::ScreenInUnits();
 
   auto picture = MakeRoadMapPicture();
   auto* mapImage = Kit::Image("Map", root, {}, size);

@@ -86,9 +86,9 @@ void BuildScene(const BlendingWordsLevel& level) {
   auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
-  // The drag path is sampled in the coordinates of the overlay canvas, which covers the screen.
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(
-      {0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())});
+  // The drag path is sampled in the units of the overlay canvas, which covers the screen.
+  auto units = Kit::ScreenInUnits();
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect({0, 0, units.x, units.y});
   auto* manager = managerObject->AddComponent<BlendingWordsManager>();
   manager->backButton = back;
   manager->countingUI = gauge;

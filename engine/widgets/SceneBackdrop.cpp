@@ -1,0 +1,59 @@
+#include "engine/widgets/SceneBackdrop.h"
+
+#include "platform/render/Compositor.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace EngineCore::UI {
+
+namespace {
+
+// The compositor's order of root canvases: camera and world canvases, then overlays, each by
+// sorting order, in the order they were enabled.
+bool DrawnBefore(const Engine::Canvas* a, const Engine::Canvas* b) {
+  bool ao = a->renderMode == Engine::RenderMode::ScreenSpaceOverlay;
+  bool bo = b->renderMode == Engine::RenderMode::ScreenSpaceOverlay;
+  if (ao != bo) return !ao;
+  return a->sortingOrder < b->sortingOrder;
+}
+
+bool WorldPicturesDrawn() {
+  if (!Engine::Camera::main()) return false;
+  for (auto* s : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
+    if (s->sprite && Engine::ActiveAndEnabled(*s)) return true;
+  for (auto* m : Engine::FindObjectsOfType<Engine::MeshRenderer>())
+    if (auto material = m->sharedMaterial(); material && material->mainTexture() && Engine::ActiveAndEnabled(*m))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void SceneBackdrop::Awake() { image_ = GetComponent<Engine::Image>(); }
+
+bool SceneBackdrop::NothingBeneath() const {
+  auto* own = gameObject()->GetComponentInParent<Engine::Canvas>();
+  // Inside another canvas it would cover what that one drew first.
+  if (!own || !own->isRootCanvas()) return false;
+  bool seen = false;
+  for (auto* c : Engine::Canvas::allCanvases()) {
+    if (c == own) {
+      seen = true;
+      continue;
+    }
+    if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
+    // Enabled before this one, a canvas is drawn first unless it sorts after it; enabled after,
+    // only when it sorts before it.
+    if (seen ? DrawnBefore(c, own) : !DrawnBefore(own, c)) return false;
+  }
+  return !WorldPicturesDrawn();
+}
+
+void SceneBackdrop::Refresh() {
+  if (!image_) return;
+  bool show = NothingBeneath();
+  if (image_->enabled() != show) image_->SetEnabled(show);
+}
+
+}  // namespace EngineCore::UI
