@@ -162,6 +162,11 @@ void Settings_WifiManager::GetWifiScanResult() {
     item->SetWifiItem(entry, [self](const ScanWifiData& data) {
       if (self) self->OnClickWifi(data);
     });
+    // A copy keeps none of the listeners added in code: the row's tap is hooked on the copy.
+    if (auto* button = copy->GetComponent<Engine::Button>())
+      button->onClick.AddListener([row = Engine::Ref<WifiListItem>(item)] {
+        if (row) row->OnClickEvent();
+      });
     l_wifiPrefabsList.emplace_back(item);
   }
 }

@@ -94,8 +94,8 @@ TEST_F(WifiPagesTest, TheListShowsCleanedNamesAndJoinsByTheNetworksOwnName) {
   // The joined network does nothing.
   page->l_wifiPrefabsList[0]->OnClickEvent();
   EXPECT_FALSE(page->password_popup->activeSelf());
-  // A secured one asks for at least 8 characters.
-  page->l_wifiPrefabsList[2]->OnClickEvent();
+  // A secured one, tapped, asks for at least 8 characters.
+  page->l_wifiPrefabsList[2]->GetComponent<Engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(page->password_popup->activeSelf());
   EXPECT_EQ(page->wifi_name->text(), "HomeNet2");
   EXPECT_FALSE(page->ok_button->interactable());
