@@ -3,6 +3,9 @@
 // run, should stay within 3 times. Beside them the floor: a plain loop that clears the same
 // buffer and blends the same texels over it (bilinear when scaled).
 //
+// The screen of 200 sprite renderers kept up to date by UpdateScreen, unchanged and with one
+// sprite moving, beside drawing it whole (BM_SceneToScreen).
+//
 // Paths beside the 1:1 ones they extend:
 // - a 1280x720 screen of 200 sprite renderers, and four cameras filming the same scene into
 //   512x512 targets (goal: each target within 1.5 times its share of the screen's pixels);
@@ -198,6 +201,23 @@ void BM_SceneToScreen(benchmark::State& state) {
   Runtime::Reset();
 }
 BENCHMARK(BM_SceneToScreen)->Unit(benchmark::kMillisecond);
+
+// The same screen kept up to date by UpdateScreen: moving:0 changes nothing (the frame is
+// recorded and compared, nothing drawn); moving:1 moves one sprite (only its rows drawn again).
+void BM_SceneUpdate(benchmark::State& state) {
+  BuildSpriteScene();
+  Compositor out(1280, 720);
+  out.UpdateScreen();
+  auto* moved = FindObjectsOfType<SpriteRenderer>().front()->transform();
+  int frame = 0, rows = 0;
+  for (auto _ : state) {
+    if (state.range(0)) moved->SetPosition({std::sin(static_cast<float>(++frame) * 0.1f) * 8, 0, 0});
+    for (auto span : out.UpdateScreen()) rows += span.last - span.first;
+  }
+  state.counters["rows_drawn"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+  Runtime::Reset();
+}
+BENCHMARK(BM_SceneUpdate)->Arg(0)->Arg(1)->ArgName("moving")->Unit(benchmark::kMillisecond);
 
 // resampled:0 films at the screen's density (72 pixels a unit: each target sees a part of the
 // scene at one texel a pixel); resampled:1 films the screen's whole height (51 pixels a unit:

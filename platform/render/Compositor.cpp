@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,6 +16,7 @@
 #include "platform/assets/GlyphAtlas.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Runtime.h"
@@ -28,11 +32,66 @@ namespace Engine {
 // BeginMask and EndMask, the plane being marked instead of the pixels.
 namespace detail {
 struct RasterTarget {
-  uint8_t* pixels;
+  uint8_t* pixels;   // the bottom row
+  ptrdiff_t stride;  // bytes from one row to the row above
   int width, height;
   int x0, y0, x1, y1;
   const uint8_t* mask;
   uint8_t* marking;
+};
+
+// A texture as one drawing call reads it: its settings then, and its pixels when it is drawn
+// (at once, or when a recorded frame is drawn: the texture is held till then, or its pixels are
+// when nothing else owns it).
+struct SourceRef {
+  const Texture* texture = nullptr;
+  std::shared_ptr<const Asset> keep;
+  std::shared_ptr<const std::vector<uint8_t>> pixels;
+  int width = 0, height = 0;
+  FilterMode filter = FilterMode::Point;
+  TextureWrapMode wrap = TextureWrapMode::Clamp;
+
+  std::shared_ptr<const std::vector<uint8_t>> Read() const {
+    return pixels ? pixels : texture ? texture->DrawnPixels() : nullptr;
+  }
+  // Whole pixels for its size.
+  static bool Usable(const std::shared_ptr<const std::vector<uint8_t>>& px, int w, int h) {
+    return px && w >= 1 && h >= 1 && px->size() >= static_cast<size_t>(w) * h * 4;
+  }
+};
+
+// One drawing call with what it reads.
+struct DrawCommand {
+  enum class Kind : uint8_t {
+    Clear,
+    Quad,
+    MaskedQuad,
+    Triangle,
+    Polygon,
+    Coverage,
+    PushClip,
+    BeginMask,
+    EndMask,
+    PopClip
+  };
+  Kind kind = Kind::Clear;
+  bool hasMask = false;
+  SourceRef texture, mask;
+  Vector2 origin, right, up;  // Coverage: `up` is the box's left edge, downwards
+  Rect uv, bounds;            // MaskedQuad: `bounds` is the mask's uv; PushClip: `uv` the rectangle
+  Color color;                // the tint, fill or clear colour
+  Vector2 points[8];          // a polygon, a triangle or the part of a quad drawn
+  int count = 0;
+  Vector2 uvs[3];
+  Color32 colors[3];
+  // Coverage: the page (recorded: none, its copy at `copied`), whose top-left byte is column
+  // `pageX`, row `pageY` of the page, `stride` bytes a row; the glyph's box on it.
+  const uint8_t* page = nullptr;
+  size_t copied = 0;
+  int stride = 0, pageX = 0, pageY = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+  int readX0 = 0, readY0 = 0, readX1 = 0, readY1 = 0;  // inclusive
+  bool filtered = false;
 };
 }  // namespace detail
 
@@ -49,6 +108,22 @@ inline uint32_t Load(const uint8_t* p) {
 }
 
 inline void Store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// n pixels of one value.
+inline void FillPixels(uint8_t* d, size_t n, uint32_t v) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+  for (; i + 16 <= n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i + 16), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i + 32), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i + 48), four);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i), four);
+#endif
+  for (; i < n; ++i) Store(d + 4 * i, v);
+}
 
 inline uint32_t Pack(Color32 c) {
   return c.r | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16) | (uint32_t(c.a) << 24);
@@ -98,6 +173,85 @@ inline uint32_t Gather(uint64_t x) {
   v = (v + ((v >> 8) & kLanes)) >> 8;
   Store(d, Gather(v) | 0xFF000000u);
 }
+
+// n pixels of one colour over `d`: stored when opaque, blended four at a time where the picture
+// under them is opaque (as BlendOver does it, to the same values).
+inline void BlendSolidRow(uint8_t* d, int n, uint32_t s) {
+  uint32_t a = s >> 24;
+  if (a == 0 || n <= 0) return;
+  if (a == 255) return FillPixels(d, static_cast<size_t>(n), s);
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  // s · a + 128 for each lane of two pixels, and the weight of what is under.
+  const __m128i sa =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero),
+                                    _mm_set1_epi16(static_cast<int16_t>(a))),
+                    _mm_set1_epi16(128));
+  const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(255 - a));
+  auto over = [&](__m128i dst) {
+    __m128i v = _mm_add_epi16(sa, _mm_mullo_epi16(dst, keep));
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  auto four = [&](__m128i under) {
+    return _mm_or_si128(
+        _mm_packus_epi16(over(_mm_unpacklo_epi8(under, zero)), over(_mm_unpackhi_epi8(under, zero))), opaque);
+  };
+  auto allOpaque = [&](__m128i under) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) == 0xFFFF;
+  };
+  // Eight at a time, checked at once; four; then one by one.
+  for (; x + 8 <= n; x += 8) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x + 16));
+    if (!allOpaque(_mm_and_si128(a, b))) {
+      for (int k = 0; k < 8; ++k) BlendOver(d + 4 * (x + k), s);
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), four(a));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x + 16), four(b));
+  }
+  for (; x + 4 <= n; x += 4) {
+    __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
+    if (!allOpaque(under)) {
+      for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), s);
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), four(under));
+  }
+#endif
+  for (; x < n; ++x) BlendOver(d + 4 * x, s);
+}
+
+#if defined(__SSE2__)
+// Four source pixels over `d`, as BlendOver gives them: stored where all four are opaque,
+// blended four at a time where the picture under them is, one by one otherwise.
+inline void BlendFour(uint8_t* d, __m128i src) {
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128),
+                opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto allOpaque = [&](__m128i v) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, opaque), opaque)) == 0xFFFF;
+  };
+  if (allOpaque(src)) return _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+  __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  if (!allOpaque(under)) {
+    uint32_t four[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(four), src);
+    for (int k = 0; k < 4; ++k) BlendOver(d + 4 * k, four[k]);
+    return;
+  }
+  // Over the opaque picture: s · a + d · (255 - a), divided by 255 with rounding.
+  auto over = [&](__m128i s, __m128i t) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m128i v =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(t, _mm_sub_epi16(c255, a))), c128);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  __m128i out = _mm_packus_epi16(over(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(under, zero)),
+                                 over(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(under, zero)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(out, opaque));
+}
+#endif
 
 // Each channel × a factor of 0..256 (256 keeps it as it is).
 struct Tint {
@@ -157,6 +311,7 @@ struct SolidSampler {
   void Row(int32_t, int32_t, int32_t, int) {}
   uint32_t AtRow(int32_t) const { return color; }
   uint32_t At(int32_t, int32_t) const { return color; }
+  void BlendRow(uint8_t* d, int n, int32_t, int32_t) const { BlendSolidRow(d, n, color); }
 };
 
 template <bool kTint>
@@ -172,6 +327,17 @@ struct NearestSampler {
   uint32_t AtRow(int32_t u) const {
     uint32_t p = Load(row + std::clamp(u >> 16, x0, x1) * 4);
     return kTint ? tint.Apply(p) : p;
+  }
+  // n pixels of the row over `d`, four at a time.
+  void BlendRow(uint8_t* d, int n, int32_t u, int32_t du) const {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= n; x += 4, u += 4 * du)
+      BlendFour(d + 4 * x,
+                _mm_set_epi32(static_cast<int>(AtRow(u + 3 * du)), static_cast<int>(AtRow(u + 2 * du)),
+                              static_cast<int>(AtRow(u + du)), static_cast<int>(AtRow(u))));
+#endif
+    for (; x < n; ++x, u += du) BlendOver(d + 4 * x, AtRow(u));
   }
   uint32_t At(int32_t u, int32_t v) {
     Row(v, 0, 0, 0);
@@ -195,17 +361,48 @@ struct BilinearSampler {
     uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
     const uint8_t* row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
     const uint8_t* row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
-    int64_t a = static_cast<int64_t>(u) - 32768, b = a + static_cast<int64_t>(du) * std::max(n - 1, 0);
-    first = static_cast<int>(std::min(a, b) >> 16);
-    int last = static_cast<int>(std::max(a, b) >> 16) + 1;
+    int64_t ua = static_cast<int64_t>(u) - 32768, ub = ua + static_cast<int64_t>(du) * std::max(n - 1, 0);
+    first = static_cast<int>(std::min(ua, ub) >> 16);
+    int last = static_cast<int>(std::max(ua, ub) >> 16) + 1;
     mixed.resize(static_cast<size_t>(last - first + 1));
-    for (int c = first; c <= last; ++c) {
-      int x = std::clamp(c, x0, x1) * 4;
-      uint32_t p = Lerp(Load(row0 + x), Load(row1 + x), wy);
-      // Tinting commutes with mixing: done once per source column instead of per pixel.
-      mixed[static_cast<size_t>(c - first)] = kTint ? tint.Apply(p) : p;
+    int c = first;
+#if defined(__SSE2__)
+    // Four columns at a time where none is clamped, as MixColumn mixes them.
+    const int inFirst = std::max(first, x0), inLast = std::min(last, x1);
+    for (; c < std::min(inFirst, last + 1); ++c) MixColumn(c, row0, row1, wy);
+    const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi16(static_cast<int16_t>(256 - wy)),
+                  bottom = _mm_set1_epi16(static_cast<int16_t>(wy));
+    for (; c + 3 <= inLast; c += 4) {
+      __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + c * 4));
+      __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + c * 4));
+      auto mix = [&](__m128i l, __m128i r) {
+        return TintLanes(
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, top), _mm_mullo_epi16(r, bottom)), 8));
+      };
+      __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                     mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed.data() + (c - first)), out);
     }
+#endif
+    for (; c <= last; ++c) MixColumn(c, row0, row1, wy);
   }
+  void MixColumn(int c, const uint8_t* row0, const uint8_t* row1, uint32_t wy) {
+    int x = std::clamp(c, x0, x1) * 4;
+    uint32_t p = Lerp(Load(row0 + x), Load(row1 + x), wy);
+    // Tinting commutes with mixing: done once per source column instead of per pixel.
+    mixed[static_cast<size_t>(c - first)] = kTint ? tint.Apply(p) : p;
+  }
+#if defined(__SSE2__)
+  // Two pixels' channels (16-bit lanes) × the tint, as Tint::Apply does it.
+  __m128i TintLanes(__m128i v) const {
+    if constexpr (!kTint) return v;
+    const __m128i factors = _mm_set_epi16(static_cast<int16_t>(tint.a), static_cast<int16_t>(tint.b),
+                                          static_cast<int16_t>(tint.g), static_cast<int16_t>(tint.r),
+                                          static_cast<int16_t>(tint.a), static_cast<int16_t>(tint.b),
+                                          static_cast<int16_t>(tint.g), static_cast<int16_t>(tint.r));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, factors), _mm_set1_epi16(128)), 8);
+  }
+#endif
   uint32_t AtRow(int32_t u) const {
     u -= 32768;
     uint32_t wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
@@ -216,14 +413,8 @@ struct BilinearSampler {
   void BlendRow(uint8_t* d, int n, int32_t u, int32_t du) const {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255),
-                  c128 = _mm_set1_epi16(128), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256);
     for (; x + 4 <= n; x += 4, u += 4 * du) {
-      __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) != 0xFFFF) {
-        for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), AtRow(u + k * du));
-        continue;
-      }
       int32_t at[4];
       int16_t w[4];
       for (int k = 0; k < 4; ++k) {
@@ -243,18 +434,9 @@ struct BilinearSampler {
         return _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(l, _mm_sub_epi16(c256, wt)), _mm_mullo_epi16(r, wt)), 8);
       };
-      __m128i slo = mix(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wlo);
-      __m128i shi = mix(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), whi);
-      // Over the opaque picture: s · a + d · (255 - a), divided by 255 with rounding.
-      auto over = [&](__m128i src, __m128i dst) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
-        __m128i v = _mm_add_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a))), c128);
-        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-      };
-      __m128i out = _mm_packus_epi16(over(slo, _mm_unpacklo_epi8(under, zero)),
-                                     over(shi, _mm_unpackhi_epi8(under, zero)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(out, opaque));
+      BlendFour(d + 4 * x,
+                _mm_packus_epi16(mix(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wlo),
+                                 mix(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), whi)));
     }
 #endif
     for (; x < n; ++x, u += du) BlendOver(d + 4 * x, AtRow(u));
@@ -291,7 +473,29 @@ struct BilinearSampler {
     int i = wideRow[0] == keep ? 1 : 0;
     const uint8_t* src = px + static_cast<size_t>(r) * stride * 4;
     uint32_t* w = wide[i].data();
-    for (int k = 0; k < keyN; ++k) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256);
+    for (; k + 4 <= keyN; k += 4) {
+      const int32_t* at = cols.data() + 2 * k;
+      auto texel = [&](int j) { return static_cast<int>(Load(src + at[j])); };
+      __m128i left = _mm_set_epi32(texel(6), texel(4), texel(2), texel(0));
+      __m128i right = _mm_set_epi32(texel(7), texel(5), texel(3), texel(1));
+      auto weight = [&](int j) { return static_cast<int16_t>(colWeight[static_cast<size_t>(k + j)]); };
+      __m128i wlo = _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0), weight(0),
+                                  weight(0));
+      __m128i whi = _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2), weight(2),
+                                  weight(2));
+      auto mix = [&](__m128i l, __m128i rr, __m128i wt) {
+        return TintLanes(_mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(l, _mm_sub_epi16(c256, wt)), _mm_mullo_epi16(rr, wt)), 8));
+      };
+      __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wlo),
+                                     mix(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), whi));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + k), out);
+    }
+#endif
+    for (; k < keyN; ++k) {
       uint32_t p = Lerp(Load(src + cols[2 * k]), Load(src + cols[2 * k + 1]), colWeight[k]);
       w[k] = kTint ? tint.Apply(p) : p;
     }
@@ -308,32 +512,16 @@ struct BilinearSampler {
     const uint32_t* bottom = Wide(r1, r0);
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128),
-                  opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i wb = _mm_set1_epi16(static_cast<int16_t>(wy)),
+    const __m128i zero = _mm_setzero_si128(), wb = _mm_set1_epi16(static_cast<int16_t>(wy)),
                   wt = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
     for (; x + 4 <= n; x += 4) {
-      __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) != 0xFFFF) {
-        for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), Lerp(top[x + k], bottom[x + k], wy));
-        continue;
-      }
       __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
       __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
       auto mix = [&](__m128i l, __m128i r) {
         return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, wt), _mm_mullo_epi16(r, wb)), 8);
       };
-      __m128i slo = mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
-      __m128i shi = mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
-      auto over = [&](__m128i src, __m128i dst) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
-        __m128i v = _mm_add_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a))), c128);
-        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-      };
-      __m128i out = _mm_packus_epi16(over(slo, _mm_unpacklo_epi8(under, zero)),
-                                     over(shi, _mm_unpackhi_epi8(under, zero)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(out, opaque));
+      BlendFour(d + 4 * x, _mm_packus_epi16(mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)),
+                                            mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero))));
     }
 #endif
     for (; x < n; ++x) BlendOver(d + 4 * x, Lerp(top[x], bottom[x], wy));
@@ -353,22 +541,25 @@ struct BilinearSampler {
 };
 
 // 8-bit coverage as the alpha of one colour; rows run down (v grows downwards).
+// `page` holds the part of the page from column `px`, row `py`.
 template <bool kBilinear>
 struct CoverageSampler {
   const uint8_t* page;
   int stride;
   int x0, y0, x1, y1;  // readable box, inclusive
   uint32_t rgb, alpha;
+  int px = 0, py = 0;
   const uint8_t *row0 = nullptr, *row1 = nullptr;
   uint32_t wy = 0;
+  const uint8_t* PageRow(int r) const { return page + static_cast<size_t>(r - py) * stride; }
   void Row(int32_t v, int32_t, int32_t, int) {
     if (kBilinear) {
       v -= 32768;
       wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
-      row0 = page + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride;
-      row1 = page + static_cast<size_t>(std::clamp((v >> 16) + 1, y0, y1)) * stride;
+      row0 = PageRow(std::clamp(v >> 16, y0, y1));
+      row1 = PageRow(std::clamp((v >> 16) + 1, y0, y1));
     } else {
-      row0 = page + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride;
+      row0 = PageRow(std::clamp(v >> 16, y0, y1));
     }
   }
   uint32_t AtRow(int32_t u) const {
@@ -376,11 +567,11 @@ struct CoverageSampler {
     if (kBilinear) {
       u -= 32768;
       uint32_t wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
-      int xa = std::clamp(u >> 16, x0, x1), xb = std::clamp((u >> 16) + 1, x0, x1);
+      int xa = std::clamp(u >> 16, x0, x1) - px, xb = std::clamp((u >> 16) + 1, x0, x1) - px;
       uint32_t top = row0[xa] * (256 - wx) + row0[xb] * wx, bottom = row1[xa] * (256 - wx) + row1[xb] * wx;
       c = (top * (256 - wy) + bottom * wy) >> 16;
     } else {
-      c = row0[std::clamp(u >> 16, x0, x1)];
+      c = row0[std::clamp(u >> 16, x0, x1) - px];
     }
     return rgb | (Div255(c * alpha) << 24);
   }
@@ -402,7 +593,7 @@ inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, i
       if ((s.At(u, v) >> 24) != 0 && (!mask || mask[x])) mark[x] = 255;
     return;
   }
-  uint8_t* d = t.pixels + (row + x0) * 4;
+  uint8_t* d = t.pixels + static_cast<ptrdiff_t>(y) * t.stride + static_cast<ptrdiff_t>(x0) * 4;
   if (dv == 0) {
     if constexpr (requires { s.BlendRowWide(d, 0, u, du, v); }) {
       if (!mask && s.UsesWideRows(du)) return s.BlendRowWide(d, x1 - x0, u, du, v);
@@ -630,7 +821,246 @@ struct MaskedNearestSampler {
 };
 }  // namespace
 
-Compositor::Compositor(int width, int height) : width_(width), height_(height) {
+namespace {
+
+using Kind = detail::DrawCommand::Kind;
+
+// A 64-bit fingerprint built word by word: another word, or the same words in another order,
+// give another value.
+inline uint64_t Mix(uint64_t h, uint64_t v) {
+  v *= 0xBF58476D1CE4E5B9ull;
+  v ^= v >> 31;
+  h = (h ^ v) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+struct Fingerprint {
+  uint64_t h;
+  void Word(uint64_t v) { h = Mix(h, v); }
+  void Int(int v) { Word(static_cast<uint32_t>(v)); }
+  void Float(float v) { Word(std::bit_cast<uint32_t>(v)); }
+  void Point(Vector2 v) { Float(v.x), Float(v.y); }
+  void Box(Rect r) { Float(r.x), Float(r.y), Float(r.width), Float(r.height); }
+  void Tint(Color c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
+  void Points(const Vector2* p, int n) {
+    Int(n);
+    for (int i = 0; i < n; ++i) Point(p[i]);
+  }
+  // The texture's identity and the version of its pixels stand for the pixels.
+  void Source(const detail::SourceRef& s) {
+    Word(reinterpret_cast<uintptr_t>(s.texture));
+    if (s.texture) Int(s.texture->GetInstanceID()), Word(s.texture->drawVersion());
+    Int(s.width), Int(s.height), Int(static_cast<int>(s.filter)), Int(static_cast<int>(s.wrap));
+  }
+  // Four lanes, so that long runs go at memory speed.
+  void Bytes(const uint8_t* p, size_t n) {
+    uint64_t lane[4] = {h, ~h, h ^ 0x9E3779B97F4A7C15ull, h + 0x632BE59BD9B4E019ull};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+      for (int k = 0; k < 4; ++k) {
+        uint64_t w;
+        std::memcpy(&w, p + i + 8 * k, 8);
+        lane[k] = Mix(lane[k], w);
+      }
+    for (uint64_t l : lane) Word(l);
+    for (; i < n; ++i) Word(p[i]);
+    Word(n);
+  }
+};
+
+// Rows [first, last) of a buffer `height` rows high that a convex shape may cover.
+void RowsOf(const Vector2* p, int n, int height, int& first, int& last) {
+  first = last = 0;
+  if (n < 3) return;
+  float lo = p[0].y, hi = p[0].y;
+  for (int i = 1; i < n; ++i) lo = std::min(lo, p[i].y), hi = std::max(hi, p[i].y);
+  // Beyond the fixed-point range (or not a number): every row, to be safe.
+  if (!(lo >= -1e8f && hi <= 1e8f)) {
+    last = height;
+    return;
+  }
+  Columns(lo, hi, first, last);
+  first = std::clamp(first, 0, height);
+  last = std::clamp(last, first, height);
+}
+
+// Nearby rows are drawn in one pass; past this many passes, or this share of the rows, the
+// whole buffer in one.
+constexpr int kRowGap = 16;
+constexpr size_t kMostPasses = 8;
+constexpr double kMostRowsApart = 0.6;
+// How far on a kept command is looked for again after a change.
+constexpr size_t kLookAhead = 32;
+
+}  // namespace
+
+namespace detail {
+
+// The drawing calls of one UpdateScreen, each with a key (the call, what it reads, and the
+// clipping in force) and the rows it may draw on; and the keys and rows of the frame before.
+struct FrameRecord {
+  struct Mark {
+    uint64_t key;
+    int first, last;
+  };
+  bool recording = false;
+  bool valid = false;  // the pixels hold what `last` describes
+  std::vector<DrawCommand> commands;
+  std::vector<uint8_t> coverage;  // glyph coverage copied out of pages that may move
+  std::vector<Mark> marks, last;
+  // The clipping in force: one key per clip, innermost last; a mask being marked has its own.
+  std::vector<uint64_t> contexts;
+  bool marking = false;
+  uint64_t markContext = 0;
+  std::vector<Compositor::RowSpan> changed;
+
+  void Begin() {
+    commands.clear();
+    coverage.clear();
+    marks.clear();
+    contexts.assign(1, 0x5EED);
+    marking = false;
+    recording = true;
+  }
+  void Drop() {
+    recording = false;
+    valid = false;
+    commands.clear();
+  }
+
+  static void Hold(SourceRef& s) {
+    if (!s.texture || s.pixels) return;
+    s.keep = s.texture->weak_from_this().lock();
+    if (!s.keep) s.pixels = s.texture->DrawnPixels();
+  }
+
+  void Record(DrawCommand& c, int height) {
+    uint64_t context = marking ? Mix(markContext, contexts.back()) : contexts.back();
+    Fingerprint f{static_cast<uint64_t>(c.kind) + 1};
+    int first = 0, last = 0;
+    switch (c.kind) {
+      case Kind::Clear:
+        f.Tint(c.color);
+        last = height;
+        break;
+      case Kind::Quad: {
+        f.Source(c.texture), f.Point(c.origin), f.Point(c.right), f.Point(c.up), f.Box(c.uv), f.Tint(c.color);
+        f.Box(c.bounds), f.Points(c.points, c.count);
+        Shape shape = QuadShape(c.origin, c.right, c.up, std::span<const Vector2>(c.points, c.count));
+        RowsOf(shape.points, shape.count, height, first, last);
+        break;
+      }
+      case Kind::MaskedQuad: {
+        f.Source(c.texture), f.Point(c.origin), f.Point(c.right), f.Point(c.up), f.Box(c.uv), f.Tint(c.color);
+        f.Int(c.hasMask);
+        if (c.hasMask) f.Source(c.mask), f.Box(c.bounds);
+        Shape shape = QuadShape(c.origin, c.right, c.up, {});
+        RowsOf(shape.points, shape.count, height, first, last);
+        break;
+      }
+      case Kind::Triangle:
+        f.Source(c.texture), f.Points(c.points, 3), f.Points(c.uvs, 3), f.Tint(c.color);
+        for (auto color : c.colors) f.Word(Pack(color));
+        RowsOf(c.points, 3, height, first, last);
+        break;
+      case Kind::Polygon:
+        f.Points(c.points, c.count), f.Tint(c.color);
+        RowsOf(c.points, c.count, height, first, last);
+        break;
+      case Kind::Coverage: {
+        // The part of the page it reads, copied: the page may grow (and move) before it is drawn.
+        int w = c.readX1 - c.readX0 + 1, h = c.readY1 - c.readY0 + 1;
+        size_t at = coverage.size();
+        coverage.resize(at + static_cast<size_t>(w) * h);
+        for (int r = 0; r < h; ++r)
+          std::memcpy(coverage.data() + at + static_cast<size_t>(r) * w,
+                      c.page + static_cast<size_t>(c.readY0 + r) * c.stride + c.readX0,
+                      static_cast<size_t>(w));
+        c.page = nullptr, c.copied = at, c.stride = w, c.pageX = c.readX0, c.pageY = c.readY0;
+        f.Bytes(coverage.data() + at, static_cast<size_t>(w) * h);
+        f.Int(c.readX0), f.Int(c.readY0), f.Int(c.readX1), f.Int(c.readY1), f.Int(c.filtered);
+        f.Int(c.x), f.Int(c.y), f.Int(c.width), f.Int(c.height);
+        f.Point(c.origin), f.Point(c.right), f.Point(c.up), f.Tint(c.color);
+        Shape shape = QuadShape(c.origin, c.right, c.up, {});
+        RowsOf(shape.points, shape.count, height, first, last);
+        break;
+      }
+      case Kind::PushClip:
+        f.Box(c.uv);
+        contexts.push_back(Mix(contexts.back(), f.h));
+        break;
+      case Kind::BeginMask:
+        if (marking) throw InvalidOperationException("A mask is already being marked.");
+        marking = true;
+        markContext = Mix(contexts.back(), f.h);
+        break;
+      case Kind::EndMask:
+        if (!marking) throw InvalidOperationException("No mask is being marked.");
+        marking = false;
+        contexts.push_back(Mix(Mix(contexts.back(), markContext), f.h));
+        break;
+      case Kind::PopClip:
+        if (contexts.size() < 2) throw InvalidOperationException("No clip to pop.");
+        contexts.pop_back();
+        break;
+    }
+    Hold(c.texture);
+    Hold(c.mask);
+    marks.push_back({Mix(f.h, context), first, last});
+    commands.push_back(std::move(c));
+  }
+
+  // The rows where this frame's calls differ from the last one's. Calls kept in the same order
+  // draw the same on every row no changed call touches: the clipping in force is in their keys,
+  // and a mask's marks on a row come from the calls that touch that row.
+  void Compare(int height) {
+    changed.clear();
+    if (!valid) {
+      changed.push_back({0, height});
+      return;
+    }
+    const size_t n0 = last.size(), n1 = marks.size();
+    size_t p = 0;
+    while (p < n0 && p < n1 && last[p].key == marks[p].key) ++p;
+    size_t s = 0;
+    while (s < n0 - p && s < n1 - p && last[n0 - 1 - s].key == marks[n1 - 1 - s].key) ++s;
+    std::vector<Compositor::RowSpan> rows;
+    auto add = [&rows](const Mark& m) {
+      if (m.last > m.first) rows.push_back({m.first, m.last});
+    };
+    size_t j = p;
+    const size_t end = n1 - s;
+    for (size_t i = p; i < n0 - s; ++i) {
+      size_t k = j, limit = std::min(end, j + kLookAhead);
+      while (k < limit && marks[k].key != last[i].key) ++k;
+      if (k == limit) {
+        add(last[i]);
+        continue;
+      }
+      for (; j < k; ++j) add(marks[j]);
+      ++j;
+    }
+    for (; j < end; ++j) add(marks[j]);
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end(), [](auto a, auto b) { return a.first < b.first; });
+    long total = 0;
+    for (auto r : rows) {
+      if (!changed.empty() && r.first <= changed.back().last + kRowGap) {
+        changed.back().last = std::max(changed.back().last, r.last);
+      } else {
+        changed.push_back(r);
+      }
+    }
+    for (auto r : changed) total += r.last - r.first;
+    if (changed.size() > kMostPasses || total > kMostRowsApart * height)
+      changed.assign(1, {changed.front().first, changed.back().last});
+  }
+};
+
+}  // namespace detail
+
+Compositor::Compositor(int width, int height, RowOrder order)
+    : width_(width), height_(height), order_(order) {
   if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", std::to_string(width));
   if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", std::to_string(height));
   owned_.assign(static_cast<size_t>(width) * height * 4, 0);
@@ -645,8 +1075,22 @@ Compositor::Compositor(std::span<uint8_t> pixels, int width, int height)
     throw ArgumentException("The pixels are not width × height RGBA.", "pixels");
 }
 
+Compositor::Compositor(Compositor&&) noexcept = default;
+Compositor& Compositor::operator=(Compositor&&) noexcept = default;
+Compositor::~Compositor() = default;
+
 Target Compositor::target() {
-  Target t{pixels_.data(), width_, height_, 0, 0, width_, height_, nullptr, nullptr};
+  const ptrdiff_t row = static_cast<ptrdiff_t>(width_) * 4;
+  Target t{order_ == RowOrder::TopDown ? pixels_.data() + (height_ - 1) * row : pixels_.data(),
+           order_ == RowOrder::TopDown ? -row : row,
+           width_,
+           height_,
+           0,
+           0,
+           width_,
+           height_,
+           nullptr,
+           nullptr};
   if (!clips_.empty()) {
     const ClipLayer& c = clips_.back();
     t.x0 = c.x0, t.y0 = c.y0, t.x1 = c.x1, t.y1 = c.y1;
@@ -656,101 +1100,313 @@ Target Compositor::target() {
   return t;
 }
 
+void Compositor::Submit(detail::DrawCommand& command) {
+  detail::FrameRecord* r = record_.get();
+  if (r && r->recording) return r->Record(command, height_);
+  // Drawn over what UpdateScreen left: its next call draws everything.
+  if (r) r->valid = false;
+  Execute(command);
+}
+
+uint64_t Compositor::Record(const std::function<void()>& draw) {
+  if (!clips_.empty() || writingMask_ >= 0)
+    throw InvalidOperationException("A frame is recorded inside a clip or a mask.");
+  if (!record_) record_ = std::make_unique<detail::FrameRecord>();
+  detail::FrameRecord& r = *record_;
+  r.Begin();
+  try {
+    draw();
+  } catch (...) {
+    r.Drop();
+    throw;
+  }
+  r.recording = false;
+  Fingerprint f{static_cast<uint64_t>(width_) << 32 | static_cast<uint32_t>(height_)};
+  for (const auto& mark : r.marks) f.Word(mark.key);
+  return f.h;
+}
+
+void Compositor::DrawRecorded(std::span<const RowSpan> spans) {
+  detail::FrameRecord& r = *record_;
+  try {
+    for (RowSpan rows : spans) {
+      // Each row is drawn as a drawing of the whole frame draws it: clipped to whole rows, no
+      // pixel's sampling changes.
+      clips_.push_back({0, rows.first, width_, rows.last, -1});
+      for (size_t i = 0; i < r.commands.size(); ++i) {
+        const auto& c = r.commands[i];
+        const auto& mark = r.marks[i];
+        if (c.kind < Kind::PushClip && (mark.last <= rows.first || mark.first >= rows.last)) continue;
+        if (c.kind == Kind::Clear)
+          ClearRows(Color32(c.color), rows.first, rows.last);
+        else
+          Execute(c);
+      }
+      PopClip();
+    }
+  } catch (...) {
+    r.Drop();
+    clips_.clear();
+    writingMask_ = -1;
+    planesInUse_ = 0;
+    throw;
+  }
+  std::swap(r.last, r.marks);
+  r.valid = true;
+  // The textures held for drawing are let go.
+  r.commands.clear();
+}
+
+const std::vector<Compositor::RowSpan>& Compositor::UpdateScreen() {
+  Record([this] { RenderScreen(); });
+  detail::FrameRecord& r = *record_;
+  r.Compare(height_);
+  DrawRecorded(r.changed);
+  return r.changed;
+}
+
+void Compositor::Invalidate() {
+  if (record_) record_->valid = false;
+}
+
 void Compositor::PushClipRect(Rect rect) {
-  Target t = target();
-  int x0, x1, y0, y1;
-  Columns(rect.xMin(), rect.xMax(), x0, x1);
-  Columns(rect.yMin(), rect.yMax(), y0, y1);
-  int plane = clips_.empty() ? -1 : clips_.back().plane;
-  clips_.push_back({std::max(x0, t.x0), std::max(y0, t.y0), std::min(x1, t.x1), std::min(y1, t.y1), plane});
+  detail::DrawCommand c;
+  c.kind = Kind::PushClip;
+  c.uv = rect;
+  Submit(c);
 }
 
 void Compositor::BeginMask() {
-  if (writingMask_ >= 0) throw InvalidOperationException("A mask is already being marked.");
-  if (planesInUse_ == static_cast<int>(planes_.size())) planes_.emplace_back();
-  auto& plane = planes_[planesInUse_];
-  plane.resize(static_cast<size_t>(width_) * height_);
-  // Only the clip box is ever read through this plane.
-  Target t = target();
-  for (int y = t.y0; y < t.y1; ++y)
-    std::fill_n(plane.begin() + static_cast<std::ptrdiff_t>(y) * width_ + t.x0, std::max(0, t.x1 - t.x0), 0);
-  writingMask_ = planesInUse_++;
+  detail::DrawCommand c;
+  c.kind = Kind::BeginMask;
+  Submit(c);
 }
 
 void Compositor::EndMask() {
-  if (writingMask_ < 0) throw InvalidOperationException("No mask is being marked.");
-  Target t = target();
-  clips_.push_back({t.x0, t.y0, t.x1, t.y1, writingMask_});
-  writingMask_ = -1;
+  detail::DrawCommand c;
+  c.kind = Kind::EndMask;
+  Submit(c);
 }
 
 void Compositor::PopClip() {
-  if (clips_.empty()) throw InvalidOperationException("No clip to pop.");
-  int plane = clips_.back().plane;
-  clips_.pop_back();
-  int below = clips_.empty() ? -1 : clips_.back().plane;
-  if (plane >= 0 && plane != below) planesInUse_ = plane;
+  detail::DrawCommand c;
+  c.kind = Kind::PopClip;
+  Submit(c);
 }
 
 void Compositor::Clear(Color color) {
-  Color32 c(color);
-  const uint8_t pattern[4] = {c.r, c.g, c.b, c.a};
-  for (size_t i = 0; i < 4 && i < pixels_.size(); ++i) pixels_[i] = pattern[i];
-  // Doubling copies: a few large memcpy calls instead of one store per byte.
-  for (size_t done = 4; done < pixels_.size(); done *= 2)
-    std::memcpy(pixels_.data() + done, pixels_.data(), std::min(done, pixels_.size() - done));
+  detail::DrawCommand c;
+  c.kind = Kind::Clear;
+  c.color = color;
+  Submit(c);
+}
+
+void Compositor::ClearRows(Color32 color, int first, int last) {
+  first = std::clamp(first, 0, height_), last = std::clamp(last, first, height_);
+  // The rows lie together in memory either way up.
+  int bottom = order_ == RowOrder::TopDown ? height_ - last : first;
+  FillPixels(pixels_.data() + static_cast<size_t>(bottom) * width_ * 4,
+             static_cast<size_t>(last - first) * width_, Pack(color));
 }
 
 Color32 Compositor::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+  int row = order_ == RowOrder::TopDown ? height_ - 1 - y : y;
+  const uint8_t* p = pixels_.data() + (static_cast<size_t>(row) * width_ + x) * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 
+namespace {
+detail::SourceRef SourceOf(const Texture& texture) {
+  detail::SourceRef s;
+  s.texture = &texture;
+  s.width = texture.width(), s.height = texture.height();
+  s.filter = texture.filterMode, s.wrap = texture.wrapMode;
+  return s;
+}
+}  // namespace
+
 void Compositor::DrawTextureQuad(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up, Rect uv,
                                  Color tint, Rect bounds, std::span<const Vector2> within) {
-  auto source = texture.DrawnPixels();
-  int tw = texture.width(), th = texture.height();
-  if (!source || source->size() < static_cast<size_t>(tw) * th * 4 || tw < 1 || th < 1) return;
-  Mapping m;
-  if (!MapQuad(origin, right, up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
-               static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, m))
-    return;
-  // The texels inside `bounds`, whole ones only.
-  int bx0 = std::clamp(static_cast<int>(std::floor(bounds.xMin() * tw + 1e-3f)), 0, tw - 1);
-  int bx1 = std::clamp(static_cast<int>(std::ceil(bounds.xMax() * tw - 1e-3f)) - 1, bx0, tw - 1);
-  int by0 = std::clamp(static_cast<int>(std::floor(bounds.yMin() * th + 1e-3f)), 0, th - 1);
-  int by1 = std::clamp(static_cast<int>(std::ceil(bounds.yMax() * th - 1e-3f)) - 1, by0, th - 1);
-  Shape shape = QuadShape(origin, right, up, within);
-  Target t = target();
-  // At one texel a pixel, bilinear and nearest sampling read the same texel centres.
-  if (texture.filterMode == FilterMode::Point || UnitSteps(m))
-    FillTextured<NearestSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
-  else
-    FillTextured<BilinearSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
+  detail::DrawCommand c;
+  c.kind = Kind::Quad;
+  c.texture = SourceOf(texture);
+  c.origin = origin, c.right = right, c.up = up, c.uv = uv, c.color = tint, c.bounds = bounds;
+  c.count = static_cast<int>(std::min<size_t>(within.size(), 8));
+  std::copy_n(within.begin(), c.count, c.points);
+  Submit(c);
 }
 
 void Compositor::DrawTextureQuadMasked(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up,
                                        Rect uv, Color tint, const Texture* mask, Rect maskUv) {
-  auto source = texture.DrawnPixels();
-  int tw = texture.width(), th = texture.height();
-  if (!source || tw < 1 || th < 1 || source->size() < static_cast<size_t>(tw) * th * 4) return;
-  std::shared_ptr<const std::vector<uint8_t>> maskPixels;
-  if (mask) {
-    maskPixels = mask->DrawnPixels();
-    if (!maskPixels || mask->width() < 1 || mask->height() < 1 ||
-        maskPixels->size() < static_cast<size_t>(mask->width()) * mask->height() * 4)
+  detail::DrawCommand c;
+  c.kind = Kind::MaskedQuad;
+  c.texture = SourceOf(texture);
+  c.origin = origin, c.right = right, c.up = up, c.uv = uv, c.color = tint;
+  if (mask) c.hasMask = true, c.mask = SourceOf(*mask), c.bounds = maskUv;
+  Submit(c);
+}
+
+void Compositor::DrawTexturedTriangle(const Texture& texture, const Vector2 points[3], const Vector2 uvs[3],
+                                      const Color32 colors[3], Color tint) {
+  detail::DrawCommand c;
+  c.kind = Kind::Triangle;
+  c.texture = SourceOf(texture);
+  std::copy_n(points, 3, c.points);
+  std::copy_n(uvs, 3, c.uvs);
+  std::copy_n(colors, 3, c.colors);
+  c.count = 3;
+  c.color = tint;
+  Submit(c);
+}
+
+void Compositor::Execute(const detail::DrawCommand& c) {
+  switch (c.kind) {
+    case Kind::Clear:
+      FillPixels(pixels_.data(), pixels_.size() / 4, Pack(Color32(c.color)));
       return;
+    case Kind::PushClip: {
+      Target t = target();
+      int x0, x1, y0, y1;
+      Columns(c.uv.xMin(), c.uv.xMax(), x0, x1);
+      Columns(c.uv.yMin(), c.uv.yMax(), y0, y1);
+      int plane = clips_.empty() ? -1 : clips_.back().plane;
+      clips_.push_back(
+          {std::max(x0, t.x0), std::max(y0, t.y0), std::min(x1, t.x1), std::min(y1, t.y1), plane});
+      return;
+    }
+    case Kind::BeginMask: {
+      if (writingMask_ >= 0) throw InvalidOperationException("A mask is already being marked.");
+      if (planesInUse_ == static_cast<int>(planes_.size())) planes_.emplace_back();
+      auto& plane = planes_[planesInUse_];
+      plane.resize(static_cast<size_t>(width_) * height_);
+      // Only the clip box is ever read through this plane.
+      Target t = target();
+      for (int y = t.y0; y < t.y1; ++y)
+        std::fill_n(plane.begin() + static_cast<std::ptrdiff_t>(y) * width_ + t.x0, std::max(0, t.x1 - t.x0),
+                    0);
+      writingMask_ = planesInUse_++;
+      return;
+    }
+    case Kind::EndMask: {
+      if (writingMask_ < 0) throw InvalidOperationException("No mask is being marked.");
+      Target t = target();
+      clips_.push_back({t.x0, t.y0, t.x1, t.y1, writingMask_});
+      writingMask_ = -1;
+      return;
+    }
+    case Kind::PopClip: {
+      if (clips_.empty()) throw InvalidOperationException("No clip to pop.");
+      int plane = clips_.back().plane;
+      clips_.pop_back();
+      int below = clips_.empty() ? -1 : clips_.back().plane;
+      if (plane >= 0 && plane != below) planesInUse_ = plane;
+      return;
+    }
+    case Kind::Quad: {
+      auto source = c.texture.Read();
+      int tw = c.texture.width, th = c.texture.height;
+      if (!detail::SourceRef::Usable(source, tw, th)) return;
+      const Rect &uv = c.uv, &bounds = c.bounds;
+      Mapping m;
+      if (!MapQuad(c.origin, c.right, c.up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
+                   static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, m))
+        return;
+      // The texels inside `bounds`, whole ones only.
+      int bx0 = std::clamp(static_cast<int>(std::floor(bounds.xMin() * tw + 1e-3f)), 0, tw - 1);
+      int bx1 = std::clamp(static_cast<int>(std::ceil(bounds.xMax() * tw - 1e-3f)) - 1, bx0, tw - 1);
+      int by0 = std::clamp(static_cast<int>(std::floor(bounds.yMin() * th + 1e-3f)), 0, th - 1);
+      int by1 = std::clamp(static_cast<int>(std::ceil(bounds.yMax() * th - 1e-3f)) - 1, by0, th - 1);
+      Shape shape = QuadShape(c.origin, c.right, c.up, std::span<const Vector2>(c.points, c.count));
+      Target t = target();
+      // At one texel a pixel, bilinear and nearest sampling read the same texel centres.
+      if (c.texture.filter == FilterMode::Point || UnitSteps(m))
+        FillTextured<NearestSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(c.color));
+      else
+        FillTextured<BilinearSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(c.color));
+      return;
+    }
+    case Kind::MaskedQuad:
+      return DrawMaskedNow(c);
+    case Kind::Triangle: {
+      auto source = c.texture.Read();
+      int tw = c.texture.width, th = c.texture.height;
+      if (!detail::SourceRef::Usable(source, tw, th)) return;
+      Mapping m;
+      if (!MapQuad(c.points[0], c.points[1] - c.points[0], c.points[2] - c.points[0], 0, 0, 1, 1, m)) return;
+      AffineSampler s;
+      s.px = source->data(), s.w = tw, s.h = th, s.wrap = c.texture.wrap;
+      s.map = MapUv(c.uvs[0], c.uvs[1], c.uvs[2], tw, th);
+      s.bilinear = c.texture.filter != FilterMode::Point;
+      // Corner colours × tint as factors of 0..256, in 16.16 so that they step with s and t.
+      Tint t(c.color);
+      const uint32_t tf[4] = {t.r, t.g, t.b, t.a};
+      int64_t f[3][4];
+      for (int i = 0; i < 3; ++i) {
+        const uint8_t ch[4] = {c.colors[i].r, c.colors[i].g, c.colors[i].b, c.colors[i].a};
+        for (int k = 0; k < 4; ++k) f[i][k] = static_cast<int64_t>(ch[k]) * tf[k] * 65536 / 255;
+      }
+      s.varying = !(std::equal(f[0], f[0] + 4, f[1]) && std::equal(f[0], f[0] + 4, f[2]));
+      if (!s.varying) {
+        s.tint = Tint();
+        s.tint.r = static_cast<uint32_t>(f[0][0] >> 16), s.tint.g = static_cast<uint32_t>(f[0][1] >> 16);
+        s.tint.b = static_cast<uint32_t>(f[0][2] >> 16), s.tint.a = static_cast<uint32_t>(f[0][3] >> 16);
+      }
+      for (int k = 0; k < 4; ++k) {
+        s.c0[k] = f[0][k];
+        s.cs[k] = f[1][k] - f[0][k];
+        s.ct[k] = f[2][k] - f[0][k];
+      }
+      FillConvex(target(), c.points, 3, m, s);
+      return;
+    }
+    case Kind::Polygon: {
+      SolidSampler s{Pack(Color32(c.color))};
+      FillConvex(target(), c.points, c.count, Mapping{}, s);
+      return;
+    }
+    case Kind::Coverage: {
+      const uint8_t* page = c.page ? c.page : record_->coverage.data() + c.copied;
+      Mapping m;
+      if (!MapQuad(c.origin + c.up, c.right, -c.up, c.x, c.y + c.height, c.x + c.width, c.y, m)) return;
+      Color32 color(c.color);
+      uint32_t rgb = color.r | (uint32_t(color.g) << 8) | (uint32_t(color.b) << 16);
+      Shape shape = QuadShape(c.origin, c.right, c.up, {});
+      Target t = target();
+      if (c.filtered) {
+        CoverageSampler<true> s{page,     c.stride, c.readX0, c.readY0, c.readX1,
+                                c.readY1, rgb,      color.a,  c.pageX,  c.pageY};
+        FillConvex(t, shape.points, shape.count, m, s);
+      } else {
+        CoverageSampler<false> s{page,     c.stride, c.readX0, c.readY0, c.readX1,
+                                 c.readY1, rgb,      color.a,  c.pageX,  c.pageY};
+        FillConvex(t, shape.points, shape.count, m, s);
+      }
+      return;
+    }
   }
+}
+
+void Compositor::DrawMaskedNow(const detail::DrawCommand& c) {
+  auto source = c.texture.Read();
+  int tw = c.texture.width, th = c.texture.height;
+  if (!detail::SourceRef::Usable(source, tw, th)) return;
+  std::shared_ptr<const std::vector<uint8_t>> maskPixels;
+  const int mw = c.mask.width, mh = c.mask.height;
+  if (c.hasMask) {
+    maskPixels = c.mask.Read();
+    if (!detail::SourceRef::Usable(maskPixels, mw, mh)) return;
+  }
+  const Vector2 origin = c.origin, right = c.right, up = c.up;
+  Rect uv = c.uv, maskUv = c.hasMask ? c.bounds : Rect(0, 0, 1, 1);
   auto inside = [](Rect r) { return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1 && r.yMax() <= 1; };
-  if (mask && inside(uv) && inside(maskUv) && uv.width != 0 && uv.height != 0) {
+  if (c.hasMask && inside(uv) && inside(maskUv) && uv.width != 0 && uv.height != 0) {
     Mapping mt;
     if (!MapQuad(origin, right, up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
                  static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, mt))
       return;
     bool upright = std::fabs(mt.dudy) < 1e-9 && std::fabs(mt.dvdx) < 1e-9;
-    if (upright && (texture.filterMode == FilterMode::Point || UnitSteps(mt))) {
-      int mw = mask->width(), mh = mask->height();
+    if (upright && (c.texture.filter == FilterMode::Point || UnitSteps(mt))) {
       // Mask texel = (picture texel / size − uv origin) / uv size × mask uv size + mask origin, × mask size.
       double kx = static_cast<double>(maskUv.width) * mw / (static_cast<double>(uv.width) * tw);
       double ky = static_cast<double>(maskUv.height) * mh / (static_cast<double>(uv.height) * th);
@@ -759,12 +1415,12 @@ void Compositor::DrawTextureQuadMasked(const Texture& texture, Vector2 origin, V
       Shape shape = QuadShape(origin, right, up, {});
       auto draw = [&](auto& s) {
         s.main.px = source->data(), s.main.stride = tw, s.main.x1 = tw - 1, s.main.y1 = th - 1;
-        s.main.tint = Tint(tint);
+        s.main.tint = Tint(c.color);
         s.mask = maskPixels->data(), s.mstride = mw, s.mx1 = mw - 1, s.my1 = mh - 1;
         s.kx = Fixed(kx), s.ky = Fixed(ky), s.bx = Fixed(bx), s.by = Fixed(by);
         FillConvex(target(), shape.points, shape.count, mt, s);
       };
-      if (Tint(tint).white()) {
+      if (Tint(c.color).white()) {
         MaskedNearestSampler<false> s;
         draw(s);
       } else {
@@ -777,52 +1433,19 @@ void Compositor::DrawTextureQuadMasked(const Texture& texture, Vector2 origin, V
   Mapping m;
   if (!MapQuad(origin, right, up, 0, 0, 1, 1, m)) return;
   AffineSampler s;
-  s.px = source->data(), s.w = tw, s.h = th, s.wrap = texture.wrapMode;
+  s.px = source->data(), s.w = tw, s.h = th, s.wrap = c.texture.wrap;
   s.map = MapUv({uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x, uv.y + uv.height}, tw, th);
-  s.bilinear = texture.filterMode != FilterMode::Point &&
+  s.bilinear = c.texture.filter != FilterMode::Point &&
                !UnitSteps(Mapping{0, 0, m.dudx * uv.width * tw, m.dudy * uv.width * tw,
                                   m.dvdx * uv.height * th, m.dvdy * uv.height * th});
-  if (mask) {
-    s.mask = maskPixels->data(), s.mw = mask->width(), s.mh = mask->height(), s.maskWrap = mask->wrapMode;
+  if (c.hasMask) {
+    s.mask = maskPixels->data(), s.mw = mw, s.mh = mh, s.maskWrap = c.mask.wrap;
     s.maskMap = MapUv({maskUv.x, maskUv.y}, {maskUv.x + maskUv.width, maskUv.y},
                       {maskUv.x, maskUv.y + maskUv.height}, s.mw, s.mh);
   }
-  s.tint = Tint(tint);
+  s.tint = Tint(c.color);
   Shape shape = QuadShape(origin, right, up, {});
   FillConvex(target(), shape.points, shape.count, m, s);
-}
-
-void Compositor::DrawTexturedTriangle(const Texture& texture, const Vector2 points[3], const Vector2 uvs[3],
-                                      const Color32 colors[3], Color tint) {
-  auto source = texture.DrawnPixels();
-  int tw = texture.width(), th = texture.height();
-  if (!source || tw < 1 || th < 1 || source->size() < static_cast<size_t>(tw) * th * 4) return;
-  Mapping m;
-  if (!MapQuad(points[0], points[1] - points[0], points[2] - points[0], 0, 0, 1, 1, m)) return;
-  AffineSampler s;
-  s.px = source->data(), s.w = tw, s.h = th, s.wrap = texture.wrapMode;
-  s.map = MapUv(uvs[0], uvs[1], uvs[2], tw, th);
-  s.bilinear = texture.filterMode != FilterMode::Point;
-  // Corner colours × tint as factors of 0..256, in 16.16 so that they step with s and t.
-  Tint t(tint);
-  const uint32_t tf[4] = {t.r, t.g, t.b, t.a};
-  int64_t f[3][4];
-  for (int i = 0; i < 3; ++i) {
-    const uint8_t c[4] = {colors[i].r, colors[i].g, colors[i].b, colors[i].a};
-    for (int k = 0; k < 4; ++k) f[i][k] = static_cast<int64_t>(c[k]) * tf[k] * 65536 / 255;
-  }
-  s.varying = !(std::equal(f[0], f[0] + 4, f[1]) && std::equal(f[0], f[0] + 4, f[2]));
-  if (!s.varying) {
-    s.tint = Tint();
-    s.tint.r = static_cast<uint32_t>(f[0][0] >> 16), s.tint.g = static_cast<uint32_t>(f[0][1] >> 16);
-    s.tint.b = static_cast<uint32_t>(f[0][2] >> 16), s.tint.a = static_cast<uint32_t>(f[0][3] >> 16);
-  }
-  for (int k = 0; k < 4; ++k) {
-    s.c0[k] = f[0][k];
-    s.cs[k] = f[1][k] - f[0][k];
-    s.ct[k] = f[2][k] - f[0][k];
-  }
-  FillConvex(target(), points, 3, m, s);
 }
 
 void Compositor::DrawTexture(const Texture& texture, Rect dest, Rect uv, Color tint) {
@@ -847,9 +1470,12 @@ void Compositor::Stamp(const Texture& brush, Vector2 center, Vector2 size, Color
 }
 
 void Compositor::FillPolygon(std::span<const Vector2> convex, Color color) {
-  Shape shape = QuadShape({}, {}, {}, convex);
-  SolidSampler s{Pack(Color32(color))};
-  FillConvex(target(), shape.points, shape.count, Mapping{}, s);
+  detail::DrawCommand c;
+  c.kind = Kind::Polygon;
+  c.count = static_cast<int>(std::min<size_t>(convex.size(), 8));
+  std::copy_n(convex.begin(), c.count, c.points);
+  c.color = color;
+  Submit(c);
 }
 
 void Compositor::FillRect(Rect rect, Color color) {
@@ -873,19 +1499,19 @@ void Compositor::DrawCoverage(const uint8_t* page, int stride, int x, int y, int
   Mapping m;
   // Rows run down the page: the quad's "up" edge is the box's left edge read bottom to top.
   if (!MapQuad(origin + down, right, -down, x, y + height, x + width, y, m)) return;
-  Color32 c(color);
-  uint32_t rgb = c.r | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16);
-  Shape shape = QuadShape(origin, right, down, {});
-  Target t = target();
-  // The readable box keeps one pixel around the glyph (empty in an atlas) for filtering.
-  int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1), x1 = std::min(stride - 1, x + width), y1 = y + height;
-  if (UnitSteps(m)) {
-    CoverageSampler<false> s{page, stride, x, y, x + width - 1, y + height - 1, rgb, c.a};
-    FillConvex(t, shape.points, shape.count, m, s);
+  detail::DrawCommand c;
+  c.kind = Kind::Coverage;
+  c.page = page, c.stride = stride, c.x = x, c.y = y, c.width = width, c.height = height;
+  c.origin = origin, c.right = right, c.up = down, c.color = color;
+  c.filtered = !UnitSteps(m);
+  if (c.filtered) {
+    // The readable box keeps one pixel around the glyph (empty in an atlas) for filtering.
+    c.readX0 = std::max(0, x - 1), c.readY0 = std::max(0, y - 1);
+    c.readX1 = std::min(stride - 1, x + width), c.readY1 = y + height;
   } else {
-    CoverageSampler<true> s{page, stride, x0, y0, x1, y1, rgb, c.a};
-    FillConvex(t, shape.points, shape.count, m, s);
+    c.readX0 = x, c.readY0 = y, c.readX1 = x + width - 1, c.readY1 = y + height - 1;
   }
+  Submit(c);
 }
 
 namespace {
@@ -1458,9 +2084,29 @@ Rect SpriteRenderer::localRect() const {
   return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
+namespace {
+// The rows of `from` into `to` (as large), bottom row first.
+void CopyBottomUp(std::span<const uint8_t> from, RowOrder order, int width, int height, uint8_t* to) {
+  if (order == RowOrder::BottomUp) {
+    std::copy(from.begin(), from.end(), to);
+    return;
+  }
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(to + static_cast<size_t>(y) * row, from.data() + static_cast<size_t>(height - 1 - y) * row,
+                row);
+}
+}  // namespace
+
 std::shared_ptr<Texture2D> Compositor::ToTexture() const {
   auto tex = Texture2D::Create(width_, height_, TextureFormat::RGBA32, false);
-  tex->LoadRawTextureData(pixels_);
+  if (order_ == RowOrder::BottomUp) {
+    tex->LoadRawTextureData(pixels_);
+  } else {
+    std::vector<uint8_t> rows(pixels_.size());
+    CopyBottomUp(pixels_, order_, width_, height_, rows.data());
+    tex->LoadRawTextureData(rows);
+  }
   tex->Apply(false);
   return tex;
 }
@@ -1471,9 +2117,19 @@ void Compositor::CopyTo(RenderTexture& target) const {
   if (target.width() != width_ || target.height() != height_)
     throw ArgumentException("The render texture is not the compositor's size.", "target");
   if (target.pixels().data() != pixels_.data())
-    std::copy(pixels_.begin(), pixels_.end(), target.pixels().begin());
+    CopyBottomUp(pixels_, order_, width_, height_, target.pixels().data());
   target.MarkDrawn();
 }
+
+namespace {
+// What each camera last drew into its target: the fingerprint of its drawing and the version of
+// the target's pixels it left.
+struct TargetDrawn {
+  uint64_t fingerprint = 0, version = 0;
+  bool seen = false;
+};
+PerWorld<std::map<std::pair<int, int>, TargetDrawn>> targetsDrawn;
+}  // namespace
 
 void RenderCamera(const Camera& camera, const Transform* root) {
   auto target = camera.targetTexture;
@@ -1490,9 +2146,34 @@ void RenderCamera(const Camera& camera, const Transform* root) {
   camera.targetHeight = target->height();
   // Drawn straight into the texture: Depth and Nothing keep what it holds.
   Compositor out(target->pixels(), target->width(), target->height());
-  if (clears) out.Clear(camera.backgroundColor);
-  out.RenderScene(&camera, root);
-  target->MarkDrawn();
+  auto draw = [&] {
+    if (clears) out.Clear(camera.backgroundColor);
+    out.RenderScene(&camera, root);
+  };
+  // Marked even when drawing stops half way: what it drew is in the pixels.
+  struct Marked {
+    RenderTexture& texture;
+    ~Marked() { texture.MarkDrawn(); }
+  };
+  if (!clears || root) {
+    Marked marked{*target};
+    draw();
+    return;
+  }
+  // Cleared first, the same drawing gives the same pixels: while they are what this camera left,
+  // they are not drawn again.
+  uint64_t fingerprint = out.Record(draw);
+  auto& drawn = (*targetsDrawn)[{camera.GetInstanceID(), target->GetInstanceID()}];
+  drawn.seen = true;
+  if (drawn.version == target->drawVersion() && drawn.fingerprint == fingerprint) return;
+  {
+    Marked marked{*target};
+    drawn.version = 0;
+    const Compositor::RowSpan all{0, target->height()};
+    out.DrawRecorded({&all, 1});
+  }
+  drawn.fingerprint = fingerprint;
+  drawn.version = target->drawVersion();
 }
 
 void RenderTargetCameras() {
@@ -1500,7 +2181,9 @@ void RenderTargetCameras() {
   for (auto* c : Camera::allCameras())
     if (c->isActiveAndEnabled() && c->targetTexture) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  for (auto& [key, drawn] : *targetsDrawn) drawn.seen = false;
   for (auto* c : cameras) RenderCamera(*c);
+  std::erase_if(*targetsDrawn, [](const auto& entry) { return !entry.second.seen; });
 }
 
 namespace {

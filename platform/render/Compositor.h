@@ -1,8 +1,12 @@
 #pragma once
 // A small software compositor: draws textures, sprites, filled shapes, glyph coverage and brush
-// stamps into an RGBA buffer (bottom row first, like textures) with straight-alpha "over"
-// blending, and renders a scene's canvases and sprite renderers, so that a scene can be saved as
-// a PNG or shown in a window, and painting works on real pixels.
+// stamps into an RGBA buffer (bottom row first, like textures, or top row first for a window)
+// with straight-alpha "over" blending, and renders a scene's canvases and sprite renderers, so
+// that a scene can be saved as a PNG or shown in a window, and painting works on real pixels.
+//
+// A window's frames cost what they change: UpdateScreen records the frame's drawing calls with
+// what each reads (a texture by its identity and the version of its pixels, glyphs by their
+// coverage) and draws again only the rows where they differ from the last frame's.
 //
 // Everything is drawn as a parallelogram (rotated, scaled or mirrored) by fixed-point stepping
 // through the source with integer blending: nearest texels at 1:1 or for point-filtered textures,
@@ -18,6 +22,7 @@
 // alpha at the same texture coordinate (through the mask's own offset and scale) is below 0.9:
 // the mask's transparent part is where paint shows.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,7 +39,9 @@ namespace Engine {
 class Camera;
 namespace detail {
 struct RasterTarget;
-}
+struct DrawCommand;
+struct FrameRecord;
+}  // namespace detail
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 
@@ -54,20 +61,27 @@ class SpriteRenderer : public Renderer {
   Bounds bounds() const;
 };
 
+// How the rows of a compositor's buffer lie in memory: from the bottom (like textures) or from the
+// top (like windows). Drawing and GetPixel count rows from the bottom either way.
+enum class RowOrder { BottomUp, TopDown };
+
 class Compositor {
  public:
   // ArgumentOutOfRangeException for a size below 1 or over 16384.
-  Compositor(int width, int height);
+  Compositor(int width, int height, RowOrder order = RowOrder::BottomUp);
   // Draws straight into `pixels` (width × height RGBA, bottom row first), which the caller keeps
   // alive; ArgumentException when it is not that size.
   Compositor(std::span<uint8_t> pixels, int width, int height);
   // Moved, never copied: a copy would draw into the original's pixels.
   Compositor(const Compositor&) = delete;
   Compositor& operator=(const Compositor&) = delete;
-  Compositor(Compositor&&) = default;
-  Compositor& operator=(Compositor&&) = default;
+  Compositor(Compositor&&) noexcept;
+  Compositor& operator=(Compositor&&) noexcept;
+  ~Compositor();
   int width() const { return width_; }
   int height() const { return height_; }
+  RowOrder rowOrder() const { return order_; }
+  // The buffer, rows in rowOrder().
   std::span<uint8_t> pixels() { return pixels_; }
   std::span<const uint8_t> pixels() const { return pixels_; }
 
@@ -121,6 +135,18 @@ class Compositor {
   // then the scene seen by the main camera. The buffer should have the screen's size.
   void RenderScreen();
 
+  // Pixel rows [first, last), counted from the bottom.
+  struct RowSpan {
+    int first = 0, last = 0;
+  };
+  // Brings the pixels to what RenderScreen draws now, drawing again only the rows in which what
+  // is drawn differs from what the previous call drew: all of them the first time and after
+  // anything else drew here. Returns those rows (bottom up, apart), none when nothing drawn
+  // changed. The pixels are kept between calls: after writing to them directly, Invalidate.
+  const std::vector<RowSpan>& UpdateScreen();
+  // The next UpdateScreen draws every row.
+  void Invalidate();
+
   std::shared_ptr<Texture2D> ToTexture() const;
   std::vector<uint8_t> EncodeToPNG() const;
   void CopyTo(RenderTexture& target) const;
@@ -133,6 +159,17 @@ class Compositor {
 
  private:
   void DrawSlicedSprite(const Camera& camera, const SpriteRenderer& sprite, Rect local);
+  friend void RenderCamera(const Camera& camera, const Transform* root);
+  // Keeps what `draw` draws, drawing nothing, and returns its fingerprint: the same for a frame
+  // that draws the same.
+  uint64_t Record(const std::function<void()>& draw);
+  // Draws the rows `spans` of the frame Record kept.
+  void DrawRecorded(std::span<const RowSpan> spans);
+  // Every drawing call ends here: drawn at once, or kept while a frame is recorded.
+  void Submit(detail::DrawCommand& command);
+  void Execute(const detail::DrawCommand& command);
+  void DrawMaskedNow(const detail::DrawCommand& command);
+  void ClearRows(Color32 color, int first, int last);
   detail::RasterTarget target();
   struct ClipLayer {
     int x0, y0, x1, y1;  // pixel bounds, exclusive at the top
@@ -141,6 +178,7 @@ class Compositor {
 
   int width_;
   int height_;
+  RowOrder order_ = RowOrder::BottomUp;
   std::vector<uint8_t> owned_;
   std::span<uint8_t> pixels_;
   std::vector<ClipLayer> clips_;
@@ -148,6 +186,8 @@ class Compositor {
   std::vector<std::vector<uint8_t>> planes_;
   int planesInUse_ = 0;
   int writingMask_ = -1;
+  // What UpdateScreen drew last and is recording now; made by its first call.
+  std::unique_ptr<detail::FrameRecord> record_;
 };
 
 // Renders a camera's view (the objects below `root`, or all) into its target texture, at the

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <type_traits>
 
 #include "platform/assets/ImageCodec.h"
 #include "platform/scene/Camera.h"
@@ -579,6 +584,40 @@ TEST_F(TargetCameraTest, RendersEachFrameWhatItsMaskLetsThroughAndKeepsOrClearsA
   EXPECT_EQ(At(2, 10), kBlue);
 }
 
+TEST_F(TargetCameraTest, AClearingCameraDrawsItsTargetAgainOnlyWhenItsPictureWouldChange) {
+  auto* brush = MakeSprite("Brush", {0, 0, 0}, 8, kRed);
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::blue();
+  Step();
+  EXPECT_EQ(At(10, 10), kRed);
+  uint64_t version = target->drawVersion();
+  StepFrames(2);
+  EXPECT_EQ(target->drawVersion(), version) << "the same picture";
+  brush->transform()->SetPosition({0.5f, 0, 0});
+  Step();
+  EXPECT_GT(target->drawVersion(), version);
+  EXPECT_EQ(At(13, 10), kRed);
+  EXPECT_EQ(At(2, 10), kBlue);
+  // Drawn over by someone else, the target is drawn again though the camera's picture is the same.
+  target->Clear(Color::green());
+  Step();
+  EXPECT_EQ(At(13, 10), kRed);
+  EXPECT_EQ(At(2, 10), kBlue);
+  // The background colour, the camera's place and its size are its picture too.
+  camera->backgroundColor = Color::black();
+  Step();
+  EXPECT_EQ(At(2, 10), Color32(0, 0, 0, 255));
+  camera->transform()->SetPosition({0.5f, 0, -10});
+  Step();
+  EXPECT_EQ(At(10, 10), kRed);
+  EXPECT_EQ(At(16, 10), Color32(0, 0, 0, 255));
+  // Drawing over what it holds, a camera draws every frame.
+  camera->clearFlags = CameraClearFlags::Nothing;
+  version = target->drawVersion();
+  StepFrames(2);
+  EXPECT_EQ(target->drawVersion(), version + 2);
+}
+
 TEST_F(TargetCameraTest, CamerasOnOneTargetDrawInDepthOrder) {
   MakeSprite("Brush", {0, 0, 0}, 8, kRed);
   auto* wipe = MakeCamera("Wipe", 0);
@@ -849,6 +888,364 @@ TEST(TextureBlockTest, WritingABlockMarksOnlyThatBlock) {
     EXPECT_THROW(tex->SetPixels32(x, y, w, h, std::vector<Color32>(static_cast<size_t>(std::max(0, w * h)))),
                  ArgumentException);
   EXPECT_THROW(tex->SetPixels32(0, 0, 2, 2, block), ArgumentException);  // 6 colours for 4 texels
+}
+
+// A screen of sprites, images, a text, clipping, a mask, a canvas group, a texture painted by
+// hand and a camera filming into a texture that a raw image shows. Every frame UpdateScreen
+// draws (rows from the bottom and from the top) is checked against the screen drawn afresh.
+class ScreenUpdateTest : public TestWorld {
+ protected:
+  static constexpr int kW = 160, kH = 90;
+  void SetUp() override {
+    TestWorld::SetUp();
+    Screen::SetResolution(kW, kH);
+    auto* eye = GameObject::Create("Main");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    main = eye->AddComponent<Camera>();
+    main->orthographic = true;
+    main->orthographicSize = 4.5f;  // 10 pixels a unit
+    main->clearFlags = CameraClearFlags::SolidColor;
+    main->backgroundColor = Color(0.1f, 0.1f, 0.2f, 1);
+    main->cullingMask = ~(1 << 8);
+    for (int i = 0; i < 3; ++i) {
+      auto* go = GameObject::Create("Sprite");
+      go->transform()->SetPosition({-5.0f + 4 * i, 1.0f - i, 0});
+      sprites.push_back(go->AddComponent<SpriteRenderer>());
+      sprites.back()->sprite = Sprite::Create(
+          Texels(10, 10,
+                 std::vector<Color32>(100, i == 1 ? Color32(0, 200, 90, 140) : Color32(200, 80, 0, 255))),
+          Rect(0, 0, 10, 10), {0.5f, 0.5f}, 10);
+    }
+    // Filmed on layer 8 into a 16 × 16 texture.
+    auto* filming = GameObject::Create("Film camera");
+    filming->transform()->SetPosition({0, 0, -10});
+    auto* camera = filming->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 0.8f;
+    camera->cullingMask = 1 << 8;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::white();
+    camera->targetTexture = std::make_shared<RenderTexture>(16, 16);
+    filmed = GameObject::Create("Filmed");
+    filmed->SetLayer(8);
+    filmed->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(Texels(5, 5, std::vector<Color32>(25, kBlue)), Rect(0, 0, 5, 5), {0.5f, 0.5f}, 10);
+
+    canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    backdrop = Make<Image>("Backdrop", canvas->transform(), {0, 0}, {kW, kH});
+    backdrop->SetColor(Color(0.3f, 0.3f, 0.3f, 0.6f));
+    auto* panel = Make<RectTransform>("Panel", canvas->transform(), {-40, -20}, {50, 30});
+    clip = panel->gameObject()->AddComponent<RectMask2D>();
+    clipped = Make<Image>("Clipped", panel, {10, 0}, {80, 80});
+    clipped->SetColor(Color(1, 0.8f, 0, 0.7f));
+    stencil = Make<Image>("Stencil", canvas->transform(), {40, 20}, {30, 30});
+    stencil->SetSprite(Sprite::FromTexture(Texels(2, 2, {kRed, kNone, kNone, kRed})));
+    stencil->gameObject()->AddComponent<Mask>();
+    Make<Image>("Masked", stencil->transform(), {0, 0}, {60, 60})->SetColor(Color(0, 0, 1, 0.5f));
+    group = Make<RectTransform>("Group", canvas->transform(), {0, 30}, {100, 30})
+                ->gameObject()
+                ->AddComponent<CanvasGroup>();
+    label = Make<Text>("Label", group->transform(), {0, 0}, {100, 30});
+    label->SetText("Hello");
+    label->SetFontSize(20);
+    label->SetColor(Color::white());
+    film = Make<RawImage>("Film", canvas->transform(), {60, -30}, {32, 32});
+    film->SetTexture(camera->targetTexture);
+    painting = Texels(4, 4, std::vector<Color32>(16, kGreen));
+    painting->filterMode = FilterMode::Bilinear;
+    paint = Make<RawImage>("Painting", canvas->transform(), {-60, 30}, {24, 24});
+    paint->SetTexture(painting);
+    fill = Make<Image>("Fill", canvas->transform(), {20, -30}, {20, 20});
+    fill->type = Image::Type::Filled;
+    fill->SetColor(Color::magenta());
+    material = Material::Create("UI/Default");
+    fill->material = material;
+  }
+  template <class T>
+  T* Make(const char* name, Transform* parent, Vector2 position, Vector2 size) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    if constexpr (std::is_same_v<T, RectTransform>)
+      return rt;
+    else
+      return rt->gameObject()->template AddComponent<T>();
+  }
+
+  // A frame: the rows UpdateScreen drew again (bottom up), both ways up checked against a fresh
+  // drawing of the screen.
+  int Update() {
+    Step();
+    Canvas::ForceUpdateCanvases();
+    int rows = 0;
+    for (const auto& span : screen.UpdateScreen()) rows += span.last - span.first;
+    int shownRows = 0;
+    for (const auto& span : shown.UpdateScreen()) shownRows += span.last - span.first;
+    EXPECT_EQ(shownRows, rows);
+    Compositor fresh(kW, kH);
+    fresh.RenderScreen();
+    EXPECT_TRUE(std::equal(fresh.pixels().begin(), fresh.pixels().end(), screen.pixels().begin()))
+        << FirstDifference(fresh, screen);
+    for (int y = 0; y < kH; ++y)
+      EXPECT_EQ(0, std::memcmp(fresh.pixels().data() + static_cast<size_t>(y) * kW * 4,
+                               shown.pixels().data() + static_cast<size_t>(kH - 1 - y) * kW * 4, kW * 4))
+          << "row " << y << " from the top";
+    return rows;
+  }
+  static std::string FirstDifference(const Compositor& a, const Compositor& b) {
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (a.GetPixel(x, y) != b.GetPixel(x, y))
+          return "first at " + std::to_string(x) + ", " + std::to_string(y);
+    return "";
+  }
+
+  Camera* main = nullptr;
+  std::vector<SpriteRenderer*> sprites;
+  GameObject* filmed = nullptr;
+  Canvas* canvas = nullptr;
+  Image *backdrop = nullptr, *clipped = nullptr, *stencil = nullptr, *fill = nullptr;
+  RectMask2D* clip = nullptr;
+  CanvasGroup* group = nullptr;
+  Text* label = nullptr;
+  RawImage *film = nullptr, *paint = nullptr;
+  std::shared_ptr<Texture2D> painting;
+  std::shared_ptr<Material> material;
+  Compositor screen{kW, kH};
+  Compositor shown{kW, kH, RowOrder::TopDown};
+};
+
+TEST_F(ScreenUpdateTest, EveryChangeToWhatIsDrawnIsDrawnAndNothingElseIs) {
+  EXPECT_EQ(Update(), kH);  // the first frame: everything
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a sprite moves",
+       [&] {
+         sprites[0]->transform()->SetPosition({-4.6f, 1.3f, 0});
+       },
+       true},
+      {"a sprite turns",
+       [&] {
+         sprites[2]->transform()->SetEulerAngles({0, 0, 30});
+       },
+       true},
+      {"a sprite's colour", [&] { sprites[1]->color = Color(1, 1, 1, 0.5f); }, true},
+      {"a sprite's colour set as it was", [&] { sprites[1]->color = Color(1, 1, 1, 0.5f); }, false},
+      {"a sprite flips", [&] { sprites[1]->flipX = true; }, true},
+      {"a sprite shows another picture",
+       [&] {
+         sprites[2]->sprite =
+             Sprite::Create(Texels(4, 4, std::vector<Color32>(16, kRed)), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 10);
+       },
+       true},
+      {"a sprite's renderer is disabled", [&] { sprites[0]->SetEnabled(false); }, true},
+      {"the text", [&] { label->SetText("Hellp"); }, true},
+      {"the text's colour", [&] { label->SetColor(Color::yellow()); }, true},
+      {"the text's size", [&] { label->SetFontSize(24); }, true},
+      {"an object is switched off", [&] { stencil->gameObject()->SetActive(false); }, true},
+      {"and on again", [&] { stencil->gameObject()->SetActive(true); }, true},
+      {"an image is disabled", [&] { backdrop->SetEnabled(false); }, true},
+      {"an image's colour", [&] { clipped->SetColor(Color(0, 1, 1, 0.4f)); }, true},
+      {"the clipping rectangle",
+       [&] {
+         clip->GetComponent<RectTransform>()->SetSizeDelta({40, 34});
+       },
+       true},
+      {"the clipping's padding", [&] { clip->padding = Vector4(3, 0, 0, 2); }, true},
+      {"the mask's picture moves",
+       [&] {
+         stencil->rectTransform()->SetAnchoredPosition({36, 18});
+       },
+       true},
+      {"the mask shows its picture", [&] { stencil->GetComponent<Mask>()->showMaskGraphic = false; }, true},
+      {"the canvas group fades", [&] { group->alpha = 0.5f; }, true},
+      {"drawing order", [&] { paint->transform()->SetAsFirstSibling(); }, true},
+      {"the camera moves",
+       [&] {
+         main->transform()->SetPosition({0.5f, 0, -10});
+       },
+       true},
+      {"the camera zooms", [&] { main->orthographicSize = 4; }, true},
+      {"the background", [&] { main->backgroundColor = Color(0.2f, 0.1f, 0.1f, 1); }, true},
+      {"the filmed sprite moves",
+       [&] {
+         filmed->transform()->SetPosition({0.3f, -0.2f, 0});
+       },
+       true},
+      {"a painted texture's pixels",
+       [&] {
+         painting->SetPixels32(1, 1, 2, 2, std::vector<Color32>(4, kRed));
+         painting->Apply();
+       },
+       true},
+      {"a texture's filter", [&] { painting->filterMode = FilterMode::Point; }, true},
+      {"a raw image's uv", [&] { paint->uvRect = Rect(0, 0, 0.5f, 0.5f); }, true},
+      {"the fill amount", [&] { fill->SetFillAmount(0.4f); }, true},
+      {"a material's colour", [&] { material->SetColor(Color(0.5f, 1, 1, 1)); }, true},
+      {"the canvas's sorting", [&] { canvas->sortingOrder = 3; }, false},
+      {"nothing again", [] {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    int rows = Update();
+    EXPECT_EQ(rows > 0, c.draws);
+    // Drawn once; the next frame draws nothing again.
+    EXPECT_EQ(Update(), 0);
+  }
+}
+
+TEST_F(ScreenUpdateTest, OnlyTheRowsOfWhatChangedAreDrawnAgain) {
+  Update();
+  // A 10-pixel sprite moved 2 pixels up: its rows then and now, nearby rows drawn in one pass.
+  sprites[2]->transform()->SetPosition({3, -0.8f, 0});
+  int rows = Update();
+  EXPECT_GT(rows, 0);
+  EXPECT_LE(rows, 12 + 16);
+  // The label and a sprite far apart: both places, not what lies between them.
+  label->SetText("Help");
+  sprites[0]->transform()->SetPosition({-5, -3, 0});
+  rows = Update();
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, kH);
+}
+
+TEST_F(ScreenUpdateTest, RandomChangesAlwaysEndOnTheScreenDrawnAfresh) {
+  Update();
+  std::mt19937 rng(7);
+  auto any = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<std::function<void()>> changes = {
+      [&] {
+        sprites[rng() % 3]->transform()->SetPosition({any(-8, 8), any(-4.5f, 4.5f), 0});
+      },
+      [&] { sprites[rng() % 3]->color = Color(1, 1, 1, any(0, 1)); },
+      [&] { sprites[rng() % 3]->sortingOrder = static_cast<int>(rng() % 3); },
+      [&] { label->SetText(std::string(1 + rng() % 6, static_cast<char>('a' + rng() % 26))); },
+      [&] { group->alpha = any(0, 1); },
+      [&] {
+        clipped->rectTransform()->SetAnchoredPosition({any(-40, 40), any(-30, 30)});
+      },
+      [&] {
+        clip->GetComponent<RectTransform>()->SetAnchoredPosition({any(-60, 60), any(-30, 30)});
+      },
+      [&] {
+        stencil->rectTransform()->SetAnchoredPosition({any(-60, 60), any(-30, 30)});
+      },
+      [&] { stencil->gameObject()->SetActive(rng() % 2 == 0); },
+      [&] { canvas->transform()->GetChild(static_cast<int>(rng() % 7))->SetAsLastSibling(); },
+      [&] {
+        filmed->transform()->SetPosition({any(-1, 1), any(-1, 1), 0});
+      },
+      [&] {
+        painting->SetPixels32(static_cast<int>(rng() % 4), 0, 1, 1,
+                              std::vector<Color32>{Color32(static_cast<uint8_t>(rng()), 0, 0, 255)});
+        painting->Apply();
+      },
+      [&] { fill->SetFillAmount(any(0, 1)); },
+      [&] {
+        main->transform()->SetPosition({any(-1, 1), any(-1, 1), -10});
+      },
+      [] {},
+  };
+  int partial = 0;
+  for (int i = 0; i < 300 && !HasFailure(); ++i) {
+    int n = 1 + static_cast<int>(rng() % 2);
+    for (int k = 0; k < n; ++k) changes[rng() % changes.size()]();
+    int rows = Update();
+    partial += rows > 0 && rows < kH;
+  }
+  EXPECT_GT(partial, 30);
+}
+
+TEST_F(ScreenUpdateTest, DrawingBesideTheUpdatesMakesTheNextOneDrawEverything) {
+  Update();
+  screen.FillRect(Rect(0, 0, 10, 10), Color::red());
+  shown.FillRect(Rect(0, 0, 10, 10), Color::red());
+  EXPECT_EQ(Update(), kH);
+  shown.Invalidate();
+  screen.Invalidate();
+  EXPECT_EQ(Update(), kH);
+  screen.PushClipRect(Rect(0, 0, 10, 10));
+  EXPECT_THROW(screen.UpdateScreen(), InvalidOperationException);
+  screen.PopClip();
+}
+
+TEST(CompositorRowsTest, ScaledTintedRowsMatchPixelByPixelSampling) {
+  // Texels in every channel, wide enough for rows read four at a time; shrunk and enlarged,
+  // tinted or not, against the same picture drawn pixel by pixel (through a mask).
+  auto tex = Texture2D::Create(23, 9, TextureFormat::RGBA32, false);
+  std::vector<Color32> texels;
+  for (int i = 0; i < 23 * 9; ++i)
+    texels.emplace_back(static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i * 11),
+                        static_cast<uint8_t>(i * 5), static_cast<uint8_t>(i % 4 ? 255 : 90));
+  tex->SetPixels32(texels);
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, Rect(0, 0, 23, 9), {0.5f, 0.5f});
+  for (Rect dest : {Rect(1.4f, 2.2f, 11, 5), Rect(2.3f, 1.6f, 70, 27), Rect(0.2f, 0.3f, 23, 6)})
+    for (Color tint : {Color::white(), Color(0.3f, 0.9f, 0.6f, 0.8f)}) {
+      Compositor rows(80, 32), pixels(80, 32);
+      rows.Clear(Color::white());
+      rows.DrawSprite(*sprite, dest, tint);
+      pixels.Clear(Color::white());
+      pixels.BeginMask();
+      pixels.FillRect(Rect(0, 0, 80, 32), Color::white());
+      pixels.EndMask();
+      pixels.DrawSprite(*sprite, dest, tint);
+      pixels.PopClip();
+      int worst = 0;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 80; ++x) {
+          Color32 a = rows.GetPixel(x, y), b = pixels.GetPixel(x, y);
+          worst = std::max(
+              {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+      EXPECT_LE(worst, 2) << dest.width << " pixels wide, tint " << tint.g;
+    }
+}
+
+TEST(CompositorRowsTest, TopDownRowsReadAndCopyAsBottomUpOnes) {
+  for (RowOrder order : {RowOrder::BottomUp, RowOrder::TopDown}) {
+    Compositor out(3, 2, order);
+    out.Clear(Color::black());
+    out.FillRect(Rect(0, 0, 3, 1), Color::red());  // the bottom row
+    EXPECT_EQ(out.GetPixel(1, 0), kRed);
+    EXPECT_EQ(out.GetPixel(1, 1), Color32(0, 0, 0, 255));
+    const uint8_t* first = out.pixels().data();
+    EXPECT_EQ(first[0], order == RowOrder::BottomUp ? 255 : 0);
+    EXPECT_EQ(Color32(out.ToTexture()->GetPixel(2, 0)), kRed);
+    RenderTexture target(3, 2);
+    out.CopyTo(target);
+    EXPECT_EQ(target.pixels()[0], 255);
+  }
+}
+
+TEST(CompositorFillTest, SolidRowsBlendAsPixelByPixel) {
+  // Rows of every length round the four-pixel steps, over opaque, translucent and clear pixels,
+  // against the one-pixel blend of a one-pixel-wide fill.
+  const Color fills[] = {Color(1, 0.5f, 0.25f, 0.5f), Color(0.2f, 0.9f, 0.4f, 0.1f), Color(0, 0, 1, 1),
+                         Color(1, 1, 1, 0)};
+  for (Color fillColour : fills)
+    for (int width = 1; width <= 13; ++width) {
+      Compositor rows(16, 3), pixels(16, 3);
+      for (Compositor* out : {&rows, &pixels}) {
+        out->Clear(Color(0.3f, 0.6f, 0.9f, 1));
+        // Translucent and clear pixels under rows 1 and 2.
+        const uint8_t translucent[4] = {10, 20, 30, 128}, clear[4] = {0, 0, 0, 0}, most[4] = {90, 0, 9, 200};
+        std::copy_n(translucent, 4, out->pixels().data() + (16 + 5) * 4);
+        std::copy_n(clear, 4, out->pixels().data() + (32 + 2) * 4);
+        std::copy_n(most, 4, out->pixels().data() + (32 + 9) * 4);
+      }
+      rows.FillRect(Rect(1, 0, static_cast<float>(width), 3), fillColour);
+      for (int x = 1; x < 1 + width; ++x) pixels.FillRect(Rect(static_cast<float>(x), 0, 1, 3), fillColour);
+      EXPECT_TRUE(std::equal(rows.pixels().begin(), rows.pixels().end(), pixels.pixels().begin()))
+          << width << " pixels of alpha " << fillColour.a;
+    }
 }
 
 }  // namespace

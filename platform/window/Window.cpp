@@ -106,9 +106,12 @@ Vector2 Window::ScreenToWindowPoint(Vector2 screenPoint) const {
 
 void Window::Present() {
   int sw = std::max(1, Screen::width()), sh = std::max(1, Screen::height());
+  // Rows from the top, as the window's picture takes them: uploaded as they are.
   if (!frame_ || frame_->width() != sw || frame_->height() != sh)
-    frame_ = std::make_unique<Compositor>(sw, sh);
-  frame_->RenderScreen();
+    frame_ = std::make_unique<Compositor>(sw, sh, RowOrder::TopDown);
+  // Only what changed is drawn again; nothing changed, nothing is uploaded or shown.
+  const auto& changed = frame_->UpdateScreen();
+  bool whole = false;
   if (!sdl_->texture || sdl_->textureWidth != sw || sdl_->textureHeight != sh) {
     if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
     // RGBA32 names the byte order R, G, B, A: the compositor's own.
@@ -120,19 +123,27 @@ void Window::Present() {
     SDL_SetTextureScaleMode(sdl_->texture, SDL_ScaleModeNearest);
     sdl_->textureWidth = sw;
     sdl_->textureHeight = sh;
+    whole = true;
   }
-  // The compositor's rows run from the bottom, the window's from the top.
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sdl_->texture, nullptr, &locked, &pitch) != 0)
-    Fail("The window's picture cannot be drawn");
-  auto px = frame_->pixels();
-  for (int y = 0; y < sh; ++y)
-    std::copy_n(px.data() + static_cast<size_t>(sh - 1 - y) * sw * 4, static_cast<size_t>(sw) * 4,
-                static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch);
-  SDL_UnlockTexture(sdl_->texture);
+  const uint8_t* px = frame_->pixels().data();
+  const int pitch = sw * 4;
+  if (whole) {
+    if (SDL_UpdateTexture(sdl_->texture, nullptr, px, pitch) != 0)
+      Fail("The window's picture cannot be drawn");
+  } else {
+    // The changed rows, counted from the bottom, lie from row height - last down in the picture.
+    for (auto rows : changed) {
+      SDL_Rect part{0, sh - rows.last, sw, rows.last - rows.first};
+      if (part.h <= 0) continue;
+      if (SDL_UpdateTexture(sdl_->texture, &part, px + static_cast<size_t>(part.y) * pitch, pitch) != 0)
+        Fail("The window's picture cannot be drawn");
+    }
+  }
+  if (!whole && changed.empty() && !redraw_) return;
   DrawPicture();
   SDL_RenderPresent(sdl_->renderer);
+  redraw_ = false;
+  ++presentedFrames_;
 }
 
 void Window::DrawPicture() const {
@@ -163,10 +174,32 @@ void Window::PumpEvents() {
         Application::Quit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          closed_ = true;
-          Application::Quit();
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            Application::Quit();
+            break;
+          // Uncovered, shown again or resized: the picture is drawn again though nothing changed.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            redraw_ = true;
+            break;
+          default:
+            break;
         }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        redraw_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures are gone with the device: the picture is made and uploaded again.
+        if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
+        sdl_->texture = nullptr;
+        redraw_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN: {
         bool inside = toScreen(e.button.x, e.button.y, point);

@@ -33,7 +33,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Draws the screen into the window now (the end-of-frame hook calls it).
+  // Shows the screen in the window now (the end-of-frame hook calls it): only the rows in which
+  // something drawn changed are drawn and uploaded again, and a frame in which nothing did is not
+  // shown again, unless the window was uncovered, shown or resized since.
   void Present();
   // Hands the window's pending events to the app's input (the end-of-frame hook calls it after
   // Present, so they take effect in the next frame).
@@ -52,6 +54,8 @@ class Window {
   std::vector<uint8_t> ReadShownPixels() const;
   // True once the window was closed by its user.
   bool closed() const { return closed_; }
+  // How many pictures the window has shown.
+  int presentedFrames() const { return presentedFrames_; }
 
  private:
   void DrawPicture() const;
@@ -61,6 +65,8 @@ class Window {
   int hook_ = 0;
   bool pressed_ = false;
   bool closed_ = false;
+  bool redraw_ = true;
+  int presentedFrames_ = 0;
 };
 
 }  // namespace Engine

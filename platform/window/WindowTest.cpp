@@ -7,12 +7,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/SoundOutput.h"
 
@@ -121,6 +124,139 @@ TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
     PushMouse(SDL_MOUSEBUTTONUP, centre);
     StepFrames(2);
     EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
+  Window window(WindowOptions{"Lumeno test", 500, 250});
+  StepFrames(2);
+  int shown = window.presentedFrames();
+  EXPECT_GE(shown, 1);
+  StepFrames(5);
+  EXPECT_EQ(window.presentedFrames(), shown);
+
+  auto* label =
+      Rect("Label", canvas->transform(), {-300, -150}, {200, 40})->gameObject()->AddComponent<Text>();
+  label->SetText("Ii");
+  label->SetFontSize(30);
+  label->SetColor(Color::white());
+  StepFrames(2);
+  shown = window.presentedFrames();
+  Vector2 moved = window.ScreenToWindowPoint(Screen({-200, 100}));
+  Vector2 beside = window.ScreenToWindowPoint(Screen({-300, -150}));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> seen;
+  };
+  const Case cases[] = {
+      {"the button moves",
+       [&] {
+         button->GetComponent<RectTransform>()->SetAnchoredPosition({-200, 100});
+       },
+       [&] { return ShownAt(window, moved).r >= 240; }},
+      {"an image is added",
+       [&] {
+         MakeImage("Cover", {-300, -150}, {40, 40})->SetColor(Color::green());
+       },
+       [&] { return ShownAt(window, beside).g == 255; }},
+      {"the text", [&] { label->SetText("IIIIIIIIII"); }, [&] { return true; }},
+      {"the button is switched off", [&] { button->gameObject()->SetActive(false); },
+       [&] { return ShownAt(window, moved) == Color32(0, 0, 255, 255); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    Step();
+    EXPECT_EQ(window.presentedFrames(), ++shown);
+    EXPECT_TRUE(c.seen());
+    StepFrames(3);
+    EXPECT_EQ(window.presentedFrames(), shown);
+  }
+
+  // Uncovered, the window is drawn again though nothing changed.
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  ASSERT_EQ(SDL_PushEvent(&exposed), 1) << SDL_GetError();
+  Step();  // read at this frame's end
+  Step();  // shown at the next
+  EXPECT_EQ(window.presentedFrames(), shown + 1);
+  StepFrames(2);
+  EXPECT_EQ(window.presentedFrames(), shown + 1);
+}
+
+// At the screen's own size the window shows each screen pixel once: after every change the shown
+// picture is the screen drawn afresh, rows from the top, nothing upside down and nothing stale.
+TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
+  Window window(WindowOptions{"Lumeno test", 1000, 500});
+  ASSERT_EQ(window.size(), (Vector2Int{1000, 500}));
+  // Near the top and near the bottom, so that one frame changes rows far apart.
+  auto* high = MakeImage("High", {-400, 200}, {50, 30});
+  high->SetColor(Color::green());
+  auto* low = MakeImage("Low", {400, -210}, {40, 20});
+  low->SetColor(Color::yellow());
+  auto* label = Rect("Label", canvas->transform(), {0, -100}, {300, 60})->gameObject()->AddComponent<Text>();
+  label->SetText("Ii");
+  label->SetFontSize(36);
+  label->SetColor(Color::white());
+  // A mask: its child shows only inside the mask's rectangle.
+  auto* pane = MakeImage("Pane", {-100, 50}, {80, 80});
+  pane->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  auto* inside = MakeImage("Inside", {20, 20}, {100, 100}, pane->transform());
+  inside->SetColor(Color::magenta());
+  StepFrames(2);
+
+  auto matchesScreen = [&] {
+    Compositor fresh(1000, 500);
+    fresh.RenderScreen();
+    auto shown = window.ReadShownPixels();
+    int wrong = 0;
+    for (int row = 0; row < 500; ++row)
+      for (int x = 0; x < 1000; ++x) {
+        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * 1000 + x) * 4;
+        Color32 want = fresh.GetPixel(x, 499 - row);
+        if (p[0] != want.r || p[1] != want.g || p[2] != want.b) ++wrong;
+      }
+    return wrong;
+  };
+  EXPECT_EQ(matchesScreen(), 0) << "the first frame";
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"both far apart move",
+       [&] {
+         high->rectTransform()->SetAnchoredPosition({-380, 190});
+         low->rectTransform()->SetAnchoredPosition({420, -200});
+       }},
+      {"only the bottom one moves",
+       [&] {
+         low->rectTransform()->SetAnchoredPosition({300, -230});
+       }},
+      {"only the top one changes colour", [&] { high->SetColor(Color::cyan()); }},
+      {"the text", [&] { label->SetText("IIIIiiii"); }},
+      {"the masked child moves",
+       [&] {
+         inside->rectTransform()->SetAnchoredPosition({-30, -10});
+       }},
+      {"the mask moves",
+       [&] {
+         pane->rectTransform()->SetAnchoredPosition({-60, 90});
+       }},
+      {"the button is switched off", [&] { button->gameObject()->SetActive(false); }},
+      {"the top one is switched off", [&] { high->gameObject()->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int shown = window.presentedFrames();
+    c.change();
+    Step();
+    EXPECT_EQ(window.presentedFrames(), shown + 1);
+    EXPECT_EQ(matchesScreen(), 0);
+    StepFrames(2);
+    EXPECT_EQ(window.presentedFrames(), shown + 1) << "nothing changed since";
   }
 }
 
