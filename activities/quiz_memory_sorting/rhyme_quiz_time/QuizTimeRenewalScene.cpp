@@ -14,8 +14,6 @@
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "lessons/state/ExerciseLaunch.h"
-#include "lessons/state/LessonRoot.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/RenderTexture.h"
@@ -48,7 +46,8 @@ int ObjectLayer() {
   return layer;
 }
 
-Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at, float size) {
+Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                           float size) {
   auto* object = Engine::GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(at);
   object->transform()->SetLocalScale({size, size, 1});
@@ -83,7 +82,8 @@ std::shared_ptr<Engine::Texture2D> ShadowTexture() {
   std::vector<Engine::Color32> pixels(width * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      float dx = (static_cast<float>(x) + 0.5f) / width * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / height * 2 - 1;
+      float dx = (static_cast<float>(x) + 0.5f) / width * 2 - 1,
+            dy = (static_cast<float>(y) + 0.5f) / height * 2 - 1;
       float d = dx * dx + dy * dy;
       auto alpha = static_cast<std::uint8_t>(d >= 1 ? 0 : 110 * (1 - d));
       pixels[static_cast<size_t>(y * width + x)] = {0, 0, 0, alpha};
@@ -100,7 +100,8 @@ void SetLayerBelow(Engine::GameObject* object, int layer) {
 
 // A keyword's 3D object: its picture standing over a shadow, the mesh named by the word, and the
 // animator the manager gives its appearance controller; all on the object layer.
-Engine::GameObject* KeywordObject(const std::string& name, const std::string& picture, Engine::Transform* parent) {
+Engine::GameObject* KeywordObject(const std::string& name, const std::string& picture,
+                                  Engine::Transform* parent) {
   auto* model = Engine::GameObject::Create(name, parent);
   model->AddComponent<Engine::Animator>();
   auto* shadow = Quad("Shadow", model->transform(), {0, -1.35f, 0.3f}, 2.2f);
@@ -112,7 +113,8 @@ Engine::GameObject* KeywordObject(const std::string& name, const std::string& pi
     body->sharedMaterial()->SetMainTexture(texture);
   else
     Debug::LogError("Texture " + picture + " is not loaded.");
-  auto* skin = Engine::GameObject::Create("Mesh", model->transform())->AddComponent<Engine::SkinnedMeshRenderer>();
+  auto* skin =
+      Engine::GameObject::Create("Mesh", model->transform())->AddComponent<Engine::SkinnedMeshRenderer>();
   skin->sharedMesh = name;
   skin->rootBone = model->transform();
   skin->SetSharedMaterials({body->sharedMaterial()});
@@ -149,7 +151,8 @@ void ObjectCamera(Engine::Camera* mainCamera, Engine::Transform* canvas) {
   camera->clearFlags = Engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0, 0, 0, 0};
   camera->depth = mainCamera->depth + 1;
-  camera->targetTexture = std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height());
+  camera->targetTexture =
+      std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height());
   auto* view = Kit::Rect("ObjectView", canvas, {}, {})->gameObject()->AddComponent<Engine::RawImage>();
   auto* rect = view->rectTransform();
   rect->SetAnchorMin({0, 0});
@@ -159,6 +162,18 @@ void ObjectCamera(Engine::Camera* mainCamera, Engine::Transform* canvas) {
   view->SetTexture(camera->targetTexture);
 }
 
+// Makes the keyword objects of the row the manager plays once every object has woken: the manager
+// reads its row (and, on its own, loads the master data) as it wakes.
+class KeywordObjectMaker : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<QuizTimeRenewalManager> manager;
+
+ protected:
+  void Start() override {
+    if (manager) RegisterKeywordObjects(manager->mid);
+  }
+};
+
 }  // namespace
 
 void RegisterKeywordObjects(int mid) {
@@ -167,22 +182,22 @@ void RegisterKeywordObjects(int mid) {
   for (const auto& data : ParseKeywordsPaths(*row, mid)) {
     if (Engine::Resources::Load<Engine::TemplateAsset>(data.prefabPath)) continue;
     std::string name = data.prefabPath.substr(data.prefabPath.rfind('/') + 1);
-    Engine::Resources::Register(data.prefabPath, std::make_shared<Engine::TemplateAsset>(
-                                                     name, [name, picture = data.imagePath](Engine::Transform* parent) {
-                                                       return KeywordObject(name, picture, parent);
-                                                     }));
+    Engine::Resources::Register(data.prefabPath,
+                                std::make_shared<Engine::TemplateAsset>(
+                                    name, [name, picture = data.imagePath](Engine::Transform* parent) {
+                                      return KeywordObject(name, picture, parent);
+                                    }));
   }
 }
 
 void BuildScene(Engine::Scene) {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
-  // Alone the scene plays its own row (the manager's), else the launched one.
-  RegisterKeywordObjects(LessonRoot::Present() ? ExerciseLaunch::Take().row() : QuizTimeRenewalManager::kOwnMid);
   auto* mainCamera = CountingKit::MainCamera();
 
   auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
   game->AddComponent<CountDataCollection>();
   auto* manager = game->AddComponent<QuizTimeRenewalManager>();
+  game->AddComponent<KeywordObjectMaker>()->manager = manager;
   manager->upperBlock = MakeBlock("UpperBlock", {0, 3, 0}, false);
   auto* mark = Engine::GameObject::Create("QuestionMark");
   mark->transform()->SetPosition({0, 1.2f, 0});
@@ -194,11 +209,13 @@ void BuildScene(Engine::Scene) {
   release->transform()->SetLocalPosition({0, 0, -0.2f});
   manager->transformToRelease = release->transform();
   for (int i = 0; i < 3; ++i)
-    manager->bottomBlocks.emplace_back(MakeBlock("Block" + std::to_string(i), {-3.5f + 3.5f * i, -2.5f, 0}, true));
+    manager->bottomBlocks.emplace_back(
+        MakeBlock("Block" + std::to_string(i), {-3.5f + 3.5f * i, -2.5f, 0}, true));
   auto* objectParent = Engine::GameObject::Create("ObjectParent");
   objectParent->transform()->SetPosition({0, 0.5f, -3});
   manager->objectParentTr = objectParent->transform();
-  manager->objectStartAnimController = Kit::TriggerController("KeywordObject", {{"appearance_Animation", 1.0f, ""}});
+  manager->objectStartAnimController =
+      Kit::TriggerController("KeywordObject", {{"appearance_Animation", 1.0f, ""}});
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
@@ -21,9 +27,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -56,8 +62,8 @@ class QuizTimeRenewalTest : public Engine::TestWorld {
  protected:
   QuizTimeRenewalTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "k_cat", "k_hat", "k_bat", "e0", "e1", "e2", "e3", "e4", "e5", "step1",
-                             "step2", "bgm"})
+    for (const char* name :
+         {"intro", "k_cat", "k_hat", "k_bat", "e0", "e1", "e2", "e3", "e4", "e5", "step1", "step2", "bgm"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::RecordInto(events);
   }
@@ -134,13 +140,14 @@ TEST_F(QuizTimeRenewalTest, EachKeywordsBlockThenItsWordLeadsToTheOutro) {
                                     0),
             0u)
       << events.records[1];
-  EXPECT_NE(events.records[1].find("\"wordInteracted\":\"" + first + "\",\"isCorrect\":true}"), std::string::npos);
+  EXPECT_NE(events.records[1].find("\"wordInteracted\":\"" + first + "\",\"isCorrect\":true}"),
+            std::string::npos);
   ASSERT_TRUE(StepUntil(ButtonsTouchable, 5));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "Tap the word."));
   Tap(ButtonOf(true));
   ASSERT_EQ(events.records.size(), 3u);
-  EXPECT_EQ(events.records[2], "{\"lineUp\":1,\"question\":\"" + first + "\",\"answer\":\"" + first +
-                                   "\",\"isCorrect\":true}");
+  EXPECT_EQ(events.records[2],
+            "{\"lineUp\":1,\"question\":\"" + first + "\",\"answer\":\"" + first + "\",\"isCorrect\":true}");
   ASSERT_TRUE(StepUntil([] { return M()->quizCount == 1 && BlocksTouchable(); }, 10));
   EXPECT_EQ(M()->remainedNumberCounter->text->text(), "02");
   for (int round = 1; round < 3; ++round) {
@@ -174,7 +181,8 @@ TEST_F(QuizTimeRenewalTest, TheKeywordsObjectShowsOverTheDimmedScreenUntilItsWor
   std::string word = Round().text;
   DragOnto(BlockOf(word), Mark());
   auto* parent = M()->objectParentTr.Get();
-  ASSERT_TRUE(StepUntil([&] { return M()->phase == Manager::Phase::CORRECT_BLOCK && parent->childCount() == 1; }, 5));
+  ASSERT_TRUE(
+      StepUntil([&] { return M()->phase == Manager::Phase::CORRECT_BLOCK && parent->childCount() == 1; }, 5));
   EXPECT_EQ(log.Count(Engine::LogType::Error, "is not loaded"), 0);
   auto* shown = parent->children()[0]->gameObject();
   EXPECT_EQ(shown->name(), word);
@@ -199,6 +207,35 @@ TEST_F(QuizTimeRenewalTest, TheKeywordsObjectShowsOverTheDimmedScreenUntilItsWor
   Tap(ButtonOf(true));
   ASSERT_TRUE(StepUntil([] { return M()->quizCount == 1; }, 10));
   ASSERT_TRUE(StepUntil([&] { return parent->childCount() == 0; }, 5));
+}
+
+TEST_F(QuizTimeRenewalTest, OnItsOwnTheSceneMakesTheObjectsOfTheRowItLoadsAsItWakes) {
+  // No table is loaded before the scene: the manager loads the shipped master data, which here
+  // holds the scene's own row.
+  ASSERT_EQ(Orvane::MasterTableRhymeQuiztimeRenew::GetDic(), nullptr);
+  auto path = install.Folder().Path() + "/shipped.db";
+  std::filesystem::copy_file(ActivityTest::PackagedSample(), path);
+  {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
+    db.exec("DELETE FROM rhyme_quiztime_renew WHERE rhyme_quiztime_renew_mid <> 10001");
+    db.exec("UPDATE rhyme_quiztime_renew SET rhyme_quiztime_renew_mid = 10006");
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Engine::Resources::Register("MasterData/master_data_online",
+                              std::make_shared<Engine::TextAsset>("master_data_online", std::move(bytes)));
+  Engine::LogCapture log;
+  Open();
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused());
+  ASSERT_TRUE(StepUntil(BlocksTouchable));
+  std::string word = Round().text;
+  DragOnto(BlockOf(word), Mark());
+  auto* parent = M()->objectParentTr.Get();
+  ASSERT_TRUE(
+      StepUntil([&] { return M()->phase == Manager::Phase::CORRECT_BLOCK && parent->childCount() == 1; }, 5));
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "Prefab "), 0);
+  EXPECT_EQ(parent->children()[0]->gameObject()->name(), word);
 }
 
 TEST_F(QuizTimeRenewalTest, IdleBlocksThenIdleButtonsSayTheirInstructionClipThreeTimesAtMost) {
@@ -269,7 +306,8 @@ TEST_F(QuizTimeRenewalTest, RowsThatBreakANeedAreRefused) {
     std::map<std::string, std::string> changes;
   };
   const std::vector<Case> cases = {
-      {"a keyword per bottom block", {{"keywordImage", "cat;hat"}, {"keywordText", "cat;hat"}, {"keywordAudio", "k_cat;k_hat"}}},
+      {"a keyword per bottom block",
+       {{"keywordImage", "cat;hat"}, {"keywordText", "cat;hat"}, {"keywordAudio", "k_cat;k_hat"}}},
       {"keyword lists as long as the pictures", {{"keywordAudio", "k_cat;k_hat"}}},
       {"limits of two words", {{"keyword_generation_limit", "cat|hat;bat"}}},
       {"a second word per keyword", {{"keyword_generation_limit", "cat|hat;cat|bat"}}},
