@@ -158,6 +158,38 @@ TEST_F(ThemeSceneTest, AKeptLookAnswersAsAFreshOneAfterEveryChange) {
   }
 }
 
+// A label inside a holder: its ink follows moves of the holder, of the label and of the panel
+// beneath, each seen at the next frame.
+TEST_F(ThemeSceneTest, ALabelChecksItsInkAgainWhenItOrWhatLiesBeneathMoved) {
+  auto* panel = Build::Image("Panel", canvas->transform(), {-100, 0}, {150, 150});
+  Theme::StylePanel(panel, Theme::kLightPanel);
+  auto* holder = Build::Rect("Holder", canvas->transform(), {100, 0}, {120, 60});
+  auto* label = Build::Text("Label", holder, {0, 0}, {100, 40});
+  const Color onPanel = Theme::LabelColorOn(Theme::kLightPanel),
+              onScreen = Theme::LabelColorOn(Theme::kBackground);
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    Color expected;
+  };
+  std::vector<Change> changes = {
+      {"on the screen", [] {}, onScreen},
+      {"the holder moved over the panel", [&] { holder->SetAnchoredPosition({-100, 0}); }, onPanel},
+      {"nothing moved", [] {}, onPanel},
+      {"the panel moved from under it", [&] { panel->rectTransform()->SetAnchoredPosition({200, 200}); }, onScreen},
+      {"the panel back under it", [&] { panel->rectTransform()->SetAnchoredPosition({-100, 0}); }, onPanel},
+      {"the label moved in the holder", [&] { label->rectTransform()->SetAnchoredPosition({300, 0}); }, onScreen},
+      {"the holder moved it back", [&] { holder->SetAnchoredPosition({-430, 0}); }, onPanel},
+      {"the panel shrunk", [&] { panel->rectTransform()->SetSizeDelta({10, 10}); }, onScreen},
+      {"the panel grown again", [&] { panel->rectTransform()->SetSizeDelta({150, 150}); }, onPanel},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    Step();
+    EXPECT_EQ(Engine::Color32(label->color()), Engine::Color32(change.expected)) << change.name;
+  }
+}
+
 TEST_F(ThemeSceneTest, KitCanvasesLayTheirScenesOutOnTheLayoutScreen) {
   struct Case {
     int width, height;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <queue>
@@ -406,61 +407,137 @@ bool ShapeOf(const Collider2D& c, ShapeValues& v) {
   return true;
 }
 
-// The latest placement change of a transform or any transform above it.
-uint64_t ChainStamp(const Transform* t) {
-  uint64_t stamp = 0;
-  for (; t; t = t->parent()) stamp = std::max(stamp, t->placementStamp());
-  return stamp;
-}
-
-// Boxes of colliders kept from step to step by instance id: a box stands while no transform from
-// the collider's up has been placed anew, the tree is unchanged and the shape's values are the same.
-struct KeptBox {
+// The colliders without a body of the last step, in the live list's order, with their boxes
+// and their order by left edge. Between steps only the boxes of colliders whose transform (or one
+// above it) was placed anew, or whose shape values changed, are made again: the transforms above
+// them are kept once each (parents first) and a move of one marks everything kept below it. A
+// change of the tree or of the colliders takes them all anew.
+struct StillColliders {
+  uint64_t tree = 0, checked = 0;
   bool known = false;
-  uint64_t placed = 0, tree = 0;
-  ShapeValues shape{};
-  Box box;
-};
-
-// The colliders without a body of the last step, in the live list's order, and their order by
-// left edge; taken again while the same colliders keep their boxes.
-struct KeptOrder {
-  std::vector<const void*> colliders;
-  std::vector<int> indices, sorted;
+  std::vector<int> ids;     // instance ids, in the live list's order
+  std::vector<int> nodeOf;  // each one's transform in `nodes`
+  std::vector<const Transform*> nodes;
+  std::vector<int> up;  // each node's parent in `nodes`, -1 at the top
+  std::vector<char> moved;
+  std::vector<char> shaped;
+  std::vector<ShapeValues> shapes;
+  std::vector<Box> boxes;
+  std::vector<int> sorted;  // positions in the list above, by left edge
   std::vector<float> lefts;
   float widest = 0;
 };
 
 struct KeptBoxes {
-  std::unordered_map<int, KeptBox> three, two;
-  KeptOrder order3D, order2D;
+  StillColliders three, two;
 };
 
 PerWorld<KeptBoxes> keptBoxes;
 
-std::unordered_map<int, KeptBox>& KeptOf(const Collider*) { return keptBoxes->three; }
-std::unordered_map<int, KeptBox>& KeptOf(const Collider2D*) { return keptBoxes->two; }
-KeptOrder& OrderOf(const Collider*) { return keptBoxes->order3D; }
-KeptOrder& OrderOf(const Collider2D*) { return keptBoxes->order2D; }
+StillColliders& StillOf(const Collider*) { return keptBoxes->three; }
+StillColliders& StillOf(const Collider2D*) { return keptBoxes->two; }
 
+// Brings `kept` to the colliders `still` (indices into `live`) and their current boxes; false when
+// any box or the list changed since the last step.
 template <class C>
-Box KeptBoxOf(const C& c, std::unordered_map<int, KeptBox>& kept, bool& same) {
-  ShapeValues shape;
-  if (!ShapeOf(c, shape)) {
-    same = false;
-    return BoxOf(c);
+bool KeepStill(StillColliders& kept, const std::vector<C*>& live, const std::vector<int>& still) {
+  const uint64_t tree = Transform::lastTreeStamp();
+  bool sameList = kept.known && kept.tree == tree && kept.ids.size() == still.size();
+  for (std::size_t k = 0; sameList && k < still.size(); ++k)
+    sameList = kept.ids[k] == live[still[k]]->GetInstanceID();
+  if (!sameList) {
+    kept.known = true;
+    kept.tree = tree;
+    kept.checked = Transform::lastChangeStamp();
+    kept.ids.clear();
+    kept.nodeOf.clear();
+    kept.nodes.clear();
+    kept.up.clear();
+    kept.shaped.clear();
+    kept.shapes.clear();
+    kept.boxes.clear();
+    std::unordered_map<const Transform*, int> index;
+    // A transform's node, its parents' first.
+    auto nodeOf = [&](auto& self, const Transform* t) -> int {
+      if (!t) return -1;
+      if (auto found = index.find(t); found != index.end()) return found->second;
+      int up = self(self, t->parent());
+      int at = static_cast<int>(kept.nodes.size());
+      kept.nodes.push_back(t);
+      kept.up.push_back(up);
+      index.emplace(t, at);
+      return at;
+    };
+    for (int i : still) {
+      const C& c = *live[i];
+      kept.ids.push_back(c.GetInstanceID());
+      kept.nodeOf.push_back(nodeOf(nodeOf, c.transform()));
+      ShapeValues shape{};
+      kept.shaped.push_back(ShapeOf(c, shape));
+      kept.shapes.push_back(shape);
+      kept.boxes.push_back(BoxOf(c));
+    }
+    kept.moved.assign(kept.nodes.size(), 0);
+    return false;
   }
-  const uint64_t placed = ChainStamp(c.transform()), tree = Transform::lastTreeStamp();
-  KeptBox& entry = kept[c.GetInstanceID()];
-  if (!entry.known || entry.placed != placed || entry.tree != tree || entry.shape != shape) {
-    entry.known = true;
-    entry.placed = placed;
-    entry.tree = tree;
-    entry.shape = shape;
-    entry.box = BoxOf(c);
-    same = false;
+  bool same = true;
+  const bool anyPlaced = Transform::lastPlacementStamp() > kept.checked;
+  if (anyPlaced)
+    for (std::size_t n = 0; n < kept.nodes.size(); ++n)
+      kept.moved[n] =
+          kept.nodes[n]->placementStamp() > kept.checked || (kept.up[n] >= 0 && kept.moved[kept.up[n]]);
+  kept.checked = Transform::lastChangeStamp();
+  for (std::size_t k = 0; k < still.size(); ++k) {
+    const C& c = *live[still[k]];
+    bool remake = !kept.shaped[k] || (anyPlaced && kept.moved[kept.nodeOf[k]]);
+    if (!remake) {
+      ShapeValues shape;
+      ShapeOf(c, shape);
+      remake = shape != kept.shapes[k];
+      if (remake) kept.shapes[k] = shape;
+    }
+    if (!remake) continue;
+    Box box = BoxOf(c);
+    if (std::memcmp(&box, &kept.boxes[k], sizeof(Box)) != 0) {
+      kept.boxes[k] = box;
+      same = false;
+    }
   }
-  return entry.box;
+  return same;
+}
+
+// The live colliders of the last step and each one's body, kept while the tree stands: enabling
+// and disabling, activity, components added or destroyed and re-parenting all change the tree.
+template <class C, class B>
+struct LiveColliders {
+  bool known = false;
+  uint64_t tree = 0;
+  std::vector<C*> live;
+  std::vector<B*> bodies;
+};
+
+struct KeptLive {
+  LiveColliders<Collider, Rigidbody> three;
+  LiveColliders<Collider2D, Rigidbody2D> two;
+};
+
+PerWorld<KeptLive> keptLive;
+
+LiveColliders<Collider, Rigidbody>& LiveOf(const Collider*) { return keptLive->three; }
+LiveColliders<Collider2D, Rigidbody2D>& LiveOf(const Collider2D*) { return keptLive->two; }
+
+template <class C, class B>
+const LiveColliders<C, B>& LiveNow(const std::vector<C*>& all) {
+  auto& kept = LiveOf(static_cast<const C*>(nullptr));
+  const uint64_t tree = Transform::lastTreeStamp();
+  if (!kept.known || kept.tree != tree) {
+    kept.known = true;
+    kept.tree = tree;
+    kept.live = Live(all);
+    kept.bodies.clear();
+    for (C* c : kept.live) kept.bodies.push_back(c->attachedRigidbody());
+  }
+  return kept;
 }
 
 // Colliders of one step by their index in the live list: each one's body and box, and the
@@ -469,9 +546,10 @@ Box KeptBoxOf(const C& c, std::unordered_map<int, KeptBox>& kept, bool& same) {
 template <class C, class B>
 class BroadPhase {
  public:
-  explicit BroadPhase(const std::vector<C*>& live) : boxes_(live.size()), bodies_(live.size(), nullptr) {
+  BroadPhase(const std::vector<C*>& live, const std::vector<B*>& bodies)
+      : boxes_(live.size()), bodies_(live.size(), nullptr) {
     for (std::size_t i = 0; i < live.size(); ++i) {
-      B* body = live[i]->attachedRigidbody();
+      B* body = bodies[i];
       if (!Takes(body)) continue;
       bodies_[i] = body;
       (body ? moving_ : still_).push_back(static_cast<int>(i));
@@ -480,34 +558,30 @@ class BroadPhase {
       still_.clear();
       return;
     }
-    auto& kept = KeptOf(static_cast<const C*>(nullptr));
-    // Boxes of colliders gone from the world leave with them.
-    if (kept.size() > 2 * live.size() + 16) kept.clear();
     for (int i : moving_) boxes_[i] = BoxOf(*live[i]);
-    bool same = true;
-    for (int i : still_) boxes_[i] = KeptBoxOf(*live[i], kept, same);
-    KeptOrder& order = OrderOf(static_cast<const C*>(nullptr));
-    same = same && order.indices == still_ && order.colliders.size() == still_.size() &&
-           std::equal(still_.begin(), still_.end(), order.colliders.begin(),
-                      [&](int i, const void* c) { return live[i] == c; });
-    if (same) {
-      still_ = order.sorted;
-      lefts_ = order.lefts;
-      widest_ = order.widest;
-      return;
+    StillColliders& kept = StillOf(static_cast<const C*>(nullptr));
+    bool same = KeepStill(kept, live, still_);
+    for (std::size_t k = 0; k < still_.size(); ++k) boxes_[still_[k]] = kept.boxes[k];
+    if (!same) {
+      std::vector<int> order(still_.size());
+      for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+      std::sort(order.begin(), order.end(), [&](int a, int b) {
+        float la = kept.boxes[a].min.x, lb = kept.boxes[b].min.x;
+        return la < lb || (la == lb && still_[a] < still_[b]);
+      });
+      kept.sorted = std::move(order);
+      kept.lefts.clear();
+      kept.widest = 0;
+      for (int k : kept.sorted) {
+        kept.widest = std::max(kept.widest, kept.boxes[k].max.x - kept.boxes[k].min.x);
+        kept.lefts.push_back(kept.boxes[k].min.x);
+      }
     }
-    order.indices = still_;
-    order.colliders.clear();
-    for (int i : still_) order.colliders.push_back(live[i]);
-    SortByLeft(still_);
-    lefts_.reserve(still_.size());
-    for (int i : still_) {
-      widest_ = std::max(widest_, boxes_[i].max.x - boxes_[i].min.x);
-      lefts_.push_back(boxes_[i].min.x);
-    }
-    order.sorted = still_;
-    order.lefts = lefts_;
-    order.widest = widest_;
+    std::vector<int> sorted(still_.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k) sorted[k] = still_[kept.sorted[k]];
+    still_ = std::move(sorted);
+    lefts_ = &kept.lefts;
+    widest_ = kept.widest;
   }
 
   B* Body(int i) const { return bodies_[i]; }
@@ -550,9 +624,10 @@ class BroadPhase {
   void ForEachStillTouching(int m, F&& visit) {
     const Box& box = boxes_[m];
     // Only those whose left edge lies within the widest box's width of this one can reach it.
-    auto from = std::lower_bound(lefts_.begin(), lefts_.end(), box.min.x - widest_);
-    for (auto it = from; it != lefts_.end() && *it <= box.max.x; ++it) {
-      int s = still_[static_cast<std::size_t>(it - lefts_.begin())];
+    const std::vector<float>& lefts = *lefts_;
+    auto from = std::lower_bound(lefts.begin(), lefts.end(), box.min.x - widest_);
+    for (auto it = from; it != lefts.end() && *it <= box.max.x; ++it) {
+      int s = still_[static_cast<std::size_t>(it - lefts.begin())];
       if (boxes_[s].Touches(box)) visit(std::min(m, s), std::max(m, s));
     }
   }
@@ -564,24 +639,38 @@ class BroadPhase {
   std::vector<Box> boxes_;
   std::vector<B*> bodies_;
   std::vector<int> moving_, still_;
-  std::vector<float> lefts_;
+  // The left edges of still_ in its order (kept between steps).
+  const std::vector<float>* lefts_ = nullptr;
   float widest_ = 0;
 };
 
+// Each body once, in the order of its colliders.
 template <class B>
-std::vector<B*> BodiesOf(const auto& live) {
+std::vector<B*> BodiesOf(const std::vector<B*>& ofColliders) {
   std::vector<B*> bodies;
   std::unordered_set<B*> seen;
-  for (auto* c : live)
-    if (B* body = c->attachedRigidbody(); body && seen.insert(body).second) bodies.push_back(body);
+  // A few bodies are told apart by a look along the list; many by a set.
+  constexpr std::size_t kFew = 16;
+  for (B* body : ofColliders) {
+    if (!body) continue;
+    if (bodies.size() < kFew) {
+      if (std::find(bodies.begin(), bodies.end(), body) != bodies.end()) continue;
+    } else {
+      if (seen.empty()) seen.insert(bodies.begin(), bodies.end());
+      if (!seen.insert(body).second) continue;
+    }
+    bodies.push_back(body);
+  }
   return bodies;
 }
 
 }  // namespace
 
 void Physics::Simulate(float step) {
-  // Bodies.
-  for (Rigidbody* body : BodiesOf<Rigidbody>(Live(detail::Colliders3D()))) {
+  // Bodies. Moving them changes no collider's state, so the same colliders are live after.
+  const auto& kept = LiveNow<Collider, Rigidbody>(detail::Colliders3D());
+  const std::vector<Collider*>& live = kept.live;
+  for (Rigidbody* body : BodiesOf(kept.bodies)) {
     Transform* t = body->transform();
     if (body->hasMove_) {
       t->SetPosition(body->move_);
@@ -602,8 +691,7 @@ void Physics::Simulate(float step) {
   // Contacts. Pushing a body out of one collider changes what it touches next, so the pairs are
   // taken in the order of the live list, as a test of every pair would meet them, and a body
   // that moved looks again for pairs still to come.
-  auto live = Live(detail::Colliders3D());
-  BroadPhase<Collider, Rigidbody> broad(live);
+  BroadPhase<Collider, Rigidbody> broad(live, kept.bodies);
   using Index = std::pair<int, int>;
   std::vector<Index> pairs;
   broad.ForEachCandidate([&](int a, int b) { pairs.emplace_back(a, b); });
@@ -685,7 +773,8 @@ void Physics::Simulate(float step) {
 }
 
 void Physics2D::Simulate(float step) {
-  for (Rigidbody2D* body : BodiesOf<Rigidbody2D>(Live(detail::Colliders2D()))) {
+  const auto& kept = LiveNow<Collider2D, Rigidbody2D>(detail::Colliders2D());
+  for (Rigidbody2D* body : BodiesOf(kept.bodies)) {
     if (!body->simulated) continue;
     Transform* t = body->transform();
     Vector3 p = t->position();
@@ -708,8 +797,8 @@ void Physics2D::Simulate(float step) {
   }
 
   // Nothing moves while 2D contacts are found, so the pairs can be taken in any order.
-  auto live = Live(detail::Colliders2D());
-  BroadPhase<Collider2D, Rigidbody2D> broad(live);
+  const std::vector<Collider2D*>& live = kept.live;
+  BroadPhase<Collider2D, Rigidbody2D> broad(live, kept.bodies);
   PairMap<Collider2D> now;
   broad.ForEachCandidate([&](int i, int j) {
     Collider2D *a = live[i], *b = live[j];

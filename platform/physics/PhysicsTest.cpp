@@ -575,6 +575,7 @@ TEST_F(PhysicsContactTest, ContactsFollowEveryChangeOfStandingColliders) {
   std::vector<Collider2D*> all2D{mover2, near2, far2, child2, zone2};
 
   GameObject* extra = nullptr;
+  GameObject* grand = nullptr;
   Rigidbody* farBody = nullptr;
   Rigidbody2D* farBody2 = nullptr;
   struct Change {
@@ -660,6 +661,15 @@ TEST_F(PhysicsContactTest, ContactsFollowEveryChangeOfStandingColliders) {
          mover->transform()->SetPosition({0, 0, 0});
          mover2->transform()->SetPosition({100, 0, 0});
        }},
+      // Two levels up: the move of the grandparent reaches the boxes below it.
+      {"parents put under a grandparent", [&] {
+         grand = GameObject::Create("grand");
+         holder->transform()->SetParent(grand->transform(), true);
+         holder2->transform()->SetParent(grand->transform(), true);
+       }},
+      {"the grandparent moved away", [&] { grand->transform()->SetPosition({0, 30, 0}); }},
+      {"the grandparent still", [] {}},
+      {"the grandparent back", [&] { grand->transform()->SetPosition({0, 0, 0}); }},
   };
   auto overlap3D = [](Engine::Collider* a, Engine::Collider* b) {
     auto *sa = dynamic_cast<SphereCollider*>(a), *sb = dynamic_cast<SphereCollider*>(b);

@@ -30,12 +30,15 @@ uint64_t changeCount = 0, lastPlacement = 0, lastTree = 0;
 
 uint64_t Transform::lastPlacementStamp() { return lastPlacement; }
 uint64_t Transform::lastTreeStamp() { return lastTree; }
-void Transform::MarkPlacementChanged() { placementStamp_ = lastPlacement = ++changeCount; }
+void Transform::MarkPlacementChanged() {
+  placementStamp_ = lastPlacement = ++changeCount;
+  detail::World::ForgetWorld(this, false);
+}
 void Transform::MarkTreeChanged() { lastTree = ++changeCount; }
 uint64_t Transform::lastChangeStamp() { return changeCount; }
 void Transform::MarkTurned() {
-  MarkPlacementChanged();
-  rotationStamp_ = placementStamp_;
+  placementStamp_ = rotationStamp_ = lastPlacement = ++changeCount;
+  detail::World::ForgetWorld(this, true);
 }
 
 bool Transform::PlacedSince(uint64_t stamp) const {
@@ -90,20 +93,34 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkPlacementChanged();
 }
 
+// The world position and rotation are kept (memo not 0) until a local change here or above, or a
+// new parent on the way up, drops them (World::ForgetWorld): a move or a scale the positions, a
+// turn or a new parent both. A root's are its local ones; it marks
+// them kept all the same, so that a change of it goes down to the children that keep theirs.
 Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  if (positionMemo_ == 0 || PlacedSince(positionMemo_)) worldPosition_ = parent_->TransformPoint(localPosition_);
-  positionMemo_ = changeCount;
+  if (!parent_) {
+    positionMemo_ = 1;
+    return localPosition_;
+  }
+  if (positionMemo_ == 0) {
+    parent_->position();  // kept above first, so that a change above reaches this one
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionMemo_ = 1;
+  }
   return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  if (rotationMemo_ == 0 || TurnedSince(rotationMemo_))
+  if (!parent_) {
+    rotationMemo_ = 1;
+    return localRotation_;
+  }
+  if (rotationMemo_ == 0) {
     worldRotation_ = (parent_->rotation() * localRotation_).normalized();
-  rotationMemo_ = changeCount;
+    rotationMemo_ = 1;
+  }
   return worldRotation_;
 }
 
@@ -376,6 +393,9 @@ void Transform::TakeOver(Transform& old, bool keepLocalValues) {
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
   }
+  // The children's world values were kept under the old transform.
+  for (Transform* c : children_) detail::World::ForgetWorld(c, true);
+  positionMemo_ = rotationMemo_ = 0;
   MarkTreeChanged();
 }
 

@@ -241,6 +241,33 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
   }
 }
 
+// Only a leaf read (its ancestors' world values never asked for), then a change above it: the
+// leaf's kept values follow.
+TEST_F(TransformTest, AChangeAboveReachesALeafReadAlone) {
+  auto* root = GameObject::Create("Root")->transform();
+  auto* mid = GameObject::Create("Mid", root)->transform();
+  auto* leaf = GameObject::Create("Leaf", mid)->transform();
+  auto* other = GameObject::Create("Other")->transform();
+  leaf->SetLocalPosition({1, 0, 0});
+  other->SetLocalPosition({0, 5, 0});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"the root's move", [&] { root->SetLocalPosition({2, 0, 0}); }},
+      {"the middle's turn", [&] { mid->SetLocalEulerAngles({0, 0, 90}); }},
+      {"the root's scale", [&] { root->SetLocalScale({3, 3, 3}); }},
+      {"the middle under another root", [&] { mid->SetParent(other, false); }},
+      {"the other root's move", [&] { other->SetLocalPosition({0, -5, 0}); }},
+      {"the middle at the top", [&] { mid->SetParent(nullptr, false); }},
+      {"the middle's move at the top", [&] { mid->SetLocalPosition({7, 7, 7}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    leaf->position();
+    leaf->rotation();
+    change();
+    ExpectRemembered(leaf, what);
+  }
+  ExpectNear(leaf->position(), {7, 7 + 1, 7}, "final place");
+}
+
 // Points carried through the chain level by level, as the formulas read.
 Vector3 PointUp(const Transform* t, Vector3 p) {
   Vector3 r = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();

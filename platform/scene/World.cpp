@@ -72,6 +72,7 @@ void World::Link(Transform* child, Transform* parent) {
   Transform::MarkTreeChanged();
   GameObject* go = child->gameObject();
   child->parent_ = parent;
+  ForgetWorld(child, true);
   if (parent) {
     parent->children_.push_back(child);
     SetSceneOfSubtree(go, parent->gameObject()->sceneHandle_);
@@ -85,6 +86,13 @@ void World::Link(Transform* child, Transform* parent) {
   }
 }
 
+void World::ForgetWorld(Transform* t, bool turned) {
+  if (t->positionMemo_ == 0 && (!turned || t->rotationMemo_ == 0)) return;
+  t->positionMemo_ = 0;
+  if (turned) t->rotationMemo_ = 0;
+  for (Transform* c : t->children_) ForgetWorld(c, turned);
+}
+
 void World::Unlink(Transform* child) {
   Transform::MarkTreeChanged();
   GameObject* go = child->gameObject();
@@ -92,6 +100,7 @@ void World::Unlink(Transform* child) {
     auto& v = child->parent_->children_;
     v.erase(std::find(v.begin(), v.end(), child));
     child->parent_ = nullptr;
+    ForgetWorld(child, true);
   } else if (auto* s = FindScene(go->sceneHandle_)) {
     auto it = std::find(s->roots.begin(), s->roots.end(), go);
     if (it != s->roots.end()) s->roots.erase(it);

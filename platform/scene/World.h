@@ -114,6 +114,10 @@ struct World {
   std::vector<GameObject*>& Siblings(GameObject* go);
   void Link(Transform* child, Transform* parent);  // raw tree link, no callbacks
   void Unlink(Transform* child);
+  // Drops the world positions kept by `t` and below it, and the rotations too when `turned` (a
+  // turn or a new parent). A transform keeps each only while its parent does, so the walk stops
+  // where nothing is kept.
+  static void ForgetWorld(Transform* t, bool turned);
   void SetSceneOfSubtree(GameObject* go, int handle);
   void NotifyChildrenChanged(Transform* t);
   void NotifyParentChanged(Transform* t);  // the subtree

@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/scene/Camera.h"
@@ -169,6 +171,7 @@ thread_local bool WalkLease::inUse_ = false;
 struct GraphicRaycaster::Kept {
   struct Node {
     Transform* transform = nullptr;
+    int id = 0;  // the transform's instance id
     RectTransform* rect = nullptr;
     int parent = -1;  // index, -1 for the canvas
     int subtreeEnd = 0;  // one past its last node below (the nodes are in hierarchy order)
@@ -221,6 +224,9 @@ struct GraphicRaycaster::Kept {
   Rect parentRect;
   uint64_t placementStamp = 0;
   uint64_t raycasts = 0;
+  // Nodes new since the last placement (or under a new parent) carry this stamp until placed.
+  static constexpr uint64_t kUnplaced = ~uint64_t{0};
+  bool unplaced = false;
   // Counts the changes of the ray or of any placement: a node's ray is good while it was made
   // for the current one.
   uint64_t rayGeneration = 1;
@@ -228,15 +234,61 @@ struct GraphicRaycaster::Kept {
   float rayMarginX = 0, rayMarginY = 0;
 
   void Build(Transform* self) {
+    // The placement of the objects still below the canvas under the same parent is kept: a change
+    // of the tree elsewhere, or of other objects, places nothing anew.
+    std::vector<Node> before;
+    bool keep = placed && root == self;
+    if (keep) before.swap(nodes);
     nodes.clear();
     entries.clear();
     groups.clear();
     root = self;
     treeStamp = Transform::lastTreeStamp();
-    placed = false;
     CanvasObjects canvases;
     int order = 0;
     Collect(canvases, self, -1, order);
+    placed = keep;
+    if (!keep) return;
+    // By instance id: a transform destroyed since is never read.
+    std::unordered_map<int, int> kept;
+    kept.reserve(before.size());
+    for (int i = 0; i < static_cast<int>(before.size()); ++i) kept.emplace(before[i].id, i);
+    auto parentId = [](const std::vector<Node>& list, const Node& n) {
+      return n.parent >= 0 ? list[n.parent].id : std::numeric_limits<int>::min();
+    };
+    for (Node& n : nodes) {
+      auto found = kept.find(n.id);
+      if (found != kept.end() && parentId(before, before[found->second]) == parentId(nodes, n)) {
+        TakePlacement(n, before[found->second]);
+      } else {
+        n.stamp = kUnplaced;
+        unplaced = true;
+      }
+    }
+  }
+
+  static void TakePlacement(Node& to, const Node& from) {
+    to.stamp = from.stamp;
+    to.r = from.r;
+    to.changed = from.changed;
+    to.rectChanged = from.rectChanged;
+    to.rayMade = from.rayMade;
+    to.origin = from.origin;
+    to.direction = from.direction;
+    to.moveOnly = from.moveOnly;
+    to.depth = from.depth;
+    to.offset = from.offset;
+    to.scale = from.scale;
+    to.offsetSize = from.offsetSize;
+    to.missLeft = from.missLeft;
+    to.missRight = from.missRight;
+    to.missBottom = from.missBottom;
+    to.missTop = from.missTop;
+    // The kept rotation is the level's; the rest of the level is made again at the next raycast.
+    to.rotationKept = from.rotationKept;
+    to.rotationFromUp = from.rotationFromUp;
+    to.rotationFromLocal = from.rotationFromLocal;
+    to.level = from.level;
   }
 
   void Collect(const CanvasObjects& canvases, Transform* t, int parent, int& order) {
@@ -246,6 +298,7 @@ struct GraphicRaycaster::Kept {
     int index = static_cast<int>(nodes.size());
     Node& node = nodes.emplace_back();
     node.transform = t;
+    node.id = t->GetInstanceID();
     node.rect = FastCast<RectTransform>(t);
     node.parent = parent;
     node.groupsBegin = groups.size();
@@ -272,7 +325,8 @@ struct GraphicRaycaster::Kept {
     bool first = !placed;
     bool samePlacement = placed && placement == placementStamp;
     bool sameParentRect = placed && canvasParentRect == parentRect;
-    if (placed && samePlacement && sameParentRect && Same(rayOrigin, origin) && Same(rayDirection, direction))
+    if (placed && !unplaced && samePlacement && sameParentRect && Same(rayOrigin, origin) &&
+        Same(rayDirection, direction))
       return;
     ++rayGeneration;
     placed = true;
@@ -282,8 +336,10 @@ struct GraphicRaycaster::Kept {
     direction = rayDirection;
     parentRect = canvasParentRect;
     placementStamp = placement;
+    const bool anyUnplaced = unplaced;
+    unplaced = false;
     // A moving pointer alone changes no rectangle and no offset.
-    if (samePlacement && sameParentRect) return;
+    if (samePlacement && sameParentRect && !anyUnplaced) return;
     if (first || !sameParentRect) {
       for (int i = 0; i < static_cast<int>(nodes.size()); ++i) PlaceNode(i, first, canvasParentRect, !sameParentRect);
       return;

@@ -299,6 +299,28 @@ TEST_F(GraphicRaycasterTest, KeptWalkFollowsEveryKindOfChange) {
          }},
         {"filter closes", [&] { gate->open = false; }},
         {"filter disabled", [&] { gate->SetEnabled(false); }},
+        // Changes of the tree with moves in the same frame: what is kept must not stand for them.
+        {"an object made elsewhere", [&] { GameObject::Create("elsewhere"); }},
+        {"a move and an object made elsewhere",
+         [&] {
+           left->SetLocalPosition(left->localPosition() + Vector3(-15, 10, 0));
+           GameObject::Create("elsewhere");
+         }},
+        {"reparent keeping local values under a moved panel",
+         [&] {
+           padded->transform()->SetParent(right, false);
+           right->SetLocalPosition(right->localPosition() + Vector3(20, -25, 0));
+         }},
+        {"a new panel with an image",
+         [&] {
+           auto* extra = Rect("extra", scene, {100, -50}, {200, 160});
+           MakeImage("onExtra", {0, 0}, {180, 140}, extra);
+         }},
+        {"an image moved and reparented under it",
+         [&] {
+           corner->rectTransform()->SetAnchoredPosition({5, 5});
+           corner->transform()->SetParent(scene->Find("extra"), false);
+         }},
         {"mask added", [&] { left->gameObject()->AddComponent<Mask>(); }},
         {"new image",
          [&] {
