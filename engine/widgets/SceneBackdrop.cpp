@@ -3,7 +3,6 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace EngineCore::UI {
@@ -19,29 +18,19 @@ bool DrawnBefore(const Engine::Canvas* a, const Engine::Canvas* b) {
   return a->sortingOrder < b->sortingOrder;
 }
 
+bool WorldPicturesDrawn() {
+  if (!Engine::Camera::main()) return false;
+  for (auto* s : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
+    if (s->sprite && Engine::ActiveAndEnabled(*s)) return true;
+  for (auto* m : Engine::FindObjectsOfType<Engine::MeshRenderer>())
+    if (auto material = m->sharedMaterial(); material && material->mainTexture() && Engine::ActiveAndEnabled(*m))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void SceneBackdrop::Awake() { image_ = GetComponent<Engine::Image>(); }
-
-bool SceneBackdrop::WorldPicturesDrawn() const {
-  if (!Engine::Camera::main()) return false;
-  // The renderers are looked for again only when objects or components came, went, were switched
-  // on or off or moved in the tree; what each shows is read every frame.
-  if (renderersStamp_ != Engine::Transform::lastTreeStamp()) {
-    renderersStamp_ = Engine::Transform::lastTreeStamp();
-    sprites_.clear();
-    meshes_.clear();
-    for (auto* s : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) sprites_.emplace_back(s);
-    for (auto* m : Engine::FindObjectsOfType<Engine::MeshRenderer>()) meshes_.emplace_back(m);
-  }
-  for (const auto& s : sprites_)
-    if (s && s->sprite && Engine::ActiveAndEnabled(*s)) return true;
-  for (const auto& m : meshes_)
-    if (m)
-      if (auto material = m->sharedMaterial(); material && material->mainTexture() && Engine::ActiveAndEnabled(*m))
-        return true;
-  return false;
-}
 
 bool SceneBackdrop::NothingBeneath() const {
   auto* own = gameObject()->GetComponentInParent<Engine::Canvas>();
