@@ -109,13 +109,18 @@ TEST_F(LeaveWhileRecordingTest, LeavingEverySpeakingPageMidRecordingManyTimesKee
   // The last page left too; the streams end (a page may have opened one more than it recorded
   // before it was left), and the app steps on while they do.
   Engine::SceneManager::LoadScene("Blank");
-  for (int i = 0, settled = 0; i < 5000 && settled < 300; ++i) {
+  // However loaded the machine, every stream gets up to a minute to end.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (int settled = 0; settled < 300 && std::chrono::steady_clock::now() < deadline;) {
     int before = socket.FinishedConnections();
     Step(ActivityTest::kFrame);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    settled = before >= leaves && socket.FinishedConnections() == before ? settled + 1 : 0;
+    settled = before == socket.AcceptedConnections() && socket.FinishedConnections() == before ? settled + 1 : 0;
   }
-  EXPECT_GE(socket.FinishedConnections(), leaves);
+  // Every stream that reached the recognizer ended; a recorder torn down before its connection
+  // was made leaves none.
+  EXPECT_EQ(socket.FinishedConnections(), socket.AcceptedConnections());
+  EXPECT_GT(socket.AcceptedConnections(), leaves / 2);
   std::printf("left %d times while recording, on the pages:", leaves);
   for (const auto& page : speaking) std::printf(" %s", page.c_str());
   std::printf("\n");

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/device/Application.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
@@ -24,6 +26,27 @@ bool CentreOf(const std::string& path, Engine::Vector2& centre) {
   rect->GetWorldCorners(corners);
   centre = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   return true;
+}
+
+// Whether the topmost thing a finger meets at `at` is the object, one of its children or one of
+// its parents: a named object that something else covers (a popup over a game) is not tapped
+// through the cover.
+bool Uncovered(const std::string& path, Engine::Vector2 at) {
+  auto* system = Engine::EventSystem::current();
+  auto* target = Engine::GameObject::Find(path);
+  if (!system || !target) return true;
+  Engine::PointerEventData data(system);
+  data.position = at;
+  std::vector<Engine::RaycastResult> hits;
+  system->RaycastAll(data, hits);
+  if (hits.empty() || !hits.front().gameObject) return true;
+  auto related = [](Engine::GameObject* a, Engine::GameObject* b) {
+    for (auto* t = a->transform(); t; t = t->parent())
+      if (t->gameObject() == b) return true;
+    return false;
+  };
+  auto* top = hits.front().gameObject;
+  return related(top, target) || related(target, top);
 }
 
 constexpr int kDragFrames = 5;
@@ -51,9 +74,12 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
       return std::nullopt;
     };
     if (!ReadNumber(frame, step.frame) || step.frame < 0) return fail("the frame is not a number: " + frame);
-    if (object.empty()) return fail("no object named");
+    if (kind != "quit" && object.empty()) return fail("no object named");
     step.object = object;
-    if (kind == "tap") {
+    if (kind == "quit") {
+      if (!object.empty()) return fail("a quit takes nothing more");
+      step.kind = Step::Kind::Quit;
+    } else if (kind == "tap") {
       if (!dx.empty()) return fail("a tap takes only an object");
       step.kind = Step::Kind::Tap;
     } else if (kind == "drag") {
@@ -112,9 +138,18 @@ void TouchScript::OnFrame() {
       continue;
     }
     ++next_;
+    if (step.kind == Step::Kind::Quit) {
+      if (report_) report_("quit");
+      Engine::Application::Quit();
+      return;
+    }
     Engine::Vector2 at;
     if (!CentreOf(step.object, at)) {
       if (report_) report_("touch script: no object " + step.object + " at frame " + std::to_string(frame));
+      continue;
+    }
+    if (step.kind == Step::Kind::Tap && !Uncovered(step.object, at)) {
+      if (report_) report_("touch script: " + step.object + " is covered at frame " + std::to_string(frame));
       continue;
     }
     ++finger_;

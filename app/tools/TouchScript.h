@@ -5,6 +5,7 @@
 //   <frame> drag <object path> <dx> <dy>      (pixels, over a few frames)
 //   <frame> type <object path> <text>         (a tap that focuses the field, then the text typed)
 //   <frame> wait <object path>                (holds the script until the object is there)
+//   <frame> quit                              (ends the run, as a quit of the app does)
 // A tap presses and releases on the centre of the object's rectangle; a step whose object is
 // missing at its frame is reported and skipped. A wait holds from its frame until the object
 // appears, and the frames of the steps after it count from then, so a script can wait for a
@@ -20,7 +21,7 @@ class TouchScript {
  public:
   struct Step {
     int frame = 0;
-    enum class Kind { Tap, Drag, Type, Wait } kind = Kind::Tap;
+    enum class Kind { Tap, Drag, Type, Wait, Quit } kind = Kind::Tap;
     std::string object;
     float dx = 0, dy = 0;
     std::string text;  // typed by a Type step

@@ -4,6 +4,7 @@
 
 #include "app/root/AppTest.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/device/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -21,14 +22,15 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
   EXPECT_EQ(script->Steps()[1].kind, TouchScript::Step::Kind::Drag);
   EXPECT_FLOAT_EQ(script->Steps()[1].dy, -50);
   // A typed text is the rest of the line, blanks inside it kept.
-  auto typed = TouchScript::Parse("5 type Form/Name  Mina  Park \n6 wait Form/Done\n", error);
+  auto typed = TouchScript::Parse("5 type Form/Name  Mina  Park \n6 wait Form/Done\n7 quit\n", error);
   ASSERT_TRUE(typed) << error;
-  ASSERT_EQ(typed->Steps().size(), 2u);
+  ASSERT_EQ(typed->Steps().size(), 3u);
   EXPECT_EQ(typed->Steps()[0].kind, TouchScript::Step::Kind::Type);
   EXPECT_EQ(typed->Steps()[0].object, "Form/Name");
   EXPECT_EQ(typed->Steps()[0].text, "Mina  Park");
   EXPECT_EQ(typed->Steps()[1].kind, TouchScript::Step::Kind::Wait);
   EXPECT_EQ(typed->Steps()[1].object, "Form/Done");
+  EXPECT_EQ(typed->Steps()[2].kind, TouchScript::Step::Kind::Quit);
   struct Case {
     const char* text;
     const char* error;
@@ -42,7 +44,8 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
         Case{"-1 tap A", "line 1: the frame is not a number: -1"},
         Case{"1 type A", "line 1: a type step takes an object and a text"},
         Case{"1 type A   ", "line 1: a type step takes an object and a text"},
-        Case{"1 wait A B", "line 1: a wait takes only an object"}}) {
+        Case{"1 wait A B", "line 1: a wait takes only an object"},
+        Case{"1 quit A", "line 1: a quit takes nothing more"}}) {
     error.clear();
     EXPECT_FALSE(TouchScript::Parse(text, error)) << text;
     EXPECT_EQ(error, expected) << text;
@@ -75,7 +78,8 @@ TEST_F(TouchScriptFormTest, AWaitHoldsUntilItsObjectIsThereAndTheStepsAfterItCou
   auto script = TouchScript::Parse(
       "0 wait Canvas/Form\n"
       "3 type Canvas/Form/Email parent@example.com\n"
-      "10 tap Canvas/Form/Send\n",
+      "10 tap Canvas/Form/Send\n"
+      "12 quit\n",
       error);
   ASSERT_TRUE(script) << error;
   std::vector<std::pair<int, std::string>> heard;
@@ -86,8 +90,8 @@ TEST_F(TouchScriptFormTest, AWaitHoldsUntilItsObjectIsThereAndTheStepsAfterItCou
   auto* form = Rect("Form", canvas->transform(), {0, 0}, {600, 400});
   auto* box = MakeImage("Email", {0, 100}, {400, 60}, form);
   auto* field = box->gameObject()->AddComponent<Engine::InputField>();
-  field->textComponent =
-      Engine::Ref<Engine::Text>(Rect("Label", box->transform(), {0, 0}, {400, 60})->gameObject()->AddComponent<Engine::Text>());
+  field->textComponent = Engine::Ref<Engine::Text>(
+      Rect("Label", box->transform(), {0, 0}, {400, 60})->gameObject()->AddComponent<Engine::Text>());
   auto* send = MakeImage("Send", {0, -100}, {200, 60}, form)->gameObject()->AddComponent<Engine::Button>();
   int presses = 0;
   send->onClick.AddListener([&] { ++presses; });
@@ -95,13 +99,16 @@ TEST_F(TouchScriptFormTest, AWaitHoldsUntilItsObjectIsThereAndTheStepsAfterItCou
 
   EXPECT_EQ(field->text(), "parent@example.com");
   EXPECT_EQ(presses, 1);
-  ASSERT_EQ(heard.size(), 3u);
+  ASSERT_EQ(heard.size(), 4u);
   // The typed text is not repeated in what the script reports.
   EXPECT_EQ(heard[0].second, "wait: Canvas/Form");
   EXPECT_EQ(heard[1].second, "type: Canvas/Form/Email");
   EXPECT_EQ(heard[2].second, "tap: Canvas/Form/Send");
+  EXPECT_EQ(heard[3].second, "quit");
   EXPECT_EQ(heard[1].first - heard[0].first, 3);
   EXPECT_EQ(heard[2].first - heard[0].first, 10);
+  // The last step asked the app to quit, as the binary's frame loop reads it.
+  EXPECT_TRUE(Engine::Application::IsQuitRequested());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "masterdata/zentri/ZentriTables.h"
+#include "platform/runtime/JsonUtility.h"
+#include "records/database/InterpretJson.h"
 #include "records/database/SeedLoaders.h"
 #include "records/database/SharedDataTest.h"
 
@@ -97,6 +99,64 @@ TEST_F(ActivityKeywordTablesTest, AContentTableThatIsNotLoadedRollsTheCheckBack)
   EXPECT_THROW(ActivityKeywords::Get("zentri_maze", 10005), Engine::InvalidOperationException);
   Open(WordSeeds());
   EXPECT_FALSE(db->CheckSucceeded());
+}
+
+// Page ids without the dotted form (the sample's) take the activity type of their lesson page: in
+// the activities table, and in every row the lesson events write, through the JSON text and the
+// record alike; an id that names no loaded page keeps "unknownType".
+TEST_F(ActivityKeywordTablesTest, PageIdsWithoutTheDottedFormTakeTheTypeOfTheirPage) {
+  {
+    SQLite::Database master(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    master.exec(R"(
+      CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, activity_identifier TEXT, content_index INTEGER);
+      INSERT INTO vaz_lesson_page VALUES
+        ('vaz_activities_p107', 'rhyme_on_rime_detection', 1),
+        ('vaz_rhyme_l01_p01', 'rhyme_flashcard', 10001),
+        ('vaz_no_identifier', NULL, 3),
+        ('activity.launcher.sound-lesson1-song-10004.korea.2020', 'picture_book', 10004);
+      CREATE TABLE rhyme_flashcard (rhyme_flashcard_mid INTEGER, keywordText TEXT);
+      INSERT INTO rhyme_flashcard VALUES (10001, 'cat');
+    )");
+    Orvane::MasterTableVazLessonPage::Load(master);
+    Orvane::MasterTableRhymeFlashcard::Load(master);
+  }
+  auto& records = Open(WordSeeds());
+  ASSERT_TRUE(records.CheckSucceeded());
+  // The dotted form still names the type itself, whatever its page says.
+  EXPECT_EQ(Query("SELECT activityId, activityType FROM activities ORDER BY activityId"),
+            (std::vector<std::string>{"activity.launcher.sound-lesson1-song-10004.korea.2020|song",
+                                      "vaz_activities_p107|rhyme_on_rime_detection", "vaz_no_identifier|NULL",
+                                      "vaz_rhyme_l01_p01|rhyme_flashcard"}));
+
+  VeskData::InterpretJson interpret(records);
+  struct Case {
+    std::string page;
+    bool asRecord;
+    std::string type;
+  };
+  int64_t t = kT0;
+  for (const auto& c :
+       {Case{"vaz_activities_p107", true, "rhyme_on_rime_detection"},
+        Case{"vaz_rhyme_l01_p01", false, "rhyme_flashcard"}, Case{"vaz_no_identifier", true, "unknownType"},
+        Case{"vaz_not_a_page", false, "unknownType"},
+        Case{"activity.launcher.sound-lesson1-song-10004.korea.2020", true, "song"}}) {
+    for (const char* name : {"unit_open", "unit_close"}) {
+      DataCollectionCommonActivityReq req;
+      req.accId = "acc";
+      req.profId = "child";
+      req.activityId = c.page;
+      req.timestamp = t += 1000;
+      req.eventName = name;
+      req.specificField = std::string(name) == "unit_close" ? R"({"closeButton":"done"})" : "";
+      if (c.asRecord)
+        EXPECT_TRUE(interpret.InterpretRecord(req));
+      else
+        EXPECT_TRUE(interpret.parse_json(Engine::JsonUtility::ToJson(req)));
+    }
+    EXPECT_EQ(Query("SELECT activityType, closeButton FROM timeSpent WHERE activityId = '" + c.page + "'"),
+              std::vector<std::string>{c.type + "|done"})
+        << c.page;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
+#include "records/database/SeedLoaders.h"
 
 namespace VeskData {
 
@@ -113,13 +114,18 @@ std::string AppIdOf(std::initializer_list<OptText> candidates) {
   return "UnknownAppId";
 }
 
-// The activity type named in a lesson-page id, else `type`.
+constexpr const char* kUnknownType = "unknownType";
+
+// The activity type named in a lesson-page id, else `type`. An id that names no type (a page id
+// of the loaded master data without the dotted form) takes the type of its lesson page.
 std::string ActivityTypeOf(const std::string& activityId, std::string type) {
   auto pieces = Split(activityId, '.');
   if (pieces.size() > 2 && pieces[0] != "activity") type = pieces[0];
   if (pieces.size() > 2) {
     auto sub = Split(pieces[2], '-');
     if (sub.size() > 2) type = sub[2];
+  } else if (type == kUnknownType) {
+    if (auto page = ActivityWordsLoader::PageActivityType(activityId)) type = std::move(*page);
   }
   return type;
 }
@@ -181,7 +187,7 @@ bool InterpretJson::parse_json(const std::string& json) {
     }
 
     stamp.activityId = TextAt(event, "contentsMid").value_or("unknownId");
-    stamp.activityType = TextAt(event, "contentTypeMid").value_or("unknownType");
+    stamp.activityType = TextAt(event, "contentTypeMid").value_or(kUnknownType);
     if (auto it = event.find("activityId"); it != event.end() && !it->is_null()) {
       stamp.activityId = TextOf(*it).value_or("");
       stamp.activityType = ActivityTypeOf(stamp.activityId, std::move(stamp.activityType));
@@ -210,7 +216,7 @@ bool InterpretJson::InterpretRecord(const DataCollectionCommonActivityReq& recor
     stamp.profile = record.profId;
     stamp.timestamp = record.timestamp;
     stamp.activityId = record.activityId;
-    stamp.activityType = ActivityTypeOf(record.activityId, "unknownType");
+    stamp.activityType = ActivityTypeOf(record.activityId, kUnknownType);
     InterpretActivityEvent(stamp, record.eventName, record.specificField);
   } catch (const SQLite::Exception&) {
     return false;

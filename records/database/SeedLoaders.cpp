@@ -69,6 +69,13 @@ std::optional<std::vector<std::string>> ActivityWordsLoader::GetKeywords(
   return ActivityKeywords::Get(*activityIdentifier, contentIndex);
 }
 
+std::optional<std::string> ActivityWordsLoader::PageActivityType(const std::optional<std::string>& pageId) {
+  if (!pageId || pageId->empty()) return std::nullopt;
+  auto page = Orvane::MasterTableVazLessonPage::GetInfo(*pageId);
+  if (!page || !page->ActivityIdentifier || page->ActivityIdentifier->empty()) return std::nullopt;
+  return page->ActivityIdentifier;
+}
+
 void ActivityWordsLoader::ForEach(const std::function<void(const Row&)>& row) const {
   auto pages = Orvane::MasterTableVazLessonPage::GetDic();
   if (!pages) throw Engine::InvalidOperationException("The lesson-page table is not loaded.");

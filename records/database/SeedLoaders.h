@@ -56,6 +56,9 @@ class ActivityWordsLoader : public ISeed {
   // The keywords of a content row, or none.
   static std::optional<std::vector<std::string>> GetKeywords(
       const std::optional<std::string>& activityIdentifier, int32_t contentIndex);
+  // The activity identifier of the lesson page `pageId` ("rhyme_play"), or none when the page
+  // table is not loaded, has no such page or names no identifier. Main thread only.
+  static std::optional<std::string> PageActivityType(const std::optional<std::string>& pageId);
 };
 
 }  // namespace VeskData

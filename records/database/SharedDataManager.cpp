@@ -541,6 +541,8 @@ void SharedDataManager::WriteSeeds(const std::string& schema, const Seeds& seeds
         const Cell& id = row[0];
         if (!row[1]) {
           auto parsed = ParseActivityId(id);
+          // A page id without the dotted form names its type in its lesson page.
+          if (!parsed.activityType) parsed.activityType = ActivityWordsLoader::PageActivityType(id);
           RunInsert(activity, {Sql(id), Sql(parsed.program), Sql(parsed.subprogram), Sql(parsed.lessonNumber),
                                Sql(parsed.mid), Sql(parsed.activityType)});
         } else {

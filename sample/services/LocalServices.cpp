@@ -96,6 +96,7 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   messageOptions.certificate = identity_;
   messageOptions.passwordRounds = options_.passwordRounds;
   messageOptions.randomTokens = true;
+  messageOptions.signedUrlsWithoutToken = true;
   message_ = std::make_unique<Peers::MessageServerPeer>(messageOptions);
   message_->SetRegions(std::vector<std::string>{"Local"});
   message_->SetCodeSource([] { return RandomText(6, "0123456789"); });
@@ -109,7 +110,8 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   PublishContent();
   // Addresses the app names in full are signed as they are; content paths are the content server's.
   message_->SetSigner([this](const std::string& path) {
-    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) return Peers::BundleServerPeer::Sign(path);
+    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0)
+      return Peers::BundleServerPeer::Sign(path);
     return Peers::BundleServerPeer::Sign(content_->FolderUrl(path));
   });
 
@@ -123,7 +125,9 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   // What was kept from earlier runs, then everything new as it arrives.
   {
     std::lock_guard lock(keepMutex_);
-    Json recordings = fs::exists(Path("speech/recordings.json")) ? Json::parse(ReadText(Path("speech/recordings.json")), nullptr, false) : Json::array();
+    Json recordings = fs::exists(Path("speech/recordings.json"))
+                          ? Json::parse(ReadText(Path("speech/recordings.json")), nullptr, false)
+                          : Json::array();
     for (const auto& r : recordings.is_array() ? recordings : Json::array()) {
       Peers::SpeechServicePeer::Recording recording;
       recording.fileKey = r.value("fileKey", "");
@@ -142,7 +146,9 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
       speech_->AddRecording(std::move(recording));
       ++keptRecordings_;
     }
-    Json photos = fs::exists(Path("handwriting/photos.json")) ? Json::parse(ReadText(Path("handwriting/photos.json")), nullptr, false) : Json::array();
+    Json photos = fs::exists(Path("handwriting/photos.json"))
+                      ? Json::parse(ReadText(Path("handwriting/photos.json")), nullptr, false)
+                      : Json::array();
     for (const auto& p : photos.is_array() ? photos : Json::array()) {
       Peers::HandwritingServicePeer::Photo photo;
       photo.fileKey = p.value("fileKey", "");
@@ -167,10 +173,9 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   SaveState();
 
   // The content settings the app builds in, and its options.
-  Json settings{{"settingsInfos",
-                 Json::array({{{"TargetPlatform", 11},
-                               {"DownloadUri", content_->FolderUrl("bundles")},
-                               {"ManifestName", SampleBundles::kManifestName}}})},
+  Json settings{{"settingsInfos", Json::array({{{"TargetPlatform", 11},
+                                                {"DownloadUri", content_->FolderUrl("bundles")},
+                                                {"ManifestName", SampleBundles::kManifestName}}})},
                 {"masterDataDownloadUri", content_->FolderUrl("masterdata")},
                 {"jenkinsBuildNumber", "local"},
                 {"accountType", 1},
@@ -233,11 +238,12 @@ void LocalServices::AddSampleAccount() {
 }
 
 void LocalServices::PublishContent() {
-  if (options_.resourceRoots.size() != 2) throw std::runtime_error("the content needs its two resource roots");
+  if (options_.resourceRoots.size() != 2)
+    throw std::runtime_error("the content needs its two resource roots");
   SampleBundles packed;
   try {
-    packed = SampleBundles::Pack(options_.resourceRoots[0], options_.resourceRoots[1], options_.masterDataFile,
-                                 Path("content"));
+    packed = SampleBundles::Pack(options_.resourceRoots[0], options_.resourceRoots[1],
+                                 options_.masterDataFile, Path("content"));
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("cannot pack the sample content: ") + e.what());
   }
@@ -327,10 +333,10 @@ std::string LocalServices::CaFile() const { return Path("ca.pem"); }
 std::string LocalServices::ContentSettingsFile() const { return Path("AssetbundleSettings.json"); }
 
 std::string LocalServices::AppArguments() const {
-  return "--version-uri " + VersionUri() + " --data-collection-uri " + DataCollectionUri() + " --cdn-list-uri " +
-         CdnListUri() + " --speech-uri " + ReportServiceUri() + " --speech-socket-uri " + SpeechSocketUri() +
-         " --report-service-uri " + ReportServiceUri() + " --ca-file " + CaFile() + " --content-settings " +
-         ContentSettingsFile();
+  return "--version-uri " + VersionUri() + " --data-collection-uri " + DataCollectionUri() +
+         " --cdn-list-uri " + CdnListUri() + " --speech-uri " + ReportServiceUri() + " --speech-socket-uri " +
+         SpeechSocketUri() + " --report-service-uri " + ReportServiceUri() + " --ca-file " + CaFile() +
+         " --content-settings " + ContentSettingsFile();
 }
 
 }  // namespace SampleServices

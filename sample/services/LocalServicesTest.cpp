@@ -135,7 +135,8 @@ TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFol
   auto services = Start();
   const std::string password = services->SamplePassword();
   // The app's password rule: eight or more, a digit, a capital and a small letter.
-  EXPECT_TRUE(std::regex_search(password, std::regex("[0-9]")) && std::regex_search(password, std::regex("[A-Z]")) &&
+  EXPECT_TRUE(std::regex_search(password, std::regex("[0-9]")) &&
+              std::regex_search(password, std::regex("[A-Z]")) &&
               std::regex_search(password, std::regex("[a-z]")) && password.size() >= 8)
       << password;
   Json wrong = SignIn(*services, password + "x");
@@ -180,12 +181,14 @@ TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFol
                                     {"appId", "app.skyloft.launcher"},
                                     {"accountType", 1}});
   ASSERT_EQ(refreshed["errCode"], 0) << refreshed.dump();
-  Json profiles = Send(*services, {{"msgType", 1321}, {"accessToken", refreshed["accessToken"]}, {"accountType", 1}});
+  Json profiles =
+      Send(*services, {{"msgType", 1321}, {"accessToken", refreshed["accessToken"]}, {"accountType", 1}});
   ASSERT_EQ(profiles["errCode"], 0) << profiles.dump();
   ASSERT_EQ(profiles["profiles"].size(), 1u);
   EXPECT_EQ(profiles["profiles"][0]["profName"], "Mina");
   // The token the refresh replaced no longer opens anything.
-  EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"], 2101);
+  EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"],
+            2101);
 }
 
 TEST_F(LocalServicesTest, ASignUpIsVerifiedWithTheCodeTheLogShows) {
@@ -198,7 +201,8 @@ TEST_F(LocalServicesTest, ASignUpIsVerifiedWithTheCodeTheLogShows) {
   ASSERT_EQ(signUp["errCode"], 0) << signUp.dump();
   std::string code;
   for (const auto& line : Logged())
-    if (line.rfind("verification code for new@example.com: ", 0) == 0) code = line.substr(line.rfind(' ') + 1);
+    if (line.rfind("verification code for new@example.com: ", 0) == 0)
+      code = line.substr(line.rfind(' ') + 1);
   ASSERT_EQ(code.size(), 6u);
   Json verify = {{"msgType", 3133},
                  {"accountId", signUp["accountId"]},
@@ -216,17 +220,30 @@ TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListA
   std::string manifestName = settings["settingsInfos"][0]["ManifestName"];
   std::string masterData = settings["masterDataDownloadUri"];
   std::string access = SignIn(*services, services->SamplePassword())["accessToken"];
-  Json signedUrls = Send(*services, {{"msgType", 3003},
-                                     {"accessToken", access},
-                                     {"accountType", 1},
-                                     {"designatedCDN", ""},
-                                     {"appId", ""},
-                                     {"countryCode", 0},
-                                     {"paths", {content + "/" + manifestName, content + "/fileInfo",
-                                                content + "/sounds_demo", content + "/demo_page",
-                                                masterData + "/master_data_hash.txt",
-                                                masterData + "/master_data_online.bytes"}}});
+  Json signedUrls =
+      Send(*services, {{"msgType", 3003},
+                       {"accessToken", access},
+                       {"accountType", 1},
+                       {"designatedCDN", ""},
+                       {"appId", ""},
+                       {"countryCode", 0},
+                       {"paths",
+                        {content + "/" + manifestName, content + "/fileInfo", content + "/sounds_demo",
+                         content + "/demo_page", masterData + "/master_data_hash.txt",
+                         masterData + "/master_data_online.bytes", content + "/masterdata"}}});
   ASSERT_EQ(signedUrls["errCode"], 0) << signedUrls.dump();
+  // The app asks for its master data before anyone signs in: a request without a token is
+  // answered, one with a token the server never issued is refused.
+  for (auto [token, code] : {std::pair{"", 0}, std::pair{"not-a-token", 2106}}) {
+    Json answer = Send(*services, {{"msgType", 3003},
+                                   {"accessToken", token},
+                                   {"accountType", 1},
+                                   {"designatedCDN", ""},
+                                   {"appId", ""},
+                                   {"countryCode", 0},
+                                   {"paths", {masterData + "/master_data_hash.txt"}}});
+    EXPECT_EQ(answer["errCode"], code) << "token '" << token << "': " << answer.dump();
+  }
   auto get = [](const std::string& url) {
     auto [base, path] = Split(url);
     return httplib::Client(base).Get(path);
@@ -267,6 +284,10 @@ TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListA
 
   EXPECT_EQ(bodies[4], "master_data_online.bytes\t" + Engine::Md5::Hex(bodies[5]) + "\n");
   EXPECT_EQ(bodies[5], ReadText(folder / "master.bytes"));
+  // The same master data as the bundle the loader reads when bundles are in use.
+  std::string packedMasterData;
+  EntriesOf(bodies[6], "MasterData/master_data_online.bytes", &packedMasterData);
+  EXPECT_EQ(packedMasterData, bodies[5]);
 }
 
 TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTheMessageServerIssued) {
@@ -280,14 +301,19 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
     c->enable_server_certificate_verification(true);
     return c;
   };
-  Json presign{{"profileId", "p-1"},   {"sentence", "I like cats."}, {"program", "talk"}, {"subprogram", "talk1"},
-               {"activityType", "talk_speaking_activity"}, {"lessonNumber", 1}, {"length", 5}};
+  Json presign{{"profileId", "p-1"},
+               {"sentence", "I like cats."},
+               {"program", "talk"},
+               {"subprogram", "talk1"},
+               {"activityType", "talk_speaking_activity"},
+               {"lessonNumber", 1},
+               {"length", 5}};
   auto refused = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer nope"}}, presign.dump(),
                                 "application/json");
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 403);
-  auto presigned = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer " + access}}, presign.dump(),
-                                  "application/json");
+  auto presigned = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer " + access}},
+                                  presign.dump(), "application/json");
   ASSERT_TRUE(presigned && presigned->status == 200);
   auto [storeBase, storePath] = Split(Json::parse(presigned->body)["url"].get<std::string>());
   auto stored = client()->Put(storePath, "audio", "audio/mpeg");
@@ -301,7 +327,8 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
   ASSERT_TRUE(event);
 
   services.reset();
-  EXPECT_NE(ReadText(folder / "data/collected/events.jsonl").find(R"("eventName":"unit_open")"), std::string::npos);
+  EXPECT_NE(ReadText(folder / "data/collected/events.jsonl").find(R"("eventName":"unit_open")"),
+            std::string::npos);
   Json recordings = Json::parse(ReadText(folder / "data/speech/recordings.json"));
   ASSERT_EQ(recordings.size(), 1u);
   EXPECT_EQ(recordings[0]["sentence"], "I like cats.");
@@ -310,7 +337,8 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
   // Listed again after a new start.
   services = Start();
   access = SignIn(*services, services->SamplePassword())["accessToken"];
-  auto list = client()->Get(path + "/profile/p-1/speechscore?limit=5", {{"Authorization", "Bearer " + access}});
+  auto list =
+      client()->Get(path + "/profile/p-1/speechscore?limit=5", {{"Authorization", "Bearer " + access}});
   ASSERT_TRUE(list && list->status == 200);
   Json scores = Json::parse(list->body)["speechScores"];
   ASSERT_EQ(scores.size(), 1u);
@@ -321,9 +349,9 @@ TEST_F(LocalServicesTest, TheAppArgumentsNameEveryAddressAndThePackedContentIsRe
   auto services = Start();
   std::string arguments = ReadText(folder / "data/lumeno.args");
   for (const char* option : {"--version-uri https://127.0.0.1:", "--data-collection-uri https://127.0.0.1:",
-                                    "--cdn-list-uri https://127.0.0.1:", "--speech-uri https://127.0.0.1:",
-                                    "--speech-socket-uri ws://127.0.0.1:", "--report-service-uri https://127.0.0.1:",
-                                    "--ca-file ", "--content-settings "})
+                             "--cdn-list-uri https://127.0.0.1:", "--speech-uri https://127.0.0.1:",
+                             "--speech-socket-uri ws://127.0.0.1:", "--report-service-uri https://127.0.0.1:",
+                             "--ca-file ", "--content-settings "})
     EXPECT_NE(arguments.find(option), std::string::npos) << option;
   EXPECT_EQ(arguments, services->AppArguments() + "\n");
   services.reset();

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
@@ -87,7 +88,8 @@ std::vector<std::string> SampleBundles::PageBundleNames(const fs::path& masterDa
   }
   std::set<std::string> names{"Sounds_common", "Clicker_Scene", "Subtitles"};
   sqlite3_stmt* rows = nullptr;
-  int prepared = sqlite3_prepare_v2(db, "SELECT bundle, bundle_common FROM vaz_lesson_page", -1, &rows, nullptr);
+  int prepared =
+      sqlite3_prepare_v2(db, "SELECT bundle, bundle_common FROM vaz_lesson_page", -1, &rows, nullptr);
   if (prepared != SQLITE_OK) {
     std::string why = sqlite3_errmsg(db);
     sqlite3_close(db);
@@ -126,6 +128,7 @@ SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path&
     filled.insert(Lower(name));
   }
   std::vector<std::string> indexOnly;
+  filled.insert("masterdata");
   for (const auto& name : PageBundleNames(masterData))
     if (filled.insert(Lower(name)).second) indexOnly.push_back(Lower(name));
 
@@ -165,6 +168,17 @@ SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path&
     Engine::BundleBuilder::WriteZip(bundle.file, entries);
     packed.bundles.push_back(std::move(bundle));
   }
+  {
+    // The master data as the bundle the loader asks for when bundles are in use.
+    Engine::BundleBuilder::Entries entries{{"MasterData/master_data_online.bytes", ReadBytes(masterData)}};
+    Engine::BuiltBundle bundle;
+    bundle.name = "masterdata";
+    bundle.file = folder / bundle.name;
+    bundle.hash = Engine::BundleBuilder::HashOf(entries);
+    entries.emplace_back("bundle.json", IndexOf(bundle.name));
+    Engine::BundleBuilder::WriteZip(bundle.file, entries);
+    packed.bundles.push_back(std::move(bundle));
+  }
   for (const auto& name : indexOnly) {
     Engine::BuiltBundle bundle;
     bundle.name = name;
@@ -185,7 +199,8 @@ SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path&
     kept.push_back({{"name", bundle.name}, {"hash", bundle.hash.ToString()}});
   }
   packed.fileList = nlohmann::json{{"assetbundleFileInfos", infos}}.dump();
-  WriteText(record, nlohmann::json{{"stamp", stamp}, {"bundles", kept}, {"fileList", packed.fileList}}.dump(2));
+  WriteText(record,
+            nlohmann::json{{"stamp", stamp}, {"bundles", kept}, {"fileList", packed.fileList}}.dump(2));
   return packed;
 }
 

@@ -290,9 +290,11 @@ std::string MessageServerPeer::CdnListUri() const { return server_->Url("/dev/cd
 
 MessageServerPeer::MessageServerPeer(Options options)
     : json_(std::make_unique<JsonState>()),
-      server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls, options.certificate})),
+      server_(std::make_unique<LoopbackHttpServer>(
+          LoopbackHttpServer::Options{options.tls, options.certificate})),
       passwordRounds_(options.passwordRounds),
-      randomTokens_(options.randomTokens) {
+      randomTokens_(options.randomTokens),
+      signedUrlsWithoutToken_(options.signedUrlsWithoutToken) {
   auto message = [this](const httplib::Request& req, httplib::Response& res) { HandleMessage(req, res); };
   auto collect = [this](const httplib::Request& req, httplib::Response& res) { HandleCollection(req, res); };
   server_->Post("/version/", message);
@@ -530,7 +532,8 @@ std::string MessageServerPeer::SaveState() const {
 
 void MessageServerPeer::LoadState(const std::string& text) {
   auto state = Json::parse(text, nullptr, false);
-  if (state.is_discarded() || !state.is_object()) throw std::invalid_argument("the state is not a JSON object");
+  if (state.is_discarded() || !state.is_object())
+    throw std::invalid_argument("the state is not a JSON object");
   std::map<std::string, Account> accounts;
   auto jsonState = std::make_unique<JsonState>();
   decltype(expiredTokens_) expired;
@@ -745,7 +748,8 @@ Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
   if (IsTokenRecord(msgType)) {
     std::string token = Text(request, "accessToken");
     if (expiredTokens_.count(TokenDigest(token))) return Reply(msgType, 2101);
-    if (token.empty() || !AccountByToken(token)) return Reply(msgType, 2106);
+    bool anonymous = token.empty() && signedUrlsWithoutToken_ && (msgType == 3003 || msgType == 3005);
+    if (!anonymous && (token.empty() || !AccountByToken(token))) return Reply(msgType, 2106);
   }
   if (IsSessionRecord(msgType) && AccountOfSession(Text(request, "session")).empty())
     return Reply(msgType, 1003);
@@ -964,7 +968,8 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     }
     case 3203: {
       auto* account = AccountById(Text(request, "accountId"));
-      if (!account || !RefreshTokenMatches(*account, Text(request, "refreshToken"))) return Reply(msgType, 2106);
+      if (!account || !RefreshTokenMatches(*account, Text(request, "refreshToken")))
+        return Reply(msgType, 2106);
       if (account->refreshTokenExpired) return Reply(msgType, 2206);
       if (!account->devices.count(Text(request, "deviceId"))) return Reply(msgType, 2205);
       if (!account->accessToken.empty()) expiredTokens_.insert(TokenDigest(account->accessToken));

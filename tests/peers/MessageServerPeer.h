@@ -60,6 +60,9 @@ class MessageServerPeer {
     int passwordRounds = 1000;
     // Tokens and session ids carry 128 random bits (otherwise they are numbered, as tests read them).
     bool randomTokens = false;
+    // Signed URLs (3003, 3005) are also answered to a request without an access token, as the
+    // app asks for its master data before anyone signs in; a token that is given is still checked.
+    bool signedUrlsWithoutToken = false;
   };
 
   // One account of the account service.
@@ -261,6 +264,7 @@ class MessageServerPeer {
   std::function<void()> onRequest_;
   int passwordRounds_ = 1000;
   bool randomTokens_ = false;
+  bool signedUrlsWithoutToken_ = false;
 };
 
 }  // namespace Peers

@@ -86,6 +86,8 @@ std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t co
 
 int SpeechSocketPeer::FinishedConnections() const { return server_->FinishedConnections(); }
 
+int SpeechSocketPeer::AcceptedConnections() const { return server_->AcceptedConnections(); }
+
 void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
   Session s;
   Answer answer;

@@ -65,6 +65,7 @@ class SpeechSocketPeer {
   // have passed).
   std::vector<Session> Sessions(std::size_t count = 1) const;
   int FinishedConnections() const;
+  int AcceptedConnections() const;
 
  private:
   void Serve(WebSocketPeer::Connection& connection);

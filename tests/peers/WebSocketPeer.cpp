@@ -104,8 +104,10 @@ struct WebSocketPeer::Impl {
   std::vector<tcp::socket*> sockets;
   std::atomic<bool> stopping{false};
   std::atomic<int> finished{0};
+  std::atomic<int> accepted{0};
 
   void Serve(tcp::socket socket) {
+    ++accepted;
     try {
       beast::flat_buffer buffer;
       beast::http::request<beast::http::string_body> request;
@@ -203,5 +205,7 @@ std::string WebSocketPeer::Url() const {
 const TestCertificate& WebSocketPeer::Certificate() const { return impl_->certificate; }
 
 int WebSocketPeer::FinishedConnections() const { return impl_->finished; }
+
+int WebSocketPeer::AcceptedConnections() const { return impl_->accepted; }
 
 }  // namespace Peers

@@ -54,6 +54,8 @@ class WebSocketPeer {
   const TestCertificate& Certificate() const;
   // Connections whose script has finished.
   int FinishedConnections() const;
+  // Connections accepted, finished or not.
+  int AcceptedConnections() const;
 
  private:
   struct Impl;
