@@ -74,6 +74,7 @@ inline std::string FindFile(const std::string& folder, const std::string& name) 
   return {};
 }
 
+#ifdef LUMENO_SERVICES_BINARY
 // lumeno_services on `dataFolder`, from its start to the end of the object.
 class Services {
  public:
@@ -176,5 +177,6 @@ class Services {
   std::vector<std::string> lines_;
   bool ended_ = false;
 };
+#endif
 
 }  // namespace BinaryRun

@@ -5,14 +5,12 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/binary/BinaryRunTest.h"
 #include "lessons/progress/StorageDataController.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/RecordCodec.h"
@@ -46,42 +44,7 @@ std::string FlowScript() {
   return script;
 }
 
-struct BinaryRun {
-  int exitCode = -1;
-  std::vector<std::string> lines;
-};
-
-BinaryRun RunBinary(const std::string& arguments) {
-  BinaryRun run;
-  std::string command = std::string(LUMENO_BINARY) + " " + arguments + " 2>&1";
-  FILE* out = ::popen(command.c_str(), "r");
-  if (!out) return run;
-  std::string line;
-  for (int c; (c = std::fgetc(out)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    run.lines.push_back(line);
-    line.clear();
-  }
-  int status = ::pclose(out);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::vector<std::string> ScenesEntered(const BinaryRun& run) {
-  std::vector<std::string> scenes;
-  for (const auto& line : run.lines)
-    if (line.rfind("scene: ", 0) == 0) scenes.push_back(line.substr(7));
-  return scenes;
-}
-
-std::string FindFile(const std::string& folder, const std::string& name) {
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.path().filename() == name) return entry.path().string();
-  return {};
-}
+using BinaryRun::FindFile;
 
 // The upload queue's texts of one activity that contain `part`.
 int QueuedCount(const std::vector<std::string>& queue, const std::string& activity, const std::string& part) {
@@ -98,11 +61,11 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   std::string data = folder / "app";
   Engine::Files::CreateDirectory(data);
   Engine::Files::WriteAllText(folder / "flow.touch", FlowScript());
-  BinaryRun run = RunBinary("--headless --frames " + std::to_string(kFrames) + " --data " + data +
+  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " + data +
                             " --touch-script " + (folder / "flow.touch"));
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(
-      ScenesEntered(run),
+      run.Scenes(),
       (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "MainScene",
                                 "RewardPopupScene", "LoadingScene", "rhyme2_countupthethreesyllables_scene",
                                 "LoadingScene", "Rhyme_Exercise_Detection", "MainScene"}));
@@ -154,11 +117,11 @@ TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
                               "200 tap RewardPopupScene/Popup/CloseButton\n"
                               "300 tap Rhyme/Button\n"
                               "600 tap btn\n");
-  BinaryRun run =
-      RunBinary("--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " +
+  BinaryRun::Run run =
+      BinaryRun::RunLumeno("--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " +
                 data + " --touch-script " + (folder / "town.touch"));
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(ScenesEntered(run),
+  EXPECT_EQ(run.Scenes(),
             (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "TownIntro",
                                       "RewardPopupScene", "TownCurriculum", "LoadingScene",
                                       "rhyme2_countupthethreesyllables_scene"}));
