@@ -27,6 +27,10 @@ namespace {
 constexpr std::size_t kReceiveLimit = 512 * 1024;
 constexpr std::size_t kReceiveResume = 128 * 1024;
 constexpr std::size_t kSendLimit = 256 * 1024;
+// A streamed request body up to this length is held until its answer comes, so that libcurl can
+// send it again on a fresh connection when a reused one turns out closed by the server; a longer
+// one (or one of unknown length) never goes on a reused connection.
+constexpr std::int64_t kReplayLimit = 1024 * 1024;
 
 HttpFailureKind KindOf(CURLcode code) {
   switch (code) {
@@ -105,6 +109,7 @@ struct HttpTransfer::State {
   // The answer being read (network thread only).
   HttpResponseHead parsing;
   bool sawLocation = false;
+  bool sentAgain = false;
 
   mutable std::mutex mutex;
   std::condition_variable changed;
@@ -117,6 +122,8 @@ struct HttpTransfer::State {
   std::vector<std::uint8_t> sending;
   std::size_t sendPos = 0;
   bool wholeBody = false;
+  // A streamed body whose bytes are all still in `sending` from its start.
+  bool replayable = false;
   bool bodyComplete = false;
   bool sendPaused = false;
   bool finished = false;
@@ -130,6 +137,12 @@ struct HttpTransfer::State {
   // With the lock held.
   void DeliverHead(HttpResponseHead response) {
     headDelivered = true;
+    // The final answer is in: the body is never sent again.
+    if (replayable) {
+      replayable = false;
+      sending.erase(sending.begin(), sending.begin() + static_cast<std::ptrdiff_t>(sendPos));
+      sendPos = 0;
+    }
     delivered = response;
     // Continuations of the head run on a pool thread, never on the network thread.
     auto source = head;
@@ -289,6 +302,7 @@ class NetworkLoop {
     auto it = active_.find(easy);
     if (it == active_.end()) return;
     std::shared_ptr<State> state = it->second;
+    if (SendAgain(*state, code)) return;
     active_.erase(it);
     State& s = *state;
     HttpResponseHead fallback;
@@ -315,6 +329,30 @@ class NetworkLoop {
       }
       s.Fail(KindOf(code), message);
     }
+  }
+
+  // A reused connection that the server had closed fails the exchange before any byte of the
+  // answer; libcurl sends again itself in most such cases, but not when the write of the body
+  // failed. The request then goes once more on a fresh connection, when its body can be sent
+  // again.
+  bool SendAgain(State& s, CURLcode code) {
+    if (s.sentAgain || (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING))
+      return false;
+    long connects = -1, headerBytes = -1;
+    curl_easy_getinfo(s.easy, CURLINFO_NUM_CONNECTS, &connects);
+    curl_easy_getinfo(s.easy, CURLINFO_HEADER_SIZE, &headerBytes);
+    if (connects != 0 || headerBytes != 0) return false;
+    {
+      std::lock_guard lock(s.mutex);
+      if (s.finished || s.headDelivered || !(s.wholeBody || s.replayable)) return false;
+      s.sendPos = 0;
+      s.sendPaused = false;
+    }
+    s.sentAgain = true;
+    s.errorBuffer[0] = '\0';
+    curl_multi_remove_handle(core_->multi, s.easy);
+    curl_easy_setopt(s.easy, CURLOPT_FRESH_CONNECT, 1L);
+    return curl_multi_add_handle(core_->multi, s.easy) == CURLM_OK;
   }
 
   std::shared_ptr<LoopCore> core_;
@@ -426,7 +464,7 @@ std::size_t OnRead(char* buffer, std::size_t size, std::size_t count, void* user
   std::size_t n = std::min(available, size * count);
   std::memcpy(buffer, s.sending.data() + s.sendPos, n);
   s.sendPos += n;
-  if (!s.wholeBody && s.sendPos == s.sending.size()) {
+  if (!s.wholeBody && !s.replayable && s.sendPos == s.sending.size()) {
     s.sending.clear();
     s.sendPos = 0;
   }
@@ -437,8 +475,10 @@ std::size_t OnRead(char* buffer, std::size_t size, std::size_t count, void* user
 int OnSeek(void* user, curl_off_t offset, int origin) {
   auto& s = *static_cast<State*>(user);
   std::lock_guard lock(s.mutex);
-  // Only a body given whole can be sent again (after a redirect that keeps the method).
-  if (!s.wholeBody || origin != SEEK_SET || offset < 0 || static_cast<std::size_t>(offset) > s.sending.size())
+  // A body given whole, or a streamed one still held from its start, can be sent again: on a
+  // fresh connection after a reused one failed, or after a redirect that keeps the method.
+  if (!(s.wholeBody || s.replayable) || origin != SEEK_SET || offset < 0 ||
+      static_cast<std::size_t>(offset) > s.sending.size())
     return CURL_SEEKFUNC_CANTSEEK;
   s.sendPos = static_cast<std::size_t>(offset);
   return CURL_SEEKFUNC_OK;
@@ -535,6 +575,10 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
   s.bodyComplete = !o.streamedBody;
   std::int64_t length = o.streamedBody ? o.bodyLength : static_cast<std::int64_t>(s.sending.size());
   bool chunked = hasBody && s.isHttp && (o.chunked || length < 0);
+  if (o.streamedBody) {
+    s.replayable = length >= 0 && length <= kReplayLimit;
+    if (!s.replayable) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+  }
   if (chunked) length = -1;
   if (hasBody) {
     curl_easy_setopt(easy, CURLOPT_READFUNCTION, OnRead);

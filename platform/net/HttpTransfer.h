@@ -4,7 +4,9 @@
 // given whole or streamed in by the caller; its response head comes as a task, completed on a pool
 // thread once the final answer's headers are in (after the redirects that were followed); its body
 // is read in blocks afterwards. Both bodies pass through small buffers: the transfer pauses while
-// the caller lags, so a large body never sits in memory whole.
+// the caller lags, so a large body never sits in memory whole. A streamed request body of known
+// length up to 1 MiB is held until its answer, so that it can go again on a fresh connection when
+// the server closed the reused one it went out on; a longer one always goes on a fresh connection.
 //
 //   auto transfer = Engine::HttpTransfer::Start({.method = "GET", .url = url, .decompress = true});
 //   Engine::HttpResponseHead head = co_await transfer->Response();

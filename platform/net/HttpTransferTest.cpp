@@ -11,6 +11,7 @@
 #include "platform/net/Uri.h"
 #include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/KeepAlivePeer.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 
@@ -196,6 +197,84 @@ TEST_F(HttpTransferTest, RequestBodiesGoWholeOrStreamed) {
   auto head = Head(empty);
   EXPECT_EQ(head.headers.Get("X-Length"), "0");
   EXPECT_EQ(head.headers.Get("X-Type"), "");
+}
+
+// A server may close a kept-alive connection just as the next request goes out on it; the
+// request then goes again on a fresh connection, its body whole, whether it was given whole or
+// streamed in. A streamed body too long to be held for a second sending never goes on a reused
+// connection.
+TEST_F(HttpTransferTest, ARequestOnAKeptConnectionTheServerDroppedGoesAgainOnAFreshOne) {
+  struct Case {
+    std::string method;
+    bool streamed;
+    std::size_t size;
+    bool knownLength;
+    bool closedWhileIdle;  // else dropped when the request has arrived
+  };
+  const Case cases[] = {
+      {"PUT", false, 40000, true, false},
+      {"PUT", true, 40000, true, false},
+      {"POST", true, 40000, false, false},
+      {"PUT", true, 3 * 1024 * 1024, true, false},
+      {"POST", true, 3 * 1024 * 1024, false, false},
+      {"GET", false, 0, true, false},
+      {"PUT", true, 40000, true, true},
+      {"GET", false, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.method + (c.streamed ? " streamed " : " whole ") + std::to_string(c.size) +
+                              (c.knownLength ? "" : " chunked") +
+                              (c.closedWhileIdle ? " closed idle" : " dropped");
+    Peers::KeepAlivePeer peer;
+    const std::string body = Pattern(c.size);
+    auto exchange = [&](const std::string& path) {
+      HttpTransferOptions options{.method = c.method, .url = peer.Url(path)};
+      if (c.streamed) {
+        options.streamedBody = true;
+        options.bodyLength = c.knownLength ? static_cast<std::int64_t>(body.size()) : -1;
+      } else if (c.method != "GET") {
+        options.body = std::vector<std::uint8_t>(body.begin(), body.end());
+      }
+      auto transfer = HttpTransfer::Start(options);
+      if (c.streamed) {
+        std::thread writer([&] {
+          for (std::size_t at = 0; at < body.size(); at += 6144)
+            transfer->WriteBody({reinterpret_cast<const std::uint8_t*>(body.data()) + at,
+                                 std::min<std::size_t>(6144, body.size() - at)});
+          transfer->CompleteBody();
+        });
+        writer.join();
+      }
+      return transfer;
+    };
+    // A plain GET leaves a kept-alive connection behind.
+    auto first = HttpTransfer::Start({.url = peer.Url("/first")});
+    ASSERT_EQ(Head(first).statusCode, 200) << label;
+    first->ReadToEnd();
+    ASSERT_EQ(peer.Connections(), 1) << label;
+    if (c.closedWhileIdle)
+      peer.CloseIdle();
+    else
+      peer.SetDropReused(true);
+
+    auto second = exchange("/second");
+    try {
+      auto head = Head(second);
+      EXPECT_EQ(head.statusCode, 200) << label;
+      EXPECT_EQ(head.headers.Get("X-Connection"), "2") << label;
+      EXPECT_TRUE(Text(second->ReadToEnd()) == body) << label;
+    } catch (const HttpFailure& failure) {
+      ADD_FAILURE() << label << ": " << failure.what();
+    }
+    // The answered request came whole on the fresh connection.
+    auto requests = peer.Requests();
+    ASSERT_FALSE(requests.empty()) << label;
+    EXPECT_TRUE(requests.back().answered) << label;
+    EXPECT_EQ(requests.back().connection, 2) << label;
+    EXPECT_EQ(requests.back().path, "/second") << label;
+    EXPECT_TRUE(requests.back().body == body) << label;
+    EXPECT_EQ(peer.Connections(), 2) << label;
+  }
 }
 
 TEST_F(HttpTransferTest, ByteRangesAreAskedFor) {
