@@ -18,17 +18,32 @@ bool DrawnBefore(const Engine::Canvas* a, const Engine::Canvas* b) {
   return a->sortingOrder < b->sortingOrder;
 }
 
-bool WorldPicturesDrawn() {
-  if (!Engine::Camera::main()) return false;
-  for (auto* s : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
-    if (s->sprite && Engine::ActiveAndEnabled(*s)) return true;
-  for (auto* m : Engine::FindObjectsOfType<Engine::MeshRenderer>())
-    if (auto material = m->sharedMaterial(); material && material->mainTexture() && Engine::ActiveAndEnabled(*m))
-      return true;
-  return false;
+// What each renderer shows is read anew each time: sprites and materials change without notice.
+bool ShowsPicture(Engine::Renderer* renderer) {
+  if (auto* sprite = Engine::FastCast<Engine::SpriteRenderer>(renderer)) return sprite->sprite != nullptr;
+  // A skinned mesh is not drawn by cameras.
+  if (!Engine::FastCast<Engine::MeshRenderer>(renderer)) return false;
+  auto material = renderer->sharedMaterial();
+  return material && material->mainTexture();
 }
 
 }  // namespace
+
+bool SceneBackdrop::WorldPicturesDrawn() const {
+  if (!Engine::Camera::main()) return false;
+  // Only enabled renderers on active objects are looked at; while none came or went, the one that
+  // showed a picture last is a pointer still alive and is asked first.
+  uint64_t stamp = Engine::Renderer::enabledStamp();
+  if (shown_ && shownStamp_ == stamp && ShowsPicture(shown_)) return true;
+  shown_ = nullptr;
+  for (auto* renderer : Engine::Renderer::enabledRenderers())
+    if (ShowsPicture(renderer)) {
+      shown_ = renderer;
+      shownStamp_ = stamp;
+      return true;
+    }
+  return false;
+}
 
 void SceneBackdrop::Awake() { image_ = GetComponent<Engine::Image>(); }
 

@@ -3,8 +3,14 @@
 // canvas: it is the first root canvas drawn and no picture of the world (sprite or textured mesh)
 // is there for the camera to draw first. Checked each frame, since scenes add their own pictures
 // and canvases as they go.
+#include <cstdint>
+
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
+
+namespace Engine {
+class Renderer;
+}  // namespace Engine
 
 namespace EngineCore::UI {
 
@@ -20,7 +26,14 @@ class SceneBackdrop : public Engine::MonoBehaviour {
   void Update() override { Refresh(); }
 
  private:
+  // Whether a sprite or textured mesh of the world is there for the main camera to draw.
+  bool WorldPicturesDrawn() const;
+
   Engine::Ref<Engine::Image> image_;
+  // The enabled renderer that showed a picture last, asked first while no renderer was enabled
+  // or disabled since (the stamp of the renderers' list then).
+  mutable Engine::Renderer* shown_ = nullptr;
+  mutable uint64_t shownStamp_ = 0;
 };
 
 }  // namespace EngineCore::UI

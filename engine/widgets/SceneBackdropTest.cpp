@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/widgets/SceneBuilders.h"
 #include "engine/widgets/Theme.h"
+#include "platform/anim/Material.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 
@@ -95,6 +102,69 @@ TEST_F(SceneBackdropTest, PicturesOfTheWorldBeneathHideIt) {
   renderer->SetEnabled(false);
   Step();
   EXPECT_TRUE(Shows(canvas));
+}
+
+// Every change that can give the world a picture or take its last one away is seen, those that
+// leave the tree as it was (a sprite or a texture set) among them.
+TEST_F(SceneBackdropTest, EveryChangeOfTheWorldsPicturesIsSeen) {
+  auto* cameraObject = Engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Engine::Camera>()->orthographic = true;
+  auto* canvas = Build::Canvas("Canvas");
+  auto* tree = Engine::GameObject::Create("Tree")->AddComponent<Engine::SpriteRenderer>();
+  auto* rock = Engine::GameObject::Create("Rock")->AddComponent<Engine::SpriteRenderer>();
+  auto* hill = Engine::GameObject::Create("Hill")->AddComponent<Engine::MeshRenderer>();
+  auto ground = Engine::Material::Create("Standard");
+  hill->SetSharedMaterial(ground);
+  auto texture = Engine::Texture2D::Create(4, 4);
+  auto sky = Engine::Material::Create("Standard");
+  sky->SetMainTexture(texture);
+  Engine::SpriteRenderer* bird = nullptr;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool shows;
+    bool keepsTree = false;
+    // Frames stepped: a Destroy is done at the end of the next one.
+    int frames = 1;
+  };
+  std::vector<Change> changes = {
+      {"renderers that draw nothing", [] {}, true, true},
+      {"a sprite given", [&] { tree->sprite = Theme::PlainSprite(); }, false, true},
+      {"another sprite given", [&] { rock->sprite = Theme::PlainSprite(); }, false, true},
+      {"the first sprite taken", [&] { tree->sprite = nullptr; }, false, true},
+      {"the last sprite taken", [&] { rock->sprite = nullptr; }, true, true},
+      {"the shared material given a texture", [&] { ground->SetMainTexture(texture); }, false, true},
+      {"its texture taken", [&] { ground->SetMainTexture(nullptr); }, true, true},
+      {"a textured material put on", [&] { hill->SetSharedMaterial(sky); }, false, true},
+      {"the renderer disabled", [&] { hill->SetEnabled(false); }, true},
+      {"the renderer enabled", [&] { hill->SetEnabled(true); }, false},
+      {"its object deactivated", [&] { hill->gameObject()->SetActive(false); }, true},
+      {"its object activated", [&] { hill->gameObject()->SetActive(true); }, false},
+      {"no main camera", [&] { cameraObject->SetTag("Untagged"); }, true},
+      {"the main camera back", [&] { cameraObject->SetTag("MainCamera"); }, false},
+      {"the renderer destroyed", [&] { Engine::DestroyImmediate(hill); }, true},
+      {"a skinned mesh, which cameras do not draw",
+       [&] {
+         Engine::GameObject::Create("Figure")->AddComponent<Engine::SkinnedMeshRenderer>()->SetSharedMaterial(
+             sky);
+       },
+       true},
+      {"a new object with a sprite",
+       [&] {
+         bird = Engine::GameObject::Create("Bird")->AddComponent<Engine::SpriteRenderer>();
+         bird->sprite = Theme::PlainSprite();
+       },
+       false},
+      {"its object destroyed", [&] { Engine::Destroy(bird->gameObject()); }, true, false, 2},
+  };
+  for (const auto& change : changes) {
+    uint64_t tree = Engine::Transform::lastTreeStamp();
+    change.apply();
+    if (change.keepsTree) EXPECT_EQ(Engine::Transform::lastTreeStamp(), tree) << change.name;
+    for (int i = 0; i < change.frames; ++i) Step();
+    EXPECT_EQ(Shows(canvas), change.shows) << change.name;
+  }
 }
 
 }  // namespace

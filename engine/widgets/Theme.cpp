@@ -226,17 +226,76 @@ std::optional<Color> FillOf(const Engine::GameObject* object) {
   return image->color();
 }
 
+// From the world places of the lower-left and upper-right corners (as GetWorldCorners finds them).
 Engine::Rect WorldBox(const Engine::Transform* t) {
-  auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
+  auto* rect = Engine::FastCast<const Engine::RectTransform>(t);
   if (!rect) return {};
-  Engine::Vector3 corners[4];
-  rect->GetWorldCorners(corners);
-  return Engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+  rect->ForceUpdateRectTransforms();
+  Engine::Rect r = rect->rect();
+  Engine::Vector3 low = rect->TransformPoint({r.xMin(), r.yMin(), 0});
+  Engine::Vector3 high = rect->TransformPoint({r.xMax(), r.yMax(), 0});
+  return Engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 bool Contains(Engine::Rect box, Engine::Vector2 point) {
   return box.width > 0 && box.height > 0 && point.x >= box.x && point.x <= box.x + box.width &&
          point.y >= box.y && point.y <= box.y + box.height;
+}
+
+using OwnRect = FillsBehind::OwnRect;
+
+OwnRect OwnRectOf(const Engine::Transform* t) {
+  auto* rect = Engine::FastCast<const Engine::RectTransform>(t);
+  if (!rect) return {};
+  return {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->sizeDelta()};
+}
+
+bool Same(Engine::Vector2 a, Engine::Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+bool SameOwnRect(const OwnRect& a, const OwnRect& b) {
+  return Same(a.anchorMin, b.anchorMin) && Same(a.anchorMax, b.anchorMax) && Same(a.pivot, b.pivot) &&
+         Same(a.sizeDelta, b.sizeDelta);
+}
+
+Engine::Rect RectOf(const Engine::Transform* t) {
+  auto* rect = Engine::FastCast<const Engine::RectTransform>(t);
+  return rect ? rect->rect() : Engine::Rect();
+}
+
+bool SameRect(Engine::Rect a, Engine::Rect b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The world images of the local unit axes of `t`: each level's scale and turn in turn.
+void AxesOf(const Engine::Transform* t, Engine::Vector3 axes[3]) {
+  axes[0] = {1, 0, 0};
+  axes[1] = {0, 1, 0};
+  axes[2] = {0, 0, 1};
+  for (; t; t = t->parent()) {
+    Engine::Vector3 scale = t->localScale();
+    Engine::Quaternion turn = t->localRotation();
+    bool turned = turn.x != 0 || turn.y != 0 || turn.z != 0;
+    for (int i = 0; i < 3; ++i) {
+      axes[i] = Engine::Vector3::Scale(scale, axes[i]);
+      if (turned) axes[i] = turn * axes[i];
+    }
+  }
+}
+
+// Whether `now` is `then` scaled by a positive factor (within rounding).
+bool PositivelyAlike(Engine::Vector3 now, Engine::Vector3 then) {
+  float dot = Engine::Vector3::Dot(now, then);
+  if (!(dot > 0)) return false;
+  float cross = Engine::Vector3::Cross(now, then).sqrMagnitude();
+  return cross <= 1e-8f * now.sqrMagnitude() * then.sqrMagnitude();
+}
+
+// Whether the world below a transform whose axes were `axes0` and are `axes` now moved by a shift
+// and a positive stretch along x and along y only, so that the world boxes of what lies below it
+// keep their overlaps: each of the world x and y rows of its axes is the old row stretched.
+bool MovedAlongAxes(const Engine::Vector3 axes[3], const Engine::Vector3 axes0[3]) {
+  return PositivelyAlike({axes[0].x, axes[1].x, axes[2].x}, {axes0[0].x, axes0[1].x, axes0[2].x}) &&
+         PositivelyAlike({axes[0].y, axes[1].y, axes[2].y}, {axes0[0].y, axes0[1].y, axes0[2].y});
 }
 
 }  // namespace
@@ -255,9 +314,40 @@ Color FillBehind(const Engine::Text* text) {
 Color FillBehind(const Engine::Text* text, FillsBehind& kept) {
   uint64_t placement = Engine::Transform::lastPlacementStamp(), tree = Engine::Transform::lastTreeStamp();
   bool stands = kept.known && kept.tree == tree;
-  for (std::size_t i = 0; stands && placement != kept.placement && i < kept.looked.size(); ++i)
-    stands = kept.looked[i] && kept.looked[i]->placementStamp() <= kept.placement;
+  // Moves of the top itself, and of its parents.
+  bool topMoved = false, aboveMoved = false;
+  for (std::size_t i = 0; stands && placement != kept.placement && i < kept.looked.size(); ++i) {
+    if (!kept.looked[i]) {
+      stands = false;
+    } else if (kept.looked[i]->placementStamp() > kept.placement) {
+      // In an unchanged tree the parents from the top up are still the top and its parents.
+      stands = i >= kept.top && i < kept.parents;
+      (i == kept.top ? topMoved : aboveMoved) = true;
+    }
+  }
+  if (stands && (topMoved || aboveMoved)) {
+    const Engine::Transform* top = kept.looked[kept.top].Get();
+    if (!aboveMoved) {
+      // Without a change above it, the top's rectangle changes only with its own values; and
+      // while its parents stand where they stood when it was asked, a top moved, or scaled alike
+      // on every axis, without a turn moves all below it alike.
+      Engine::Quaternion turn = top->localRotation();
+      stands = SameOwnRect(OwnRectOf(top), kept.topOwnRect);
+      if (stands && kept.aboveStill && turn.x == kept.topTurn.x && turn.y == kept.topTurn.y &&
+          turn.z == kept.topTurn.z && turn.w == kept.topTurn.w && PositivelyAlike(top->localScale(), kept.topScale))
+        topMoved = false;
+    } else {
+      stands = SameRect(RectOf(top), kept.topRect);
+      kept.aboveStill = false;
+    }
+    if (stands && (topMoved || aboveMoved)) {
+      Engine::Vector3 axes[3];
+      AxesOf(top, axes);
+      stands = MovedAlongAxes(axes, kept.topAxes);
+    }
+  }
   if (stands) {
+    kept.placement = placement;
     for (const auto& object : kept.under)
       if (object)
         if (auto fill = FillOf(object.Get())) return *fill;
@@ -269,18 +359,34 @@ Color FillBehind(const Engine::Text* text, FillsBehind& kept) {
   kept.tree = tree;
   kept.looked.clear();
   kept.under.clear();
-  auto under = [&](const Engine::Transform* t) {
-    kept.under.emplace_back(t->gameObject());
-    return FillOf(t->gameObject());
-  };
   for (const Engine::Transform* t = text->transform(); t; t = t->parent())
     kept.looked.emplace_back(const_cast<Engine::Transform*>(t));
+  kept.parents = kept.looked.size();
+  std::size_t level = 0;
+  // The look ends at `level` of the parents: the highest one asked.
+  auto ends = [&] {
+    kept.top = level;
+    const Engine::Transform* top = kept.looked[level].Get();
+    AxesOf(top, kept.topAxes);
+    kept.topRect = RectOf(top);
+    kept.topOwnRect = OwnRectOf(top);
+    kept.topTurn = top->localRotation();
+    kept.topScale = top->localScale();
+    kept.aboveStill = true;
+  };
+  auto under = [&](const Engine::Transform* t) {
+    kept.under.emplace_back(t->gameObject());
+    auto fill = FillOf(t->gameObject());
+    if (fill) ends();
+    return fill;
+  };
   auto box = WorldBox(text->transform());
   Engine::Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
   // Up the tree: the images drawn before the label at each level (earlier siblings over its
   // centre, latest first), then the parent itself.
   for (const Engine::Transform* node = text->transform(); node->parent(); node = node->parent()) {
     auto* parent = node->parent();
+    ++level;
     for (int i = node->GetSiblingIndex() - 1; i >= 0; --i) {
       auto* sibling = parent->GetChild(i);
       kept.looked.emplace_back(sibling);
@@ -290,6 +396,7 @@ Color FillBehind(const Engine::Text* text, FillsBehind& kept) {
     if (!Contains(WorldBox(parent), centre)) continue;
     if (auto fill = under(parent)) return *fill;
   }
+  ends();
   kept.complete = true;
   return kBackground;
 }

@@ -82,14 +82,30 @@ Engine::Color FillBehind(const Engine::Transform* parent);
 Engine::Color FillBehind(const Engine::Text* text);
 
 // What FillBehind(text) found, kept for the next call: the objects it looked at (whose
-// placement decides which lie under the label's centre) and those that do, in the order it
-// asks them for a fill. While the tree and those placements stand, only the fills are asked
-// again; `complete` says the look went all the way up.
+// placement decides which lie under the label's centre; the first `parents` are the label and
+// its parents) and those that do, in the order it asks them for a fill. While the tree and those
+// placements stand, only the fills are asked again; `complete` says the look went all the way up.
+// All it looked at lies below `top` (an index of `looked`, the highest parent asked): a move of
+// that one or above it that only shifts and stretches along the screen's axes, its rectangle kept,
+// carries the label and all beneath it alike, so the answer stands as well.
 struct FillsBehind {
   uint64_t placement = 0, tree = 0;
   bool known = false, complete = false;
   std::vector<Engine::Ref<Engine::Transform>> looked;
   std::vector<Engine::Ref<Engine::GameObject>> under;
+  std::size_t top = 0, parents = 0;
+  // What decides a rectangle besides its parent's.
+  struct OwnRect {
+    Engine::Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+  };
+  // The world images of the top's local axes, its rectangle, turn and scale, when it was asked.
+  Engine::Vector3 topAxes[3];
+  Engine::Rect topRect;
+  OwnRect topOwnRect;
+  Engine::Quaternion topTurn;
+  Engine::Vector3 topScale;
+  // No parent of the top moved since.
+  bool aboveStill = false;
 };
 // FillBehind(text), the same answer, reusing what `kept` holds where it still stands.
 Engine::Color FillBehind(const Engine::Text* text, FillsBehind& kept);

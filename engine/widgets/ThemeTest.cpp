@@ -190,6 +190,76 @@ TEST_F(ThemeSceneTest, ALabelChecksItsInkAgainWhenItOrWhatLiesBeneathMoved) {
   }
 }
 
+// A label on a plate inside a card, the card pulsing, turning, flipping and resized: the kept look
+// answers as a fresh one after each, and the label's ink follows a plate recoloured meanwhile.
+TEST_F(ThemeSceneTest, ALabelMovedWithWhatLiesBeneathKeepsItsAnswerUntilThatChanges) {
+  auto* back = Build::Image("Back", canvas->transform(), {0, 0}, {400, 200});
+  auto* frame = Build::Rect("Frame", canvas->transform(), {0, 0}, {400, 200});
+  auto* card = Build::Rect("Card", frame, {0, 0}, {120, 80});
+  // The plate covers the card's left half; the label's centre lies on it.
+  auto* plate = Build::Image("Plate", card, {0, 0}, {0, 0});
+  plate->rectTransform()->SetAnchorMin({0, 0});
+  plate->rectTransform()->SetAnchorMax({0.5f, 1});
+  plate->rectTransform()->SetSizeDelta({0, 0});
+  auto* label = Build::Text("Label", card, {-20, 0}, {30, 20});
+  const Color dark{0.1f, 0.1f, 0.3f, 1}, light{0.95f, 0.95f, 0.8f, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+  back->SetColor(grey);
+  plate->SetColor(dark);
+  Theme::StyleLabel(label);
+  Theme::FillsBehind kept;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    Color expected;
+  };
+  auto* cardTransform = static_cast<Engine::Transform*>(card);
+  std::vector<Change> changes = {
+      {"nothing", [] {}, dark},
+      {"the card grown", [&] { cardTransform->SetLocalScale({1.3f, 1.3f, 1.3f}); }, dark},
+      {"the plate recoloured while it pulses",
+       [&] {
+         cardTransform->SetLocalScale({1.1f, 1.2f, 1});
+         plate->SetColor(light);
+       },
+       light},
+      {"the card moved", [&] { card->SetAnchoredPosition({60, -30}); }, light},
+      {"the canvas moved the card", [&] { canvas->transform()->SetLocalPosition({5, 7, 0}); }, light},
+      {"the card back", [&] { card->SetAnchoredPosition({0, 0}); }, light},
+      {"the card flipped: its left half goes right", [&] { cardTransform->SetLocalScale({-1, 1, 1}); }, grey},
+      {"the card unflipped", [&] { cardTransform->SetLocalScale({1, 1, 1}); }, light},
+      // Turned, its boxes' corners swap: nothing in it is taken for lying under the label.
+      {"the card turned a quarter", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 90)); },
+       grey},
+      {"the card straight", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::identity()); }, light},
+      {"the frame turned a quarter and the card back: the card stands as it stood",
+       [&] {
+         frame->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 90));
+         cardTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -90));
+       },
+       light},
+      {"the card grown in the turned frame", [&] { cardTransform->SetLocalScale({1.2f, 1.2f, 1.2f}); }, light},
+      {"the card straight in the turned frame", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::identity()); },
+       grey},
+      {"the frame straight",
+       [&] {
+         frame->SetLocalRotation(Engine::Quaternion::identity());
+         cardTransform->SetLocalScale({1, 1, 1});
+       },
+       light},
+      {"the card narrowed: the plate shrinks away from the label", [&] { card->SetSizeDelta({20, 80}); }, grey},
+      {"the card widened", [&] { card->SetSizeDelta({120, 80}); }, light},
+      {"the plate recoloured", [&] { plate->SetColor(dark); }, dark},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    Color fresh = Theme::FillBehind(label);
+    EXPECT_EQ(Engine::Color32(Theme::FillBehind(label, kept)), Engine::Color32(fresh)) << change.name;
+    Step();
+    EXPECT_EQ(Engine::Color32(label->color()), Engine::Color32(Theme::LabelColorOn(fresh))) << change.name;
+    EXPECT_EQ(Engine::Color32(fresh), Engine::Color32(change.expected)) << change.name;
+  }
+}
+
 TEST_F(ThemeSceneTest, KitCanvasesLayTheirScenesOutOnTheLayoutScreen) {
   struct Case {
     int width, height;

@@ -9,6 +9,9 @@ namespace Engine {
 
 namespace {
 PerWorld<std::unordered_map<std::string, std::shared_ptr<Shader>>> shaders;
+PerWorld<std::vector<Renderer*>> enabledList;
+// Scene objects live on the main thread, so the count needs no lock.
+uint64_t enabledChanges = 0;
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -93,6 +96,19 @@ Renderer::Renderer(const Renderer& other)
   for (std::size_t i = 0; i < other.shared_.size(); ++i)
     shared_.push_back(other.owned_[i] && other.shared_[i] ? std::make_shared<Material>(*other.shared_[i])
                                                           : other.shared_[i]);
+}
+
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return *enabledList; }
+uint64_t Renderer::enabledStamp() { return enabledChanges; }
+
+void Renderer::OnEnable() {
+  enabledList->push_back(this);
+  ++enabledChanges;
+}
+
+void Renderer::OnDisable() {
+  std::erase(*enabledList, this);
+  ++enabledChanges;
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {

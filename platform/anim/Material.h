@@ -2,6 +2,7 @@
 // Materials as data: a shader by name and named properties (floats, colours, textures with
 // offset and scale). Renderers hand out a copy of their shared material on first use, so that
 // changes reach that object only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,6 +91,16 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
   bool isVisible() const { return isActiveAndEnabled(); }
+
+  // The renderers enabled on active objects, in the order they became so; and a number that
+  // changes whenever one joins or leaves them (it never goes back).
+  static const std::vector<Renderer*>& enabledRenderers();
+  static uint64_t enabledStamp();
+
+ protected:
+  // Final: they keep the list above.
+  void OnEnable() final;
+  void OnDisable() final;
 
  private:
   std::vector<std::shared_ptr<Material>> shared_;

@@ -205,13 +205,13 @@ Tween ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end
   auto values = std::make_shared<Values>();
   values->given = end;
   auto state = NewState(duration);
-  state->capture = [values, getter](TweenState& s) {
+  state->capture = [values, getter = std::move(getter)](TweenState& s) {
     T current = getter ? getter() : T{};
     T target = s.relative ? current + values->given : values->given;
     values->start = s.from ? target : current;
     values->end = s.from ? current : target;
   };
-  state->render = [values, setter](TweenState& s, float e, int loop) {
+  state->render = [values, setter = std::move(setter)](TweenState& s, float e, int loop) {
     T v = values->start + (values->end - values->start) * e;
     if (s.loopType == LoopType::Incremental) v = v + (values->end - values->start) * static_cast<float>(loop);
     if (setter) setter(v);

@@ -69,6 +69,9 @@ Bounds BoxCollider::bounds() const {
   Vector3 half = Vector3::Scale(size * 0.5f, AbsScale(t));
   Quaternion r = t->rotation();
   Vector3 c = t->TransformPoint(center);
+  // Unturned, the box lies along the axes.
+  if (r.x == 0 && r.y == 0 && r.z == 0)
+    return Bounds(c, Vector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)) * 2);
   Vector3 ax = r * Vector3(half.x, 0, 0), ay = r * Vector3(0, half.y, 0), az = r * Vector3(0, 0, half.z);
   Vector3 e(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
             std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),

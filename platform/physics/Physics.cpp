@@ -514,6 +514,8 @@ struct LiveColliders {
   uint64_t tree = 0;
   std::vector<C*> live;
   std::vector<B*> bodies;
+  // Each body once, in the order of its colliders.
+  std::vector<B*> eachBody;
 };
 
 struct KeptLive {
@@ -526,6 +528,26 @@ PerWorld<KeptLive> keptLive;
 LiveColliders<Collider, Rigidbody>& LiveOf(const Collider*) { return keptLive->three; }
 LiveColliders<Collider2D, Rigidbody2D>& LiveOf(const Collider2D*) { return keptLive->two; }
 
+// Each body once, in the order of its colliders.
+template <class B>
+std::vector<B*> BodiesOf(const std::vector<B*>& ofColliders) {
+  std::vector<B*> bodies;
+  std::unordered_set<B*> seen;
+  // A few bodies are told apart by a look along the list; many by a set.
+  constexpr std::size_t kFew = 16;
+  for (B* body : ofColliders) {
+    if (!body) continue;
+    if (bodies.size() < kFew) {
+      if (std::find(bodies.begin(), bodies.end(), body) != bodies.end()) continue;
+    } else {
+      if (seen.empty()) seen.insert(bodies.begin(), bodies.end());
+      if (!seen.insert(body).second) continue;
+    }
+    bodies.push_back(body);
+  }
+  return bodies;
+}
+
 template <class C, class B>
 const LiveColliders<C, B>& LiveNow(const std::vector<C*>& all) {
   auto& kept = LiveOf(static_cast<const C*>(nullptr));
@@ -536,6 +558,7 @@ const LiveColliders<C, B>& LiveNow(const std::vector<C*>& all) {
     kept.live = Live(all);
     kept.bodies.clear();
     for (C* c : kept.live) kept.bodies.push_back(c->attachedRigidbody());
+    kept.eachBody = BodiesOf(kept.bodies);
   }
   return kept;
 }
@@ -644,25 +667,6 @@ class BroadPhase {
   float widest_ = 0;
 };
 
-// Each body once, in the order of its colliders.
-template <class B>
-std::vector<B*> BodiesOf(const std::vector<B*>& ofColliders) {
-  std::vector<B*> bodies;
-  std::unordered_set<B*> seen;
-  // A few bodies are told apart by a look along the list; many by a set.
-  constexpr std::size_t kFew = 16;
-  for (B* body : ofColliders) {
-    if (!body) continue;
-    if (bodies.size() < kFew) {
-      if (std::find(bodies.begin(), bodies.end(), body) != bodies.end()) continue;
-    } else {
-      if (seen.empty()) seen.insert(bodies.begin(), bodies.end());
-      if (!seen.insert(body).second) continue;
-    }
-    bodies.push_back(body);
-  }
-  return bodies;
-}
 
 }  // namespace
 
@@ -670,7 +674,7 @@ void Physics::Simulate(float step) {
   // Bodies. Moving them changes no collider's state, so the same colliders are live after.
   const auto& kept = LiveNow<Collider, Rigidbody>(detail::Colliders3D());
   const std::vector<Collider*>& live = kept.live;
-  for (Rigidbody* body : BodiesOf(kept.bodies)) {
+  for (Rigidbody* body : kept.eachBody) {
     Transform* t = body->transform();
     if (body->hasMove_) {
       t->SetPosition(body->move_);
@@ -774,7 +778,7 @@ void Physics::Simulate(float step) {
 
 void Physics2D::Simulate(float step) {
   const auto& kept = LiveNow<Collider2D, Rigidbody2D>(detail::Colliders2D());
-  for (Rigidbody2D* body : BodiesOf(kept.bodies)) {
+  for (Rigidbody2D* body : kept.eachBody) {
     if (!body->simulated) continue;
     Transform* t = body->transform();
     Vector3 p = t->position();
