@@ -167,6 +167,7 @@ class Services {
     for (const auto& l : Lines()) text += l + "\n";
     return text;
   }
+  const std::string& DataFolder() const { return folder_; }
 
  private:
   std::string folder_;

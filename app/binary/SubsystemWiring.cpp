@@ -8,6 +8,7 @@
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "app/intro/AppIntroFirstRun.h"
+#include "app/intro/MasterDataSources.h"
 #include "app/intro/RootStartUp.h"
 #include "app/loading/AppLoadingScene.h"
 #include "app/dashboard/HoplarkDashboard.h"
@@ -83,6 +84,7 @@ void WireContent(bool contentBundles) {
   InstallAppLoadingScene();
 
   InstallAppIntroFirstRun();
+  InstallMasterDataSources();
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -298,6 +300,14 @@ int main(int argc, char** argv) {
     bar.resize(20, ' ');
     std::printf("loading: [%s] %d%%\n", bar.c_str(), percent);
     std::fflush(stdout);
+  });
+
+  // On the virtual clock a service's answer could come "late" only because frames run faster
+  // than real time: while a web request is out, no frame passes in less than its real length,
+  // so that the app's time-outs are never shorter than they would be on the phone.
+  Engine::ScopedHook realTimeWhileRequesting(Engine::FramePhase::LateUpdate, [realtime] {
+    if (realtime || Engine::WebRequest::InFlightCount() == 0) return;
+    std::this_thread::sleep_for(std::chrono::duration<float>(Engine::Time::unscaledDeltaTime()));
   });
 
   Engine::RunOptions options;

@@ -13,12 +13,15 @@
 
 void WebDataController::Load(Action onComplete) {
   dataInfo_ = std::make_unique<ContentDataInfo>();
-  WebServerManager::Instance().LessonList([this, onComplete](std::shared_ptr<GALauncherListAck> answer) {
-    dataInfo_ = RecordsOfLessonTable();
-    if (answer)
-      for (const auto& lesson : answer->lessons) dataInfo_->UpdateDataInfo(LessonDataInfo(lesson));
-    if (onComplete) onComplete();
-  });
+  std::weak_ptr<int> life = life_;
+  WebServerManager::Instance().LessonList(
+      [this, life, onComplete](std::shared_ptr<GALauncherListAck> answer) {
+        if (life.expired()) return;
+        dataInfo_ = RecordsOfLessonTable();
+        if (answer)
+          for (const auto& lesson : answer->lessons) dataInfo_->UpdateDataInfo(LessonDataInfo(lesson));
+        if (onComplete) onComplete();
+      });
 }
 
 void WebDataController::ClearContent(Action onComplete) {
@@ -29,8 +32,10 @@ void WebDataController::ClearContent(Action onComplete) {
 
 void WebDataController::SendCompletion(Action onComplete) {
   std::string pageId = exerciseInfo_.strContentID;
+  std::weak_ptr<int> life = life_;
   WebServerManager::Instance().CompleteExercise(
-      pageId, [this, pageId, onComplete](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
+      pageId, [this, life, pageId, onComplete](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
+        if (life.expired()) return;
         if (!answer) {
           Debug::LogError("completion of " + pageId + " has no answer");
           MessageBoxPopup::ShowMessageBox(

@@ -2,6 +2,7 @@
 // The server-backed progress store, used while the session has an access token: the records are
 // read from the message server's lesson list at load and every cleared page is reported at once.
 // Progress changes only when a completion answer with result code 0 has arrived.
+#include <memory>
 #include <string>
 
 #include "lessons/progress/ProgressStore.h"
@@ -21,4 +22,6 @@ class WebDataController : public ProgressStore {
 
  private:
   void SendCompletion(Action onComplete);
+  // Answers that come after the store was replaced (a profile change) are dropped.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

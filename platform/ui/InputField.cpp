@@ -77,6 +77,11 @@ void InputField::OnSubmit(BaseEventData&) {
   if (!focused_) ActivateInputField();
 }
 
+void InputField::OnDeselect(BaseEventData& e) {
+  DeactivateInputField();
+  Selectable::OnDeselect(e);
+}
+
 void InputField::Update() {
   Selectable::Update();
   if (!focused_) return;

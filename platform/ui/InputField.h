@@ -48,6 +48,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
 
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
+  // Another object selected: the edit ends, so typing goes to one field only.
+  void OnDeselect(BaseEventData& e) override;
 
  protected:
   void OnEnable() override;

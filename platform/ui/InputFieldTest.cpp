@@ -9,6 +9,24 @@ namespace {
 
 class InputFieldTest : public UiTest {};
 
+TEST_F(InputFieldTest, TypingGoesToTheLastFieldTappedOnly) {
+  auto* first = MakeImage("first", {0, 100}, {300, 60})->gameObject()->AddComponent<InputField>();
+  auto* second = MakeImage("second", {0, -100}, {300, 60})->gameObject()->AddComponent<InputField>();
+  std::vector<std::string> ends;
+  first->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+  Tap({0, 100});
+  Input::TypeText("one");
+  Step();
+  Tap({0, -100});
+  EXPECT_FALSE(first->isFocused());
+  EXPECT_TRUE(second->isFocused());
+  EXPECT_EQ(ends, (std::vector<std::string>{"one"}));
+  Input::TypeText("two");
+  Step();
+  EXPECT_EQ(first->text(), "one");
+  EXPECT_EQ(second->text(), "two");
+}
+
 TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
   auto* image = MakeImage("field", {0, 0}, {300, 60});
   auto* field = image->gameObject()->AddComponent<InputField>();

@@ -27,6 +27,7 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr const char* kSampleAccountId = "acc-parent";
+constexpr const char* kSampleProfileId = "p-sample-child";
 constexpr const char* kMasterDataName = "master_data_online.bytes";
 
 // Random characters of `alphabet`, drawn without bias.
@@ -235,6 +236,13 @@ void LocalServices::AddSampleAccount() {
   } else {
     message_->SetPassword(kSampleAccountId, samplePassword_);
   }
+  // The app's online start needs a child on the account (an empty list restarts it): a first
+  // child without an English level, so that the placement test comes first.
+  if (message_->Profiles(kSampleAccountId).empty())
+    message_->AddProfile(kSampleAccountId, {{"profId", kSampleProfileId},
+                                            {"profName", "Sam"},
+                                            {"birthYear", 2019},
+                                            {"englishLevel", 0}});
 }
 
 void LocalServices::PublishContent() {

@@ -184,8 +184,10 @@ TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFol
   Json profiles =
       Send(*services, {{"msgType", 1321}, {"accessToken", refreshed["accessToken"]}, {"accountType", 1}});
   ASSERT_EQ(profiles["errCode"], 0) << profiles.dump();
-  ASSERT_EQ(profiles["profiles"].size(), 1u);
-  EXPECT_EQ(profiles["profiles"][0]["profName"], "Mina");
+  // The sample child the services start the account with, and the child made here.
+  ASSERT_EQ(profiles["profiles"].size(), 2u) << profiles.dump();
+  EXPECT_EQ(profiles["profiles"][0]["profName"], "Sam");
+  EXPECT_EQ(profiles["profiles"][1]["profName"], "Mina");
   // The token the refresh replaced no longer opens anything.
   EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"],
             2101);
