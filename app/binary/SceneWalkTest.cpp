@@ -1,13 +1,19 @@
 // Every registered scene, opened headless on the embedded default as the binary registers the
 // scenes, checked for what a child would find unreadable: a label too close in colour to what is
 // drawn beneath it, a button hidden under another one, a UI text key missing from the table.
+// It also looks for what a child would find empty or unfinished: a screen drawn mostly in one
+// colour, an image shown without a picture (the theme's plain panels aside), a text that is a raw
+// key or placeholder. Those are listed (printed and written to screens/problems.txt) for every
+// scene, and fail the test for the scenes and frame parts held to them (kHeldScenes, kHeldRoots).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +21,7 @@
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
+#include "appbase/state/PlayState.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/launch/GoToExercise.h"
@@ -39,6 +46,48 @@ using EngineCore::UI::Theme::ContrastRatio;
 constexpr float kMinContrast = 4.5f;
 // A label fails when more of its drawn pixels than this lie on a background it does not stand out from.
 constexpr float kMostPixelsUnreadable = 0.2f;
+// A screen is mostly one colour when more of its pixels than this share one (to 16 levels a channel).
+constexpr float kMostPixelsOneColour = 0.8f;
+
+// The scenes held to the checks of pictures and words (the ones above only list them for the
+// others): the kit's popups, the app's own screens and popups, and the lesson map. Grow it as
+// scenes get their pictures and words.
+const std::set<std::string> kHeldScenes = {
+    "AllRewardsPopupScene",
+    "AppIconNewPopup",
+    "BluetoothPopup",
+    "CountryCodePopupScene",
+    "DailySystemPopupScene",
+    "Hoplark_LearnMorePopupScene",
+    "InformationPopupScene",
+    "InputPopupScene",
+    "KeywordPopup",
+    "KidsLockPopupScene",
+    "LearningGuidePopup",
+    "LessonInfoPopup",
+    "LoadingPopupScene",
+    "MainScene",
+    "MessagePopupScene",
+    "ModeSelectScene",
+    "MoreAppsPopup",
+    "NewKidsLockPopup",
+    "OfflineMainScene",
+    "OurCurriculumPopup",
+    "ProductIntroductionScene",
+    "ResourceManagementPopup",
+    "RewardPopupScene",
+    "SlideShowPopupScene",
+};
+// Root objects held to them in every scene: the activity frame.
+const std::set<std::string> kHeldRoots = {"Sequence"};
+
+// A raw key or a placeholder: lower-case words and a number joined by "_" ("question_text_10001",
+// "type1_answer_text_2"), or a UI text key in capitals ("RHYME_LAUNCHER_TITLE").
+bool IsRawKey(const std::string& text) {
+  static const std::regex lower("^[a-z][a-z0-9]*(_[a-z0-9]+)*_[0-9]+$");
+  static const std::regex upper("^[A-Z][A-Z0-9]+(_[A-Z0-9]+)+$");
+  return std::regex_match(text, lower) || std::regex_match(text, upper);
+}
 
 struct ScreenBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, exclusive at the top and right
@@ -80,6 +129,12 @@ std::string PathOf(const Engine::GameObject* object) {
   for (auto* t = object->transform()->parent(); t; t = t->parent())
     path = t->gameObject()->name() + "/" + path;
   return path;
+}
+
+std::string RootNameOf(const Engine::GameObject* object) {
+  const Engine::Transform* t = object->transform();
+  while (t->parent()) t = t->parent();
+  return t->gameObject()->name();
 }
 
 bool IsUnder(const Engine::GameObject* object, const Engine::GameObject* ancestor) {
@@ -229,17 +284,92 @@ class SceneWalkTest : public AppTest {
     }
   }
 
-  // The screen as drawn, as a PNG in the build folder's screens/, for people to look at.
-  static void WriteScreen(const std::string& name) {
+  // A finding of the checks of pictures and words: it fails the test when its scene or the root
+  // object it was found under is held to them.
+  void Problem(const std::string& scene, const std::string& root, const std::string& what) {
+    std::string line = scene + ": " + what;
+    if (kHeldScenes.count(SceneNameOf(scene)) || kHeldRoots.count(root)) failures.push_back(line);
+    problems.push_back(line);
+  }
+  // "Name (page id)" -> "Name".
+  static std::string SceneNameOf(const std::string& scene) { return scene.substr(0, scene.find(" (")); }
+
+  // A screen drawn mostly in one colour.
+  void CheckScreenColours(const std::string& scene, const Engine::Texture2D& screen) {
+    auto pixels = screen.GetPixels32();
+    if (pixels.empty()) return;
+    std::vector<int> counts(4096);
+    for (auto p : pixels) ++counts[(p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4)];
+    auto most = std::max_element(counts.begin(), counts.end());
+    float share = static_cast<float>(*most) / static_cast<float>(pixels.size());
+    if (share <= kMostPixelsOneColour) return;
+    int bin = static_cast<int>(most - counts.begin());
+    Engine::Color32 colour(static_cast<uint8_t>((bin >> 8) * 17), static_cast<uint8_t>((bin >> 4 & 15) * 17),
+                           static_cast<uint8_t>((bin & 15) * 17), 255);
+    Problem(scene, "",
+            "the screen is mostly one colour (" + std::to_string(static_cast<int>(share * 100)) + "% " +
+                Hex(colour) + ")");
+  }
+
+  // Images shown with no picture (not meant as the theme's plain panels), and texts that are raw
+  // keys or placeholders.
+  void CheckPicturesAndWords(const std::string& scene) {
+    for (auto* image : Engine::FindObjectsOfType<Engine::Image>()) {
+      if (!Shown(image) || image->sprite() || image->overrideSprite()) continue;
+      if (auto material = image->GetMaterial(); material && material->mainTexture()) continue;
+      if (auto* mask = image->GetComponent<Engine::Mask>(); mask && mask->enabled() && !mask->showMaskGraphic)
+        continue;
+      auto box = BoxOf(image->rectTransform());
+      if (box.x1 - box.x0 < 4 || box.y1 - box.y0 < 4) continue;
+      Problem(scene, RootNameOf(image->gameObject()),
+              "image " + PathOf(image->gameObject()) + " shows no picture (" +
+                  std::to_string(box.x1 - box.x0) + " x " + std::to_string(box.y1 - box.y0) + " px)");
+    }
+    for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) {
+      if (!Shown(text)) continue;
+      std::string shown = text->text();
+      shown.erase(0, shown.find_first_not_of(" \t\n"));
+      shown.erase(shown.find_last_not_of(" \t\n") + 1);
+      if (!IsRawKey(shown) || BoxOf(text->rectTransform()).empty()) continue;
+      Problem(scene, RootNameOf(text->gameObject()),
+              "text " + PathOf(text->gameObject()) + " shows the raw key \"" + shown + "\"");
+    }
+  }
+
+  // The screen as drawn, as a PNG in the build folder's screens/, for people to look at, and
+  // checked for its colours when `scene` is given.
+  void WriteScreen(const std::string& name, const std::string& scene = {}) {
     std::filesystem::path folder = LUMENO_SCREENS_DIR;
     std::filesystem::create_directories(folder);
-    auto png = Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG();
+    auto screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    if (!scene.empty()) CheckScreenColours(scene, *screen);
+    auto png = screen->EncodeToPNG();
     std::ofstream(folder / (name + ".png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
 
+  // The first shown, interactable button of that name in the loaded scenes.
+  static Engine::Button* ShownButton(const std::string& name) {
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (button->gameObject()->name() == name && button->isActiveAndEnabled() && button->interactable())
+        return button;
+    return nullptr;
+  }
+
+  // The list of problems, printed and in screens/problems.txt.
+  void WriteProblems() const {
+    std::string all;
+    for (const auto& problem : problems) all += problem + "\n";
+    std::filesystem::path folder = LUMENO_SCREENS_DIR;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "problems.txt") << all;
+    std::printf("%zu problems of pictures and words (screens/problems.txt):\n%s", problems.size(),
+                all.c_str());
+  }
+
   std::vector<std::string> missingKeys;
   std::vector<std::string> failures;
+  std::vector<std::string> problems;
   int sink = 0;
 };
 
@@ -250,6 +380,7 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
     StepSeconds(2.0f, 0.05f);
     CheckLabels(scene);
     CheckButtons(scene);
+    CheckPicturesAndWords(scene);
     for (const auto& key : missingKeys) failures.push_back(scene + ": " + key);
     missingKeys.clear();
   };
@@ -269,13 +400,41 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
     });
     std::string scene = Engine::SceneManager::GetActiveScene().name();
     if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene") continue;
+    std::string checked;
     if (walked.count(scene)) {
       StepSeconds(2.0f, 0.05f);
     } else {
-      check(scene + " (page " + id + ")");
+      checked = scene + " (page " + id + ")";
+      check(checked);
       walked.insert(scene);
     }
-    WriteScreen("page_" + id + "_" + scene);
+    WriteScreen("page_" + id + "_" + scene, checked);
+  }
+  // The lesson map as a child meets it: the list, its menu and a lesson's page.
+  Engine::SceneManager::LoadScene("ModeSelectScene");
+  Step();
+  App()->GoToSceneByMode(PlayMode::Learn);
+  if (WaitForScene("MainScene")) {
+    StepSeconds(2.0f, 0.05f);
+    // What the map opens over itself on arrival (the free reward, the daily popup) is closed.
+    for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+      if (name.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(name);
+    check("MainScene (lesson list)");
+    WriteScreen("map_list", "MainScene (lesson list)");
+    if (auto* menu = ShownButton("MenuButton")) {
+      menu->onClick.Invoke();
+      check("MainScene (menu)");
+      WriteScreen("map_menu", "MainScene (menu)");
+      if (auto* close = ShownButton("MenuBackground")) close->onClick.Invoke();
+    }
+    if (auto* card = ShownButton("playButton")) {
+      std::string lesson = card->transform()->parent()->gameObject()->name();
+      card->onClick.Invoke();
+      check("MainScene (lesson page " + lesson + ")");
+      WriteScreen("map_page_" + lesson, "MainScene (lesson page " + lesson + ")");
+    }
+  } else {
+    failures.push_back("MainScene: the lesson map does not open from the mode choice");
   }
   // Every other scene opened on its own.
   for (int index = 1; index < Engine::SceneManager::sceneCountInBuildSettings(); ++index) {
@@ -284,8 +443,9 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
     Engine::SceneManager::LoadScene(scene);
     check(scene);
     walked.insert(scene);
-    WriteScreen("scene_" + scene);
+    WriteScreen("scene_" + scene, scene);
   }
+  WriteProblems();
   EXPECT_GT(walked.size(), 1u);
   std::string all;
   for (const auto& failure : failures) all += failure + "\n";

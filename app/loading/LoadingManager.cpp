@@ -261,7 +261,7 @@ void LoadingManager::Finish(const std::string& item) {
 void LoadingManager::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas("Loading", 0);
-  auto* bar = MakeRect("Slider", root, {0, -300}, {900, 40})->gameObject()->AddComponent<Engine::Slider>();
+  auto* bar = MakeProgressBar("Slider", root, {0, -300}, {900, 40});
   auto* downloading = MakeText("Downloading", root, {0, -220}, {800, 60}, 36,
                                CommonExtension::ToLocalizedText("COMMON_DOWNLOADING"));
   auto* loading = MakeText("LoadingText", root, {0, -220}, {800, 60}, 36,
@@ -324,6 +324,6 @@ void LoadingEffectScene::Start() {
 void LoadingEffectScene::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(sceneName);
-  auto* bar = MakeRect("Slider", root, {0, 0}, {900, 40})->gameObject()->AddComponent<Engine::Slider>();
+  auto* bar = MakeProgressBar("Slider", root, {0, 0}, {900, 40});
   root->gameObject()->AddComponent<LoadingEffectScene>()->slider = bar;
 }

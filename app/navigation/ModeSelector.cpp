@@ -4,12 +4,16 @@
 #include "app/root/AppManager.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
@@ -48,14 +52,46 @@ void ModeSelector::OnClickClosePopup() {
   if (infoPopup) infoPopup->SetActive(false);
 }
 
+namespace {
+namespace Theme = EngineCore::UI::Theme;
+
+// A text of the UI text table; a scene built before the table is loaded shows the English one.
+std::string Caption(const char* key, const char* english) {
+  return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
+}
+
+// A big mode button: its picture above its label.
+Engine::Button* ModeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                           Theme::Icon icon, const std::string& caption, Engine::Color fill) {
+  auto* button = PopupSceneKit::MakeButton(name, parent, position, {600, 400}, caption);
+  Theme::StyleButton(button, fill);
+  if (auto* image = Theme::SetIcon(button, icon, 0.5f)) image->rectTransform()->SetAnchoredPosition({0, 50});
+  if (auto* label = button->transform()->Find("Text"))
+    if (auto* text = label->GetComponent<Engine::Text>()) {
+      text->rectTransform()->SetAnchoredPosition({0, -140});
+      text->rectTransform()->SetSizeDelta({560, 90});
+      text->SetFontSize(64);
+    }
+  return button;
+}
+}  // namespace
+
 void ModeSelector::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas("ModeSelect", 0);
-  auto* play = MakeButton("PlayModeButton", root, {-400, 0}, {600, 400}, "Play");
-  auto* learn = MakeButton("LearnModeButton", root, {400, 0}, {600, 400}, "Learn");
+  auto* play = ModeButton("PlayModeButton", root, {-400, 0}, Theme::Icon::Play,
+                          Caption("MODE_SELECT_PLAY", "Play"), Theme::kAccent);
+  auto* learn = ModeButton("LearnModeButton", root, {400, 0}, Theme::Icon::LearningSummary,
+                           Caption("MODE_SELECT_LEARN", "Learn"), Theme::kButton);
   auto* open = MakeButton("InfoButton", root, {800, 450}, {120, 120}, "i");
-  auto* info = MakeRect("InfoPopup", root, {0, 0}, {1200, 800});
-  auto* close = MakeButton("CloseButton", info, {500, 330}, {120, 120}, "X");
+  auto* info = MakePanel("InfoPopup", root, {0, 0}, {1200, 800});
+  auto* infoText = MakeText("InfoText", info->transform(), {0, -20}, {1000, 600}, 44,
+                            Caption("MODE_SELECT_INFO",
+                                    "Play: walk around the town and pick a game.\nLearn: go "
+                                    "through the lessons one by one."));
+  infoText->alignment = Engine::TextAnchor::MiddleCenter;
+  auto* close = MakeButton("CloseButton", info->transform(), {500, 330}, {120, 120});
+  Theme::SetIcon(close, Theme::Icon::Close);
   auto* selector = root->gameObject()->AddComponent<ModeSelector>();
   selector->playModeButton = play;
   selector->learnModeButton = learn;

@@ -50,7 +50,11 @@ TEST_F(ModeChoiceTest, TappingAModeRemembersItAndOpensItsMap) {
   };
   for (auto [button, stored, scene] : {Case{"ModeSelect/LearnModeButton", 2, "MainScene"},
                                        Case{"ModeSelect/PlayModeButton", 1, "TownIntro"}}) {
+    // The mode choice is loaded again: the change has no guard, so wait for the new screen.
+    Engine::Ref<ModeSelector> before = Engine::FindObjectOfType<ModeSelector>();
     App()->GoToSceneByMode(PlayMode::None);
+    ASSERT_TRUE(StepUntil([&before] { return !before && Engine::FindObjectOfType<ModeSelector>(); }))
+        << button;
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
     StepFrames(2);
     Tap(button);

@@ -91,7 +91,8 @@ void AppIconNewPopup::BuildScene(Engine::Scene) {
     content->iconImg->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
     content->iconImg->SetColor(EngineCore::UI::Theme::kAccent);
     auto* ok = MakeButton("OkButton", rect, {180, -sizes[i].y / 2 + 90}, {300, 100}, "OK");
-    auto* close = MakeButton("CloseButton", rect, {-180, -sizes[i].y / 2 + 90}, {300, 100}, "X");
+    auto* close = MakeButton("CloseButton", rect, {-180, -sizes[i].y / 2 + 90}, {300, 100});
+    EngineCore::UI::Theme::SetIcon(close, EngineCore::UI::Theme::Icon::Close);
     Engine::Ref<AppIconPanel> target(content);
     ok->onClick.AddListener([target] {
       if (target) target->OnClickOkButton();

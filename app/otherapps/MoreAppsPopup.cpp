@@ -5,6 +5,7 @@
 #include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
@@ -20,16 +21,37 @@ void BuildScene(Engine::Scene) {
   auto* panel = MakePanel("Panel", root, {0, 0}, {1600, 900})->rectTransform();
   // The list's items wake once the page is built.
   panel->gameObject()->SetActive(false);
-  const IdentificationType apps[] = {IdentificationType::Rhyme, IdentificationType::Zentri,
-                                     IdentificationType::Books, IdentificationType::Songs};
+  MakeText("Title", panel, {0, 360}, {900, 90}, 56,
+           MasterTableUIText::GetInfo("NAVI_MENU_MORE_APPS")
+               ? CommonExtension::ToLocalizedText("NAVI_MENU_MORE_APPS")
+               : "More apps")
+      ->alignment = Engine::TextAnchor::MiddleCenter;
+  // Each app with the character that hosts it.
+  struct App {
+    IdentificationType type;
+    const char* character;
+  };
+  const App apps[] = {{IdentificationType::Rhyme, "kivo"},
+                      {IdentificationType::Zentri, "fennix"},
+                      {IdentificationType::Books, "tamsin"},
+                      {IdentificationType::Songs, "vessa"}};
   float x = -540;
-  for (IdentificationType type : apps) {
+  for (auto [type, character] : apps) {
     std::string name(Engine::EnumName(type));
     // The app's title from the UI text table, else its name.
     std::string title = Engine::Strings::ToUpper(name) + "_LAUNCHER_TITLE";
     auto* button =
         MakeButton(name, panel, {x, 0}, {320, 420},
                    MasterTableUIText::GetInfo(title) ? CommonExtension::ToLocalizedText(title) : name);
+    if (auto* label = dynamic_cast<Engine::RectTransform*>(button->transform()->Find("Text"))) {
+      label->SetAnchoredPosition({0, -80});
+      label->SetSizeDelta({300, 70});
+    }
+    auto* picture = MakeImage("Picture", button->transform(), {0, 80}, {200, 240});
+    picture->SetSprite(Theme::CharacterSprite(character));
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    picture->transform()->SetAsFirstSibling();
     auto* item = button->gameObject()->AddComponent<AppContentsItem>();
     item->appType = type;
     item->level = 1;

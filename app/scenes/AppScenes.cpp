@@ -6,11 +6,13 @@
 #include "app/dashboard/HoplarkDashboard.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
+#include "app/navigation/MenuPages.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/otherapps/AppIconNewPopup.h"
 #include "app/otherapps/MoreAppsPopup.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/PlaceholderPage.h"
+#include "app/slides/ProductIntroduction.h"
 #include "app/slides/SlideShowManager.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
@@ -36,7 +38,7 @@ struct Placeholder {
     if (IsActivityScene(name))
       BuildPlaceholderPage(name);
     else
-      Engine::GameObject::Create(name);
+      BuildBlankScreen(name);
   }
 };
 
@@ -88,6 +90,10 @@ void Register() {
       Engine::SceneManager::RegisterScene(name, TownCurriculumManager::BuildScene);
       continue;
     }
+    if (level == SceneLevel::ProductIntroductionScene) {
+      Engine::SceneManager::RegisterScene(name, ProductIntroduction::BuildScene);
+      continue;
+    }
     Engine::SceneManager::RegisterScene(name, Placeholder{name});
   }
   PopupScenes::Register();
@@ -100,6 +106,8 @@ void Register() {
   Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
   Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
   Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(OurCurriculumManager::kSceneName, OurCurriculumManager::BuildScene);
+  Engine::SceneManager::RegisterScene(LearningGuidePopup::kSceneName, LearningGuidePopup::BuildScene);
   Engine::SceneManager::RegisterScene(HoplarkDashboard::DashboardPopupSceneName,
                                       HoplarkDashboard::BuildScene);
   Engine::SceneManager::RegisterScene(SlideShowManager::kSceneName, SlideShowManager::BuildScene);

@@ -6,6 +6,10 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/SceneBuilders.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "platform/ui/Canvas.h"
 
 namespace AppScenes {
 
@@ -65,25 +69,30 @@ std::string ReadableActivityName(std::string_view sceneName) {
 
 void BuildPlaceholderPage(const std::string& sceneName) {
   using namespace PopupSceneKit;
+  namespace Theme = EngineCore::UI::Theme;
+  // The page stands on the theme's sky: its dimmer only takes the touches.
   auto* root = MakeCanvas(sceneName, 0);
-  if (auto* dim = root->Find("Dim"))
-    if (auto* backdrop = dim->GetComponent<Engine::Image>()) backdrop->SetColor({0.12f, 0.2f, 0.36f, 1.0f});
   auto* title = MakeText("ActivityName", root, {0, 60}, {1500, 240}, 96, ReadableActivityName(sceneName));
   title->alignment = Engine::TextAnchor::MiddleCenter;
-  title->SetColor({1, 1, 1, 1});
-  auto* backImage = MakeImage("BackButton", root, {-820, 420}, {180, 140});
-  backImage->SetColor({1.0f, 0.85f, 0.3f, 1.0f});
-  auto* back = backImage->gameObject()->AddComponent<Engine::Button>();
-  back->targetGraphic = backImage;
-  auto* arrow = MakeText("Text", backImage->transform(), {0, 0}, {180, 140}, 96, "\xE2\x86\x90");
-  arrow->alignment = Engine::TextAnchor::MiddleCenter;
-  arrow->SetColor({0.1f, 0.1f, 0.15f, 1.0f});
+  auto* back = MakeButton("BackButton", root, {-820, 420}, {180, 140});
+  Theme::StyleButton(back, Theme::kAccent);
+  Theme::SetIcon(back, Theme::Icon::Back);
   // One press leaves the page; the app goes back to where the activity was opened from.
   back->onClick.AddListener([back = Engine::Ref<Engine::Button>(back)] {
     if (!back || !back->interactable()) return;
     back->SetInteractable(false);
     if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
   });
+}
+
+void BuildBlankScreen(const std::string& sceneName) {
+  auto* root = Engine::GameObject::Create(sceneName);
+  root->AddComponent<Engine::RectTransform>();
+  auto* canvas = root->AddComponent<Engine::Canvas>();
+  canvas->sortingOrder = -100;
+  canvas->overrideSorting = true;
+  EngineCore::UI::SceneBuilders::ScaleWithScreen(canvas, PopupSceneKit::kLayoutSize);
+  EngineCore::UI::Theme::AddBackdrop(canvas);
 }
 
 }  // namespace AppScenes

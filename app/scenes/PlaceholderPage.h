@@ -12,5 +12,8 @@ bool IsActivityScene(std::string_view sceneName);
 std::string ReadableActivityName(std::string_view sceneName);
 // Builds the page under a root object named after the scene.
 void BuildPlaceholderPage(const std::string& sceneName);
+// A screen of the app that builds nothing of its own: a root object named after the scene with a
+// canvas below every other, showing the theme's backdrop and taking no touches.
+void BuildBlankScreen(const std::string& sceneName);
 
 }  // namespace AppScenes

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/root/AppTest.h"
+#include "engine/widgets/Theme.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+
 namespace {
 
 TEST(PlaceholderPageTest, ActivityScenesAndTheirNames) {
@@ -25,6 +31,26 @@ TEST(PlaceholderPageTest, ActivityScenesAndTheirNames) {
     EXPECT_EQ(AppScenes::IsActivityScene(scene), activity) << scene;
     EXPECT_EQ(AppScenes::ReadableActivityName(scene), name) << scene;
   }
+}
+
+class AppScreenTest : public AppTest {};
+
+// A screen of the app with nothing of its own shows the theme's sky and leaves touches alone.
+TEST_F(AppScreenTest, AScreenThatBuildsNothingStandsOnTheBackdropAndTakesNoTouches) {
+  Engine::SceneManager::LoadScene("OfflineMainScene");
+  Step();
+  auto* root = Engine::GameObject::Find("OfflineMainScene");
+  ASSERT_NE(root, nullptr);
+  auto* canvas = root->GetComponent<Engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_LT(canvas->sortingOrder, 0);
+  EXPECT_EQ(root->GetComponent<Engine::GraphicRaycaster>(), nullptr);
+  auto* backdrop = root->transform()->Find("ThemeBackdrop");
+  ASSERT_NE(backdrop, nullptr);
+  auto* image = backdrop->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->sprite(), EngineCore::UI::Theme::BackdropSprite());
+  EXPECT_FALSE(image->raycastTarget);
 }
 
 }  // namespace

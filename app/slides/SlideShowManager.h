@@ -25,6 +25,8 @@ class SlideShowManager : public Engine::MonoBehaviour {
   void OnClickClose();
   void OnClickSignUp();
   void OnClickMember();
+  // The account screens, opening on the sign-up page or the sign-in page.
+  static void OpenAccount(bool signUp);
 
   static void BuildScene(Engine::Scene scene);
 

@@ -2,6 +2,7 @@
 
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -67,7 +68,8 @@ void DailySystemPopup::BuildScene(Engine::Scene) {
   auto* screen = MakeRect("ScreenTimePopup", root, {0, 0}, {1000, 700});
   auto* goal = MakeRect("LearningGoalPopup", root, {0, 0}, {1000, 700});
   auto* almostPanel = MakeRect("AlmostTimePopup", root, {0, 0}, {1000, 700});
-  auto* screenClose = MakeButton("CloseButton", screen, {0, -250}, {300, 100}, "X");
+  auto* screenClose = MakeButton("CloseButton", screen, {0, -250}, {300, 100});
+  EngineCore::UI::Theme::SetIcon(screenClose, EngineCore::UI::Theme::Icon::Close);
   auto* goalOk = MakeButton("OkButton", goal, {0, -250}, {300, 100}, "OK");
   auto* almostOk = MakeButton("OkButton", almostPanel, {0, -250}, {300, 100}, "OK");
   auto* popup = root->gameObject()->AddComponent<DailySystemPopup>();

@@ -2,6 +2,7 @@
 
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -47,7 +48,8 @@ void LearnmorePopup::BuildScene(Engine::Scene) {
   for (int i = 0; i < 3; ++i)
     popup->bgObj.push_back(
         MakeRect(Engine::Format("Background{0}", i), root, {0, 0}, {1600, 900})->gameObject());
-  popup->closeButton = MakeButton("CloseButton", root, {700, 380}, {100, 100}, "X");
+  popup->closeButton = MakeButton("CloseButton", root, {700, 380}, {100, 100});
+  EngineCore::UI::Theme::SetIcon(popup->closeButton.Get(), EngineCore::UI::Theme::Icon::Close);
   popup->activateHoplarkButton = MakeButton("ActivateButton", root, {0, -350}, {400, 110});
   holder->SetActive(true);
 }

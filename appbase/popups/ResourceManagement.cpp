@@ -4,6 +4,7 @@
 #include "appbase/services/BundleStore.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
@@ -55,7 +56,8 @@ void ResourceManagement::BuildScene(Engine::Scene) {
   auto* panel = MakeRect("Popup", root, {0, 0}, {1200, 800});
   auto* popup = root->gameObject()->AddComponent<ResourceManagement>();
   auto* see = MakeButton("SeeRewardButton", panel, {200, -300}, {360, 110});
-  auto* close = MakeButton("CloseButton", panel, {-200, -300}, {360, 110}, "X");
+  auto* close = MakeButton("CloseButton", panel, {-200, -300}, {360, 110});
+  EngineCore::UI::Theme::SetIcon(close, EngineCore::UI::Theme::Icon::Close);
   Engine::Ref<ResourceManagement> self(popup);
   see->onClick.AddListener([self] {
     if (self) self->OnClickSeeRewardButton();

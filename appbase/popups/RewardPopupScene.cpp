@@ -7,6 +7,7 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -106,7 +107,8 @@ void RewardPopupScene::BuildScene(Engine::Scene) {
   auto* see = MakeButton("SeeRewardButton", panel, {200, -300}, {360, 110});
   popup->programButtonText =
       see->gameObject()->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
-  auto* close = MakeButton("CloseButton", panel, {-200, -300}, {360, 110}, "X");
+  auto* close = MakeButton("CloseButton", panel, {-200, -300}, {360, 110});
+  EngineCore::UI::Theme::SetIcon(close, EngineCore::UI::Theme::Icon::Close);
   Engine::Ref<RewardPopupScene> self(popup);
   see->onClick.AddListener([self] {
     if (self) self->OnClickSeeRewardButton();

@@ -157,7 +157,9 @@ std::pair<int, int> PagePixels() {
 
 TEST_F(BookFlowTest, ATurnSavedAsFramesShowsBothFaces) {
   ActivityTest::OpenPage(kBookPage);
-  ASSERT_TRUE(StepUntil([this] { return PageShown(0); }, 10));
+  // At rest: the page shown and the loading overlay gone (it stays until the neighbours are in).
+  ASSERT_TRUE(StepUntil(
+      [this] { return PageShown(0) && !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 10));
   auto [restFirst, restSecond] = PagePixels();
   EXPECT_GT(restFirst, 1000);
   EXPECT_EQ(restSecond, 0);

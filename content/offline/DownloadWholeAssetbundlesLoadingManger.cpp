@@ -1,12 +1,14 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 
 #include <cstdio>
+#include <string>
 
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
@@ -54,15 +56,17 @@ void DownloadWholeAssetbundlesLoadingManger::RunDownloadComplete() {
 
 void DownloadWholeAssetbundlesLoadingManger::RegisterScene() {
   Engine::SceneManager::RegisterScene(kSceneName, [](Engine::Scene) {
-    auto* canvas = Engine::GameObject::Create("DownloadWholeAssetBundleCanvas");
-    canvas->AddComponent<Engine::Canvas>();
-    auto* sliderObject = Engine::GameObject::Create("Slider");
-    sliderObject->transform()->SetParent(canvas->transform(), false);
-    auto* buttonObject = Engine::GameObject::Create("CancelButton");
-    buttonObject->transform()->SetParent(canvas->transform(), false);
-    auto* screen = canvas->AddComponent<DownloadWholeAssetbundlesLoadingManger>();
-    screen->slider = sliderObject->AddComponent<Engine::Slider>();
-    screen->cancelButton = buttonObject->AddComponent<Engine::Button>();
+    using namespace PopupSceneKit;
+    auto* canvas = MakeCanvas("DownloadWholeAssetBundleCanvas");
+    auto* panel = MakePanel("Panel", canvas, {0, 0}, {1000, 560});
+    MakeText("Title", panel->transform(), {0, 170}, {900, 90}, 52,
+             CommonExtension::ToLocalizedText("COMMON_DOWNLOADING"))
+        ->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* screen = canvas->gameObject()->AddComponent<DownloadWholeAssetbundlesLoadingManger>();
+    screen->slider = MakeProgressBar("Slider", canvas, {0, 30}, {800, 56});
+    screen->percentText = MakeText("Percent", canvas, {0, -60}, {500, 70}, 40, "0%");
+    screen->percentText->alignment = Engine::TextAnchor::MiddleCenter;
+    screen->cancelButton = MakeButton("CancelButton", canvas, {0, -180}, {320, 100}, "Cancel");
     screen->cancelButton->onClick.AddListener([screen] { screen->OnCancleButtonClicked(); });
   });
 }
@@ -78,6 +82,7 @@ void DownloadWholeAssetbundlesLoadingManger::Start() {
 void DownloadWholeAssetbundlesLoadingManger::SetProgress(float value) {
   progress_ = value;
   if (slider) slider->SetValue(value);
+  if (percentText) percentText->SetText(std::to_string(static_cast<int>(value * 100 + 0.5f)) + "%");
   if (*terminalBar) {
     int filled = static_cast<int>(value * 40 + 0.5f);
     std::printf("\r[%s%s] %3d%% (%d/%d)", std::string(static_cast<std::size_t>(filled), '#').c_str(),

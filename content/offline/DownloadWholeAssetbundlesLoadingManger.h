@@ -10,13 +10,15 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace AssetBundleManager {
 
 class DownloadWholeAssetbundlesLoadingManger : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "DownloadWholeAssetBundleLoadingScene";
-  // Builds the scene: a canvas with the bar "Slider", the button "CancelButton" and this screen.
+  // Builds the scene: a canvas with the bar "Slider", its share "Percent", the button
+  // "CancelButton" and this screen.
   static void RegisterScene();
   // The offline-mode settings page's action, run whenever the screen ends (it refreshes its sizes).
   static std::function<void()>& DownloadComplete();
@@ -25,6 +27,7 @@ class DownloadWholeAssetbundlesLoadingManger : public Engine::MonoBehaviour {
 
   Engine::Slider* slider = nullptr;
   Engine::Button* cancelButton = nullptr;
+  Engine::Text* percentText = nullptr;
 
   void Finish();
   void OnCancleButtonClicked();

@@ -102,13 +102,13 @@ void CountryCodePopup::BuildScene(Engine::Scene) {
   auto* root = MakeCanvas(kSceneName);
   auto* picker = root->gameObject()->AddComponent<CountryCodePopup>();
   auto* panel = MakePanel("Panel", root, {0, 0}, {900, 1000});
-  auto* fieldImage = MakeImage("InputField", panel->transform(), {0, 420}, {800, 90});
+  auto* fieldImage = MakeField("InputField", panel->transform(), {0, 420}, {800, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {780, 80}, 36);
   picker->inputField = field;
   picker->keyword = field->textComponent;
   // The list: a scroll view whose content stacks the items from the top.
-  auto* view = MakeImage("ScrollView", panel->transform(), {0, -20}, {800, 720});
+  auto* view = MakeField("ScrollView", panel->transform(), {0, -20}, {800, 720});
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
   scroll->horizontal = false;
   view->gameObject()->AddComponent<Engine::RectMask2D>();

@@ -2,6 +2,7 @@
 
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::string> InformationBoxPopup::message;
@@ -42,5 +43,6 @@ void InformationBoxPopup::BuildScene(Engine::Scene) {
   auto* panelImage = MakePanel("Panel", root, {0, 0}, {800, 360});
   box->panel = panelImage->rectTransform();
   box->messageText = MakeText("MessageText", panelImage->transform(), {0, 40}, {720, 220}, 40);
-  box->ExitButton = MakeButton("ExitButton", panelImage->transform(), {360, 150}, {80, 80}, "X");
+  box->ExitButton = MakeButton("ExitButton", panelImage->transform(), {360, 150}, {80, 80});
+  EngineCore::UI::Theme::SetIcon(box->ExitButton.Get(), EngineCore::UI::Theme::Icon::Close);
 }

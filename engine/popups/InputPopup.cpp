@@ -39,7 +39,7 @@ void InputPopup::BuildScene(Engine::Scene) {
   auto* root = MakeCanvas(kSceneName);
   auto* box = root->gameObject()->AddComponent<InputPopup>();
   auto* panel = MakePanel("Panel", root, {0, 0}, {800, 360});
-  auto* fieldImage = MakeImage("InputField", panel->transform(), {0, 60}, {700, 90});
+  auto* fieldImage = MakeField("InputField", panel->transform(), {0, 60}, {700, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {680, 80}, 36);
   box->inputText = field;

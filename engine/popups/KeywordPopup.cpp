@@ -2,6 +2,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::string> KeywordPopup::lessonString;
@@ -73,11 +75,16 @@ void KeywordPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* popup = root->gameObject()->AddComponent<KeywordPopup>();
+  namespace Theme = EngineCore::UI::Theme;
+  // A white rounded frame, tinted by the lesson's colour when shown.
   popup->frameImage = MakeImage("Frame", root, {0, 0}, {1200, 800});
+  popup->frameImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
+  popup->frameImage->type = Engine::Image::Type::Sliced;
   auto* frame = popup->frameImage->transform();
   popup->lessonText = MakeText("LessonText", frame, {-400, 340}, {300, 60}, 36);
   popup->titleText = MakeText("TitleText", frame, {0, 260}, {900, 80}, 48);
-  auto* close = MakeButton("CloseButton", frame, {560, 360}, {80, 80}, "X");
+  auto* close = MakeButton("CloseButton", frame, {560, 360}, {80, 80});
+  Theme::SetIcon(close, Theme::Icon::Close);
   close->onClick.AddListener([popup] { popup->OnClickCloseButton(); });
   // Card templates: a background, then the keyword's text as the second child.
   auto* templates = MakeRect("Templates", frame, {0, 0}, {0, 0});
@@ -85,7 +92,7 @@ void KeywordPopup::BuildScene(Engine::Scene) {
   const float widths[] = {600, 480, 360, 300, 240, 200};
   for (int i = 0; i < 6; ++i) {
     auto* card = MakeRect("KeywordCard" + std::to_string(i), templates, {0, 0}, {widths[i], 120});
-    MakeImage("Bg", card, {0, 0}, {widths[i], 120});
+    Theme::StylePanel(MakeImage("Bg", card, {0, 0}, {widths[i], 120}), Theme::kLightPanel);
     MakeText("Keyword", card, {0, 0}, {widths[i] - 20, 100}, 40)->alignment =
         Engine::TextAnchor::MiddleCenter;
     popup->templetePrefabsList.push_back(card->gameObject());

@@ -7,6 +7,10 @@
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
@@ -113,6 +117,24 @@ void KidLockPopup::CloseGate() {
     Engine::SceneManager::UnloadSceneAsync(*currentScene);
 }
 
+namespace {
+
+namespace Theme = EngineCore::UI::Theme;
+
+// The cat's raised paw, in kesh's fur with pink pads, outlined as the characters are.
+std::shared_ptr<Engine::Sprite> PawSprite() {
+  return Theme::DrawnSprite("theme/kesh_paw", 96, 72, [](EngineCore::UI::PixelPainter& p) {
+    const Engine::Color outline{0.169f, 0.184f, 0.227f, 1}, fur{0.604f, 0.647f, 0.706f, 1},
+        pad{0.969f, 0.659f, 0.769f, 1};
+    p.Ellipse({48, 36}, {44, 32}, outline);
+    p.Ellipse({48, 36}, {38, 26}, fur);
+    p.Ellipse({48, 28}, {13, 10}, pad);
+    for (float x : {28.0f, 48.0f, 68.0f}) p.Circle({x, 48}, 6, pad);
+  });
+}
+
+}  // namespace
+
 void KidLockPopup::BuildScene(Engine::Scene) { Build(kSceneName, false); }
 void KidLockPopup::BuildTownScene(Engine::Scene) { Build(kTownSceneName, true); }
 
@@ -135,8 +157,15 @@ void KidLockPopup::Build(const char* sceneName, bool town) {
     Engine::GameObject* buttonObject = button->gameObject();
     button->onClick.AddListener([gate, buttonObject] { gate->OnButtonNumberCheck(buttonObject); });
   }
-  auto* close = MakeButton("CloseButton", panel->transform(), {460, 310}, {80, 80}, "X");
+  auto* close = MakeButton("CloseButton", panel->transform(), {460, 310}, {80, 80});
+  Theme::SetIcon(close, Theme::Icon::Close);
   close->onClick.AddListener([gate] { gate->OnClose(); });
-  gate->catBody = MakeImage("CatBody", panel->transform(), {-420, -250}, {200, 240})->gameObject();
-  gate->catArm = MakeImage("CatArm", gate->catBody->transform(), {80, 40}, {80, 60})->gameObject();
+  auto* cat = MakeImage("CatBody", panel->transform(), {-420, -250}, {200, 240});
+  cat->SetSprite(Theme::CharacterSprite("kesh"));
+  cat->preserveAspect = true;
+  auto* paw = MakeImage("CatArm", cat->transform(), {80, 40}, {80, 60});
+  paw->SetSprite(PawSprite());
+  paw->preserveAspect = true;
+  gate->catBody = cat->gameObject();
+  gate->catArm = paw->gameObject();
 }

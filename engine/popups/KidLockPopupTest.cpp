@@ -6,7 +6,9 @@
 
 #include "engine/popups/PopupTestScene.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -116,6 +118,9 @@ TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
     Settle();
     bool steam = std::string(edition) == "Steam";
     EXPECT_EQ(Object("KidsLockPopupScene/Panel/CatBody") == nullptr, steam) << edition;
+    // Elsewhere the cat beside the puzzle is kesh.
+    if (auto* cat = Object("KidsLockPopupScene/Panel/CatBody"))
+      EXPECT_EQ(cat->GetComponent<Engine::Image>()->sprite(), EngineCore::UI::Theme::CharacterSprite("kesh"));
     Tap("KidsLockPopupScene/Panel/CloseButton");
     Settle();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The loading overlay (scene "LoadingPopupScene"), shown around server calls and downloads. Any
 // number of shows is closed by one hide; a show while the overlay is up calls its callback at
-// once. Its cancel button appears after 5 seconds and stops the app manager's routines.
+// once; a hide before the overlay is up closes it as soon as it is. Its cancel button appears after 5 seconds and stops the app manager's routines.
 #include <functional>
 #include <string>
 
@@ -35,4 +35,6 @@ class LoadingPopup : public Engine::MonoBehaviour {
   static Engine::PerWorld<int> unloadedHandler_;
   // A show asked for the scene and the overlay has not started yet.
   static Engine::PerWorld<bool> loadPending_;
+  // A hide came while the overlay was on its way: it closes as soon as it is up.
+  static Engine::PerWorld<bool> hideWhenUp_;
 };

@@ -41,6 +41,25 @@ TEST_F(LoadingPopupTest, ShowsWhileLoadingMakeOneOverlayThatCallsEach) {
   EXPECT_FALSE(Loaded("LoadingPopupScene"));
 }
 
+TEST_F(LoadingPopupTest, AHideBeforeTheOverlayIsUpClosesItOnceUp) {
+  // A page that loads quickly hides the overlay before it has come up; it must not stay over the page.
+  std::vector<std::string> calls;
+  LoadingPopup::Show([&] { calls.push_back("up"); });
+  LoadingPopup::Hide();
+  Settle();
+  EXPECT_EQ(calls, std::vector<std::string>{"up"});
+  EXPECT_FALSE(Loaded("LoadingPopupScene"));
+  // A show after that hide, still on the way, keeps the overlay.
+  LoadingPopup::Show(nullptr);
+  LoadingPopup::Hide();
+  LoadingPopup::Show(nullptr);
+  Settle();
+  EXPECT_TRUE(Loaded("LoadingPopupScene"));
+  LoadingPopup::Hide();
+  Settle();
+  EXPECT_FALSE(Loaded("LoadingPopupScene"));
+}
+
 TEST_F(LoadingPopupTest, AShowFromInsideTheCallbackRunsTheInnerCallbackOnce) {
   // The stored callback is replaced while it runs; the outer one must finish on its own copy.
   std::vector<std::string> calls;

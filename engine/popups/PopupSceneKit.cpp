@@ -1,5 +1,7 @@
 #include "engine/popups/PopupSceneKit.h"
 
+#include <algorithm>
+
 #include "engine/widgets/SceneBuilders.h"
 #include "engine/widgets/Theme.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +49,31 @@ Engine::Image* MakePanel(const std::string& name, Engine::Transform* parent, Vec
   auto* image = MakeImage(name, parent, position, size);
   EngineCore::UI::Theme::StylePanel(image);
   return image;
+}
+
+Engine::Image* MakeField(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size) {
+  auto* image = MakeImage(name, parent, position, size);
+  EngineCore::UI::Theme::StylePanel(image, EngineCore::UI::Theme::kLightPanel);
+  return image;
+}
+
+Engine::Slider* MakeProgressBar(const std::string& name, Engine::Transform* parent, Vector2 position,
+                                Vector2 size) {
+  auto* track = MakeImage(name, parent, position, size);
+  EngineCore::UI::Theme::StylePanel(track, EngineCore::UI::Theme::kDarkInk);
+  float inset = std::min(size.y * 0.2f, 8.0f);
+  auto* area = MakeRect("Fill Area", track->transform(), {0, 0}, size - Vector2(2 * inset, 2 * inset));
+  auto* fill = MakeImage("Fill", area, {0, 0}, {0, 0});
+  // The slider sets the fill's horizontal anchors; it spans the area's height.
+  fill->rectTransform()->SetAnchorMin({0, 0});
+  fill->rectTransform()->SetAnchorMax({0, 1});
+  EngineCore::UI::Theme::StylePanel(fill, EngineCore::UI::Theme::kAccent);
+  fill->raycastTarget = false;
+  auto* bar = track->gameObject()->AddComponent<Engine::Slider>();
+  bar->fillRect = fill->rectTransform();
+  bar->SetInteractable(false);
+  bar->SetValue(0);
+  return bar;
 }
 
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace PopupSceneKit {
@@ -29,11 +30,19 @@ Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, Eng
 // An image in the theme's rounded panel look.
 Engine::Image* MakePanel(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                          Engine::Vector2 size);
+// A text box's field: a light rounded panel, so that texts made on it take the dark ink.
+Engine::Image* MakeField(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                         Engine::Vector2 size);
 // A text in the ink that stands out from the image it is drawn on.
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                        Engine::Vector2 size, int fontSize, std::string text = {});
 // An image with a button, and a child text "Text" showing `caption`, in the theme's button look.
 Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                            Engine::Vector2 size, std::string caption = {});
+
+// A bar showing a share from 0 to 1 (a slider a finger cannot move): a dark rounded track and an
+// accent fill "Fill" that grows from the left.
+Engine::Slider* MakeProgressBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                                Engine::Vector2 size);
 
 }  // namespace PopupSceneKit

@@ -8,6 +8,9 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/map/SignedUrlRefresher.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
@@ -19,6 +22,23 @@ namespace {
 Engine::PerWorld<Engine::Ref<AllRewardsPopupManager>> instance;
 Engine::PerWorld<std::function<void()>> onClosePopup;
 
+namespace Theme = EngineCore::UI::Theme;
+
+// A closed padlock in white, inked by the image's colour.
+std::shared_ptr<Engine::Sprite> LockSprite() {
+  return Theme::DrawnSprite("theme/lock", 128, 128, [](EngineCore::UI::PixelPainter& p) {
+    const Engine::Color ink = Engine::Color::white();
+    p.Arc({64, 72}, 28, 14, 0, 180, ink);
+    p.Line({36, 72}, {36, 60}, 14, ink);
+    p.Line({92, 72}, {92, 60}, 14, ink);
+    p.RoundedBox({18, 8, 92, 64}, 12, ink);
+    p.SetCutting(true);
+    p.Circle({64, 46}, 10, {});
+    p.RoundedBox({59, 20, 10, 24}, 4, {});
+    p.SetCutting(false);
+  });
+}
+
 Engine::GameObject* BuildItem(Engine::Transform* parent, int index) {
   auto* rect = PopupSceneKit::MakeRect("Reward" + std::to_string(index), parent,
                                        {0, -120.0f * static_cast<float>(index)}, {900, 110});
@@ -27,8 +47,16 @@ Engine::GameObject* BuildItem(Engine::Transform* parent, int index) {
   item->thumbnailBtn = PopupSceneKit::MakeButton("thumbnail", rect->transform(), {-350, 0}, {160, 90});
   item->title = PopupSceneKit::MakeText("title", rect->transform(), {50, 20}, {600, 50}, 32);
   item->subTitle = PopupSceneKit::MakeText("subtitle", rect->transform(), {50, -25}, {600, 40}, 26);
-  item->isToday = PopupSceneKit::MakeImage("today", rect->transform(), {380, 30}, {60, 40})->gameObject();
-  item->isOpenImg = PopupSceneKit::MakeImage("lock", rect->transform(), {380, -20}, {50, 50})->gameObject();
+  auto* today = PopupSceneKit::MakeImage("today", rect->transform(), {380, 30}, {60, 40});
+  today->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  today->SetColor(Theme::kAccent);
+  today->preserveAspect = true;
+  item->isToday = today->gameObject();
+  auto* lock = PopupSceneKit::MakeImage("lock", rect->transform(), {380, -20}, {50, 50});
+  lock->SetSprite(LockSprite());
+  lock->SetColor(Theme::kAccent);
+  lock->preserveAspect = true;
+  item->isOpenImg = lock->gameObject();
   return rect->gameObject();
 }
 }  // namespace
@@ -130,7 +158,7 @@ void AllRewardsPopupManager::RegisterScene() {
     Engine::Ref<AllRewardsPopupManager> self = popup;
     for (int i = 0; i < 3; ++i) {
       auto* tab = PopupSceneKit::MakeButton("Tab" + std::to_string(i), panel->transform(),
-                                            {-300.0f + 300.0f * static_cast<float>(i), 400}, {260, 70},
+                                            {-330.0f + 280.0f * static_cast<float>(i), 400}, {250, 70},
                                             std::string(Engine::EnumName(static_cast<ToggleType>(i))));
       auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
       popup->toggles.push_back(toggle);
@@ -139,11 +167,12 @@ void AllRewardsPopupManager::RegisterScene() {
         if (self) self->SelectToggle(i);
       });
     }
-    auto* close = PopupSceneKit::MakeButton("CloseButton", panel->transform(), {450, 420}, {80, 80});
+    auto* close = PopupSceneKit::MakeButton("CloseButton", panel->transform(), {440, 400}, {80, 80});
+    Theme::SetIcon(close, Theme::Icon::Close);
     close->onClick.AddListener([self] {
       if (self) self->OnClickCloseButton();
     });
-    popup->infoPopup = PopupSceneKit::MakeImage("Info", panel->transform(), {0, 0}, {800, 500})->gameObject();
+    popup->infoPopup = PopupSceneKit::MakePanel("Info", panel->transform(), {0, 0}, {800, 500})->gameObject();
     root->gameObject()->SetActive(true);
   });
 }

@@ -136,7 +136,12 @@ void BuildMap() {
   arrow->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   arrow->SetColor(Theme::kAccent);
   page->lessonBarArrow = arrow->rectTransform();
-  page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
+  // The count takes the level's colour: a dark badge keeps it readable on the sky.
+  auto* badge = MakeImage("GaugeTextBadge", gauge, {300, 0}, {150, 50});
+  Theme::StylePanel(badge, Theme::kDarkInk);
+  badge->raycastTarget = false;
+  page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {140, 46}, 28);
+  page->gaugeText->alignment = Engine::TextAnchor::MiddleCenter;
 
   // The bar slides between local y 0 (shown, under the title) and 145 (hidden): its holder
   // clips it away behind the navigation bar.

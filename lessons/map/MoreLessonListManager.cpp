@@ -225,7 +225,7 @@ std::shared_ptr<Engine::TemplateAsset> Card() {
     auto* rect = PopupSceneKit::MakeRect("Card", parent, {0, 0}, {600, 270});
     auto* info = rect->gameObject()->AddComponent<MoreLessonListContentInfo>();
     info->bgImage = PopupSceneKit::MakeImage("bg", rect, {0, 0}, {600, 270});
-    info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 60}, {560, 60}, 36);
+    info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 35}, {560, 60}, 36);
     info->lessonTitle->alignment = Engine::TextAnchor::MiddleCenter;
     auto* badge = PopupSceneKit::MakeImage("lesson", rect, {-200, 100}, {160, 50});
     info->lesson = badge->gameObject();

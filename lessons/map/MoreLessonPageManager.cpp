@@ -435,30 +435,31 @@ void Register() {
         std::make_shared<Engine::TemplateAsset>(name, [name](Engine::Transform* parent) {
           auto* rect = PopupSceneKit::MakeRect(name, parent, {0, 0}, {1280, 550});
           auto* layout = rect->gameObject()->AddComponent<MoreLessonPageInfo>();
+          // Six tiles a row in two rows: a lesson's twelve pages all lie above the screen's edge.
           for (int i = 0; i < 12; ++i) {
             namespace Theme = EngineCore::UI::Theme;
             auto* button = PopupSceneKit::MakeButton(
                 "Icon" + std::to_string(i), rect,
-                {-450.0f + 300.0f * static_cast<float>(i % 4), 150.0f - 250.0f * static_cast<float>(i / 4)},
-                {260, 220});
+                {-575.0f + 230.0f * static_cast<float>(i % 6), 270.0f - 220.0f * static_cast<float>(i / 6)},
+                {210, 200});
             auto* icon = button->gameObject()->AddComponent<MoreLessonPageExerciseInfo>();
             icon->exerciseButton = button;
             // The tile takes the activity's colour; its picture and name lie on it.
             icon->playIcon = button->GetComponent<Engine::Image>();
-            icon->thumbNail = PopupSceneKit::MakeImage("Thumb", button->transform(), {0, 22}, {140, 140});
+            icon->thumbNail = PopupSceneKit::MakeImage("Thumb", button->transform(), {0, 25}, {120, 120});
             icon->thumbNail->preserveAspect = true;
             icon->thumbNail->raycastTarget = false;
-            auto* nameBar = PopupSceneKit::MakePanel("NameBar", button->transform(), {0, -82}, {248, 48});
+            auto* nameBar = PopupSceneKit::MakePanel("NameBar", button->transform(), {0, -74}, {206, 44});
             nameBar->raycastTarget = false;
-            PopupSceneKit::MakeText("Name", nameBar->transform(), {0, 0}, {240, 44}, 26)->alignment =
+            PopupSceneKit::MakeText("Name", nameBar->transform(), {0, 0}, {200, 40}, 22)->alignment =
                 Engine::TextAnchor::MiddleCenter;
-            auto* song = PopupSceneKit::MakeImage("song", button->transform(), {-100, 80}, {50, 50});
+            auto* song = PopupSceneKit::MakeImage("song", button->transform(), {-78, 72}, {44, 44});
             song->SetSprite(Theme::IconSprite(Theme::Icon::Play));
-            auto* book = PopupSceneKit::MakeImage("book", button->transform(), {-100, 80}, {50, 50});
+            auto* book = PopupSceneKit::MakeImage("book", button->transform(), {-78, 72}, {44, 44});
             book->SetSprite(BookMark());
             icon->icon = {song->gameObject(), book->gameObject()};
             song->raycastTarget = book->raycastTarget = false;
-            auto* clear = PopupSceneKit::MakeImage("clear", button->transform(), {100, 80}, {50, 50});
+            auto* clear = PopupSceneKit::MakeImage("clear", button->transform(), {78, 72}, {44, 44});
             clear->SetSprite(Theme::IconSprite(Theme::Icon::Star));
             clear->SetColor(Theme::kAccent);
             clear->raycastTarget = false;
@@ -476,6 +477,7 @@ void Register() {
     popup->titleText = PopupSceneKit::MakeText("titleText", panel->transform(), {0, 200}, {800, 80}, 44);
     popup->bodyText = PopupSceneKit::MakeText("bodyText", panel->transform(), {0, -50}, {900, 400}, 32);
     auto* close = PopupSceneKit::MakeButton("CloseButton", panel->transform(), {420, 300}, {100, 100});
+    EngineCore::UI::Theme::SetIcon(close, EngineCore::UI::Theme::Icon::Close);
     Engine::Ref<LessonInfoPopup> self = popup;
     close->onClick.AddListener([self] {
       if (self) self->OnClickClose();

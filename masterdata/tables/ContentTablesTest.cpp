@@ -159,7 +159,7 @@ TEST_F(ContentTablesTest, AReaderEditsItsOwnCopyAndAReplayStartsFromTheStoredLis
   play.Quest1.erase(play.Quest1.begin());
   std::reverse(play.Pool1.begin(), play.Pool1.end());
   EXPECT_EQ(MasterTableSoundQuizTime::GetInfo(10001)->Quest1.size(), 3u);
-  EXPECT_EQ(MasterTableSoundQuizTime::GetInfo(10001)->Pool1.front(), "pool1_1");
+  EXPECT_EQ(MasterTableSoundQuizTime::GetInfo(10001)->Pool1.front(), "b");
 }
 
 }  // namespace

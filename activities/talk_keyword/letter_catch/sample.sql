@@ -9,4 +9,4 @@ INSERT INTO zentri_lettercatch VALUES
    'lc_a;lc_b;lc_c', 'lc_quiz_a;lc_quiz_b;lc_quiz_c', 'lc_bgm_loop', 'lc_sfx_right;lc_sfx_wrong',
    'Catch the letter you hear.;Drag Rusk left and right.;Or tilt your tablet to move him.',
    'lc_guide_start;lc_guide_help_1;lc_guide_help_2', 'Let''s catch the letters!', 'lc_intro',
-   'Well done!;Great catching!', 'outro_01;outro_02');
+   'Well done!;Great catching!', 'lc_outro_01;lc_outro_02');
