@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/Path.h"
 #include "bench/BareFrame.h"
 #include "platform/anim/Material.h"

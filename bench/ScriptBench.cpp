@@ -23,7 +23,7 @@
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptUtility.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 // Counts every allocation of the program, so a benchmark can report its allocations per frame.
 namespace {

@@ -11,7 +11,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptInvocation.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 namespace {
 
 using BenchFrame::kStep;
-using Manager = StickerQuizPhonicsManager;
-using Quest = StkicerQuizPhonicsQuest;
+using Manager = StickerQuiz::StickerQuizPhonicsManager;
+using Quest = StickerQuiz::StkicerQuizPhonicsQuest;
 using StickerQuiz::StickerQuizExample;
 constexpr int kKey = 10001;
 
@@ -88,7 +88,7 @@ Manager* OpenQuiz(const std::string& dbFile) {
   if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriQuiz>(dbFile, "zentri_quiz", kKey, PhonicsRow()))
     return nullptr;
   ExerciseLaunch::Open(ExerciseInfo(0, 45, kKey, 1));
-  Engine::SceneManager::LoadScene(kStickerQuizPhonicsScene);
+  Engine::SceneManager::LoadScene(StickerQuiz::kStickerQuizPhonicsScene);
   for (int frame = 0; frame < 60 * 60; ++frame) {
     Engine::Runtime::Step(kStep);
     auto* m = Manager::Instance();

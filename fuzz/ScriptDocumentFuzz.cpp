@@ -13,7 +13,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptManager.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace {
 

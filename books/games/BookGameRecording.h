@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "books/games/AudioEffector.h"
 #include "books/games/BookGameManager.h"
 #include "books/reader/Animations.h"

@@ -12,7 +12,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "books/games/BookGameRecordingTemplate.h"
 #include "books/games/BookGameRecordsTest.h"
 #include "books/reader/Book.h"

@@ -6,7 +6,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "appbase/state/AppSettings.h"
 #include "books/games/BookGameAlphabetPuzzle.h"
 #include "books/games/BookGameMagicPencil.h"

@@ -28,6 +28,13 @@ class StringExtensions {
       return false;
     }
   }
+  // The formatted text; empty on a format error.
+  template <class... Args>
+  static std::string FormatOrEmpty(std::string_view format, const Args&... values) {
+    std::string result;
+    TryFormat(format, result, values...);
+    return result;
+  }
 };
 
 class StringUtil {

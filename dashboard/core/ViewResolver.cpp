@@ -46,35 +46,30 @@ const std::type_info& ViewResolver::GetPresenterType(const BaseView* viewTemplat
       "but it's missing a [PresenterTypeAttribute].");
 }
 
-void ViewResolver::Register(BaseView* viewTemplate) {
+Ioc::ServiceFactory ViewResolver::FactoryOf(BaseView* viewTemplate) {
   if (!resolver) throw NullReferenceException("resolver");
   if (!viewTemplate) {
     Debug::LogError("Can't register view because the prefab instance is null.");
-    return;
+    return {};
   }
-  const std::type_info& presenter = GetPresenterType(viewTemplate);
   Engine::Ref<BaseView> source(viewTemplate);
   ICanCreateView* creator = viewCreator;
   Engine::Transform* container = defaultViewContainer;
-  resolver->Register(
-      [source, creator, container]() -> std::any { return creator->Create(source.Get(), container); },
-      presenter, viewTemplate->Contract());
+  return [source, creator, container]() -> std::any { return creator->Create(source.Get(), container); };
+}
+
+void ViewResolver::Register(BaseView* viewTemplate) {
+  auto factory = FactoryOf(viewTemplate);
+  if (!factory) return;
+  const std::type_info& presenter = GetPresenterType(viewTemplate);
+  resolver->Register(std::move(factory), presenter, viewTemplate->Contract());
 }
 
 void ViewResolver::RegisterSingleton(BaseView* viewTemplate) {
-  if (!resolver) throw NullReferenceException("resolver");
-  if (!viewTemplate) {
-    Debug::LogError("Can't register view because the prefab instance is null.");
-    return;
-  }
+  auto factory = FactoryOf(viewTemplate);
+  if (!factory) return;
   const std::type_info& presenter = GetPresenterType(viewTemplate);
-  Engine::Ref<BaseView> source(viewTemplate);
-  ICanCreateView* creator = viewCreator;
-  Engine::Transform* container = defaultViewContainer;
-  Ioc::RegisterLazySingleton(
-      *resolver,
-      [source, creator, container]() -> std::any { return creator->Create(source.Get(), container); },
-      presenter, viewTemplate->Contract());
+  Ioc::RegisterLazySingleton(*resolver, std::move(factory), presenter, viewTemplate->Contract());
 }
 
 }  // namespace VazDashboard

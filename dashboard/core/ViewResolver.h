@@ -88,6 +88,9 @@ class ViewResolver : public IViewResolver {
   }
 
  private:
+  // Views made from the template into the default container; none (logged) without a template.
+  Ioc::ServiceFactory FactoryOf(BaseView* viewTemplate);
+
   IViewRegistry* registry;
   ICanCreateView* viewCreator;
   Ioc::IDependencyResolver* resolver;

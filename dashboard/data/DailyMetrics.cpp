@@ -1,9 +1,7 @@
 #include "dashboard/data/DailyMetrics.h"
 
-#include <algorithm>
-
-#include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/data/ReportWeeks.h"
 #include "platform/runtime/Errors.h"
 #include "records/database/IVeskData.h"
 
@@ -79,17 +77,11 @@ DailyMetricsReportModel::DailyMetricsReportModel(ProfileProgramID id, Engine::Da
       from(from),
       until(until),
       weeks(std::move(weeks)) {
-  std::stable_sort(this->weeks.begin(), this->weeks.end(),
-                   [](const auto& a, const auto& b) { return a->Until > b->Until; });
+  SortNewestFirst(this->weeks);
 }
 
 const std::shared_ptr<DailyMetricsReportModel>& DailyMetricsReportModel::Empty() {
-  static const auto empty = [] {
-    auto today = Engine::DateTime::Today();
-    return std::make_shared<DailyMetricsReportModel>(ProfileProgramID::Empty(), today, today,
-                                                     std::vector<std::shared_ptr<DailyMetricsWeeklyModel>>{});
-  }();
-  return empty;
+  return EmptyReport<DailyMetricsReportModel, DailyMetricsWeeklyModel>();
 }
 
 void DailyMetricsReportModel::UpdateAllWeeksPreviousAndNextValues() {
@@ -112,7 +104,6 @@ void DailyMetricsReportModel::UpdateAllWeeksPreviousAndNextValues() {
 
 namespace VazDashboard::Repository::DailyMetrics {
 
-using Extensions::DateExtensions;
 using Model::DailyReportModel;
 using Model::LevelReportModel;
 using Model::DailyMetrics::DailyMetricsWeeklyModel;
@@ -139,27 +130,11 @@ int32_t LocalDailyMetricsReportDataSource::Words(const ProfileProgramID& id,
 std::shared_ptr<DailyMetricsReportModel> LocalDailyMetricsReportDataSource::Build(
     const ProfileProgramID& id) {
   auto first = data->GetDateRange(id.ProfileID(), std::nullopt).first;
-  auto today = Engine::DateTime::Today();
-  if (!first) {
-    auto start = DateExtensions::Next(today, weekStart).AddDays(-7);
-    auto week = std::make_shared<DailyMetricsWeeklyModel>();
-    week->From = start;
-    week->Until = start.AddDays(7);
-    week->FirstDailyIndex = static_cast<int32_t>((today - start).TotalDays() + 0.5);
-    return std::make_shared<DailyMetricsReportModel>(
-        id, today, today, std::vector<std::shared_ptr<DailyMetricsWeeklyModel>>{week});
-  }
+  if (!first) return Model::ReportOfToday<DailyMetricsReportModel, DailyMetricsWeeklyModel>(id, weekStart);
   auto firstDay = first->ToLocalTime().Date();
-  std::vector<std::shared_ptr<DailyMetricsWeeklyModel>> weeks;
-  auto end = DateExtensions::Next(today, weekStart);
-  for (auto start = DateExtensions::Next(firstDay, weekStart).AddDays(-7); start < end;
-       start = start.AddDays(7)) {
-    auto week = std::make_shared<DailyMetricsWeeklyModel>();
-    week->From = start;
-    week->Until = start.AddDays(7);
-    weeks.push_back(std::move(week));
-  }
-  auto report = std::make_shared<DailyMetricsReportModel>(id, firstDay, today, std::move(weeks));
+  auto today = Engine::DateTime::Today();
+  auto report = std::make_shared<DailyMetricsReportModel>(
+      id, firstDay, today, Model::WeeksCovering<DailyMetricsWeeklyModel>(firstDay, today, weekStart));
   report->LifetimeKeywordCount = Words(id, std::nullopt, std::nullopt, id.ProgramID());
   report->LifetimeTimeSpent = Time(id, std::nullopt, std::nullopt, id.ProgramID());
   return report;

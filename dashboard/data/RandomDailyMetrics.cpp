@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/ReportWeeks.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Random.h"
 
@@ -18,11 +18,9 @@ Engine::Task<std::shared_ptr<DailyMetricsReportModel>> RandomDailyMetricsReportD
   auto today = DateTime::Today();
   auto until = today.AddDays(1);
   auto start = today.AddDays(-Engine::Random::Range(3, 100));
-  std::vector<std::shared_ptr<DailyMetricsWeeklyModel>> weeks;
-  for (auto w = Extensions::DateExtensions::Next(start, weekStart).AddDays(-7); w < until; w = w.AddDays(7)) {
-    auto week = std::make_shared<DailyMetricsWeeklyModel>();
-    week->From = w;
-    week->Until = w.AddDays(7);
+  auto weeks = Model::WeeksCovering<DailyMetricsWeeklyModel>(start, today, weekStart);
+  for (const auto& week : weeks) {
+    auto w = week->From;
     week->FirstDailyIndex = w < start ? static_cast<int32_t>((start - w).TotalDays() + 0.5) : 0;
     std::vector<DailyReportModel> days;
     int32_t keywords = 0;
@@ -34,7 +32,6 @@ Engine::Task<std::shared_ptr<DailyMetricsReportModel>> RandomDailyMetricsReportD
     }
     week->Data = std::make_shared<DailyMetricsDataModel>(keywords, std::move(days),
                                                          std::vector<Model::LevelReportModel>{});
-    weeks.push_back(std::move(week));
   }
   auto report = std::make_shared<DailyMetricsReportModel>(id, start, until, weeks);
   for (const auto& week : weeks) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/ReportWeeks.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
@@ -18,11 +18,9 @@ Engine::Task<ReportPtr> RandomSpeechScoreDailyMetricsReportDataSource::GetAsync(
   auto today = DateTime::Today();
   auto until = today.AddDays(1);
   auto start = today.AddDays(-Engine::Random::Range(3, 100));
-  std::vector<WeekPtr> weeks;
-  for (auto w = Extensions::DateExtensions::Next(start, weekStart).AddDays(-7); w < until; w = w.AddDays(7)) {
-    auto week = std::make_shared<SpeechAnalysisDailyMetricsWeeklyModel>();
-    week->From = w;
-    week->Until = w.AddDays(7);
+  auto weeks = Model::WeeksCovering<SpeechAnalysisDailyMetricsWeeklyModel>(start, today, weekStart);
+  for (const auto& week : weeks) {
+    auto w = week->From;
     week->FirstDailyIndex = w < start ? static_cast<int32_t>((start - w).TotalDays() + 0.5) : 0;
     std::vector<SpeechAnalysisDailyReportModel> days;
     for (auto d = std::max(w, start); d < std::min(w.AddDays(7), until); d = d.AddDays(1)) {
@@ -38,7 +36,6 @@ Engine::Task<ReportPtr> RandomSpeechScoreDailyMetricsReportDataSource::GetAsync(
       days.emplace_back(d, std::move(scores));
     }
     week->SetData(std::make_shared<SpeechAnalysisDailyMetricsDataModel>(std::move(days)));
-    weeks.push_back(std::move(week));
   }
   auto report = std::make_shared<SpeechAnalysisDailyMetricsReportModel>(id, start, until, weeks);
   float accuracies = 0;

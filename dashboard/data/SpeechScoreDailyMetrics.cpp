@@ -1,10 +1,9 @@
 #include "dashboard/data/SpeechScoreDailyMetrics.h"
 
-#include <algorithm>
 
-#include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/ReportWeeks.h"
 #include "platform/runtime/Errors.h"
 #include "records/database/IVeskData.h"
 
@@ -57,17 +56,11 @@ SpeechAnalysisDailyMetricsReportModel::SpeechAnalysisDailyMetricsReportModel(Pro
                                                                              Engine::DateTime until,
                                                                              std::vector<WeekPtr> weeks)
     : id(std::move(id)), from(from), until(until), weeks(std::move(weeks)) {
-  std::stable_sort(this->weeks.begin(), this->weeks.end(),
-                   [](const auto& a, const auto& b) { return a->Until > b->Until; });
+  SortNewestFirst(this->weeks);
 }
 
 const std::shared_ptr<SpeechAnalysisDailyMetricsReportModel>& SpeechAnalysisDailyMetricsReportModel::Empty() {
-  static const auto empty = [] {
-    auto today = Engine::DateTime::Today();
-    return std::make_shared<SpeechAnalysisDailyMetricsReportModel>(ProfileProgramID::Empty(), today, today,
-                                                                   std::vector<WeekPtr>{});
-  }();
-  return empty;
+  return EmptyReport<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>();
 }
 
 void SpeechAnalysisDailyMetricsReportModel::UpdateAllWeeksPreviousAndNextValues() {
@@ -85,7 +78,6 @@ void SpeechAnalysisDailyMetricsReportModel::UpdateAllWeeksPreviousAndNextValues(
 
 namespace VazDashboard::Repository::SpeechScoreDailyMetrics {
 
-using Extensions::DateExtensions;
 using Model::Data::MutableLiveData;
 using Model::Data::Transformations;
 using Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyReportModel;
@@ -107,26 +99,16 @@ ReportPtr LocalSpeechScoreDailyMetricsReportDataSource::Build(const ProfileProgr
     lifetimeCount = static_cast<int32_t>(fetched->size());
     lifetimeAccuracy = sum / static_cast<float>(fetched->size());
   }
-  auto today = Engine::DateTime::Today();
   ReportPtr report;
   if (!begin) {
-    auto start = DateExtensions::Next(today, weekStart).AddDays(-7);
-    auto week = std::make_shared<SpeechAnalysisDailyMetricsWeeklyModel>();
-    week->From = start;
-    week->Until = start.AddDays(7);
-    week->FirstDailyIndex = static_cast<int32_t>((today - start).TotalDays() + 0.5);
-    report = std::make_shared<SpeechAnalysisDailyMetricsReportModel>(id, today, today, std::vector<WeekPtr>{week});
+    report = Model::ReportOfToday<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>(
+        id, weekStart);
   } else {
     auto firstDay = begin->Date();
-    std::vector<WeekPtr> weeks;
-    auto end = DateExtensions::Next(today, weekStart);
-    for (auto start = DateExtensions::Next(firstDay, weekStart).AddDays(-7); start < end; start = start.AddDays(7)) {
-      auto week = std::make_shared<SpeechAnalysisDailyMetricsWeeklyModel>();
-      week->From = start;
-      week->Until = start.AddDays(7);
-      weeks.push_back(std::move(week));
-    }
-    report = std::make_shared<SpeechAnalysisDailyMetricsReportModel>(id, firstDay, today, std::move(weeks));
+    auto today = Engine::DateTime::Today();
+    report = std::make_shared<SpeechAnalysisDailyMetricsReportModel>(
+        id, firstDay, today,
+        Model::WeeksCovering<SpeechAnalysisDailyMetricsWeeklyModel>(firstDay, today, weekStart));
   }
   report->LifetimeSpeechCount = lifetimeCount;
   report->LifetimeAccuracy = lifetimeAccuracy;

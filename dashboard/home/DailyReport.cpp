@@ -20,13 +20,6 @@ namespace {
 
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
 
-template <class... Args>
-std::string FormatOrEmpty(const std::string& format, const Args&... values) {
-  std::string result;
-  StringExtensions::TryFormat(format, result, values...);
-  return result;
-}
-
 }  // namespace
 
 const std::vector<DailyReportCategory>& DailyReportPresenter::Categories() {
@@ -58,16 +51,16 @@ DailyReportPresenter::~DailyReportPresenter() {
 
 std::vector<std::string> DailyReportPresenter::CreateReportTextList(const Model::DailyReportCardModel& card,
                                                                     const std::string& profileName) {
-  std::vector<std::string> messages{
-      FormatOrEmpty(LT("DAILY_REPORT_CARD_TXT_07"), profileName, card.Level(), card.Lesson())};
+  std::vector<std::string> messages{StringExtensions::FormatOrEmpty(
+      LT("DAILY_REPORT_CARD_TXT_07"), profileName, card.Level(), card.Lesson())};
   for (const auto& statistic : card.StatsOrderedByMostRecent()) {
     const auto& categories = Categories();
     auto category = std::find_if(categories.begin(), categories.end(), [&](const DailyReportCategory& c) {
       return statistic.CategoryTextID() == c.categoryTextID;
     });
     if (category != categories.end())
-      messages.push_back(
-          FormatOrEmpty(LT(category->messageTextID), profileName, (card.*(category->count))()));
+      messages.push_back(StringExtensions::FormatOrEmpty(LT(category->messageTextID), profileName,
+                                                         (card.*(category->count))()));
   }
   return messages;
 }
@@ -75,7 +68,7 @@ std::vector<std::string> DailyReportPresenter::CreateReportTextList(const Model:
 void DailyReportPresenter::SetLevelLine() {
   auto* view = TypedView();
   if (!view || !model) return;
-  view->SetLevelText(FormatOrEmpty(LT("CURRENT_PROGRESS_FORMAT"), model->Level()));
+  view->SetLevelText(StringExtensions::FormatOrEmpty(LT("CURRENT_PROGRESS_FORMAT"), model->Level()));
 }
 
 void DailyReportPresenter::SetModel(const Model::DailyReportCardModel& card) {

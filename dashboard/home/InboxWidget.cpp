@@ -1,7 +1,6 @@
 #include "dashboard/home/InboxWidget.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -24,18 +23,7 @@ namespace VazDashboard {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
-
-template <class... Args>
-std::string FormatOrEmpty(const std::string& format, const Args&... values) {
-  std::string result;
-  StringExtensions::TryFormat(format, result, values...);
-  return result;
-}
 
 // Runs a step; a failure is logged and changes nothing shown.
 template <class F>
@@ -52,11 +40,14 @@ void Guarded(const char* what, F&& step) {
 std::vector<std::string> WeeklyReportMessages::Create(const Model::WeeklyReport::WeeklyReportModel& report,
                                                       const std::string& profileName) {
   const std::string first = LT("WEEKLY_REPORT_CARD_TXT_01");
-  std::string level = IsBlank(first) ? std::string() : FormatOrEmpty(first, profileName, report.Level);
+  std::string level = StringUtil::IsNullOrWhitespace(&first)
+                          ? std::string()
+                          : StringExtensions::FormatOrEmpty(first, profileName, report.Level);
   std::vector<std::string> rest;
   auto add = [&](const char* key, auto a, auto b, auto c) {
     const std::string text = LT(key);
-    if (!IsBlank(text)) rest.push_back(FormatOrEmpty(text, a, b, c));
+    if (!StringUtil::IsNullOrWhitespace(&text))
+      rest.push_back(StringExtensions::FormatOrEmpty(text, a, b, c));
   };
   add("WEEKLY_REPORT_CARD_TXT_02", report.ActivityCountUserScheduled, profileName,
       report.WordCountUserScheduled);
@@ -101,8 +92,8 @@ std::string InboxWidgetPresenter::ProfileName() const {
 
 DailyReportPreview InboxWidgetPresenter::CreateDailyReportPreview(const Model::DailyReportCardModel& card) {
   currentDailyReport = card;
-  const std::string level = FormatOrEmpty(LT("LEVEL_X"), card.Level());
-  const std::string lesson = FormatOrEmpty(LT("LESSON_X"), card.Lesson());
+  const std::string level = StringExtensions::FormatOrEmpty(LT("LEVEL_X"), card.Level());
+  const std::string lesson = StringExtensions::FormatOrEmpty(LT("LESSON_X"), card.Lesson());
   // A card without a study time reads as none.
   const Engine::TimeSpan duration = std::max(card.StudyDuration(), Engine::TimeSpan::Zero());
   const auto hours = static_cast<std::int64_t>(duration.TotalHours());

@@ -1,7 +1,6 @@
 #include "dashboard/home/WeeklyReportPopup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -25,18 +24,7 @@ namespace {
 using Model::WeeklyReport::WeeklyProgramProgressStatus;
 using Model::WeeklyReport::WeeklyReportModel;
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
-
-template <class... Args>
-std::string FormatOrEmpty(const std::string& format, const Args&... values) {
-  std::string result;
-  StringExtensions::TryFormat(format, result, values...);
-  return result;
-}
 
 std::string FormatDate(const Engine::DateTime& date, const std::string& pattern) {
   try {
@@ -86,9 +74,9 @@ std::string WeeklyReportPresenter::CreateReportText(const WeeklyReportModel& rep
   bool first = true;
   auto append = [&](const char* key, bool wanted, auto&&... values) {
     const std::string format = LT(key);
-    if (wanted && !IsBlank(format)) {
+    if (wanted && !StringUtil::IsNullOrWhitespace(&format)) {
       if (!first) text += "\n\n";
-      text += FormatOrEmpty(format, values...);
+      text += StringExtensions::FormatOrEmpty(format, values...);
     }
     first = false;
   };
@@ -107,7 +95,8 @@ std::string WeeklyReportPresenter::CreateReportText(const WeeklyReportModel& rep
 void WeeklyReportPresenter::SetLevelLine() {
   auto* view = TypedView();
   if (!view) return;
-  view->SetLevelText(FormatOrEmpty(LT("CURRENT_PROGRESS_FORMAT"), model ? model->Level : std::string()));
+  view->SetLevelText(
+      StringExtensions::FormatOrEmpty(LT("CURRENT_PROGRESS_FORMAT"), model ? model->Level : std::string()));
 }
 
 void WeeklyReportPresenter::SetModel(const Repository::WeeklyReport::Report& report) {

@@ -89,38 +89,17 @@ const std::vector<std::shared_ptr<Configuration::LessonConfig>>* ProgramFilterPr
   return nullptr;
 }
 
-void ProgramFilterPresenter::Open(int rows, int selected, const std::string& title,
-                                  ItemPickerPresenter::ItemCallback bind,
-                                  ItemPickerPresenter::ItemCallback select) {
-  if (!picker) return;
-  picker->PresentItems(rows, std::move(bind), std::move(select));
-  picker->SelectItem(selected);
-  if (navigationService) navigationService->PresentModal(picker);
-  picker->SetTitle(title);
-}
-
-void ProgramFilterPresenter::BindRow(int index, const std::shared_ptr<IPresenter>& row,
-                                     const std::string& text) {
-  auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
-  if (!label) return;
-  std::weak_ptr<ItemPickerPresenter> weak = picker;
-  label->SetClickListener([weak, index] {
-    if (auto shown = weak.lock()) shown->SelectItem(index);
-  });
-  label->SetText(text);
-}
-
 void ProgramFilterPresenter::HidePicker() {
   if (picker) picker->Hide();
 }
 
 void ProgramFilterPresenter::OpenPeriodPicker() {
   auto* view = TypedView();
-  Open(
-      static_cast<int>(periods.size()), selectedPeriodIndex,
+  OpenPicker(
+      picker, navigationService, static_cast<int>(periods.size()), selectedPeriodIndex,
       view ? view->DatePickerLocalizedTitleTextDate() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
-        BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
+        BindPickerRow(picker, i, row, periods[static_cast<std::size_t>(i)]->Text());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) { PeriodPicker_ItemSelectedByScript(i); });
 }
@@ -138,11 +117,12 @@ void ProgramFilterPresenter::OpenProgramPicker() {
   if (!programConfigRegistry) return;
   auto* view = TypedView();
   const auto& entries = programConfigRegistry->EntriesPlusAll();
-  Open(
-      static_cast<int>(entries.size()), selectedProgramIndex,
+  OpenPicker(
+      picker, navigationService, static_cast<int>(entries.size()), selectedProgramIndex,
       view ? view->DatePickerLocalizedTitleTextLevel() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
-        BindRow(i, row, programConfigRegistry->EntriesPlusAll()[static_cast<std::size_t>(i)]->LevelName());
+        BindPickerRow(picker, i, row,
+                      programConfigRegistry->EntriesPlusAll()[static_cast<std::size_t>(i)]->LevelName());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) {
         const auto& all = programConfigRegistry->EntriesPlusAll();
@@ -159,12 +139,12 @@ void ProgramFilterPresenter::OpenSubprogramPicker() {
   auto config = CurrentProgram();
   if (!config) return;
   auto* view = TypedView();
-  Open(
-      static_cast<int>(config->SubprogramsPlusAll().size()), selectedSubprogramIndex,
-      view ? view->DatePickerLocalizedTitleTextProgram() : "",
+  OpenPicker(
+      picker, navigationService, static_cast<int>(config->SubprogramsPlusAll().size()),
+      selectedSubprogramIndex, view ? view->DatePickerLocalizedTitleTextProgram() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         if (auto current = CurrentProgram())
-          BindRow(i, row, current->SubprogramsPlusAll()[static_cast<std::size_t>(i)]->Name());
+          BindPickerRow(picker, i, row, current->SubprogramsPlusAll()[static_cast<std::size_t>(i)]->Name());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) {
         auto current = CurrentProgram();
@@ -181,12 +161,12 @@ void ProgramFilterPresenter::OpenLessonPicker() {
   const auto* lessons = CurrentLessons();
   if (!lessons) return;
   auto* view = TypedView();
-  Open(
-      static_cast<int>(lessons->size()), selectedLessonIndex,
+  OpenPicker(
+      picker, navigationService, static_cast<int>(lessons->size()), selectedLessonIndex,
       view ? view->DatePickerLocalizedTitleTextLesson() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         if (const auto* current = CurrentLessons())
-          BindRow(i, row, (*current)[static_cast<std::size_t>(i)]->Name());
+          BindPickerRow(picker, i, row, (*current)[static_cast<std::size_t>(i)]->Name());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) {
         const auto* current = CurrentLessons();
@@ -287,13 +267,8 @@ void ProficiencyFilterPresenter::Open() {
   picker->PresentItems(
       static_cast<int>(proficiencies.size()),
       [this](int i, const std::shared_ptr<IPresenter>& row) {
-        auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
-        if (!label || i < 0 || i >= static_cast<int>(proficiencies.size())) return;
-        std::weak_ptr<ItemPickerPresenter> weak = picker;
-        label->SetClickListener([weak, i] {
-          if (auto shown = weak.lock()) shown->SelectItem(i);
-        });
-        label->SetText(ProficiencyText(proficiencies[static_cast<std::size_t>(i)]));
+        if (i < 0 || i >= static_cast<int>(proficiencies.size())) return;
+        BindPickerRow(picker, i, row, ProficiencyText(proficiencies[static_cast<std::size_t>(i)]));
       },
       [this](int i, const std::shared_ptr<IPresenter>&) { Confirm(i); });
   picker->SelectItem(selectedIndex);

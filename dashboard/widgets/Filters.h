@@ -68,9 +68,6 @@ class ProgramFilterPresenter : public BasePresenter<IProgramFilterView> {
  private:
   std::shared_ptr<Configuration::ProgramConfig> CurrentProgram() const;
   const std::vector<std::shared_ptr<Configuration::LessonConfig>>* CurrentLessons() const;
-  void Open(int rows, int selected, const std::string& title, ItemPickerPresenter::ItemCallback bind,
-            ItemPickerPresenter::ItemCallback select);
-  void BindRow(int index, const std::shared_ptr<IPresenter>& row, const std::string& text);
   void Program_ValueChanged(const OptionalText& value);
   void Subprogram_ValueChanged(const OptionalText& value);
   void HidePicker();

@@ -293,4 +293,25 @@ void ItemPickerView::PlaySelectSound() {
   if (selectItemAudio) selectItemAudio->Play();
 }
 
+void OpenPicker(const std::shared_ptr<ItemPickerPresenter>& picker, INavigationService* navigation, int rows,
+                int selected, const std::string& title, ItemPickerPresenter::ItemCallback bind,
+                ItemPickerPresenter::ItemCallback select) {
+  if (!picker) return;
+  picker->PresentItems(rows, std::move(bind), std::move(select));
+  picker->SelectItem(selected);
+  if (navigation) navigation->PresentModal(picker);
+  picker->SetTitle(title);
+}
+
+void BindPickerRow(const std::shared_ptr<ItemPickerPresenter>& picker, int index,
+                   const std::shared_ptr<IPresenter>& row, const std::string& text) {
+  auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
+  if (!label) return;
+  std::weak_ptr<ItemPickerPresenter> weak = picker;
+  label->SetClickListener([weak, index] {
+    if (auto shown = weak.lock()) shown->SelectItem(index);
+  });
+  label->SetText(text);
+}
+
 }  // namespace VazDashboard

@@ -10,6 +10,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -60,6 +61,15 @@ class ItemPickerPresenter : public BasePresenter<IItemPickerView>, public IItemP
   std::shared_ptr<IPresenter> dummyItem;
   ItemCallback onPresentItem, onSelectItem;
 };
+
+// The filters' use of the shared picker: `rows` rows with `selected` selected, shown as a modal of
+// `navigation` (when there is one) under `title`. Nothing without a picker.
+void OpenPicker(const std::shared_ptr<ItemPickerPresenter>& picker, INavigationService* navigation, int rows,
+                int selected, const std::string& title, ItemPickerPresenter::ItemCallback bind,
+                ItemPickerPresenter::ItemCallback select);
+// A label row of the picker showing `text`; a click on it selects it.
+void BindPickerRow(const std::shared_ptr<ItemPickerPresenter>& picker, int index,
+                   const std::shared_ptr<IPresenter>& row, const std::string& text);
 
 class ItemPickerView : public BaseView, public IItemPickerView {
   DASHBOARD_PRESENTER_TYPE(ItemPickerPresenter)

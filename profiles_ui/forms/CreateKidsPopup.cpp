@@ -3,7 +3,6 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "engine/device/DefineUtil.h"
 #include "profiles_ui/forms/BirthYearPopup.h"
-#include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/GenderSelect.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
@@ -32,13 +31,7 @@ void CreateKidsPopup::Open() {
 }
 
 void CreateKidsPopup::Initialized() {
-  HideCounter();
-  if (nameInputField) nameInputField->SetTextWithoutNotify("");
-  if (birthYText) birthYText->SetText("");
-  if (birthYPlaceholder) birthYPlaceholder->SetActive(true);
-  imageFilename = "vaz_su_img_all_0";
-  ShowPicture(imageFilename);
-  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  ShowEmptyForm();
   CloseYearPicker();
   if (genderSelect) genderSelect->Apply(ProfileInfo::Gender::NONE);
 }
@@ -46,12 +39,6 @@ void CreateKidsPopup::Initialized() {
 bool CreateKidsPopup::OnInputDataCheck() {
   return ProfileFormRules::ShowFailure(
       ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
-}
-
-void CreateKidsPopup::OnEditProfileImgFinish(int index) {
-  avatarIndex = index;
-  imageFilename = ProfileFormRules::picturesNames()[ProfileFormRules::AvatarNumberOfIndex(index)];
-  ShowPicture(imageFilename);
 }
 
 void CreateKidsPopup::OnSaveEvent() {

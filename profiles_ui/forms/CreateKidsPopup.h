@@ -10,7 +10,6 @@ class CreateKidsPopup : public OlderKidsForm {
   void Open();
   void Initialized();
   bool OnInputDataCheck() override;
-  void OnEditProfileImgFinish(int index) override;
   void OnSaveEvent() override;
   void OnClose() override;
 

@@ -3,7 +3,6 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "engine/debug/Debug.h"
 #include "profiles_ui/forms/BirthYearPopup.h"
-#include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/GenderSelect.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
@@ -28,13 +27,7 @@ void EditKidsPopup::Initialized() {
   auto* store = ProfileManager::Instance();
   auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
   if (!profile) return;
-  HideCounter();
-  if (nameInputField) nameInputField->SetTextWithoutNotify(profile->name());
-  if (birthYText) birthYText->SetText(profile->birthYear());
-  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
-  imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
-  ShowStoredPicture();
-  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  ShowStoredProfile(*profile, profile->birthYear());
   CloseYearPicker();
   if (genderSelect) genderSelect->Apply(profile->gender());
 }
@@ -44,12 +37,6 @@ bool EditKidsPopup::OnInputDataCheck() {
   auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
   return ProfileFormRules::ShowFailure(ProfileFormRules::EditInputFailure(
       NameText(), BirthText(), HasPicture(), profile ? profile->name() : std::string(), store));
-}
-
-void EditKidsPopup::OnEditProfileImgFinish(int index) {
-  avatarIndex = ProfileFormRules::Mod(index, 6);
-  imageFilename = ProfileFormRules::picturesNames()[avatarIndex == 5 ? 0 : avatarIndex + 1];
-  ShowPicture(imageFilename);
 }
 
 void EditKidsPopup::OnSaveEvent() {

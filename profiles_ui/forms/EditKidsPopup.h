@@ -13,10 +13,10 @@ class EditKidsPopup : public OlderKidsForm {
   std::string profile_ID;
   std::function<void()> OnUpdate;
 
+  EditKidsPopup() { settings.wrapsAvatarIndex = true; }
   void Open(const std::string& profileID, std::function<void()> onUpdate);
   void Initialized();
   bool OnInputDataCheck() override;
-  void OnEditProfileImgFinish(int index) override;
   void OnSaveEvent() override;
   void OnClose() override;
 

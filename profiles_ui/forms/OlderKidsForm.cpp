@@ -1,7 +1,6 @@
 #include "profiles_ui/forms/OlderKidsForm.h"
 
 #include "platform/ui/Button.h"
-#include "profiles_ui/forms/CharSelectPopup.h"
 
 void OlderKidsForm::WireButtons() {
   Engine::Ref<OlderKidsForm> self(this);
@@ -18,16 +17,12 @@ void OlderKidsForm::WireButtons() {
 }
 
 void OlderKidsForm::OnClickEvent(CLICK_EVENT event) {
-  Engine::Ref<OlderKidsForm> self(this);
   switch (event) {
     case CLICK_EVENT::BACK:
       OnClose();
       break;
     case CLICK_EVENT::EDIT:
-      if (charSelPopup)
-        charSelPopup->Open(avatarIndex, [self](int index) {
-          if (self) self->OnEditProfileImgFinish(index);
-        });
+      OpenAvatarPicker();
       break;
     case CLICK_EVENT::SAVE:
       StartRoutine(SaveFlow());

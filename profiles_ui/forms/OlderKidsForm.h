@@ -1,6 +1,6 @@
 #pragma once
 // What the older create and edit forms share: their four buttons (birth year, back, avatar, save)
-// and what a click on each does. Each form says how it saves, closes and takes an avatar.
+// and what a click on each does. Each form says how it saves and closes.
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Routine.h"
 #include "profiles_ui/forms/ProfileForm.h"
@@ -11,7 +11,6 @@ class OlderKidsForm : public ProfileForm {
                      MAX_COUNT = 5)
 
   void OnClickEvent(CLICK_EVENT event);
-  virtual void OnEditProfileImgFinish(int index) = 0;
   virtual void OnClose() = 0;
 
  protected:

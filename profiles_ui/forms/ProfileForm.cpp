@@ -71,6 +71,40 @@ bool ProfileForm::ShowPicture(const std::string& name) {
   return sprite != nullptr;
 }
 
+void ProfileForm::OnEditProfileImgFinish(int index) {
+  avatarIndex = settings.wrapsAvatarIndex ? ProfileFormRules::Mod(index, 6) : index;
+  imageFilename = ProfileFormRules::picturesNames()[ProfileFormRules::AvatarNumberOfIndex(index)];
+  ShowPicture(imageFilename);
+}
+
+void ProfileForm::OpenAvatarPicker() {
+  if (!charSelPopup) return;
+  Engine::Ref<ProfileForm> self(this);
+  charSelPopup->Open(avatarIndex, [self](int index) {
+    if (self) self->OnEditProfileImgFinish(index);
+  });
+}
+
+void ProfileForm::ShowEmptyForm() {
+  HideCounter();
+  if (nameInputField) nameInputField->SetTextWithoutNotify("");
+  if (birthYText) birthYText->SetText("");
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(true);
+  imageFilename = "vaz_su_img_all_0";
+  ShowPicture(imageFilename);
+  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+}
+
+void ProfileForm::ShowStoredProfile(const ProfileInfo& profile, const std::string& birth) {
+  HideCounter();
+  if (nameInputField) nameInputField->SetTextWithoutNotify(profile.name());
+  if (birthYText) birthYText->SetText(birth);
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
+  imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile.profileImage_packet());
+  ShowStoredPicture();
+  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+}
+
 void ProfileForm::ShowStoredPicture() {
   if (ShowPicture(imageFilename)) return;
   Debug::LogError("Could not find profile image with " + imageFilename + " from profilePictures. Use first image.");

@@ -39,6 +39,7 @@ class ProfileForm : public Engine::MonoBehaviour {
   struct Settings {
     bool counterInBytes = false;    // the renewal create form counts UTF-8 bytes
     bool reloadBeforeCheck = true;  // the stand-alone create form checks at once
+    bool wrapsAvatarIndex = false;  // the edit forms keep the picker's index within the six avatars
   };
 
   Settings settings;
@@ -76,6 +77,11 @@ class ProfileForm : public Engine::MonoBehaviour {
   int currLearningGoalValue() const { return learningGoal.value; }
 
   void OnValueChangeEvent(const std::string& text);
+  // The avatar the character picker stopped at: its index kept for the next opening, its picture
+  // shown and kept as the image.
+  virtual void OnEditProfileImgFinish(int index);
+  // The character picker at the kept avatar index; its choice goes to OnEditProfileImgFinish.
+  void OpenAvatarPicker();
   // Shows the picture of that name from the loaded set (cleared first); false when it is missing.
   bool ShowPicture(const std::string& name);
   bool HasPicture() const;
@@ -107,6 +113,11 @@ class ProfileForm : public Engine::MonoBehaviour {
   void Awake() override;
   void Update() override;
   void HideCounter();
+  // A new child's form: no name, no birth text (its placeholder shown), the first avatar; the
+  // character picker closed.
+  void ShowEmptyForm();
+  // The stored child's name, `birth` as the birth text and its avatar; the character picker closed.
+  void ShowStoredProfile(const ProfileInfo& profile, const std::string& birth);
   void CloseCalendar();
   void CloseYearPicker();
   std::string NameText() const;

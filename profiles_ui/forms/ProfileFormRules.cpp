@@ -1,6 +1,9 @@
 #include "profiles_ui/forms/ProfileFormRules.h"
 
+#include <memory>
+
 #include "accounts/profiles/IProfileManager.h"
+#include "accounts/profiles/ProfileManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/Format.h"
@@ -101,6 +104,24 @@ std::optional<int32_t> GetBirthTime(std::string_view birthText) {
 std::string CalendarStartText(std::string_view birthText) {
   if (Engine::Utf8::Length(birthText) <= 4) return Engine::Format("{0}-1-1", birthText);
   return std::string(birthText);
+}
+
+bool StoreEnglishLevel(int level, std::function<void()> then) {
+  auto* store = ProfileManager::Instance();
+  auto record = store ? store->CurrentProfile() : nullptr;
+  if (!record) return false;
+  auto edited = std::make_shared<ProfileInfo>(*record);
+  edited->SetEnglishLevel(level);
+  store->OnEditProfile(
+      edited,
+      [record, edited, then = std::move(then)] {
+        if (record != edited) *record = *edited;
+        auto* store = ProfileManager::Instance();
+        if (!store) return;
+        store->OnUpdateProfile(then, nullptr);
+      },
+      nullptr);
+  return true;
 }
 
 }  // namespace ProfileFormRules

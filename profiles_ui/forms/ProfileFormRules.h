@@ -1,8 +1,10 @@
 #pragma once
 // The rules every child-profile form shares: the name rule in the create and the edit order with
-// their message keys, the name counter, the avatar index of the character carousel, and the birth
-// texts. The checks name the failing rule's message key; the forms show it in a one-button box.
+// their message keys, the name counter, the avatar index of the character carousel, the birth
+// texts, and the save of a chosen English level. The checks name the failing rule's message key;
+// the forms show it in a one-button box.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,11 @@ std::string EditInputFailure(std::string_view name, std::string_view birthText, 
                              std::string_view storedName, IProfileManager* store);
 // Shows the key's localized text in a one-button box when it is not empty; true when it is.
 bool ShowFailure(const std::string& key);
+
+// Stores `level` as the current child's English level. It goes on a copy: the shared record
+// changes only once the store has saved it, so a refused save leaves the profile as it was; then
+// the store reloads its profiles and `then` runs. False without a current child.
+bool StoreEnglishLevel(int level, std::function<void()> then);
 
 // "{0}/{1}": the count in characters, or in UTF-8 bytes.
 std::string NameCounter(std::string_view text, bool countBytes);

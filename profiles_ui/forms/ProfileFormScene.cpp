@@ -37,6 +37,24 @@ Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Eng
   return button;
 }
 
+// The name field `name` (an image of `size` holding the input field) with its "Text", its
+// "Placeholder" "Name" and its counter "TextLimit" at `counterX`.
+struct NameField {
+  Engine::InputField* field;
+  Engine::Text* counter;
+};
+NameField MakeNameField(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                        Engine::Vector2 size, float counterX) {
+  auto* fieldImage = Kit::Image(name, parent, at, size);
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, size);
+  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, size);
+  placeholder->SetText("Name");
+  field->placeholder = placeholder;
+  auto* counter = Kit::Text("TextLimit", fieldImage->transform(), {counterX, 0}, {80, 40});
+  return {field, counter};
+}
+
 // Choices in a row, each a button with its two looks "none" and "select".
 template <class Widget>
 void Choices(Widget* widget, Engine::Transform* row, const std::vector<std::string>& captions, float y) {
@@ -87,13 +105,7 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   auto* picture = Kit::Image("character_img", photo, {}, {120, 120});
   picture->raycastTarget = false;
   auto* edit = Labelled("edit_btn", slotRect, {-160, -85}, {100, 30}, "Edit");
-  auto* fieldImage = Kit::Image("NameInputField", slotRect, {80, 40}, {280, 50});
-  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
-  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {280, 50});
-  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {280, 50});
-  placeholder->SetText("Name");
-  field->placeholder = placeholder;
-  auto* counter = Kit::Text("TextLimit", fieldImage->transform(), {170, 0}, {80, 40});
+  auto nameField = MakeNameField("NameInputField", slotRect, {80, 40}, {280, 50}, 170);
   auto* birthButton = Kit::Button("YearInputField", slotRect, {80, -30}, {280, 50});
   auto* birthText = Kit::Text("Text", birthButton->transform(), {}, {280, 50});
   auto* birthPlaceholder = Kit::Text("Placeholder", birthButton->transform(), {}, {280, 50});
@@ -130,8 +142,8 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   form->editBtn = edit;
   form->saveBtn = save;
   form->birthYButton = birthButton;
-  form->nameInputField = field;
-  form->nameLimitCount = counter;
+  form->nameInputField = nameField.field;
+  form->nameLimitCount = nameField.counter;
   form->birthYText = birthText;
   form->birthYPlaceholder = birthPlaceholder->gameObject();
   form->characterImg = picture;
@@ -194,13 +206,7 @@ VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent) {
   auto* highlight = Kit::Image("textInputSelected", nameRow, {}, {300, 60});
   highlight->raycastTarget = false;
   highlight->gameObject()->SetActive(false);
-  auto* fieldImage = Kit::Image("InputField", nameRow, {}, {280, 50});
-  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
-  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {280, 50});
-  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {280, 50});
-  placeholder->SetText("Name");
-  field->placeholder = placeholder;
-  Kit::Text("TextLimit", fieldImage->transform(), {170, 0}, {80, 40});
+  MakeNameField("InputField", nameRow, {}, {280, 50}, 170);
   auto* year = Kit::Rect("Year", slotRect, {80, -30}, {300, 60});
   auto* box = Kit::Rect("box", year, {}, {300, 60});
   auto* none = Kit::Image("birthStateNone", box, {}, {300, 60});
@@ -252,13 +258,7 @@ Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string&
   auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
   Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;
   Labelled("edit_btn", frame, {-250, -60}, {120, 40}, "Edit");
-  auto* fieldImage = Kit::Image("NameInputField", frame, {150, 120}, {360, 56});
-  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
-  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {360, 56});
-  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {360, 56});
-  placeholder->SetText("Name");
-  field->placeholder = placeholder;
-  Kit::Text("TextLimit", fieldImage->transform(), {220, 0}, {80, 40});
+  MakeNameField("NameInputField", frame, {150, 120}, {360, 56}, 220);
   auto* birth = Kit::Button("YearInputField", frame, {150, 40}, {360, 56});
   Kit::Text("Text", birth->transform(), {}, {360, 56});
   Kit::Text("Placeholder", birth->transform(), {}, {360, 56})->SetText("Year");

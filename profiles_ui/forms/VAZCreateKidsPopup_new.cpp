@@ -9,7 +9,6 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/scene/GameObject.h"
-#include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
@@ -44,13 +43,7 @@ void VAZCreateKidsPopup_new::Start() {
 void VAZCreateKidsPopup_new::Open() { gameObject()->SetActive(true); }
 
 void VAZCreateKidsPopup_new::Initialized() {
-  HideCounter();
-  if (nameInputField) nameInputField->SetTextWithoutNotify("");
-  if (birthYText) birthYText->SetText("");
-  if (birthYPlaceholder) birthYPlaceholder->SetActive(true);
-  imageFilename = "vaz_su_img_all_0";
-  ShowPicture(imageFilename);
-  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  ShowEmptyForm();
   if (birthPopup) birthPopup->gameObject()->SetActive(false);
   if (selectLevelPopup) selectLevelPopup->Close();
   currProfileSelectLevel = 0;
@@ -92,16 +85,12 @@ void VAZCreateKidsPopup_new::SetUILayoutByApp() {
 }
 
 void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
-  Engine::Ref<VAZCreateKidsPopup_new> self(this);
   switch (event) {
     case CLICK_EVENT::BACK:
       OnClose();
       break;
     case CLICK_EVENT::EDIT:
-      if (charSelPopup)
-        charSelPopup->Open(avatarIndex, [self](int index) {
-          if (self) self->OnEditProfileImgFinish(index);
-        });
+      OpenAvatarPicker();
       break;
     case CLICK_EVENT::SAVE:
       StartRoutine(OnCreateEvent());
@@ -117,12 +106,6 @@ void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
 bool VAZCreateKidsPopup_new::OnInputDataCheck() {
   return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
       NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
-}
-
-void VAZCreateKidsPopup_new::OnEditProfileImgFinish(int index) {
-  avatarIndex = index;
-  imageFilename = ProfileFormRules::picturesNames()[ProfileFormRules::AvatarNumberOfIndex(index)];
-  ShowPicture(imageFilename);
 }
 
 int VAZCreateKidsPopup_new::GetBirthTime() const {

@@ -29,7 +29,6 @@ class VAZCreateKidsPopup_new : public ProfileForm {
   void Initialized();
   void OnClickEvent(CLICK_EVENT event);
   bool OnInputDataCheck() override;
-  void OnEditProfileImgFinish(int index);
   int GetBirthTime() const;
   void OnSaveEvent() override;
   void OnClose();

@@ -29,7 +29,7 @@ class VAZCreateProfilePopup : public ProfileForm {
   void OnClickEvent(CLICK_EVENT event);
   bool OnInputDataCheck() override;
   // The picture at that position of the loaded set.
-  void OnEditProfileImgFinish(int position);
+  void OnEditProfileImgFinish(int position) override;
   void OnSaveEvent() override;
   void OnClose();
   void Close();

@@ -9,7 +9,6 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/scene/GameObject.h"
-#include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
@@ -49,15 +48,8 @@ void VAZEditKidsPopup_new::Initialized() {
   auto* store = ProfileManager::Instance();
   auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
   if (!profile) return;
-  HideCounter();
-  if (nameInputField) nameInputField->SetTextWithoutNotify(profile->name());
-  if (birthYText)
-    birthYText->SetText(
-        ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
-  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
-  imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
-  ShowStoredPicture();
-  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  ShowStoredProfile(
+      *profile, ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
   CloseCalendar();
   if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
   if (selectLevelPopup) selectLevelPopup->Close();
@@ -78,16 +70,12 @@ void VAZEditKidsPopup_new::Init() {
 }
 
 void VAZEditKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
-  Engine::Ref<VAZEditKidsPopup_new> self(this);
   switch (event) {
     case CLICK_EVENT::BACK:
       OnClose();
       break;
     case CLICK_EVENT::EDIT:
-      if (charSelPopup)
-        charSelPopup->Open(avatarIndex, [self](int index) {
-          if (self) self->OnEditProfileImgFinish(index);
-        });
+      OpenAvatarPicker();
       break;
     case CLICK_EVENT::SAVE:
       StartRoutine(OnEditCheckEvent());
@@ -106,12 +94,6 @@ bool VAZEditKidsPopup_new::OnInputDataCheck() {
   return ProfileFormRules::ShowFailure(ProfileFormRules::EditInputFailure(
       nameInputField ? nameInputField->text() : "", birthYText ? birthYText->text() : "", HasPicture(),
       profile ? profile->name() : std::string(), store));
-}
-
-void VAZEditKidsPopup_new::OnEditProfileImgFinish(int index) {
-  avatarIndex = ProfileFormRules::Mod(index, 6);
-  imageFilename = ProfileFormRules::picturesNames()[avatarIndex == 5 ? 0 : avatarIndex + 1];
-  ShowPicture(imageFilename);
 }
 
 std::vector<int> VAZEditKidsPopup_new::GetInterestListFromDic(const std::map<std::string, int>& selection) {

@@ -19,12 +19,12 @@ class VAZEditKidsPopup_new : public ProfileForm {
   std::string profile_ID;
   std::function<void()> OnUpdate;
 
+  VAZEditKidsPopup_new() { settings.wrapsAvatarIndex = true; }
   void Open(const std::string& profileID, std::function<void()> onUpdate);
   void Initialized();
   void Init();
   void OnClickEvent(CLICK_EVENT event);
   bool OnInputDataCheck() override;
-  void OnEditProfileImgFinish(int index);
   void OnSaveEvent() override;
   void OnClose();
   static std::vector<int> GetInterestListFromDic(const std::map<std::string, int>& selection);

@@ -6,6 +6,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "profiles_ui/forms/ProfileFormRules.h"
 
 Engine::PerWorld<int> VAZSelectLevelPopup::handedLevel{0};
 
@@ -103,25 +104,9 @@ void VAZSelectLevelPopup::OnClickSkip() {
       [self] {
         if (!self) return;
         self->OnClickLevelEvent(0);
-        auto* store = ProfileManager::Instance();
-        auto record = store ? store->CurrentProfile() : nullptr;
-        if (!record) return;
-        // Stored on a copy: the shared record takes the level only once the store has saved it.
-        auto edited = std::make_shared<ProfileInfo>(*record);
-        edited->SetEnglishLevel(static_cast<int>(EnglishLevel::Low));
-        store->OnEditProfile(
-            edited,
-            [record, edited] {
-              if (record != edited) *record = *edited;
-              auto* store = ProfileManager::Instance();
-              if (!store) return;
-              store->OnUpdateProfile(
-                  [] {
-                    if (auto& skip = *ProfileManager::OnSkipPlacementTestScene) skip();
-                  },
-                  nullptr);
-            },
-            nullptr);
+        ProfileFormRules::StoreEnglishLevel(static_cast<int>(EnglishLevel::Low), [] {
+          if (auto& skip = *ProfileManager::OnSkipPlacementTestScene) skip();
+        });
       },
       // No only closes the box.
       [] {});

@@ -7,6 +7,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
+#include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
 void PlacementTestResult::ShowResult(int level, const std::string& resultTextKey) {
@@ -29,27 +30,8 @@ void PlacementTestResult::ShowResult(int level, const std::string& resultTextKey
 }
 
 void PlacementTestResult::OnClickContinue() {
-  auto* store = ProfileManager::Instance();
-  auto record = store ? store->CurrentProfile() : nullptr;
-  if (!record) {
-    Debug::LogError("PlacementTestResult: no current profile to store the level on");
-    return;
-  }
-  // The level goes on a copy: the shared record changes only once the store has saved it, so a
-  // refused save leaves the profile as it was.
-  auto edited = std::make_shared<ProfileInfo>(*record);
-  edited->SetEnglishLevel(resultLevel * 10);
-  store->OnEditProfile(
-      edited,
-      [record, edited] {
-        if (record != edited) *record = *edited;
-        auto* store = ProfileManager::Instance();
-        if (!store) return;
-        store->OnUpdateProfile(
-            [] {
-              if (auto* app = AppNavigator::Instance()) app->GoToSceneByMode(PlayMode::None);
-            },
-            nullptr);
-      },
-      nullptr);
+  bool stored = ProfileFormRules::StoreEnglishLevel(resultLevel * 10, [] {
+    if (auto* app = AppNavigator::Instance()) app->GoToSceneByMode(PlayMode::None);
+  });
+  if (!stored) Debug::LogError("PlacementTestResult: no current profile to store the level on");
 }

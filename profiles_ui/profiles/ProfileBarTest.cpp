@@ -6,6 +6,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/Texture2D.h"
+#include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/ProfileSettingManager.h"
@@ -57,7 +58,7 @@ TEST_F(ProfileBarTest, NamesLongerThanSixCharactersAreCut) {
   };
   for (const auto& c : {Case{"Mina", "Mina"}, Case{"Abcdef", "Abcdef"}, Case{"Abcdefg", "Abcde..."},
                         Case{"하나둘셋넷다섯", "하나둘셋넷..."}})
-    EXPECT_EQ(ProfileSettingManager::ShortName(c.name), c.shown) << c.name;
+    EXPECT_EQ(ProfileTexts::ShortName(c.name, ProfileSettingManager::kNameLongFrom), c.shown) << c.name;
   DeviceChild("Seraphina");
   Engine::LogCapture log;
   auto* bar = ShowBar(true);

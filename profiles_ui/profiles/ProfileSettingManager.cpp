@@ -16,9 +16,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
 
 namespace {
@@ -83,11 +83,6 @@ void ProfileSettingManager::UpdatePadapen() {
     if (bar->kivoPen) bar->kivoPen->SetActive(*AppEdition::profileSettings_useKivoUIPen);
 }
 
-std::string ProfileSettingManager::ShortName(const std::string& name) {
-  if (Engine::Utf8::Length(name) <= 6) return name;
-  return Engine::Utf8::Substring(name, 0, 5) + "...";
-}
-
 Engine::Button* ProfileSettingManager::HomeButton() const {
   return *AppEdition::profileSettings_UseHomeUI ? goToHomeButtonEmbedded.Get() : goToHomeButtonOnline.Get();
 }
@@ -101,7 +96,7 @@ void ProfileSettingManager::Awake() {
     auto image = current->profileImage();
     for (auto& sprite : Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_su_img_all")))
       if (sprite && sprite->name() == image && mainCharacterImage) mainCharacterImage->SetSprite(sprite);
-    if (profileNameText) profileNameText->SetText(ShortName(current->name()));
+    if (profileNameText) profileNameText->SetText(ProfileTexts::ShortName(current->name(), kNameLongFrom));
   }
   bool embedded = *AppEdition::profileSettings_UseHomeUI;
   bool mainScene = *AppEdition::profileSettings_isMainScene;

@@ -2,6 +2,7 @@
 // The in-scene profile bar (additive scene "ProfileSettings"): the current child's avatar and
 // name, home, back, a drop-down home menu, the partner dashboard and the pen indicator; and the
 // move popup ("VAZMovePopupScene") with which the bar offers to leave for the launcher app.
+#include <cstddef>
 #include <functional>
 
 #include "appbase/scenes/SceneLevel.h"
@@ -36,8 +37,8 @@ class ProfileSettingManager : public Engine::MonoBehaviour {
   static void Hide();
   static void ProfileSettingONOFF(bool on);
   static void UpdatePadapen();
-  // A name of more than 6 characters: its first 5 and "...".
-  static std::string ShortName(const std::string& name);
+  // The bar cuts a name of this many characters or more (ProfileTexts::ShortName).
+  static constexpr size_t kNameLongFrom = 7;
 
   void HoplarkClicked();
   void DropDownHomeMenuButtonClicked();

@@ -13,7 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "script/document/ScriptNodeAttribute.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/scene/TestWorld.h"
 #include "script/bindings/ActorEventScriptNodes.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptActorTest {
 

@@ -25,7 +25,7 @@
 #include "script/exec/ScriptException.h"
 #include "script/exec/ScriptInvocation.h"
 #include "script/exec/ScriptManager.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 

@@ -19,7 +19,7 @@
 #include "script/exec/ScriptInvocation.h"
 #include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptManager.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 

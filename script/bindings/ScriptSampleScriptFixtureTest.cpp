@@ -13,7 +13,7 @@
 #include "script/document/ScriptReferences.h"
 #include "script/exec/ScriptInvocation.h"
 #include "script/exec/ScriptManager.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
 namespace {

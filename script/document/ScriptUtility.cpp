@@ -11,6 +11,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/TypeFactory.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/runtime/ValueTypes.h"
 #include "script/document/GlobalVariables.h"
 #include "script/document/ScriptExpression.h"
@@ -834,6 +835,41 @@ std::optional<std::string> ScriptUtility::GetLibraryPath(ScriptLibrary& library,
     index = static_cast<int>(library.libraryDependencies.size()) - 1;
   }
   return "[" + std::to_string(index) + "]." + std::string(name);
+}
+
+std::string ScriptUtility::CharText(char16_t c) {
+  switch (c) {
+    case 0:
+      return "";
+    case u'\t':
+      return "\\t";
+    case u'\n':
+      return "\\n";
+    case u'\r':
+      return "\\r";
+    default:
+      return Engine::Utf8::Encode(c);
+  }
+}
+
+std::optional<std::string> ScriptUtility::NormalisedPath(std::string_view path, bool keepEmpty) {
+  if (path.empty()) return std::nullopt;
+  std::string joined;
+  bool first = true;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = path.find('/', start);
+    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (keepEmpty || !part.empty()) {
+      if (!first) joined += '/';
+      joined += part;
+      first = false;
+    }
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (joined.empty() && !keepEmpty) return std::nullopt;
+  return joined;
 }
 
 std::string ScriptUtility::ProtectString(std::string_view text, bool protectQuotes) {

@@ -128,6 +128,12 @@ class ScriptUtility {
                                                    std::string_view name, bool createDependency);
 
   static std::string ProtectString(std::string_view text, bool protectQuotes);
+  // A character as the script texts show it: nothing for NUL; tab, line feed and carriage return
+  // as a backslash and t, n or r; any other in UTF-8.
+  static std::string CharText(char16_t c);
+  // A folder path ("a/b") with its empty segments dropped, unless `keepEmpty`; none for an empty
+  // path, or when nothing is left of it.
+  static std::optional<std::string> NormalisedPath(std::string_view path, bool keepEmpty);
   static std::string UnprotectString(std::string_view text, bool quotes);
 
   // ---- variable lines, type names and display texts ----

@@ -156,20 +156,7 @@ std::string ScriptUtility::GetValueString(const TypeInfo* type, const Value& val
     for (std::size_t at = s.find('"'); at != std::string::npos; at = s.find('"', at + 2)) s.insert(at, "\\");
     return "\"" + s + "\"";
   }
-  if (const char16_t* c = value.TryGet<char16_t>()) {
-    switch (*c) {
-      case 0:
-        return "";
-      case u'\t':
-        return "\\t";
-      case u'\n':
-        return "\\n";
-      case u'\r':
-        return "\\r";
-      default:
-        return Engine::Utf8::Encode(*c);
-    }
-  }
+  if (const char16_t* c = value.TryGet<char16_t>()) return ScriptUtility::CharText(*c);
   if (auto* object = Engine::ObjectOf<Engine::GameObject>(value)) return object->name();
   if (const TypeInfo* described = value.AsTypeDescriptor()) return described->fullName;
   return value.ToString();

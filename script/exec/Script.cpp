@@ -12,6 +12,7 @@
 #include "platform/scene/Runtime.h"
 #include "script/document/ScriptFileUtility.h"
 #include "script/document/ScriptLimits.h"
+#include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
@@ -23,24 +24,6 @@ namespace VeskScript {
 
 namespace {
 Engine::PerWorld<std::vector<Script*>> loadedScripts;
-
-std::string JoinPath(std::string_view path, bool keepEmpty) {
-  std::string joined;
-  std::size_t start = 0;
-  bool first = true;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (keepEmpty || !part.empty()) {
-      if (!first) joined += '/';
-      joined += part;
-      first = false;
-    }
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return joined;
-}
 
 // Checks a whole document against the size bounds before anything is read; the error names the bound.
 bool WithinDocumentLimits(std::string_view text, bool countStages) {
@@ -94,6 +77,32 @@ void TriggerQueue::Pop() {
   if (count_ == 0) return;
   head_ = (head_ + 1) % items_.size();
   --count_;
+}
+
+void TriggerQueue::Run(const std::function<void(TriggerPort&)>& process,
+                       const std::function<std::string()>& overBudget) {
+  if (running_) return;
+  running_ = true;
+  struct Clear {
+    bool& flag;
+    ~Clear() { flag = false; }
+  } clear{running_};
+  std::size_t processed = 0;
+  while (!Empty() && !ScriptDebugger::IsBreakpointPause()) {
+    if (processed == ScriptLimits::MaxPortsPerRun) {
+      // Flows that keep firing each other wait for the next update instead of holding the frame.
+      int frame = Engine::Time::frameCount();
+      if (budgetErrorFrame_ != frame) {
+        budgetErrorFrame_ = frame;
+        Debug::LogError(overBudget());
+      }
+      break;
+    }
+    ++processed;
+    process(*Front());
+    if (ScriptDebugger::IsBreakpointPause()) break;
+    if (!Empty()) Pop();
+  }
 }
 
 // ---- construction ----
@@ -183,30 +192,12 @@ void Script::Deactivate() {
 }
 
 void Script::ExecuteTriggers() {
-  if (isExecutingTriggers_) return;
-  isExecutingTriggers_ = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{isExecutingTriggers_};
-  std::size_t processed = 0;
-  while (!triggerQueue_.Empty() && !ScriptDebugger::IsBreakpointPause()) {
-    if (processed == ScriptLimits::MaxPortsPerRun) {
-      // Flows that keep firing each other wait for the next update instead of holding the frame.
-      int frame = Engine::Time::frameCount();
-      if (budgetErrorFrame_ != frame) {
-        budgetErrorFrame_ = frame;
-        Debug::LogError("[VeskScript] The script [" + instanceName_ + "] ran more trigger ports in one update than the "
-                        "script limit (MaxPortsPerRun); the rest wait for the next update.");
-      }
-      break;
-    }
-    ++processed;
-    TriggerPort* port = triggerQueue_.Front();
-    port->ProcessTriggers(*this);
-    if (ScriptDebugger::IsBreakpointPause()) break;
-    if (!triggerQueue_.Empty()) triggerQueue_.Pop();
-  }
+  triggerQueue_.Run([this](TriggerPort& port) { port.ProcessTriggers(*this); },
+                    [this] {
+                      return "[VeskScript] The script [" + instanceName_ +
+                             "] ran more trigger ports in one update than the script limit (MaxPortsPerRun); the "
+                             "rest wait for the next update.";
+                    });
 }
 
 void Script::Update(float dt) {
@@ -313,9 +304,7 @@ std::shared_ptr<ScriptActor> Script::CreateActor(std::string_view path, std::str
   if (isReadOnly_ || name.empty() || FindActor(name) || name.find('"') != std::string_view::npos ||
       path.find('"') != std::string_view::npos || name.find('/') != std::string_view::npos)
     return nullptr;
-  std::string joined = JoinPath(path, false);
-  auto actor = std::make_shared<ScriptActor>(this, std::string(name),
-                                             joined.empty() ? std::nullopt : std::optional<std::string>(joined));
+  auto actor = std::make_shared<ScriptActor>(this, std::string(name), ScriptUtility::NormalisedPath(path, false));
   actors_.push_back(actor);
   SetModified();
   return actor;

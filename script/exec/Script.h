@@ -44,11 +44,18 @@ class TriggerQueue {
     head_ = 0;
     count_ = 0;
   }
+  // Runs the ports in queue order through `process` until the queue is empty or a breakpoint
+  // pauses (the paused port stays queued). A run from inside a run leaves the work to the running
+  // one. After ScriptLimits::MaxPortsPerRun ports the rest wait for the next run, and the text
+  // `overBudget` gives is logged once a frame.
+  void Run(const std::function<void(TriggerPort&)>& process, const std::function<std::string()>& overBudget);
 
  private:
   std::vector<TriggerPort*> items_;
   std::size_t head_ = 0;
   std::size_t count_ = 0;
+  bool running_ = false;
+  int budgetErrorFrame_ = -1;
 };
 
 class Script final : public IScriptExecutor {
@@ -174,10 +181,8 @@ class Script final : public IScriptExecutor {
   std::unique_ptr<ScriptLibrary> internalLibrary_;
   std::vector<std::shared_ptr<ScriptActor>> actors_;
   int refCount_ = 0;
-  bool isExecutingTriggers_ = false;
   TriggerQueue triggerQueue_;
   uint64_t perfUpdateCount_ = 0;
-  int budgetErrorFrame_ = -1;
   IScriptHolder* owner_ = nullptr;
   std::vector<std::pair<int, ScriptDelegate>> disposed_;
   int nextDisposedId_ = 1;

@@ -10,7 +10,7 @@
 #include "platform/runtime/Errors.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/runtime/ValueTypes.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDynamicPorts.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptDynamicTest {
 

@@ -12,7 +12,7 @@
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptInvocation.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
 namespace {

@@ -11,7 +11,7 @@
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptModifications.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
 namespace {

@@ -2,10 +2,7 @@
 // Private to the function boundary nodes: what their files share, and the registration of the
 // parameter and return nodes (value types, then object, raw and dynamic ones), called from
 // RegisterFunctionNodes().
-#include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "script/exec/ScriptFunctionNodes.h"
 
@@ -19,19 +16,6 @@ ScriptNodeAttribute FunctionOnly(std::string path, std::string description,
 const Engine::TypeInfo& ChosenType(const FixedTypeInputPort& port);
 // Writes `type` into the type port unless it already names it.
 void StoreType(FixedTypeInputPort& port, const Engine::TypeInfo& type);
-
-template <class Node>
-void AddTo(std::unique_ptr<std::vector<Node*>>& list, Node& node) {
-  if (!list) list = std::make_unique<std::vector<Node*>>();
-  if (std::find(list->begin(), list->end(), &node) == list->end()) list->push_back(&node);
-}
-
-template <class Node>
-void RemoveFrom(std::unique_ptr<std::vector<Node*>>& list, Node& node) {
-  if (!list) return;
-  list->erase(std::remove(list->begin(), list->end(), &node), list->end());
-  if (list->empty()) list.reset();
-}
 
 // In the order the node classes have always been registered in.
 void RegisterFunctionValueParamNodes();

@@ -6,6 +6,7 @@
 // Several parameter, return or event nodes may share a name: the first in stage order defines it,
 // later ones are bound to it (a later parameter node shows the defining node's input, a later
 // return node writes into the defining node's output, a later event node fires the same port).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,82 @@ class LinkedDisplay {
   std::optional<std::vector<InputPort*>> shown_;
   std::vector<std::unique_ptr<InputPort>> proxies_;
 };
+
+namespace funcnodes {
+// The binding a dynamic parameter or return node (`Node`) keeps: the defining node's dynamic port
+// (`Port`, never a fixed-type one, `Fixed`) it is bound to, and on a defining node the linked
+// nodes bound to it. `Node` offers AddLink, RemoveLink and OnModified.
+template <class Node, class Port, class Fixed>
+class DynamicLink {
+ public:
+  Port* Bound() const { return port_; }
+  const std::vector<Node*>* Linked() const { return linked_.get(); }
+
+  void Add(Node& node) {
+    if (!linked_) linked_ = std::make_unique<std::vector<Node*>>();
+    if (std::find(linked_->begin(), linked_->end(), &node) == linked_->end()) linked_->push_back(&node);
+  }
+  void Remove(Node& node) {
+    if (!linked_) return;
+    linked_->erase(std::remove(linked_->begin(), linked_->end(), &node), linked_->end());
+    if (linked_->empty()) linked_.reset();
+  }
+
+  // Binds `self` to `port` when it is another node's dynamic port (shown through `display`, the
+  // defining node's ports at the indexes `proxied` names), or unbinds it; then the types follow.
+  // False for a port it cannot bind to.
+  template <class PortBase>
+  bool BindTo(Node& self, PortBase* port, const Port& own, LinkedDisplay& display,
+              bool (*proxied)(std::size_t index)) {
+    Unbind(self);
+    auto* dynamic = dynamic_cast<Port*>(port);
+    if (dynamic && !dynamic_cast<Fixed*>(port) && port != &own) {
+      port_ = dynamic;
+      if (auto* owner = dynamic_cast<Node*>(dynamic->ParentNode())) owner->AddLink(self);
+      display.Build(self, dynamic->ParentNode(), proxied);
+      self.OnModified();
+      return true;
+    }
+    display.Clear();
+    self.OnModified();
+    return port == nullptr;
+  }
+  // Lets go of the defining node.
+  void Unbind(Node& self) {
+    if (auto* owner = port_ ? dynamic_cast<Node*>(port_->ParentNode()) : nullptr) owner->RemoveLink(self);
+    port_ = nullptr;
+  }
+  // The defining node is gone: only the port is dropped.
+  void Forget() { port_ = nullptr; }
+
+  // Runs `modify`, then OnModified of each linked node; nothing while already inside, so that a
+  // stale chain of links does not loop.
+  template <class Modify>
+  void Modified(Modify&& modify) {
+    if (inModified_) return;
+    inModified_ = true;
+    modify();
+    if (linked_) {
+      std::vector<Node*> linked = *linked_;
+      for (auto* node : linked) node->OnModified();
+    }
+    inModified_ = false;
+  }
+  // Each linked node lets go of this one through `forget`, whichever of them goes first.
+  template <class ForgetLinked>
+  void ReleaseLinked(ForgetLinked&& forget) {
+    if (!linked_) return;
+    std::vector<Node*> linked = *linked_;
+    for (auto* node : linked) forget(*node);
+    linked_.reset();
+  }
+
+ private:
+  Port* port_ = nullptr;
+  std::unique_ptr<std::vector<Node*>> linked_;
+  bool inModified_ = false;
+};
+}  // namespace funcnodes
 
 // ---- Parameters ----------------------------------------------------------------------------------
 
@@ -205,9 +282,9 @@ class FuncDynamicParamScriptNode final : public FuncParamScriptNode {
   VESK_SCRIPT_NODE(FuncDynamicParamScriptNode)
   FuncDynamicParamScriptNode();
 
-  bool IsOriginal() const override { return overrideInput_ == nullptr; }
+  bool IsOriginal() const override { return link_.Bound() == nullptr; }
   FuncParamScriptNode* OriginalPort() const override {
-    return overrideInput_ ? dynamic_cast<FuncParamScriptNode*>(overrideInput_->ParentNode()) : nullptr;
+    return link_.Bound() ? dynamic_cast<FuncParamScriptNode*>(link_.Bound()->ParentNode()) : nullptr;
   }
   TypedInputPort<std::string>* NameInput() override { return &name; }
   TypedInputPort<std::string>* DescInput() override { return &desc; }
@@ -222,10 +299,10 @@ class FuncDynamicParamScriptNode final : public FuncParamScriptNode {
   void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
   std::vector<InputPort*> LinkedCheckPorts() override { return {&name, &inputType}; }
 
-  void AddLink(FuncDynamicParamScriptNode& node);
-  void RemoveLink(FuncDynamicParamScriptNode& node);
+  void AddLink(FuncDynamicParamScriptNode& node) { link_.Add(node); }
+  void RemoveLink(FuncDynamicParamScriptNode& node) { link_.Remove(node); }
   // The linked nodes bound to this defining node; null while there are none.
-  const std::vector<FuncDynamicParamScriptNode*>* LinkedNodes() const { return linkedNodes_.get(); }
+  const std::vector<FuncDynamicParamScriptNode*>* LinkedNodes() const { return link_.Linked(); }
   // The chosen value type (the object type when none is chosen).
   const Engine::TypeInfo& ValueType() const { return input.InputType(); }
 
@@ -248,10 +325,7 @@ class FuncDynamicParamScriptNode final : public FuncParamScriptNode {
   VESK_TYPE_FACTS(FuncDynamicParamScriptNode);
 
  private:
-  void Unbind();
-  DynamicInputPort* overrideInput_ = nullptr;
-  std::unique_ptr<std::vector<FuncDynamicParamScriptNode*>> linkedNodes_;
-  bool inModified_ = false;
+  funcnodes::DynamicLink<FuncDynamicParamScriptNode, DynamicInputPort, FixedTypeInputPort> link_;
 };
 
 // ---- Returns -------------------------------------------------------------------------------------
@@ -377,9 +451,9 @@ class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
   VESK_SCRIPT_NODE(FuncDynamicReturnScriptAction)
   FuncDynamicReturnScriptAction();
 
-  bool IsOriginal() const override { return overrideOutput_ == nullptr; }
+  bool IsOriginal() const override { return link_.Bound() == nullptr; }
   FuncReturnScriptAction* OriginalPort() const override {
-    return overrideOutput_ ? dynamic_cast<FuncReturnScriptAction*>(overrideOutput_->ParentNode()) : nullptr;
+    return link_.Bound() ? dynamic_cast<FuncReturnScriptAction*>(link_.Bound()->ParentNode()) : nullptr;
   }
   TypedInputPort<std::string>* NameInput() override { return &name; }
   TypedInputPort<std::string>* DescInput() override { return &desc; }
@@ -392,9 +466,9 @@ class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
   void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
   std::vector<InputPort*> LinkedCheckPorts() override { return {&name, &inputType, &input}; }
 
-  void AddLink(FuncDynamicReturnScriptAction& node);
-  void RemoveLink(FuncDynamicReturnScriptAction& node);
-  const std::vector<FuncDynamicReturnScriptAction*>* LinkedNodes() const { return linkedNodes_.get(); }
+  void AddLink(FuncDynamicReturnScriptAction& node) { link_.Add(node); }
+  void RemoveLink(FuncDynamicReturnScriptAction& node) { link_.Remove(node); }
+  const std::vector<FuncDynamicReturnScriptAction*>* LinkedNodes() const { return link_.Linked(); }
   const Engine::TypeInfo& ValueType() const { return output.OutputType(); }
 
   InPort<std::string> name;
@@ -413,10 +487,7 @@ class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
   VESK_TYPE_FACTS(FuncDynamicReturnScriptAction);
 
  private:
-  void Unbind();
-  DynamicOutputPort* overrideOutput_ = nullptr;
-  std::unique_ptr<std::vector<FuncDynamicReturnScriptAction*>> linkedNodes_;
-  bool inModified_ = false;
+  funcnodes::DynamicLink<FuncDynamicReturnScriptAction, DynamicOutputPort, FixedTypeOutputPort> link_;
 };
 
 // ---- Entry, exit, events -------------------------------------------------------------------------

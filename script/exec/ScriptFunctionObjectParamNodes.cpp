@@ -26,55 +26,24 @@ FuncDynamicParamScriptNode::FuncDynamicParamScriptNode() {
   inputType.SetAllowBindings(false);
 }
 
-void FuncDynamicParamScriptNode::AddLink(FuncDynamicParamScriptNode& node) {
-  funcnodes::AddTo(linkedNodes_, node);
-}
-void FuncDynamicParamScriptNode::RemoveLink(FuncDynamicParamScriptNode& node) {
-  funcnodes::RemoveFrom(linkedNodes_, node);
-}
-
-void FuncDynamicParamScriptNode::Unbind() {
-  if (auto* owner =
-          overrideInput_ ? dynamic_cast<FuncDynamicParamScriptNode*>(overrideInput_->ParentNode()) : nullptr)
-    owner->RemoveLink(*this);
-  overrideInput_ = nullptr;
-}
-
 bool FuncDynamicParamScriptNode::SetOverrideInput(InputPort* port) {
-  Unbind();
-  auto* dynamic = dynamic_cast<DynamicInputPort*>(port);
-  if (dynamic && !dynamic_cast<FixedTypeInputPort*>(port) && port != &input) {
-    overrideInput_ = dynamic;
-    if (auto* owner = dynamic_cast<FuncDynamicParamScriptNode*>(dynamic->ParentNode())) owner->AddLink(*this);
-    // Shown: own name, the defining node's description, default value and type.
-    display_.Build(*this, dynamic->ParentNode(), [](std::size_t i) { return i != 0; });
-    OnModified();
-    return true;
-  }
-  display_.Clear();
-  OnModified();
-  return port == nullptr;
+  // Shown: own name, the defining node's description, default value and type.
+  return link_.BindTo(*this, port, input, display_, [](std::size_t i) { return i != 0; });
 }
 
 void FuncDynamicParamScriptNode::OnModified() {
-  // A stale chain of links must not loop.
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo& type =
-      overrideInput_ ? overrideInput_->InputType() : funcnodes::ChosenType(inputType);
-  input.ChangeType(&type);
-  defaultValue.ChangeType(&type);
-  output.ChangeType(&type);
-  if (overrideInput_) funcnodes::StoreType(inputType, type);
-  if (linkedNodes_) {
-    std::vector<FuncDynamicParamScriptNode*> linked = *linkedNodes_;
-    for (auto* node : linked) node->OnModified();
-  }
-  inModified_ = false;
+  link_.Modified([this] {
+    auto* bound = link_.Bound();
+    const Engine::TypeInfo& type = bound ? bound->InputType() : funcnodes::ChosenType(inputType);
+    input.ChangeType(&type);
+    defaultValue.ChangeType(&type);
+    output.ChangeType(&type);
+    if (bound) funcnodes::StoreType(inputType, type);
+  });
 }
 
 void FuncDynamicParamScriptNode::OnFunctionExecuted() {
-  output.SetValue(overrideInput_ ? overrideInput_->GetValue() : input.GetValue());
+  output.SetValue(link_.Bound() ? link_.Bound()->GetValue() : input.GetValue());
 }
 
 void FuncDynamicParamScriptNode::OnDeinit(bool stageLevel) {
@@ -83,17 +52,13 @@ void FuncDynamicParamScriptNode::OnDeinit(bool stageLevel) {
 }
 
 void FuncDynamicParamScriptNode::OnDisposing() {
-  Unbind();
+  link_.Unbind(*this);
   display_.Clear();
-  // Linked nodes let go of this node's input, whichever of them goes first.
-  if (linkedNodes_) {
-    std::vector<FuncDynamicParamScriptNode*> linked = *linkedNodes_;
-    for (auto* node : linked) {
-      node->overrideInput_ = nullptr;
-      node->display_.Clear();
-    }
-    linkedNodes_.reset();
-  }
+  // Linked nodes let go of this node's input.
+  link_.ReleaseLinked([](FuncDynamicParamScriptNode& node) {
+    node.link_.Forget();
+    node.display_.Clear();
+  });
 }
 
 void FuncDynamicParamScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& properties,

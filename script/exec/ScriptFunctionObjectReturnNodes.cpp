@@ -19,63 +19,29 @@ VESK_DESCRIBE_FUNC_NODE(FuncDynamicReturnScriptAction, "Returns", "Dynamic Retur
 VESK_DESCRIBE_FUNC_NODE(FuncRawObjReturnScriptAction, "Returns", "Raw Return",
                         "A raw object output return for a function.")
 
-// ---- dynamic return ----
-
 FuncDynamicReturnScriptAction::FuncDynamicReturnScriptAction() {
   name.SetAllowBindings(false);
   desc.SetAllowBindings(false);
   inputType.SetAllowBindings(false);
 }
 
-void FuncDynamicReturnScriptAction::AddLink(FuncDynamicReturnScriptAction& node) {
-  funcnodes::AddTo(linkedNodes_, node);
-}
-void FuncDynamicReturnScriptAction::RemoveLink(FuncDynamicReturnScriptAction& node) {
-  funcnodes::RemoveFrom(linkedNodes_, node);
-}
-
-void FuncDynamicReturnScriptAction::Unbind() {
-  if (auto* owner = overrideOutput_
-                        ? dynamic_cast<FuncDynamicReturnScriptAction*>(overrideOutput_->ParentNode())
-                        : nullptr)
-    owner->RemoveLink(*this);
-  overrideOutput_ = nullptr;
-}
-
 bool FuncDynamicReturnScriptAction::SetOverrideOutput(OutputPort* port) {
-  Unbind();
-  auto* dynamic = dynamic_cast<DynamicOutputPort*>(port);
-  if (dynamic && !dynamic_cast<FixedTypeOutputPort*>(port) && port != &output) {
-    overrideOutput_ = dynamic;
-    if (auto* owner = dynamic_cast<FuncDynamicReturnScriptAction*>(dynamic->ParentNode()))
-      owner->AddLink(*this);
-    // Shown: own name, the defining node's description and type, own value input.
-    display_.Build(*this, dynamic->ParentNode(), [](std::size_t i) { return i == 1 || i == 2; });
-    OnModified();
-    return true;
-  }
-  display_.Clear();
-  OnModified();
-  return port == nullptr;
+  // Shown: own name, the defining node's description and type, own value input.
+  return link_.BindTo(*this, port, output, display_, [](std::size_t i) { return i == 1 || i == 2; });
 }
 
 void FuncDynamicReturnScriptAction::OnModified() {
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo& type =
-      overrideOutput_ ? overrideOutput_->OutputType() : funcnodes::ChosenType(inputType);
-  input.ChangeType(&type);
-  output.ChangeType(&type);
-  if (overrideOutput_) funcnodes::StoreType(inputType, type);
-  if (linkedNodes_) {
-    std::vector<FuncDynamicReturnScriptAction*> linked = *linkedNodes_;
-    for (auto* node : linked) node->OnModified();
-  }
-  inModified_ = false;
+  link_.Modified([this] {
+    auto* bound = link_.Bound();
+    const Engine::TypeInfo& type = bound ? bound->OutputType() : funcnodes::ChosenType(inputType);
+    input.ChangeType(&type);
+    output.ChangeType(&type);
+    if (bound) funcnodes::StoreType(inputType, type);
+  });
 }
 
 void FuncDynamicReturnScriptAction::OnExecuted() {
-  DynamicOutputPort& target = overrideOutput_ ? *overrideOutput_ : output;
+  DynamicOutputPort& target = link_.Bound() ? *link_.Bound() : output;
   target.SetValue(input.GetValue());
   target.UpdateTunnelValue();
   Returned(target);
@@ -83,16 +49,13 @@ void FuncDynamicReturnScriptAction::OnExecuted() {
 }
 
 void FuncDynamicReturnScriptAction::OnDisposing() {
-  Unbind();
+  link_.Unbind(*this);
   display_.Clear();
-  if (linkedNodes_) {
-    std::vector<FuncDynamicReturnScriptAction*> linked = *linkedNodes_;
-    for (auto* node : linked) {
-      node->overrideOutput_ = nullptr;
-      node->display_.Clear();
-    }
-    linkedNodes_.reset();
-  }
+  // Linked nodes let go of this node's output.
+  link_.ReleaseLinked([](FuncDynamicReturnScriptAction& node) {
+    node.link_.Forget();
+    node.display_.Clear();
+  });
 }
 
 void FuncDynamicReturnScriptAction::ParseProperties(ScriptStage& stage, const NodePropertyMap& properties,

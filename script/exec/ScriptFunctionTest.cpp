@@ -16,7 +16,7 @@
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptException.h"
 #include "script/exec/ScriptInvocation.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 // Fails past the action machinery, carrying the failure it stands for.

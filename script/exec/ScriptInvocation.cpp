@@ -9,8 +9,6 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "script/document/ScriptLimits.h"
-#include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptException.h"
 #include "script/exec/ScriptFunction.h"
 
@@ -128,35 +126,20 @@ void ScriptInvocation::Update(float dt) {
 }
 
 void ScriptInvocation::ExecuteTriggers() {
-  // A flow that runs the queue again from inside it leaves the work to the running loop.
-  if (isExecutingTriggers_) return;
-  isExecutingTriggers_ = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{isExecutingTriggers_};
-  std::size_t processed = 0;
-  while (!triggerQueue_.Empty() && !ScriptDebugger::IsBreakpointPause()) {
-    if (processed == ScriptLimits::MaxPortsPerRun) {
-      int frame = Engine::Time::frameCount();
-      if (budgetErrorFrame_ != frame) {
-        budgetErrorFrame_ = frame;
-        Debug::LogError("[VeskScript] A function call ran more trigger ports in one update than the script limit "
-                        "(MaxPortsPerRun); the rest wait for the next update.");
-      }
-      break;
-    }
-    ++processed;
-    TriggerPort* port = triggerQueue_.Front();
-    try {
-      port->ProcessTriggers(*this);
-    } catch (const OverthrowException& e) {
-      if (e.innerException) std::rethrow_exception(e.innerException);
-      throw;
-    }
-    if (ScriptDebugger::IsBreakpointPause()) break;
-    if (!triggerQueue_.Empty()) triggerQueue_.Pop();
-  }
+  triggerQueue_.Run(
+      [this](TriggerPort& port) {
+        try {
+          port.ProcessTriggers(*this);
+        } catch (const OverthrowException& e) {
+          if (e.innerException) std::rethrow_exception(e.innerException);
+          throw;
+        }
+      },
+      [] {
+        return std::string(
+            "[VeskScript] A function call ran more trigger ports in one update than the script limit "
+            "(MaxPortsPerRun); the rest wait for the next update.");
+      });
 }
 
 void ScriptInvocation::PreRelease() {

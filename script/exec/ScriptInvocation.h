@@ -77,8 +77,6 @@ class ScriptInvocation final : public IScriptExecutor {
   bool releaseWhenFinished_ = false;
   bool pooled_ = false;
   bool heldByExecutor_ = false;
-  bool isExecutingTriggers_ = false;
-  int budgetErrorFrame_ = -1;
   TriggerQueue triggerQueue_;
 };
 

@@ -15,7 +15,7 @@
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptModifications.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 

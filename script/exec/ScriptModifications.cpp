@@ -10,6 +10,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptTypeRegister.h"
+#include "script/document/ScriptUtility.h"
 #include "script/document/ScriptVariable.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
@@ -58,27 +59,6 @@ void TellFunctionNodes(ScriptStage& stage, F&& f) {
 
 // Library members are written inside quotes, and "/" separates a folder path from the name.
 bool WritableName(std::string_view name) { return !name.empty() && name.find_first_of("\"/\r\n") == std::string_view::npos; }
-
-// Empty segments dropped; none when nothing is left.
-std::optional<std::string> NormalisedPath(std::string_view path, bool keepEmpty) {
-  if (path.empty()) return std::nullopt;
-  std::string joined;
-  bool first = true;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (keepEmpty || !part.empty()) {
-      if (!first) joined += '/';
-      joined += part;
-      first = false;
-    }
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  if (joined.empty() && !keepEmpty) return std::nullopt;
-  return joined;
-}
 
 // A copy of the list, so that a receiver may register or unregister documents.
 template <class T>
@@ -311,7 +291,7 @@ std::shared_ptr<IScriptVariable> ScriptLibraryEdits::CreateVariable(ScriptLibrar
                                                                     std::string_view path, std::string_view name,
                                                                     bool isPublic) {
   if (!CanEdit(library) || !WritableName(name) || library.variables.find(name) != library.variables.end()) return nullptr;
-  auto variable = std::make_shared<TypedScriptVariable>(type, std::string(name), NormalisedPath(path, false), false);
+  auto variable = std::make_shared<TypedScriptVariable>(type, std::string(name), ScriptUtility::NormalisedPath(path, false), false);
   variable->SetLibrary(&library);
   variable->SetIsPublic(isPublic);
   library.variables.emplace(std::string(name), variable);
@@ -342,14 +322,14 @@ void ScriptLibraryEdits::RenameVariable(ScriptLibrary& library, IScriptVariable&
 
 void ScriptLibraryEdits::MoveVariable(ScriptLibrary& library, IScriptVariable& variable, std::string_view newPath) {
   if (library.isReadOnly) return;
-  variable.SetPath(NormalisedPath(newPath, true));
+  variable.SetPath(ScriptUtility::NormalisedPath(newPath, true));
   SetModified(library);
 }
 
 ScriptFunction* ScriptLibraryEdits::CreateFunction(ScriptLibrary& library, std::string_view path, std::string_view name,
                                                    bool isPublic) {
   if (!CanEdit(library) || !WritableName(name) || ScriptLibraryText::FindFunction(library, name)) return nullptr;
-  auto function = std::make_shared<ScriptFunction>(&library, std::string(name), NormalisedPath(path, false), isPublic);
+  auto function = std::make_shared<ScriptFunction>(&library, std::string(name), ScriptUtility::NormalisedPath(path, false), isPublic);
   library.functions.push_back(function);
   if (const auto* entry = ScriptTypeRegister::FindNodeType("VeskScript.FunctionEntryScriptEvent", library.IsEditorLib());
       entry && entry->type)
@@ -380,7 +360,7 @@ void ScriptLibraryEdits::RenameFunction(ScriptLibrary& library, ScriptFunction& 
 
 void ScriptLibraryEdits::MoveFunction(ScriptLibrary& library, ScriptFunction& function, std::string_view newPath) {
   if (library.isReadOnly) return;
-  function.SetPath(NormalisedPath(newPath, true));
+  function.SetPath(ScriptUtility::NormalisedPath(newPath, true));
   SetModified(library);
 }
 

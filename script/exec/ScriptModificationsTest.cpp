@@ -16,7 +16,7 @@
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptModifications.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 

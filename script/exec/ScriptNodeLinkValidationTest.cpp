@@ -10,7 +10,7 @@
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptNodeValidationTest.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 #include "script/exec/ScriptUnknownNodes.h"
 
 namespace ValidationTest {

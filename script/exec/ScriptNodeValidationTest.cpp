@@ -15,7 +15,7 @@
 #include "script/document/ScriptReferences.h"
 #include "script/document/ScriptUtility.h"
 #include "script/exec/ScriptManager.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace ValidationTest {
 

@@ -93,20 +93,7 @@ std::string DefaultText(const InputPort& port, const Engine::Value& value) {
     if (Engine::Utf8::Utf16Length(*text) < 16) return *text;
     return Engine::Utf8::Substring(*text, 0, 13) + "...";
   }
-  if (const char16_t* c = value.TryGet<char16_t>()) {
-    switch (*c) {
-      case 0:
-        return "";
-      case u'\t':
-        return "\\t";
-      case u'\n':
-        return "\\n";
-      case u'\r':
-        return "\\r";
-      default:
-        return Engine::Utf8::Encode(*c);
-    }
-  }
+  if (const char16_t* c = value.TryGet<char16_t>()) return ScriptUtility::CharText(*c);
   if (value.Type() == &Engine::TypeOf<Engine::AnimationCurve>()) return "~";
   if (const int32_t* number = value.TryGet<int32_t>()) {
     if (port.GetAttribute<GameObjLayerAttribute>()) return Engine::LayerMask::LayerToName(*number);

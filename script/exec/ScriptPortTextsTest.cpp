@@ -14,7 +14,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptAttributes.h"
 #include "script/exec/ScriptModifications.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTest {
 

@@ -7,7 +7,7 @@
 #include "platform/device/Application.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDynamicPorts.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTunnelTest {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLimits.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 #include "script/exec/ScriptUnknownNodes.h"
 
 namespace VeskScript {

@@ -7,8 +7,10 @@ Every .h and .cpp file below the root is read; each quoted include that names a 
 (from the root, or from the including file's folder) must lie in the including file's folder or
 in one the matrix lets that folder use. A file in a folder the matrix does not know is an error
 too, so that a new folder gets its line. Folders whose files (tests left out) include each other
-round in a cycle are an error as well, even where the matrix lets them. See allowed.txt for the
-format.
+round in a cycle are an error as well, even where the matrix lets them, and so is an include from
+one family's folder into another's (`families <folder>: <shared folders>`: each folder just below
+<folder> is a family, and only the shared folders, the kit, may be used across them), whatever the
+matrix says. See allowed.txt for the format.
 """
 import argparse
 import os
@@ -27,6 +29,7 @@ class Matrix:
         self.ignored = []
         self.test_file_tokens = []
         self.test_file_rules = []  # (folder segments, tokens): what tests below the folder may use
+        self.family_rules = []  # (folder, shared tokens): the folders below are families
         with open(path, encoding='utf-8') as f:
             for number, raw in enumerate(f, 1):
                 line = raw.split('#', 1)[0].strip()
@@ -40,6 +43,9 @@ class Matrix:
                     self.ignored += [t.strip('/') for t in tokens]
                 elif head == 'test files':
                     self.test_file_tokens += tokens
+                elif head.startswith('families '):
+                    folder = head[len('families '):].strip().strip('/')
+                    self.family_rules.append((folder, tokens))
                 elif head.startswith('test files '):
                     folder = head[len('test files '):].strip().strip('/')
                     self.test_file_rules.append((folder.split('/'), tokens))
@@ -67,6 +73,26 @@ class Matrix:
             if segments[:len(pattern)] == pattern:
                 out += tokens
         return out
+
+    def across_families(self, here, there):
+        """The two families when folder `here` may not use folder `there`, or None."""
+        for folder, shared in self.family_rules:
+            prefix = folder + '/'
+            if not (here.startswith(prefix) and there.startswith(prefix)):
+                continue
+            source = here[len(prefix):].split('/')[0]
+            target = there[len(prefix):].split('/')[0]
+            if source == target or any(self._names(token, there) for token in shared):
+                continue
+            return prefix + source, prefix + target
+        return None
+
+    @staticmethod
+    def _names(token, folder):
+        """Whether `token` names `folder`: the folder itself or, without `=`, one below it."""
+        if token.startswith('='):
+            return folder == token[1:]
+        return folder == token or folder.startswith(token + '/')
 
     def unit(self, folder):
         """The folder of the matrix that `folder` (a path from the root) belongs to, or None."""
@@ -168,7 +194,11 @@ class Checker:
                     if not is_test and here != there:
                         edges.setdefault(here, {}).setdefault(there, (path, number, m.group(1)))
                     to = self.matrix.unit(os.path.dirname(target))
-                    if to is None or to not in allowed:
+                    families = self.matrix.across_families(here, there)
+                    if families:
+                        errors.append(f'{path}:{number}: includes "{m.group(1)}": the family {families[0]} '
+                                      f'may not use the family {families[1]}')
+                    elif to is None or to not in allowed:
                         errors.append(f'{path}:{number}: includes "{m.group(1)}": {unit} may not use {to}')
         errors += self.cycles(edges)
         return files, checked, errors

@@ -136,6 +136,80 @@ class CheckIncludesTest(unittest.TestCase):
                     self.assertEqual(code, 1)
                     self.assertIn(message, err.getvalue().splitlines())
 
+    def test_includes_across_families_fail_whatever_the_matrix_lets(self):
+        # The fixture's matrix with a kit shared by the activity families, and a line that would
+        # let one family use another.
+        matrix = os.path.join(self.root, 'families.txt')
+        with open(os.path.join(FIXTURES, 'allowed.txt'), encoding='utf-8') as f:
+            text = f.read()
+        with open(matrix, 'w', encoding='utf-8') as f:
+            f.write(text + 'families activities: activities/common\n'
+                           'activities/*/*: activities/common\n'
+                           'activities/stem/coding: activities/phonics/sound activities/phonics\n')
+        cases = [
+            # (file, added text, expected message or None when it passes)
+            ('activities/stem/coding/Coding.h', '#include "activities/phonics/sound/Sound.h"\n',
+             'activities/stem/coding/Coding.h:3: includes "activities/phonics/sound/Sound.h": '
+             'the family activities/stem may not use the family activities/phonics'),
+            # Tests too.
+            ('activities/stem/coding/CodingTest.cpp', '#include "activities/phonics/PhonicsShared.h"\n',
+             'activities/stem/coding/CodingTest.cpp:1: includes "activities/phonics/PhonicsShared.h": '
+             'the family activities/stem may not use the family activities/phonics'),
+            # The kit never stands on a family.
+            ('activities/common/drag/Drag.h', '#include "activities/stem/coding/Coding.h"\n',
+             'activities/common/drag/Drag.h:1: includes "activities/stem/coding/Coding.h": '
+             'the family activities/common may not use the family activities/stem'),
+            ('activities/stem/coding/Coding.cpp',
+             '#include "activities/common/Kit.h"\n#include "activities/common/drag/Kit.h"\n', None),
+            ('activities/phonics/rhyme/Rhyme.cpp', '#include "activities/phonics/PhonicsShared.h"\n', None),
+        ]
+        for path, text, message in cases:
+            with self.subTest(path=path):
+                self.fresh_copy()
+                self.add('activities/common/Kit.h', '#pragma once\n')
+                self.add('activities/common/drag/Kit.h', '#pragma once\n')
+                self.add(path, text)
+                with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()) as err:
+                    code = check_includes.main(['--root', self.root, '--matrix', matrix])
+                if message is None:
+                    self.assertEqual((code, err.getvalue()), (0, ''))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(message, err.getvalue().splitlines())
+
+    def test_the_activity_families_of_the_real_matrix_share_only_the_kit(self):
+        real = os.path.join(HERE, 'allowed.txt')
+        cases = [
+            # (file, added text, expected message or None when it passes)
+            ('activities/quiz_memory_sorting/sorting/Sort.h',
+             '#include "activities/counting/counting_frame/Frame.h"\n',
+             'activities/quiz_memory_sorting/sorting/Sort.h:1: includes "activities/counting/counting_frame/Frame.h": '
+             'the family activities/quiz_memory_sorting may not use the family activities/counting'),
+            ('activities/stem/addition_quiz/Quiz.h', '#include "activities/speaking/recorder/Old.h"\n',
+             'activities/stem/addition_quiz/Quiz.h:1: includes "activities/speaking/recorder/Old.h": '
+             'the family activities/stem may not use the family activities/speaking'),
+            ('activities/common/drag3d/Drag.h', '#include "activities/counting/counting_frame/Frame.h"\n',
+             'activities/common/drag3d/Drag.h:2: includes "activities/counting/counting_frame/Frame.h": '
+             'the family activities/common may not use the family activities/counting'),
+            ('activities/quiz_memory_sorting/sorting/Sort.h',
+             '#include "activities/common/drag3d/Drag.h"\n#include "activities/common/recorder/Record.h"\n', None),
+        ]
+        for path, text, message in cases:
+            with self.subTest(path=path, text=text):
+                self.root = tempfile.mkdtemp()
+                self.copies.append(self.root)
+                for name in ('activities/counting/counting_frame/Frame.h', 'activities/speaking/recorder/Old.h',
+                             'activities/common/drag3d/Drag.h', 'activities/common/recorder/Record.h'):
+                    self.add(name, '#pragma once\n')
+                self.add(path, text)
+                with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()) as err:
+                    code = check_includes.main(['--root', self.root, '--matrix', real])
+                if message is None:
+                    self.assertEqual((code, err.getvalue()), (0, ''))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(message, err.getvalue().splitlines())
+
     def test_a_bad_matrix_is_an_error(self):
         matrix = os.path.join(self.root, 'bad.txt')
         with open(matrix, 'w', encoding='utf-8') as f:

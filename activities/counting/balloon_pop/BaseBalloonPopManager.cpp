@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "activities/counting/balloon/BalloonLanes.h"
 #include "activities/counting/balloon/BalloonPopData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -12,7 +11,6 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
@@ -67,7 +65,7 @@ const Variant& VariantOf(BalloonPopKind kind) { return kVariants[static_cast<int
 }  // namespace
 
 BaseBalloonPopManager::BaseBalloonPopManager()
-    : ActivityManager(SoundBundlePath, "BaseBalloonPopManager") {}
+    : AbstractBalloonPopManager(SoundBundlePath, "BaseBalloonPopManager") {}
 
 std::optional<int> BaseBalloonPopManager::ItemIndex(BalloonPopKind kind, const std::string& keyword) {
   return VariantOf(kind).itemIndex(keyword);
@@ -82,22 +80,9 @@ std::string BaseBalloonPopManager::ElapsedText(int seconds) {
 }
 
 void BaseBalloonPopManager::Awake() {
-  RegisterInstance();
-  TakeExercise();
-  BindBack(BackRule{});
-  countIndicator = GetComponent<CountIndicator>();
+  AbstractBalloonPopManager::Awake();
   if (counter && counter->transform()->parent()) counter->transform()->parent()->gameObject()->SetActive(false);
   if (timer && timer->transform()->parent()) timer->transform()->parent()->gameObject()->SetActive(false);
-}
-
-void BaseBalloonPopManager::OnDestroy() {
-  SoundManager::AllStop();
-  ActivityManager::OnDestroy();
-}
-
-void BaseBalloonPopManager::OnLeaving() {
-  SoundManager::AllStop();
-  StopAllRoutines();
 }
 
 void BaseBalloonPopManager::Start() {
@@ -149,12 +134,7 @@ void BaseBalloonPopManager::Initialize() {
   all.insert(all.end(), info->DummyKeywords.begin(), info->DummyKeywords.end());
   for (int item : SetUpKeywords(all)) {
     if (!balloonTemplate) break;
-    auto* object = balloonTemplate->Instantiate(parents[0].Get());
-    auto* balloon = object->GetComponent<Balloon>();
-    if (!balloon) continue;
-    balloon->manager = this;
-    balloon->Init(item);
-    balloons.emplace_back(balloon);
+    AddBalloon(item);
   }
 }
 
@@ -189,37 +169,6 @@ const std::string& BaseBalloonPopManager::PopText(int index) const {
   static const std::string none;
   return index >= 0 && index < static_cast<int>(info->PopNumberLetter.size()) ? info->PopNumberLetter[index]
                                                                                 : none;
-}
-
-void BaseBalloonPopManager::PlaySoundForDataCollection(const std::string& sound, Action onComplete) {
-  EngineExtension::PlaySound(sound, SoundBundlePath, false, 1, std::move(onComplete));
-  ReportAudio(sound);
-}
-
-void BaseBalloonPopManager::PlaceUnder(Balloon* balloon, Engine::Transform* lane) {
-  auto* t = balloon->transform();
-  t->SetParent(lane, false);
-  t->SetLocalPosition({});
-  t->SetLocalRotation(Engine::Quaternion::identity());
-  t->SetLocalScale(Engine::Vector3::one());
-}
-
-Engine::Transform* BaseBalloonPopManager::GetRandomParent() {
-  int lane = BalloonLanes::NextLane(static_cast<int>(parents.size()), prevParentIndex);
-  prevParentIndex = lane;
-  return parents[lane].Get();
-}
-
-void BaseBalloonPopManager::BalloonReachedTop(Balloon* balloon) {
-  PlaceUnder(balloon, GetRandomParent());
-  balloon->ResetSpeed();
-  balloon->StopMove();
-  waitingBalloons.emplace_back(balloon);
-}
-
-void BaseBalloonPopManager::EnrollBalloonToWaitings(Balloon* balloon) {
-  PlaceUnder(balloon, GetRandomParent());
-  waitingBalloons.emplace_back(balloon);
 }
 
 Engine::Routine BaseBalloonPopManager::InGameFlow() {
@@ -268,7 +217,7 @@ Engine::Routine BaseBalloonPopManager::InGameFlow() {
   StartAffordance();
   CommonExtension::Shuffle(balloons);
   for (auto& balloon : balloons) EnrollBalloonToWaitings(balloon.Get());
-  co_await StartMoveIfShowingBalloonsLessThanLimit();
+  co_await StartMoveIfShowingBalloonsLessThanLimit(true);
   Finish();
 }
 
@@ -281,7 +230,6 @@ Engine::Routine BaseBalloonPopManager::TutorialStep(Balloon* balloon, std::strin
   Engine::WaitUntil tapped([this] { return clickedInTutorial; });
   co_await tapped;
   if (balloon->MyCollider()) balloon->MyCollider()->SetEnabled(false);
-  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
   HideTutorialHand();
   popDone_ = false;
   Engine::Ref<BaseBalloonPopManager> self = this;
@@ -321,49 +269,11 @@ Engine::Routine BaseBalloonPopManager::TutorialHandLoop() {
   }
 }
 
-void BaseBalloonPopManager::HideTutorialHand() {
-  if (!handObj) return;
-  if (auto* animator = handObj->GetComponent<Engine::Animator>()) {
-    auto state = animator->GetCurrentAnimatorStateInfo(0);
-    if (!state.IsName("init") && !state.IsName("touch_fade_out")) animator->SetTrigger("fadeout");
-  }
-  auto* hand = handObj->transform();
-  if (hand->parent()) hand->SetParent(hand->parent()->parent(), true);
-}
-
-Engine::Routine BaseBalloonPopManager::StartMoveIfShowingBalloonsLessThanLimit() {
-  auto done = [this] { return currentCount >= totalCount; };
-  for (;;) {
-    if (done()) co_return;
-    Engine::WaitUntil enoughWaiting(
-        [this, done] { return done() || static_cast<int>(waitingBalloons.size()) >= LimitOfWaitingBalloons; });
-    co_await enoughWaiting;
-    Engine::WaitUntil anyWaiting([this, done] { return done() || !waitingBalloons.empty(); });
-    co_await anyWaiting;
-    if (done()) co_return;
-    co_await Engine::WaitForSeconds(Engine::Random::Range(startMinTime, startMaxTime));
-    if (!waitingBalloons.empty()) {
-      Engine::Ref<Balloon> next = waitingBalloons.front();
-      waitingBalloons.erase(waitingBalloons.begin());
-      if (next) next->StartMove();
-    }
-  }
-}
-
 Engine::Routine BaseBalloonPopManager::Affordance() {
   for (;;) {
     co_await Engine::WaitForSeconds(5);
     PlaySoundForDataCollection(PopText(indexToPop));
   }
-}
-
-void BaseBalloonPopManager::StartAffordance() {
-  StopAffordance();
-  affordance_ = StartRoutine(Affordance());
-}
-
-void BaseBalloonPopManager::StopAffordance() {
-  if (affordance_.IsRunning()) StopRoutine(affordance_);
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
@@ -376,8 +286,7 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
   // A tap while a right pop is played out is wrong, and logged as wrong.
   bool right = index == indexToPop && !isPlayingCorrectSound;
   if (!right) {
-    EngineExtension::PlaySound(EngineExtension::GetRandom(info->WrongAnswerAudio), SoundBundlePath, false, 2);
-    balloon->Failed();
+    Wrong(balloon);
   } else {
     isPlayingCorrectSound = true;
     StopAffordance();
@@ -387,9 +296,7 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
       if (self) self->AfterCorrectPop();
     });
   }
-  Engine::Vector3 screen;
-  if (auto* camera = Engine::Camera::main()) screen = camera->WorldToScreenPoint(balloon->transform()->position());
-  LogRecord(BalloonPopData::Of(screen, PopText(index), right, PopText(indexToPop)));
+  LogRecord(BalloonPopData::Of(ScreenPoint(balloon), PopText(index), right, PopText(indexToPop)));
 }
 
 void BaseBalloonPopManager::Pop(Balloon* balloon, Action onComplete) {
@@ -445,14 +352,9 @@ void BaseBalloonPopManager::OnPopped(Action next) {
 }
 
 void BaseBalloonPopManager::Finish() {
-  SoundManager::AllStop();
-  StopAffordance();
-  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
   if (timer) timer->StopTimer();
-  if (backButton) backButton->gameObject()->SetActive(false);
   int elapsed = timer ? timer->CurrentTime() : 0;
-  SequenceManager::S_Outro(Texts{ElapsedText(elapsed)}, 1.0f);
-  isComplete = true;
+  EndPlay(Texts{ElapsedText(elapsed)});
 }
 
 }  // namespace ZentriExerciseBalloonPop

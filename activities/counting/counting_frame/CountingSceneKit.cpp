@@ -1,19 +1,15 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "engine/resources/Resources.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
-
-namespace Kit = Activities::SceneKit;
 
 void UseContentRows() {
   ContentRowLookup::Use<Orvane::MasterTableZentriCounting>("MasterTableZentriCounting",
@@ -22,24 +18,6 @@ void UseContentRows() {
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
   return ::Resources::Load<Engine::Sprite>("Pictures_zentri_counting/" + name);
-}
-
-Engine::Camera* MainCamera() {
-  DragHandler::EnsureLayers();
-  auto* object = Engine::GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->transform()->SetPosition({0, 0, -10});
-  object->AddComponent<Engine::AudioListener>();
-  return object->AddComponent<Engine::Camera>();
-}
-
-ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
-  auto* image = Kit::Image("Cursor", canvas, {}, {80, 80});
-  image->raycastTarget = false;
-  auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
-  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
-  image->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
-  return image->gameObject()->AddComponent<ZentriExerciseCommon::Cursor>();
 }
 
 std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,

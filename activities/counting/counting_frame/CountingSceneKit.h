@@ -1,15 +1,14 @@
 #pragma once
-// Builders of the counting scenes in code: the main camera looking into the 3D scene, the hint hand
-// on the screen canvas, character models (a picture, an animator and named bones) made from
-// templates by a character loader, touchable characters on the "Touch" layer, plain colliders as
-// drop targets, and the family's pictures.
+// Builders of the counting scenes in code: the kit's main camera and hint hand, character models
+// (a picture, an animator and named bones) made from templates by a character loader, touchable
+// characters on the "Touch" layer, plain colliders as drop targets, and the family's pictures.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/common/SceneKit.h"
-#include "activities/counting/counting_frame/CharacterTouchable.h"
-#include "activities/counting/counting_frame/Cursor.h"
+#include "activities/common/drag3d/CharacterTouchable.h"
+#include "activities/common/drag3d/DragSceneKit.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
@@ -21,12 +20,8 @@ namespace ZentriExerciseNumbers::CountingSceneKit {
 void UseContentRows();
 // "Pictures_zentri_counting/<name>".
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
-// "Main Camera" at (0, 0, -10) looking along +z, with the scene's audio listener; the layers
-// "Touch" and "Uppermost" named.
-Engine::Camera* MainCamera();
-// The hint hand ("Cursor") on `canvas`: an image and an animator with the integer "type" and the
-// triggers "fadein" and "fadeout".
-ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
+using Activities::DragSceneKit::HintHand;
+using Activities::DragSceneKit::MainCamera;
 // A model template: "<name>" with the picture, an animator (given its controller by the loader) and
 // one child per bone name.
 std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,

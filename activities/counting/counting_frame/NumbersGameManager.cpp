@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

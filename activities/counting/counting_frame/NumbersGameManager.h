@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/CharacterRegistry.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "records/detail/CountDataCollection.h"
 
@@ -17,7 +18,7 @@ namespace ZentriExerciseNumbers {
 
 class CharacterReferenceFinder;
 
-class NumbersGameManager : public Activities::ActivityBase {
+class NumbersGameManager : public Activities::ActivityBase, public CharacterRegistry {
  public:
   static constexpr const char* SoundBundlePath = "Sounds_zentri_counting";
   using Row = Orvane::MasterInfoZentriCounting;
@@ -51,7 +52,7 @@ class NumbersGameManager : public Activities::ActivityBase {
   void SetCollider(CharacterReferenceFinder* finder, bool enabled);
   void SetLayers(eLayer layer);
   // Registers a character unless it is tagged "Player".
-  void AddToRefs(CharacterReferenceFinder* finder);
+  void AddToRefs(CharacterReferenceFinder* finder) override;
 
   void StartRecording() const;
   void StopRecording(bool isCorrect) const;

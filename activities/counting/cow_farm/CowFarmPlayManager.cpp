@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/SceneTweens.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/cow_farm/CowFarmManager.h"
 #include "activities/counting/cow_farm/CowFarmPlayManager.h"
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/cow_farm/CowFarmManager.h"
 #include "activities/counting/cow_farm/CowFarmPlayManager.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"

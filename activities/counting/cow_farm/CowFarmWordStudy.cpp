@@ -1,6 +1,6 @@
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"
 
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/counting/counting_frame/CharacterTouchable.h"
+#include "activities/common/drag3d/CharacterTouchable.h"
 #include "activities/counting/counting_frame/Path.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/Tween.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/dino_bus/Bus.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/dino_bus/Bus.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"

@@ -6,7 +6,7 @@
 // comes before any drag; the hand shows only to a first-time player.
 #include <vector>
 
-#include "activities/counting/counting_frame/Cursor.h"
+#include "activities/common/drag3d/Cursor.h"
 #include "activities/counting/counting_frame/NumbersGameManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/runtime/Math.h"

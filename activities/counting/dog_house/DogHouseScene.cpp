@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "activities/counting/dog_house/DogHouse_GameManager.h"
 #include "platform/anim/AnimationClip.h"

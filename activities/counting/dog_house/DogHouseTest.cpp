@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "activities/counting/dog_house/DogHouse_GameManager.h"

@@ -1,7 +1,7 @@
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 
-#include "activities/counting/counting_frame/DragHandler.h"
-#include "activities/counting/counting_frame/ShadowSwitch.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "activities/common/drag3d/ShadowSwitch.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"

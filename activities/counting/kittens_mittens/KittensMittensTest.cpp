@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"

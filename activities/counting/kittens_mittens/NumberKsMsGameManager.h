@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/counting/counting_frame/Cursor.h"
-#include "activities/counting/counting_frame/StaticEvent.h"
+#include "activities/common/drag3d/Cursor.h"
+#include "activities/common/drag3d/StaticEvent.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/FontAsset.h"

@@ -1,6 +1,6 @@
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
 
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/SceneTweens.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"

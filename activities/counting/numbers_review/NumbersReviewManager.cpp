@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "activities/counting/balloon/BalloonLanes.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -11,7 +10,6 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
@@ -22,23 +20,9 @@ namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 }  // namespace
 
-NumbersReviewManager::NumbersReviewManager() : ActivityManager(SoundBundlePath, "NumbersReviewManager") {}
-
-void NumbersReviewManager::Awake() {
-  RegisterInstance();
-  TakeExercise();
-  BindBack(BackRule{});
-  countIndicator = GetComponent<CountIndicator>();
-}
-
-void NumbersReviewManager::OnDestroy() {
-  SoundManager::AllStop();
-  ActivityManager::OnDestroy();
-}
-
-void NumbersReviewManager::OnLeaving() {
-  SoundManager::AllStop();
-  StopAllRoutines();
+NumbersReviewManager::NumbersReviewManager()
+    : AbstractBalloonPopManager(SoundBundlePath, "NumbersReviewManager") {
+  LimitOfWaitingBalloons = 5;
 }
 
 void NumbersReviewManager::Start() {
@@ -68,45 +52,8 @@ void NumbersReviewManager::Initialize() {
   // Without the root object the tutorial always runs.
   isCleared = LessonRoot::Present() && !launch().tutorial;
   currentCount = 0;
-  for (int item = 0; item < COUNT && balloonTemplate; ++item) {
-    auto* balloon = balloonTemplate->Instantiate(parents[0].Get())->GetComponent<Balloon>();
-    if (!balloon) continue;
-    balloon->manager = this;
-    balloon->Init(item);
-    balloons.emplace_back(balloon);
-  }
+  for (int item = 0; item < COUNT && balloonTemplate; ++item) AddBalloon(item);
   CommonExtension::Shuffle(balloons);
-}
-
-void NumbersReviewManager::SayOnChannel1(const std::string& sound, Action onComplete) {
-  ReportAudio(sound);
-  EngineExtension::PlaySound(sound, SoundBundlePath, false, 1, std::move(onComplete));
-}
-
-void NumbersReviewManager::PlaceUnder(Balloon* balloon, Engine::Transform* lane) {
-  auto* t = balloon->transform();
-  t->SetParent(lane, false);
-  t->SetLocalPosition({});
-  t->SetLocalRotation(Engine::Quaternion::identity());
-  t->SetLocalScale(Engine::Vector3::one());
-}
-
-Engine::Transform* NumbersReviewManager::GetRandomParent() {
-  int lane = BalloonLanes::NextLane(static_cast<int>(parents.size()), prevParentIndex);
-  prevParentIndex = lane;
-  return parents[lane].Get();
-}
-
-void NumbersReviewManager::BalloonReachedTop(Balloon* balloon) {
-  PlaceUnder(balloon, GetRandomParent());
-  balloon->ResetSpeed();
-  balloon->StopMove();
-  waitingBalloons.emplace_back(balloon);
-}
-
-void NumbersReviewManager::EnrollBalloonToWaitings(Balloon* balloon) {
-  PlaceUnder(balloon, GetRandomParent());
-  waitingBalloons.emplace_back(balloon);
 }
 
 Engine::Routine NumbersReviewManager::InGameFlow() {
@@ -124,6 +71,8 @@ Engine::Routine NumbersReviewManager::InGameFlow() {
     Engine::WaitUntil tapped([this] { return clickedInTutorial; });
     co_await tapped;
     HideTutorialHand();
+    // A new hand is made for each tutorial, so this one goes.
+    if (handObj) Engine::Destroy(handObj.Get(), 2);
     popDone_ = false;
     Engine::Ref<NumbersReviewManager> self = this;
     Pop(tutorial, [self] {
@@ -136,11 +85,11 @@ Engine::Routine NumbersReviewManager::InGameFlow() {
   }
   if (countIndicator) co_await countIndicator->StartCount(TextOf(info->StartSignalAudio));
   EngineExtension::PlaySound(TextOf(info->Bgm), SoundBundlePath, true, 0);
-  SayOnChannel1(info->PopNumberLetter[currentCount]);
+  PlaySoundForDataCollection(info->PopNumberLetter[currentCount]);
   StartAffordance();
   for (auto& balloon : balloons) EnrollBalloonToWaitings(balloon.Get());
-  co_await StartMoveIfShowingBalloonsLessThanLimit();
-  Finish();
+  co_await StartMoveIfShowingBalloonsLessThanLimit(false);
+  EndPlay(std::nullopt);
 }
 
 void NumbersReviewManager::ShowTutorialHand(Balloon* balloon) {
@@ -168,50 +117,14 @@ Engine::Routine NumbersReviewManager::TutorialHandLoop() {
   }
 }
 
-void NumbersReviewManager::HideTutorialHand() {
-  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
-  if (!handObj) return;
-  if (auto* animator = handObj->GetComponent<Engine::Animator>()) {
-    auto state = animator->GetCurrentAnimatorStateInfo(0);
-    if (!state.IsName("init") && !state.IsName("touch_fade_out")) animator->SetTrigger("fadeout");
-  }
-  auto* hand = handObj->transform();
-  if (hand->parent()) hand->SetParent(hand->parent()->parent(), true);
-  Engine::Destroy(handObj.Get(), 2);
-}
-
-Engine::Routine NumbersReviewManager::StartMoveIfShowingBalloonsLessThanLimit() {
-  for (;;) {
-    if (currentCount > COUNT - 1) co_return;
-    Engine::WaitUntil enoughWaiting(
-        [this] { return static_cast<int>(waitingBalloons.size()) >= LimitOfWaitingBalloons; });
-    co_await enoughWaiting;
-    co_await Engine::WaitForSeconds(Engine::Random::Range(startMinTime, startMaxTime));
-    if (!waitingBalloons.empty()) {
-      Engine::Ref<Balloon> next = waitingBalloons.front();
-      waitingBalloons.erase(waitingBalloons.begin());
-      if (next) next->StartMove();
-    }
-  }
-}
-
 Engine::Routine NumbersReviewManager::Affordance() {
   for (;;) {
     co_await Engine::WaitForSeconds(5);
     auto ended = std::make_shared<bool>(false);
-    SayOnChannel1(info->PopNumberLetter[currentCount], [ended] { *ended = true; });
+    PlaySoundForDataCollection(info->PopNumberLetter[currentCount], [ended] { *ended = true; });
     Engine::WaitUntil promptEnded([ended] { return *ended; });
     co_await promptEnded;
   }
-}
-
-void NumbersReviewManager::StartAffordance() {
-  StopAffordance();
-  affordance_ = StartRoutine(Affordance());
-}
-
-void NumbersReviewManager::StopAffordance() {
-  if (affordance_.IsRunning()) StopRoutine(affordance_);
 }
 
 void NumbersReviewManager::OnClickBalloon(Balloon* balloon) {
@@ -223,8 +136,7 @@ void NumbersReviewManager::OnClickBalloon(Balloon* balloon) {
   if (currentCount >= COUNT) return;
   bool right = balloon->NumberIndex() == currentCount && !isPlayingCorrectSound;
   if (!right) {
-    EngineExtension::PlaySound(EngineExtension::GetRandom(info->WrongAnswerAudio), SoundBundlePath, false, 2);
-    balloon->Failed();
+    Wrong(balloon);
   } else {
     isPlayingCorrectSound = true;
     StopAffordance();
@@ -235,11 +147,9 @@ void NumbersReviewManager::OnClickBalloon(Balloon* balloon) {
   }
   NumbersReviewData data;
   data.questionInfo = currentCount + 1;
-  if (auto* camera = Engine::Camera::main()) {
-    Engine::Vector3 screen = camera->WorldToScreenPoint(balloon->transform()->position());
-    data.coordinate.x = std::nearbyint(screen.x);
-    data.coordinate.y = std::nearbyint(screen.y);
-  }
+  Engine::Vector3 screen = ScreenPoint(balloon);
+  data.coordinate.x = std::nearbyint(screen.x);
+  data.coordinate.y = std::nearbyint(screen.y);
   data.answer = std::to_string(balloon->NumberIndex() + 1);
   data.isCorrect = balloon->NumberIndex() == currentCount;
   LogRecord(data);
@@ -270,25 +180,16 @@ void NumbersReviewManager::AfterCorrectPop() {
     self->currentCount += 1;
     if (self->currentCount < COUNT) self->StartAffordance();
   };
-  SayOnChannel1(info->NumberLetter[currentCount], [self, next] {
+  PlaySoundForDataCollection(info->NumberLetter[currentCount], [self, next] {
     if (!self) return;
     if (self->currentCount + 1 < COUNT) {
       EngineExtension::WaitForSeconds(self.Get(), 0.5f, [self, next] {
-        if (self) self->SayOnChannel1(self->info->PopNumberLetter[self->currentCount + 1], next);
+        if (self) self->PlaySoundForDataCollection(self->info->PopNumberLetter[self->currentCount + 1], next);
       });
     } else {
       next();
     }
   });
-}
-
-void NumbersReviewManager::Finish() {
-  SoundManager::AllStop();
-  StopAffordance();
-  if (handLoop_.IsRunning()) StopRoutine(handLoop_);
-  if (backButton) backButton->gameObject()->SetActive(false);
-  SequenceManager::S_Outro(std::nullopt, 1.0f);
-  isComplete = true;
 }
 
 }  // namespace ZentriExerciseBalloonPop

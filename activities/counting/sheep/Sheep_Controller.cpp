@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/CharacterTouchable.h"
-#include "activities/counting/counting_frame/DragHandler.h"
-#include "activities/counting/counting_frame/ScalingWhenDrag.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterTouchable.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "activities/common/drag3d/ScalingWhenDrag.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Random.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "activities/counting/counting_frame/Blinker.h"
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/Blinker.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/Tween.h"

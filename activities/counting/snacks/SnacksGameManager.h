@@ -6,7 +6,7 @@
 // first press on the first snack (its name spoken) comes before any drag.
 #include <vector>
 
-#include "activities/counting/counting_frame/Cursor.h"
+#include "activities/common/drag3d/Cursor.h"
 #include "activities/counting/counting_frame/NumbersGameManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/anim/Animator.h"

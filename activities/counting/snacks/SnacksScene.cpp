@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "activities/counting/counting_frame/Blinker.h"
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/Blinker.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/snacks/SnacksGameManager.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
 #include "activities/counting/snacks/SnacksGameManager.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "appbase/state/PlayState.h"

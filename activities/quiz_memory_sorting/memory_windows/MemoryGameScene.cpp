@@ -3,12 +3,12 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/recorder/RecordButton.h"
 #include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
-#include "activities/speaking/recorder/RecordButton.h"
 #include "engine/widgets/Theme.h"
-#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Exercise_MemoryGame {

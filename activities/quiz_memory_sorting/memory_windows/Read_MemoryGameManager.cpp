@@ -17,35 +17,13 @@
 
 namespace Exercise_MemoryGame {
 
-namespace {
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-}  // namespace
-
 void Read_MemoryGameManager::Awake() {
   RegisterInstance();
   BindBack({SceneLevel::Read_MemoryGame, false, true});
 }
 
-void Read_MemoryGameManager::Start() {
-  InitializeData();
-  if (refused() || !memoryGameInfo) return;
-  const Row& r = *memoryGameInfo;
-  StartSequence(SequenceManager::CharacterIndex::tamsin, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(GameTask()); });
-}
-
 void Read_MemoryGameManager::InitializeData() {
-  TakeExercise();
-  memoryGameInfo = Orvane::MasterTableCommonMemoryGame::GetInfo(exerciseID);
-  if (!memoryGameInfo) {
-    Debug::LogErrorFormat("not found MasterTableSoundMemoryGame : [{0}]", exerciseID);
-    Require(false, "row exists");
-    return;
-  }
-  if (!CheckRow()) return;
+  if (!LoadRow()) return;
   const Row& r = *memoryGameInfo;
   read_MemoryGameItems.clear();
   for (int i = 0; i < static_cast<int>(r.Keyword.size()); ++i)
@@ -64,11 +42,8 @@ bool Read_MemoryGameManager::CheckRow() {
   // The layouts hold 10 to 12 pairs; other counts leave windows without a pair or pairs without windows.
   need(r.Sets >= 10 && r.Sets <= 12, "10 to 12 sets");
   need(static_cast<int>(r.Keyword.size()) == r.Sets, "a keyword per set");
-  need(r.Img.size() == r.Keyword.size() && r.KeywordAudio.size() == r.Keyword.size(),
-       "keyword lists of equal length");
   need(r.SoundEffect.size() >= 3, "three effect sounds");
-  need(!Txt(r.GuidanceAudio).empty(), "an instruction");
-  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  CheckSharedColumns(need);
   need(read_MemoryGameWindowItems.size() == 24 &&
            std::all_of(read_MemoryGameWindowItems.begin(), read_MemoryGameWindowItems.end(),
                        [](auto& w) { return w; }) &&
@@ -123,28 +98,6 @@ void Read_MemoryGameManager::SetLock(bool lock) {
 
 bool Read_MemoryGameManager::IsClear() const {
   return std::all_of(currentWindowItems.begin(), currentWindowItems.end(), [](auto* w) { return w->IsOpen(); });
-}
-
-bool Read_MemoryGameManager::IsSuccess() const {
-  return selectItems.size() == 2 && selectItems[0]->Keyword() == selectItems[1]->Keyword();
-}
-
-bool Read_MemoryGameManager::Touching() { return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0); }
-
-void Read_MemoryGameManager::OnClickWindowItem(Exercise_MemoryGameWindowItem* item) {
-  if (!item || item->IsOpen() || isLock_ || selectItems.size() >= 2) return;
-  item->OpenWindow();
-  selectItems.push_back(item);
-  isLock_ = true;
-  item->SetSelect(true);
-  Engine::Ref<Read_MemoryGameManager> self = this;
-  PlayEffect(0, [self] {
-    if (!self) return;
-    self->isLock_ = false;
-    if (self->selectItems.size() != 2) return;
-    self->SendDataCollectionData();
-    self->StartRoutine(self->IsSuccess() ? self->SuccessTask() : self->FailTask());
-  });
 }
 
 Engine::Routine Read_MemoryGameManager::SuccessTask() {
@@ -212,14 +165,6 @@ Engine::Routine Read_MemoryGameManager::NextPlayTask() {
   co_await Engine::NextFrame();
 }
 
-Engine::Routine Read_MemoryGameManager::FinishTask() {
-  Debug::Log("FinishTask");
-  finished_ = true;
-  if (backButton) backButton->gameObject()->SetActive(false);
-  SequenceManager::S_Outro(std::nullopt, 1.0f);
-  co_await Engine::NextFrame();
-}
-
 Engine::Routine Read_MemoryGameManager::GameTask() {
   while (isTutorial) co_await TutorialTask();
   EngineExtension::PlaySound(Txt(memoryGameInfo->SoundBG), soundBundleName, true, 1);
@@ -251,61 +196,13 @@ Engine::Routine Read_MemoryGameManager::TutorialTask() {
   SetLock(false);
 }
 
-Engine::Routine Read_MemoryGameManager::IndicatorTask() {
-  float idle = 0;
-  while (!IsClear()) {
-    if (Touching()) {
-      idle = 0;
-    } else if (!isLock_) {
-      idle += Engine::Time::deltaTime();
-      if (idle >= indicatorDelayTime) {
-        idle = 0;
-        for (auto* w : currentWindowItems)
-          if (!w->IsOpen()) w->PlayScaleAni(cardScaleValue, cardScaleDuration);
-        if (guideVoiceCount > 0) {
-          PlayGuidSound();
-          --guideVoiceCount;
-        }
-      }
-    }
-    co_await Engine::NextFrame();
-  }
-}
-
-void Read_MemoryGameManager::PlayGuidSound(std::function<void()> onComplete) {
-  EngineExtension::PlayOneShotSound(Txt(memoryGameInfo->GuidanceAudio), soundBundleName, 1, std::move(onComplete));
-  CommonDataCollectionManager::AudioPlayed(Txt(memoryGameInfo->GuidanceSentence));
-}
-
-void Read_MemoryGameManager::PlayEffect(int index, std::function<void()> onComplete) {
-  EngineExtension::PlayOneShotSound(memoryGameInfo->SoundEffect[index], soundBundleName, 1, std::move(onComplete));
-}
-
-void Read_MemoryGameManager::ShowTutorialHand(Engine::Vector3 position) {
-  if (!handAnimator) return;
-  handAnimator->gameObject()->SetActive(true);
-  handAnimator->transform()->SetPosition(position);
-  handAnimator->SetInteger("type", 0);
-  handAnimator->SetTrigger("fadein");
-}
-
-void Read_MemoryGameManager::HideTutorialHand() {
-  if (!handAnimator) return;
-  handAnimator->SetTrigger("fadeout");
-  Engine::Ref<Engine::Animator> hand = handAnimator;
-  EngineExtension::WaitForSeconds(this, 1.0f, [hand] {
-    if (hand) hand->gameObject()->SetActive(false);
-  });
+void Read_MemoryGameManager::PromptWindows() {
+  for (auto* w : currentWindowItems)
+    if (!w->IsOpen()) w->PlayScaleAni(cardScaleValue, cardScaleDuration);
 }
 
 void Read_MemoryGameManager::SendDataCollectionData() {
-  dataCollectionData.cardMatched.clear();
-  dataCollectionData.matchType.clear();
-  for (auto* w : selectItems) {
-    dataCollectionData.cardMatched.push_back(w->posIndex);
-    dataCollectionData.matchType.push_back(w->IsImageType() ? "image" : "word");
-  }
-  dataCollectionData.isCorrect = IsSuccess();
+  FillMatchData(dataCollectionData);
   dataCollectionData.stepCompleted = isNextPlay ? 2 : 1;
   LogRecord(dataCollectionData);
 }

@@ -7,9 +7,9 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"

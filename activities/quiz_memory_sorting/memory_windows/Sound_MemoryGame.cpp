@@ -18,10 +18,6 @@
 namespace Exercise_MemoryGame {
 
 namespace {
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
 std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
   auto sprite = Resources::Load<Engine::Sprite>(path);
   if (!sprite) Debug::LogError("*** LoadSprite Error *** " + path);
@@ -174,23 +170,8 @@ void Sound_MemoryGameManager::Awake() {
   BindBack({SceneLevel::Sound_MemoryGame, false, true});
 }
 
-void Sound_MemoryGameManager::Start() {
-  InitializeData();
-  if (refused() || !memoryGameInfo) return;
-  const Row& r = *memoryGameInfo;
-  StartSequence(SequenceManager::CharacterIndex::tamsin, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(GameTask()); });
-}
-
 void Sound_MemoryGameManager::InitializeData() {
-  TakeExercise();
-  memoryGameInfo = Orvane::MasterTableCommonMemoryGame::GetInfo(exerciseID);
-  if (!memoryGameInfo) {
-    Debug::LogErrorFormat("not found MasterTableSoundMemoryGame : [{0}]", exerciseID);
-    Require(false, "row exists");
-    return;
-  }
-  if (!CheckRow()) return;
+  if (!LoadRow()) return;
   const Row& r = *memoryGameInfo;
   sound_MemoryGameItems.clear();
   for (int i = 0; i < static_cast<int>(r.Keyword.size()); ++i)
@@ -207,11 +188,8 @@ bool Sound_MemoryGameManager::CheckRow() {
   need(sound_MemoryGameWindowItems.size() == 2 * r.Keyword.size() && !r.Keyword.empty(),
        "two windows per keyword");
   need(r.Sets == static_cast<int>(r.Keyword.size()), "a set per keyword");
-  need(r.Img.size() == r.Keyword.size() && r.KeywordAudio.size() == r.Keyword.size(),
-       "keyword lists of equal length");
   need(r.SoundEffect.size() >= 2, "two effect sounds");
-  need(!Txt(r.GuidanceAudio).empty(), "an instruction");
-  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  CheckSharedColumns(need);
   need(std::all_of(sound_MemoryGameWindowItems.begin(), sound_MemoryGameWindowItems.end(),
                    [](auto& w) { return w; }),
        "the pieces of the scene");
@@ -248,30 +226,6 @@ void Sound_MemoryGameManager::SetLock(bool lock) {
 bool Sound_MemoryGameManager::IsClear() const {
   return std::all_of(sound_MemoryGameWindowItems.begin(), sound_MemoryGameWindowItems.end(),
                      [](auto& w) { return !w || w->IsOpen(); });
-}
-
-bool Sound_MemoryGameManager::IsSuccess() const {
-  return selectItems.size() == 2 && selectItems[0]->Keyword() == selectItems[1]->Keyword();
-}
-
-bool Sound_MemoryGameManager::Touching() {
-  return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0);
-}
-
-void Sound_MemoryGameManager::OnClickWindowItem(Sound_MemoryGameWindowItem* item) {
-  if (!item || item->IsOpen() || isLock_ || selectItems.size() >= 2) return;
-  item->OpenWindow();
-  selectItems.push_back(item);
-  isLock_ = true;
-  item->SetSelect(true);
-  Engine::Ref<Sound_MemoryGameManager> self = this;
-  PlayOpenWindowSound([self] {
-    if (!self) return;
-    self->isLock_ = false;
-    if (self->selectItems.size() != 2) return;
-    self->SendDataCollectionData();
-    self->StartRoutine(self->IsSuccess() ? self->SuccessTask() : self->FailTask());
-  });
 }
 
 Engine::Routine Sound_MemoryGameManager::SuccessTask() {
@@ -313,14 +267,6 @@ Engine::Routine Sound_MemoryGameManager::FailTask() {
   SetLock(false);
 }
 
-Engine::Routine Sound_MemoryGameManager::FinishTask() {
-  Debug::Log("FinishTask");
-  finished_ = true;
-  if (backButton) backButton->gameObject()->SetActive(false);
-  SequenceManager::S_Outro(std::nullopt, 1.0f);
-  co_await Engine::NextFrame();
-}
-
 Engine::Routine Sound_MemoryGameManager::GameTask() {
   EngineExtension::PlaySound(Txt(memoryGameInfo->SoundBG), soundBundleName, true, 1);
   PlayGuidSound();
@@ -355,66 +301,13 @@ Engine::Routine Sound_MemoryGameManager::TutorialTask() {
   SetLock(false);
 }
 
-Engine::Routine Sound_MemoryGameManager::IndicatorTask() {
-  float idle = 0;
-  while (!IsClear()) {
-    if (Touching()) {
-      idle = 0;
-    } else if (!isLock_) {
-      idle += Engine::Time::deltaTime();
-      if (idle >= indicatorDelayTime) {
-        idle = 0;
-        for (auto& w : sound_MemoryGameWindowItems)
-          if (w && !w->IsOpen()) w->PlayAffodence();
-        if (guideVoiceCount > 0) {
-          PlayGuidSound();
-          --guideVoiceCount;
-        }
-      }
-    }
-    co_await Engine::NextFrame();
-  }
-}
-
-void Sound_MemoryGameManager::PlayGuidSound() {
-  EngineExtension::PlayOneShotSound(Txt(memoryGameInfo->GuidanceAudio), soundBundleName, 1);
-  CommonDataCollectionManager::AudioPlayed(Txt(memoryGameInfo->GuidanceSentence));
-}
-
-void Sound_MemoryGameManager::PlayOpenWindowSound(std::function<void()> onComplete) {
-  EngineExtension::PlayOneShotSound(memoryGameInfo->SoundEffect[0], soundBundleName, 1,
-                                    std::move(onComplete));
-}
-
-void Sound_MemoryGameManager::PlayCloseWindowSound() {
-  EngineExtension::PlayOneShotSound(memoryGameInfo->SoundEffect[1], soundBundleName, 1);
-}
-
-void Sound_MemoryGameManager::ShowTutorialHand(Engine::Vector3 position) {
-  if (!handAnimator) return;
-  handAnimator->gameObject()->SetActive(true);
-  handAnimator->transform()->SetPosition(position);
-  handAnimator->SetInteger("type", 0);
-  handAnimator->SetTrigger("fadein");
-}
-
-void Sound_MemoryGameManager::HideTutorialHand() {
-  if (!handAnimator) return;
-  handAnimator->SetTrigger("fadeout");
-  Engine::Ref<Engine::Animator> hand = handAnimator;
-  EngineExtension::WaitForSeconds(this, 1.0f, [hand] {
-    if (hand) hand->gameObject()->SetActive(false);
-  });
+void Sound_MemoryGameManager::PromptWindows() {
+  for (auto& w : sound_MemoryGameWindowItems)
+    if (w && !w->IsOpen()) w->PlayAffodence();
 }
 
 void Sound_MemoryGameManager::SendDataCollectionData() {
-  dataCollectionData.cardMatched.clear();
-  dataCollectionData.matchType.clear();
-  for (auto* w : selectItems) {
-    dataCollectionData.cardMatched.push_back(w->posIndex);
-    dataCollectionData.matchType.push_back(w->IsImageType() ? "image" : "word");
-  }
-  dataCollectionData.isCorrect = IsSuccess();
+  FillMatchData(dataCollectionData);
   LogRecord(dataCollectionData);
 }
 

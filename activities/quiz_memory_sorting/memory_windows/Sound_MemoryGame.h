@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "activities/common/ActivityBase.h"
+#include "activities/common/recorder/RecordManager.h"
+#include "activities/quiz_memory_sorting/memory_windows/MemoryGameManagerBase.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameParts.h"
-#include "activities/speaking/recorder/RecordManager.h"
 #include "engine/widgets/CountingUI.h"
 #include "masterdata/common/CommonContentTables.h"
 #include "platform/anim/Animator.h"
@@ -81,10 +81,9 @@ class Sound_MemoryGamePopup : public Engine::MonoBehaviour {
   void Hide();
 };
 
-class Sound_MemoryGameManager : public Activities::ActivityManager<Sound_MemoryGameManager> {
+class Sound_MemoryGameManager
+    : public MemoryGameManagerBase<Sound_MemoryGameManager, Sound_MemoryGameWindowItem> {
  public:
-  using Row = Orvane::MasterInfoCommonMemoryGame;
-  static constexpr const char* soundBundleName = "Sounds_memory_game";
   static constexpr const char* picturePrefix = "s_memory_game_";
 
   struct MemoryGameDataCollectionData {
@@ -95,57 +94,38 @@ class Sound_MemoryGameManager : public Activities::ActivityManager<Sound_MemoryG
     VESK_RECORD(MemoryGameDataCollectionData, randomInfo, matchType, cardMatched, isCorrect)
   };
 
-  Sound_MemoryGameManager() : ActivityManager(soundBundleName, kSoundSceneName) {}
+  Sound_MemoryGameManager() : MemoryGameManagerBase(kSoundSceneName) {}
 
   // Set in the scene.
   std::vector<Engine::Ref<Sound_MemoryGameWindowItem>> sound_MemoryGameWindowItems;
   Engine::Ref<GaugeCountCountingUI> gaugeCountCountingUI;
   Engine::Ref<Sound_MemoryGamePopup> sound_MemoryGamePopup;
   Engine::Ref<Speaking::RecordManager> recordButton;
-  Engine::Ref<Engine::Animator> handAnimator;
-  int guideVoiceCount = 3;
-  float indicatorDelayTime = 10;
   // Canvas units under a window where the tutorial hand points.
   float handDrop = 50;
 
-  bool isTutorial = true;
-  std::shared_ptr<const Row> memoryGameInfo;
   std::vector<Exercise_MemoryGameItem> sound_MemoryGameItems;
-  std::vector<Sound_MemoryGameWindowItem*> selectItems;
   MemoryGameDataCollectionData dataCollectionData;
 
-  bool IsLock() const { return isLock_; }
   void SetLock(bool lock);
   bool IsClear() const;
-  bool IsSuccess() const;
-  bool finished() const { return finished_; }
 
   void InitializeData();
   void InitWindow();
-  void OnClickWindowItem(Sound_MemoryGameWindowItem* item);
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
+  friend MemoryGameManagerBase;
+
   bool CheckRow();
+  void PromptWindows();
   Engine::Routine GameTask();
   Engine::Routine TutorialTask();
-  Engine::Routine IndicatorTask();
   Engine::Routine SuccessTask();
   Engine::Routine FailTask();
-  Engine::Routine FinishTask();
-  void PlayGuidSound();
-  void PlayOpenWindowSound(std::function<void()> onComplete);
-  void PlayCloseWindowSound();
-  void ShowTutorialHand(Engine::Vector3 position);
-  void HideTutorialHand();
   void SendDataCollectionData();
-  static bool Touching();
-
-  bool isLock_ = false;
-  bool finished_ = false;
 };
 
 }  // namespace Exercise_MemoryGame

@@ -13,7 +13,6 @@
 namespace PhotoQuiz {
 
 namespace {
-bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 PhotoQuizGameManager* Game() { return PhotoQuizGameManager::Instance(); }
 }  // namespace
 
@@ -67,11 +66,6 @@ std::shared_ptr<Engine::Sprite> PhotoQuizPage::GetPageSprite(int index) const {
   return game ? game->GetPageSprite(index) : nullptr;
 }
 
-void PhotoQuizPage::SetQuizImgae(int slot, std::shared_ptr<Engine::Sprite> picture) {
-  if (slot < 0 || slot > 1 || !Shown(pageImage[slot].Get())) return;
-  pageImage[slot]->SetSprite(std::move(picture));
-}
-
 void PhotoQuizPage::SetQuizText(int slot, const std::string& text) {
   if (slot < 0 || slot > 1 || !pageText[slot]) return;
   pageText[slot]->SetText(text);
@@ -82,18 +76,6 @@ Engine::Transform* PhotoQuizPage::GetAnswerPos(int slot) const {
   if (slot < 0 || slot > 1 || !pages[slot] || !pages[slot]->activeSelf()) return nullptr;
   auto* t = pages[slot]->transform();
   return t->childCount() > 0 ? t->GetChild(0) : nullptr;
-}
-
-void PhotoQuizPage::SetMask(bool shown, int slot) {
-  if (slot >= 0 && slot < 2 && pageMask[slot]) pageMask[slot]->SetActive(shown);
-}
-
-bool PhotoQuizPage::ObjectActive(int slot) const {
-  return slot >= 0 && slot < 2 && pageMask[slot] && pageMask[slot]->activeSelf();
-}
-
-std::string PhotoQuizPage::GetText(int slot) const {
-  return slot >= 0 && slot < 2 && pageText[slot] ? pageText[slot]->text() : std::string();
 }
 
 void PhotoQuizPage::ChangeTextColor(int slot) {
@@ -115,15 +97,6 @@ Engine::Routine PhotoQuizPage::SideFlash(int slot) {
 
 void PhotoQuizPage::ClickButton(int button) {
   if (auto* game = Game()) game->CheckAndPlayAnswer(button + buttonTemp);
-}
-
-void PhotoQuizPage::Awake() {
-  Engine::Ref<PhotoQuizPage> self = this;
-  for (int slot = 0; slot < 2; ++slot)
-    if (buttons[slot])
-      buttons[slot]->onClick.AddListener([self, slot] {
-        if (self) self->ClickButton(slot);
-      });
 }
 
 // ---- photo ----
@@ -149,20 +122,12 @@ void PhotoQuizPhoto::Awake() {
   };
 }
 
-Engine::Vector3 PhotoQuizPhoto::HomePosition() const {
-  auto* slot = transform()->parent();
-  if (!slot) return transform()->position();
-  return slot->parent() ? slot->parent()->position() : slot->position();
-}
-
 void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword,
                               std::shared_ptr<Engine::Sprite> picture) {
   answer_ = right;
   keyword_ = keyword;
   if (auto* image = GetComponent<Engine::Image>()) image->SetSprite(std::move(picture));
-  goalRotation = {18, 0, 0};
-  nowRotation = transform()->eulerAngles();
-  if (nowRotation.z > 270) nowRotation.z -= 360;
+  PrepareRotation();
 }
 
 void PhotoQuizPhoto::PickUp(Activities::DragPiece& piece) {
@@ -237,26 +202,6 @@ Engine::Routine PhotoQuizPhoto::Move() {
 
 // ---- last page ----
 
-void PhotoQuizLastPage::SetImageSprite(std::shared_ptr<Engine::Sprite> sprite) {
-  if (image) image->SetSprite(std::move(sprite));
-}
-void PhotoQuizLastPage::SetTextText(const std::string& value) {
-  if (text) text->SetText(value);
-}
-void PhotoQuizLastPage::SetImageActive(bool shown) {
-  if (image) image->gameObject()->SetActive(shown);
-}
-Engine::Transform* PhotoQuizLastPage::GetImageTransform() const {
-  return image ? image->transform() : nullptr;
-}
-void PhotoQuizLastPage::SetTextColor(int index, Engine::Color color) {
-  if (index < 0 || index > 1) return;
-  textColor[index] = color;
-  if (index == 0 && text) text->SetColor(color);
-}
-void PhotoQuizLastPage::ChangeTextColor() {
-  if (text) text->SetColor(textColor[1]);
-}
 void PhotoQuizLastPage::ClickButton() {
   if (auto* game = Game()) game->CheckAndPlayAnswer(4);
 }

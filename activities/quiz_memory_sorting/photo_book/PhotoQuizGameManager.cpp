@@ -19,10 +19,7 @@ namespace PhotoQuiz {
 
 namespace {
 
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
+using PhotoBook::Txt;
 
 float Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
 
@@ -87,13 +84,6 @@ std::shared_ptr<Engine::AudioClip> PhotoQuizGameManager::Sound(const std::string
   return clip;
 }
 
-std::shared_ptr<Engine::Sprite> PhotoQuizGameManager::Picture(const std::string& name) const {
-  auto full = Engine::Format("{0}/{1}", path, name);
-  auto sprite = Resources::Load<Engine::Sprite>(full);
-  if (!sprite) Debug::LogError("*** LoadSprite Error *** " + full);
-  return sprite;
-}
-
 void PhotoQuizGameManager::LoadResource() {
   const Row& r = *row_;
   if (auto cover = Picture(Txt(r.CoverType)); cover && bookCover) {
@@ -150,14 +140,6 @@ void PhotoQuizGameManager::CreatePage(int holder) {
   }
   setCount += count;
   pages.emplace_back(page);
-}
-
-int PhotoQuizGameManager::GetRandomIndex() {
-  int at = 0;
-  do at = Engine::Random::Range(0, 3);
-  while (randPos[at]);
-  randPos[at] = true;
-  return at;
 }
 
 void PhotoQuizGameManager::SetPhoto() {
@@ -234,11 +216,6 @@ void PhotoQuizGameManager::PhotoQuizeDataCollection(const std::string& keyword, 
   LogRecord(data);
 }
 
-void PhotoQuizGameManager::PlayEffectSound(int index) const {
-  if (index < 0 || index >= static_cast<int>(effSound.size())) return;
-  SoundManager::PlayOneShot(effSound[index], 1.0f, 0);
-}
-
 void PhotoQuizGameManager::RightAnswer(PhotoQuizPhoto* card) {
   PlayRopeAnimation("up");
   if (CoverQuestion()) {
@@ -253,38 +230,12 @@ void PhotoQuizGameManager::RightAnswer(PhotoQuizPhoto* card) {
   if (card) card->transform()->SetParent(pages[p]->transform(), true);
 }
 
-void PhotoQuizGameManager::PlayRopeAnimation(const std::string& trigger) {
-  if (ropeAnimator) ropeAnimator->SetTrigger(trigger);
-}
-
-void PhotoQuizGameManager::StartRecod() {
-  if (lineDataCollection) lineDataCollection->StartDataCollection();
-}
-
 void PhotoQuizGameManager::SetLastPage() {
   if (!lastPage || coverKeyword.empty()) return;
   lastPage->SetImageSprite(coverSprite[0]);
   lastPage->SetTextText(coverKeyword[0]);
   lastPage->SetImageActive(false);
   lastPage->gameObject()->SetActive(true);
-}
-
-void PhotoQuizGameManager::Start() {
-  if (lineDataCollection)
-    if (auto* canvas = Engine::GameObject::Find("Canvas"))
-      if (auto* rect = dynamic_cast<Engine::RectTransform*>(canvas->transform()))
-        lineDataCollection->SetCanvasRect(rect->rect());
-  if (refused() || !row_) return;
-  const Row& r = *row_;
-  StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(GameStartFlow()); });
-}
-
-Engine::Routine PhotoQuizGameManager::GameStartFlow() {
-  DataCollectionDisplayText();
-  SoundManager::Play(bgSound, true, 1.0f, 99);
-  co_await Engine::WaitForSeconds(1.5f);
-  co_await PlayAnswerSound();
 }
 
 Engine::Routine PhotoQuizGameManager::PlayAnswerSound() {
@@ -313,15 +264,6 @@ Engine::Routine PhotoQuizGameManager::AnswerSound() {
   auto clip = answerAudio[quizCount];
   SoundManager::PlayOneShot(clip, 1.0f, 0);
   co_await Engine::WaitForSeconds(Length(clip));
-}
-
-void PhotoQuizGameManager::PhotoDown() {
-  SetPhoto();
-  PlayEffectSound(2);
-  if (ropeAnimator) {
-    if (!ropeAnimator->gameObject()->activeSelf()) ropeAnimator->gameObject()->SetActive(true);
-    ropeAnimator->SetTrigger("down");
-  }
 }
 
 void PhotoQuizGameManager::StartNextQuiz() { StartRoutine(NextQuizFlow()); }
@@ -397,33 +339,6 @@ void PhotoQuizGameManager::FlipPage() {
   PlayEffectSound(5);
 }
 
-void PhotoQuizGameManager::MovePage() {
-  if (pages.empty() || !pages[0] || pages[0]->transform()->childCount() == 0) return;
-  if (auto* first = dynamic_cast<Engine::RectTransform*>(pages[0]->transform()->GetChild(0))) {
-    auto at = first->anchoredPosition();
-    first->SetAnchoredPosition({at.x + 5, at.y});
-    auto size = first->sizeDelta();
-    first->SetSizeDelta({size.x - 10, size.y});
-  }
-}
-
-void PhotoQuizGameManager::ChangePage() {
-  pages.clear();
-  auto* back = pagesParent[2].Get();
-  if (back && back->childCount() > 0) {
-    auto* copy = Engine::Instantiate(back->GetChild(0)->gameObject(), pagesParent[0].Get());
-    copy->transform()->SetLocalPosition(Engine::Vector3::zero());
-    pages.emplace_back(copy->GetComponent<PhotoQuizPage>());
-  }
-  auto* right = pagesParent[3].Get();
-  if (right && right->childCount() > 0) pages.emplace_back(right->GetChild(0)->GetComponent<PhotoQuizPage>());
-  for (auto& page : pages)
-    if (page) {
-      page->SetTextColor(0, textColor[0]);
-      page->SetTextColor(1, textColor[1]);
-    }
-}
-
 Engine::Routine PhotoQuizGameManager::EndBeforeFlip() {
   std::vector<Engine::Ref<Engine::GameObject>> old;
   for (int h = 0; h < 3; ++h)
@@ -434,12 +349,6 @@ Engine::Routine PhotoQuizGameManager::EndBeforeFlip() {
     if (object) Engine::Destroy(object.Get());
   StartRoutine(EndFlip());
   if (dPaper) dPaper->SetActive(false);
-}
-
-Engine::Routine PhotoQuizGameManager::EndFlip() {
-  co_await Engine::WaitForSeconds(0.8f);
-  DataCollectionDisplayText();
-  co_await PlayAnswerSound();
 }
 
 void PhotoQuizGameManager::DataCollectionDisplayText() {

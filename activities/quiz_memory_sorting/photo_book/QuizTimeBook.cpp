@@ -48,11 +48,6 @@ void QuizTimePage::SetEmpty(int series) {
     blanks[1]->SetColor(emptySprite[series]);
 }
 
-void QuizTimePage::SetQuizImgae(int slot, std::shared_ptr<Engine::Sprite> picture) {
-  if (slot < 0 || slot > 1 || !Shown(pageImage[slot].Get())) return;
-  pageImage[slot]->SetSprite(std::move(picture));
-}
-
 void QuizTimePage::SetQuizText(int slot, const std::string& text) {
   if (slot < 0 || slot > 1 || !Shown(pageText[slot].Get())) return;
   pageText[slot]->SetText(text);
@@ -64,18 +59,6 @@ Engine::Transform* QuizTimePage::GetAnswerPos(int slot) const {
   auto* t = pages[slot]->transform();
   int child = slot == 0 ? 0 : 5;
   return child < t->childCount() ? t->GetChild(child) : nullptr;
-}
-
-void QuizTimePage::SetMask(bool shown, int slot) {
-  if (slot >= 0 && slot < 2 && pageMask[slot]) pageMask[slot]->SetActive(shown);
-}
-
-bool QuizTimePage::ObjectActive(int slot) const {
-  return slot >= 0 && slot < 2 && pageMask[slot] && pageMask[slot]->activeSelf();
-}
-
-std::string QuizTimePage::GetText(int slot) const {
-  return slot >= 0 && slot < 2 && pageText[slot] ? pageText[slot]->text() : std::string();
 }
 
 void QuizTimePage::ChangeTextColor(int slot) {
@@ -119,15 +102,6 @@ void QuizTimePage::ClickButton(int button) {
   if (auto* manager = QuizTimeGameManager::Instance()) manager->CheckAndPlayAnswer(button + buttonTemp);
 }
 
-void QuizTimePage::Awake() {
-  Engine::Ref<QuizTimePage> self = this;
-  for (int slot = 0; slot < 2; ++slot)
-    if (buttons[slot])
-      buttons[slot]->onClick.AddListener([self, slot] {
-        if (self) self->ClickButton(slot);
-      });
-}
-
 void QuizTimePage::OnCloned(const Engine::CloneMap&) { flashing_ = false; }
 
 // ---- card ----
@@ -151,19 +125,6 @@ void QuizTimePhoto::Awake() {
                          const std::vector<Engine::RaycastResult>&) {
     if (self) self->Release();
   };
-}
-
-Engine::Vector3 QuizTimePhoto::HomePosition() const {
-  auto* slot = transform()->parent();
-  if (!slot) return transform()->position();
-  return slot->parent() ? slot->parent()->position() : slot->position();
-}
-
-void QuizTimePhoto::PrepareRotation() {
-  goalRotation = {18, 0, 0};
-  nowRotation = transform()->eulerAngles();
-  // A card tilted just below a full turn comes back through 0.
-  if (nowRotation.z > 270) nowRotation.z -= 360;
 }
 
 void QuizTimePhoto::SetPhoto(bool right, const std::string& keyword,
@@ -284,26 +245,6 @@ Engine::Routine QuizTimePhoto::Move() {
 
 // ---- last page ----
 
-void QuizTimeLastPage::SetImageSprite(std::shared_ptr<Engine::Sprite> sprite) {
-  if (image) image->SetSprite(std::move(sprite));
-}
-void QuizTimeLastPage::SetTextText(const std::string& value) {
-  if (text) text->SetText(value);
-}
-void QuizTimeLastPage::SetImageActive(bool shown) {
-  if (image) image->gameObject()->SetActive(shown);
-}
-Engine::Transform* QuizTimeLastPage::GetImageTransform() const {
-  return image ? image->transform() : nullptr;
-}
-void QuizTimeLastPage::SetTextColor(int index, Engine::Color color) {
-  if (index < 0 || index > 1) return;
-  textColor[index] = color;
-  if (index == 0 && text) text->SetColor(color);
-}
-void QuizTimeLastPage::ChangeTextColor() {
-  if (text) text->SetColor(textColor[1]);
-}
 void QuizTimeLastPage::ClickButton() {
   if (auto* manager = QuizTimeGameManager::Instance()) manager->CheckAndPlayAnswer(4);
 }

@@ -38,10 +38,7 @@ std::string Replaced(const std::string& text, const std::string& with) {
   return out;
 }
 
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
+using PhotoBook::Txt;
 
 float Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
 
@@ -158,13 +155,6 @@ std::shared_ptr<Engine::AudioClip> QuizTimeGameManager::Sound(const std::string&
   return clip;
 }
 
-std::shared_ptr<Engine::Sprite> QuizTimeGameManager::Picture(const std::string& name) const {
-  auto full = Engine::Format("{0}/{1}", path, name);
-  auto sprite = Resources::Load<Engine::Sprite>(full);
-  if (!sprite) Debug::LogError("*** LoadSprite Error *** " + full);
-  return sprite;
-}
-
 void QuizTimeGameManager::LoadResource() {
   const Row& r = *row_;
   bgSound = Sound(Txt(r.Bgm), "table.Bgm");
@@ -209,14 +199,6 @@ void QuizTimeGameManager::CreatePage(int holder) {
   }
   setCount += 2;
   pages.emplace_back(page);
-}
-
-int QuizTimeGameManager::GetRandomIndex() {
-  int at = 0;
-  do at = Engine::Random::Range(0, 3);
-  while (randPos[at]);
-  randPos[at] = true;
-  return at;
 }
 
 void QuizTimeGameManager::SetPhoto() {
@@ -312,11 +294,6 @@ void QuizTimeGameManager::QuizTimeeDataCollection(const std::string& keyword, bo
   LogRecord(data);
 }
 
-void QuizTimeGameManager::PlayEffectSound(int index) const {
-  if (index < 0 || index >= static_cast<int>(effSound.size())) return;
-  SoundManager::PlayOneShot(effSound[index], 1.0f, 0);
-}
-
 void QuizTimeGameManager::RightAnswer(QuizTimePhoto* card) {
   PlayRopeAnimation("up");
   int p = CurrentPage();
@@ -332,33 +309,6 @@ void QuizTimeGameManager::PageTextAnimation() {
   if (p < static_cast<int>(pages.size()) && pages[p]) pages[p]->RemoveEmptyBlock();
 }
 
-void QuizTimeGameManager::PlayRopeAnimation(const std::string& trigger) {
-  if (ropeAnimator) ropeAnimator->SetTrigger(trigger);
-}
-
-void QuizTimeGameManager::StartRecod() {
-  if (lineDataCollection) lineDataCollection->StartDataCollection();
-}
-
-void QuizTimeGameManager::Start() {
-  if (lineDataCollection)
-    if (auto* canvas = Engine::GameObject::Find("Canvas"))
-      if (auto* rect = dynamic_cast<Engine::RectTransform*>(canvas->transform()))
-        lineDataCollection->SetCanvasRect(rect->rect());
-  if (refused() || !row_) return;
-  const Row& r = *row_;
-  StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { GameStart(); });
-}
-
-void QuizTimeGameManager::GameStart() { StartRoutine(GameStartFlow()); }
-
-Engine::Routine QuizTimeGameManager::GameStartFlow() {
-  DataCollectionDisplayText();
-  SoundManager::Play(bgSound, true, 1.0f, 99);
-  co_await Engine::WaitForSeconds(1.5f);
-  co_await PlayAnswerSound();
-}
 
 Engine::Routine QuizTimeGameManager::PlayAnswerSound() {
   int p = CurrentPage();
@@ -383,15 +333,6 @@ Engine::Routine QuizTimeGameManager::AnswerSound() {
   auto clip = answerAudio[k];
   SoundManager::PlayOneShot(clip, 1.0f, 0);
   co_await Engine::WaitForSeconds(Length(clip));
-}
-
-void QuizTimeGameManager::PhotoDown() {
-  SetPhoto();
-  PlayEffectSound(2);
-  if (ropeAnimator) {
-    if (!ropeAnimator->gameObject()->activeSelf()) ropeAnimator->gameObject()->SetActive(true);
-    ropeAnimator->SetTrigger("down");
-  }
 }
 
 void QuizTimeGameManager::StartNextQuiz() { StartRoutine(NextQuizFlow()); }
@@ -452,33 +393,6 @@ void QuizTimeGameManager::ChangePageAtoB(int from, int to) {
   page->SetLocalPosition(Engine::Vector3::zero());
 }
 
-void QuizTimeGameManager::MovePage() {
-  if (pages.empty() || !pages[0] || pages[0]->transform()->childCount() == 0) return;
-  if (auto* first = dynamic_cast<Engine::RectTransform*>(pages[0]->transform()->GetChild(0))) {
-    auto at = first->anchoredPosition();
-    first->SetAnchoredPosition({at.x + 5, at.y});
-    auto size = first->sizeDelta();
-    first->SetSizeDelta({size.x - 10, size.y});
-  }
-}
-
-void QuizTimeGameManager::ChangePage() {
-  pages.clear();
-  auto* back = pagesParent[2].Get();
-  if (back && back->childCount() > 0) {
-    auto* copy = Engine::Instantiate(back->GetChild(0)->gameObject(), pagesParent[0].Get());
-    copy->transform()->SetLocalPosition(Engine::Vector3::zero());
-    pages.emplace_back(copy->GetComponent<QuizTimePage>());
-  }
-  auto* right = pagesParent[3].Get();
-  if (right && right->childCount() > 0) pages.emplace_back(right->GetChild(0)->GetComponent<QuizTimePage>());
-  for (auto& page : pages)
-    if (page) {
-      page->SetTextColor(0, textColor[0]);
-      page->SetTextColor(1, textColor[1]);
-    }
-}
-
 Engine::Routine QuizTimeGameManager::EndBeforeFlip() {
   // The old left page, the turned page and the page that is copied go at the end of the frame.
   std::vector<Engine::Ref<Engine::GameObject>> old;
@@ -491,12 +405,6 @@ Engine::Routine QuizTimeGameManager::EndBeforeFlip() {
   StartRoutine(EndFlip());
   if (bookAnimator[1]) bookAnimator[1]->Rebind();
   if (dPaper) dPaper->SetActive(false);
-}
-
-Engine::Routine QuizTimeGameManager::EndFlip() {
-  co_await Engine::WaitForSeconds(0.8f);
-  DataCollectionDisplayText();
-  co_await PlayAnswerSound();
 }
 
 void QuizTimeGameManager::DataCollectionDisplayText() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/common/ActivityBase.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoBookManager.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeBook.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/anim/Animator.h"
@@ -32,7 +32,7 @@ struct QuizTimeData {
   VESK_RECORD(QuizTimeData, randomInfo, lineUp, question, questionType, answer, line, isCorrect)
 };
 
-enum class GameState { None = 0, Tutorial = 1, Affordance = 2, Wait = 3, Drag = 4, Sticker = 5, FlipPage = 6, End = 7 };
+using GameState = PhotoBook::GameState;
 
 // The question order: the keywords in row order, then passes over fresh pools of all n keywords
 // until twelve entries, each drawn entry new within its group of four. Needs n of 4 or more.
@@ -42,13 +42,13 @@ std::string WithLineBreaks(const std::string& text);
 std::string WithoutLineBreaks(const std::string& text);
 std::string LineBreaksAsSpaces(const std::string& text);
 
-class QuizTimeGameManager : public Activities::ActivityManager<QuizTimeGameManager> {
+class QuizTimeGameManager : public PhotoBook::PhotoBookManager<QuizTimeGameManager, QuizTimePage> {
  public:
   using Row = Orvane::MasterInfoTalkQuizTime;
   static constexpr const char* soundFolderName = "Sounds_talk_quiz_time";
   static constexpr float idleSeconds = 7;
 
-  QuizTimeGameManager() : ActivityManager(soundFolderName, "QuizTime") {}
+  QuizTimeGameManager() : PhotoBookManager(soundFolderName, "QuizTime") {}
 
   // Set in the scene.
   int idd = 10001;
@@ -56,96 +56,57 @@ class QuizTimeGameManager : public Activities::ActivityManager<QuizTimeGameManag
   Engine::Ref<Engine::Image> backgroundImage;
   std::vector<Engine::Color> bookTexture;
   Engine::Ref<Engine::Image> bookShader;
-  std::array<Engine::Ref<Engine::Transform>, 4> pagesParent;
-  std::array<Engine::Ref<Engine::Transform>, 3> photosParent;
   std::array<Engine::Ref<Engine::Transform>, 3> wordsParent;
   Engine::Ref<Engine::Transform> quizPanel;
-  Engine::Ref<Engine::GameObject> pageObject;
-  Engine::Ref<Engine::GameObject> photoObject;
-  std::array<Engine::Ref<Engine::Animator>, 2> bookAnimator;
-  Engine::Ref<Engine::Animator> ropeAnimator;
-  Engine::Ref<Engine::GameObject> dPaper;
   Engine::Ref<Engine::Text> remainedNumberCounter;
   Engine::Ref<QuizTimeLastPage> lastPage;
 
   int ID = 0;
-  std::string path;
-  int quizCount = 0;
   int quizCountMax = 12;
-  int quizObjectCountMax = 0;
   std::vector<int> answerList;
-  int setCount = 0;
-  std::vector<std::shared_ptr<Engine::Sprite>> answerSprite, wrongSprite;
-  std::vector<std::string> answerKeyword, answerKeywordDisplay, wrongKeyword, wrongKeywordDisplay;
-  std::vector<std::shared_ptr<Engine::AudioClip>> answerAudio, effSound;
-  std::shared_ptr<Engine::AudioClip> bgSound;
-  std::array<Engine::Color, 2> textColor{Engine::Color::black(), Engine::Color::red()};
-  std::vector<Engine::Ref<QuizTimePage>> pages;
-  std::array<bool, 3> randPos{};
-  bool ablePlaySound = false;
-  GameState state = GameState::None;
+  std::vector<std::string> answerKeywordDisplay, wrongKeywordDisplay;
   float timer = 0;
-  bool tutorial = false;
-  bool isAchieved = false;
   int series = 0;
 
   const Row* MasterInfo() const { return row_.get(); }
-  bool GetAbleDrag() const { return state == GameState::Affordance || state == GameState::Wait; }
   Engine::Transform* GetPhotoAnswerTransform() const;
   void QuizTimeeDataCollection(const std::string& keyword, bool right);
-  void PlayEffectSound(int index) const;
   void RightAnswer(QuizTimePhoto* card);
   void PhotoUp();
   void PageTextAnimation();
   void StartNextQuiz();
   void CheckAndPlayAnswer(int index);
-  void MovePage();
   Engine::Routine EndBeforeFlip();
-  Engine::Routine EndFlip();
-  void SetState(GameState next) { state = next; }
   void SetPage3() { CreatePage(2); }
   void SetPage4() { CreatePage(3); }
-  void PlayRopeAnimation(const std::string& trigger);
-  void StartRecod();
   bool LastQuiz() const { return quizCount + 1 == quizCountMax; }
   // The three cards of the current question, in choice-slot order.
   std::vector<QuizTimePhoto*> Cards() const;
-  // The page and slot of the current question.
-  int CurrentPage() const { return (quizCount % 4) / 2; }
-  int CurrentSlot() const { return quizCount % 2; }
-  bool outroStarted() const { return outroStarted_; }
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
+  friend PhotoBookManager;
+
   bool SetUpAlone();
   bool CheckRow();
   void LoadResource();
   std::shared_ptr<Engine::AudioClip> Sound(const std::string& name, const std::string& what) const;
-  std::shared_ptr<Engine::Sprite> Picture(const std::string& name) const;
   void CreatePage(int holder);
   void SetPhoto();
-  int GetRandomIndex();
-  void GameStart();
-  Engine::Routine GameStartFlow();
   Engine::Routine PlayAnswerSound();
   Engine::Routine AnswerSound();
-  void PhotoDown();
   Engine::Routine NextQuizFlow();
   Engine::Routine ReplayFlow(std::shared_ptr<Engine::AudioClip> clip);
   void FlipPage();
   void ChangePageAtoB(int from, int to);
-  void ChangePage();
   Engine::Routine DeletePage();
   void DataCollectionDisplayText();
   void ShowCounter(bool effect);
   Engine::Routine Outro();
 
   std::shared_ptr<const Row> row_;
-  Engine::Ref<LineDataCollection> lineDataCollection;
-  bool outroStarted_ = false;
 };
 
 }  // namespace QuizTime

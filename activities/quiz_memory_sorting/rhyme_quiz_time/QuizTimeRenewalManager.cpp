@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

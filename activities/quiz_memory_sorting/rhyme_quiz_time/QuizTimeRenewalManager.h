@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/counting/counting_frame/Cursor.h"
+#include "activities/common/drag3d/Cursor.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalParts.h"
 #include "engine/widgets/NumberCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/DragHandler.h"
-#include "activities/counting/counting_frame/ScalingWhenDrag.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "activities/common/drag3d/ScalingWhenDrag.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"

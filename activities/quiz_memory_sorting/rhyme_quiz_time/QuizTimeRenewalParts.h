@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/counting/counting_frame/StaticEvent.h"
+#include "activities/common/drag3d/StaticEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/AudioClip.h"

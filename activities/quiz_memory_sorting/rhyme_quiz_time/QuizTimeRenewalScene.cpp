@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "activities/common/SceneKit.h"
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
-#include "activities/counting/counting_frame/CountingSceneKit.h"
-#include "activities/counting/counting_frame/DragHandler.h"
-#include "activities/counting/counting_frame/ScalingWhenDrag.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "activities/common/drag3d/DragSceneKit.h"
+#include "activities/common/drag3d/ScalingWhenDrag.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
@@ -29,7 +29,7 @@
 namespace QuizTimeRenewal {
 
 namespace Kit = Activities::SceneKit;
-namespace CountingKit = ZentriExerciseNumbers::CountingSceneKit;
+namespace DragKit = Activities::DragSceneKit;
 
 namespace {
 
@@ -192,7 +192,7 @@ void RegisterKeywordObjects(int mid) {
 
 void BuildScene(Engine::Scene) {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
-  auto* mainCamera = CountingKit::MainCamera();
+  auto* mainCamera = DragKit::MainCamera();
 
   auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
   game->AddComponent<CountDataCollection>();
@@ -236,7 +236,7 @@ void BuildScene(Engine::Scene) {
   manager->startParcticles.emplace_back(Kit::Effect("StartSparkle", root));
   manager->endParticle = Kit::Effect("EndSparkle", root);
   manager->piledParticle = Kit::Effect("PiledSparkle", root, 0.5f);
-  manager->tutorialHand = CountingKit::HintHand(root);
+  manager->tutorialHand = DragKit::HintHand(root);
   manager->backButton = Kit::BackButton(root);
 }
 

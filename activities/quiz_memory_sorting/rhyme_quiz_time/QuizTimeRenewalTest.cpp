@@ -12,7 +12,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterReferenceFinder.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalManager.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "lessons/LessonTablesTest.h"

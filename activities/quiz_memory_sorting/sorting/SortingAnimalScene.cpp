@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "activities/common/SceneKit.h"
-#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/common/drag3d/DragSceneKit.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimal.h"
 #include "activities/quiz_memory_sorting/sorting/StemDragHandler.h"
 #include "engine/components/ShadowCreator.h"
@@ -92,7 +92,7 @@ void RegisterModel(const std::string& name, const std::string& category, int mid
 }
 
 void BuildScene(Engine::Scene) {
-  ZentriExerciseNumbers::CountingSceneKit::MainCamera();
+  Activities::DragSceneKit::MainCamera();
   if (!Engine::Resources::Load<Engine::TemplateAsset>(ShadowCreator::shadowPath)) ShadowCreator::RegisterTemplate();
   RegisterModel("catDummy", {}, 0);
   if (auto row = Orvane::MasterTableZentri2Sort::GetInfo(ExerciseLaunch::Take().row())) {

@@ -1,7 +1,7 @@
 #include "activities/quiz_memory_sorting/sorting/StemDragHandler.h"
 
-#include "activities/counting/counting_frame/DragHandler.h"
-#include "activities/counting/counting_frame/PointerRay.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "activities/common/drag3d/PointerRay.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"

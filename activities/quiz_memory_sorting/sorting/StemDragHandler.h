@@ -7,7 +7,7 @@
 // owner's own press and release steps run after the handler's.
 #include <functional>
 
-#include "activities/counting/counting_frame/StaticEvent.h"
+#include "activities/common/drag3d/StaticEvent.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/common/drag3d/DragHandler.h"
 #include "activities/quiz_memory_sorting/sorting/StemDragHandler.h"
 #include "platform/anim/Material.h"
 #include "platform/input/Input.h"

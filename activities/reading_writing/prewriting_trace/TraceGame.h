@@ -17,6 +17,7 @@
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
 #include "activities/reading_writing/trace_parts/TraceLoadPointManager.h"
 #include "activities/reading_writing/trace_parts/TracePointManager.h"
+#include "activities/reading_writing/trace_parts/TraceRecords.h"
 #include "activities/reading_writing/trace_parts/TraceRules.h"
 #include "masterdata/zentri/tracing/TracingTables.h"
 #include "platform/assets/AudioClip.h"
@@ -27,23 +28,8 @@
 
 namespace Zentri {
 
-struct CoordinateData {
-  int x = 0;
-  int y = 0;
-  VESK_RECORD(CoordinateData, x, y)
-};
-
-// One traced segment.
-struct AdditionalData {
-  int index = 0;
-  CoordinateData startPoint;
-  std::vector<CoordinateData> line;
-  int tracingOutcome = 0;
-  int traceType = 1;
-  int64_t tracingDuration = 0;
-  int pointCount = 0;
-  VESK_RECORD(AdditionalData, index, startPoint, line, tracingOutcome, traceType, tracingDuration, pointCount)
-};
+using TraceRecords::AdditionalData;
+using TraceRecords::CoordinateData;
 
 struct WordCard {
   std::string interactedWord;
@@ -189,7 +175,7 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   std::array<std::shared_ptr<Engine::AudioClip>, 3> effClip_{};
   bool phonics_ = false;
   std::vector<bool> phonicsCheck_;
-  double stopwatch_ = 0;
+  TraceRecords::TraceStopwatch stopwatch_;
   std::string dataCollectionString_;
   std::string currentZentriType_;
   bool ableCardClick_ = false;

@@ -384,24 +384,17 @@ std::vector<CoordinateData> TraceGameManager::GetLine() const {
   if (!l) return line;
   for (int i = std::max(0, l->GetLastPoint()); i < l->PointCount(); ++i) {
     auto p = l->GetPointPos(i);
-    line.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+    line.push_back(TraceRecords::Coordinate(p));
   }
   return line;
 }
 
 void TraceGameManager::TraceDataCollection(bool success, int index, Engine::Vector2 start) {
-  AdditionalData record;
-  record.index = index;
-  record.startPoint = {static_cast<int>(start.x), static_cast<int>(start.y)};
-  record.line = GetLine();
-  record.tracingOutcome = success ? 1 : 0;
-  record.traceType = CheckType();
-  record.tracingDuration = static_cast<int64_t>((Engine::Time::realtimeSinceStartupAsDouble() - stopwatch_) * 1000);
-  record.pointCount = arrow ? arrow->LoadPathLenght() + 1 : 0;
-  LogRecord(record);
+  LogRecord(TraceRecords::SegmentRecord(index, TraceRecords::Coordinate(start), GetLine(), success,
+                                        CheckType(), stopwatch_, arrow ? arrow->LoadPathLenght() + 1 : 0));
 }
 
-void TraceGameManager::TimeReset() { stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble(); }
+void TraceGameManager::TimeReset() { stopwatch_.Reset(); }
 
 int TraceGameManager::CheckType() const { return arrow && arrow->Mode() == 1 ? 2 : 1; }
 

@@ -161,7 +161,7 @@ void TraceGameManager::Awake() {
   for (auto& e : effect)
     if (e) e->SetActive(false);
   if (!LoadData()) return;
-  stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble();
+  stopwatch_.Reset();
 }
 
 void TraceGameManager::Start() {
@@ -340,7 +340,7 @@ void TraceGameManager::ArrowMove0(Vector2 p) {
   if (nowPoint_ >= maxPoint_ - 1) return;
   if (PointActive(nowStroke_, 0)) {
     DeletePoint(nowStroke_, 0);
-    stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble();
+    stopwatch_.Reset();
     saveLastDraw_ = 0;
   }
   auto points = StrokePoints(nowStroke_);
@@ -369,7 +369,7 @@ void TraceGameManager::ArrowMove0(Vector2 p) {
   saveLastDraw_ = drawManager_.DicCount().count(nowStroke_) ? drawManager_.DicCount().at(nowStroke_) : 0;
   DeletePoint(nowStroke_, nowPoint_ + 1);
   SetNextPoint();
-  stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble();
+  stopwatch_.Reset();
 }
 
 void TraceGameManager::ArrowMove1(Vector2 p) {
@@ -381,7 +381,7 @@ void TraceGameManager::ArrowMove1(Vector2 p) {
   switch (TraceRules::PictureFree(points, nowPoint_, started || nowPoint_ > 0, since, p)) {
     case TraceRules::PictureFreeAction::None: return;
     case TraceRules::PictureFreeAction::Start:
-      stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble();
+      stopwatch_.Reset();
       CreateDraw(p, false);
       saveLastDraw_ = count() - 1;
       drawManager_.SetLastIndex(nowStroke_);
@@ -400,7 +400,7 @@ void TraceGameManager::ArrowMove1(Vector2 p) {
       drawManager_.SetLastIndex(nowStroke_);
       DeletePoint(nowStroke_, nowPoint_);
       SetNextPoint();
-      stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble();
+      stopwatch_.Reset();
       return;
     }
     case TraceRules::PictureFreeAction::Fail: {
@@ -644,24 +644,18 @@ std::vector<CoordinateData> TraceGameManager::GetLine() const {
   for (size_t i = static_cast<size_t>(std::max(0, saveLastDraw_)); i < it->second.size(); ++i)
     if (it->second[i]) {
       auto p = it->second[i]->transform()->localPosition();
-      line.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+      line.push_back(TraceRecords::Coordinate(p));
     }
   return line;
 }
 
 void TraceGameManager::TraceDataCollection(bool success) {
-  AdditionalData record;
   auto points = StrokePoints(nowStroke_);
-  record.index = nowPoint_;
+  CoordinateData start;
   if (nowPoint_ >= 0 && static_cast<size_t>(nowPoint_) < points.size())
-    record.startPoint = {static_cast<int>(points[static_cast<size_t>(nowPoint_)].x),
-                         static_cast<int>(points[static_cast<size_t>(nowPoint_)].y)};
-  record.line = GetLine();
-  record.tracingOutcome = success ? 1 : 0;
-  record.traceType = CheckType();
-  record.tracingDuration = static_cast<int64_t>((Engine::Time::realtimeSinceStartupAsDouble() - stopwatch_) * 1000);
-  record.pointCount = static_cast<int>(points.size());
-  LogRecord(record);
+    start = TraceRecords::Coordinate(points[static_cast<size_t>(nowPoint_)]);
+  LogRecord(TraceRecords::SegmentRecord(nowPoint_, start, GetLine(), success, CheckType(), stopwatch_,
+                                        static_cast<int>(points.size())));
 }
 
 }  // namespace Rhyme

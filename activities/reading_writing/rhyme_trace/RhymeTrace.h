@@ -18,6 +18,7 @@
 #include "activities/reading_writing/trace_parts/TraceDrawManager.h"
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
 #include "activities/reading_writing/trace_parts/TracePoint.h"
+#include "activities/reading_writing/trace_parts/TraceRecords.h"
 #include "activities/reading_writing/trace_parts/TraceRules.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -32,22 +33,8 @@ namespace Rhyme {
 
 VESK_ENUM(GameStage, int, None = 0, Paint1 = 1, Effect = 2, Paint2 = 3, Finish = 4)
 
-struct CoordinateData {
-  int x = 0;
-  int y = 0;
-  VESK_RECORD(CoordinateData, x, y)
-};
-
-struct AdditionalData {
-  int index = 0;
-  CoordinateData startPoint;
-  std::vector<CoordinateData> line;
-  int tracingOutcome = 0;
-  int traceType = 1;
-  int64_t tracingDuration = 0;
-  int pointCount = 0;
-  VESK_RECORD(AdditionalData, index, startPoint, line, tracingOutcome, traceType, tracingDuration, pointCount)
-};
+using TraceRecords::AdditionalData;
+using TraceRecords::CoordinateData;
 
 class TraceGameManager;
 
@@ -172,7 +159,7 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   float timer_ = 0;
   bool isPlayingDirectAni_ = false;
   Engine::Vector2 tempPos_;
-  double stopwatch_ = 0;
+  TraceRecords::TraceStopwatch stopwatch_;
 };
 
 }  // namespace Rhyme

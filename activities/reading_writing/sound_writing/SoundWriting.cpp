@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "activities/common/Shuffles.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Easing.h"
 #include "platform/input/Input.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -119,7 +119,7 @@ Engine::Routine SoundWritingKivo::Jump() {
     int reached = static_cast<int>(at) / 10;
     if (reached != waypoint) {
       waypoint = reached;
-      Engine::Log::Info("JumpWaypointChange : " + std::to_string(waypoint));
+      Debug::Log("JumpWaypointChange : " + std::to_string(waypoint));
     }
     co_await Engine::NextFrame();
   }
@@ -184,7 +184,8 @@ void SoundWritingWordLand::SetLandKeyword(const std::string& keyword, const std:
   if (solve_keyword) solve_keyword->SetText(keyword);
   if (boxKeywordImg) {
     auto sprite = EngineExtension::LoadSprite(picturePath);
-    if (!sprite) Engine::Log::Error("not load resources : " + picturePath);
+    if (!sprite)
+      Debug::LogError("not load resources : " + picturePath);
     else boxKeywordImg->SetSprite(sprite);
   }
 }
@@ -419,7 +420,8 @@ void SoundWritingKeyboardElement::Initialize(const std::string& unit, const std:
   if (label) label->SetText(unit);
   if (keyboardImage && !picture.empty()) {
     auto sprite = EngineExtension::LoadSprite(picture);
-    if (!sprite) Engine::Log::Error("not load resources " + picture);
+    if (!sprite)
+      Debug::LogError("not load resources " + picture);
     else keyboardImage->SetSprite(sprite);
   }
   // Wider keys for longer units.
@@ -480,7 +482,8 @@ void SoundWritingDepth02::Open(bool tutorial, int land, int index, const std::st
   signInput_ = true;
   if (keywordImg) {
     auto sprite = EngineExtension::LoadSprite(keywordImgPath);
-    if (!sprite) Engine::Log::Error("not load resources : " + keywordImgPath);
+    if (!sprite)
+      Debug::LogError("not load resources : " + keywordImgPath);
     else keywordImg->SetSprite(sprite);
   }
   Engine::Ref<SoundWritingDepth02> self = this;
@@ -735,7 +738,8 @@ void SoundWritingDepth03::Open(bool tutorial, int index, const std::string& word
   gameObject()->SetActive(true);
   if (keywordImg) {
     auto sprite = EngineExtension::LoadSprite(picture);
-    if (!sprite) Engine::Log::Error("not load resources : " + picture);
+    if (!sprite)
+      Debug::LogError("not load resources : " + picture);
     else keywordImg->SetSprite(sprite);
   }
   Engine::Ref<SoundWritingDepth03> self = this;

@@ -175,7 +175,7 @@ int StemNatureWritingPlane::CalculatePercent() const {
   auto reduced = ResizePixels(bodyTexture->GetPixels(), bodyTexture->width(), bodyTexture->height(),
                               kLowTextureLength, kLowTextureLength);
   auto c = MeasureCoverage(reduced, maskLowColors);
-  Engine::Log::Info(Engine::Format("CalculatePercent : {0} / {1} : {2}%", c.painted, c.total, c.percent));
+  Debug::Log(Engine::Format("CalculatePercent : {0} / {1} : {2}%", c.painted, c.total, c.percent));
   return c.percent;
 }
 
@@ -289,6 +289,8 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
   int full = FullCoverage(masks->high->GetPixels(), kHighTextureLength, Plane->maskLowColors,
                           brushColors[static_cast<size_t>(letterIndex_ % 3)]);
   if (completePercent_ > full) {
+    // Straight to the engine log: a content fault to be seen in a normal run, where the wrapper's
+    // warnings write nothing.
     Engine::Log::Warning(Engine::Format("Letter {0}: threshold {1}% lowered to {2}%, its full measure", std::string(1, letter),
                               completePercent_, full));
     completePercent_ = full;

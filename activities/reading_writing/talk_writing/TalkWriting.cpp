@@ -6,12 +6,12 @@
 
 #include "activities/common/Shuffles.h"
 #include "activities/reading_writing/talk_writing/TalkWritingRules.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/frame/SequenceScore.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -186,7 +186,7 @@ void TalkWritingStage::SetStage(int stage, int answerIdx) {
 
 Engine::Routine TalkWritingStage::CreateBridge(std::vector<std::string> segments) {
   if (!bottom || !logTemplate) {
-    Engine::Log::Warning("#### No bridge parts in stage pz check ####");
+    Debug::LogWarning("#### No bridge parts in stage pz check ####");
     co_return;
   }
   if (answerIndex >= 0 && static_cast<size_t>(answerIndex) < segments.size())
@@ -230,7 +230,7 @@ Engine::Routine TalkWritingStage::CreateExamples(std::function<void(std::vector<
   auto* m = Manager();
   const auto& row = m->CurrentWritingInfo();
   if (!top || !logTemplate) {
-    Engine::Log::Warning("#### No bridge parts in stage pz check ####");
+    Debug::LogWarning("#### No bridge parts in stage pz check ####");
     co_return;
   }
   const auto mixed = GetMixedSequence(static_cast<int>(row.WrongText.size()));
@@ -325,7 +325,7 @@ Engine::Routine TalkWritingStage::QuestionDirect() {
 
 Vector3 TalkWritingStage::GetQuestionPosition() const {
   if (!questionLog) {
-    Engine::Log::Warning("#### No question log in stage pz check ####");
+    Debug::LogWarning("#### No question log in stage pz check ####");
     return {};
   }
   return questionLog->transform()->position();
@@ -333,7 +333,7 @@ Vector3 TalkWritingStage::GetQuestionPosition() const {
 
 Vector3 TalkWritingStage::GetAnswerPosition() const {
   if (!answerLog) {
-    Engine::Log::Warning("#### No answer log in stage pz check ####");
+    Debug::LogWarning("#### No answer log in stage pz check ####");
     return {};
   }
   return answerLog->transform()->position();
@@ -370,7 +370,7 @@ void TalkWritingStage::StageAffordance() {
 
 void TalkWritingStage::CreateStars(int count) {
   if (!star) {
-    Engine::Log::Warning("#### No star parent ####");
+    Debug::LogWarning("#### No star parent ####");
     return;
   }
   star->gameObject()->SetActive(true);
@@ -484,7 +484,7 @@ void TalkWritingKeyboard::SetAlphabets() {
 void TalkWritingKeyboard::SetKeyboard() {
   SetAlphabets();
   if (alphabetAnswer.size() != keyboardImages.size())
-    Engine::Log::Warning("#### Something wrong data for set keyboard ####");
+    Debug::LogWarning("#### Something wrong data for set keyboard ####");
   for (size_t i = 0; i < keyboardImages.size() && i < alphabetAnswer.size(); ++i) {
     auto* image = keyboardImages[i].Get();
     const std::string& letter = alphabetAnswer[i].answer;
@@ -515,7 +515,7 @@ void TalkWritingKeyboard::SetKeyboard() {
 
 void TalkWritingKeyboard::SetAnswerPanel() {
   if (!answerPanel) {
-    Engine::Log::Warning("#### No answer panel in inspector pz check ####");
+    Debug::LogWarning("#### No answer panel in inspector pz check ####");
     return;
   }
   for (int i = answerPanel->childCount() - 1; i >= 0; --i) Engine::DestroyImmediate(answerPanel->GetChild(i)->gameObject());
@@ -555,7 +555,7 @@ Engine::Routine TalkWritingKeyboard::Press(std::string letter) {
   auto verdict = std::make_shared<bool>(false);
   auto* slot = alphabets[static_cast<size_t>(currentAnswerCount)].Get();
   ExerciseTutorial::OnTouch();
-  Engine::Log::Info("TalkWriting key " + letter);
+  Debug::Log("TalkWriting key " + letter);
   std::function<void(bool)> onVerdict = [verdict](bool right) { *verdict = right; };
   auto judging = slot->JudgeAnswer(letter, onVerdict);
   co_await judging;
@@ -615,7 +615,7 @@ Vector3 TalkWritingKeyboard::GetAnswerKeyPosition() const {
     for (const auto& image : keyboardImages)
       if (image && image->gameObject()->name() == letter) return image->transform()->position();
   }
-  Engine::Log::Warning("#### Not matched with answer in keyboard ####");
+  Debug::LogWarning("#### Not matched with answer in keyboard ####");
   return {};
 }
 
@@ -661,7 +661,7 @@ void TalkWritingCharacter::MoveNextPosition(float distance, std::function<void()
 }
 
 Engine::Routine TalkWritingCharacter::Walk(float distance, std::function<void()> onFinish) {
-  Engine::Log::Info("start MoveNextPosition");
+  Debug::Log("start MoveNextPosition");
   auto* m = Manager();
   const Vector3 target = transform()->localPosition() + Vector3{distance, 0, 0};
   SetAnimation(CharacterAni::WALK);
@@ -676,7 +676,7 @@ Engine::Routine TalkWritingCharacter::Walk(float distance, std::function<void()>
   }
   if (auto* mm = Manager()) mm->StopSound(Sound::KIVO_WALK);
   if (onFinish) onFinish();
-  Engine::Log::Info("end MoveNextPosition");
+  Debug::Log("end MoveNextPosition");
 }
 
 // Contacts are the character's rectangle meeting a contact's, side by side.
@@ -821,7 +821,7 @@ void TalkWritingGameManager::PlayCurrentAnswerSound() {
 void TalkWritingGameManager::PlayEffect(Effect type, float x, float y, std::function<void()> onFinish) {
   const auto index = static_cast<size_t>(type);
   if (effects.size() <= index || !effects[index]) {
-    Engine::Log::Info("#### No effects in inspector ####");
+    Debug::Log("#### No effects in inspector ####");
     return;
   }
   auto* effect = effects[index](standardTransform.Get());
@@ -841,10 +841,10 @@ Engine::Routine TalkWritingGameManager::Wait(float seconds, std::function<void()
 }
 
 void TalkWritingGameManager::NextStage(std::function<void()> startAction) {
-  Engine::Log::Info("start NextStage");
+  Debug::Log("start NextStage");
   if (startAction) startAction();
   if (!stageTemplate) {
-    Engine::Log::Warning("the stage template is missing");
+    Debug::LogWarning("the stage template is missing");
     return;
   }
   if (!IsLastQuestion()) {
@@ -853,7 +853,7 @@ void TalkWritingGameManager::NextStage(std::function<void()> startAction) {
     StartRoutine(Question());
     Keyboard->Initialize(CurrentAnswer());
   }
-  Engine::Log::Info("end NextStage");
+  Debug::Log("end NextStage");
 }
 
 Engine::Routine TalkWritingGameManager::Question() {
@@ -885,7 +885,7 @@ void TalkWritingGameManager::PrepareCurrentStars() {
 }
 
 Engine::Routine TalkWritingGameManager::MoveQuestionView(bool toGround) {
-  Engine::Log::Info("start MoveQuestionView");
+  Debug::Log("start MoveQuestionView");
   co_await Engine::WaitForSeconds(2);
   const float x = standardTransform->anchoredPosition().x;
   if (!toGround) {
@@ -919,7 +919,7 @@ Engine::Routine TalkWritingGameManager::MoveView(Vector2 target) {
     co_await Engine::NextFrame();
   }
   standardTransform->SetAnchoredPosition(target);
-  Engine::Log::Info("end MoveQuestionView");
+  Debug::Log("end MoveQuestionView");
 }
 
 void TalkWritingGameManager::WalkToNext() {
@@ -964,7 +964,7 @@ void TalkWritingGameManager::OnContact(TalkWritingContact* contact) {
 }
 
 Engine::Routine TalkWritingGameManager::MoveStage() {
-  Engine::Log::Info("start MoveStage");
+  Debug::Log("start MoveStage");
   co_await Engine::WaitForSeconds(0.5f);
   Vector2 target = standardTransform->anchoredPosition();
   target.x -= IsLastQuestion() ? lastCanvasRevicePos : stageDistance;
@@ -977,7 +977,7 @@ Engine::Routine TalkWritingGameManager::MoveStage() {
     standardTransform->SetAnchoredPosition({p.x + (target.x - p.x) / d * step, p.y + (target.y - p.y) / d * step});
     co_await Engine::NextFrame();
   }
-  Engine::Log::Info("end MoveStage");
+  Debug::Log("end MoveStage");
 }
 
 int TalkWritingGameManager::GetStarByScore() const {
@@ -1002,7 +1002,7 @@ void TalkWritingGameManager::InitializeDataCollection(std::vector<std::string> r
 
 void TalkWritingGameManager::DataCollectionOnAnswer(const std::string& answer, const std::string& question) {
   if (!dataCollection_) {
-    Engine::Log::Info("#### No data colleciton instance ####");
+    Debug::Log("#### No data colleciton instance ####");
     return;
   }
   dataCollection_->answer = answer;

@@ -13,6 +13,7 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/common/ColoringScreenCapture.h"
 #include "activities/common/PromptCount.h"
+#include "activities/reading_writing/trace_parts/TraceRecords.h"
 #include "activities/reading_writing/tracing_words/TracingWordsRules.h"
 #include "masterdata/zentri/tracing/TracingTables.h"
 #include "platform/anim/Material.h"
@@ -34,11 +35,7 @@ void SetWorld(Engine::Transform* t, Engine::Vector3 world);
 Engine::Vector3 ScreenToWorld(Engine::Vector2 screen);
 Engine::Vector2 WorldToScreen(Engine::Vector3 world);
 
-struct CoordinateData {
-  int x = 0;
-  int y = 0;
-  VESK_RECORD(CoordinateData, x, y)
-};
+using TraceRecords::CoordinateData;
 
 struct TracingWordsData {
   std::string interactedWord;
@@ -311,7 +308,7 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   std::map<int, std::map<int, Engine::Ref<Engine::Transform>>> shadowSpaces_;
   std::shared_ptr<Engine::AudioClip> bgm_;
   Engine::Vector3 tagPosition_;
-  double stopwatch_ = 0;
+  TraceRecords::TraceStopwatch stopwatch_;
   bool introDone_ = false;
   bool reviewing_ = false;
   bool finished_ = false;

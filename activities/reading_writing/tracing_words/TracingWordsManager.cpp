@@ -485,7 +485,7 @@ std::vector<CoordinateData> TracingWordsManager::GetLine() const {
   if (!writingManager) return line;
   for (int i = std::max(0, writingManager->GetLastPoint()); i < writingManager->PointCount(); ++i) {
     auto p = writingManager->GetPointLocalPos(i);
-    line.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+    line.push_back(TraceRecords::Coordinate(p));
   }
   return line;
 }
@@ -494,15 +494,15 @@ void TracingWordsManager::TracingWordsDataCollection(int outcome, Vector3 startL
   TracingWordsData record;
   record.interactedWord = CurrentWord();
   record.index = arrow ? arrow->Step() : 0;
-  record.startPoint = {static_cast<int>(startLocal.x), static_cast<int>(startLocal.y)};
+  record.startPoint = TraceRecords::Coordinate(startLocal);
   record.line = GetLine();
   record.tracingOutcome = outcome;
-  record.tracingDuration = static_cast<int64_t>((Engine::Time::realtimeSinceStartupAsDouble() - stopwatch_) * 1000);
+  record.tracingDuration = stopwatch_.ElapsedMilliseconds();
   record.pointCount = arrow ? arrow->StrokeLength() + 1 : 0;
   record.stepCompleted = clearCount_ + 1;
   LogRecord(record);
 }
 
-void TracingWordsManager::TimeReset() { stopwatch_ = Engine::Time::realtimeSinceStartupAsDouble(); }
+void TracingWordsManager::TimeReset() { stopwatch_.Reset(); }
 
 }  // namespace TracingWords

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "activities/common/PromptCount.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
-#include "activities/speaking/recorder/RecordCycle.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "activities/speaking/recorder/RecordScore.h"
+#include "activities/common/recorder/RecordScore.h"
 #include "activities/speaking/sound_speaking/SoundSpeakDataCollection.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingDataManager.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingManager.h"

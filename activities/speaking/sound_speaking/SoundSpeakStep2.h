@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "activities/speaking/sound_speaking/SoundSpeakStepWidgets.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"

@@ -10,7 +10,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/speaking/sound_speaking/SoundSpeakBlocks.h"
 #include "activities/speaking/sound_speaking/SoundSpeakStep1.h"
 #include "activities/speaking/sound_speaking/SoundSpeakStep2.h"

@@ -1,8 +1,8 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 
 #include "activities/common/Feedback.h"
-#include "activities/speaking/recorder/ButtonLock.h"
-#include "activities/speaking/recorder/RecordScore.h"
+#include "activities/common/recorder/ButtonLock.h"
+#include "activities/common/recorder/RecordScore.h"
 #include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

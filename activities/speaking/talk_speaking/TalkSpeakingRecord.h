@@ -11,7 +11,7 @@
 
 #include "activities/common/IdleWatch.h"
 #include "activities/common/PromptCount.h"
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"

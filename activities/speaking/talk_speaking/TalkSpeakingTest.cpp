@@ -9,7 +9,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"

@@ -1,7 +1,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
 
-#include "activities/speaking/recorder/ButtonLock.h"
-#include "activities/speaking/recorder/RecordScore.h"
+#include "activities/common/recorder/ButtonLock.h"
+#include "activities/common/recorder/RecordScore.h"
 #include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "engine/widgets/NumberCounter.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"

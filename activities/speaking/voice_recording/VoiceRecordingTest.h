@@ -8,7 +8,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
 #include "activities/common/PromptCount.h"
-#include "activities/speaking/recorder/RecordManager.h"
+#include "activities/common/recorder/RecordManager.h"
 #include "activities/stem/addition_states/AdditionStates.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "platform/anim/Animator.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
-#include "activities/speaking/recorder/RecordButton.h"
+#include "activities/common/recorder/RecordButton.h"
 #include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"

@@ -12,7 +12,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/runtime/Random.h"

@@ -26,20 +26,10 @@ void CodingFennixController::Awake() {
 
 void CodingFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize,
                                               std::vector<std::string> sounds) {
-  auto* loader = FennixLoaderOf(model);
-  fennixModel = loader ? loader->gameObject() : model;
-  fennixAnimator = loader ? loader->CharacterAnimator() : nullptr;
-  // The character's clip events reach this picture.
-  if (fennixAnimator) {
-    auto* relay = fennixAnimator->GetComponent<FennixEventRelay>();
-    if (!relay) relay = fennixAnimator->gameObject()->AddComponent<FennixEventRelay>();
-    relay->target = gameObject();
-  }
   if (!collider) collider = GetComponent<Engine::BoxCollider2D>();
-  if (collider) {
-    collider->offset = {0, -0.25f * tileSize};
-    collider->size = {0.2f * tileSize, 0.1f * tileSize};
-  }
+  auto binding = BindFennixPicture(model, gameObject(), collider.Get(), tileSize);
+  fennixModel = binding.model;
+  fennixAnimator = binding.animator;
   soundEff = std::move(sounds);
 }
 

@@ -43,61 +43,17 @@ std::string Answer(fennixDirection d) {
 
 }  // namespace
 
-std::string CodingManager::MapPath(int round) const {
-  return Engine::Format("StemCoding_{0}/MapData/map{1}", exerciseID, round);
+bool CodingManager::HasSceneAreas() const {
+  return mapArea && modelArea && rendererArea && stripViewport && startButton && cancelButton && timer;
 }
 
-void CodingManager::Awake() {
-  RegisterInstance();
-  TakeExercise();
-  BackRule back;
-  back.needsRoot = true;
-  BindBack(back);
-  masterDataInfo = Orvane::MasterTableZentri2StemCoding::GetInfo(exerciseID);
-  if (!masterDataInfo) {
-    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID));
-    Require(false, "row exists");
-    return;
-  }
-  const auto& r = *masterDataInfo;
-  gameMaxPlayCount = r.RepeatTime;
-  sounds_ = r.SoundResource;
-  RowChecks need;
-  need(r.RepeatTime >= 1, "one round or more");
-  need(r.SoundResource.size() >= 16, "sixteen sound resources");
-  need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
-                    r.CloseSentenceAudio);
-  need(mapArea && modelArea && rendererArea && stripViewport && startButton && cancelButton && timer,
-       "the scene's areas");
-  if (!Accept(need) || !ReadMaps()) return;
-  if (r.SoundBg.value_or("").empty())
-    Debug::LogError("###### dataInfo.SoundBG is null #####");
-  else
-    EngineExtension::PlaySound(*r.SoundBg, kSoundFolder, true, 1);
-}
-
-bool CodingManager::ReadMaps() {
+bool CodingManager::CheckMap(const BlockMap& map, const std::string& path) {
   bool ok = true;
-  for (int round = 0; round < gameMaxPlayCount; ++round) {
-    std::string path = MapPath(round);
-    auto asset = ::Resources::Load<Engine::TextAsset>(path);
-    if (!asset) {
-      ok = Require(false, "map " + path + ": missing") && ok;
-      continue;
-    }
-    auto read = ReadBlockMap(asset->text());
-    if (read.map &&
-        !::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, read.map->fennixColor)))
-      ok = Require(false, "map " + path + ": line 2: no character model " + read.map->fennixColor) && ok;
-    if (read.map) {
-      // Every palette name needs a block of the scene to show it.
-      if (read.map->strBlockList.size() > blockImage.size())
-        ok = Require(false, "map " + path + ": line 4: more blocks than the palette holds") && ok;
-      maps_.push_back(std::move(*read.map));
-    } else {
-      ok = Require(false, "map " + path + ": " + read.error) && ok;
-    }
-  }
+  if (!::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, map.fennixColor)))
+    ok = Require(false, "map " + path + ": line 2: no character model " + map.fennixColor) && ok;
+  // Every palette name needs a block of the scene to show it.
+  if (map.strBlockList.size() > blockImage.size())
+    ok = Require(false, "map " + path + ": line 4: more blocks than the palette holds") && ok;
   return ok;
 }
 
@@ -139,23 +95,6 @@ void CodingManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
-void CodingManager::OnLeaving() { ClearAreas(); }
-
-void CodingManager::ClearAreas() {
-  ClearChildren(mapArea.Get());
-  // The models' cameras stop drawing into their textures before the models go.
-  if (modelArea)
-    for (int i = 0; i < modelArea->childCount(); ++i)
-      DetachFennixCamera(modelArea->GetChild(i)->gameObject());
-  ClearChildren(modelArea.Get());
-  ClearChildren(rendererArea.Get());
-}
-
-void CodingManager::ClearChildren(Engine::Transform* area) {
-  if (!area) return;
-  for (int i = area->childCount() - 1; i >= 0; --i) Engine::Destroy(area->GetChild(i)->gameObject());
-}
-
 void CodingManager::RunRoutine(Engine::Routine routine) {
   if (routine_) StopRoutine(routine_);
   routine_ = StartRoutine(std::move(routine));
@@ -163,10 +102,7 @@ void CodingManager::RunRoutine(Engine::Routine routine) {
 
 void CodingManager::StartDelayAction(float seconds, std::function<void()> action) {
   if (delay_) StopRoutine(delay_);
-  delay_ = StartRoutine([](float s, std::function<void()> a) -> Engine::Routine {
-    co_await Engine::WaitForSeconds(s);
-    if (a) a();
-  }(seconds, std::move(action)));
+  delay_ = StartRoutine(AfterSeconds(seconds, std::move(action)));
 }
 
 // ---- Round set-up

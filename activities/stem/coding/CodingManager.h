@@ -5,20 +5,15 @@
 // the map's kind taken, fails on an empty slot, at the strip's end or on END without the items.
 // A failed run is shown and the map reset with the program kept; each success moves to the next
 // map, and after the row's rounds the outro shows the elapsed time.
-//
-// The row and every round's map file are checked before play: a broken one refuses the run
-// (no intro, only the back button).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "activities/common/ActivityBase.h"
 #include "activities/stem/coding/CodingFennixController.h"
 #include "activities/stem/coding/EmptyBlock.h"
+#include "activities/stem/coding_map/CodingGame.h"
 #include "activities/stem/coding_map/CodingMap.h"
 #include "activities/stem/coding_map/TileMapItem.h"
-#include "lessons/widgets/ExerciseTimer.h"
-#include "masterdata/zentri/stem/StemTables.h"
 #include "platform/ui/Button.h"
 
 namespace Coding {
@@ -33,18 +28,13 @@ struct CodingDataInfo {
   VESK_RECORD(CodingDataInfo, answer, causeFail, isCorrect)
 };
 
-class CodingManager : public Activities::ActivityManager<CodingManager> {
+class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
  public:
   static constexpr const char* kSceneName = "Exercies_Coding";
-  static constexpr const char* kSoundFolder = "Sounds_zentri2_stem_coding";
 
-  CodingManager() : ActivityManager(kSoundFolder, "Coding") {}
+  CodingManager() : CodingGame("Coding") {}
 
   // Set in the scene.
-  Engine::Ref<Engine::Transform> mapArea;
-  // Far outside the view: the character model, which films itself into its render texture.
-  Engine::Ref<Engine::Transform> modelArea;
-  Engine::Ref<Engine::Transform> rendererArea;
   Engine::Ref<Engine::Transform> stripViewport;
   std::vector<Engine::Ref<Block>> blockImage;
   std::vector<Engine::Vector2> blockPos;
@@ -55,11 +45,8 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   Engine::Ref<Engine::Animator> tapHand;
   Engine::Vector2 tutorialStart;
   Engine::Vector2 tutorialEnd;
-  Engine::Ref<ExerciseTimer> timer;
 
-  std::shared_ptr<const Orvane::MasterInfoZentri2StemCoding> masterDataInfo;
   bool isPlay = false;
-  bool isTutorial = false;
   // The map of the current round and its tiles.
   BlockMap map;
   std::vector<Engine::Ref<TileMapItem>> tileMapList;
@@ -76,8 +63,6 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   std::shared_ptr<Engine::Sprite> onStartImg, offStartImg, stopImg;
   int itemMaxCount = 0;
   int itemEatCount = 0;
-  int gameMaxPlayCount = 2;
-  int gamePlayCount = 0;
   std::vector<std::string> blockDataList;
 
   // Bound to the scene's buttons.
@@ -87,18 +72,13 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   void BlockRayEnd(Activities::DragPiece& piece, Engine::GameObject* target,
                    std::shared_ptr<Engine::Sprite> picture);
 
-  // The map file of round `round` of this exercise.
-  std::string MapPath(int round) const;
-  bool finished() const { return finished_; }
-
  protected:
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void OnLeaving() override;
+  bool HasSceneAreas() const override;
+  bool CheckMap(const BlockMap& map, const std::string& path) override;
 
  private:
-  bool ReadMaps();
   void OnIntroEnd();
   void GameInitialize();
   void MapDataParser();
@@ -135,14 +115,9 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   void CodingDataCollection(const std::string& cause, bool correct);
   EmptyBlock* Slot(int i) const;
   TileMapItem* TileAt(Cell c) const;
-  void ClearChildren(Engine::Transform* area);
-  void ClearAreas();
 
-  std::vector<BlockMap> maps_;
-  std::vector<std::string> sounds_;
   Engine::RoutineHandle routine_;
   Engine::RoutineHandle delay_;
-  bool finished_ = false;
   bool startLocked_ = false;
 };
 

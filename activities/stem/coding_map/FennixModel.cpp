@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "activities/common/UnitPainting.h"
 #include "activities/stem/coding_map/FennixAnimation.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/assets/FontAsset.h"
@@ -26,22 +27,7 @@ namespace {
 
 // ---- Painting
 
-// A picture `w` × `h` units at `ppu` pixels a unit, each pixel painted by `paint` at its centre
-// (in units from the picture's centre).
-std::shared_ptr<Engine::Sprite> Paint(float w, float h, float ppu,
-                                      const std::function<Color(float, float)>& paint) {
-  int pw = static_cast<int>(std::lround(w * ppu)), ph = static_cast<int>(std::lround(h * ppu));
-  auto texture = Engine::Texture2D::Create(pw, ph);
-  texture->wrapMode = Engine::TextureWrapMode::Clamp;
-  std::vector<Engine::Color32> pixels(static_cast<size_t>(pw * ph));
-  for (int y = 0; y < ph; ++y)
-    for (int x = 0; x < pw; ++x)
-      pixels[static_cast<size_t>(y * pw + x)] = paint((x + 0.5f) / ppu - w / 2, (y + 0.5f) / ppu - h / 2);
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(pw), static_cast<float>(ph)),
-                                {0.5f, 0.5f}, ppu);
-}
+using Activities::UnitSprite;
 
 class Painter {
  public:
@@ -93,7 +79,7 @@ Palette PaletteOf(const std::string& id) {
 constexpr float kPpu = 96, kWidth = 1, kDepth = 0.7f, kHeight = 1.25f;
 
 std::shared_ptr<Engine::Sprite> FrontFace(const Palette& p) {
-  return Paint(kWidth, kHeight, kPpu, [p](float x, float y) {
+  return UnitSprite(kWidth, kHeight, kPpu, [p](float x, float y) {
     Painter c(x, y, 1 / kPpu);
     for (float fx : {-0.15f, 0.15f}) c.Ellipse(fx, -0.56f, 0.1f, 0.05f, p.dark);
     c.Ellipse(0, -0.32f, 0.3f, 0.26f, p.body);
@@ -114,7 +100,7 @@ std::shared_ptr<Engine::Sprite> FrontFace(const Palette& p) {
 }
 
 std::shared_ptr<Engine::Sprite> BackFace(const Palette& p) {
-  return Paint(kWidth, kHeight, kPpu, [p](float x, float y) {
+  return UnitSprite(kWidth, kHeight, kPpu, [p](float x, float y) {
     Painter c(x, y, 1 / kPpu);
     for (float fx : {-0.15f, 0.15f}) c.Ellipse(fx, -0.56f, 0.1f, 0.05f, p.dark);
     c.Ellipse(0, -0.32f, 0.3f, 0.26f, p.body);
@@ -133,7 +119,7 @@ std::shared_ptr<Engine::Sprite> BackFace(const Palette& p) {
 
 // The profile, the snout to the left.
 std::shared_ptr<Engine::Sprite> SideFace(const Palette& p) {
-  return Paint(kDepth, kHeight, kPpu, [p](float x, float y) {
+  return UnitSprite(kDepth, kHeight, kPpu, [p](float x, float y) {
     Painter c(x, y, 1 / kPpu);
     if (p.bushyTail) {
       c.Ellipse(0.24f, -0.3f, 0.1f, 0.2f, p.body);
@@ -275,6 +261,23 @@ void DetachFennixCamera(GameObject* model) {
   if (!model) return;
   if (auto* camera = model->transform()->Find("Camera"))
     if (auto* c = camera->GetComponent<Engine::Camera>()) c->targetTexture = nullptr;
+}
+
+FennixBinding BindFennixPicture(GameObject* model, GameObject* picture, Engine::BoxCollider2D* collider,
+                                float tileSize) {
+  auto* loader = FennixLoaderOf(model);
+  FennixBinding binding{loader ? loader->gameObject() : model,
+                        loader ? loader->CharacterAnimator() : nullptr};
+  if (binding.animator) {
+    auto* relay = binding.animator->GetComponent<FennixEventRelay>();
+    if (!relay) relay = binding.animator->gameObject()->AddComponent<FennixEventRelay>();
+    relay->target = picture;
+  }
+  if (collider) {
+    collider->offset = {0, -0.25f * tileSize};
+    collider->size = {0.2f * tileSize, 0.1f * tileSize};
+  }
+  return binding;
 }
 
 }  // namespace Coding

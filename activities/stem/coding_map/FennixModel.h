@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/assets/RenderTexture.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Component.h"
@@ -55,5 +57,16 @@ class FennixEventRelay : public Engine::MonoBehaviour {
 LessonCharacterLoader* FennixLoaderOf(Engine::GameObject* model);
 // Stops the model's camera rendering into its texture (before the model goes).
 void DetachFennixCamera(Engine::GameObject* model);
+
+// A character picture's model: the loader's object (else the model itself) and its animator.
+struct FennixBinding {
+  Engine::GameObject* model = nullptr;
+  Engine::Animator* animator = nullptr;
+};
+// Binds a character picture to `model`: the character's clip events reach `picture`, and the
+// picture's collider (when there is one) becomes a thin strip at the feet of a character on a tile
+// `tileSize` wide.
+FennixBinding BindFennixPicture(Engine::GameObject* model, Engine::GameObject* picture,
+                                Engine::BoxCollider2D* collider, float tileSize);
 
 }  // namespace Coding

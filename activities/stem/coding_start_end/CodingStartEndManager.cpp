@@ -25,57 +25,11 @@ namespace Coding {
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 
-std::string CodingStartEndManager::MapPath(int round) const {
-  return Engine::Format("StemCoding_{0}/MapData/map{1}", exerciseID, round);
-}
-
-void CodingStartEndManager::Awake() {
-  RegisterInstance();
-  TakeExercise();
-  BackRule back;
-  back.needsRoot = true;
-  BindBack(back);
-  masterDataInfo = Orvane::MasterTableZentri2StemCoding::GetInfo(exerciseID);
-  if (!masterDataInfo) {
-    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID));
-    Require(false, "row exists");
-    return;
-  }
-  const auto& r = *masterDataInfo;
-  gameMaxPlayCount = r.RepeatTime;
-  sounds_ = r.SoundResource;
-  RowChecks need;
-  need(r.RepeatTime >= 1, "one round or more");
-  need(r.SoundResource.size() >= 16, "sixteen sound resources");
-  need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
-                    r.CloseSentenceAudio);
-  need(mapArea && modelArea && rendererArea && timer, "the scene's areas");
-  if (!Accept(need) || !ReadMaps()) return;
-  if (r.SoundBg.value_or("").empty())
-    Debug::LogError("###### dataInfo.SoundBG is null #####");
-  else
-    EngineExtension::PlaySound(*r.SoundBg, kSoundFolder, true, 1);
-}
-
-bool CodingStartEndManager::ReadMaps() {
+bool CodingStartEndManager::CheckMap(const DragMap& map, const std::string& path) {
   bool ok = true;
-  for (int round = 0; round < gameMaxPlayCount; ++round) {
-    std::string path = MapPath(round);
-    auto asset = ::Resources::Load<Engine::TextAsset>(path);
-    if (!asset) {
-      ok = Require(false, "map " + path + ": missing") && ok;
-      continue;
-    }
-    auto read = ReadDragMap(asset->text());
-    if (read.map)
-      for (const auto& id : read.map->modelIds)
-        if (!::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, id)))
-          ok = Require(false, "map " + path + ": line 3: no character model " + id) && ok;
-    if (read.map)
-      maps_.push_back(std::move(*read.map));
-    else
-      ok = Require(false, "map " + path + ": " + read.error) && ok;
-  }
+  for (const auto& id : map.modelIds)
+    if (!::Resources::Load<Engine::TemplateAsset>(Engine::Format(kFennixModelPath, id)))
+      ok = Require(false, "map " + path + ": line 3: no character model " + id) && ok;
   return ok;
 }
 
@@ -104,30 +58,6 @@ void CodingStartEndManager::OnDestroy() {
   StopAllRoutines();
   SoundManager::AllStop();
   ActivityManager::OnDestroy();
-}
-
-void CodingStartEndManager::OnLeaving() { ClearAreas(); }
-
-void CodingStartEndManager::ClearAreas() {
-  ClearChildren(mapArea.Get());
-  // The models' cameras stop drawing into their textures before the models go.
-  if (modelArea)
-    for (int i = 0; i < modelArea->childCount(); ++i)
-      DetachFennixCamera(modelArea->GetChild(i)->gameObject());
-  ClearChildren(modelArea.Get());
-  ClearChildren(rendererArea.Get());
-}
-
-// The tutorial hand lives in the renderer area with the map's pieces and stays.
-void CodingStartEndManager::ClearChildren(Engine::Transform* area) {
-  if (!area) return;
-  for (int i = area->childCount() - 1; i >= 0; --i)
-    if (area->GetChild(i) != handTransform.Get()) Engine::Destroy(area->GetChild(i)->gameObject());
-}
-
-Engine::Routine CodingStartEndManager::After(float seconds, std::function<void()> action) {
-  co_await Engine::WaitForSeconds(seconds);
-  if (action) action();
 }
 
 void CodingStartEndManager::GameInitialize() {
@@ -338,17 +268,17 @@ void CodingStartEndManager::GameCheckState() {
   ++gamePlayCount;
   Engine::Ref<CodingStartEndManager> self = this;
   if (gamePlayCount < gameMaxPlayCount) {
-    StartRoutine(After(2, [self] {
+    StartRoutine(AfterSeconds(2, [self] {
       if (!self) return;
       self->GameInitialize();
-      self->StartRoutine(self->After(1, [self] {
+      self->StartRoutine(AfterSeconds(1, [self] {
         if (self) self->GameStart();
       }));
     }));
     return;
   }
   if (timer) timer->StopTimer();
-  StartRoutine(After(2, [self] {
+  StartRoutine(AfterSeconds(2, [self] {
     if (!self) return;
     if (self->backButton) self->backButton->gameObject()->SetActive(false);
     int seconds = self->timer ? self->timer->CurrentTime() : 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/UnitPainting.h"
 #include "activities/stem/construction/ConstructionManager.h"
 #include "activities/stem/construction/ConstructionQuest.h"
 #include "masterdata/tables/MasterTables.h"
@@ -26,32 +27,14 @@ namespace {
 
 // ---- Painting
 
-using Painting = std::function<Color(float x, float y)>;
+using Activities::Painting;
 
 constexpr float kPpu = 80;
 // The keyword's picture, in world units around its centre.
 constexpr float kPictureWidth = 3.2f, kPictureHeight = 2.6f;
 
-std::shared_ptr<Engine::Texture2D> Texture(float w, float h, float ppu, const Painting& paint) {
-  int pw = std::max(1, static_cast<int>(std::lround(w * ppu))),
-      ph = std::max(1, static_cast<int>(std::lround(h * ppu)));
-  auto texture = Engine::Texture2D::Create(pw, ph);
-  texture->wrapMode = Engine::TextureWrapMode::Clamp;
-  std::vector<Engine::Color32> pixels(static_cast<size_t>(pw * ph));
-  for (int y = 0; y < ph; ++y)
-    for (int x = 0; x < pw; ++x)
-      pixels[static_cast<size_t>(y * pw + x)] = paint((x + 0.5f) / ppu - w / 2, (y + 0.5f) / ppu - h / 2);
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return texture;
-}
-
 std::shared_ptr<Engine::Sprite> Paint(float w, float h, const Painting& paint) {
-  auto texture = Texture(w, h, kPpu, paint);
-  return Engine::Sprite::Create(
-      texture,
-      Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-      {0.5f, 0.5f}, kPpu);
+  return Activities::UnitSprite(w, h, kPpu, paint);
 }
 
 Color Over(Color below, Color above, float cover) {
@@ -372,7 +355,7 @@ void RegisterConstructionContent() {
 }
 
 std::shared_ptr<Engine::Texture2D> PaperTexture() {
-  return Texture(4.2f, 3.5f, 40, [](float x, float y) {
+  return Activities::UnitTexture(4.2f, 3.5f, 40, [](float x, float y) {
     float edge = std::min(2.1f - std::abs(x), 1.75f - std::abs(y));
     Color c{0.99f, 0.97f, 0.9f, 1};
     // Faint squares, and a border.

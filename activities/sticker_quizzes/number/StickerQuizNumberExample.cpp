@@ -14,6 +14,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+namespace StickerQuiz {
+
 namespace {
 StickerQuizNumberManager* M() { return StickerQuizNumberManager::Instance(); }
 }  // namespace
@@ -130,3 +132,5 @@ Engine::Routine StickerQuizNumberExample::SetTransform(Engine::Ref<Engine::Trans
   }
   if (auto* m = M()) m->StartRoutine(m->IsFinishCurrentGame());
 }
+
+}  // namespace StickerQuiz

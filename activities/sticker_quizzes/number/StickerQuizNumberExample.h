@@ -6,7 +6,9 @@
 
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 
-class StickerQuizNumberExample : public StickerQuiz::StickerQuizExample {
+namespace StickerQuiz {
+
+class StickerQuizNumberExample : public StickerQuizExample {
  public:
   static constexpr const char* wrongAnswerSound = "common_wrong_answer";
   bool isOnPaper = false;
@@ -23,3 +25,5 @@ class StickerQuizNumberExample : public StickerQuiz::StickerQuizExample {
   void BeginDrag() override;
   void Release(const std::vector<Engine::RaycastResult>& hits) override;
 };
+
+}  // namespace StickerQuiz

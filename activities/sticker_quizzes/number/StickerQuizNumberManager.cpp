@@ -14,6 +14,8 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace StickerQuiz {
+
 namespace {
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
 template <class T>
@@ -28,8 +30,8 @@ T Value(const T& v) {
 
 void StickerQuizNumberManager::Awake() {
   RegisterInstance();
-  frame_ = GetComponent<StickerQuiz::StickerQuizFrame>();
-  if (!frame_) frame_ = gameObject()->AddComponent<StickerQuiz::StickerQuizFrame>();
+  frame_ = GetComponent<StickerQuizFrame>();
+  if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   auto& f = *frame_;
   f.canvas = canvas;
   f.LineCollector();
@@ -51,7 +53,7 @@ void StickerQuizNumberManager::Awake() {
   BindBack();
 }
 
-StickerQuiz::StickerQuizBottomBar* StickerQuizNumberManager::BottomBar() const {
+StickerQuizBottomBar* StickerQuizNumberManager::BottomBar() const {
   return frame_ ? frame_->bottomBar.Get() : nullptr;
 }
 
@@ -59,8 +61,7 @@ void StickerQuizNumberManager::Start() {
   if (canvas)
     if (auto* panel = canvas->transform()->Find("GamePanel")) {
       stage_ = panel->GetComponent<StickerQuizNumberStage>();
-      if (auto* bar = panel->Find("BottomBar"))
-        frame_->bottomBar = bar->GetComponent<StickerQuiz::StickerQuizBottomBar>();
+      if (auto* bar = panel->Find("BottomBar")) frame_->bottomBar = bar->GetComponent<StickerQuizBottomBar>();
     }
   if (BottomBar()) BottomBar()->waitTimeForClick = waitTimeForClick;
   Engine::Ref<StickerQuizNumberManager> self = this;
@@ -194,3 +195,5 @@ Engine::Routine StickerQuizNumberManager::IsFinishCurrentGame() {
   }
   frame_->canTouch = true;
 }
+
+}  // namespace StickerQuiz

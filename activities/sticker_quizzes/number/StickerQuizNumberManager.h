@@ -13,13 +13,13 @@
 #include "activities/sticker_quizzes/frame/StickerQuizFrame.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 
+namespace StickerQuiz {
+
 inline constexpr const char* kStickerQuizNumberScene = "Exercise_StickerQuiz_number";
 
 class StickerQuizNumberStage;
 
-namespace StickerQuiz {
 class StickerQuizBottomBar;
-}
 
 // One game: how many stickers, the keyword, the right and wrong pictures.
 struct StickerQuizNumber {
@@ -48,9 +48,9 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
   bool isAchieved = false;
 
   const Row* quizInfo() const { return quizInfo_.get(); }
-  StickerQuiz::StickerQuizFrame* Frame() const { return frame_.Get(); }
+  StickerQuizFrame* Frame() const { return frame_.Get(); }
   StickerQuizNumberStage* Stage() const { return stage_.Get(); }
-  StickerQuiz::StickerQuizBottomBar* BottomBar() const;
+  StickerQuizBottomBar* BottomBar() const;
   const StickerQuizNumber* CurrentGame() const;
 
   void LoadQuizData(std::function<void()> onFinish);
@@ -76,6 +76,8 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
  private:
   bool CheckRow(const Row& r);
   std::shared_ptr<const Row> quizInfo_;
-  Engine::Ref<StickerQuiz::StickerQuizFrame> frame_;
+  Engine::Ref<StickerQuizFrame> frame_;
   Engine::Ref<StickerQuizNumberStage> stage_;
 };
+
+}  // namespace StickerQuiz

@@ -18,6 +18,10 @@ namespace StickerQuizNumberScene {
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 using Engine::Transform;
+using StickerQuiz::kStickerQuizNumberScene;
+using StickerQuiz::StickerQuizNumberExample;
+using StickerQuiz::StickerQuizNumberManager;
+using StickerQuiz::StickerQuizNumberStage;
 
 namespace {
 

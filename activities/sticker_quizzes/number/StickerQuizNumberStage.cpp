@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-using StickerQuiz::AnswerInfo;
+namespace StickerQuiz {
 
 namespace {
 StickerQuizNumberManager* M() { return StickerQuizNumberManager::Instance(); }
@@ -99,3 +99,5 @@ Engine::Routine StickerQuizNumberStage::ChangeExamples(std::vector<AnswerInfo> a
     m->PlayClip(std::string(StickerQuizNumberManager::numberStickerQuizSoundPath) + "/" +
                 m->GetEndCountSoundPath());
 }
+
+}  // namespace StickerQuiz

@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace StickerQuiz {
+
 struct StickerQuizNumber;
 
 class StickerQuizNumberStage : public Engine::MonoBehaviour {
@@ -24,15 +26,16 @@ class StickerQuizNumberStage : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> questCount;
   Engine::Ref<Engine::Text> questKeyword;
   Engine::Ref<Engine::Text> gameCounter;
-  std::vector<StickerQuiz::AnswerInfo> answerInfos;
+  std::vector<AnswerInfo> answerInfos;
   int gameCount = 0;
 
   void SetStage(const std::string& folder, const StickerQuizNumber& game);
   // A game is fixed when one of its right pictures has no "_" in its name.
   static bool HasFixedUI(const std::vector<std::string>& names);
-  Engine::Routine ChangeExamples(std::vector<StickerQuiz::AnswerInfo> answers, ExerciseBottomBar::UIType type,
-                                 float wait);
+  Engine::Routine ChangeExamples(std::vector<AnswerInfo> answers, ExerciseBottomBar::UIType type, float wait);
 
  protected:
   void Awake() override;
 };
+
+}  // namespace StickerQuiz

@@ -24,7 +24,9 @@
 namespace {
 
 using ActivityTest::StepUntil;
-using Manager = StickerQuizNumberManager;
+using Manager = StickerQuiz::StickerQuizNumberManager;
+using StickerQuiz::StickerQuizNumberExample;
+using StickerQuiz::StickerQuizNumberStage;
 constexpr int kKey = 10001;
 const std::string kBundle = Manager::numberStickerQuizSoundPath;
 
@@ -193,7 +195,7 @@ TEST(StickerQuizNumberRules, CountClipsAndTheSettleClamp) {
     const char* word;
   };
   for (auto [count, word] : {Word{1, "one"}, Word{4, "four"}, Word{10, "ten"}, Word{0, ""}, Word{11, ""}})
-    EXPECT_EQ(StickerQuizNumberManager::CountWord(count), word) << count;
+    EXPECT_EQ(Manager::CountWord(count), word) << count;
   struct Clamp {
     Engine::Vector2 at, expected;
   };

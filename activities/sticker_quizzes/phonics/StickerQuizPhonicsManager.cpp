@@ -14,8 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-using StickerQuiz::AnswerInfo;
-using StickerQuiz::StageType;
+namespace StickerQuiz {
 
 namespace {
 
@@ -32,8 +31,8 @@ std::string Txt(const std::optional<std::string>& text) { return text.value_or("
 
 void StickerQuizPhonicsManager::Awake() {
   RegisterInstance();
-  frame_ = GetComponent<StickerQuiz::StickerQuizFrame>();
-  if (!frame_) frame_ = gameObject()->AddComponent<StickerQuiz::StickerQuizFrame>();
+  frame_ = GetComponent<StickerQuizFrame>();
+  if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   frame_->canvas = canvas;
   frame_->effect = effect;
   frame_->LineCollector();
@@ -41,7 +40,7 @@ void StickerQuizPhonicsManager::Awake() {
   BindBack();
 }
 
-StickerQuiz::StickerQuizBottomBar* StickerQuizPhonicsManager::BottomBar() const {
+StickerQuizBottomBar* StickerQuizPhonicsManager::BottomBar() const {
   return frame_ ? frame_->bottomBar.Get() : nullptr;
 }
 
@@ -51,8 +50,7 @@ void StickerQuizPhonicsManager::Start() {
   if (canvas) {
     if (auto* panel = canvas->transform()->Find("GamePanel")) {
       stage_ = panel->GetComponent<StickerQuizPhonicsStage>();
-      if (auto* bar = panel->Find("BottomBar"))
-        frame_->bottomBar = bar->GetComponent<StickerQuiz::StickerQuizBottomBar>();
+      if (auto* bar = panel->Find("BottomBar")) frame_->bottomBar = bar->GetComponent<StickerQuizBottomBar>();
     }
   }
   if (BottomBar()) BottomBar()->waitTimeForClick = waitTimeForClick;
@@ -152,7 +150,7 @@ void StickerQuizPhonicsManager::SetAnswerInfo(StageType type, bool upper) {
     size_t i = static_cast<size_t>(game ? game->originIndex : 0);
     answerInfos.push_back({r.KeywordImage[i], true, r.KeywordSound[i], {}});
     options.push_back(r.KeywordDC[i]);
-    for (int k : StickerQuiz::GetRandomIndexes(3, static_cast<int>(r.IncorrectImage.size()))) {
+    for (int k : GetRandomIndexes(3, static_cast<int>(r.IncorrectImage.size()))) {
       auto at = static_cast<size_t>(k);
       answerInfos.push_back({r.IncorrectImage[at], false, r.IncorrectSound[at], {}});
       options.push_back(r.IncorrectImage[at]);
@@ -173,7 +171,7 @@ void StickerQuizPhonicsManager::SetAnswerInfo(StageType type, bool upper) {
   frame_->currentStageType = type;
   dataCollection.lineUp = CurrentGameCount();
   std::vector<std::string> reduced;
-  for (auto& o : options) reduced.push_back(StickerQuiz::AfterLastUnderscore(o));
+  for (auto& o : options) reduced.push_back(AfterLastUnderscore(o));
   dataCollection.randomInfo.SetRandomData(reduced);
 }
 
@@ -182,7 +180,7 @@ std::string StickerQuizPhonicsManager::LetterVoice(const std::string& letter) co
 }
 
 void StickerQuizPhonicsManager::PlayAnswerLetterSound(bool force) {
-  if (!force && StickerQuiz::StickerQuizFrame::Channel0Playing()) return;
+  if (!force && StickerQuizFrame::Channel0Playing()) return;
   frame_->PlayOnChannel0(LetterVoice(answerLetter), true);
 }
 
@@ -209,3 +207,5 @@ void StickerQuizPhonicsManager::SendRecord(const std::string& answer, bool isCor
 }
 
 void StickerQuizPhonicsManager::ShowOutro() { FinishWithOutro(); }
+
+}  // namespace StickerQuiz

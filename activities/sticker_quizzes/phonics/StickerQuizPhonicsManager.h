@@ -16,13 +16,13 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 
+namespace StickerQuiz {
+
 inline constexpr const char* kStickerQuizPhonicsScene = "Exercise_StickerQuiz_phonics";
 
 class StickerQuizPhonicsStage;
 
-namespace StickerQuiz {
 class StickerQuizBottomBar;
-}
 
 // One game: a keyword, its picture and the index of its blank letter.
 struct StickerQuizPhonics {
@@ -35,7 +35,6 @@ struct StickerQuizPhonics {
 class StickerQuizPhonicsManager : public Activities::ActivityManager<StickerQuizPhonicsManager> {
  public:
   using Row = Orvane::MasterInfoZentriQuiz;
-  using StageType = StickerQuiz::StageType;
   static constexpr const char* phonicsForderName = "StickerPhonics";
   static constexpr const char* soundCharacterName = "kivo";
   static constexpr const char* soundBundle = "Sounds_zentri_quiz";
@@ -49,13 +48,13 @@ class StickerQuizPhonicsManager : public Activities::ActivityManager<StickerQuiz
 
   std::vector<StickerQuizPhonics> sqps;
   std::string answerLetter;
-  std::vector<StickerQuiz::AnswerInfo> answerInfos;
+  std::vector<AnswerInfo> answerInfos;
   StickerQuizDataCollection::StickerQuizData2 dataCollection;
 
   const Row* quizInfo() const { return quizInfo_.get(); }
-  StickerQuiz::StickerQuizFrame* Frame() const { return frame_.Get(); }
+  StickerQuizFrame* Frame() const { return frame_.Get(); }
   StickerQuizPhonicsStage* Stage() const { return stage_.Get(); }
-  StickerQuiz::StickerQuizBottomBar* BottomBar() const;
+  StickerQuizBottomBar* BottomBar() const;
   int CurrentGameCount() const;
 
   void LoadQuizData(std::function<void()> onFinish);
@@ -84,6 +83,8 @@ class StickerQuizPhonicsManager : public Activities::ActivityManager<StickerQuiz
   void SendRecord(const std::string& answer, bool isCorrect);
 
   std::shared_ptr<const Row> quizInfo_;
-  Engine::Ref<StickerQuiz::StickerQuizFrame> frame_;
+  Engine::Ref<StickerQuizFrame> frame_;
   Engine::Ref<StickerQuizPhonicsStage> stage_;
 };
+
+}  // namespace StickerQuiz

@@ -25,7 +25,11 @@ namespace StickerQuizPhonicsScene {
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 using Engine::Transform;
+using StickerQuiz::kStickerQuizPhonicsScene;
 using StickerQuiz::StageType;
+using StickerQuiz::StickerQuizPhonicsManager;
+using StickerQuiz::StickerQuizPhonicsStage;
+using StickerQuiz::StkicerQuizPhonicsQuest;
 
 namespace {
 

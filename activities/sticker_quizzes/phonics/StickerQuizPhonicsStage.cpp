@@ -11,7 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-using StickerQuiz::StageType;
+namespace StickerQuiz {
+
 using UIType = ExerciseBottomBar::UIType;
 
 namespace {
@@ -115,7 +116,7 @@ void StickerQuizPhonicsStage::ShowLetterBoxPanel() {
   if (auto* button = lower ? lower->GetComponent<Engine::Button>() : nullptr)
     button->onClick.AddListener(speak);
   if (auto* blank = letterBox->Find("Blank_letter"))
-    if (auto* drop = blank->GetComponent<StickerQuiz::StickerQuizDropEvent>()) {
+    if (auto* drop = blank->GetComponent<StickerQuizDropEvent>()) {
       drop->OnClickImage = speak;
       Engine::Ref<StickerQuizPhonicsStage> self = this;
       drop->OnDropAnswer = [self] {
@@ -162,3 +163,5 @@ Engine::Routine StickerQuizPhonicsStage::FinishAllGame() {
   co_await Engine::WaitForSeconds(1);
   if (auto* m = M()) m->ShowOutro();
 }
+
+}  // namespace StickerQuiz

@@ -9,6 +9,8 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
+namespace StickerQuiz {
+
 class StkicerQuizPhonicsQuest;
 
 class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
@@ -18,7 +20,7 @@ class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
   std::vector<Engine::Color> letterColors;
   Engine::Ref<Engine::Transform> letterBox;
 
-  Engine::Routine InitializeStage(StickerQuiz::StageType type);
+  Engine::Routine InitializeStage(StageType type);
   Engine::Routine ShowLetterQuest(bool lastGame, std::function<void()> onDone);
   Engine::Routine NextQuest();
   void ShowLetterBoxPanel();
@@ -33,3 +35,5 @@ class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
  protected:
   void Start() override;
 };
+
+}  // namespace StickerQuiz

@@ -29,10 +29,11 @@
 namespace {
 
 using ActivityTest::StepUntil;
-using Manager = StickerQuizPhonicsManager;
-using Quest = StkicerQuizPhonicsQuest;
-using State = StkicerQuizPhonicsQuest::QuestState;
+using Manager = StickerQuiz::StickerQuizPhonicsManager;
+using Quest = StickerQuiz::StkicerQuizPhonicsQuest;
+using State = Quest::QuestState;
 using StickerQuiz::StickerQuizExample;
+using StickerQuiz::StickerQuizPhonicsStage;
 constexpr int kKey = 10001;
 const std::string kBundle = Manager::soundBundle;
 
@@ -292,7 +293,7 @@ TEST(StickerQuizPhonicsRules, LetterExamplesAreFourDistinctLettersOfOneCaseAnswe
   Engine::Random::InitState(3);
   for (int round = 0; round < 50; ++round)
     for (bool upper : {false, true}) {
-      auto letters = StickerQuizPhonicsManager::GetRandomLetterExamples("m", upper);
+      auto letters = Manager::GetRandomLetterExamples("m", upper);
       ASSERT_EQ(letters.size(), 4u);
       EXPECT_EQ(letters[0], upper ? "M" : "m");
       std::set<std::string> distinct(letters.begin(), letters.end());

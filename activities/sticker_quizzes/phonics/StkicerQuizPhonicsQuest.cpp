@@ -14,8 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-using StickerQuiz::StageType;
-using StickerQuiz::StickerQuizDropEvent;
+namespace StickerQuiz {
 
 namespace {
 StickerQuizPhonicsManager* M() { return StickerQuizPhonicsManager::Instance(); }
@@ -74,8 +73,7 @@ void StkicerQuizPhonicsQuest::Initialize(const StickerQuizPhonics* info) {
     } else {
       blank->OnClickImage = [self] {
         auto* m = M();
-        if (self && m && !StickerQuiz::StickerQuizFrame::Channel0Playing())
-          m->PlayKeywordSound(self->SpecificIndex);
+        if (self && m && !StickerQuizFrame::Channel0Playing()) m->PlayKeywordSound(self->SpecificIndex);
         ResetTimer();
       };
     }
@@ -211,3 +209,5 @@ Engine::Routine StkicerQuizPhonicsQuest::ShowOutlineEffect(std::function<void()>
 Engine::Vector3 StkicerQuizPhonicsQuest::GetTextCenterPosition() const {
   return wordText ? wordText->transform()->position() : transform()->position();
 }
+
+}  // namespace StickerQuiz

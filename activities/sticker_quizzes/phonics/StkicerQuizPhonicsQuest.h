@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace StickerQuiz {
+
 class StkicerQuizPhonicsQuest : public Engine::MonoBehaviour {
  public:
   enum class QuestState { None = 0, AllHide = 1, Image = 2, AnswerImage = 3, Letter = 4, Finish = 5 };
@@ -41,3 +43,5 @@ class StkicerQuizPhonicsQuest : public Engine::MonoBehaviour {
  private:
   void Draw(Engine::Graphic* graphic, bool on);
 };
+
+}  // namespace StickerQuiz

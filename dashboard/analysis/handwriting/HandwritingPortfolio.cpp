@@ -133,35 +133,14 @@ void HandwritingPortfolioFilterPresenter::Category_ValueChanged(const std::optio
   if (id && handwritingConfigRegistry) (void)handwritingConfigRegistry->Get(*id);
 }
 
-void HandwritingPortfolioFilterPresenter::Open(int rows, int selected, const std::string& title,
-                                               ItemPickerPresenter::ItemCallback bind,
-                                               ItemPickerPresenter::ItemCallback select) {
-  if (!picker) return;
-  picker->PresentItems(rows, std::move(bind), std::move(select));
-  picker->SelectItem(selected);
-  if (navigationService) navigationService->PresentModal(picker);
-  picker->SetTitle(title);
-}
-
-void HandwritingPortfolioFilterPresenter::BindRow(int index, const std::shared_ptr<IPresenter>& row,
-                                                  const std::string& text) {
-  auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
-  if (!label) return;
-  std::weak_ptr<ItemPickerPresenter> weak = picker;
-  label->SetClickListener([weak, index] {
-    if (auto shown = weak.lock()) shown->SelectItem(index);
-  });
-  label->SetText(text);
-}
-
 void HandwritingPortfolioFilterPresenter::View_PeriodFilterClicked() {
   auto* view = TypedView();
-  Open(
-      static_cast<int>(periods.size()), selectedPeriodIndex,
+  OpenPicker(
+      picker, navigationService, static_cast<int>(periods.size()), selectedPeriodIndex,
       view ? view->DatePickerLocalizedTitleTextDate() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         if (i >= 0 && i < static_cast<int>(periods.size()))
-          BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
+          BindPickerRow(picker, i, row, periods[static_cast<std::size_t>(i)]->Text());
       },
       [this](int i, const std::shared_ptr<IPresenter>&) { PeriodPicker_ItemSelected(i); });
 }
@@ -178,13 +157,13 @@ void HandwritingPortfolioFilterPresenter::PeriodPicker_ItemSelected(int index) {
 void HandwritingPortfolioFilterPresenter::View_CategoryFilterClicked() {
   if (!handwritingConfigRegistry) return;
   auto* view = TypedView();
-  Open(
-      static_cast<int>(handwritingConfigRegistry->EntriesPlusAll().size()), selectedCategoryIndex,
-      view ? view->DatePickerLocalizedTitleTextCategory() : "",
+  OpenPicker(
+      picker, navigationService, static_cast<int>(handwritingConfigRegistry->EntriesPlusAll().size()),
+      selectedCategoryIndex, view ? view->DatePickerLocalizedTitleTextCategory() : "",
       [this](int i, const std::shared_ptr<IPresenter>& row) {
         const auto& entries = handwritingConfigRegistry->EntriesPlusAll();
         if (i >= 0 && i < static_cast<int>(entries.size()))
-          BindRow(i, row, Localization::LT(entries[static_cast<std::size_t>(i)]->Title()));
+          BindPickerRow(picker, i, row, Localization::LT(entries[static_cast<std::size_t>(i)]->Title()));
       },
       [this](int i, const std::shared_ptr<IPresenter>&) { CategoryPicker_ItemSelected(i); });
 }

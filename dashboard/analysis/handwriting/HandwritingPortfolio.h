@@ -149,9 +149,6 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
   void CategoryPicker_ItemSelected(int index);
 
  private:
-  void Open(int rows, int selected, const std::string& title, ItemPickerPresenter::ItemCallback bind,
-            ItemPickerPresenter::ItemCallback select);
-  void BindRow(int index, const std::shared_ptr<IPresenter>& row, const std::string& text);
   void Category_ValueChanged(const std::optional<std::string>& id);
 
   std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;

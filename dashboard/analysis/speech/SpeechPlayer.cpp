@@ -116,7 +116,7 @@ void SpeechAnalysisItemWaveformPresenter::View_OnToggleButtonClick(bool on) {
 }
 
 void SpeechAnalysisItemWaverformView::Awake() {
-  currentAudioPlayTime = 0;
+  playback.Rewind();
   if (playToggleButton)
     playToggleButton->onValueChanged.AddListener([this](bool on) {
       if (toggleClicked.GetListenerCount() > 0) toggleClicked.Invoke(on);
@@ -142,39 +142,12 @@ void SpeechAnalysisItemWaverformView::PlaceSpectrogram(std::shared_ptr<Engine::S
   mainWaveformImage->SetSprite(std::move(main));
   fillamountWaveformImage->SetSprite(std::move(fill));
   fillamountWaveformImage->SetFillAmount(0);
-  currentAudioPlayTime = 0;
+  playback.Rewind();
 }
 
 void SpeechAnalysisItemWaverformView::SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) {
-  if (!mainAudiosource) return;
-  if (mainAudiosource->isPlaying() == on) return;
-  if (on) {
-    if (!clip) return;
-    if (currentAudioPlayTime == 0) {
-      mainAudiosource->clip = clip;
-      mainAudiosource->Play();
-    } else {
-      mainAudiosource->UnPause();
-    }
-    StartRoutine(Progress(clip->length(), currentAudioPlayTime));
-  } else {
-    mainAudiosource->Pause();
-    StopAllRoutines();
-  }
-}
-
-Engine::Routine SpeechAnalysisItemWaverformView::Progress(float playTime, float startTime) {
-  float timer = startTime;
-  while (timer <= playTime) {
-    timer += Engine::Time::deltaTime();
-    currentAudioPlayTime = timer;
-    if (fillamountWaveformImage)
-      fillamountWaveformImage->SetFillAmount(playTime > 0 ? timer / playTime : 1.0f);
-    co_await Engine::NextFrame();
-  }
-  if (fillamountWaveformImage) fillamountWaveformImage->SetFillAmount(0);
-  currentAudioPlayTime = 0;
-  if (playToggleButton) playToggleButton->SetIsOn(false);
+  playback.SetState(*this, mainAudiosource.Get(), playToggleButton.Get(), fillamountWaveformImage.Get(), on,
+                    clip);
 }
 
 // ---- player ----

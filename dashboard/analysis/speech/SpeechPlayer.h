@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dashboard/analysis/speech/ClipPlayback.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/LiveData.h"
@@ -103,17 +104,15 @@ class SpeechAnalysisItemWaverformView : public BaseView, public ISpeechAnalysisI
   void PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main, std::shared_ptr<Engine::Sprite> fill) override;
   void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) override;
 
-  float CurrentAudioPlayTime() const { return currentAudioPlayTime; }
+  float CurrentAudioPlayTime() const { return playback.CurrentTime(); }
 
  protected:
   void Awake() override;
   void OnEnable() override;
 
  private:
-  Engine::Routine Progress(float playTime, float startTime);
-
   Engine::UIEvent<bool> toggleClicked;
-  float currentAudioPlayTime = 0;
+  ClipPlayback playback;
 };
 
 class ISpeechPlayerNavigatorView : public virtual IView {

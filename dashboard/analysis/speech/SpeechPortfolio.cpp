@@ -80,7 +80,7 @@ void SpeechPortfolioItemPresenter::PlayButton_Clicked() {
 }
 
 void SpeechPortfolioItemView::Awake() {
-  currentAudioPlayTime = 0;
+  playback.Rewind();
   if (playButton)
     playButton->onClick.AddListener([this] {
       if (playClicked.GetListenerCount() > 0) playClicked.Invoke();
@@ -102,31 +102,7 @@ void SpeechPortfolioItemView::SetDate(const std::string& text) {
 }
 
 void SpeechPortfolioItemView::SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) {
-  if (!mainAudiosource || mainAudiosource->isPlaying() == on) return;
-  if (on) {
-    if (!clip) return;
-    if (currentAudioPlayTime == 0) {
-      mainAudiosource->clip = clip;
-      mainAudiosource->Play();
-    } else {
-      mainAudiosource->UnPause();
-    }
-    StartRoutine(Progress(clip->length(), currentAudioPlayTime));
-  } else {
-    mainAudiosource->Pause();
-    StopAllRoutines();
-  }
-}
-
-Engine::Routine SpeechPortfolioItemView::Progress(float playTime, float startTime) {
-  float timer = startTime;
-  while (timer <= playTime) {
-    timer += Engine::Time::deltaTime();
-    currentAudioPlayTime = timer;
-    co_await Engine::NextFrame();
-  }
-  currentAudioPlayTime = 0;
-  if (playToggleButton) playToggleButton->SetIsOn(false);
+  playback.SetState(*this, mainAudiosource.Get(), playToggleButton.Get(), nullptr, on, clip);
 }
 
 // ---- tab ----

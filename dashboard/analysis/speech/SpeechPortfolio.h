@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/analysis/speech/ClipPlayback.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
@@ -103,11 +104,9 @@ class SpeechPortfolioItemView : public BaseView, public ISpeechPortfolioItemView
   void Awake() override;
 
  private:
-  Engine::Routine Progress(float playTime, float startTime);
-
   Engine::UIEvent<> playClicked;
   Engine::UIEvent<bool> toggleClicked;
-  float currentAudioPlayTime = 0;
+  ClipPlayback playback;
 };
 
 class ISpeechPortfolioView : public virtual IView {

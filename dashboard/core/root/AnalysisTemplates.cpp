@@ -4,6 +4,7 @@
 
 #include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/core/root/TemplateKit.h"
 #include "dashboard/widgets/Artwork.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/PieChart.h"
@@ -28,16 +29,7 @@ using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakePanel;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
-
-// A view component on a new rectangle of the templates, registered under the contract.
-template <class V>
-V* Template(Engine::Transform* templates, const std::string& name, Engine::Vector2 size,
-            const std::string& contract = {}) {
-  auto* rect = MakeRect(contract.empty() ? name : name + "." + contract, templates, {0, 0}, size);
-  V* view = rect->gameObject()->template AddComponent<V>();
-  view->SetContract(contract);
-  return view;
-}
+using TemplateKit::Template;
 
 // A popup window: a dimmed backdrop over the screen (a close button when asked for) and a panel.
 Engine::Transform* PopupWindow(Engine::Transform* root, Engine::Vector2 size,

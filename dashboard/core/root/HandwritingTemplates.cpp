@@ -6,6 +6,7 @@
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/core/root/TemplateKit.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -25,15 +26,7 @@ using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakePanel;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
-
-template <class V>
-V* Template(Engine::Transform* templates, const std::string& name, Engine::Vector2 size,
-            const std::string& contract = {}) {
-  auto* rect = MakeRect(contract.empty() ? name : name + "." + contract, templates, {0, 0}, size);
-  V* view = rect->gameObject()->template AddComponent<V>();
-  view->SetContract(contract);
-  return view;
-}
+using TemplateKit::Template;
 
 const Engine::Color kAccent{0.35f, 0.45f, 0.93f, 1};
 

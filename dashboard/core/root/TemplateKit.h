@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the code-built view templates: a plain view showing its presenter's name, and a
-// contract given to a view made elsewhere.
+// Helpers of the code-built view templates: a plain view showing its presenter's name, a view on a
+// bare named rectangle, and a contract given to a view made elsewhere.
 #include <algorithm>
 #include <string>
 
@@ -13,6 +13,7 @@
 namespace VazDashboard::TemplateKit {
 
 using PopupSceneKit::MakeImage;
+using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
 
 // A view template under `parent` showing its presenter's name.
@@ -26,6 +27,17 @@ V* MakeView(Engine::Transform* parent, Engine::Vector2 size, const std::string& 
   shown->gameObject()->SetName(contract.empty() ? name : name + "." + contract);
   if (button) shown->gameObject()->template AddComponent<Engine::Button>();
   MakeText("Name", shown->transform(), {0, 0}, {size.x - 10, std::min(size.y - 10, 60.0f)}, 28, name);
+  view->SetContract(contract);
+  return view;
+}
+
+// A view component on a new rectangle of the templates, named `name` (with "." and the contract
+// when there is one) and registered under the contract.
+template <class V>
+V* Template(Engine::Transform* templates, const std::string& name, Engine::Vector2 size,
+            const std::string& contract = {}) {
+  auto* rect = MakeRect(contract.empty() ? name : name + "." + contract, templates, {0, 0}, size);
+  V* view = rect->gameObject()->template AddComponent<V>();
   view->SetContract(contract);
   return view;
 }

@@ -21,7 +21,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 #include "script/exec/ScriptStage.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace ChannelMessageTest {
 

@@ -15,7 +15,7 @@
 #include "script/bindings/nodes/FlowUtilityActions.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFixedTypePorts.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace FlowUtilityTest {
 

@@ -14,7 +14,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/scene/TestWorld.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
 

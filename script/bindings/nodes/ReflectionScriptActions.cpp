@@ -304,6 +304,69 @@ const Engine::TypeInfo* MemberType(const Engine::MemberInfo* member) {
   return member && member->type ? member->type : &AnyObject();
 }
 
+// A getter's ports follow the chosen type: the object takes it, `resolve` finds the member again
+// and the result takes the member's type. Nothing while already inside (`inModified`).
+template <class Resolve>
+void RetypeGetter(const FixedTypeInputPort& reflectionType, DynamicInputPort& obj, DynamicOutputPort& result,
+                  bool& inModified, Resolve&& resolve) {
+  if (inModified) return;
+  inModified = true;
+  const Engine::TypeInfo* type = ChosenType(reflectionType);
+  obj.ChangeType(type ? type : &AnyObject());
+  result.ChangeType(MemberType(resolve()));
+  inModified = false;
+}
+
+// A setter's: the object and the output take the chosen type, the value input the member's.
+template <class Resolve>
+void RetypeSetter(const FixedTypeInputPort& reflectionType, DynamicInputPort& obj, DynamicInputPort& input,
+                  DynamicOutputPort& result, bool& inModified, Resolve&& resolve) {
+  if (inModified) return;
+  inModified = true;
+  const Engine::TypeInfo* type = ChosenType(reflectionType);
+  obj.ChangeType(type ? type : &AnyObject());
+  result.ChangeType(type ? type : &AnyObject());
+  input.ChangeType(MemberType(resolve()));
+  inModified = false;
+}
+
+// Reads the member into the result; an instance member without its object is logged and leaves
+// the result as it was.
+void ReadMember(ScriptNode& node, const Engine::MemberInfo* member, DynamicInputPort& obj,
+                DynamicOutputPort& result) {
+  if (!member) return;
+  Engine::Value target;
+  if (!member->isStatic) target = obj.GetValue();
+  if (!member->isStatic && target.IsNull())
+    node.LogError("Object instance is not set!");
+  else
+    result.SetValue(Engine::MemberRegistry::GetValue(*member, target));
+}
+
+// Writes the value `read` gives (asked only when there is a member) into the member; the output is
+// the changed object, or nothing for a static member, a missing one or a missing object (logged).
+template <class ReadValue>
+void WriteMember(ScriptNode& node, const Engine::MemberInfo* member, DynamicInputPort& obj,
+                 DynamicOutputPort& result, ReadValue&& read) {
+  if (!member) {
+    result.SetValue(Engine::Value());
+    return;
+  }
+  const Engine::Value& value = read();
+  if (member->isStatic) {
+    Engine::MemberRegistry::SetValue(*member, Engine::Value(), value);
+    result.SetValue(Engine::Value());
+    return;
+  }
+  Engine::Value target = obj.GetValue();
+  if (target.IsNull()) {
+    result.SetValue(Engine::Value());
+    node.LogError("Object instance is not set!");
+  } else {
+    result.SetValue(Engine::MemberRegistry::SetValue(*member, target, value));
+  }
+}
+
 }  // namespace
 
 ReflectionGetFieldScriptAction::ReflectionGetFieldScriptAction() {
@@ -331,24 +394,14 @@ void ReflectionGetFieldScriptAction::Resolve() {
 }
 
 void ReflectionGetFieldScriptAction::OnModified() {
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo* type = ChosenType(reflectionType);
-  obj.ChangeType(type ? type : &AnyObject());
-  Resolve();
-  result.ChangeType(MemberType(fieldInfo_));
-  inModified_ = false;
+  RetypeGetter(reflectionType, obj, result, inModified_, [this] {
+    Resolve();
+    return fieldInfo_;
+  });
 }
 
 void ReflectionGetFieldScriptAction::OnExecuted() {
-  if (fieldInfo_) {
-    Engine::Value target;
-    if (!fieldInfo_->isStatic) target = obj.GetValue();
-    if (!fieldInfo_->isStatic && target.IsNull())
-      LogError("Object instance is not set!");
-    else
-      result.SetValue(Engine::MemberRegistry::GetValue(*fieldInfo_, target));
-  }
+  ReadMember(*this, fieldInfo_, obj, result);
   SetAsDone();
 }
 
@@ -377,35 +430,16 @@ void ReflectionSetFieldScriptAction::Resolve() {
 }
 
 void ReflectionSetFieldScriptAction::OnModified() {
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo* type = ChosenType(reflectionType);
-  obj.ChangeType(type ? type : &AnyObject());
-  result.ChangeType(type ? type : &AnyObject());
-  Resolve();
-  input.ChangeType(MemberType(fieldInfo_));
-  inModified_ = false;
+  RetypeSetter(reflectionType, obj, input, result, inModified_, [this] {
+    Resolve();
+    return fieldInfo_;
+  });
 }
 
 void ReflectionSetFieldScriptAction::OnExecuted() {
-  if (!fieldInfo_) {
-    result.SetValue(Engine::Value());
-    SetAsDone();
-    return;
-  }
-  Engine::Value value = input.GetValue();
-  if (fieldInfo_->isStatic) {
-    Engine::MemberRegistry::SetValue(*fieldInfo_, Engine::Value(), value);
-    result.SetValue(Engine::Value());
-  } else {
-    Engine::Value target = obj.GetValue();
-    if (target.IsNull()) {
-      result.SetValue(Engine::Value());
-      LogError("Object instance is not set!");
-    } else {
-      result.SetValue(Engine::MemberRegistry::SetValue(*fieldInfo_, target, value));
-    }
-  }
+  Engine::Value value;
+  WriteMember(*this, fieldInfo_, obj, result,
+              [&]() -> const Engine::Value& { return value = input.GetValue(); });
   SetAsDone();
 }
 
@@ -442,24 +476,14 @@ void ReflectionGetPropertyScriptAction::Resolve() {
 }
 
 void ReflectionGetPropertyScriptAction::OnModified() {
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo* type = ChosenType(reflectionType);
-  obj.ChangeType(type ? type : &AnyObject());
-  Resolve();
-  result.ChangeType(MemberType(propertyInfo_));
-  inModified_ = false;
+  RetypeGetter(reflectionType, obj, result, inModified_, [this] {
+    Resolve();
+    return propertyInfo_;
+  });
 }
 
 void ReflectionGetPropertyScriptAction::OnExecuted() {
-  if (methodInfo_) {
-    Engine::Value target;
-    if (!methodInfo_->isStatic) target = obj.GetValue();
-    if (!methodInfo_->isStatic && target.IsNull())
-      LogError("Object instance is not set!");
-    else
-      result.SetValue(Engine::MemberRegistry::GetValue(*methodInfo_, target));
-  }
+  ReadMember(*this, methodInfo_, obj, result);
   SetAsDone();
 }
 
@@ -494,35 +518,15 @@ void ReflectionSetPropertyScriptAction::Resolve() {
 }
 
 void ReflectionSetPropertyScriptAction::OnModified() {
-  if (inModified_) return;
-  inModified_ = true;
-  const Engine::TypeInfo* type = ChosenType(reflectionType);
-  obj.ChangeType(type ? type : &AnyObject());
-  result.ChangeType(type ? type : &AnyObject());
-  Resolve();
-  input.ChangeType(MemberType(propertyInfo_));
-  inModified_ = false;
+  RetypeSetter(reflectionType, obj, input, result, inModified_, [this] {
+    Resolve();
+    return propertyInfo_;
+  });
 }
 
 void ReflectionSetPropertyScriptAction::OnExecuted() {
-  if (!methodInfo_) {
-    result.SetValue(Engine::Value());
-    SetAsDone();
-    return;
-  }
-  paramArray_[0] = input.GetValue();
-  if (methodInfo_->isStatic) {
-    Engine::MemberRegistry::SetValue(*methodInfo_, Engine::Value(), paramArray_[0]);
-    result.SetValue(Engine::Value());
-  } else {
-    Engine::Value target = obj.GetValue();
-    if (target.IsNull()) {
-      result.SetValue(Engine::Value());
-      LogError("Object instance is not set!");
-    } else {
-      result.SetValue(Engine::MemberRegistry::SetValue(*methodInfo_, target, paramArray_[0]));
-    }
-  }
+  WriteMember(*this, methodInfo_, obj, result,
+              [this]() -> const Engine::Value& { return paramArray_[0] = input.GetValue(); });
   SetAsDone();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace ReflectionTest {
 

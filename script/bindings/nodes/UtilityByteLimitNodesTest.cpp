@@ -12,7 +12,7 @@
 #include "platform/device/Files.h"
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 // The size and place limits of the byte nodes: the file CRC node and the decompress nodes.
 namespace Utils::ScriptingNodes {

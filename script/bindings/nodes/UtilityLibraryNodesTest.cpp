@@ -4,7 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace UtilityNodesTest {
 

@@ -11,7 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace Utils::ScriptingNodes {
 namespace {

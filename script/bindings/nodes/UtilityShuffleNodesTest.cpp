@@ -8,7 +8,7 @@
 
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptTestNodes.h"
+#include "script/testing/ScriptTestNodes.h"
 
 namespace Utils::ScriptingNodes {
 namespace {

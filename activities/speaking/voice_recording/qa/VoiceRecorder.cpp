@@ -1,6 +1,6 @@
 #include "activities/speaking/voice_recording/qa/VoiceRecorder.h"
 
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "engine/debug/Debug.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"

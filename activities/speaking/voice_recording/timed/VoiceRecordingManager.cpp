@@ -1,6 +1,6 @@
 #include "activities/speaking/voice_recording/timed/VoiceRecordingManager.h"
 
-#include "activities/speaking/recorder/RecordScore.h"
+#include "activities/common/recorder/RecordScore.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"

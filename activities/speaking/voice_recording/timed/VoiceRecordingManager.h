@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/common/recorder/RecordCycle.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/Component.h"
 

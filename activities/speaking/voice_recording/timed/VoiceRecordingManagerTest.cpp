@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/common/recorder/SpeakingTest.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
 #include "platform/scene/AppLifecycle.h"

@@ -1,0 +1,30 @@
+#include "activities/common/drag3d/DragSceneKit.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/common/drag3d/DragHandler.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Activities::DragSceneKit {
+
+Engine::Camera* MainCamera() {
+  ZentriExerciseNumbers::DragHandler::EnsureLayers();
+  auto* object = Engine::GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->transform()->SetPosition({0, 0, -10});
+  object->AddComponent<Engine::AudioListener>();
+  return object->AddComponent<Engine::Camera>();
+}
+
+ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
+  auto* image = SceneKit::Image("Cursor", canvas, {}, {80, 80});
+  image->raycastTarget = false;
+  auto controller = SceneKit::TriggerController("Cursor", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  image->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  return image->gameObject()->AddComponent<ZentriExerciseCommon::Cursor>();
+}
+
+}  // namespace Activities::DragSceneKit

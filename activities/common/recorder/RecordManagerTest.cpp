@@ -1,0 +1,256 @@
+#include "activities/common/recorder/RecordManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
+#include "activities/common/recorder/SpeakingTest.h"
+#include "platform/device/Application.h"
+#include "platform/device/Toast.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
+
+namespace Speaking {
+namespace {
+
+namespace Kit = Activities::SceneKit;
+
+// Runs a caller's routines.
+struct Caller : Engine::MonoBehaviour {};
+
+class RecordManagerTest : public SpeakingTest::SpeakingWorld {
+ protected:
+  // The scene of a recorder; the recognizer takes the socket's address as it is built.
+  void BuildScene() {
+    ActivityTest::AddSoundManager();
+    auto* canvas = Kit::Canvas("Canvas");
+    auto* tap = Kit::Button("RecordButton", canvas->transform());
+    Kit::TriggerAnimator(tap->gameObject(), "RecordButton",
+                         {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});
+    button = tap->gameObject()->AddComponent<RecordButton>();
+    indicator = Kit::Image("Indicator", tap->transform());
+    button->recordingTimeIndicatorImage = indicator;
+    auto* bubble = Kit::Rect("Bubble", tap->transform());
+    bubbleText = Kit::Text("BubbleText", bubble);
+    bubble->gameObject()->SetActive(false);
+    button->speechBubble = bubble->gameObject();
+    for (const char* name : {"TryAgain", "Good", "Awesome"}) {
+      auto* stamp = Kit::Image(name, canvas->transform())->gameObject();
+      stamp->SetActive(false);
+      stamps.push_back(stamp);
+    }
+    auto* object = Engine::GameObject::Create("RecordManager");
+    manager = object->AddComponent<RecordManager>();
+    for (auto* stamp : stamps) manager->scoreStamp.push_back(stamp);
+    caller = Engine::GameObject::Create("Caller")->AddComponent<Caller>();
+  }
+
+  // An armed attempt at `text`, as a game runs it; ends when the attempt is done.
+  Engine::RoutineHandle Arm(const std::string& text) {
+    manager->EnterRecord = true;
+    return caller->StartRoutine(manager->SettingRecord(text));
+  }
+  // The grade of the stamp shown, or -1.
+  int ShownStamp() const {
+    for (int i = 0; i < 3; ++i)
+      if (stamps[i]->activeSelf()) return i;
+    return -1;
+  }
+  // Steps until the attempt has shown its stamp; the stamp's grade.
+  int StampOfAttempt() {
+    int shown = -1;
+    EXPECT_TRUE(StepUntil([&] {
+      if (shown < 0) shown = ShownStamp();
+      return manager->IsDone();
+    }));
+    return shown;
+  }
+
+  RecordButton* button = nullptr;
+  Engine::Image* indicator = nullptr;
+  Engine::Text* bubbleText = nullptr;
+  std::vector<Engine::GameObject*> stamps;
+  RecordManager* manager = nullptr;
+  Caller* caller = nullptr;
+};
+
+TEST_F(RecordManagerTest, EachAttemptIsGradedFromWhatTheChildWasHeardToSay) {
+  auto& peer = UseSocket();
+  BuildScene();
+  struct Case {
+    const char* target;
+    const char* heard;
+    int grade;
+  };
+  const Case cases[] = {{"Apple.", "apple", 2},
+                        {"cat", "cats", 1},
+                        {"elephant", "a", 0},
+                        {"house", "mouse", 2},
+                        {"book", "back", 1}};
+  for (auto [target, heard, grade] : cases) {
+    peer.SetHeard(heard);
+    auto armed = Arm(target);
+    EXPECT_EQ(bubbleText->text(), target);
+    EXPECT_EQ(StampOfAttempt(), grade) << target << " / " << heard;
+    EXPECT_EQ(manager->LastGrade(), grade);
+    EXPECT_EQ(ShownStamp(), -1) << "the stamp is hidden again";
+    Step();
+    EXPECT_FALSE(armed.IsRunning()) << "the armed routine ends once the attempt is done";
+    EXPECT_FALSE(button->button->interactable()) << "until the caller resets";
+    manager->ResetRecord();
+    EXPECT_TRUE(button->button->interactable());
+    EXPECT_EQ(bubbleText->text(), "");
+    EXPECT_FALSE(button->speechBubble->activeSelf());
+  }
+  auto sessions = peer.Sessions(std::size(cases));
+  ASSERT_EQ(sessions.size(), std::size(cases));
+  for (size_t i = 0; i < sessions.size(); ++i) {
+    EXPECT_EQ(sessions[i].targetTranscript, cases[i].target);
+    EXPECT_EQ(sessions[i].sampleRate, 16000);
+    EXPECT_TRUE(sessions[i].ended);
+    EXPECT_TRUE(sessions[i].violations.empty()) << sessions[i].violations[0];
+  }
+}
+
+TEST_F(RecordManagerTest, ARecordingStopsAfterFiveSecondsOrAtTheSecondTap) {
+  UseSocket();
+  BuildScene();
+  // Nobody taps again: the automatic stop, five seconds after the recording started.
+  Arm("the cat sat");
+  ASSERT_TRUE(StepUntil([&] { return manager->IsRecording(); }));
+  EXPECT_EQ(button->State(), ButtonState::Selected);
+  EXPECT_TRUE(button->speechBubble->activeSelf());
+  float started = Engine::Time::time();
+  Step();
+  EXPECT_GT(indicator->fillAmount(), 0.0f);
+  ASSERT_TRUE(StepUntil([&] { return button->State() == ButtonState::Normal; }));
+  EXPECT_NEAR(Engine::Time::time() - started, RecordManager::RecordTime, 0.11f);
+  EXPECT_EQ(indicator->fillAmount(), 0.0f);
+  // The replay lasts the recorded time, then the stamp shows.
+  ASSERT_TRUE(StepUntil([&] { return !manager->Cycle().IsExecuting(); }));
+  float streamEnded = Engine::Time::time();
+  ASSERT_TRUE(StepUntil([&] { return ShownStamp() >= 0; }));
+  EXPECT_NEAR(manager->Cycle().RecordedSeconds(), RecordManager::RecordTime, 0.11f);
+  EXPECT_NEAR(Engine::Time::time() - streamEnded, manager->Cycle().RecordedSeconds(), 0.21f);
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+  manager->ResetRecord();
+
+  // A second tap after a second stops at once; no automatic stop comes later.
+  Arm("the cat sat");
+  ASSERT_TRUE(StepUntil([&] { return manager->IsRecording(); }));
+  StepSeconds(1);
+  button->button->onClick.Invoke();
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+  ASSERT_TRUE(StepUntil([&] { return ShownStamp() >= 0; }));
+  EXPECT_NEAR(manager->Cycle().RecordedSeconds(), 1.0f, 0.21f);
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+}
+
+TEST_F(RecordManagerTest, TapsOutsideAnArmedPhaseOnlyToggleTheButton) {
+  auto& peer = UseSocket();
+  BuildScene();
+  Engine::LogCapture log;
+  button->button->onClick.Invoke();
+  EXPECT_EQ(button->State(), ButtonState::Disabled);
+  auto armed = caller->StartRoutine(manager->SettingRecord("apple"));
+  Step();
+  EXPECT_FALSE(armed.IsRunning()) << "a disabled button records nothing";
+  button->button->onClick.Invoke();
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+  StepSeconds(1);
+  EXPECT_EQ(peer.FinishedConnections(), 0);
+}
+
+TEST_F(RecordManagerTest, ArmingWhileRecordingStartsNoSecondRecording) {
+  auto& peer = UseSocket();
+  BuildScene();
+  Arm("apple");
+  ASSERT_TRUE(StepUntil([&] { return manager->IsRecording(); }));
+  auto second = caller->StartRoutine(manager->SettingRecord("pear"));
+  Step();
+  EXPECT_FALSE(second.IsRunning());
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+  EXPECT_EQ(peer.Sessions(1).size(), 1u);
+  StepSeconds(1);
+  EXPECT_EQ(peer.FinishedConnections(), 1);
+}
+
+TEST_F(RecordManagerTest, WithoutTheSpeechServiceTheAttemptEndsAtGradeZero) {
+  UseNoSocket();
+  BuildScene();
+  auto armed = Arm("apple");
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+  EXPECT_EQ(manager->LastGrade(), 0);
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+  EXPECT_TRUE(button->button->interactable());
+  EXPECT_EQ(Engine::Toast::Current(), std::optional<std::string>(RecordManager::ServiceUnreachableText));
+  Step();
+  EXPECT_FALSE(armed.IsRunning());
+}
+
+TEST_F(RecordManagerTest, AnAttemptWithoutAResultScoresZeroNotThePreviousTranscript) {
+  auto& peer = UseSocket();
+  BuildScene();
+  Arm("apple");
+  EXPECT_EQ(StampOfAttempt(), 2);
+  manager->ResetRecord();
+  // The service hangs up without a word.
+  peer.SetAnswer(SpeakingTest::Answer::CloseAtOnce);
+  Arm("apple");
+  EXPECT_EQ(StampOfAttempt(), 0);
+  EXPECT_FALSE(manager->Cycle().HasResult());
+}
+
+TEST_F(RecordManagerTest, ARefusedMicrophoneLeavesTheButtonReady) {
+  auto& peer = UseSocket();
+  BuildScene();
+  Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Denied, false);
+  Arm("apple");
+  StepSeconds(1);
+  EXPECT_EQ(button->State(), ButtonState::Normal);
+  EXPECT_FALSE(manager->IsDone());
+  EXPECT_EQ(peer.FinishedConnections(), 0);
+  // Granted now: the next tap records.
+  Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Granted, false);
+  button->button->onClick.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDone(); }));
+}
+
+// The child leaves the screen while the recording streams: the recorder and its socket are torn
+// down mid-stream, at a different moment each time.
+TEST_F(RecordManagerTest, LeavingWhileRecordingTearsTheStreamDownSafely) {
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) {
+      Engine::Runtime::Reset();  // the scene goes, with the recorder still streaming
+      stamps.clear();
+      VeskSpeechModule::MainThreadScheduler::Init();
+      SpeakingTest::UseMicrophoneWav(install.Folder() / "voice.wav");
+    }
+    UseSocket();
+    BuildScene();
+    Arm("the cat sat on the mat");
+    ASSERT_TRUE(StepUntil([&] { return manager->IsRecording(); })) << i;
+    for (int frame = 0; frame < i % 4; ++frame) Step();
+    if (i % 3 == 1) std::this_thread::sleep_for(std::chrono::milliseconds(i));
+  }
+}
+
+TEST(RecordManagerSetUpTest, WithoutARecordButtonNothingIsSetUp) {
+  Engine::Runtime::Reset();
+  Engine::LogCapture log;
+  auto* manager = Engine::GameObject::Create("RecordManager")->AddComponent<RecordManager>();
+  EXPECT_TRUE(log.Contains("Not found RecordButton from RecordManager."));
+  EXPECT_FALSE(manager->Cycle().IsBuilt());
+  manager->EnterRecord = true;
+  manager->OnClickRecordButton();
+  Engine::Runtime::Step(0.1f);
+  EXPECT_FALSE(manager->IsDone());
+  Engine::Runtime::Reset();
+}
+
+}  // namespace
+}  // namespace Speaking
