@@ -7,6 +7,7 @@
 
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/SceneBuilders.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/render/Compositor.h"
@@ -313,6 +314,29 @@ TEST_F(ThemeSceneTest, IconsAreWhiteGlyphsEachItsOwn) {
       ++dark;
   EXPECT_GT(white, 1000);
   EXPECT_GT(dark, 500);
+}
+
+TEST_F(ThemeSceneTest, ADaySceneIsDrawnInItsColourAndLabelsOnItTakeThatColour) {
+  const Color sand{0.95f, 0.85f, 0.6f, 1}, sky{0.55f, 0.78f, 0.95f, 1};
+  auto sandy = Theme::DaySceneSprite(sand);
+  EXPECT_EQ(sandy, Theme::DaySceneSprite(sand));
+  EXPECT_NE(sandy, Theme::DaySceneSprite(sky));
+  // A picture, not a flat fill: lighter sky above, deeper hills below, all opaque.
+  auto pixels = sandy->texture()->GetPixels32();
+  int width = sandy->texture()->width(), height = sandy->texture()->height();
+  auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; };
+  for (auto p : pixels) EXPECT_EQ(p.a, 255);
+  auto top = at(20, height - 2), bottom = at(20, 2);
+  EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b);
+  auto* background = Build::Image("Background", canvas->transform(), {0, 0}, {1000, 500});
+  background->SetColor(sand);
+  Theme::SetDayScene(background);
+  EXPECT_EQ(background->sprite(), sandy);
+  EXPECT_EQ(Engine::Color32(background->color()), Engine::Color32(Color::white()));
+  auto* label = Build::Text("Label", canvas->transform(), {0, 0}, {100, 40});
+  EXPECT_EQ(Engine::Color32(Theme::FillBehind(label)), Engine::Color32(sand));
+  Engine::DestroyImmediate(background->gameObject());
+  Engine::DestroyImmediate(label->gameObject());
 }
 
 TEST_F(ThemeSceneTest, AnIconOnAButtonSitsInItsMiddleInTheLabelsInk) {

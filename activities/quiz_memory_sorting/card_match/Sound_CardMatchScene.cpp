@@ -4,9 +4,12 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatch.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace Sound_CardMath {
 
@@ -25,7 +28,7 @@ Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Still("Background", root, {}, {1000, 500}, {0.95f, 0.92f, 0.85f, 1});
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.95f, 0.92f, 0.85f, 1}));
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Sound_CardMatchManager>();
   manager->startCardPosition = Kit::Rect("Deck", root, {0, -300}, {120, 150});
   for (int i = 0; i < 8; ++i)

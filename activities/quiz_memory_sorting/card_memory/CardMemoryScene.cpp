@@ -4,8 +4,11 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemory.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace CardMemory {
 
@@ -24,7 +27,7 @@ Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Still("Background", root, {}, {1000, 500}, {0.9f, 0.88f, 0.96f, 1});
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.9f, 0.88f, 0.96f, 1}));
   auto* gameObject = Engine::GameObject::Create("GameManager");
   gameObject->SetActive(false);
   auto* manager = gameObject->AddComponent<CardMemoryManager>();

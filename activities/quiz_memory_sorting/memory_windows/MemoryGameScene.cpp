@@ -7,9 +7,12 @@
 #include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace Exercise_MemoryGame {
 
@@ -51,7 +54,7 @@ Exercise_MemoryGameWindowItem* Window(int index, Engine::Transform* parent) {
 void BuildReadScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Still("Background", root, {}, {1000, 500}, {0.93f, 0.9f, 0.8f, 1});
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.93f, 0.9f, 0.8f, 1}));
   auto* windows = Kit::Rect("Windows", root, {}, {1000, 500});
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Read_MemoryGameManager>();
   for (int i = 0; i < 24; ++i) manager->read_MemoryGameWindowItems.emplace_back(Window(i, windows));
@@ -121,7 +124,7 @@ Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
 void BuildSoundScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1});
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1}));
   auto* windows = Kit::Rect("Windows", root, {-40, -20}, {900, 480});
   auto* gameObject = Engine::GameObject::Create("GameManager");
   gameObject->SetActive(false);

@@ -6,12 +6,15 @@
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/anim/Material.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace TracingWords {
 
@@ -49,7 +52,7 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<TracingWordsManager>();
 
-  Plain("Background", root, {}, {1000, 500}, {0.93f, 0.96f, 0.99f, 1});
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.93f, 0.96f, 0.99f, 1}));
   auto* stageImage = Kit::Image("TracingStage", root, {}, {1000, 500});
   stageImage->SetColor({1, 1, 1, 0});
   m->tracingStage = stageImage->rectTransform();

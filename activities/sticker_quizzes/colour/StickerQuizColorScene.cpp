@@ -8,12 +8,15 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorQuestion.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizColorScene {
 
@@ -56,7 +59,7 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<StickerQuiz::StickerQuizColorManager>();
   m->canvas = canvas;
 
-  Plain("Background", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false));
   auto* questionRect = Kit::Rect("Question", root, {}, {1000, 500});
   auto* question = questionRect->gameObject()->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
   question->stageParent = Kit::Rect("Stage", questionRect, {0, 40}, {760, 300});

@@ -10,6 +10,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetter.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetterDropEvent.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/assets/Resources.h"
@@ -18,6 +19,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
 #include "records/detail/LineDataCollection.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace QuizTimeScene {
 
@@ -117,7 +120,7 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<QuizTimeSoundGameManager>();
   m->quizCanvas = canvas;
 
-  Plain("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.98f, 1}, false);
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.98f, 1}, false));
   auto* panels = Kit::Rect("Panels", root, {0, 70}, {1000, 300});
   Kit::TriggerAnimator(panels->gameObject(), "Panels", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   m->questPanels = {ImagePanel(panels), LetterPanel(panels)};

@@ -7,11 +7,14 @@
 #include "activities/sticker_quizzes/number/StickerQuizNumberExample.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberManager.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberStage.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizNumberScene {
 
@@ -55,7 +58,7 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<StickerQuizNumberManager>();
   m->canvas = canvas;
 
-  Plain("Background", root, {}, {1000, 500}, {0.75f, 0.9f, 0.7f, 1}, false);
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.75f, 0.9f, 0.7f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* questions = Kit::Rect("Questions", panel, {0, 60}, {700, 300});
   auto* sheet = Plain("background", questions, {}, {700, 300}, {1, 1, 1, 1}, false);

@@ -11,6 +11,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/assets/Resources.h"
@@ -19,6 +20,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
 #include "records/detail/LineDataCollection.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizPhonicsScene {
 
@@ -145,7 +148,7 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<StickerQuizPhonicsManager>();
   m->canvas = canvas;
 
-  Plain("Background", root, {}, {1000, 500}, {0.55f, 0.78f, 0.95f, 1}, false);
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.55f, 0.78f, 0.95f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* stage = panel->gameObject()->AddComponent<StickerQuizPhonicsStage>();
   for (int i = 0; i < kQuests; ++i) stage->quests.push_back(Quest(i, panel));

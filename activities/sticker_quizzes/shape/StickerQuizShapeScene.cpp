@@ -10,11 +10,14 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReQuest.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizShapeScene {
 
@@ -66,7 +69,7 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<StickerQuizShapeReManager>();
   m->canvas = canvas;
 
-  Plain("Background", root, {}, {1000, 500}, {0.98f, 0.9f, 0.7f, 1}, false);
+  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.98f, 0.9f, 0.7f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* questions = Kit::Rect("Questions", panel, {0, 70}, {900, 300});
   Kit::TriggerAnimator(questions->gameObject(), "Questions", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
