@@ -94,9 +94,13 @@ TEST_F(LeaveWhileRecordingTest, LeavingEverySpeakingPageMidRecordingManyTimesKee
       if (scene.empty() || AppScenes::IsPlaceholder(scene.c_str())) continue;
       Step(ActivityTest::kFrame);
       if (!HasRecordButton()) continue;
+      // The recording starts once the recognizer's connection is up, which takes real time: past
+      // 300 frames the app steps on slowly for up to 10 s of the machine's time.
       bool recording = false;
-      for (int frame = 0; frame < 300 && !recording; ++frame) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      for (int frame = 0; !recording && (frame < 300 || std::chrono::steady_clock::now() < until); ++frame) {
         Step(ActivityTest::kFrame);
+        if (frame >= 300) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         recording = TapRecordButtons();
       }
       if (!recording) continue;
@@ -105,6 +109,8 @@ TEST_F(LeaveWhileRecordingTest, LeavingEverySpeakingPageMidRecordingManyTimesKee
       ++leaves;  // the next LoadScene leaves the page mid-recording
     }
     if (round == 0) speaking = recorded;
+    // A round in which no page recorded would never end the loop; the checks below say so.
+    if (recorded.empty()) break;
   }
   // The last page left too; the streams end (a page may have opened one more than it recorded
   // before it was left), and the app steps on while they do.
