@@ -45,7 +45,9 @@ TEST(WebSocketTest, EchoesTextAndBinaryAndClosesByHandshake) {
   ws.SendBinary({});
   EXPECT_TRUE(Next(ws).data.empty());
   ws.Close(1000, "bye");
-  EXPECT_EQ(ws.State(), WebSocketState::CloseSent);
+  // The peer answers the close at once: its answer may already have come in on the network thread.
+  EXPECT_TRUE(ws.State() == WebSocketState::CloseSent || ws.State() == WebSocketState::Closed)
+      << static_cast<int>(ws.State());
   auto closed = Next(ws);
   EXPECT_EQ(closed.kind, WebSocketEventKind::Closed);
   EXPECT_EQ(ws.State(), WebSocketState::Closed);
