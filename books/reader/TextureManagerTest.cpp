@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/CompressedTexture.h"
@@ -190,17 +191,29 @@ TEST_F(TextureManagerTest, LinksOtherThanExactlyBytesLoadPlainly) {
 }
 
 TEST_F(TextureManagerTest, AbortedLoadIsNotSharedWithTheNextLoad) {
-  auto path = Container("abort", TextureFlags::None, Png());
-  TextureAssetLink a(path);
-  auto first = a.LoadAsync();
-  a.Unload();
-  EXPECT_TRUE(first->IsAborted());
-  TextureAssetLink b(path);
-  auto second = b.LoadAsync();
-  ASSERT_TRUE(second);
-  EXPECT_NE(second, first);
-  while (!second->IsDone()) Step();
-  EXPECT_TRUE(second->Asset());
+  // The first load has to be on its way when its link lets go, but a small file may be read
+  // before LoadAsync returns (then there is nothing to abort): each try takes a file of its own
+  // until its load is still running. Once IsDone said no, only this thread could finish it.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    auto path = Container("abort" + std::to_string(attempt), TextureFlags::None, Png());
+    TextureAssetLink a(path);
+    auto first = a.LoadAsync();
+    ASSERT_TRUE(first);
+    if (first->IsDone()) {
+      a.Unload();
+      continue;
+    }
+    a.Unload();
+    EXPECT_TRUE(first->IsAborted());
+    TextureAssetLink b(path);
+    auto second = b.LoadAsync();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    while (!second->IsDone()) Step();
+    EXPECT_TRUE(second->Asset());
+    return;
+  }
+  FAIL() << "every load was done before its link let go";
 }
 
 TEST_F(TextureManagerTest, UnreferencedTextureUnloadIsLogged) {
