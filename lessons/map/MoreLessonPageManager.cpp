@@ -435,13 +435,13 @@ void Register() {
         std::make_shared<Engine::TemplateAsset>(name, [name](Engine::Transform* parent) {
           auto* rect = PopupSceneKit::MakeRect(name, parent, {0, 0}, {1280, 550});
           auto* layout = rect->gameObject()->AddComponent<MoreLessonPageInfo>();
-          // Six tiles a row in two rows: a lesson's twelve pages all lie above the screen's edge.
+          // Six tiles a row in two rows, inside the page's 1280 units: a lesson's twelve pages all show.
           for (int i = 0; i < 12; ++i) {
             namespace Theme = EngineCore::UI::Theme;
             auto* button = PopupSceneKit::MakeButton(
                 "Icon" + std::to_string(i), rect,
-                {-575.0f + 230.0f * static_cast<float>(i % 6), 270.0f - 220.0f * static_cast<float>(i / 6)},
-                {210, 200});
+                {-530.0f + 212.0f * static_cast<float>(i % 6), 270.0f - 220.0f * static_cast<float>(i / 6)},
+                {200, 200});
             auto* icon = button->gameObject()->AddComponent<MoreLessonPageExerciseInfo>();
             icon->exerciseButton = button;
             // The tile takes the activity's colour; its picture and name lie on it.
@@ -449,9 +449,9 @@ void Register() {
             icon->thumbNail = PopupSceneKit::MakeImage("Thumb", button->transform(), {0, 25}, {120, 120});
             icon->thumbNail->preserveAspect = true;
             icon->thumbNail->raycastTarget = false;
-            auto* nameBar = PopupSceneKit::MakePanel("NameBar", button->transform(), {0, -74}, {206, 44});
+            auto* nameBar = PopupSceneKit::MakePanel("NameBar", button->transform(), {0, -74}, {196, 44});
             nameBar->raycastTarget = false;
-            PopupSceneKit::MakeText("Name", nameBar->transform(), {0, 0}, {200, 40}, 22)->alignment =
+            PopupSceneKit::MakeText("Name", nameBar->transform(), {0, 0}, {190, 40}, 20)->alignment =
                 Engine::TextAnchor::MiddleCenter;
             auto* song = PopupSceneKit::MakeImage("song", button->transform(), {-78, 72}, {44, 44});
             song->SetSprite(Theme::IconSprite(Theme::Icon::Play));
