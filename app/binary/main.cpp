@@ -305,10 +305,12 @@ int main(int argc, char** argv) {
   // On the virtual clock a service's answer could come "late" only because frames run faster
   // than real time: while a web request is out, no frame passes in less than its real length,
   // so that the app's time-outs are never shorter than they would be on the phone.
-  Engine::ScopedHook realTimeWhileRequesting(Engine::FramePhase::LateUpdate, [realtime] {
-    if (realtime || Engine::WebRequest::InFlightCount() == 0) return;
-    std::this_thread::sleep_for(std::chrono::duration<float>(Engine::Time::unscaledDeltaTime()));
-  });
+  std::optional<Engine::ScopedHook> realTimeWhileRequesting;
+  if (!realtime)
+    realTimeWhileRequesting.emplace(Engine::FramePhase::LateUpdate, [] {
+      if (Engine::WebRequest::InFlightCount() == 0) return;
+      std::this_thread::sleep_for(std::chrono::duration<float>(Engine::Time::unscaledDeltaTime()));
+    });
 
   Engine::RunOptions options;
   options.realtime = realtime;
