@@ -112,6 +112,17 @@ void Draw(Icon icon, PixelPainter& p) {
       p.Polygon(corners, kInk);
       break;
     }
+    case Icon::Trash: {
+      // A bin with a lid and a handle, its side ribs cut out.
+      const Vector2 bin[] = {{30, 92}, {98, 92}, {90, 12}, {38, 12}};
+      p.Polygon(bin, kInk);
+      p.RoundedBox({20, 98, 88, 12}, 6, kInk);
+      p.RoundedBox({50, 108, 28, 12}, 5, kInk);
+      p.SetCutting(true);
+      for (float x : {50.0f, 64.0f, 78.0f}) p.Line({x, 80}, {x + (64 - x) * 0.1f, 24}, 6, {});
+      p.SetCutting(false);
+      break;
+    }
   }
 }
 
@@ -129,6 +140,7 @@ const char* NameOf(Icon icon) {
     case Icon::Record: return "record";
     case Icon::Restart: return "restart";
     case Icon::Star: return "star";
+    case Icon::Trash: return "trash";
   }
   return "";
 }
@@ -161,7 +173,7 @@ std::shared_ptr<Engine::Sprite> PointingHandSprite() {
 bool IsIcon(const Engine::Sprite* sprite) {
   if (!sprite) return false;
   for (Icon icon : {Icon::Home, Icon::Menu, Icon::Profile, Icon::Settings, Icon::LearningSummary, Icon::Close,
-                    Icon::Back, Icon::Next, Icon::Play, Icon::Record, Icon::Restart, Icon::Star})
+                    Icon::Back, Icon::Next, Icon::Play, Icon::Record, Icon::Restart, Icon::Star, Icon::Trash})
     if (IconSprite(icon).get() == sprite) return true;
   return false;
 }

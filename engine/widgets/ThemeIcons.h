@@ -25,6 +25,7 @@ enum class Icon {
   Record,
   Restart,
   Star,
+  Trash,
 };
 
 // The icon's sprite (one per icon and world; its pixels are drawn once per process).

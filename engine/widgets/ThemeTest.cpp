@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -283,7 +285,8 @@ TEST_F(ThemeSceneTest, IconsAreWhiteGlyphsEachItsOwn) {
   const Theme::Icon icons[] = {Theme::Icon::Home,    Theme::Icon::Menu,  Theme::Icon::Profile,
                                Theme::Icon::Settings, Theme::Icon::LearningSummary, Theme::Icon::Close,
                                Theme::Icon::Back,    Theme::Icon::Next,  Theme::Icon::Play,
-                               Theme::Icon::Record,  Theme::Icon::Restart, Theme::Icon::Star};
+                               Theme::Icon::Record,  Theme::Icon::Restart, Theme::Icon::Star,
+                               Theme::Icon::Trash};
   std::vector<std::vector<Engine::Color32>> seen;
   for (auto icon : icons) {
     auto sprite = Theme::IconSprite(icon);
@@ -337,6 +340,60 @@ TEST_F(ThemeSceneTest, ADaySceneIsDrawnInItsColourAndLabelsOnItTakeThatColour) {
   EXPECT_EQ(Engine::Color32(Theme::FillBehind(label)), Engine::Color32(sand));
   Engine::DestroyImmediate(background->gameObject());
   Engine::DestroyImmediate(label->gameObject());
+}
+
+TEST_F(ThemeSceneTest, PropsAreDrawnPicturesInTheirColourEachItsOwn) {
+  const Theme::Prop props[] = {Theme::Prop::Card,    Theme::Prop::CardBack, Theme::Prop::Crayon,  Theme::Prop::Potion,
+                               Theme::Prop::Hat,     Theme::Prop::Frame,    Theme::Prop::Plate,   Theme::Prop::Lamp,
+                               Theme::Prop::Balloon, Theme::Prop::Slot,     Theme::Prop::Tile,    Theme::Prop::Hedge,
+                               Theme::Prop::Path,    Theme::Prop::Coin,     Theme::Prop::Shutter, Theme::Prop::Book,
+                               Theme::Prop::Buoy,    Theme::Prop::Box,      Theme::Prop::IceCream, Theme::Prop::House,
+                               Theme::Prop::Ring,    Theme::Prop::Fruit,    Theme::Prop::Outline, Theme::Prop::Cover,
+                               Theme::Prop::Paper,   Theme::Prop::Shadow,   Theme::Prop::Glow,    Theme::Prop::Ship,
+                               Theme::Prop::Machine};
+  const Color red{0.9f, 0.2f, 0.2f, 1}, blue{0.2f, 0.4f, 0.9f, 1};
+  std::vector<std::vector<Engine::Color32>> seen;
+  for (auto prop : props) {
+    auto sprite = Theme::PropSprite(prop, red);
+    ASSERT_NE(sprite, nullptr) << static_cast<int>(prop);
+    EXPECT_EQ(sprite, Theme::PropSprite(prop, red));
+    EXPECT_TRUE(Theme::IsThemeSprite(sprite.get()));
+    auto pixels = sprite->texture()->GetPixels32();
+    // Drawn, not empty, and more than one flat colour.
+    int shown = 0;
+    std::vector<Engine::Color32> colours;
+    for (auto p : pixels) {
+      if (p.a < 16) continue;
+      ++shown;
+      Engine::Color32 opaque(p.r, p.g, p.b, 255);
+      if (std::find(colours.begin(), colours.end(), opaque) == colours.end() && colours.size() < 3)
+        colours.push_back(opaque);
+    }
+    EXPECT_GT(shown, static_cast<int>(pixels.size()) / 20) << static_cast<int>(prop);
+    // Shades and rims are one colour at many strengths; the rest are shaded.
+    bool oneColour = prop == Theme::Prop::Shadow || prop == Theme::Prop::Glow || prop == Theme::Prop::Outline;
+    if (!oneColour) EXPECT_GE(colours.size(), 2u) << static_cast<int>(prop);
+    for (const auto& other : seen) EXPECT_NE(other, pixels) << static_cast<int>(prop);
+    seen.push_back(pixels);
+    // The colour changes the picture, except for the props drawn in their own colours.
+    bool ownColours = prop == Theme::Prop::Hedge || prop == Theme::Prop::Path || prop == Theme::Prop::Coin ||
+                      prop == Theme::Prop::Shadow;
+    EXPECT_EQ(Theme::PropSprite(prop, blue)->texture()->GetPixels32() != pixels, !ownColours)
+        << static_cast<int>(prop);
+  }
+  // Shown on an image, a prop keeps the image's alpha and draws untinted.
+  auto* image = Build::Image("Crayon", canvas->transform(), {0, 0}, {100, 40});
+  image->SetColor({0.3f, 0.3f, 0.3f, 0.5f});
+  Theme::SetProp(image, Theme::Prop::Crayon, red);
+  EXPECT_EQ(image->sprite(), Theme::PropSprite(Theme::Prop::Crayon, red));
+  EXPECT_EQ(Engine::Color32(image->color()), Engine::Color32(Color{1, 1, 1, 0.5f}));
+  Engine::DestroyImmediate(image->gameObject());
+  // A label on a card stands on the card's light face.
+  auto* card = Build::Image("Card", canvas->transform(), {0, 0}, {200, 260});
+  Theme::SetProp(card, Theme::Prop::Card, red);
+  auto* label = Build::Text("Label", card->transform(), {0, 0}, {100, 40});
+  EXPECT_GT(Theme::Luminance(Theme::FillBehind(label)), 0.8f);
+  Engine::DestroyImmediate(card->gameObject());
 }
 
 TEST_F(ThemeSceneTest, AnIconOnAButtonSitsInItsMiddleInTheLabelsInk) {

@@ -238,6 +238,11 @@ std::shared_ptr<Engine::TemplateAsset> Card() {
     info->clearIcon = PopupSceneKit::MakeImage("clearIcon", rect, {250, 100}, {60, 60})->gameObject();
     info->playButton = PopupSceneKit::MakeButton("playButton", rect, {120, -80}, {220, 80});
     info->playButtonText = info->playButton->GetComponentInChildren<Engine::Text>();
+    // The play pill's mark sits in its left end: the label takes the rest.
+    if (auto* label = info->playButtonText ? info->playButtonText->rectTransform() : nullptr) {
+      label->SetSizeDelta({140, 64});
+      label->SetAnchoredPosition({34, 0});
+    }
     info->keyWordButton = PopupSceneKit::MakeButton("keyWordButton", rect, {-160, -80}, {220, 80});
     return rect->gameObject();
   });

@@ -535,8 +535,8 @@ Rgb ColourNamed(const std::string& name) {
   return it == kColours.end() ? Rgb{90, 110, 150} : it->second;
 }
 
-// A button face in the colour its name ends with: a disc with a play mark, a rounded face with
-// letters, or a plain rounded face.
+// A button face in the colour its name ends with: a wide pill with a play mark at its left, a
+// rounded face with letters, or a plain rounded face.
 void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
   size_t colon = recipe.find(':');
   std::string shape = recipe.substr(0, colon);
@@ -544,14 +544,28 @@ void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
   Rgb edge{static_cast<uint8_t>(c.r * 3 / 4), static_cast<uint8_t>(c.g * 3 / 4),
            static_cast<uint8_t>(c.b * 3 / 4)};
   if (shape == "play") {
-    canvas.Disc(128, 128, 120, edge.r, edge.g, edge.b);
-    canvas.Disc(128, 124, 112, c.r, c.g, c.b);
-    canvas.PlayMark(136, 124, 110, 255, 255, 255);
+    // A wide pill with the play mark in a disc at its left end: the right part is for a label.
+    canvas.w = 512, canvas.h = 176;
+    canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+    canvas.RoundRect(4, 4, canvas.w - 4, canvas.h - 4, 84, edge.r, edge.g, edge.b);
+    canvas.RoundRect(4, 4, canvas.w - 4, canvas.h - 14, 80, c.r, c.g, c.b);
+    Rgb light{static_cast<uint8_t>((c.r + 255) / 2), static_cast<uint8_t>((c.g + 255) / 2),
+              static_cast<uint8_t>((c.b + 255) / 2)};
+    canvas.Disc(90, 84, 62, light.r, light.g, light.b);
+    canvas.PlayMark(98, 84, 70, 255, 255, 255);
     return;
   }
   canvas.RoundRect(8, 8, kPicture - 8, kPicture - 8, 48, edge.r, edge.g, edge.b);
   canvas.RoundRect(8, 8, kPicture - 8, kPicture - 20, 48, c.r, c.g, c.b);
   if (shape == "keyword") fonts.DrawText(canvas, "Aa", 40, 40, kPicture - 40, kPicture - 52, 255, 255, 255);
+}
+
+// A card face: a light face inside a rounded rim in the colour, a soft shadow below.
+void DrawCard(Canvas& canvas, const std::string& colour) {
+  Rgb c = ColourNamed(colour);
+  canvas.RoundRect(12, 18, kPicture - 12, kPicture - 4, 30, 60, 50, 70);
+  canvas.RoundRect(12, 10, kPicture - 12, kPicture - 10, 30, c.r, c.g, c.b);
+  canvas.RoundRect(26, 24, kPicture - 26, kPicture - 24, 18, 255, 250, 236);
 }
 
 // A written word: one line of text on a clear picture as wide as the word needs.
@@ -565,6 +579,10 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
     canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
     fonts.DrawText(canvas, item.text, kWordMargin, kWordMargin, canvas.w - kWordMargin,
                    canvas.h - kWordMargin, 40, 70, 170);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
+  if (item.kind == Kind::Card) {
+    DrawCard(canvas, item.text);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
   if (item.kind == Kind::Button) {
@@ -624,7 +642,7 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button", "word"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button", "word", "card"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji);
 }
 
@@ -739,19 +757,30 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button" && kind != "word")
+    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button" && kind != "word" &&
+        kind != "card")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
-    for (const auto& cells : db.Rows(table, {nameColumn, textColumn})) {
+    // With no table, the row's own cells hold the names and texts (pictures every row shares).
+    std::vector<std::vector<std::string>> rows;
+    if (table.empty())
+      rows.push_back({"", nameColumn, textColumn});
+    else
+      rows = db.Rows(table, {nameColumn, textColumn});
+    for (const auto& cells : rows) {
       std::string rowFolder = ReplaceAll(folder, "{mid}", cells[0]);
+      std::string rowPattern = ReplaceAll(pattern, "{mid}", cells[0]);
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
         item.kind = kind == "keyword"  ? Kind::Keyword
                     : kind == "button" ? Kind::Button
                     : kind == "word"   ? Kind::Word
+                    : kind == "card"   ? Kind::Card
                                        : Kind::Letter;
         item.text = text;
+        std::string file = ReplaceAll(rowPattern, "{0}", name);
+        if (kind == "card") item.text = Lower(file.substr(file.rfind('_') + 1));
         if (kind == "button") {
           std::string lower = Lower(name);
           std::string shape = lower.find("play") != std::string::npos      ? "play"
@@ -764,7 +793,7 @@ std::vector<Item> Plan(const Sources& sources) {
         }
         if (item.kind == Kind::Keyword)
           if (auto it = emoji.find(Lower(text)); it != emoji.end()) item.emoji = it->second;
-        add(rowFolder, ReplaceAll(pattern, "{0}", name), item, ".png");
+        add(rowFolder, file, item, ".png");
       }
     }
   }
@@ -799,7 +828,7 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
-            item.kind == Kind::Word) {
+            item.kind == Kind::Word || item.kind == Kind::Card) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

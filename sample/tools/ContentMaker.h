@@ -27,7 +27,7 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
@@ -36,7 +36,8 @@ struct Item {
   // Speech: the words; phoneme: espeak-ng phoneme codes; effect: the tone's name; keyword and
   // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one); word: the text
   // written in one line on a picture as wide as it needs; button: its
-  // shape ("play", "keyword" or "plain") and colour name, as "play:yellow".
+  // shape ("play", "keyword" or "plain") and colour name, as "play:yellow"; card: the colour name
+  // of its rim (a light card face for a picture or a word).
   std::string text;
   std::string emoji;
   // All that decides the file's bytes: an unchanged recipe keeps the file.

@@ -57,7 +57,9 @@ class ContentMakerTest : public ::testing::Test {
           "keyword,Pictures_{mid},game,images,words,{0}\n"
           "upper,Letters,game,letters,,btn_{0}\n"
           "word,Words_{mid},game,images,words,w_{0}\n"
-          "button,,lesson,btn,,{0}\n");
+          "button,,lesson,btn,,{0}\n"
+          "card,Cards_{mid},game,images,,face_{mid}\n"
+          "keyword,Fixed,,fruit_cat;fruit_plum,cat;plum,{0}\n");
     sources.emoji = dir / "emoji.csv";
     Write(sources.emoji, "keyword,emoji\ncat,1F431\n");
     sources.graphemes = dir / "graphemes.csv";
@@ -111,6 +113,11 @@ TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
            Case{"btn_blue.png", Kind::Button, "plain:blue"},
            Case{"btn_play_blue.png", Kind::Button, "play:blue"},
            Case{"btn_keyword_blue.png", Kind::Button, "keyword:blue"},
+           // A pattern without the name gives one picture per row, `{mid}` its row's id.
+           Case{"Cards_7/face_7.png", Kind::Card, "7"},
+           // With no table the row names its pictures itself.
+           Case{"Fixed/fruit_cat.png", Kind::Keyword, "cat"},
+           Case{"Fixed/fruit_plum.png", Kind::Keyword, "plum"},
        }) {
     const Item* item = Find(plan, c.path);
     ASSERT_TRUE(item) << c.path;
@@ -150,6 +157,14 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
   EXPECT_TRUE(coloured);
   auto card = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_zebu.png"));
   EXPECT_GT(card.rgba[(128 * 256 + 128) * 4 + 3], 0);
+  // A card face is light inside a darker rim, opaque over its middle.
+  auto face = Engine::ImageCodec::Decode(Read(out / "Cards_7/face_7.png"));
+  ASSERT_EQ(face.info.width, 256);
+  auto at = [&face](int x, int y) { return &face.rgba[static_cast<size_t>((y * 256 + x) * 4)]; };
+  EXPECT_EQ(at(128, 128)[3], 255);
+  EXPECT_GT(at(128, 128)[0] + at(128, 128)[1] + at(128, 128)[2], 600);
+  EXPECT_LT(at(128, 16)[0] + at(128, 16)[1] + at(128, 16)[2], 450);
+  EXPECT_EQ(at(2, 128)[3], 0);
   // A written word is one line as wide as it needs, inked in its middle row.
   auto inked = [](const Engine::DecodedImage& picture) {
     int n = 0;

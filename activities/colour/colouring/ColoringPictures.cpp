@@ -8,6 +8,7 @@
 #include "activities/colour/colouring/ColorsColoringBoard.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
@@ -61,7 +62,7 @@ Engine::GameObject* BuildAssistance(const ColoringPicture& picture, Engine::Tran
   root->gameObject()->SetActive(false);
   auto* assistance = root->gameObject()->AddComponent<ColoringAssistance>();
   auto* bg = Kit::Image("Background", root, {}, {360, 360});
-  bg->SetColor(EngineCore::UI::Theme::kLightPanel);
+  EngineCore::UI::Theme::SetProp(bg, EngineCore::UI::Theme::Prop::Card, {0.55f, 0.75f, 0.95f, 1});
   bg->raycastTarget = false;
   assistance->bgs.emplace_back(bg);
   for (size_t i = 0; i < picture.planes.size(); ++i) {

@@ -10,6 +10,8 @@
 #include "activities/colour/colouring/ColoringPlane.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/zentri/ZentriTables.h"
@@ -96,8 +98,10 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
     auto* slot = Kit::Rect(Engine::Format("Crayon{0}", i), root, {0, y}, {10, 30});
     auto* button = slot->gameObject()->AddComponent<Engine::Button>();
     auto* crayon = Kit::Image("Crayon", slot, {palette->ResetPos, 0}, {70, 30});
+    crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     crayon->SetColor(kCrayons[i]);
     auto* up = Kit::Image("CrayonUp", slot, {palette->ResetPos - 24, 0}, {70, 30});
+    up->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     up->SetColor(kCrayons[i]);
     up->gameObject()->SetActive(i == 0);
     crayon->gameObject()->SetActive(i != 0);
@@ -113,9 +117,11 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
     palette->palettes.push_back(entry);
   }
   auto* inactive = Kit::Image("TrashInactive", canvas, {-450, -200}, {70, 70});
+  inactive->SetSprite(Theme::IconSprite(Theme::Icon::Trash));
   inactive->SetColor({0.6f, 0.6f, 0.6f, 1});
   inactive->raycastTarget = false;
   auto* trash = Kit::Button("TrashButton", canvas, {-450, -200}, {70, 70});
+  Theme::SetIcon(trash, Theme::Icon::Trash);
   trash->gameObject()->SetActive(false);
   palette->trashes = {inactive->gameObject(), trash->gameObject()};
   m->trashButton = trash;
@@ -137,8 +143,10 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
     auto* slot = Kit::Rect(Engine::Format("Slot{0}", s), root, {0, 90.0f - 60.0f * static_cast<float>(s)}, {100, 44});
     auto* button = slot->gameObject()->AddComponent<Engine::Button>();
     auto* crayon = Kit::Image("Crayon", slot, {10, 0}, {80, 36});
+    crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     crayon->SetColor(s == 0 ? kCrayons[0] : Theme::kLightPanel);
     auto* up = Kit::Image("CrayonUp", slot, {-14, 0}, {80, 36});
+    up->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     up->SetColor(crayon->color());
     crayon->gameObject()->SetActive(s != 0);
     up->gameObject()->SetActive(s == 0);
@@ -151,9 +159,11 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
     });
   }
   auto* inactive = Kit::Image("TrashInactive", canvas, {-450, -200}, {70, 70});
+  inactive->SetSprite(Theme::IconSprite(Theme::Icon::Trash));
   inactive->SetColor({0.6f, 0.6f, 0.6f, 1});
   inactive->raycastTarget = false;
   auto* trash = Kit::Button("TrashButton", canvas, {-450, -200}, {70, 70});
+  Theme::SetIcon(trash, Theme::Icon::Trash);
   trash->gameObject()->SetActive(false);
   palette->trashes = {inactive->gameObject(), trash->gameObject()};
   m->trashButton = trash;

@@ -9,6 +9,8 @@
 #include "activities/colour/colouringplay/ScreenShotModule.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/StickerBoard.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -21,6 +23,7 @@
 namespace Colouring {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -111,9 +114,10 @@ void BuildColorsStickerPlayScene(Engine::Scene) {
 
   auto* board = Kit::Image("Board", stage, {0, 50}, {760, 300});
   board->raycastTarget = false;
+  Theme::SetProp(board, Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
 
   auto* row = Kit::Image("ItemScroll", stage, {0, -180}, {760, 130});
-  row->SetColor({0.8f, 0.85f, 0.95f, 1});
+  Theme::SetProp(row, Theme::Prop::Plate, {0.55f, 0.7f, 0.95f, 1});
   auto* content = Kit::Rect("Content", row->transform(), {}, {740, 128});
 
   auto* dragLayer = Kit::Rect("DragLayer", stage, {}, {1000, 500});
@@ -123,6 +127,7 @@ void BuildColorsStickerPlayScene(Engine::Scene) {
   auto* finish = Kit::Rect("Finish", stage, {440, 50}, {80, 80});
   Clips(finish->gameObject(), {{"buttonSize", 0.3f}});
   auto* finishOff = Kit::Image("FinishOff", finish, {}, {80, 80});
+  finishOff->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   finishOff->SetColor({0.6f, 0.6f, 0.6f, 1});
   auto* finishOn = Kit::Button("FinishOn", finish, {}, {80, 80});
   Clips(finishOn->gameObject(), {{"buttonSize", 0.3f}});

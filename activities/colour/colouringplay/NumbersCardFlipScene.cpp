@@ -11,6 +11,8 @@
 #include "activities/colour/colouringplay/NumbersCardFlipPlay.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
@@ -115,6 +117,8 @@ std::shared_ptr<Engine::TemplateAsset> CharacterTemplate() {
 
 Engine::Image* Card(const std::string& name, Engine::Transform* parent, float x, Engine::Color color) {
   auto* image = Kit::Image(name, parent, {x, 0}, {kCardSide, kCardSide});
+  // A white card face: its colour tints it.
+  image->SetSprite(Theme::PropSprite(Theme::Prop::Card));
   image->SetColor(color);
   return image;
 }
@@ -140,7 +144,7 @@ void Build() {
   m->mainCanvas = canvas;
   auto* root = canvas->transform();
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
-  background->SetColor({0.8f, 0.92f, 1, 1});
+  Theme::SetDayScene(background, {0.8f, 0.92f, 1, 1});
   background->raycastTarget = false;
 
   const Engine::Color glowColor{1, 0.85f, 0.2f, 1};

@@ -8,6 +8,7 @@
 #include "activities/colour/colouringplay/ShapesEmotionPlay.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Camera.h"
@@ -122,7 +123,7 @@ void BuildEmotionView(ShapesColoringPlayManager* m) {
   auto* canvas = LayerCanvas("EmotionCanvas", 0);
   auto* view = canvas->transform();
   auto* back = Kit::Image("Background", view, {}, {1000, 500});
-  back->SetColor({0.93f, 0.96f, 1, 1});
+  Theme::SetDayScene(back, {0.93f, 0.96f, 1, 1});
   back->raycastTarget = false;
   auto* stage = Kit::Rect("Stage", view, {0, 50}, {1000, 500});
   stage->SetLocalScale({kStageScale, kStageScale, 1});
@@ -165,7 +166,7 @@ void BuildKeywordView(ShapesColoringPlayManager* m) {
   auto* canvas = LayerCanvas("KeywordCanvas", 0);
   auto* view = canvas->transform();
   auto* back = Kit::Image("Background", view, {}, {1000, 500});
-  back->SetColor({1, 0.97f, 0.9f, 1});
+  Theme::SetDayScene(back, {1, 0.97f, 0.9f, 1});
   back->raycastTarget = false;
   auto* layer = Kit::Rect("Layer", view, {0, -20}, {1000, 500});
   layer->SetLocalScale({kKeywordScale, kKeywordScale, 1});

@@ -6,6 +6,8 @@
 
 #include "activities/colour/onecolor/ZentriOneColorGame.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/Resources.h"
@@ -19,6 +21,7 @@
 namespace ZentriExerciseOneColor {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -93,7 +96,7 @@ void BuildScene(Engine::Scene) {
 
   // The wooden panel: the four pictures and the palette.
   auto* panel = Kit::Image("Panel", root, {-280, 0}, {240, 470});  // clear of the back button
-  panel->SetColor(Engine::Color{0.76f, 0.6f, 0.42f, 1});
+  Theme::SetProp(panel, Theme::Prop::Frame, {0.76f, 0.6f, 0.42f, 1});
   panel->raycastTarget = false;
   auto* pictures = Kit::Rect("Pictures", panel->transform(), {0, 40}, {240, 380});
   auto* palette = Kit::Rect("Palette", panel->transform(), {0, -200}, {240, 50});
@@ -116,6 +119,7 @@ void BuildScene(Engine::Scene) {
     done->SetText("✓");
     done->gameObject()->SetActive(false);
     auto* shadow = Kit::Image("Shadow", image->transform(), {4, -4}, {100, 100});
+    shadow->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
     shadow->SetColor(Engine::Color{0, 0, 0, 0.2f});
     shadow->raycastTarget = false;
     auto* alert = Kit::Image("Alert", image->transform(), {}, {100, 100});

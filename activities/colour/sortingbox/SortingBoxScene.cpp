@@ -5,6 +5,7 @@
 
 #include "activities/colour/sortingbox/SortingBoxGame.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 namespace SortingBox {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -24,7 +26,7 @@ Engine::GameObject* BuildBox(Engine::Transform* parent) {
       Kit::TriggerAnimator(button->gameObject(), "BoxPoint", {{"play", 0.4f, "OnCallObjectMoveAnimationEvent"}});
   auto* lid = Kit::Image("Lid", button->transform(), {0, 70}, {180, 24});
   lid->raycastTarget = false;
-  lid->SetColor({0.35f, 0.25f, 0.15f, 1});
+  Theme::SetProp(lid, Theme::Prop::Tile, {0.55f, 0.38f, 0.22f, 1});
   box->boxAnimator = Kit::TriggerAnimator(lid->gameObject(), "BoxLid", {{"open", 0.3f}, {"close", 0.3f}});
   auto* object = Kit::Image("Object", button->transform(), {0, 40}, {70, 70});
   object->raycastTarget = false;
@@ -86,6 +88,8 @@ void BuildScene(Engine::Scene) {
 
   auto* clockRect = Kit::Image("TimerCount", root, {-60, 200}, {160, 60});
   clockRect->raycastTarget = false;
+  // The timer's plate.
+  Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
   clock->CountText = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
   m->countUI = clock;

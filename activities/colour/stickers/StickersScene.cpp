@@ -6,6 +6,8 @@
 #include "activities/colour/stickers/StickersGameManager.h"
 #include "activities/common/StickerBoard.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -19,6 +21,7 @@
 namespace Stickers {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -32,6 +35,7 @@ Engine::Animation* Clips(Engine::GameObject* object,
 
 Engine::GameObject* ListButton(Engine::Transform* parent) {
   auto* image = Kit::Image("StickerButton", parent, {}, {130, 100});
+  image->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   image->SetColor({1, 1, 1, 0.6f});
   auto* thumbnail = Kit::Image("Thumbnail", image->transform(), {}, {90, 90});
   thumbnail->raycastTarget = false;
@@ -66,11 +70,11 @@ void BuildScene(Engine::Scene) {
   auto* root = canvas->transform();
 
   auto* board = Kit::Image("Board", root, {0, 40}, {800, 320});
-  board->SetColor({0.93f, 0.97f, 1, 1});
+  Theme::SetProp(board, Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
   board->raycastTarget = false;
 
   auto* list = Kit::Image("ItemScroll", root, {0, -190}, {824, 110});
-  list->SetColor({0.8f, 0.85f, 0.95f, 1});
+  Theme::SetProp(list, Theme::Prop::Plate, {0.55f, 0.7f, 0.95f, 1});
   auto* scroll = list->gameObject()->AddComponent<Engine::ScrollRect>();
   auto* content = Kit::Rect("Content", list->transform(), {}, {720, 100});
   scroll->content = content;
@@ -85,6 +89,7 @@ void BuildScene(Engine::Scene) {
   auto* finish = Kit::Rect("Finish", root, {440, 40}, {80, 80});
   Clips(finish->gameObject(), {{"buttonSize", 0.3f}});
   auto* finishOff = Kit::Image("FinishOff", finish, {}, {80, 80});
+  finishOff->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   finishOff->SetColor({0.6f, 0.6f, 0.6f, 1});
   auto* finishOn = Kit::Button("FinishOn", finish, {}, {80, 80});
   finishOn->gameObject()->SetActive(false);

@@ -4,6 +4,8 @@
 
 #include "activities/colour/vending/VMGameManagerColor.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -12,6 +14,7 @@
 namespace Vending {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -39,13 +42,16 @@ void BuildScene(Engine::Scene, int coinSlots) {
   auto* root = canvas->transform();
 
   auto* machine = Kit::Image("Machine", root, {200, 40}, {300, 380});
-  machine->SetColor({0.85f, 0.3f, 0.35f, 1});
+  Theme::SetProp(machine, Theme::Prop::Machine, {0.85f, 0.3f, 0.35f, 1});
   machine->raycastTarget = false;
   auto* insert = Kit::Image("Insert", machine->transform(), {90, 60}, {80, 120});
-  insert->SetColor({0.2f, 0.2f, 0.2f, 1});
+  // The coin slot.
+  Theme::SetProp(insert, Theme::Prop::Slot, {0.25f, 0.25f, 0.3f, 1});
 
   auto* character = Kit::Image("Character", root, {-330, 60}, {160, 220});
   character->raycastTarget = false;
+  character->SetSprite(Theme::CharacterSprite("kivo"));
+  character->preserveAspect = true;
   auto* characterAnimator = Kit::TriggerAnimator(character->gameObject(), "VendingHost",
                                                  {{"wonder_s", 0.5f},
                                                   {"surprise_s", 0.8f, "StartResult"},
@@ -69,7 +75,7 @@ void BuildScene(Engine::Scene, int coinSlots) {
   for (int i = 0; i < coinSlots; ++i) {
     auto* coinImage = Kit::Image("Coin" + std::to_string(i), coins,
                                  {-420.0f + 100.0f * static_cast<float>(i), 0}, {kCoinSize, kCoinSize});
-    coinImage->SetColor({1, 0.85f, 0.3f, 1});
+    Theme::SetProp(coinImage, Theme::Prop::Coin, Engine::Color::white());
     auto* picture = Kit::Image("image", coinImage->transform(), {}, {kCoinSize - 10, kCoinSize - 10});
     picture->raycastTarget = false;
     auto* coin = coinImage->gameObject()->AddComponent<ColorCoin>();

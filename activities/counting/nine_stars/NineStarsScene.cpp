@@ -9,6 +9,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
+#include "engine/widgets/Theme.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +18,7 @@
 namespace ZentriExerciseNumbersStar {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -93,6 +95,8 @@ void Build(Engine::Scene) {
   bg->SetSprite(NightSky());
   bg->raycastTarget = false;
   auto* sky = Kit::Image("TouchPlace", bg->transform(), {0, 90}, {960, 280});
+  // A faint veil over the sky that takes the taps.
+  Theme::MarkPlain(sky);
   sky->SetColor(Engine::Color(1, 1, 1, 0.06f));
 
   auto* managerObject = Engine::GameObject::Create("NumbersStarGameManager", canvas->transform());

@@ -7,6 +7,7 @@
 #include "activities/nature/mazehunter/MazeHunterPlayers.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,11 +17,9 @@
 namespace MazeHunter {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
-// Walls in the theme's leaf green, ways in a pale path colour, where no cell picture is shipped.
-constexpr Engine::Color kWallColor{0.33f, 0.55f, 0.25f, 1};
-constexpr Engine::Color kWayColor{0.96f, 0.93f, 0.80f, 1};
 
 std::shared_ptr<Engine::Sprite> Sprite(const std::string& path) {
   return Resources::Load<Engine::Sprite>(path);
@@ -56,7 +55,8 @@ void MazeHunterBlock::SetInfo(const MazeHunterBlockInfo& value) {
     image->SetSprite(sprite);
   } else {
     Debug::LogWarning("Something wrong to set block sprite");
-    image->SetColor(info.IsWay() ? kWayColor : kWallColor);
+    // Where no cell picture is shipped: the theme's hedge for a wall, a sandy path for a way.
+    Theme::SetProp(image, info.IsWay() ? Theme::Prop::Path : Theme::Prop::Hedge, Engine::Color::white());
   }
 }
 

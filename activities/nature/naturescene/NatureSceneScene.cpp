@@ -2,6 +2,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturescene/SceneGameManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -9,6 +10,7 @@
 namespace NatureScene {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 void BuildScene(Engine::Scene) {
@@ -24,7 +26,7 @@ void BuildScene(Engine::Scene) {
   auto* background = Kit::Image("Background", view, {30 * SceneGameManager::kUnit, 0},
                                 {60 * SceneGameManager::kUnit + w, h});
   background->raycastTarget = false;
-  background->SetColor({0.7f, 0.88f, 0.65f, 1});
+  Theme::SetDayScene(background, {0.7f, 0.88f, 0.65f, 1});
   m->backView = view;
   m->background = background;
 

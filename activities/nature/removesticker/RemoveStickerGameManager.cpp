@@ -9,6 +9,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Format.h"
@@ -19,6 +20,7 @@
 namespace RemoveSticker {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using State = RemoveStickerGameManager::GameState;
 
 namespace {
@@ -259,6 +261,8 @@ void RemoveStickerGameManager::InitializeMap(int index) {
   if (bgSprite[index]) stage->bgImage->SetSprite(bgSprite[index]);
   stage->stickerParent = Kit::Rect("Stickers", stageRect, {}, {900, 440});
   auto* gaugeBack = Kit::Image("GaugeBack", stageRect, {430, -155}, {24, 310});
+  // The gauge's groove, rounded.
+  gaugeBack->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
   gaugeBack->SetColor({0.3f, 0.3f, 0.3f, 0.4f});
   stage->gauge = Kit::Rect("Gauge", gaugeBack->transform(), {0, -155}, {24, 0});
   stage->gauge->SetPivot({0.5f, 0});

@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/scavengerhunt/ScavengerHuntRenewalManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Format.h"
@@ -12,6 +13,7 @@
 namespace ScavengerHunt {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 constexpr const char* kSceneName = "Nature_ScavengerHuntRenewal";
@@ -35,6 +37,8 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   stageImage->SetColor({0.72f, 0.88f, 0.62f, 1});
   if (auto bg = Picture(folder, Engine::Format("{0}_{1}_{2}", background, exerciseID, variant)))
     stageImage->SetSprite(bg);
+  else
+    Theme::SetDayScene(stageImage);
   auto* stage = stageImage->gameObject()->AddComponent<ScavengerHuntRenewalStage>();
   auto* start = Kit::Rect("StartPos", view, {0.5f * w, 0}, {1, 1});
   auto* end = Kit::Rect("EndPos", view, {-0.5f * w, 0}, {1, 1});

@@ -6,6 +6,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/spotdifference/SpotTheDifference_GameManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 namespace SpotTheDifference {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 struct SceneLayout {
@@ -59,6 +61,9 @@ void Build(const SceneLayout& layout) {
     if (auto sprite =
             Resources::Load<Engine::Sprite>(std::string(layout.name) + (side == 0 ? "/left" : "/right")))
       pictures[side]->SetSprite(sprite);
+    else
+      // No shipped pictures: both sides show the theme's daytime scene in the scene's sky.
+      Theme::SetDayScene(pictures[side], layout.sky);
   }
   for (size_t n = 0; n < layout.differences.size(); ++n) {
     auto at = layout.differences[n];

@@ -7,6 +7,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Enum.h"
@@ -15,6 +16,7 @@
 namespace RhymeAnalzingWord2to3Phoneme {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -28,6 +30,7 @@ float SlotX(int slot, int slots) { return (slot - (slots - 1) / 2.0f) * kSlotSte
 ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3PhonemeShip* ship, int slots) {
   ShipWithBuoy layout;
   auto* picture = Kit::Image("Ship" + std::to_string(slots), shipRoot, {}, {420, 160});
+  Theme::SetProp(picture, Theme::Prop::Ship, {0.85f, 0.35f, 0.3f, 1});
   layout.shipObject = picture->gameObject();
   layout.shipAnim = Kit::TriggerAnimator(picture->gameObject(), "Ship",
                                          {{"appear", 2.0f, ""}, {"leave", 2.0f, ""}, {"sound", 0.5f, ""}});
@@ -43,6 +46,7 @@ ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3Phon
         Kit::TriggerAnimator(buoy->gameObject(), "ShipBuoy", {{"touch", 0.5f, ""}, {"endEffect", 0.5f, ""}}));
     // The mark of the empty slot is its drop point, hidden with the mark once the slot is filled.
     auto* empty = Kit::Image("Empty", slot, {}, {90, 90});
+    Theme::SetProp(empty, Theme::Prop::Slot, {0.45f, 0.65f, 0.9f, 1});
     auto* point = empty->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeDropPoint>();
     point->ship = ship;
     point->index = i;
@@ -81,6 +85,8 @@ void Build(const AnalyzingWordLevel& level) {
     auto* buoy = image->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeBuoy>();
     auto* ring = Kit::Image("Ring", image->transform(), {}, {80, 80});
     ring->raycastTarget = false;
+    Theme::SetProp(image, Theme::Prop::Glow, {0.55f, 0.8f, 1, 1});
+    Theme::SetProp(ring, Theme::Prop::Buoy, {0.95f, 0.35f, 0.3f, 1});
     buoy->buoyImages = {image, ring};
     buoy->testText = Kit::Text("Label", image->transform(), {0, -65}, {100, 30});
     buoy->touchAnim = Kit::TriggerAnimator(image->gameObject(), "Buoy", {{"touch", 0.5f, ""}});

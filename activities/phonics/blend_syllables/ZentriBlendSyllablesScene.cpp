@@ -4,6 +4,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +13,7 @@
 namespace ZentriBlendSyllables {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -53,6 +56,7 @@ void BuildScene(Engine::Scene) {
   auto four = Blocks(4, question, controller->fourSyllablesBlend);
 
   auto* stage = Kit::Image("Stage", root, {0, -150}, {300, 160});
+  Theme::SetProp(stage, Theme::Prop::Plate, {0.6f, 0.45f, 0.85f, 1});
   auto* dropoint = stage->gameObject()->AddComponent<ZentriBlendSyllablesDropoint>();
   dropoint->dropTransform = Kit::Rect("DropPoint", stage->transform(), {0, 20}, {10, 10});
   controller->dropZoneEffects = Kit::TriggerAnimator(
@@ -64,6 +68,8 @@ void BuildScene(Engine::Scene) {
   for (int e = 0; e < 3; ++e) {
     auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
     auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {140, 160});
+    body->SetSprite(Theme::CharacterSprite("fennix"));
+    body->preserveAspect = true;
     auto* fennix = body->gameObject()->AddComponent<ZentriBlendSyllablesFennix>();
     fennix->mainCanvas = canvas;
     fennix->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();

@@ -6,6 +6,7 @@
 #include "activities/phonics/blending_words/BlendingWordsChoiceFrame.h"
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
 #include "activities/phonics/blending_words/BlendingWordsManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 namespace BlendingWords {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -31,13 +33,16 @@ void BuildAirBalloon(Engine::Transform* root, int number, int balloons) {
     float x = -90.0f * (balloons - 1) / 2 + 90.0f * i;
     auto* slot = Kit::Rect("Slot" + std::to_string(i), frontRect, {x, 0}, {80, 100});
     auto* image = Kit::Image("Balloon" + std::to_string(i), slot, {}, {80, 100});
+    const Engine::Color colours[] = {
+        {0.95f, 0.4f, 0.45f, 1}, {0.4f, 0.7f, 0.95f, 1}, {1, 0.8f, 0.3f, 1}, {0.55f, 0.8f, 0.45f, 1}};
+    Theme::SetProp(image, Theme::Prop::Balloon, colours[i % 4]);
     Kit::TriggerAnimator(image->gameObject(), "Balloon", {{"Play", 0.3f, ""}, {"Init", 0.2f, ""}});
     Kit::Text("Text", image->transform(), {}, {70, 40});
     Kit::Effect("PlayFX", image->transform(), 0.5f);
     image->gameObject()->AddComponent<BlendingWordsBalloon>();
   }
   auto* basketRect = Kit::Rect("Basket", rect, {0, -80}, {200, 120});
-  Kit::Image("blank", basketRect, {}, {200, 120});
+  Theme::SetProp(Kit::Image("blank", basketRect, {}, {200, 120}), Theme::Prop::Box, {0.75f, 0.55f, 0.35f, 1});
   Kit::Rect("sound", basketRect, {0, 70}, {40, 40});
   basketRect->gameObject()->AddComponent<BlendingWordsBasket>();
   auto* fennixRect = Kit::Rect("Fennix", basketRect, {0, 40}, {80, 80});

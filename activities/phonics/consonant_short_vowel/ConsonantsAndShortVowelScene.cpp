@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
@@ -11,6 +12,7 @@
 namespace ConsonantsAndShortVowel {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -51,6 +53,9 @@ void BuildScene(Engine::Scene) {
   const Engine::Vector2 places[] = {{0, -30}, {170, 60}, {0, 130}, {-170, 60}};
   for (int n = 0; n < 4; ++n) {
     auto* seatImage = Kit::Image("seat_" + std::to_string(n), wheelRect, places[n], {140, 90});
+    const Engine::Color seats[] = {
+        {0.95f, 0.45f, 0.45f, 1}, {0.45f, 0.7f, 0.95f, 1}, {1, 0.8f, 0.35f, 1}, {0.55f, 0.8f, 0.5f, 1}};
+    Theme::SetProp(seatImage, Theme::Prop::Tile, seats[n]);
     auto* seat = seatImage->gameObject()->AddComponent<CNSVFerrisWheelSeat>();
     // A seat shows one of its looks once it is prepared.
     for (int look = 0; look < 3; ++look) {

@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +12,7 @@
 namespace OnsetRimeSythesis {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
@@ -21,6 +23,7 @@ void BuildScene(Engine::Scene) {
   auto* cupRect = Kit::Rect("Cup", root, {250, 0}, {250, 250});
   cupRect->gameObject()->AddComponent<Engine::Button>();
   auto* area = Kit::Image("DropArea", cupRect, {}, {250, 250});
+  Theme::SetProp(area, Theme::Prop::Slot, {0.95f, 0.6f, 0.75f, 1});
   area->gameObject()->SetTag("touch");
   auto* cup = cupRect->gameObject()->AddComponent<OnsetRimeSythesisCupItem>();
   cup->animator = Kit::TriggerAnimator(
@@ -38,6 +41,9 @@ void BuildScene(Engine::Scene) {
   std::vector<Engine::Ref<OnsetRimeSythesisIcecreamItem>> items;
   for (int k = 0; k < kSlotCount; ++k) {
     auto* image = Kit::Image("Icecream" + std::to_string(k), fridge, {-150.0f + 100.0f * k, 0}, {90, 120});
+    const Engine::Color flavours[] = {
+        {1, 0.7f, 0.8f, 1}, {0.65f, 0.45f, 0.3f, 1}, {0.7f, 0.9f, 0.6f, 1}, {1, 0.95f, 0.75f, 1}};
+    Theme::SetProp(image, Theme::Prop::IceCream, flavours[k % 4]);
     auto* item = image->gameObject()->AddComponent<OnsetRimeSythesisIcecreamItem>();
     item->text = Kit::Text("Text", image->transform());
     item->effect = Kit::Effect("WrongFX", image->transform(), 0.3f);

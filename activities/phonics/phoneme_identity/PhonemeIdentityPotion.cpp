@@ -56,8 +56,10 @@ Engine::Routine PhonemeIdentityPotion::Initialize(PhonemeIdentityPotionInfo info
   potionInfo = std::move(info);
   isWrongAnswerDrop = false;
   // A missing picture is logged by LoadSprite and counts as loaded (empty), so set-up ends.
-  if (keywordImage && manager_)
+  if (keywordImage && manager_) {
     keywordImage->SetSprite(manager_->LoadSprite(potionInfo.index, potionInfo.isAnswer));
+    keywordImage->SetEnabled(keywordImage->sprite() != nullptr);
+  }
   co_await Engine::NextFrame();
 }
 

@@ -7,6 +7,8 @@
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -14,6 +16,7 @@
 namespace PhonemeIdentity {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -29,7 +32,10 @@ void Build(bool levelTwo) {
   else
     hat->parrot =
         Kit::TriggerAnimator(Kit::Rect("Parrot", hatRect)->gameObject(), "Parrot", {{"Speak", 1.0f, ""}});
-  hat->dropSpace = Kit::Image("DropSpace", hatRect, {0, 0}, {260, 200})->gameObject();
+  auto* dropSpace = Kit::Image("DropSpace", hatRect, {0, 0}, {260, 200});
+  Theme::SetProp(dropSpace, levelTwo ? Theme::Prop::Box : Theme::Prop::Hat,
+                 levelTwo ? Engine::Color{0.95f, 0.55f, 0.3f, 1} : Engine::Color{0.35f, 0.25f, 0.65f, 1});
+  hat->dropSpace = dropSpace->gameObject();
   auto* pointRect = Kit::Rect("Point", hatRect, {0, 40}, {10, 10});
   Kit::TriggerAnimator(pointRect->gameObject(), "Point", {{"Drop", 0.5f, "DropAfter"}});
   hat->point = pointRect->gameObject()->AddComponent<PhonemeIdentityPoint>();
@@ -49,8 +55,15 @@ void Build(bool levelTwo) {
   for (int i = 0; i < kPieceCount; ++i) {
     auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-150.0f + 100.0f * i, 0}, {90, 90});
     image->gameObject()->SetName(std::string(piece) + "_" + std::to_string(i));
+    const Engine::Color colours[] = {
+        {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.45f, 1}, {0.35f, 0.55f, 0.95f, 1}, {0.95f, 0.7f, 0.2f, 1}};
+    Theme::SetProp(image, levelTwo ? Theme::Prop::Book : Theme::Prop::Potion, colours[i % 4]);
     auto* potion = image->gameObject()->AddComponent<PhonemeIdentityPotion>();
-    Kit::Image("image", image->transform(), {}, {80, 80})->raycastTarget = false;
+    // The keyword's picture on the bottle's belly or the book's cover.
+    auto* keyword = Kit::Image("image", image->transform(), {0, -8}, {58, 58});
+    keyword->raycastTarget = false;
+    // Shown once the round gives it its keyword's picture.
+    keyword->SetEnabled(false);
     potion->wrongFX = Kit::Effect("WrongFX", image->transform(), 0.3f);
     if (levelTwo) potion->touchFX = Kit::Effect("TouchFX", image->transform(), 0.5f);
     Kit::TriggerAnimator(image->gameObject(), "Piece", {{"Touch", 0.5f, ""}});
@@ -58,7 +71,9 @@ void Build(bool levelTwo) {
   (void)sharedTouchFX;
   auto* group = groupRect->gameObject()->AddComponent<PhonemeIdentityPotionGroup>();
   auto* hand = Kit::Rect("Hand", groupRect, {}, {60, 60});
-  Kit::Image("HandImage", hand, {}, {60, 60})->raycastTarget = false;
+  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
+  handImage->raycastTarget = false;
+  handImage->SetSprite(Theme::PointingHandSprite());
   group->tutoHand = hand->gameObject();
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);

@@ -6,6 +6,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Enum.h"
@@ -14,6 +15,7 @@
 namespace RhymePhonemeIsolation {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr Engine::Vector2 kHatPlace{0, 90};
 
 RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
   auto* hatImage = Kit::Image("Hat", anchor, {}, {260, 180});
+  Theme::SetProp(hatImage, levelTwo ? Theme::Prop::Box : Theme::Prop::Hat,
+                 levelTwo ? Engine::Color{0.95f, 0.55f, 0.3f, 1} : Engine::Color{0.35f, 0.25f, 0.65f, 1});
   auto* hat = hatImage->gameObject()->AddComponent<RhymePhonemeIsolationHat>();
   auto* point = Kit::Rect("HatPoint", hatImage->transform(), {0, 10}, {10, 10});
   (void)point;
@@ -62,6 +66,14 @@ void Build(const PhonemeIsolationLevel& level) {
     auto* potion = image->gameObject()->AddComponent<RhymePhonemeIsolationPotion>();
     auto* body = Kit::Image("Body", image->transform(), {}, {80, 110});
     body->raycastTarget = false;
+    // A bottle in its own colour on a glow of it.
+    const Engine::Color colours[] = {{0.9f, 0.3f, 0.4f, 1},
+                                     {0.3f, 0.7f, 0.45f, 1},
+                                     {0.35f, 0.55f, 0.95f, 1},
+                                     {0.95f, 0.7f, 0.2f, 1},
+                                     {0.7f, 0.4f, 0.9f, 1}};
+    Theme::SetProp(image, Theme::Prop::Glow, colours[i % 5]);
+    Theme::SetProp(body, Theme::Prop::Potion, colours[i % 5]);
     potion->tempText = Kit::Text("Label", image->transform(), {0, -80}, {120, 30});
     potion->potionBodyImages = {image, body};
     potion->clickScaleAnim = Kit::TriggerAnimator(image->gameObject(), "Potion", {{"scale", 0.3f, ""}});

@@ -29,7 +29,10 @@ void RimeBlendingExample::Open(const std::string& l, const std::string& sound, c
   isClickLetterSound = false;
   auto sprite =
       Engine::Resources::Load<Engine::Sprite>(imagerootpath + "/" + Engine::Format(imageFileTempleteName, l));
-  if (ExampleImg) ExampleImg->SetSprite(sprite);
+  if (ExampleImg) {
+    ExampleImg->SetSprite(sprite);
+    ExampleImg->SetEnabled(sprite != nullptr);
+  }
   if (dimm) dimm->SetActive(false);
   if (!sprite) Debug::LogErrorFormat("sprite is null {0} letter", l);
 }

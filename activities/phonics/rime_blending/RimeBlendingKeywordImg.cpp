@@ -25,7 +25,10 @@ void RimeBlendingKeywordImg::Init(std::shared_ptr<RimeBlendingDataManager> dm, i
   auto sprite = Engine::Resources::Load<Engine::Sprite>(
       Engine::Format("{0}_{1}/{2}", dataManager->ImageKeywordBundleName, dataManager->exerciseID,
                      dataManager->Keyword_Img().at(w)));
-  if (keywordImg) keywordImg->SetSprite(sprite);
+  if (keywordImg) {
+    keywordImg->SetSprite(sprite);
+    keywordImg->SetEnabled(sprite != nullptr);
+  }
   keywordSound = dataManager->Keyword_Audio().at(w);
 }
 

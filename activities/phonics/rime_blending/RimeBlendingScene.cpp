@@ -10,6 +10,8 @@
 #include "activities/phonics/rime_blending/RimeBlendingKeywordImg.h"
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -18,6 +20,7 @@
 namespace RimeBlending {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
@@ -40,7 +43,9 @@ GameObject* Look(std::string name, Transform* parent, Engine::Vector2 size, bool
 
 RimeBlendingLetter* BuildSlot(const char* name, Transform* parent, Engine::Vector2 at) {
   // The slot's own picture is what a dropped block finds under it.
-  auto* rect = Kit::Image(name, parent, at, {160, 160})->rectTransform();
+  auto* slotImage = Kit::Image(name, parent, at, {160, 160});
+  Theme::SetProp(slotImage, Theme::Prop::Slot, {0.55f, 0.7f, 0.95f, 1});
+  auto* rect = slotImage->rectTransform();
   Kit::TriggerAnimator(rect->gameObject(), "Slot",
                        {{"show", 0.3f, "OnFinishShowAni"}, {"hide", 0.3f, "OnFinishHideAni"}});
   auto* slot = rect->gameObject()->AddComponent<RimeBlendingLetter>();
@@ -84,6 +89,7 @@ void BuildScene(Engine::Scene) {
   picture->keywordButton = pictureButton;
   auto* pictureImage = Kit::Image("Picture", pictureButton->transform(), {}, {180, 180});
   pictureImage->raycastTarget = false;
+  pictureImage->SetEnabled(false);
   picture->keywordImg = pictureImage;
   picture->dimmkeywordImg = Look("Dimm", pictureButton->transform(), {200, 200}, false);
 
@@ -107,20 +113,24 @@ void BuildScene(Engine::Scene) {
   for (int i = 0; i < examples->noneCorrectExamCount + 1; ++i) {
     auto* image =
         Kit::Image("Example" + std::to_string(i), examplesRect, {-300.0f + 200.0f * i, 0}, {140, 140});
+    Theme::SetProp(image, Theme::Prop::Tile, {1, 0.85f, 0.45f, 1});
     KeepState(Kit::TriggerAnimator(image->gameObject(), "Example",
                                    {{"sound", 0.5f, ""}, {"affordance", 0.5f, ""}}));
     auto* block = image->gameObject()->AddComponent<RimeBlendingExample>();
     auto* face = Kit::Image("ExampleImg", image->transform(), {}, {130, 130});
     face->raycastTarget = false;
+    // Shown once the example is given its picture.
+    face->SetEnabled(false);
     block->ExampleImg = face;
     block->shadow = Look("Shadow", image->transform(), {140, 20});
+    block->shadow->GetComponent<Engine::Image>()->SetSprite(Theme::PropSprite(Theme::Prop::Shadow));
     block->dimm = Look("Dimm", image->transform(), {140, 140}, false);
     image->gameObject()->AddComponent<RimeBlendingBlockUIDragHandler>();
     examples->examples.emplace_back(block);
   }
 
   auto* hand = Kit::Rect("TutorialHand", root, {}, {80, 80});
-  Look("HandImage", hand, {80, 80});
+  Look("HandImage", hand, {80, 80})->GetComponent<Engine::Image>()->SetSprite(Theme::PointingHandSprite());
   auto handController = Kit::TriggerController("Hand", {});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

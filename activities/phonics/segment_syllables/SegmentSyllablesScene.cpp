@@ -7,6 +7,8 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -14,6 +16,7 @@
 namespace SegmentSyllables {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -39,8 +42,11 @@ void BuildButtons(Engine::Transform* floor, const char* name, int count, float y
     Kit::TriggerAnimator(
         button->gameObject(), "Button",
         {{"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Play", 0.5f, ""}, {"Affordance", 1.0f, ""}});
-    Kit::Image("shadow", button, {4, -4}, {110, 70})->raycastTarget = false;
-    Kit::Image("image", button, {}, {110, 70});
+    auto* shadow = Kit::Image("shadow", button, {4, -4}, {110, 70});
+    shadow->raycastTarget = false;
+    shadow->SetSprite(Theme::RoundedSprite({0.2f, 0.16f, 0.3f, 1}));
+    shadow->SetColor({1, 1, 1, 0.35f});
+    Theme::SetProp(Kit::Image("image", button, {}, {110, 70}), Theme::Prop::Tile, {1, 0.75f, 0.35f, 1});
     Kit::Text("word", button, {}, {110, 70});
     button->gameObject()->AddComponent<SegmentSyllablesButton>();
   }

@@ -4,7 +4,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatch.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -38,12 +40,18 @@ void BuildScene(Engine::Scene) {
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* button = Kit::Button("Card", templates, {}, {150, 160});
   auto* card = button->gameObject()->AddComponent<Sound_CardMatchCardItem>();
+  // A drawn card face until the row's own card picture is loaded.
   card->bgImage = Still("Face", button->transform(), {}, {144, 154}, Engine::Color::white());
+  Theme::SetProp(card->bgImage, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
+  // The pictures show once a card is dealt its keyword.
   card->keywordImage = Still("Picture", button->transform(), {}, {110, 110}, Engine::Color::white());
+  card->keywordImage->gameObject()->SetActive(false);
   auto* full = Kit::Rect("Full", button->transform(), {}, {150, 160});
   card->keywordFullImage = Still("Picture", full, {}, {150, 160}, Engine::Color::white());
+  full->gameObject()->SetActive(false);
   card->keywordText = Kit::Text("Word", button->transform(), {}, {140, 60});
   card->selectImage = Still("Select", button->transform(), {}, {158, 168}, {1, 0.85f, 0.2f, 0.45f});
+  card->selectImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   card->selectImage->gameObject()->SetActive(false);
   card->successFX = Kit::Effect("Sparkle", button->transform());
   Kit::TriggerAnimator(button->gameObject(), "Card",

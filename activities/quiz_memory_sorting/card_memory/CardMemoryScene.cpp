@@ -5,6 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemory.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
@@ -37,9 +38,11 @@ void BuildScene(Engine::Scene) {
   auto* card = Kit::Rect("Card", templates, {}, {150, 170});
   auto* item = card->gameObject()->AddComponent<CardMemoryCardItem>();
   auto* back = Kit::Button("Back", card, {}, {150, 170});
-  Still("Pattern", back->transform(), {}, {130, 150}, {0.45f, 0.4f, 0.8f, 1});
+  Theme::SetProp(Still("Pattern", back->transform(), {}, {130, 150}, {0.45f, 0.4f, 0.8f, 1}),
+                 Theme::Prop::CardBack, {0.45f, 0.4f, 0.8f, 1});
   auto* front = Kit::Button("Front", card, {}, {150, 170});
   item->keywordBackground = Still("Face", front->transform(), {}, {146, 166}, Engine::Color::white());
+  Theme::SetProp(item->keywordBackground, Theme::Prop::Card, {0.45f, 0.4f, 0.8f, 1});
   item->keywordImage = Still("Picture", front->transform(), {0, 15}, {110, 110}, Engine::Color::white());
   item->keywordText = Kit::Text("Word", front->transform(), {0, -60}, {140, 40});
   auto* sparkle = Kit::Effect("Sparkle", front->transform());

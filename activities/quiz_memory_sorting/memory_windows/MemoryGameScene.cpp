@@ -8,6 +8,7 @@
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -37,11 +38,14 @@ Exercise_MemoryGameWindowItem* Window(int index, Engine::Transform* parent) {
   auto* window = button->gameObject()->AddComponent<Exercise_MemoryGameWindowItem>();
   window->keywordImage = Still("Picture", button->transform(), {}, {110, 110}, Engine::Color::white());
   window->keywordBG = Still("Plate", button->transform(), {0, -45}, {120, 30}, {1, 1, 1, 0.8f});
+  Theme::SetProp(window->keywordBG, Theme::Prop::Plate, {1, 0.93f, 0.75f, 1});
   window->keywordText = Kit::Text("Word", button->transform(), {0, -45}, {120, 30});
   window->selectImage = Still("Highlight", button->transform(), {}, {136, 136}, {1, 0.85f, 0.2f, 0.5f});
+  window->selectImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   window->effect = Kit::Effect("Sparkle", button->transform());
   window->effect->gameObject()->SetActive(false);
   window->windowSill = Still("Sill", button->transform(), {}, {130, 130}, {0.45f, 0.65f, 0.85f, 1});
+  Theme::SetProp(window->windowSill, Theme::Prop::Shutter, {0.45f, 0.65f, 0.85f, 1});
   Engine::Ref<Exercise_MemoryGameWindowItem> ref = window;
   button->onClick.AddListener([ref] {
     if (ref) ref->OnClickButton();
@@ -100,13 +104,16 @@ Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
   auto* pictures = Kit::Rect("Pictures", button->transform(), {}, {140, 140});
   window->keywordImageFull = Still("PictureFull", pictures, {}, {140, 140}, Engine::Color::white());
   auto* framed = Kit::Rect("Framed", button->transform(), {}, {140, 140});
-  Still("Frame", framed, {}, {130, 130}, {0.85f, 0.7f, 0.5f, 1});
+  Theme::SetProp(Still("Frame", framed, {}, {130, 130}, {0.85f, 0.7f, 0.5f, 1}), Theme::Prop::Frame,
+                 {0.72f, 0.5f, 0.28f, 1});
   window->keywordImage = Still("Picture", framed, {}, {110, 110}, Engine::Color::white());
   auto* words = Kit::Rect("Words", button->transform(), {}, {140, 140});
-  Still("Plate", words, {}, {135, 60}, {1, 1, 1, 0.9f});
+  Theme::SetProp(Still("Plate", words, {}, {135, 60}, {1, 1, 1, 0.9f}), Theme::Prop::Plate, {1, 0.93f, 0.75f, 1});
   window->keywordText = Kit::Text("Word", words, {}, {135, 60});
   window->selectImage = Still("Highlight", button->transform(), {}, {146, 146}, {1, 0.85f, 0.2f, 0.5f});
+  window->selectImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   window->shutter = Still("Shutter", button->transform(), {}, {140, 140}, {0.45f, 0.65f, 0.85f, 1});
+  Theme::SetProp(window->shutter, Theme::Prop::Shutter, {0.45f, 0.65f, 0.85f, 1});
   for (const char* name : {"Sparkle", "Smoke"}) {
     auto* effect = Kit::Effect(name, button->transform());
     effect->gameObject()->SetActive(false);
@@ -146,6 +153,7 @@ void BuildSoundScene(Engine::Scene) {
                        {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});
   auto* button = recordTap->gameObject()->AddComponent<Speaking::RecordButton>();
   button->recordingTimeIndicatorImage = Still("Indicator", recordTap->transform(), {}, {100, 100}, {1, 0.85f, 0.3f, 0.6f});
+  button->recordingTimeIndicatorImage->SetSprite(Theme::PropSprite(Theme::Prop::Ring));
   button->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   button->recordingTimeIndicatorImage->SetFillAmount(0);
   Kit::Text("Say", recordTap->transform(), {}, {90, 90})->SetText("Say");

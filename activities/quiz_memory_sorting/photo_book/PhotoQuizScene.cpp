@@ -4,6 +4,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/photo_book/PhotoQuizGameManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +14,7 @@
 namespace PhotoQuiz {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -25,10 +29,12 @@ Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector
 // A photo slot: its first child is the answer spot.
 Engine::RectTransform* Slot(PhotoQuizPage* page, int index, Engine::Transform* root, float y) {
   auto* slot = Kit::Rect(index == 0 ? "Slot0" : "Slot1", root, {0, y}, {340, 130});
-  Still("AnswerSpot", slot, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1});
+  Theme::SetProp(Still("AnswerSpot", slot, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Slot,
+                 {0.5f, 0.75f, 0.5f, 1});
   page->pageImage[index] = Still("Picture", slot, {60, 15}, {90, 90}, Engine::Color::white());
   page->pageText[index] = Kit::Text("Text", slot, {60, -50}, {180, 30});
   page->pageSide[index] = Still("Side", slot, {-165, 0}, {8, 120}, Engine::Color::white());
+  Theme::MarkPlain(page->pageSide[index]);
   page->pageMask[index] = Still("Mask", slot, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f})->gameObject();
   page->pageMask[index]->SetActive(false);
   page->buttons[index] = Kit::Button("Button", slot, {150, 45}, {34, 34});
@@ -41,6 +47,8 @@ PhotoQuizPage* PageTemplate(Engine::Transform* parent) {
   auto* root = Kit::Rect("Page", parent, {}, {360, 280});
   auto* page = root->gameObject()->AddComponent<PhotoQuizPage>();
   page->pageBackground = Still("Backdrop", root, {}, {360, 280}, {0.95f, 0.98f, 0.9f, 1});
+  // White paper until the row's page picture: the page's colour tints it.
+  page->pageBackground->SetSprite(Theme::PropSprite(Theme::Prop::Paper));
   page->pageSprites = {{0.95f, 0.98f, 0.9f, 1}, {0.93f, 0.96f, 0.88f, 1}};
   Slot(page, 0, root, 65);
   Slot(page, 1, root, -70);
@@ -55,7 +63,7 @@ PhotoQuizPage* PageTemplate(Engine::Transform* parent) {
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Still("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.8f, 1});
+  Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.8f, 1}));
 
   auto* manager = Engine::GameObject::Create("GameManager");
   manager->SetActive(false);
@@ -87,7 +95,8 @@ void BuildScene(Engine::Scene) {
   // Over the pages, shown when the book closes.
   auto* last = Still("LastPage", book->transform(), {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
   auto* lastPage = last->gameObject()->AddComponent<PhotoQuizLastPage>();
-  Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1});
+  Theme::SetProp(Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Frame,
+                 {0.72f, 0.5f, 0.28f, 1});
   lastPage->image = Still("Picture", last->transform(), {0, 30}, {120, 120}, Engine::Color::white());
   lastPage->text = Kit::Text("Text", last->transform(), {0, -90}, {300, 40});
   auto* lastButton = Kit::Button("Button", last->transform(), {180, 110}, {34, 34});

@@ -4,12 +4,16 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace QuizTime {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -27,15 +31,21 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   auto* root = Kit::Rect("Page", parent, {}, {360, 280});
   auto* page = root->gameObject()->AddComponent<QuizTimePage>();
   page->pageBackground = Still("Backdrop", root, {}, {360, 280}, {0.98f, 0.96f, 0.9f, 1});
+  // White paper: the page's colour tints it.
+  page->pageBackground->SetSprite(Theme::PropSprite(Theme::Prop::Paper));
   page->pageSprites = {{0.98f, 0.96f, 0.9f, 1}, {0.96f, 0.94f, 0.88f, 1}};
   page->emptySprite = {{0.85f, 0.92f, 1, 1}, {1, 0.9f, 0.85f, 1}};
 
   auto* image = Kit::Rect("ImageSlot", root, {0, 65}, {340, 130});
-  Still("AnswerSpot", image, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1});
+  Theme::SetProp(Still("AnswerSpot", image, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Slot,
+                 {0.55f, 0.7f, 0.9f, 1});
   page->pageImage[0] = Still("Picture", image, {60, 15}, {90, 90}, Engine::Color::white());
   page->pageText[0] = Kit::Text("Text", image, {60, -50}, {180, 30});
   page->pageSide[0] = Still("Side", image, {-165, 0}, {8, 120}, Engine::Color::white());
-  page->pageMask[0] = Still("Mask", image, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f})->gameObject();
+  Theme::MarkPlain(page->pageSide[0]);
+  auto* mask = Still("Mask", image, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f});
+  mask->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
+  page->pageMask[0] = mask->gameObject();
   page->pageMask[0]->SetActive(false);
   page->buttons[0] = Kit::Button("Button", image, {150, 45}, {34, 34});
   page->pages[0] = image->gameObject();
@@ -43,12 +53,18 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   auto* text = Kit::Rect("TextSlot", root, {0, -70}, {340, 130});
   page->pageImage[1] = Still("Picture", text, {-100, 0}, {100, 100}, Engine::Color::white());
   page->pageSide[1] = Still("Side", text, {-165, 0}, {8, 120}, Engine::Color::white());
+  Theme::MarkPlain(page->pageSide[1]);
   page->pageText[1] = Kit::Text("Text", text, {60, 0}, {180, 60});
+  // White slots: the series' colour tints them.
   page->blanks[0] = Still("Blank0", text, {60, 0}, {170, 60}, {0.9f, 0.9f, 0.9f, 1});
+  page->blanks[0]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   page->blanks[1] = Still("Blank1", text, {60, 0}, {170, 60}, {0.85f, 0.92f, 1, 1});
+  page->blanks[1]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   page->blanks[1]->gameObject()->SetActive(false);
-  Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f});
-  page->pageMask[1] = Still("Mask", text, {60, 0}, {176, 66}, {1, 1, 1, 0.3f})->gameObject();
+  Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f})->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  auto* textMask = Still("Mask", text, {60, 0}, {176, 66}, {1, 1, 1, 0.3f});
+  textMask->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
+  page->pageMask[1] = textMask->gameObject();
   page->pageMask[1]->SetActive(false);
   page->buttons[1] = Kit::Button("Button", text, {150, 45}, {34, 34});
   page->pages[1] = text->gameObject();
@@ -76,9 +92,12 @@ void Pieces(Engine::Transform* panel, std::array<Engine::Ref<Engine::Transform>,
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
+  // White drawings: the series' colours tint the day and the book.
   auto* backdrop = Still("Background", root, {}, {1000, 500}, {0.75f, 0.88f, 0.95f, 1});
+  backdrop->SetSprite(Theme::DaySceneSprite(Engine::Color::white()));
 
   auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
+  book->SetSprite(Theme::PropSprite(Theme::Prop::Cover));
   auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f}});
   auto* last = Kit::Rect("LastPage", book->transform(), {190, 0}, {360, 280});
   auto* lastPage = last->gameObject()->AddComponent<QuizTimeLastPage>();

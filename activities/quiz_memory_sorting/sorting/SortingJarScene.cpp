@@ -4,12 +4,14 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJar.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Exercise_SortingJar {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -27,6 +29,8 @@ void Containers(Engine::Transform* root, Side side, float x) {
     auto type = static_cast<SortingJarField::FieldType>(t);
     auto* image = Still(sideName + std::string(SortingJarField::Name(type)), root, {x, -90}, {320, 190},
                         {0.8f, 0.9f, 1, 0.9f}, true);
+    // A white pen: its colour tints it.
+    image->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
     auto* field = image->gameObject()->AddComponent<SortingJarField>();
     field->side = side;
     field->fieldType = type;
@@ -35,6 +39,7 @@ void Containers(Engine::Transform* root, Side side, float x) {
   }
   auto* fence = Still(side == Side::LEFT ? "LeftFrontFence" : "RightFrontFence", root, {x, -170}, {320, 30},
                       {0.6f, 0.45f, 0.3f, 1});
+  Theme::SetProp(fence, Theme::Prop::Plate, {0.6f, 0.45f, 0.3f, 1});
   auto* front = fence->gameObject()->AddComponent<SortingJarField>();
   front->side = side;
   front->fieldType = SortingJarField::FieldType::FENCE;

@@ -6,6 +6,7 @@
 #include "activities/reading_writing/read_writing/ReadWriting.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Texture2D.h"
@@ -75,6 +76,13 @@ void BuildWorld(ReadWritingManager* manager) {
   world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {-7.5f, -2.8f, 0})->transform();
   world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
   world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
+
+  // A daytime sky behind the whole walk, from the start to the complete zone and up to the board.
+  auto* sky = WorldObject("Sky", worldObject->transform(), {7, 6, 5});
+  auto* skyRenderer = sky->AddComponent<Engine::SpriteRenderer>();
+  skyRenderer->sprite = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1});
+  skyRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  skyRenderer->size = {48, 26};
 
   auto* elements = WorldObject("Elements", worldObject->transform(), {});
   auto* slotA = WorldObject("SlotA", elements->transform(), {0, 0.8f, 0});

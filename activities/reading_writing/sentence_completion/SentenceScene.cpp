@@ -5,6 +5,9 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +15,7 @@
 namespace ReadSentence {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -53,7 +57,7 @@ SentenceQuestCreator* Stage(int index, Engine::Transform* world, Engine::Transfo
 
 Engine::GameObject* Scenery(const char* name, const char* text, Engine::Transform* world, float x) {
   auto* rect = Kit::Rect(name, world, {x, kSceneryHeight}, {1000, 500});
-  Plain("Sky", rect, {}, {1000, 500}, {0.8f, 0.92f, 1.0f, 1});
+  Theme::SetDayScene(Plain("Sky", rect, {}, {1000, 500}, {0.8f, 0.92f, 1.0f, 1}));
   auto* label = Kit::Text("Title", rect, {0, 150}, {800, 80});
   label->SetFontSize(48);
   label->SetText(text);
@@ -79,7 +83,9 @@ void Build(Engine::Scene) {
   hintRect->gameObject()->SetActive(false);
 
   auto* intro = Scenery("IntroScene", "Let's fill the pipes!", world, 0);
-  auto* fennix = Plain("Fennix", intro->transform(), {0, -60}, {160, 160}, {1.0f, 0.62f, 0.3f, 1});
+  auto* fennix = Plain("Fennix", intro->transform(), {0, -60}, {160, 160}, {1, 1, 1, 1});
+  fennix->SetSprite(Theme::CharacterSprite("fennix"));
+  fennix->preserveAspect = true;
   m->introFennixAnim = Kit::TriggerAnimator(fennix->gameObject(), "Fennix", {{"hi", 1.0f, ""}});
   auto* outro = Scenery("OutroScene", "The water runs!", world, kStageGap);
   m->eventScenes = {intro, outro};
@@ -89,6 +95,7 @@ void Build(Engine::Scene) {
 
   auto* counterImage = Kit::Image("Counter", root, {420, 200}, {110, 70});
   counterImage->raycastTarget = false;
+  Theme::SetProp(counterImage, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* counterText = Kit::Text("Text", counterImage->transform(), {}, {100, 60});
   counterText->SetFontSize(40);
   m->numberCounter = counterImage->gameObject()->AddComponent<Common::NumberCounter>();

@@ -277,8 +277,12 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
   if (alphabetImage) {
     alphabetImage->SetSprite(masks->letter);
     alphabetImage->SetColor(Engine::Color::white());
+    alphabetImage->SetEnabled(true);
   }
-  if (outlineImage) outlineImage->SetSprite(masks->letter);
+  if (outlineImage) {
+    outlineImage->SetSprite(masks->letter);
+    outlineImage->SetEnabled(true);
+  }
   if (maskWithBgImage) maskWithBgImage->SetSprite(Engine::Sprite::FromTexture(masks->high));
   if (brush) {
     brush->ApplyColor(brushColors[static_cast<size_t>(letterIndex_ % 3)]);

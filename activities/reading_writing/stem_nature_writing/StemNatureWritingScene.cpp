@@ -148,6 +148,8 @@ void BuildPainting(Engine::Transform* canvas) {
   view->animator = Kit::TriggerAnimator(root->gameObject(), "Painting", {{"show", 0.3f}, {"hide", 0.3f}});
   view->alphabetImage = Kit::Image("Alphabet", root, {}, {320, 320});
   view->alphabetImage->raycastTarget = false;
+  // Shown once the row gives it the keyword's letters.
+  view->alphabetImage->SetEnabled(false);
   auto* raw = Kit::Rect("Marks", root, {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
   raw->raycastTarget = false;
   raw->SetEnabled(false);
@@ -158,6 +160,7 @@ void BuildPainting(Engine::Transform* canvas) {
   plane->body = body;
   view->outlineImage = Kit::Image("Outline", root, {}, {320, 320});
   view->outlineImage->SetColor({0.2f, 0.25f, 0.4f, 0.35f});
+  view->outlineImage->SetEnabled(false);
   view->outlineImage->raycastTarget = false;
   view->outlineAnimator = Kit::TriggerAnimator(view->outlineImage->gameObject(), "Outline", {{"affordance", 0.5f}});
   view->maskWithBgImage = Kit::Image("MaskWithBg", root, {}, {320, 320});

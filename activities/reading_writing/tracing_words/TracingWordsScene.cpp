@@ -7,6 +7,7 @@
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/anim/Material.h"
@@ -104,6 +105,7 @@ void Build(Engine::Scene) {
   auto* gauge = Kit::Gauge(root);
   m->countingUI = gauge;
   m->countUIbg = Plain("GaugeBackground", gauge->transform(), {}, {150, 40}, {1, 1, 1, 0.6f});
+  Theme::SetProp(m->countUIbg, Theme::Prop::Plate, {1, 0.85f, 0.5f, 1});
   m->countUIbg->transform()->SetAsFirstSibling();
   m->fade = Plain("Fade", root, {}, {1000, 500}, {1, 1, 1, 0});
   BuildCapture(m, root);

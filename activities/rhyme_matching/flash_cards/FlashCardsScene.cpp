@@ -9,6 +9,10 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsGameManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/character/EquipmentManager.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +21,7 @@
 namespace FlashCards {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
@@ -25,6 +30,7 @@ namespace {
 // One card as the carousel copies it: face, keyword picture, cover, hint and keyword labels.
 GameObject* BuildCard(Transform* parent) {
   auto* face = Kit::Image("card", parent, {}, {180, 240});
+  Theme::SetProp(face, Theme::Prop::Card, {0.4f, 0.55f, 0.95f, 1});
   auto* card = face->gameObject()->AddComponent<FlashCardsCard>();
   card->face = face;
   card->keywordImage = Kit::Image("KeywordImage", face->transform(), {0, 20}, {150, 150});
@@ -47,7 +53,10 @@ GameObject* BuildCard(Transform* parent) {
 
 // The mascot's model: an animator for its triggers and the hand its props hang on.
 GameObject* BuildMascot(Transform* parent) {
-  auto* model = Kit::Image("kivo_model", parent, {}, {160, 220})->gameObject();
+  auto* modelImage = Kit::Image("kivo_model", parent, {}, {160, 220});
+  modelImage->SetSprite(Theme::CharacterSprite("kivo"));
+  modelImage->preserveAspect = true;
+  auto* model = modelImage->gameObject();
   model->GetComponent<Engine::Image>()->raycastTarget = false;
   Kit::TriggerAnimator(
       model, "Kivo",
@@ -98,7 +107,7 @@ void Build(Engine::Scene) {
     auto* holder = Kit::Rect("Hat" + std::to_string(i), hats, {}, {600, 160});
     auto* hat = Kit::Image("HatImage", holder, {i == 0 ? -90.0f : 90.0f, 0}, {160, 120});
     hat->raycastTarget = false;
-    hat->SetColor({0.35f, 0.2f, 0.55f, 1});
+    Theme::SetProp(hat, Theme::Prop::Hat, {0.35f, 0.2f, 0.55f, 1});
     m->HatParent.emplace_back(holder);
     m->HatEffect.emplace_back(Kit::Effect("HatFX", holder, 1));
   }
@@ -125,6 +134,8 @@ void Build(Engine::Scene) {
   for (int i = 0; i < 2; ++i) {
     auto* arrow =
         Kit::Image(i == 0 ? "ArrowRight" : "ArrowLeft", nav, {i == 0 ? 460.0f : -460.0f, 200}, {60, 60});
+    arrow->SetSprite(Theme::IconSprite(i == 0 ? Theme::Icon::Next : Theme::Icon::Back));
+    arrow->SetColor(Theme::kAccent);
     auto* a = arrow->gameObject()->AddComponent<FlashCardArrow>();
     a->navigation = navigation;
     a->first = i == 0;

@@ -7,19 +7,21 @@
 #include "activities/rhyme_matching/image_play/ImagePlayManager.h"
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayUI.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace ImagePlay {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
 
 ImagePlayQuestion* BuildQuestion(Engine::Transform* parent) {
   auto* picture = Kit::Image("Question", parent, {0, 110}, {900, 240});
-  picture->SetColor({0.85f, 0.93f, 1, 1});
+  Theme::SetDayScene(picture, {0.85f, 0.93f, 1, 1});
   auto* question = picture->gameObject()->AddComponent<ImagePlayQuestion>();
   for (int i = 0; i < 6; ++i) {
     auto* slot =

@@ -10,6 +10,9 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReQuestBar.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +20,7 @@
 namespace ShadowMatchScene {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
@@ -75,7 +79,7 @@ void Build(Engine::Scene) {
 
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
   background->raycastTarget = false;
-  background->SetColor({0.3f, 0.25f, 0.35f, 1});
+  Theme::SetDayScene(background, {0.3f, 0.25f, 0.35f, 1});
   auto gallery = Kit::TriggerController("Gallery", {});
   gallery->AddParameter("move", Engine::AnimatorControllerParameterType::Int);
   m->backgroundAnim = background->gameObject()->AddComponent<Engine::Animator>();
@@ -108,8 +112,11 @@ void Build(Engine::Scene) {
         Kit::Rect("Slot" + std::to_string(i), bar, {-200.0f + 200.0f * static_cast<float>(i), 0}, {120, 120});
     auto* blank = Kit::Image("Blank", slot, {}, {110, 110});
     blank->raycastTarget = false;
+    Theme::SetProp(blank, Theme::Prop::Slot, {0.75f, 0.65f, 0.9f, 1});
     questBar->blanks.emplace_back(blank);
     auto* picture = Kit::Image("Picture", slot, {}, {110, 110});
+    // Shown once the round deals its keyword.
+    picture->SetEnabled(false);
     Kit::TriggerAnimator(picture->gameObject(), "QuestPicture",
                          {{"touch", 0.3f, ""}, {"affordance", 0.6f, ""}});
     picture->gameObject()->AddComponent<ShadowMatchReDragItem>();
@@ -130,6 +137,8 @@ void Build(Engine::Scene) {
   }
   auto* person = Kit::Image("Character", root, {-380, -60}, {120, 200});
   person->raycastTarget = false;
+  person->SetSprite(Theme::CharacterSprite("rusk"));
+  person->preserveAspect = true;
   auto* character = person->gameObject()->AddComponent<ShadowMatchReCharacter>();
   character->anim =
       Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
@@ -210,7 +219,9 @@ Transform* Easel(const char* name, Transform* parent, Engine::Vector2 at,
   for (int j = 0; j < 3; ++j) {
     Engine::Vector2 place{-260.0f + 260.0f * static_cast<float>(j), 0};
     auto* slot = Kit::Rect("Slot" + std::to_string(j), easel->transform(), place, {140, 140});
-    Kit::Image("Blank", slot, {}, {130, 130})->raycastTarget = false;
+    auto* blank = Kit::Image("Blank", slot, {}, {130, 130});
+    blank->raycastTarget = false;
+    Theme::SetProp(blank, Theme::Prop::Slot, {0.75f, 0.65f, 0.9f, 1});
     Kit::Image("Picture", slot, {}, {130, 130});
     slot->gameObject()->AddComponent<First::ShadowMatchEaselImage>();
     if (points) points->emplace_back(Kit::Rect("Point" + std::to_string(j), easel->transform(), place, {10, 10}));
@@ -227,7 +238,7 @@ void BuildFirst() {
 
   // Both halves side by side; only the left one is in view at the start.
   auto* background = Kit::Image("Background", root, {}, {2000, 1000});
-  background->SetColor({0.3f, 0.25f, 0.35f, 1});
+  Theme::SetDayScene(background, {0.3f, 0.25f, 0.35f, 1});
   auto* bg = background->transform();
   m->background = bg;
   m->leftFrame = FrameRow("LeftFrame", bg, {0, 90}, &m->UpperSideDestination);

@@ -11,6 +11,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/state/ExerciseType.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
@@ -90,9 +91,13 @@ bool MatchSecGameManager::CheckObjects() {
 
 void MatchSecGameManager::LoadPrefabs() {
   if (backGroundImage) {
-    backGroundImage->SetSprite(nullptr);
-    backGroundImage->SetSprite(
-        ::Resources::Load<Engine::Sprite>(Engine::Format("match{0}/Images/{1}_bg", loadID, loadID)));
+    auto background =
+        ::Resources::Load<Engine::Sprite>(Engine::Format("match{0}/Images/{1}_bg", loadID, loadID));
+    // A row without a background picture stands on the theme's daytime scene.
+    if (background)
+      backGroundImage->SetSprite(background);
+    else
+      EngineCore::UI::Theme::SetDayScene(backGroundImage, {0.8f, 0.92f, 0.78f, 1});
   }
   if (backGroundImageSecondLayer) {
     auto second =

@@ -9,6 +9,8 @@
 #include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecPopUpTextUI.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
@@ -18,6 +20,7 @@
 namespace ExerciseMatchSec {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
@@ -36,15 +39,17 @@ Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loa
   }
   auto* dots = Kit::Image("RedDots", root, {60, 100}, {30, 30});
   dots->raycastTarget = false;
-  dots->SetColor({0.9f, 0.2f, 0.2f, 1});
+  Theme::SetProp(dots, Theme::Prop::Lamp, {0.9f, 0.2f, 0.2f, 1});
   auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
   auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
   text->SetText(name);
   text->raycastTarget = true;
   auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
   border->raycastTarget = false;
+  border->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
   glow->raycastTarget = false;
+  glow->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   glow->gameObject()->SetActive(false);
   auto* burst = Kit::Effect("Burst", tag->transform(), 1);
   (void)burst;
@@ -67,12 +72,15 @@ namespace {
 
 MatchSecDragParts* BuildTile(Transform* parent, Transform* canvas) {
   auto* tile = Kit::Image("Tile", parent, {}, {120, 80});
+  // White: the word's colour tints it.
+  tile->SetSprite(Theme::PropSprite(Theme::Prop::Tile));
   auto* word = Kit::Text("Text", tile->transform(), {}, {110, 75});
   // The tile's word and background are the first two hits under the finger; a tag's text the third.
   word->raycastTarget = true;
   auto* highlight = Kit::Image("Highlight", tile->transform(), {}, {130, 90});
   highlight->raycastTarget = false;
   highlight->SetColor({1, 1, 0.6f, 0.6f});
+  highlight->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   highlight->gameObject()->SetActive(false);
   auto* parts = tile->gameObject()->AddComponent<MatchSecDragParts>();
   parts->thisImage = tile;

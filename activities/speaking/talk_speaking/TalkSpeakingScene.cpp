@@ -7,6 +7,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 namespace TalkSpeaking {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -33,6 +35,8 @@ TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transf
                                          Engine::Vector2 at, int slot) {
   auto* slotObject = Kit::Rect(name + "Slot", parent, at, {160, 100});
   auto* house = Kit::Image(name, slotObject, {}, {160, 100});
+  Theme::SetProp(house, Theme::Prop::House,
+                 slot == 0 ? Engine::Color{0.9f, 0.4f, 0.35f, 1} : Engine::Color{0.35f, 0.55f, 0.9f, 1});
   auto* h = house->gameObject()->AddComponent<TalkSpeakingConveyorHouse>();
   if (slot == 0)
     h->keywordText = HouseText(house->transform());
@@ -129,6 +133,11 @@ void Build(Engine::Scene) {
       {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Disabled", 0.3f, ""}, {"Affordance", 1.0f, ""}});
   record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {130, 130});
   record->recordingTimeIndicatorImage->raycastTarget = false;
+  // A ring round the button that fills as the recording time runs.
+  EngineCore::UI::Theme::SetProp(record->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
+                                 {1, 0.8f, 0.25f, 1});
+  record->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
+  record->recordingTimeIndicatorImage->SetFillAmount(0);
   record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
   auto* play = Kit::Button("PlayButton", recordRect, {-180, -170}, {90, 90});
   record->playButton = play;

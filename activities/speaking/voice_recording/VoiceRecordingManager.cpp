@@ -203,6 +203,7 @@ void VoiceRecordingManager::ShowKeyword(int i) {
   auto sprite =
       Resources::Load<Engine::Sprite>(imageBundle_ + "/" + info_.KeywordImg[static_cast<size_t>(i)]);
   keywordImage->SetSprite(sprite);
+  keywordImage->SetEnabled(sprite != nullptr);
 }
 
 Engine::Routine VoiceRecordingManager::PlayOn(std::string sound, int channel) {

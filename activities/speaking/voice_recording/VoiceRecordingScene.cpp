@@ -2,6 +2,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/talk/TalkContentTables.h"
@@ -11,6 +14,7 @@
 namespace Common::VoiceRecording {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -33,8 +37,12 @@ void Build(Engine::Scene) {
   m->keywordButton = keyword;
   m->keywordImage = Kit::Image("Keyword", keyword->transform(), {}, {280, 280});
   m->keywordImage->raycastTarget = false;
+  // Shown once the row gives it the keyword's picture.
+  m->keywordImage->SetEnabled(false);
   m->playingImage = Kit::Image("Playing", keyword->transform(), {120, 120}, {40, 40});
   m->playingImage->raycastTarget = false;
+  m->playingImage->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Play));
+  m->playingImage->SetColor(EngineCore::UI::Theme::kAccent);
 
   auto* record = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
   m->recordButton = record;
@@ -43,6 +51,11 @@ void Build(Engine::Scene) {
                            {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Affordance", 1.0f, ""}});
   m->recordingTimeIndicatorImage = Kit::Image("Indicator", record->transform(), {}, {150, 150});
   m->recordingTimeIndicatorImage->raycastTarget = false;
+  // A ring round the button that fills as the recording time runs.
+  EngineCore::UI::Theme::SetProp(m->recordingTimeIndicatorImage, EngineCore::UI::Theme::Prop::Ring,
+                                 {1, 0.8f, 0.25f, 1});
+  m->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
+  m->recordingTimeIndicatorImage->SetFillAmount(0);
   m->particles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
 
   m->playButton = Kit::Button("PlayButton", root, {-200, -180}, {100, 100});

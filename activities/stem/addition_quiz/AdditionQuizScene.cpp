@@ -6,6 +6,7 @@
 #include "activities/common/recorder/RecordButton.h"
 #include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
@@ -110,6 +111,7 @@ void BuildQuizScene(Engine::Scene) {
   button->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   button->recordingTimeIndicatorImage->SetFillAmount(0);
   button->recordingTimeIndicatorImage->SetColor({1, 0.85f, 0.3f, 0.6f});
+  button->recordingTimeIndicatorImage->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Ring));
   auto* say = Label("Say", recordTap->transform(), {}, {110, 110}, "Say", 36);
   EngineCore::UI::Theme::StyleLabel(say);
   button->particles.push_back(Kit::Effect("Voice", recordTap->transform(), 0.5f));

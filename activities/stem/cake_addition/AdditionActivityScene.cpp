@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/cake_addition/AdditionActivityManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +12,7 @@
 namespace Addition {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
@@ -43,7 +45,7 @@ void BuildActivityScene(Engine::Scene) {
   for (int i = 0; i < 3; ++i) {
     auto* box = Kit::Image("back_" + std::to_string(i), questions, {-220.0f + 220.0f * static_cast<float>(i), 0},
                            {110, 100});
-    box->SetColor({1, 1, 1, 1});
+    Theme::SetProp(box, Theme::Prop::Card, {0.95f, 0.55f, 0.6f, 1});
     box->raycastTarget = false;
     auto& q = m->questions[static_cast<size_t>(i)];
     q.outline = Kit::Image("Outline", box->transform(), {0, -56}, {110, 8});

@@ -8,6 +8,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Tween.h"
@@ -23,6 +24,7 @@
 namespace Coding {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Vector3;
 
@@ -217,9 +219,11 @@ void CodingManager::ReplaceStrip() {
   float left = -70.0f * (map.emptyCount - 1);
   for (int i = 0; i < map.emptyCount; ++i) {
     auto* frame = Kit::Image("empty_" + std::to_string(i), content, {left + 140.0f * i, 0}, {120, 120});
+    frame->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Slot));
     frame->SetColor({1, 1, 1, 0.6f});
     auto* slot = frame->gameObject()->AddComponent<EmptyBlock>();
     auto* outline = Kit::Image("OutLine", frame->transform(), {}, {130, 130});
+    outline->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Outline));
     outline->SetColor({1, 0.85f, 0.1f, 0.8f});
     outline->raycastTarget = false;
     outline->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding_map/CodingMap.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -14,6 +15,7 @@
 namespace Coding {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
@@ -82,6 +84,8 @@ std::optional<Look> DecorationLook(int value) {
 TileMapItem* MakeTile(int n, Engine::Transform* parent) {
   if (n < 0) return nullptr;
   auto* image = Kit::Image("TileMap" + std::to_string(n), parent, {}, {kTile - 6, kTile - 6});
+  // A white tile: the tile's colour tints it.
+  image->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Tile));
   image->SetColor(TileColor(n));
   auto* tile = image->gameObject()->AddComponent<TileMapItem>();
   tile->collider = image->gameObject()->AddComponent<Engine::BoxCollider2D>();

@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/count_sort/StemCountSortManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -11,6 +12,7 @@
 namespace StemCountSort {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Transform;
 
@@ -31,7 +33,7 @@ Engine::Text* AreaText(std::string name, Transform* parent, Transform* canvas, E
 
 PileOfFruits* PileTemplate(FruitType kind, Transform* parent) {
   auto* image = Kit::Image("Pile_" + Engine::EnumName(kind), parent, {}, {1.7f, 1.5f});
-  image->SetColor({0.75f, 0.55f, 0.35f, 1});
+  Theme::SetProp(image, Theme::Prop::Box, {0.75f, 0.55f, 0.35f, 1});
   auto* animator =
       Kit::TriggerAnimator(image->gameObject(), "Pile", {{PileOfFruits::failedTriggerName, 0.5f, ""}});
   animator->SetEnabled(false);
@@ -43,7 +45,7 @@ PileOfFruits* PileTemplate(FruitType kind, Transform* parent) {
   int i = 0;
   for (auto at : spots) {
     auto* fruit = Kit::Image("Fruit_" + std::to_string(i++), image->transform(), at, {0.5f, 0.5f});
-    fruit->SetColor(color);
+    Theme::SetProp(fruit, Theme::Prop::Fruit, color);
     fruit->raycastTarget = false;
     fruit->gameObject()->AddComponent<Fruit>();
   }
@@ -71,7 +73,7 @@ void BuildScene(Engine::Scene) {
   for (int s = 0; s < kStalls; ++s) {
     auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {10.0f * s, 0}, {12, 6});
     auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {12, 0.8f});
-    roof->SetColor({0.9f, 0.35f, 0.3f, 1});
+    Theme::SetProp(roof, Theme::Prop::Tile, {0.9f, 0.35f, 0.3f, 1});
     roof->raycastTarget = false;
     auto* stall = stallRect->gameObject()->AddComponent<Stall>();
     stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});

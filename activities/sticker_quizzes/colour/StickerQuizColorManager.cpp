@@ -11,6 +11,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/widgets/CountingUI.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/assets/FontAsset.h"
@@ -338,7 +339,7 @@ void StickerQuizColorManager::RegisterStageTemplate(const Row& row) {
         auto* bg = Engine::GameObject::Create("background", root->transform());
         bg->AddComponent<Engine::RectTransform>()->SetSizeDelta({760, 300});
         auto* bgImage = bg->AddComponent<Engine::Image>();
-        bgImage->SetColor({1, 0.97f, 0.88f, 1});
+        EngineCore::UI::Theme::SetProp(bgImage, EngineCore::UI::Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
         bgImage->raycastTarget = false;
         // The spots side by side, each a faded mark of its sticker with the sticker itself inside.
         float step = 760.0f / static_cast<float>(std::max<size_t>(stickers.size(), 1));

@@ -9,6 +9,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -72,6 +73,7 @@ void Build(Engine::Scene) {
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -180}, {1000, 150});
   auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(tray->transform());
   for (int i = 0; i < 4; ++i) Slot(i, barRect);
@@ -80,6 +82,7 @@ void Build(Engine::Scene) {
   m->ExampleBar = barRect->gameObject()->AddComponent<StickerQuiz::StickerQuizBottomBar>();
 
   auto* select = Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
+  Theme::SetDayScene(select);
   Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
   auto* name = Kit::Rect("Name", select->transform(), {0, 120}, {400, 100});
   auto* nameText = Kit::Text("Text", name, {}, {400, 100});

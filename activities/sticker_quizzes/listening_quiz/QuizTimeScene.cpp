@@ -11,6 +11,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetterDropEvent.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/assets/Resources.h"
@@ -68,21 +69,29 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 }
 
 QuizTimeImage* ImagePanel(Transform* parent) {
-  auto* root = Plain("ImagePanel", parent, {-250, 0}, {300, 280}, {1, 1, 1, 0.9f}, false)->transform();
+  auto* card = Plain("ImagePanel", parent, {-250, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
+  Theme::SetProp(card, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
+  auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeImage>();
   panel->blank = Plain("Blank_frame", root, {}, {220, 220}, {0.85f, 0.85f, 0.85f, 1}, true);
+  panel->blank->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   panel->outline = Plain("Outline", root, {}, {236, 236}, {1, 0.8f, 0.1f, 0.6f}, false);
+  panel->outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   panel->answerImage = Plain("AnswerImage", root, {}, {220, 220}, {1, 1, 1, 1}, true);
   return panel;
 }
 
 QuizTimeLetter* LetterPanel(Transform* parent) {
-  auto* root = Plain("LetterPanel", parent, {180, 0}, {560, 280}, {1, 1, 1, 0.9f}, false)->transform();
+  auto* card = Plain("LetterPanel", parent, {180, 0}, {560, 280}, {1, 1, 1, 0.9f}, false);
+  Theme::SetProp(card, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
+  auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeLetter>();
   panel->layoutParent = Plain("Row", root, {}, {540, 260}, {1, 1, 1, 0.01f}, true)->transform();
   auto* blank = Plain("BlankTemplate", root, {}, {90, 110}, {1, 1, 1, 0.01f}, true);
-  Plain("Frame", blank->transform(), {}, {90, 110}, {0.85f, 0.85f, 0.85f, 1}, false);
+  Plain("Frame", blank->transform(), {}, {90, 110}, {0.85f, 0.85f, 0.85f, 1}, false)
+      ->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   auto* line = Plain("Outline", blank->transform(), {}, {100, 120}, {1, 0.8f, 0.1f, 0.6f}, false);
+  line->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   line->gameObject()->SetActive(false);
   blank->gameObject()->AddComponent<QuizTimeLetterDropEvent>();
   blank->gameObject()->SetActive(false);
@@ -135,6 +144,7 @@ void Build(Engine::Scene) {
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -175}, {1000, 150});
   auto* tray = Plain("Tray", barRect, {}, {700, 150}, {1, 1, 1, 0.5f}, false);
+  Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(tray->transform());
   for (int i = 0; i < 3; ++i) Slot(i, barRect);

@@ -12,6 +12,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/assets/Resources.h"
@@ -86,8 +87,10 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, Engine::Vector2 at,
                                          Engine::Vector2 size, StageType type, bool quest) {
   auto* blank = Plain(name, parent, at, size, {1, 1, 1, 0.6f}, true);
+  blank->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   auto* outline =
       Plain("Outline", blank->transform(), {}, size + Engine::Vector2{12, 12}, {1, 0.8f, 0.1f, 1}, false);
+  outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   outline->gameObject()->SetActive(false);
   auto* drop = blank->gameObject()->AddComponent<StickerQuiz::StickerQuizDropEvent>();
   drop->stageType = type;
@@ -111,6 +114,7 @@ StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
 
 Transform* LetterBox(Transform* parent) {
   auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, false);
+  Theme::SetProp(box, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
   for (const char* name : {"Text_lower", "Text_upper"}) {
     auto* text = Kit::Text(name, box->transform(), {name[5] == 'l' ? -90.0f : 90.0f, 0}, {140, 140});
     text->SetFontSize(96);
@@ -161,6 +165,7 @@ void Build(Engine::Scene) {
 
   auto* barRect = Kit::Rect("BottomBar", panel, {0, -175}, {1000, 150});
   auto* barImage = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  Theme::SetProp(barImage, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(barImage->transform());
   for (int i = 0; i < 4; ++i) Slot(i, barRect);

@@ -11,6 +11,7 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +42,7 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
   auto* box = Plain(("Quest_" + std::to_string(i)).c_str(), parent,
                     {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
+  Theme::SetProp(box, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = box->transform();
   Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
   auto* blank = Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
@@ -77,7 +79,8 @@ void Build(Engine::Scene) {
   for (int i = 0; i < 2; ++i) stage->questObjects.push_back(Quest(i, questions));
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -175}, {1000, 150});
-  Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  Theme::SetProp(Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false), Theme::Prop::Plate,
+                 {0.85f, 0.65f, 0.45f, 1});
   for (int i = 0; i < 4; ++i) Slot(i, barRect);
   auto* bar = barRect->gameObject()->AddComponent<StickerQuizShapeReBottomBar>();
   bar->anim =

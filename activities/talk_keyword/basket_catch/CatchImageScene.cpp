@@ -6,6 +6,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/basket_catch/CatchImageManager.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/assets/Texture2D.h"
@@ -17,6 +19,7 @@
 namespace SoundBasketCatch {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
@@ -114,6 +117,7 @@ void BuildScene(Engine::Scene) {
   auto* root = canvas->transform();
   auto* counterRect = Kit::Image("NumberCount", root, {400, 200}, {140, 70});
   counterRect->raycastTarget = false;
+  Theme::SetProp(counterRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* counterText = Kit::Text("CountText", counterRect->transform(), {}, {130, 64});
   counterText->alignment = Engine::TextAnchor::MiddleCenter;
   auto* counter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
@@ -127,6 +131,7 @@ void BuildScene(Engine::Scene) {
 
   auto* hand = Kit::Image("TutorialHand", root, {0, 40}, {80, 80});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   m->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"show", 2.0f, ""}});
 
   m->backButton = Kit::BackButton(root);

@@ -6,6 +6,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
@@ -24,6 +25,7 @@
 namespace LetterCatch {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
@@ -201,6 +203,8 @@ void BuildScene(Engine::Scene) {
   auto* root = canvas->transform();
   auto* clockRect = Kit::Image("TimerCount", root, {380, 200}, {160, 60});
   clockRect->raycastTarget = false;
+  // The timer's plate.
+  Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
   auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
   count->alignment = Engine::TextAnchor::MiddleCenter;

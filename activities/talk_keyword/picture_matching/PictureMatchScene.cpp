@@ -5,12 +5,15 @@
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchGamePlayManager.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchReviewScene.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace PictureMatch {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
@@ -21,7 +24,7 @@ void BuildScene(Engine::Scene) {
   auto* wallT = Kit::Rect("Background", inGame, {}, {1000, 500});
   // The wall takes drops too, so a drop between frames is a drop on no frame.
   auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 500});
-  wallImage->SetColor({0.93f, 0.88f, 0.80f});
+  Theme::SetDayScene(wallImage, {0.93f, 0.88f, 0.80f, 1});
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<PictureMatchGamePlayManager>();
@@ -29,6 +32,8 @@ void BuildScene(Engine::Scene) {
   manager->exerciseID = 10012;
   manager->InGameUI = inGame->gameObject();
   manager->background = wallT;
+  // An empty frame until its keyword's picture is matched.
+  manager->blankImage = Theme::PropSprite(Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
 
   for (int p = 0; p < 2; ++p) {
     auto* pageRect = Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {1000.0f * p, 0}, {1000, 500});

@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/talk_demo/DemoFDManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 namespace TalkDemo {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
@@ -78,7 +80,7 @@ void BuildScene(Engine::Scene) {
   root->SetLocalScale({0.01f, 0.01f, 0.01f});
   root->SetPosition({0, 0, 0});
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(root)) rect->SetSizeDelta({kSectionGap * 2 + 1600, 900});
-  Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 900}, {0.96f, 0.87f, 0.7f, 1});
+  Theme::SetDayScene(Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 900}, {0.96f, 0.87f, 0.7f, 1}));
   for (int s = 0; s < 2; ++s) {
     auto* section = Kit::Rect(s == 0 ? "First" : "Second", root, {s * kSectionGap, 0}, {1500, 760});
     for (int n = 1; n <= 6; ++n) Layout(section, n);

@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixEarlier.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -16,6 +18,7 @@
 namespace TapanFennix {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 const std::vector<std::pair<std::string, float>> kAnimations = {
@@ -29,7 +32,7 @@ void Build(ProjectType type) {
   auto* canvasObject = Kit::Canvas("Canvas");
   auto* root = canvasObject->transform();
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
-  background->SetColor({0.80f, 0.92f, 0.75f});
+  Theme::SetDayScene(background, {0.80f, 0.92f, 0.75f, 1});
   background->raycastTarget = false;
 
   auto* holes = Kit::Rect("Holes", root, {0, -30}, {960, 360});
@@ -59,6 +62,8 @@ void Build(ProjectType type) {
 
   auto* clockRect = Kit::Image("TimerCount", root, {380, 200}, {160, 60});
   clockRect->raycastTarget = false;
+  // The timer's plate.
+  Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
   auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
   count->alignment = Engine::TextAnchor::MiddleCenter;

@@ -43,6 +43,7 @@ void WordSearchBlock::Initialize(int row_, int column_, const std::string& lette
     return;
   }
   alphabet->SetSprite(sprite);
+  alphabet->SetEnabled(true);
 }
 
 void WordSearchBlock::ChangeState(ColorState state, int keywordIndex) {

@@ -4,10 +4,15 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace TalkWordSearch {
+
+namespace Theme = EngineCore::UI::Theme;
 
 namespace Kit = Activities::SceneKit;
 
@@ -25,8 +30,8 @@ void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
-  background->SetColor({0.86f, 0.93f, 0.97f});
   background->raycastTarget = false;
+  Theme::SetDayScene(background, {0.86f, 0.93f, 0.97f, 1});
 
   auto* boardRect = Kit::Rect("Board", root, {-170, -20}, {kBlock * 6, kBlock * 6});
   auto* board = boardRect->gameObject()->AddComponent<WordSearchBoard>();
@@ -36,11 +41,14 @@ void BuildScene(Engine::Scene) {
       auto* image = Kit::Image("Block_" + std::to_string(r) + "_" + std::to_string(c), boardRect,
                                {(c - 2.5f) * kBlock, (2.5f - r) * kBlock}, {kBlock - 4, kBlock - 4});
       image->raycastTarget = false;
+      // A white tile: the block's state colours tint it.
+      image->SetSprite(Theme::PropSprite(Theme::Prop::Tile));
       auto* block = image->gameObject()->AddComponent<WordSearchBlock>();
       block->Colors = kBlockColors;
       block->blockColor = image;
       block->animator = Kit::TriggerAnimator(image->gameObject(), "Block", {{"Affordance", 0.6f, ""}});
-      Kit::Image("alphabet", image->transform(), {}, {kBlock - 10, kBlock - 10});
+      // Shown once the block is given its letter.
+      Kit::Image("alphabet", image->transform(), {}, {kBlock - 10, kBlock - 10})->SetEnabled(false);
     }
   board->swipeFX = Kit::Effect("SwipeFX", boardRect, 0.5f);
   for (int i = 0; i < 6; ++i)
@@ -65,7 +73,10 @@ void BuildScene(Engine::Scene) {
     for (int w = 0; w < 2; ++w) {
       auto* text = Kit::Text("Word" + std::to_string(w), two, {(w - 0.5f) * 84, 0}, {84, 40});
       text->alignment = Engine::TextAnchor::MiddleCenter;
-      Kit::Image("Marker", text->transform(), {0, -18}, {60, 4})->raycastTarget = false;
+      // A plain underline under the searched word.
+      auto* marker = Kit::Image("Marker", text->transform(), {0, -18}, {60, 4});
+      marker->raycastTarget = false;
+      Theme::MarkPlain(marker);
     }
     two->gameObject()->SetActive(false);
     group->cardArray.emplace_back(card);
