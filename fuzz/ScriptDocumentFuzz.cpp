@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VeskScript::ScriptManager::LoadLibraries(list);
   for (int i = 0; i < VeskScript::ScriptManager::LoadedLibraryCount(); ++i)
     for (const auto& function : VeskScript::ScriptManager::GetLibraryAtIndex(i)->functions)
-      if (function->pendingBody) std::abort();
+      if (function->HasPendingBody()) std::abort();
   VeskScript::ScriptManager::GetOrLoadScript(Engine::Guid::Parse("886313e1-3b8a-5372-9b90-0c9aee199e5d"), asset, false);
   VeskScript::ScriptManager::UnloadEverything();
   if (VeskScript::ScriptLibrary::FindLoaded(Engine::Guid::Parse(list[0].guid))) std::abort();

@@ -140,8 +140,8 @@ void TestManager::Start() {
         static_cast<CountingUI*>(timerCount_Y.Get())})
     if (clock) clock->SetEndTime(10);
   if (timerCount_X) timerCount_X->SetCountLimit(3);
-  if (guageCountUI_X) guageCountUI_X->countLimit = 9;
-  if (guageCountUI_Y) guageCountUI_Y->countLimit = 9;
+  if (guageCountUI_X) guageCountUI_X->SetCountLimit(9);
+  if (guageCountUI_Y) guageCountUI_Y->SetCountLimit(9);
 }
 
 void TestManager::Show(const char* text) {

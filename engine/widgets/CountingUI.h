@@ -32,6 +32,9 @@ class CountingUI : public Engine::MonoBehaviour {
 class GaugeCountCountingUI : public CountingUI {
  public:
   int countLimit = 0;
+  // The count at which the gauge is full.
+  void SetCountLimit(int limit) { countLimit = limit; }
+  int GetCountLimit() const { return countLimit; }
   void PlayGuageCount() { PlayCountingUI(); }
   // Stops and clears the count, the gauge, its text and its pending gauge values.
   virtual void StopGuageCount() = 0;

@@ -32,8 +32,6 @@ class LessonGaugeCountCountingUI : public GaugeCountCountingUI {
   // Count 0, gauge 0 (without its change event), text "00", highlight hidden.
   void Initialize();
   void StopGuageCount() override;
-  void SetCountLimit(int limit) { countLimit = limit; }
-  int GetCountLimit() const { return countLimit; }
   int GetCurrCount() const { return count; }
   bool isEnd() override { return count >= countLimit; }
   // One step up while counting (nothing, and no callback, otherwise); onComplete after the

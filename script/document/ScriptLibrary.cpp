@@ -46,6 +46,11 @@ void ScriptLibrary::AddLibraryDependency(const ScriptLibrary& library) {
   if (DependencyIndex(library.guid) < 0) libraryDependencies.push_back(library.guid);
 }
 
+void ScriptLibrary::AddInstancedFunction(ScriptFunction* function) {
+  if (std::ranges::find(instancedFunctions_, function) == instancedFunctions_.end())
+    instancedFunctions_.push_back(function);
+}
+
 ScriptLibrary* ScriptLibrary::FindLibraryDependency(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < libraryDependencies.size()) {
     const Engine::Guid& dependency = libraryDependencies[static_cast<std::size_t>(index)];

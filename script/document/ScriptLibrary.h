@@ -79,8 +79,12 @@ class ScriptLibrary {
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables;
   // The functions in file order; their document side lives with the execution layer.
   std::vector<std::shared_ptr<ScriptFunction>> functions;
-  // Running copies of functions made for this script's call nodes (not owned).
-  std::vector<ScriptFunction*> instancedFunctions;
+
+  // Running copies of functions made for this script's call nodes (not owned); each copy adds
+  // itself when made and removes itself when disposed, and is listed once.
+  const std::vector<ScriptFunction*>& InstancedFunctions() const { return instancedFunctions_; }
+  void AddInstancedFunction(ScriptFunction* function);
+  void RemoveInstancedFunction(ScriptFunction* function) { std::erase(instancedFunctions_, function); }
 
  private:
   std::string name_;
@@ -90,6 +94,7 @@ class ScriptLibrary {
   std::vector<std::pair<int, LibraryDelegate>> disposed_;
   int nextDisposedId_ = 1;
   bool disposedRaised_ = false;
+  std::vector<ScriptFunction*> instancedFunctions_;
 
  public:
   bool isReadOnly;

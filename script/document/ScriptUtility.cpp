@@ -831,7 +831,7 @@ std::optional<std::string> ScriptUtility::GetLibraryPath(ScriptLibrary& library,
   int index = library.DependencyIndex(owner->guid);
   if (index < 0) {
     if (!createDependency) return std::nullopt;
-    library.libraryDependencies.push_back(owner->guid);
+    library.AddLibraryDependency(*owner);
     index = static_cast<int>(library.libraryDependencies.size()) - 1;
   }
   return "[" + std::to_string(index) + "]." + std::string(name);

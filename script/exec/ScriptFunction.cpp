@@ -132,7 +132,7 @@ bool ScriptFunction::CopyInProgress(const ScriptFunction& function) {
 
 bool ScriptFunction::CanMakeCopy(Script* linkedScript) {
   if (copyState.made >= MaxFunctionCopies) return false;
-  if (linkedScript && linkedScript->Library().instancedFunctions.size() >= MaxFunctionCopies) return false;
+  if (linkedScript && linkedScript->Library().InstancedFunctions().size() >= MaxFunctionCopies) return false;
   return true;
 }
 
@@ -192,13 +192,13 @@ std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* librar
   copy->linkedScript_ = linkedScript;
   ++copyState.made;
   copy->CopyFrom(*this);
-  if (linkedScript) linkedScript->Library().instancedFunctions.push_back(copy.get());
+  if (linkedScript) linkedScript->Library().AddInstancedFunction(copy.get());
   return copy;
 }
 
 void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
-  if (linkedScript_) std::erase(linkedScript_->Library().instancedFunctions, this);
+  if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();
@@ -413,7 +413,7 @@ void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) 
       auto function = std::make_shared<ScriptFunction>(&library, std::move(name),
                                                         path.empty() ? std::nullopt : std::optional<std::string>(path),
                                                         isPublic);
-      function->pendingBody = std::move(body);
+      function->KeepBodyText(std::move(body));
       library.functions.push_back(std::move(function));
     }
   }
@@ -421,10 +421,9 @@ void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) 
 
 void ScriptLibraryText::PostParse(ScriptLibrary& library) {
   for (auto& function : library.functions) {
-    if (!function->pendingBody) continue;
-    std::string body = std::move(*function->pendingBody);
-    function->pendingBody.reset();
-    ScriptLineReader reader(body);
+    std::optional<std::string> body = function->TakePendingBody();
+    if (!body) continue;
+    ScriptLineReader reader(*body);
     function->ParseBody(reader);
   }
   // Calls to functions read after the caller's body.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Value.h"
@@ -92,6 +93,11 @@ class ScriptFunction {
 
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);
+  // The body text read with the library, kept until every function of the library is known, so
+  // that calls can reach functions read later; taking it leaves none waiting.
+  void KeepBodyText(std::string body) { pendingBody_ = std::move(body); }
+  bool HasPendingBody() const { return pendingBody_.has_value(); }
+  std::optional<std::string> TakePendingBody() { return std::exchange(pendingBody_, std::nullopt); }
   void SerializeBody(ScriptWriter& writer, bool unsetModified) {
     stage_->Serialize(writer, unsetModified);
     if (unsetModified) isModified_ = false;
@@ -168,9 +174,7 @@ class ScriptFunction {
   std::vector<EventPort> eventPorts_;
   Callbacks executed_, eventExecuted_, afterParsed_;
   int nextCallbackId_ = 1;
-
- public:
-  std::optional<std::string> pendingBody;
+  std::optional<std::string> pendingBody_;
 };
 
 // The library block of the text format: its reader, writer and copy.

@@ -195,7 +195,7 @@ TEST_F(ScriptFunctionTest, CallNodePassesParametersPushesReturnsFiresEventsAndEn
   auto* call = dynamic_cast<ScriptFunctionNode*>(script->GetStage(0)->FindNode(2));
   ASSERT_NE(nullptr, call);
   ASSERT_TRUE(call->FunctionIsCopy());
-  EXPECT_EQ(1u, script->Library().instancedFunctions.size());
+  EXPECT_EQ(1u, script->Library().InstancedFunctions().size());
   auto* event = dynamic_cast<TestEvent*>(script->GetStage(0)->FindNode(1));
   script->Activate(0);
   ASSERT_TRUE(event->Fire());
@@ -504,9 +504,23 @@ TEST_F(ScriptFunctionTest, AScriptsFunctionCopiesAreBounded) {
   }
   auto parsed = Read(ScriptText(functions, Node(1, "VeskScript.ScriptFunctionNode", "\t\"function\":\"L0\",\n")));
   auto script = parsed->MakeACopy("Run");
-  EXPECT_LE(script->Library().instancedFunctions.size(), ScriptFunction::MaxFunctionCopies);
+  EXPECT_LE(script->Library().InstancedFunctions().size(), ScriptFunction::MaxFunctionCopies);
   EXPECT_TRUE(log.Contains("Too many function copies (MaxFunctionCopies) for one script"));
   script.reset();
+}
+
+TEST_F(ScriptFunctionTest, AFunctionCopyIsListedOnceInItsScriptsLibrary) {
+  auto parsed = Read(ScriptText(Function("Pick", PickBody(true)), CallerStage()));
+  auto script = parsed->MakeACopy("Run");
+  ScriptLibrary& library = script->Library();
+  ASSERT_EQ(1u, library.InstancedFunctions().size());
+  ScriptFunction* copy = library.InstancedFunctions()[0];
+  library.AddInstancedFunction(copy);
+  EXPECT_EQ(1u, library.InstancedFunctions().size());
+  library.RemoveInstancedFunction(copy);
+  EXPECT_TRUE(library.InstancedFunctions().empty());
+  library.AddInstancedFunction(copy);
+  EXPECT_EQ(std::vector<ScriptFunction*>{copy}, library.InstancedFunctions());
 }
 
 TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWithoutOverflow) {

@@ -302,7 +302,7 @@ void ScriptManager::ResolveLibraryLinks() {
   for (ScriptLibrary* library : libraries) {
     if (FindLibrary(library->guid) != library) continue;
     for (const auto& function : library->functions) {
-      if (function->pendingBody) continue;
+      if (function->HasPendingBody()) continue;
       for (const auto& node : function->Stage().Nodes())
         if (auto* link = dynamic_cast<ILibraryLinkNode*>(node.get())) link->ResolveLibraryLink();
     }

@@ -146,7 +146,7 @@ TEST_F(ScriptManagerTest, LibrariesFillTheGuidTable) {
   EXPECT_EQ(library, ScriptManager::FindLibrary(G(kGuidA)));
   EXPECT_EQ(library, ScriptLibrary::FindLoaded(G(kGuidA)));
   ASSERT_EQ(1u, library->functions.size());
-  EXPECT_FALSE(library->functions[0]->pendingBody.has_value());
+  EXPECT_FALSE(library->functions[0]->HasPendingBody());
   EXPECT_EQ(library, ScriptManager::GetOrLoadLibrary(G(kGuidA), Asset("Again", "<library>\n</library>\n"), false));
   EXPECT_EQ(1u, library->functions.size());
 }
@@ -220,7 +220,7 @@ TEST_F(ScriptManagerTest, LoadLibrariesSkipsKnownGuidsAndMissingAssets) {
   EXPECT_ANY_THROW(ScriptManager::LoadLibraries(bad));
   ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
   ASSERT_NE(nullptr, b);
-  EXPECT_FALSE(b->functions[0]->pendingBody.has_value());
+  EXPECT_FALSE(b->functions[0]->HasPendingBody());
   EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
 }
 
@@ -281,7 +281,7 @@ TEST_F(ScriptManagerTest, AFailingLibraryOfAListDoesNotStopTheOthers) {
   ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
   ASSERT_NE(nullptr, b);
   ASSERT_EQ(1u, b->functions.size());
-  EXPECT_FALSE(b->functions[0]->pendingBody.has_value());
+  EXPECT_FALSE(b->functions[0]->HasPendingBody());
   EXPECT_EQ(2, b->functions[0]->Stage().NodeCount());
   // Mended, the library loads with the next scene and B's probe finds its function.
   ThrowingReadAction::armed = false;

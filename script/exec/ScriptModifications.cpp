@@ -334,7 +334,6 @@ ScriptFunction* ScriptLibraryEdits::CreateFunction(ScriptLibrary& library, std::
   if (const auto* entry = ScriptTypeRegister::FindNodeType("VeskScript.FunctionEntryScriptEvent", library.IsEditorLib());
       entry && entry->type)
     function->Stage().CreateNode(*entry->type, Engine::Vector2{100.0f, 100.0f});
-  function->pendingBody.reset();
   SetModified(library);
   return function.get();
 }

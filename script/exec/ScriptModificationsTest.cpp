@@ -115,7 +115,7 @@ TEST_F(ScriptModificationsTest, FunctionsAreMadeAndEditedOnlyWhereTheLibraryMayC
   ScriptFunction* function = ScriptLibraryEdits::CreateFunction(library, "/Tools//", "Sum", true);
   ASSERT_NE(nullptr, function);
   EXPECT_EQ("Tools", function->Path().value_or(""));
-  EXPECT_FALSE(function->pendingBody.has_value());
+  EXPECT_FALSE(function->HasPendingBody());
   EXPECT_EQ(function, ScriptLibraryText::FindFunction(library, "Sum"));
   EXPECT_TRUE(library.IsModified());
   // The body starts with the function's entry event when that node class is registered.

@@ -284,7 +284,7 @@ void Script::RefreshSceneReferences() {
 
 void ScriptManager::RefreshSceneReferences(ScriptLibrary& library) {
   for (const auto& function : library.functions)
-    if (function && !function->pendingBody) function->Stage().RefreshSceneReferences();
+    if (function && !function->HasPendingBody()) function->Stage().RefreshSceneReferences();
 }
 
 // ---- actions and function nodes ----
