@@ -90,7 +90,7 @@ void ScavengerHuntRenewalManager::Awake() {
   need(!Txt(r.Background).empty(), "a background");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.CloseSentence, r.CloseSentenceAudio);
   if (!Accept(need)) return;
-  if (LessonRoot::Current().present) isTutorial = PlayState::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = PlayState::IsTutorial();
 
   stickerCount = static_cast<int>(r.StickerWords.size());
   if (timer) timer->Initialize(initTimer);

@@ -109,7 +109,7 @@ void SpotTheDifference_GameManager::Awake() {
     touchItems[i]->keyword = r.SoundText[i];
   }
   if (timer) timer->Initialize(r.Playtime);
-  if (LessonRoot::Current().present) isTutorial = PlayState::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = PlayState::IsTutorial();
 }
 
 void SpotTheDifference_GameManager::Start() {

@@ -511,7 +511,7 @@ void StickerQuizGameManager::Update() {
 
 void StickerQuizGameManager::OnDisable() {
   StopAllRoutines();
-  if (LessonRoot::Current().present) {
+  if (LessonRoot::Present()) {
     LessonRoot::StopDelayAction();
     SoundManager::AllStop();
   }
