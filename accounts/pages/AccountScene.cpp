@@ -18,6 +18,8 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/SceneManager.h"
 
@@ -47,7 +49,7 @@ struct Column {
       Engine::InputField::ContentType type = Engine::InputField::ContentType::Standard) {
     // A field inside its tab object sits on that object.
     auto* image =
-        under ? MakeImage(name, under, {0, 0}, {800, 90}) : MakeImage(name, parent, Next(), {800, 90});
+        under ? MakeField(name, under, {0, 0}, {800, 90}) : MakeField(name, parent, Next(), {800, 90});
     auto* field = image->gameObject()->AddComponent<Engine::InputField>();
     field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
     field->contentType = type;
@@ -59,7 +61,9 @@ struct Column {
   Engine::Toggle* Toggle(const std::string& name) {
     auto* image = MakeImage(name, parent, Next(60), {60, 60});
     auto* toggle = image->gameObject()->AddComponent<Engine::Toggle>();
-    toggle->graphic = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
+    auto* checkmark = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
+    toggle->graphic = checkmark;
+    EngineCore::UI::Theme::SetCheckBox(image, checkmark, EngineCore::UI::Theme::kButton);
     return toggle;
   }
   Engine::GameObject* Object(const std::string& name, float height = 60) {

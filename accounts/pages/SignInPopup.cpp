@@ -5,6 +5,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Common {
@@ -66,7 +68,7 @@ void SignInPopup::BuildScene(Engine::Scene) {
   auto* panel = MakePanel("Panel", root, {0, 0}, {1000, 1000})->transform();
   float y = 400;
   auto input = [&](const char* name, bool password) {
-    auto* image = MakeImage(name, panel, {0, y}, {800, 90});
+    auto* image = MakeField(name, panel, {0, y}, {800, 90});
     y -= 110;
     auto* field = image->gameObject()->AddComponent<Engine::InputField>();
     field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
@@ -78,6 +80,10 @@ void SignInPopup::BuildScene(Engine::Scene) {
   auto* remember = MakeImage("RememberLogin", panel, {-350, y}, {60, 60});
   y -= 110;
   popup->rememberLogin = remember->gameObject()->AddComponent<Engine::Toggle>();
+  auto* rememberMark = MakeImage("Checkmark", remember->transform(), {0, 0}, {40, 40});
+  rememberMark->raycastTarget = false;
+  popup->rememberLogin->graphic = rememberMark;
+  EngineCore::UI::Theme::SetCheckBox(remember, rememberMark, EngineCore::UI::Theme::kButton);
   popup->signUpEmailInput = input("SignUpEmail", false);
   popup->signUpPasswordInput = input("SignUpPassword", true);
   popup->signUpRePasswordInput = input("SignUpRePassword", true);

@@ -15,6 +15,9 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "masterdata/tables/CourseTables.h"
@@ -47,6 +50,44 @@ std::string Lower(std::string text) {
 
 std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& path) {
   return Engine::Resources::Load<Engine::Sprite>(path);
+}
+
+// The picture at `path`, else the theme's icon.
+std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& path, EngineCore::UI::Theme::Icon icon) {
+  auto sprite = LoadSprite(path);
+  return sprite ? sprite : EngineCore::UI::Theme::IconSprite(icon);
+}
+
+// The trailing number of a picture's name ("g_ic_pa_chimg_2" -> 2), or -1.
+int PictureNumber(const std::string& name) {
+  auto at = name.find_last_of('_');
+  if (at == std::string::npos || at + 1 == name.size()) return -1;
+  int number = 0;
+  for (char c : name.substr(at + 1)) {
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// The avatar named `key` among `pictures`, else the one of the same number (the sheets number their
+// avatars alike), else the first.
+std::shared_ptr<Engine::Sprite> AvatarOf(const std::vector<std::shared_ptr<Engine::Sprite>>& pictures,
+                                         const std::string& key) {
+  for (const auto& sprite : pictures)
+    if (sprite && sprite->name() == key) return sprite;
+  int number = PictureNumber(key);
+  for (const auto& sprite : pictures)
+    if (sprite && number >= 0 && PictureNumber(sprite->name()) == number) return sprite;
+  return pictures.empty() ? nullptr : pictures.front();
+}
+
+// An app's picture in the dashboard's rows: a character of the kit, the same one for an app each time.
+std::shared_ptr<Engine::Sprite> AppPicture(const std::string& appId) {
+  const auto& names = EngineCore::UI::Theme::CharacterNames();
+  unsigned sum = 0;
+  for (unsigned char c : appId) sum = sum * 31 + c;
+  return EngineCore::UI::Theme::CharacterSprite(names[sum % names.size()]);
 }
 
 // The app-identification row whose Google or Apple identifier is this app's package.
@@ -135,10 +176,13 @@ void HoplarkDashboard::Awake() {
 
   currProfileInfo = IChildProfile::Get();
   profilePictures = Engine::Resources::LoadAll<Engine::Sprite>("Profile/g_ic_pa_chimg");
+  // Without the dashboard's own sheet, the avatars the profile screens show.
+  if (profilePictures.empty())
+    profilePictures = Engine::Resources::LoadAll<Engine::Sprite>("Profile/vaz_su_img_all");
 
   Engine::Image* image = launcher ? profileImageLauncher.Get() : profileImage.Get();
   Engine::Text* name = launcher ? profileNameLauncher.Get() : profileName.Get();
-  if (image) image->SetSprite(nullptr);
+  if (image) image->SetSprite(AvatarOf(profilePictures, IChildProfile::CurrentImage()));
   SetText(name, "");
   if (!launcher && logoImage) {
     logoImage->SetSprite(nullptr);
@@ -154,13 +198,17 @@ void HoplarkDashboard::Awake() {
   SetText(ThisWeekNumber.Get(), "0");
   SetText(LastWeekNumber.Get(), "0");
   if (FavorBookEmptyIcon)
-    FavorBookEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_books_blank"));
+    FavorBookEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_books_blank",
+                                             EngineCore::UI::Theme::Icon::Book));
   if (FavorBookNotEmptyIcon)
-    FavorBookNotEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_books"));
+    FavorBookNotEmptyIcon->SetSprite(
+        LoadSprite("dashboard_songsbooks_icon/dashboard_icon_books", EngineCore::UI::Theme::Icon::Book));
   if (FavorSongsEmptyIcon)
-    FavorSongsEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_songs_blank"));
+    FavorSongsEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_songs_blank",
+                                              EngineCore::UI::Theme::Icon::Music));
   if (FavorSongsNotEmptyIcon)
-    FavorSongsNotEmptyIcon->SetSprite(LoadSprite("dashboard_songsbooks_icon/dashboard_icon_songs"));
+    FavorSongsNotEmptyIcon->SetSprite(
+        LoadSprite("dashboard_songsbooks_icon/dashboard_icon_songs", EngineCore::UI::Theme::Icon::Music));
   ShowFavouriteState(false, false);
 
   if (launcher) {
@@ -228,10 +276,7 @@ void HoplarkDashboard::ResponseDashboard(std::shared_ptr<GADashBoardAppprogressA
   if (currProfileInfo) {
     std::string imageKey = IChildProfile::CurrentImage();
     Engine::Image* image = launcher ? profileImageLauncher.Get() : profileImage.Get();
-    if (image) {
-      for (const auto& sprite : profilePictures)
-        if (sprite && sprite->name() == imageKey) image->SetSprite(sprite);
-    }
+    if (image) image->SetSprite(AvatarOf(profilePictures, imageKey));
     SetText(launcher ? profileNameLauncher.Get() : profileName.Get(), IChildProfile::CurrentName());
   }
 
@@ -401,7 +446,12 @@ void HoplarkDashboard::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas("HoplarkDashboard");
   auto* bg = MakeButton("BGButton", root, {0, 0}, {1920, 1080});
+  bg->image()->SetSprite(EngineCore::UI::Theme::BackdropSprite());
+  bg->image()->SetColor(Engine::Color::white());
   auto* panel = MakeRect("Panel", root, {0, 0}, {1400, 900});
+  auto* card = MakeImage("Card", panel, {0, 0}, {1400, 900});
+  EngineCore::UI::Theme::StylePanel(card);
+  card->raycastTarget = false;
   auto* dashboard = root->gameObject()->AddComponent<HoplarkDashboard>();
   dashboard->BGButton = bg;
 
@@ -429,6 +479,8 @@ void HoplarkDashboard::BuildScene(Engine::Scene) {
       dashboard->levelObj.push_back(group->gameObject());
       for (size_t j = 0; j < sorted[i].AppID.size(); ++j) {
         auto* cell = MakeImage(sorted[i].AppID[j], group, {-100.0f + 100.0f * j, 0}, {90, 90});
+        cell->SetSprite(AppPicture(sorted[i].AppID[j]));
+        cell->preserveAspect = true;
         auto* toggle = cell->gameObject()->AddComponent<Engine::Toggle>();
         toggle->targetGraphic = cell;
         toggle->SetIsOnWithoutNotify(i == 0 && j == 0);

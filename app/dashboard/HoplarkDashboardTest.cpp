@@ -11,6 +11,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "web/messages/MsgType.h"
@@ -113,6 +114,23 @@ class HoplarkDashboardTest : public AppTest {
   }
   static std::string L(const char* key) { return CommonExtension::ToLocalizedText(key); }
 };
+
+TEST_F(HoplarkDashboardTest, ShowsTheProfilesAvatarAndAPictureForEveryApp) {
+  ASSERT_TRUE(OpenPanel());
+  auto* panel = Panel();
+  // Without the dashboard's own sheet, the profile screens' avatar of the same number.
+  ASSERT_NE(panel->profileImageLauncher->sprite(), nullptr);
+  EXPECT_EQ(panel->profileImageLauncher->sprite()->name(), "vaz_su_img_all_2");
+  ASSERT_FALSE(panel->levelObj.empty());
+  for (auto& row : panel->levelObj)
+    for (int i = 0; i < row->transform()->childCount(); ++i) {
+      auto* cell = row->transform()->GetChild(i)->gameObject()->GetComponent<Engine::Image>();
+      ASSERT_NE(cell, nullptr);
+      EXPECT_NE(cell->sprite(), nullptr) << cell->gameObject()->name();
+    }
+  EXPECT_NE(panel->FavorBookEmptyIcon->sprite(), nullptr);
+  EXPECT_NE(panel->FavorSongsEmptyIcon->sprite(), nullptr);
+}
 
 TEST_F(HoplarkDashboardTest, AsksForTheFirstAppOfTheFirstRowByKeyAndShowsTheAnswer) {
   ASSERT_TRUE(OpenPanel());

@@ -123,6 +123,31 @@ void Draw(Icon icon, PixelPainter& p) {
       p.SetCutting(false);
       break;
     }
+    case Icon::Check:
+      p.Line({20, 66}, {52, 34}, 20, kInk);
+      p.Line({52, 34}, {108, 96}, 20, kInk);
+      break;
+    case Icon::Book: {
+      // Two pages rising from the spine, a gap down the middle.
+      const Vector2 left[] = {{10, 28}, {60, 18}, {60, 104}, {10, 112}};
+      const Vector2 right[] = {{68, 18}, {118, 28}, {118, 112}, {68, 104}};
+      p.Polygon(left, kInk);
+      p.Polygon(right, kInk);
+      p.SetCutting(true);
+      for (float y : {52.0f, 70.0f, 88.0f}) {
+        p.Line({22, y}, {50, y - 4}, 4, {});
+        p.Line({78, y - 4}, {106, y}, 4, {});
+      }
+      p.SetCutting(false);
+      break;
+    }
+    case Icon::Music:
+      p.Ellipse({34, 26}, {18, 13}, kInk, 20);
+      p.Ellipse({94, 38}, {18, 13}, kInk, 20);
+      p.Line({48, 28}, {48, 104}, 9, kInk);
+      p.Line({108, 40}, {108, 116}, 9, kInk);
+      p.Line({48, 100}, {108, 112}, 16, kInk);
+      break;
   }
 }
 
@@ -141,6 +166,9 @@ const char* NameOf(Icon icon) {
     case Icon::Restart: return "restart";
     case Icon::Star: return "star";
     case Icon::Trash: return "trash";
+    case Icon::Check: return "check";
+    case Icon::Book: return "book";
+    case Icon::Music: return "music";
   }
   return "";
 }
@@ -173,7 +201,8 @@ std::shared_ptr<Engine::Sprite> PointingHandSprite() {
 bool IsIcon(const Engine::Sprite* sprite) {
   if (!sprite) return false;
   for (Icon icon : {Icon::Home, Icon::Menu, Icon::Profile, Icon::Settings, Icon::LearningSummary, Icon::Close,
-                    Icon::Back, Icon::Next, Icon::Play, Icon::Record, Icon::Restart, Icon::Star, Icon::Trash})
+                    Icon::Back, Icon::Next, Icon::Play, Icon::Record, Icon::Restart, Icon::Star, Icon::Trash,
+                    Icon::Check, Icon::Book, Icon::Music})
     if (IconSprite(icon).get() == sprite) return true;
   return false;
 }

@@ -26,6 +26,12 @@ enum class Icon {
   Restart,
   Star,
   Trash,
+  // A tick (a check box's mark, a chosen option).
+  Check,
+  // An open book.
+  Book,
+  // A pair of music notes.
+  Music,
 };
 
 // The icon's sprite (one per icon and world; its pixels are drawn once per process).

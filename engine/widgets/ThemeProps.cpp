@@ -7,6 +7,7 @@
 
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 
 namespace EngineCore::UI::Theme {
 
@@ -80,6 +81,8 @@ Shape ShapeOf(Prop prop, Color tint) {
       return {192, 192, {}};
     case Prop::Coin:
       return {192, 192, Color{1, 0.87f, 0.35f, 1}};
+    case Prop::CheckBox:
+      return {128, 128, Color{1, 0.98f, 0.93f, 1}};
     default:
       return {192, 192, tint};
   }
@@ -352,6 +355,11 @@ void Draw(Prop prop, Color tint, PixelPainter& p) {
       p.Circle({w / 2, h / 2}, w / 2 - 26, {});
       p.SetCutting(false);
       break;
+    case Prop::CheckBox:
+      p.RoundedBox({2, 2, w - 4, h - 4}, 24, deep);
+      p.RoundedBox({8, 8, w - 16, h - 16}, 20, tint);
+      p.RoundedBox({18, 18, w - 36, h - 36}, 12, {1, 0.98f, 0.93f, 1});
+      break;
   }
 }
 
@@ -372,6 +380,14 @@ void SetProp(Engine::Image* image, Prop prop, Color tint) {
   if (!image) return;
   image->SetSprite(PropSprite(prop, tint));
   image->SetColor({1, 1, 1, image->color().a});
+}
+
+void SetCheckBox(Engine::Image* box, Engine::Image* checkmark, Color tint) {
+  SetProp(box, Prop::CheckBox, tint);
+  if (!checkmark) return;
+  checkmark->SetSprite(IconSprite(Icon::Check));
+  checkmark->preserveAspect = true;
+  checkmark->SetColor({tint.r, tint.g, tint.b, checkmark->color().a});
 }
 
 }  // namespace EngineCore::UI::Theme

@@ -72,11 +72,16 @@ enum class Prop {
   Ship,
   // A vending machine: a body in the colour, a glass front with shelves of goods and a tray.
   Machine,
+  // A tick box: a light square with a rounded rim in the colour.
+  CheckBox,
 };
 
 // The prop in `tint` (one per prop, colour and world; its pixels are drawn once per process).
 std::shared_ptr<Engine::Sprite> PropSprite(Prop prop, Engine::Color tint = Engine::Color::white());
 // Shows the prop on `image`, drawn as it is (the image's colour white, its alpha kept).
 void SetProp(Engine::Image* image, Prop prop, Engine::Color tint);
+// A toggle's look: `box` the check box in `tint`, `checkmark` (when there is one) a tick in the
+// same colour, kept to its square.
+void SetCheckBox(Engine::Image* box, Engine::Image* checkmark, Engine::Color tint);
 
 }  // namespace EngineCore::UI::Theme

@@ -286,7 +286,8 @@ TEST_F(ThemeSceneTest, IconsAreWhiteGlyphsEachItsOwn) {
                                Theme::Icon::Settings, Theme::Icon::LearningSummary, Theme::Icon::Close,
                                Theme::Icon::Back,    Theme::Icon::Next,  Theme::Icon::Play,
                                Theme::Icon::Record,  Theme::Icon::Restart, Theme::Icon::Star,
-                               Theme::Icon::Trash};
+                               Theme::Icon::Trash,   Theme::Icon::Check, Theme::Icon::Book,
+                               Theme::Icon::Music};
   std::vector<std::vector<Engine::Color32>> seen;
   for (auto icon : icons) {
     auto sprite = Theme::IconSprite(icon);
@@ -350,7 +351,7 @@ TEST_F(ThemeSceneTest, PropsAreDrawnPicturesInTheirColourEachItsOwn) {
                                Theme::Prop::Buoy,    Theme::Prop::Box,      Theme::Prop::IceCream, Theme::Prop::House,
                                Theme::Prop::Ring,    Theme::Prop::Fruit,    Theme::Prop::Outline, Theme::Prop::Cover,
                                Theme::Prop::Paper,   Theme::Prop::Shadow,   Theme::Prop::Glow,    Theme::Prop::Ship,
-                               Theme::Prop::Machine};
+                               Theme::Prop::Machine, Theme::Prop::CheckBox};
   const Color red{0.9f, 0.2f, 0.2f, 1}, blue{0.2f, 0.4f, 0.9f, 1};
   std::vector<std::vector<Engine::Color32>> seen;
   for (auto prop : props) {
@@ -394,6 +395,26 @@ TEST_F(ThemeSceneTest, PropsAreDrawnPicturesInTheirColourEachItsOwn) {
   auto* label = Build::Text("Label", card->transform(), {0, 0}, {100, 40});
   EXPECT_GT(Theme::Luminance(Theme::FillBehind(label)), 0.8f);
   Engine::DestroyImmediate(card->gameObject());
+}
+
+TEST_F(ThemeSceneTest, ACheckBoxIsTheBoxWithATickInItsColour) {
+  const Color red{0.9f, 0.2f, 0.2f, 1};
+  auto* box = Build::Image("Toggle", canvas->transform(), {0, 0}, {60, 60});
+  auto* tick = Build::Image("Checkmark", box->transform(), {0, 0}, {40, 40});
+  tick->SetColor({1, 1, 1, 0.5f});
+  Theme::SetCheckBox(box, tick, red);
+  EXPECT_EQ(box->sprite(), Theme::PropSprite(Theme::Prop::CheckBox, red));
+  EXPECT_EQ(tick->sprite(), Theme::IconSprite(Theme::Icon::Check));
+  EXPECT_TRUE(tick->preserveAspect);
+  // The tick takes the colour and keeps its alpha, so a toggle's fading still shows.
+  EXPECT_EQ(Engine::Color32(tick->color()), Engine::Color32(Color{red.r, red.g, red.b, 0.5f}));
+  // A box with no mark is still drawn; no image at all is no fault.
+  auto* lone = Build::Image("Lone", canvas->transform(), {0, 0}, {60, 60});
+  Theme::SetCheckBox(lone, nullptr, red);
+  EXPECT_EQ(lone->sprite(), Theme::PropSprite(Theme::Prop::CheckBox, red));
+  Theme::SetCheckBox(nullptr, nullptr, red);
+  Engine::DestroyImmediate(box->gameObject());
+  Engine::DestroyImmediate(lone->gameObject());
 }
 
 TEST_F(ThemeSceneTest, AnIconOnAButtonSitsInItsMiddleInTheLabelsInk) {

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -95,7 +96,12 @@ void SequenceBalloonPopManager::Awake() {
   std::string upper = Constant("lesson_outro_upper");
   std::string upperSound = Constant("lesson_outro_upper_audio");
   std::string lower = Constant("lesson_outro_lower");
-  if (background) background->SetTexture(ScreenShotData::ScreenShotTextrue());
+  if (background) {
+    // Without a picture of the lesson's last screen the balloons fly over a day sky.
+    auto shot = ScreenShotData::ScreenShotTextrue();
+    background->SetTexture(shot ? shot
+                                : EngineCore::UI::Theme::DaySceneSprite({0.6f, 0.8f, 1, 1})->texture());
+  }
   auto rows = funRows->source ? funRows->source() : std::nullopt;
   if (!rows || rows->empty()) {
     Debug::LogError("not found MasterTableCommonAdditionalFun.");

@@ -6,6 +6,8 @@
 #include "activities/common/SceneKit.h"
 #include "content/bundles/ContentSettings.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
@@ -33,7 +35,9 @@ namespace {
 Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                          Engine::Vector2 size, const std::string& caption) {
   auto* button = Kit::Button(name, parent, at, size);
-  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  auto* label = Kit::Text("Text", button->transform(), {}, size);
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->SetText(caption);
   return button;
 }
 
@@ -46,6 +50,7 @@ struct NameField {
 NameField MakeNameField(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                         Engine::Vector2 size, float counterX) {
   auto* fieldImage = Kit::Image(name, parent, at, size);
+  EngineCore::UI::Theme::StylePanel(fieldImage, EngineCore::UI::Theme::kLightPanel);
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, size);
   auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, size);
@@ -252,6 +257,8 @@ VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent) {
 Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string& name,
                                    const std::string& backName) {
   auto* panel = Kit::Image(name, parent, {}, {1000, 500});
+  // A light sky for the form's dark labels.
+  EngineCore::UI::Theme::SetDayScene(panel, {0.78f, 0.88f, 1, 1});
   panel->gameObject()->SetActive(false);
   Labelled(backName, panel->transform(), {-440, 210}, {80, 50}, "<");
   auto* frame = Kit::Rect("Frame", panel->transform(), {}, {900, 440});
@@ -268,9 +275,11 @@ Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string&
   const char* names[] = {"NONE", "GIRL", "BOY"};
   for (int i = 0; i < 3; ++i) {
     auto* button = Labelled(names[i], genderRow, {-120.0f + 120 * i, 0}, {110, 50}, captions[i]);
-    // Light choices with dark labels, so the white marker dot shows on them too.
+    // Light choices with dark labels; the chosen one's marker is a tick in the button colour.
     EngineCore::UI::Theme::StyleButton(button, EngineCore::UI::Theme::kLightPanel);
     auto* dot = Kit::Image("dot", button->transform(), {-40, 0}, {14, 14});
+    dot->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Check));
+    dot->SetColor(EngineCore::UI::Theme::kButton);
     dot->raycastTarget = false;
     dot->gameObject()->SetActive(false);
     gender->dots.emplace_back(dot->gameObject());

@@ -4,6 +4,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "appbase/scenes/SceneLevel.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -33,9 +36,14 @@ namespace {
 Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                          Engine::Vector2 size, const std::string& caption) {
   auto* button = Kit::Button(name, parent, at, size);
-  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  auto* label = Kit::Text("Text", button->transform(), {}, size);
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->SetText(caption);
   return button;
 }
+
+// The light sky the profile screens stand on: their labels are in dark ink.
+constexpr Engine::Color kHubSky{0.78f, 0.88f, 1, 1};
 
 // A row of the details frame: its title and its value text.
 Engine::Text* Row(const std::string& name, Engine::Transform* frame, const std::string& title, float height = 44) {
@@ -49,12 +57,14 @@ Engine::Text* Row(const std::string& name, Engine::Transform* frame, const std::
 template <class Cell>
 VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, float width, float height) {
   auto* view = Kit::Image("ProfileScrollView", parent, {x, y}, {width, height});
+  EngineCore::UI::Theme::StylePanel(view);
   auto* content = Kit::Rect("Content", view->transform(), {}, {width, 0});
   content->SetAnchorMin({0.5f, 1});
   content->SetAnchorMax({0.5f, 1});
   content->SetPivot({0.5f, 1});
   content->SetAnchoredPosition({0, 0});
   auto* cell = Kit::Image("ProfileCell", parent, {}, {width - 20, 70});
+  EngineCore::UI::Theme::StylePanel(cell, EngineCore::UI::Theme::kLightPanel);
   cell->gameObject()->SetActive(false);
   Kit::Text("NameText", cell->transform(), {-40, 0}, {width - 260, 60});
   auto* mark = Kit::Text("selected", cell->transform(), {-(width / 2) + 40, 0}, {40, 40});
@@ -62,6 +72,7 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
   auto* toggleImage = Kit::Image("Toggle", cell->transform(), {width / 2 - 170, 0}, {40, 40});
   auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
   auto* checkmark = Kit::Image("Checkmark", toggleImage->transform(), {}, {30, 30});
+  EngineCore::UI::Theme::SetCheckBox(toggleImage, checkmark, EngineCore::UI::Theme::kButton);
   checkmark->raycastTarget = false;
   toggle->graphic = checkmark;
   toggle->SetInteractable(false);
@@ -180,6 +191,7 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
 
 VAZKidsInformation* MakeHub(Engine::Transform* parent) {
   auto* hubRect = Kit::Image("VAZKidsInformation_renewal", parent, {}, {1000, 500});
+  EngineCore::UI::Theme::SetDayScene(hubRect, kHubSky);
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 210}, {600, 60})->SetText("Profiles");
@@ -206,6 +218,7 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
 
 KidsInformation* MakeOlderHub(Engine::Transform* parent) {
   auto* hubRect = Kit::Image("KidsInformation", parent, {}, {1000, 560});
+  EngineCore::UI::Theme::SetDayScene(hubRect, kHubSky);
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
@@ -244,6 +257,7 @@ ProfileSettingsVAZ* MakeSettingsHub(Engine::Transform* parent) {
 
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZSelectProfilePopup", parent, {}, {800, 480});
+  EngineCore::UI::Theme::StylePanel(panel);
   panel->gameObject()->SetActive(false);
   Kit::Text("Title", panel->transform(), {-80, 200}, {440, 60})->SetText("Who is learning?");
   auto* list = MakeList<VAZProfileItem>(panel->transform(), 0, 10, 700, 300);

@@ -92,9 +92,12 @@ void ProfileSettingManager::Awake() {
   if (kivoPen) kivoPen->SetActive(*AppEdition::profileSettings_useKivoUIPen);
   if (batteryIndicator) batteryIndicator->SetActive(false);
   auto* store = ProfileManager::Instance();
+  auto avatars = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_su_img_all"));
+  // Before a profile is chosen the bar shows the first avatar.
+  if (mainCharacterImage && !avatars.empty()) mainCharacterImage->SetSprite(avatars.front());
   if (auto current = store ? store->CurrentProfile() : nullptr) {
     auto image = current->profileImage();
-    for (auto& sprite : Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_su_img_all")))
+    for (auto& sprite : avatars)
       if (sprite && sprite->name() == image && mainCharacterImage) mainCharacterImage->SetSprite(sprite);
     if (profileNameText) profileNameText->SetText(ProfileTexts::ShortName(current->name(), kNameLongFrom));
   }

@@ -116,7 +116,7 @@ void RenameProfilePopup::BuildScene(Engine::Scene) {
   auto* p = panel->transform();
   MakeText("Title", p, {0, 160}, {640, 50}, 32, "New name");
   auto* previous = MakeText("PrevNameText", p, {0, 100}, {640, 50}, 30);
-  auto* fieldImage = MakeImage("InputField", p, {0, 20}, {460, 64});
+  auto* fieldImage = MakeField("InputField", p, {0, 20}, {460, 64});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {}, {440, 60}, 30);
   auto* counter = MakeText("InputLengthText", p, {290, 20}, {110, 50}, 24);

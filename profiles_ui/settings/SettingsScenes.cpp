@@ -9,6 +9,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -36,7 +37,9 @@ namespace {
 Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                          Engine::Vector2 size, const std::string& caption) {
   auto* button = Kit::Button(name, parent, at, size);
-  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  auto* label = Kit::Text("Text", button->transform(), {}, size);
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->SetText(caption);
   return button;
 }
 
@@ -54,10 +57,9 @@ Engine::Button* NavButton(const std::string& name, Engine::Transform* parent, En
 // A light box whose check mark shows while the toggle is on.
 Engine::Toggle* CheckBox(const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {
   auto* box = PopupSceneKit::MakeImage(name, parent, at, {56, 56});
-  box->SetColor(EngineCore::UI::Theme::kLightPanel);
   auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
   auto* check = PopupSceneKit::MakeImage("Checkmark", box->transform(), {}, {36, 36});
-  check->SetColor(EngineCore::UI::Theme::kAccent);
+  EngineCore::UI::Theme::SetCheckBox(box, check, EngineCore::UI::Theme::kButton);
   check->raycastTarget = false;
   toggle->graphic = check;
   toggle->targetGraphic = box;
@@ -77,6 +79,7 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Settings");
   BackButton(page);
   auto* bg = Kit::Image("parentBg", page, {0, -20}, {640, 380});
+  EngineCore::UI::Theme::StylePanel(bg);
   bg->raycastTarget = false;
   auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);
   auto* accountText = account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
@@ -128,6 +131,7 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   auto* toggleImage = Kit::Image("Toggle", cellular, {200, 0}, {60, 40});
   auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
   auto* mark = Kit::Image("Checkmark", toggleImage->transform(), {}, {44, 30});
+  EngineCore::UI::Theme::SetCheckBox(toggleImage, mark, EngineCore::UI::Theme::kButton);
   mark->raycastTarget = false;
   toggle->graphic = mark;
   options->celluarToggle = toggle;
@@ -135,6 +139,7 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
     auto* image = Kit::Image(name, parent, at, {60, 40});
     auto* t = image->gameObject()->AddComponent<Engine::Toggle>();
     auto* check = Kit::Image("Checkmark", image->transform(), {}, {44, 30});
+    EngineCore::UI::Theme::SetCheckBox(image, check, EngineCore::UI::Theme::kButton);
     check->raycastTarget = false;
     t->graphic = check;
     return t;
@@ -169,6 +174,7 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   auto* wifiImage = Kit::Image("Toggle", wifiRow, {300, 0}, {60, 40});
   wifi->wifi_toggle = wifiImage->gameObject()->AddComponent<Engine::Toggle>();
   auto* wifiMark = Kit::Image("Checkmark", wifiImage->transform(), {}, {44, 30});
+  EngineCore::UI::Theme::SetCheckBox(wifiImage, wifiMark, EngineCore::UI::Theme::kButton);
   wifiMark->raycastTarget = false;
   wifi->wifi_toggle->graphic = wifiMark;
   auto* wifiOpen = Kit::Button("Open", wifiRow, {60, 0}, {300, 50});
@@ -431,6 +437,7 @@ void MakeWifi(Engine::Transform* parent) {
   wifi->wifi_item = item->gameObject();
   auto popup = [&](const char* name, const std::string& text) {
     auto* p = Kit::Image(name, page, {}, {700, 360});
+    EngineCore::UI::Theme::StylePanel(p);
     Kit::Text("Text", p->transform(), {0, 120}, {640, 60})->SetText(text);
     p->gameObject()->SetActive(false);
     return p;
@@ -443,10 +450,12 @@ void MakeWifi(Engine::Transform* parent) {
   auto* password = popup("PasswordPopup", "Password");
   wifi->wifi_name = Kit::Text("WifiName", password->transform(), {0, 60}, {640, 50});
   auto* fieldImage = Kit::Image("Input", password->transform(), {0, 0}, {500, 56});
+  EngineCore::UI::Theme::StylePanel(fieldImage, EngineCore::UI::Theme::kLightPanel);
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {480, 52});
   wifi->input_password = field;
   auto* showImage = Kit::Image("ShowPassword", password->transform(), {300, 0}, {50, 40});
+  EngineCore::UI::Theme::SetCheckBox(showImage, nullptr, EngineCore::UI::Theme::kButton);
   wifi->show_pw = showImage->gameObject()->AddComponent<Engine::Toggle>();
   wifi->ok_button = Labelled("Ok", password->transform(), {-120, -120}, {200, 56}, "OK");
   Labelled("Cancel", password->transform(), {120, -120}, {200, 56}, "Cancel")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {

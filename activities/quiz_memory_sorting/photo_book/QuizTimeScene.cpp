@@ -102,6 +102,8 @@ void BuildScene(Engine::Scene) {
   auto* last = Kit::Rect("LastPage", book->transform(), {190, 0}, {360, 280});
   auto* lastPage = last->gameObject()->AddComponent<QuizTimeLastPage>();
   lastPage->image = Still("Picture", last, {0, 30}, {120, 120}, Engine::Color::white());
+  // An empty frame until the book's cover picture is set.
+  Theme::SetProp(lastPage->image.Get(), Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
   lastPage->text = Kit::Text("Text", last, {0, -70}, {300, 40});
   auto* lastButton = Kit::Button("Button", last, {150, 110}, {34, 34});
   Engine::Ref<QuizTimeLastPage> lastRef = lastPage;

@@ -27,6 +27,9 @@ Engine::Text* HouseText(Engine::Transform* parent) {
 
 Engine::Image* HousePicture(Engine::Transform* parent) {
   auto* image = Kit::Image("Picture", parent, {}, {80, 80});
+  // A card face down until the round hands the house its keyword's picture.
+  image->SetSprite(Theme::PropSprite(Theme::Prop::CardBack, {0.45f, 0.6f, 0.95f, 1}));
+  image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
 }

@@ -58,6 +58,8 @@ void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {170, 170});
   auto* image = Plain("image", slot, {}, {kSticker, kSticker}, {1, 1, 1, 1}, true);
+  // An empty place in the tray until the stage hands the sticker its shape.
+  image->SetSprite(Theme::PropSprite(Theme::Prop::Slot, {0.85f, 0.65f, 0.45f, 1}));
   Kit::TriggerAnimator(image->gameObject(), "Sticker", {{"affordance", 0.5f, ""}});
   image->gameObject()->AddComponent<StickerQuizShapeReExample>();
 }

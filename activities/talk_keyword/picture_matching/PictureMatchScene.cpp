@@ -44,6 +44,8 @@ void BuildScene(Engine::Scene) {
       auto* frame = button->gameObject()->AddComponent<PictureMatchFrame>();
       frame->order = i;
       frame->mainImage = button->GetComponent<Engine::Image>();
+      // An empty picture frame until the round shows its blank picture in it.
+      Theme::SetProp(frame->mainImage.Get(), Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
       frame->frameButton = button;
       auto* title = Kit::Button("TitleButton", button->transform(), {0, -100}, {170, 40});
       frame->blackTextButton = title;
@@ -62,6 +64,9 @@ void BuildScene(Engine::Scene) {
       auto* upper = Kit::Rect("Upper" + std::to_string(i), pageRect, {x, 100}, {10, 10});
       auto* easelRect = Kit::Rect("Easel" + std::to_string(p * 3 + i), pageRect, {x, -150}, {130, 110});
       auto* picture = Kit::Image("EaselPicture", easelRect, {}, {120, 100});
+      // A card face down until the round puts its picture on the easel.
+      picture->SetSprite(Theme::PropSprite(Theme::Prop::CardBack, {0.95f, 0.55f, 0.35f, 1}));
+      picture->preserveAspect = true;
       auto* easel = easelRect->gameObject()->AddComponent<PictureMatchEaselImage>();
       easel->dragTarget = picture;
       manager->pictureMatchEasel.emplace_back(easel);
