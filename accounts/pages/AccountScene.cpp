@@ -1,5 +1,9 @@
 #include "accounts/pages/AccountScene.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+
 #include "accounts/pages/AccountChangeEmail.h"
 #include "accounts/pages/AccountChangeEmailWithVerificationCode.h"
 #include "accounts/pages/AccountChangePassword.h"
@@ -30,6 +34,36 @@ namespace {
 using namespace PopupSceneKit;
 using Engine::Vector2;
 
+// What the pages' buttons say and what their empty fields ask for, by object name.
+const std::map<std::string_view, std::string_view> kWords = {
+    {"googleLogInButton", "Sign in with Google"},
+    {"appleLogInButton", "Sign in with Apple"},
+    {"logOutButton", "Log out"},
+    {"changePasswordButton", "Change password"},
+    {"forgotPasswordButton", "Forgot password?"},
+    {"logInButton", "Log in"},
+    {"createAccountButton", "Create account"},
+    {"resendButton", "Send again"},
+    {"okButton", "OK"},
+    {"sendVerificationCodeButton", "Send a code"},
+    {"resendVerificationCodeButton", "Send the code again"},
+    {"resendVerificationCodebutton", "Send the code again"},
+    {"emailInputField", "E-mail"},
+    {"mobileInputField", "Mobile number"},
+    {"passwordInputField", "Password"},
+    {"retypePasswordInputField", "Password again"},
+    {"passwordRetypeInputField", "Password again"},
+    {"verificationCodeInputField", "Code"},
+    {"newEmailInputField", "New e-mail"},
+    {"currentPasswordInputField", "Current password"},
+    {"newPasswordInputField", "New password"},
+};
+
+std::string WordsOf(const std::string& name) {
+  auto words = kWords.find(name);
+  return words == kWords.end() ? name : std::string(words->second);
+}
+
 // Lays a page's elements out in one column from the top.
 struct Column {
   Engine::Transform* parent;
@@ -42,7 +76,7 @@ struct Column {
   }
   Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
   Engine::Button* Button(const std::string& name) {
-    return MakeButton(name, parent, Next(), {600, 90}, name);
+    return MakeButton(name, parent, Next(), {600, 90}, WordsOf(name));
   }
   Engine::InputField* Input(
       const std::string& name, Engine::Transform* under = nullptr,
@@ -52,6 +86,10 @@ struct Column {
         under ? MakeField(name, under, {0, 0}, {800, 90}) : MakeField(name, parent, Next(), {800, 90});
     auto* field = image->gameObject()->AddComponent<Engine::InputField>();
     field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
+    auto* hint = MakeText("Placeholder", image->transform(), {0, 0}, {780, 80}, 32, WordsOf(name));
+    // A softer ink than typed text, still plain on the light field.
+    hint->SetColor(Engine::Color(0.36f, 0.36f, 0.42f));
+    field->placeholder = hint;
     field->contentType = type;
     return field;
   }

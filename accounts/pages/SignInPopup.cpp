@@ -66,37 +66,44 @@ void SignInPopup::BuildScene(Engine::Scene) {
   auto* root = MakeCanvas(kSceneName);
   auto* popup = root->gameObject()->AddComponent<SignInPopup>();
   auto* panel = MakePanel("Panel", root, {0, 0}, {1000, 1000})->transform();
-  float y = 400;
-  auto input = [&](const char* name, bool password) {
+  // Below the close button.
+  float y = 340;
+  auto input = [&](const char* name, const char* hint, bool password) {
     auto* image = MakeField(name, panel, {0, y}, {800, 90});
     y -= 110;
     auto* field = image->gameObject()->AddComponent<Engine::InputField>();
     field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
+    auto* placeholder = MakeText("Placeholder", image->transform(), {0, 0}, {780, 80}, 32, hint);
+    // A softer ink than typed text, still plain on the light field.
+    placeholder->SetColor(Engine::Color(0.36f, 0.36f, 0.42f));
+    field->placeholder = placeholder;
     if (password) field->contentType = Engine::InputField::ContentType::Password;
     return field;
   };
-  popup->signInEmailInput = input("SignInEmail", false);
-  popup->signInPasswordInput = input("SignInPassword", true);
+  popup->signInEmailInput = input("SignInEmail", "E-mail", false);
+  popup->signInPasswordInput = input("SignInPassword", "Password", true);
   auto* remember = MakeImage("RememberLogin", panel, {-350, y}, {60, 60});
+  MakeText("RememberLoginText", panel, {0, y}, {600, 60}, 32, "Remember me");
   y -= 110;
   popup->rememberLogin = remember->gameObject()->AddComponent<Engine::Toggle>();
   auto* rememberMark = MakeImage("Checkmark", remember->transform(), {0, 0}, {40, 40});
   rememberMark->raycastTarget = false;
   popup->rememberLogin->graphic = rememberMark;
   EngineCore::UI::Theme::SetCheckBox(remember, rememberMark, EngineCore::UI::Theme::kButton);
-  popup->signUpEmailInput = input("SignUpEmail", false);
-  popup->signUpPasswordInput = input("SignUpPassword", true);
-  popup->signUpRePasswordInput = input("SignUpRePassword", true);
+  popup->signUpEmailInput = input("SignUpEmail", "E-mail", false);
+  popup->signUpPasswordInput = input("SignUpPassword", "Password", true);
+  popup->signUpRePasswordInput = input("SignUpRePassword", "Password again", true);
   Engine::Ref<SignInPopup> self(popup);
-  auto button = [&](const char* name, Engine::Vector2 at, void (SignInPopup::*action)()) {
-    MakeButton(name, panel, at, {220, 90}, name)->onClick.AddListener([self, action] {
+  auto button = [&](const char* name, const char* caption, Engine::Vector2 at,
+                    void (SignInPopup::*action)()) {
+    MakeButton(name, panel, at, {220, 90}, caption)->onClick.AddListener([self, action] {
       if (self) (self.Get()->*action)();
     });
   };
-  button("CloseButton", {420, 450}, &SignInPopup::OnClickCloseButton);
-  button("SignInButton", {-250, -420}, &SignInPopup::OnClickSignInButton);
-  button("ForgotPasswordButton", {0, -420}, &SignInPopup::OnClickForgotPasswordButton);
-  button("SignUpButton", {250, -420}, &SignInPopup::OnClickSignUpButton);
+  button("CloseButton", "Close", {420, 450}, &SignInPopup::OnClickCloseButton);
+  button("SignInButton", "Sign in", {-250, -420}, &SignInPopup::OnClickSignInButton);
+  button("ForgotPasswordButton", "Forgot?", {0, -420}, &SignInPopup::OnClickForgotPasswordButton);
+  button("SignUpButton", "Sign up", {250, -420}, &SignInPopup::OnClickSignUpButton);
 }
 
 }  // namespace Common
