@@ -22,7 +22,10 @@ CREATE TABLE app_id (app_id_mid TEXT, version INTEGER, app_id TEXT, app_identifi
 INSERT INTO app_id VALUES
   ('Lumeno_android_global', 1, 'com.lumeno.kids.android', 'Lumeno', 'android', 'global'),
   ('Lumeno_ios_global', 1, 'com.lumeno.kids.ios', 'Lumeno', 'ios', 'global'),
-  ('Lumeno__global', 1, 'com.lumeno.kids.desktop', 'Lumeno', '', 'global');
+  ('Lumeno__global', 1, 'com.lumeno.kids.desktop', 'Lumeno', '', 'global'),
+  ('Launcher_android_global', 1, 'app.skyloft.launcher', 'Launcher', 'android', 'global'),
+  ('Launcher_ios_global', 1, 'app.skyloft.launcher', 'Launcher', 'ios', 'global'),
+  ('Launcher__global', 1, 'app.skyloft.launcher', 'Launcher', '', 'global');
 
 CREATE TABLE app_asset (app_asset_mid TEXT, version INTEGER);
 INSERT INTO app_asset VALUES ('asset_common_ui', 1), ('asset_characters', 1);
@@ -1619,7 +1622,7 @@ INSERT INTO rhyme_flashcard VALUES (10002, 1, 'rhyme_flashcard_10002/cat;rhyme_f
 INSERT INTO rhyme_play VALUES (20001, 1, 'bgm_image_play', 'cat;hat;bat;dog;log;frog', 'cat;hat;bat;dog;log;frog', 'cat;hat;bat;dog;log;frog', '#E53935', 'ip_cat;ip_hat;ip_bat;ip_dog;ip_log;ip_frog', 'Put each picture in its place!', 'intro_image_play', 'Well done!;Great job!', 'outro_01;outro_02');
 INSERT INTO vaz_lesson_page VALUES
   ('vaz_activities_p114', 1, 'vaz_rhyme_sampler_lesson_01', 'rhyme_count_syllables', 114, 10001, 'global', 2024,
-   'vaz_activities_p114', 'vaz_activities_p104', 'vaz_activities_p114', 1, 'Lumeno', 'thumbs_activities/rhyme_count_syllables', '', 'rhyme_count_syllables', 'common_ui', '', 0, ''),
+   'vaz_activities_p114', 'vaz_activities_p104', 'vaz_activities_p114', 1, 'Lumeno', 'thumbs_activities/rhyme_count_syllables', '', 'rhyme_count_syllables;Sounds_rhyme_count_syllables', 'common_ui', '', 0, ''),
   ('vaz_activities_p104', 1, 'vaz_rhyme_sampler_lesson_01', 'rhyme_rhyme_detection', 104, 20000, 'global', 2024,
    'vaz_activities_p114', 'vaz_activities_p107', 'vaz_activities_p104', 1, 'Lumeno', 'thumbs_activities/rhyme_rhyme_detection', '', 'rhyme_rhyme_detection', 'common_ui', '', 0, ''),
   ('vaz_activities_p107', 1, 'vaz_rhyme_sampler_lesson_01', 'rhyme_on_rime_detection', 107, 10001, 'global', 2024,

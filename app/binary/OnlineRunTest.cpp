@@ -1,11 +1,18 @@
 // The lumeno binary against lumeno_services on 127.0.0.1, driven by touch scripts that wait on
 // what the screens show rather than on the clock: the sample account signs in from the product
-// introduction with the password the services printed, and its child takes the placement test
-// and reaches the lesson map.
+// introduction with the password the services printed, its child takes the placement test and
+// reaches the lesson map, a second child is made through the profile form, a lesson page is
+// played from the bundles the content server sends and shows in the parents' dashboard, and a
+// sentence heard from the microphone file is scored by the speech socket.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,16 +71,197 @@ constexpr const char* kPlacementToMapSteps =
     "1940 tap ModeSelect/LearnModeButton\n"
     "1940 wait MainCanvas\n";
 
+// A touch script built step by step, each step some frames after the one before (a wait holds
+// the steps after it until its object is there, so only the order matters to what they meet).
+class Script {
+ public:
+  Script(std::string steps, int frame) : text_(std::move(steps)), frame_(frame) {}
+  Script& Wait(const std::string& object, int after = 0) { return Add(after, "wait " + object); }
+  Script& Tap(const std::string& object, int after = 10) { return Add(after, "tap " + object); }
+  Script& Type(const std::string& object, const std::string& text, int after = 10) {
+    return Add(after, "type " + object + " " + text);
+  }
+  // A tap every `every` frames, `times` times: for a button that a page's intro covers for a
+  // while (a covered tap is skipped); the first tap that reaches it leaves the screen.
+  Script& TapUntilLeft(const std::string& object, int every, int times) {
+    for (int i = 0; i < times; ++i) Tap(object, i == 0 ? 10 : every);
+    return *this;
+  }
+  Script& Quit(int after = 10) { return Add(after, "quit"); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  Script& Add(int after, const std::string& step) {
+    frame_ += after;
+    text_ += std::to_string(frame_) + " " + step + "\n";
+    return *this;
+  }
+  std::string text_;
+  int frame_;
+};
+
+// The sign-in, then the sample child's placement test to the lesson map.
+Script ToTheMap(const std::string& password) {
+  return Script(SignInSteps(password) + kPlacementToMapSteps, 1940);
+}
+
+// From the choice of the account's children: its add button, the form's character, name, birth
+// date (as it opens) and first interest, and the form's last button, which saves the child; the
+// new child's placement test then opens.
+void AddChild(Script& script, const std::string& name) {
+  const std::string form = "Canvas/VAZCreateProfilePopupV2/";
+  script.Tap("Canvas/VAZSelectProfilePopup/AddButton", 30)
+      .Wait(form + "VAZChooseProfileImgPopup/Profile_1")
+      .Tap(form + "VAZChooseProfileImgPopup/Profile_1")
+      .Tap(form + "VAZChooseProfileImgPopup/Confirm_btn")
+      .Wait(form + "VAZCreateProfilePopupName/NameInputField")
+      .Type(form + "VAZCreateProfilePopupName/NameInputField", name)
+      .Wait(form + "VAZCreateProfilePopupName/NextButton")
+      .Tap(form + "VAZCreateProfilePopupName/NextButton")
+      .Wait(form + "BirthYear_Popup_new/ContinueButton")
+      .Tap(form + "BirthYear_Popup_new/ContinueButton")
+      .Wait(form + "VAZChooseInterestPopup/ScrollView/Content/InterestItem_0")
+      .Tap(form + "VAZChooseInterestPopup/ScrollView/Content/InterestItem_0")
+      .Wait(form + "VAZChooseInterestPopup/ContinueButton")
+      .Tap(form + "VAZChooseInterestPopup/ContinueButton")
+      .Wait("Canvas/BtnNo");
+}
+
+// The first lesson's page of counting syllables: its bundles hold its sounds.
+constexpr const char* kPlayedPage = "vaz_activities_p114";
+constexpr const char* kPlayedType = "rhyme_count_syllables";
+constexpr const char* kPlayedScene = "rhyme2_countupthethreesyllables_scene";
+
+// On the map: the day's reward closed, a lesson's pages opened and one of them tapped.
+// The popup comes up over the map while the map settles: its button, and the buttons under it,
+// are tapped until they lead on.
+void OpenPage(Script& script, const std::string& lesson, const std::string& page) {
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait(lesson + "/playButton")
+      .TapUntilLeft(lesson + "/playButton", 20, 30)
+      .Wait(page)
+      .TapUntilLeft(page, 20, 30);
+}
+
+// The syllable page open at its first round, then left by its back button, back to the map.
+void PlayAndLeaveTheSyllablePage(Script& script) {
+  OpenPage(script, "vaz_rhyme_sampler_lesson_01", "vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001");
+  script.Wait("Canvas/Game/BottomPanel/Choice0")
+      .TapUntilLeft("Canvas/BackButton", 20, 150)
+      .Wait("MainCanvas");
+}
+
+// The rows of a query on an SQLite file, each row's columns as texts (NULL as "NULL").
+std::vector<std::vector<std::string>> Rows(const std::string& file, const std::string& sql) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    ADD_FAILURE() << "cannot open " << file;
+    return rows;
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << ": " << sql;
+    sqlite3_close(db);
+    return rows;
+  }
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      row.emplace_back(text ? text : "NULL");
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The learning events the services collected, one JSON object each.
+std::vector<nlohmann::json> CollectedEvents(const std::string& servicesFolder) {
+  std::vector<nlohmann::json> events;
+  std::ifstream in(servicesFolder + "/collected/events.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    auto event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object()) events.push_back(std::move(event));
+  }
+  return events;
+}
+
+int CountEvents(const std::vector<nlohmann::json>& events, const std::string& activity,
+                const std::string& name) {
+  return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const nlohmann::json& e) {
+    return e.value("activityId", "") == activity && e.value("eventName", "") == name;
+  }));
+}
+
+// A mono 16-bit WAV of a voice-like tone (a low note with its overtones, rising and falling).
+void WriteToneWav(const std::string& file, int rate = 16000, double seconds = 3) {
+  std::vector<int16_t> samples(static_cast<size_t>(rate * seconds));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    double t = static_cast<double>(i) / rate;
+    double envelope = 0.5 * (1 - std::cos(2 * M_PI * t / seconds));
+    double v = 0;
+    for (int overtone = 1; overtone <= 4; ++overtone) v += std::sin(2 * M_PI * 180 * overtone * t) / overtone;
+    samples[i] = static_cast<int16_t>(std::lround(8000 * envelope * v));
+  }
+  auto put32 = [](std::string& out, uint32_t v) {
+    for (int b = 0; b < 4; ++b) out += static_cast<char>((v >> (8 * b)) & 0xff);
+  };
+  auto put16 = [](std::string& out, uint16_t v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>(v >> 8);
+  };
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  std::string wav = "RIFF";
+  put32(wav, 36 + dataBytes);
+  wav += "WAVEfmt ";
+  put32(wav, 16);
+  put16(wav, 1);
+  put16(wav, 1);
+  put32(wav, static_cast<uint32_t>(rate));
+  put32(wav, static_cast<uint32_t>(rate * 2));
+  put16(wav, 2);
+  put16(wav, 16);
+  wav += "data";
+  put32(wav, dataBytes);
+  for (int16_t sample : samples) put16(wav, static_cast<uint16_t>(sample));
+  std::ofstream(file, std::ios::binary) << wav;
+}
+
+bool AnyLineHas(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
 class OnlineRunTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(services.WaitReady()) << services.Text(); }
 
-  BinaryRun::Run RunApp(const std::string& script) {
+  // `environment`: variables set for the app's run only ("NAME=value ...").
+  BinaryRun::Run RunApp(const std::string& script, const std::string& extra = {},
+                        const std::string& environment = {}) {
     WriteText(folder / "run.touch", script);
-    return BinaryRun::RunLumeno("--headless --frames " + std::string(kFrameGuard) + " --data " +
-                                (folder / "app") + " " + services.AppArguments() + " --touch-script " +
-                                (folder / "run.touch"));
+    return BinaryRun::RunCommand((environment.empty() ? "" : environment + " ") + LUMENO_BINARY +
+                                 " --headless --frames " + std::string(kFrameGuard) + " --data " +
+                                 (folder / "app") + " " + services.AppArguments() + " --touch-script " +
+                                 (folder / "run.touch") + (extra.empty() ? "" : " " + extra));
   }
+  nlohmann::json State() const {
+    std::ifstream stateFile(services.DataFolder() + "/state.json");
+    return nlohmann::json::parse(stateFile, nullptr, false);
+  }
+  std::string RecordsFile() const { return BinaryRun::FindFile(folder / "app", "lumeno_vaz.sqlite"); }
 
   Peers::TempFolder folder;
   BinaryRun::Services services{folder / "services"};
@@ -123,6 +311,180 @@ TEST_F(OnlineRunTest, TheSampleChildTakesThePlacementTestAndReachesTheMap) {
   ASSERT_EQ(children.size(), 1u) << children.dump();
   EXPECT_EQ(children[0]["profName"], "Sam");
   EXPECT_EQ(children[0]["englishLevel"], 10) << children.dump();
+  // The partner-facing id of this edition is in the master data, for the events' stamp.
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found MasterInfoAppID")) << run.Text();
+}
+
+// A second child made through the profile form is kept by the services beside the first, with
+// what the form asked, and its own placement test starts.
+TEST_F(OnlineRunTest, ASecondChildMadeThroughTheProfileFormIsKeptByTheServices) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  Script script(SignInSteps(password), 30);
+  AddChild(script, "Mia");
+  auto run = RunApp(script.Quit(30).Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("wait: Canvas/BtnNo")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  auto at = [&scenes](const std::string& scene) { return std::find(scenes.begin(), scenes.end(), scene); };
+  ASSERT_NE(at("CreateProfileVAZPopup"), scenes.end()) << run.Text();
+  EXPECT_LT(at("CreateProfileVAZPopup"), at("PlacementTest")) << run.Text();
+
+  auto state = State();
+  ASSERT_TRUE(state.is_object()) << services.Text();
+  const auto& children = state["profiles"]["acc-parent"];
+  ASSERT_EQ(children.size(), 2u) << children.dump();
+  EXPECT_EQ(children[0]["profName"], "Sam");
+  const auto& made = children[1];
+  EXPECT_EQ(made["profName"], "Mia") << made.dump();
+  EXPECT_EQ(made["avatar"], 1) << made.dump();
+  EXPECT_EQ(made["interests"], nlohmann::json::array({0})) << made.dump();
+  EXPECT_GT(made.value("birthTimestamp", int64_t{0}), 0) << made.dump();
+  EXPECT_NE(made["profId"], children[0]["profId"]) << made.dump();
+  // No English level yet: the placement test that opened sets it.
+  EXPECT_EQ(made["englishLevel"], 0) << made.dump();
+}
+
+// The child plays a page of the map and leaves it; the parents' dashboard then opens from the
+// map's menu with its daily report, over the learning records that hold the page by its activity
+// type and the time spent in it.
+TEST_F(OnlineRunTest, APlayedPageShowsInTheDashboardsReportByItsActivityType) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  Script script = ToTheMap(password);
+  PlayAndLeaveTheSyllablePage(script);
+  script.Wait("NavigationBar/MenuButton")
+      .Tap("NavigationBar/MenuButton")
+      .Wait("Menu/LearningSummaryButton")
+      .Tap("Menu/LearningSummaryButton")
+      .Wait("VazDashboardCanvas/PageContainer/HomePresenter(Clone)")
+      .Wait("DailyReportButton")
+      .Tap("DailyReportButton", 30)
+      .Wait("DailyReport")
+      .Quit(30);
+  auto run = RunApp(script.Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("wait: VazDashboardCanvas/PageContainer/HomePresenter(Clone)")) << run.Text();
+  EXPECT_TRUE(run.Printed("wait: DailyReport")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  auto played = std::find(scenes.begin(), scenes.end(), kPlayedScene);
+  ASSERT_NE(played, scenes.end()) << run.Text();
+  EXPECT_NE(std::find(played, scenes.end(), "MainScene"), scenes.end()) << run.Text();
+
+  // What the report counts: the page's visit, by its activity type, opened and closed.
+  std::string records = RecordsFile();
+  ASSERT_FALSE(records.empty());
+  auto visits = Rows(records,
+                     "SELECT activityType, closeButton, closeTimestamp - openTimestamp FROM timeSpent "
+                     "WHERE activityId = '" +
+                         std::string(kPlayedPage) + "'");
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0][0], kPlayedType);
+  EXPECT_EQ(visits[0][1], "back");
+  EXPECT_GE(std::stoll(visits[0][2]), 0);
+  // The daily report's activities: every activity type played since yesterday, the page's among them.
+  auto types = Rows(records,
+                    "SELECT activityType, COUNT(DISTINCT activityId) FROM timeSpent WHERE profileId = "
+                    "'p-sample-child' GROUP BY activityType");
+  EXPECT_NE(std::find(types.begin(), types.end(), std::vector<std::string>{kPlayedType, "1"}), types.end());
+  // The services collected the same visit.
+  auto events = CollectedEvents(services.DataFolder());
+  EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_open"), 1);
+  EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_close"), 1);
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found MasterInfoAppID")) << run.Text();
+}
+
+// The page's bundles come from the content server the first time it is opened (its sounds among
+// them), are stored as the server sent them with their hashes, and the page plays.
+TEST_F(OnlineRunTest, APageIsPlayedFromTheBundlesTheContentServerSends) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  Script script = ToTheMap(password);
+  PlayAndLeaveTheSyllablePage(script);
+  auto run = RunApp(script.Quit(30).Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  auto played = std::find(scenes.begin(), scenes.end(), kPlayedScene);
+  ASSERT_NE(played, scenes.end()) << run.Text();
+  // The loading scene fetched them before the page.
+  ASSERT_NE(played, scenes.begin());
+  EXPECT_EQ(*(played - 1), "LoadingScene") << run.Text();
+
+  for (const std::string bundle : {"rhyme_count_syllables", "sounds_rhyme_count_syllables", "common_ui"}) {
+    SCOPED_TRACE(bundle);
+    auto lines = services.Lines();
+    EXPECT_TRUE(AnyLineHas(lines, "served: bundles/" + bundle + " (")) << services.Text();
+    std::string stored = (folder / "app") + "/files/AssetData/" + bundle + "/" + bundle;
+    std::string sent = ReadBytes(services.DataFolder() + "/content/" + bundle);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(ReadBytes(stored), sent);
+    EXPECT_TRUE(std::filesystem::is_regular_file(stored + "_hash"));
+  }
+  // The page's sounds played: the syllable page says its words.
+  auto events = CollectedEvents(services.DataFolder());
+  EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_open"), 1);
+  EXPECT_GT(CountEvents(events, kPlayedPage, "audio_played"), 0);
+}
+
+// A sentence of the voice-recording page (the Talk curriculum's first lesson) recorded from the
+// microphone file streams to the speech socket, which hears the page's target and scores it; the
+// page stamps the result, Next uploads the recording to the speech-score service and the page is
+// left for the map.
+TEST_F(OnlineRunTest, ASentenceRecordedFromTheMicrophoneIsScoredAndStamped) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  WriteToneWav(folder / "voice.wav");
+  Script script = ToTheMap(password);
+  // The first lesson's pages show the curriculum tabs; the Talk tab brings its lessons.
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("vaz_rhyme_sampler_lesson_01/playButton")
+      .TapUntilLeft("vaz_rhyme_sampler_lesson_01/playButton", 20, 30)
+      .Wait("NaviTab/Tab2")
+      .TapUntilLeft("NaviTab/Tab2", 20, 3)
+      .Wait("vaz_talk1_sampler_lesson_01/playButton")
+      .TapUntilLeft("vaz_talk1_sampler_lesson_01/playButton", 20, 30)
+      .Wait("vaz_talk1_sampler_lesson_01_talk_voice_recording_10001")
+      .TapUntilLeft("vaz_talk1_sampler_lesson_01_talk_voice_recording_10001", 20, 30)
+      .Wait("Canvas/RecordButton")
+      // The first visit shows how: the hand, then the spoken turn; the record button then takes
+      // the tap (the page's clips are of fixed length on the run's clock).
+      .Wait("Canvas/Hand")
+      .Tap("Canvas/RecordButton", 1500)
+      .Wait("Canvas/Result")
+      .Wait("Canvas/NextButton")
+      .TapUntilLeft("Canvas/NextButton", 20, 20)
+      // Back on the map before the quit: the upload Next started has long ended by then.
+      .TapUntilLeft("Canvas/BackButton", 20, 150)
+      .Wait("MainCanvas")
+      .Quit(300);
+  // The debug build's leak check finds objects of libcrypto's own left at the exit of a run that
+  // recorded and uploaded (with no frame of ours in their stacks); it is off for this run only,
+  // until they are traced.
+  auto run = RunApp(script.Text(), "--microphone " + (folder / "voice.wav"), "ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  auto scenes = run.Scenes();
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Exercise_Talk1_VoiceRecording"), scenes.end())
+      << run.Text();
+  EXPECT_TRUE(run.Printed("wait: Canvas/Result")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  // The socket heard the page's sentence as said and gave its score.
+  std::string heard = services.WaitFor("speech: ");
+  ASSERT_FALSE(heard.empty()) << services.Text();
+  auto quoted = heard.substr(8, heard.find('"', 9) - 7);
+  ASSERT_GT(quoted.size(), 2u) << heard;
+  EXPECT_EQ(heard, "speech: " + quoted + " heard " + quoted + ", score 0.875");
+  // Next uploaded the recording of that sentence for the child.
+  std::string stored = services.WaitFor("recording: ");
+  EXPECT_EQ(stored, "recording: " + quoted + " of p-sample-child") << services.Text();
+  std::ifstream listFile(services.DataFolder() + "/speech/recordings.json");
+  auto recordings = nlohmann::json::parse(listFile, nullptr, false);
+  ASSERT_TRUE(recordings.is_array() && !recordings.empty()) << services.Text();
+  EXPECT_EQ("\"" + recordings[0].value("sentence", "") + "\"", quoted);
+  EXPECT_EQ(recordings[0].value("profileId", ""), "p-sample-child");
 }
 
 }  // namespace

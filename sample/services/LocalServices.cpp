@@ -109,6 +109,9 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
 
   content_ = std::make_unique<Peers::BundleServerPeer>();
   PublishContent();
+  content_->SetOnServed([this](const std::string& path, std::size_t bytes) {
+    log_("served: " + path.substr(1) + " (" + std::to_string(bytes) + " bytes)");
+  });
   // Addresses the app names in full are signed as they are; content paths are the content server's.
   message_->SetSigner([this](const std::string& path) {
     if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0)
@@ -122,6 +125,16 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   handwriting_ = std::make_unique<Peers::HandwritingServicePeer>(*report_, tokenCheck);
   socket_ = std::make_unique<Peers::SpeechSocketPeer>(Peers::SpeechSocketPeer::Answer::Scores);
   socket_->SetHeard(options_.heard);
+  socket_->SetOnSession([this](const Peers::SpeechSocketPeer::Session& session) {
+    if (session.finalTranscript) {
+      std::ostringstream score;
+      score << session.finalScore;
+      log_("speech: \"" + session.targetTranscript + "\" heard \"" + *session.finalTranscript + "\", score " +
+           score.str());
+    } else {
+      log_("speech: \"" + session.targetTranscript + "\" ended without a result");
+    }
+  });
 
   // What was kept from earlier runs, then everything new as it arrives.
   {

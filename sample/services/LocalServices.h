@@ -7,6 +7,7 @@
 //                           and the data-collection endpoints
 //   content server (HTTP)   the sample bundles with their manifest and file list, and the master
 //                           data with its hash list, each answered only at a signed address
+//                           (every file it serves goes to the log)
 //   report service (HTTPS)  the speech-score upload and score lists, and the handwriting photos,
 //                           below "/v1", for the access tokens the message server issued
 //   speech socket (ws)      the streaming recognizer: it hears the target text, or what it is told

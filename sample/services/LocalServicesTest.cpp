@@ -260,6 +260,15 @@ TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListA
   auto unsigned_ = get(content + "/sounds_demo");
   ASSERT_TRUE(unsigned_);
   EXPECT_EQ(unsigned_->status, 403);
+  // Every file served goes to the log with its size, once per answer; the refused one does not.
+  auto logged = Logged();
+  EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                       "served: bundles/sounds_demo (" + std::to_string(bodies[2].size()) + " bytes)"),
+            1);
+  EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                       "served: masterdata/master_data_online.bytes (" + std::to_string(bodies[5].size()) +
+                           " bytes)"),
+            1);
 
   std::string manifestText;
   ASSERT_EQ(EntriesOf(bodies[0], "AssetBundleManifest.json", &manifestText).size(), 2u);

@@ -85,6 +85,11 @@ std::size_t BundleServerPeer::GetCount(std::string_view folder, std::string_view
   return count;
 }
 
+void BundleServerPeer::SetOnServed(std::function<void(const std::string&, std::size_t)> onServed) {
+  std::lock_guard lock(mutex_);
+  onServed_ = std::move(onServed);
+}
+
 void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& res) {
   if (req.method != "GET") {
     res.status = 405;
@@ -99,6 +104,7 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
   }
   auto body = std::make_shared<std::string>();
   Fault fault;
+  std::function<void(const std::string&, std::size_t)> onServed;
   {
     std::lock_guard lock(mutex_);
     auto file = files_.find(req.path);
@@ -108,6 +114,7 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
       return;
     }
     *body = file->second;
+    onServed = onServed_;
     if (auto it = faults_.find(req.path); it != faults_.end()) {
       fault = it->second;
       if (it->second.status != 0 && it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
@@ -120,6 +127,7 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
   }
   if (fault.truncateAt == std::string::npos && fault.stallAt == std::string::npos) {
     res.set_content(*body, "application/octet-stream");
+    if (onServed) onServed(req.path, body->size());
     return;
   }
   res.set_content_provider(

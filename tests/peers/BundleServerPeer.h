@@ -50,6 +50,9 @@ class BundleServerPeer {
   // Back to plain answers.
   void ClearFaults(std::string_view folder, std::string_view name);
 
+  // Hears the path ("/<folder>/<name>") and size of every file answered whole to a signed GET.
+  void SetOnServed(std::function<void(const std::string& path, std::size_t bytes)> onServed);
+
   // GETs that reached "<folder>/<name>" (signed or not).
   std::size_t GetCount(std::string_view folder, std::string_view name) const;
   LoopbackHttpServer& Server() { return *server_; }
@@ -69,6 +72,7 @@ class BundleServerPeer {
   mutable std::mutex mutex_;
   std::map<std::string, std::string> files_;  // by path "/<folder>/<name>"
   std::map<std::string, Fault> faults_;
+  std::function<void(const std::string&, std::size_t)> onServed_;
 };
 
 }  // namespace Peers

@@ -76,6 +76,11 @@ void SpeechSocketPeer::SetHeard(std::optional<std::string> transcript) {
   heard_ = std::move(transcript);
 }
 
+void SpeechSocketPeer::SetOnSession(std::function<void(const Session&)> onSession) {
+  std::lock_guard lock(mutex_);
+  onSession_ = std::move(onSession);
+}
+
 std::string SpeechSocketPeer::Url() const { return server_->Url() + "/speech/stream"; }
 
 std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t count) const {
@@ -96,11 +101,14 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
     answer = answer_;
   }
   auto keep = [&] {
+    std::function<void(const Session&)> onSession;
     {
       std::lock_guard lock(mutex_);
       sessions_.push_back(s);
+      onSession = onSession_;
     }
     changed_.notify_all();
+    if (onSession) onSession(s);
   };
   auto Heard = [this](const Session& session) {
     std::lock_guard lock(mutex_);
@@ -177,6 +185,8 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       return keep();
     }
     nlohmann::json final{{"score", kFinalScore}, {"isPartial", false}, {"transcript", Heard(s)}};
+    s.finalTranscript = final["transcript"].get<std::string>();
+    s.finalScore = kFinalScore;
     if (answer == Answer::Fragmented) {
       final["padding"] = std::string(1500, 'x');
       c.WriteFragmented(final.dump(), true, 100);

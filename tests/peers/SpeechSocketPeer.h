@@ -5,6 +5,7 @@
 // Ogg Vorbis file of mono audio at that rate (decoded here to prove it); an empty binary message
 // to end. Anything else is kept as a violation. How it answers is the test's choice.
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,9 @@ class SpeechSocketPeer {
     // Decoded length of each chunk, in frames.
     std::vector<long> chunkFrames;
     bool ended = false;
+    // The transcript and score of the final result, when one was sent.
+    std::optional<std::string> finalTranscript;
+    float finalScore = 0;
     std::vector<std::string> violations;
   };
 
@@ -64,6 +68,8 @@ class SpeechSocketPeer {
   // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
   // have passed).
   std::vector<Session> Sessions(std::size_t count = 1) const;
+  // Hears each session as its connection ends (on the connection's thread).
+  void SetOnSession(std::function<void(const Session&)> onSession);
   int FinishedConnections() const;
   int AcceptedConnections() const;
 
@@ -75,6 +81,7 @@ class SpeechSocketPeer {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::vector<Session> sessions_;
+  std::function<void(const Session&)> onSession_;
   std::unique_ptr<WebSocketPeer> server_;
 };
 
