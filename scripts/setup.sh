@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache mold pkg-config git
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   libboost-dev libcpp-httplib-dev libmp3lame-dev libvorbis-dev libogg-dev
   libstb-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fonts-nanum libsdl2-dev

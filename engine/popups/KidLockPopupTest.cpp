@@ -119,8 +119,9 @@ TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
     bool steam = std::string(edition) == "Steam";
     EXPECT_EQ(Object("KidsLockPopupScene/Panel/CatBody") == nullptr, steam) << edition;
     // Elsewhere the cat beside the puzzle is kesh.
-    if (auto* cat = Object("KidsLockPopupScene/Panel/CatBody"))
+    if (auto* cat = Object("KidsLockPopupScene/Panel/CatBody")) {
       EXPECT_EQ(cat->GetComponent<Engine::Image>()->sprite(), EngineCore::UI::Theme::CharacterSprite("kesh"));
+    }
     Tap("KidsLockPopupScene/Panel/CloseButton");
     Settle();
   }

@@ -161,7 +161,9 @@ TEST_F(SceneBackdropTest, EveryChangeOfTheWorldsPicturesIsSeen) {
   for (const auto& change : changes) {
     uint64_t tree = Engine::Transform::lastTreeStamp();
     change.apply();
-    if (change.keepsTree) EXPECT_EQ(Engine::Transform::lastTreeStamp(), tree) << change.name;
+    if (change.keepsTree) {
+      EXPECT_EQ(Engine::Transform::lastTreeStamp(), tree) << change.name;
+    }
     for (int i = 0; i < change.frames; ++i) Step();
     EXPECT_EQ(Shows(canvas), change.shows) << change.name;
   }

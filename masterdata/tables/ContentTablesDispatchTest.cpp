@@ -1,5 +1,10 @@
 #include "masterdata/tables/ContentTablesTest.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 using namespace Orvane;
@@ -9,7 +14,7 @@ using Ints = std::vector<int32_t>;
 
 // The content table that the exercise launcher's dispatch table reads for each exercise type of
 // these tables (the lesson page's ContentTypeMid), its row keyed by the page's ContentIndex.
-const std::map<int, std::string_view> kDispatch = {{25, "zentri_paint_bucket_sgle"},
+constexpr std::pair<int, std::string_view> kDispatch[] = {{25, "zentri_paint_bucket_sgle"},
                                                    {26, "zentri_paint_bucket_mix"},
                                                    {28, "zentri_sorting_box"},
                                                    {30, "zentri_color_match"},
@@ -91,25 +96,34 @@ const std::map<int, std::string_view> kDispatch = {{25, "zentri_paint_bucket_sgl
                                                    {120, "zentri_segment_syllables"},
                                                    {121, "zentri_pa_cnv_sounds"}};
 
+// Whether the dispatch table reads that table: only those tables' lookups are built, which halves
+// what this file takes to compile.
+constexpr bool Dispatched(std::string_view table) {
+  for (const auto& [type, name] : kDispatch)
+    if (name == table) return true;
+  return false;
+}
+
 TEST_F(ContentTablesTest, EverySamplePageResolvesToItsContentRow) {
   MasterData().LoadShippedCopy("online");
   // Plain function pointers: a std::function per table would cost the build more than the test.
   std::map<std::string_view, bool (*)(int32_t)> rowExists;
   ForEachTable(StartupTables{}, [&]<class Table>() {
-    if constexpr (std::is_same_v<typename Table::Key, int32_t>)
+    if constexpr (std::is_same_v<typename Table::Key, int32_t> && Dispatched(Table::SqlName))
       rowExists[Table::SqlName] = [](int32_t key) { return Table::GetInfo(key) != nullptr; };
   });
   std::set<int> served;
   for (const auto& [id, page] : *MasterTableVazLessonPage::GetDic()) {
-    auto row = kDispatch.find(page.ContentTypeMid);
-    if (row == kDispatch.end()) continue;
+    auto row = std::find_if(std::begin(kDispatch), std::end(kDispatch),
+                            [&](const auto& entry) { return entry.first == page.ContentTypeMid; });
+    if (row == std::end(kDispatch)) continue;
     served.insert(row->first);
     ASSERT_TRUE(rowExists.count(row->second)) << row->second;
     EXPECT_TRUE(rowExists[row->second](page.ContentIndex))
         << id << " -> " << row->second << " " << page.ContentIndex;
   }
   // A page for every exercise type.
-  EXPECT_EQ(served.size(), kDispatch.size());
+  EXPECT_EQ(served.size(), std::size(kDispatch));
 }
 
 }  // namespace

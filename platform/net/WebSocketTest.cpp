@@ -225,7 +225,9 @@ TEST(WebSocketTest, AbortCloseAndDestructionAreSafeAtAnyMomentOfAWrite) {
     ws->SendBinary(std::vector<uint8_t>(4 << 20, static_cast<uint8_t>(i)));
     ws->SendText("after the large one");
     const int moment = i % 5;
-    if (moment != 0) ASSERT_EQ(Next(*ws).kind, WebSocketEventKind::Open) << i;
+    if (moment != 0) {
+      ASSERT_EQ(Next(*ws).kind, WebSocketEventKind::Open) << i;
+    }
     if (moment == 1) {
       std::thread([&] { ws->Abort(); }).join();
       EXPECT_EQ(ws->State(), WebSocketState::Aborted);

@@ -126,7 +126,9 @@ TEST_F(ProfileFormsTest, TheSteamEditionsCreateFormLeavesOutTheReviewRowsOnce) {
     EXPECT_EQ(create->reviewTimePrefToggle->gameObject()->activeSelf(), !steam);
     EXPECT_FLOAT_EQ(create->whiteBackground->sizeDelta().y, steam ? height - 640 : height);
     EXPECT_FLOAT_EQ(create->contentArea->sizeDelta().y, steam ? contentHeight - 640 : contentHeight);
-    if (steam) EXPECT_FLOAT_EQ(create->whiteBackground->offsetMin().x, 20.48f);
+    if (steam) {
+      EXPECT_FLOAT_EQ(create->whiteBackground->offsetMin().x, 20.48f);
+    }
   }
 }
 

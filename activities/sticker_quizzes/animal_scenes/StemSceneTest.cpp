@@ -156,8 +156,11 @@ TEST_F(StemSceneTest, TheOpenStageShowsItsOwnSceneryWithTheLabelsHidden) {
   EXPECT_NEAR(sky.r, own.r * 255, 2);
   EXPECT_NEAR(sky.g, own.g * 255, 2);
   EXPECT_NEAR(sky.b, own.b * 255, 2);
-  for (auto& other : M()->transArray)
-    if (other.Get() != stage) EXPECT_FALSE(other->bgImage->gameObject()->activeInHierarchy());
+  for (auto& other : M()->transArray) {
+    if (other.Get() != stage) {
+      EXPECT_FALSE(other->bgImage->gameObject()->activeInHierarchy());
+    }
+  }
 }
 
 class SceneObjectTest : public Engine::TestWorld {};
