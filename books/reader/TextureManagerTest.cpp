@@ -141,16 +141,26 @@ TEST_F(TextureManagerTest, TwoPagesShareOneTexture) {
 }
 
 TEST_F(TextureManagerTest, AsyncLoadDecodesAndSharesTheRequest) {
-  auto path = Container("async", TextureFlags::HasAlpha, Png());
-  TextureAssetLink a(path), b(path);
-  auto ra = a.LoadAsync();
-  ASSERT_TRUE(ra);
-  EXPECT_EQ(b.LoadAsync(), ra);
-  while (!ra->IsDone()) Step();
-  auto texture = ra->AssetAs<Engine::Texture2D>();
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(a.LoadedAsset(), nullptr);  // containers are held by the texture manager
-  EXPECT_EQ(TextureManager::ReferenceCount(texture), 2);
+  // The second link has to ask while the first load is on its way, but a small file may be read
+  // before LoadAsync returns: each try takes a file of its own until its load is still running.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    auto path = Container("async" + std::to_string(attempt), TextureFlags::HasAlpha, Png());
+    TextureAssetLink a(path), b(path);
+    auto ra = a.LoadAsync();
+    ASSERT_TRUE(ra);
+    if (ra->IsDone()) {
+      a.Unload();
+      continue;
+    }
+    EXPECT_EQ(b.LoadAsync(), ra);
+    while (!ra->IsDone()) Step();
+    auto texture = ra->AssetAs<Engine::Texture2D>();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(a.LoadedAsset(), nullptr);  // containers are held by the texture manager
+    EXPECT_EQ(TextureManager::ReferenceCount(texture), 2);
+    return;
+  }
+  FAIL() << "every load was done before the second link asked";
 }
 
 TEST_F(TextureManagerTest, BadContainerFailsTheLoad) {
