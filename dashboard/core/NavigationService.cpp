@@ -40,7 +40,11 @@ void ViewStackService::Pop() {
 }
 
 void ViewStackService::PopTo(const std::type_info& type) {
-  while (!stack.empty() && typeid(*stack.top()) != type) Pop();
+  while (!stack.empty()) {
+    const auto& top = *stack.top();
+    if (typeid(top) == type) break;
+    Pop();
+  }
 }
 
 void IViewStackServiceExtensions::PushAndReset(IViewStackService& service,

@@ -144,7 +144,8 @@ class Animator : public Behaviour {
   bool ConditionsHold(const AnimatorStateTransition& transition) const;
   void ConsumeTriggers(const AnimatorStateTransition& transition);
   void RebindKeepingParameters();
-  void Start();
+  // Enters each layer's state: the component's start, or the first update's when that came first.
+  void Start() override;
   // Update's whole way for layers [first, count).
   void UpdateLayers(int first, float deltaTime);
   void Enter(int layerIndex, int state, float time);
