@@ -68,15 +68,25 @@ std::string WordsOf(const std::string& name) {
 struct Column {
   Engine::Transform* parent;
   float y = 380;
+  float rowY = 380;
 
   Vector2 Next(float height = 90) {
+    rowY = y;
     Vector2 at{0, y};
     y -= height + 20;
     return at;
   }
+  // `x` across on the row made last (things that share a row, or that show one at a time).
+  Vector2 Beside(float x) const { return {x, rowY}; }
   Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
+  Engine::Text* TextAt(const std::string& name, Vector2 at, float width) {
+    return MakeText(name, parent, at, {width, 60}, 32);
+  }
   Engine::Button* Button(const std::string& name) {
     return MakeButton(name, parent, Next(), {600, 90}, WordsOf(name));
+  }
+  Engine::Button* ButtonAt(const std::string& name, Vector2 at, float width) {
+    return MakeButton(name, parent, at, {width, 90}, WordsOf(name));
   }
   Engine::InputField* Input(
       const std::string& name, Engine::Transform* under = nullptr,
@@ -96,8 +106,9 @@ struct Column {
   Engine::InputField* Password(const std::string& name) {
     return Input(name, nullptr, Engine::InputField::ContentType::Password);
   }
-  Engine::Toggle* Toggle(const std::string& name) {
-    auto* image = MakeImage(name, parent, Next(60), {60, 60});
+  Engine::Toggle* Toggle(const std::string& name) { return ToggleAt(name, Next(60)); }
+  Engine::Toggle* ToggleAt(const std::string& name, Vector2 at) {
+    auto* image = MakeImage(name, parent, at, {60, 60});
     auto* toggle = image->gameObject()->AddComponent<Engine::Toggle>();
     auto* checkmark = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
     toggle->graphic = checkmark;
@@ -106,6 +117,9 @@ struct Column {
   }
   Engine::GameObject* Object(const std::string& name, float height = 60) {
     return MakeRect(name, parent, Next(height), {300, height})->gameObject();
+  }
+  Engine::GameObject* ObjectAt(const std::string& name, Vector2 at, float height = 60) {
+    return MakeRect(name, parent, at, {300, height})->gameObject();
   }
 };
 
@@ -119,15 +133,16 @@ Page* MakePage(Common::AccountPageManager* manager, const char* name, Column& co
 }
 
 void MakeTabs(Common::UserInputTabs& tabs, Column& c) {
+  // One row for the tab switch and its two names, one for the field the tab shows.
   tabs.emailMobileTab = c.Object("emailMobileTab");
-  tabs.emailToggle = c.Toggle("emailToggle");
+  tabs.emailToggle = c.ToggleAt("emailToggle", c.Beside(-420));
   tabs.emailToggle->SetIsOnWithoutNotify(true);
-  tabs.emailText = c.Text("emailText");
-  tabs.mobileText = c.Text("mobileText");
+  tabs.emailText = c.TextAt("emailText", c.Beside(-140), 440);
+  tabs.mobileText = c.TextAt("mobileText", c.Beside(310), 440);
   tabs.emailInputObject = c.Object("emailInputObject", 90);
   tabs.emailInputField = c.Input("emailInputField", tabs.emailInputObject->transform(),
                                  Engine::InputField::ContentType::EmailAddress);
-  tabs.mobileInputObject = c.Object("mobileInputObject", 90);
+  tabs.mobileInputObject = c.ObjectAt("mobileInputObject", c.Beside(0), 90);
   tabs.countryCodeButton =
       MakeButton("countryCodeButton", tabs.mobileInputObject->transform(), {-500, 0}, {160, 90});
   // The field beside the picker.
@@ -146,8 +161,10 @@ void MakeLogos(Common::AppLogos& logos, Column& c) {
 // The Google and Apple buttons and the centre mark of the sign-in and sign-up pages.
 template <class Page>
 void MakeSignOn(Page* page, Column& c) {
-  page->sso.googleLogInButton = c.Button("googleLogInButton");
-  page->sso.appleLogInButton = c.Button("appleLogInButton");
+  // Side by side on one row.
+  c.Next();
+  page->sso.googleLogInButton = c.ButtonAt("googleLogInButton", c.Beside(-290), 560);
+  page->sso.appleLogInButton = c.ButtonAt("appleLogInButton", c.Beside(290), 560);
   page->center = MakeRect("center", page->transform(), {0, 0}, {0, 0});
 }
 
@@ -210,10 +227,11 @@ void BuildScene(Engine::Scene) {
   signUp->passwordInputField = c.Password("passwordInputField");
   signUp->retypePasswordInputField = c.Password("retypePasswordInputField");
   signUp->createAccountButton = c.Button("createAccountButton");
+  // The region's footer: one of them shows.
   signUp->footerEng = c.Object("footerEng");
-  signUp->footerKor = c.Object("footerKor");
-  signUp->footerViet = c.Object("footerViet");
-  signUp->footerInd = c.Object("footerInd");
+  signUp->footerKor = c.ObjectAt("footerKor", c.Beside(0));
+  signUp->footerViet = c.ObjectAt("footerViet", c.Beside(0));
+  signUp->footerInd = c.ObjectAt("footerInd", c.Beside(0));
   MakeSignOn(signUp, c);
 
   auto* link = MakePage<AccountSignUpWithLink>(manager, "AccountSignUpWithLink", c);

@@ -435,8 +435,9 @@ void Register() {
         std::make_shared<Engine::TemplateAsset>(name, [name](Engine::Transform* parent) {
           auto* rect = PopupSceneKit::MakeRect(name, parent, {0, 0}, {1280, 550});
           auto* layout = rect->gameObject()->AddComponent<MoreLessonPageInfo>();
-          // Six tiles a row in two rows, inside the page's 1280 units: a lesson's twelve pages all show.
-          for (int i = 0; i < 12; ++i) {
+          // Six tiles a row inside the page's 1280 units, in as many rows as the longest lesson needs
+          // (the page grows past ten pages and scrolls); the tiles a lesson does not use stay hidden.
+          for (int i = 0; i < 18; ++i) {
             namespace Theme = EngineCore::UI::Theme;
             auto* button = PopupSceneKit::MakeButton(
                 "Icon" + std::to_string(i), rect,
