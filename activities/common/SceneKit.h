@@ -57,6 +57,7 @@ using EngineCore::UI::SceneBuilders::Button;
 using EngineCore::UI::SceneBuilders::Canvas;
 using EngineCore::UI::SceneBuilders::EnsureEventSystem;
 using EngineCore::UI::SceneBuilders::Image;
+using EngineCore::UI::SceneBuilders::LabelledButton;
 using EngineCore::UI::SceneBuilders::Rect;
 using EngineCore::UI::SceneBuilders::ScreenInUnits;
 using EngineCore::UI::SceneBuilders::Text;

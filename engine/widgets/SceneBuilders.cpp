@@ -77,4 +77,13 @@ Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Ve
   return button;
 }
 
+Engine::Button* LabelledButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                               const std::string& caption) {
+  auto* button = Button(std::move(name), parent, position, size);
+  auto* label = Text("Text", button->transform(), {}, size);
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  label->SetText(caption);
+  return button;
+}
+
 }  // namespace EngineCore::UI::SceneBuilders

@@ -44,5 +44,8 @@ Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 
 // An image that takes taps, in the theme's rounded button look.
 Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                        Engine::Vector2 size = {100, 100});
+// A button with a child text "Text" showing `caption` in its middle.
+Engine::Button* LabelledButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                               Engine::Vector2 size, const std::string& caption);
 
 }  // namespace EngineCore::UI::SceneBuilders

@@ -33,15 +33,6 @@ using EngineCore::UI::VeskVerticalScrollView;
 
 namespace {
 
-Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                         Engine::Vector2 size, const std::string& caption) {
-  auto* button = Kit::Button(name, parent, at, size);
-  auto* label = Kit::Text("Text", button->transform(), {}, size);
-  label->alignment = Engine::TextAnchor::MiddleCenter;
-  label->SetText(caption);
-  return button;
-}
-
 // The light sky the profile screens stand on: their labels are in dark ink.
 constexpr Engine::Color kHubSky{0.78f, 0.88f, 1, 1};
 
@@ -76,9 +67,9 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
   checkmark->raycastTarget = false;
   toggle->graphic = checkmark;
   toggle->SetInteractable(false);
-  Labelled("selectBtn", cell->transform(), {width / 2 - 90, 0}, {90, 50}, "Select");
+  Kit::LabelledButton("selectBtn", cell->transform(), {width / 2 - 90, 0}, {90, 50}, "Select");
   if constexpr (std::is_base_of_v<ProfileHubSlot, Cell>)
-    Labelled("editBtn", cell->transform(), {width / 2 - 220 - 40, 0}, {80, 50}, "Edit");
+    Kit::LabelledButton("editBtn", cell->transform(), {width / 2 - 220 - 40, 0}, {80, 50}, "Edit");
   auto* list = view->gameObject()->AddComponent<VeskVerticalScrollView>();
   list->content = content;
   list->prefabSource = cell->gameObject();
@@ -102,7 +93,7 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
   auto* bg = Kit::Image("bg_white", content, {0, -30}, {980, 440});
   bg->raycastTarget = false;
   auto* title = Kit::Rect("title", content, {0, 220}, {1000, 60});
-  auto* back = Labelled("Back_btn", title, {-440, 0}, {80, 50}, "<");
+  auto* back = Kit::LabelledButton("Back_btn", title, {-440, 0}, {80, 50}, "<");
   auto* frame = Kit::Rect("Frame", content, {0, -30}, {960, 440});
   auto* layout = frame->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   layout->childAlignment = Engine::TextAnchor::UpperCenter;
@@ -121,8 +112,8 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
   auto* progressText = Kit::Text("Text", progress, {}, {260, 40});
 
   auto* buttons = Kit::Rect("Btn_Slot", frame, {}, {900, 56});
-  auto* edit = Labelled("eidt_btn", buttons, {-120, 0}, {200, 50}, "Edit");
-  auto* del = Labelled("delete_btn", buttons, {120, 0}, {200, 50}, "Delete");
+  auto* edit = Kit::LabelledButton("eidt_btn", buttons, {-120, 0}, {200, 50}, "Edit");
+  auto* del = Kit::LabelledButton("delete_btn", buttons, {120, 0}, {200, 50}, "Delete");
 
   auto* level = Row("EnglishLevel", frame, "English level");
   auto* screenTime = Row("ScreenTime", frame, "Screen time");
@@ -180,7 +171,7 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
   details->vazObjects = {interest->gameObject(), notice->gameObject()};
   details->charSelPopup = CharSelectPopup::Make(panel->transform());
   auto info = [&](const char* button, Engine::Transform* row) {
-    return Labelled(button, row, {440, 0}, {30, 30}, "?");
+    return Kit::LabelledButton(button, row, {440, 0}, {30, 30}, "?");
   };
   details->ScreenTime_info_btn = info("ScreenTime_info_btn", screenTime->transform()->parent());
   details->LearningGoal_info_btn = info("LearningGoal_info_btn", goal->transform()->parent());
@@ -195,8 +186,8 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 210}, {600, 60})->SetText("Profiles");
-  auto* back = Labelled("Back_btn", root, {-440, 210}, {80, 50}, "<");
-  auto* create = Labelled("Create_btn", root, {0, -210}, {300, 56}, "+ Add profile");
+  auto* back = Kit::LabelledButton("Back_btn", root, {-440, 210}, {80, 50}, "<");
+  auto* create = Kit::LabelledButton("Create_btn", root, {0, -210}, {300, 56}, "+ Add profile");
   auto* list = MakeList<VAZProfileSlot>(root, 0, 0, 800, 340);
   auto* details = MakeDetails(root);
   auto* createForm = ProfileFormScene::MakeCreateForm(root);
@@ -222,8 +213,8 @@ KidsInformation* MakeOlderHub(Engine::Transform* parent) {
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
-  Labelled("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
-  Labelled("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
+  Kit::LabelledButton("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
+  Kit::LabelledButton("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
   auto* list = MakeList<ProfileSlot>(root, 0, 0, 800, 380);
   CreateKidsPopup::Make(root);
   auto* details = SelectKidsPopup::Make(root);
@@ -242,9 +233,9 @@ ProfileSettingsVAZ* MakeSettingsHub(Engine::Transform* parent) {
   auto* panel = Kit::Rect("adaptive_profileList", root, {}, {1000, 560});
   auto* title = Kit::Rect("adaptiveprofile_title", panel, {0, 240}, {1000, 60});
   Kit::Text("Title", title, {}, {600, 60})->SetText("Profiles");
-  Labelled("back_btn", title, {-440, 0}, {80, 50}, "<");
-  Labelled("Create_btn", panel, {-170, -240}, {300, 56}, "+ Add profile");
-  Labelled("adaptiveprofile_next_btn", panel, {170, -240}, {300, 56}, "Next");
+  Kit::LabelledButton("back_btn", title, {-440, 0}, {80, 50}, "<");
+  Kit::LabelledButton("Create_btn", panel, {-170, -240}, {300, 56}, "+ Add profile");
+  Kit::LabelledButton("adaptiveprofile_next_btn", panel, {170, -240}, {300, 56}, "Next");
   auto* list = MakeList<ProfileSlot>(panel, 0, 0, 800, 380);
   auto* details = SelectKidsPopup::Make(root);
   EditKidsPopup::Make(root);
@@ -263,9 +254,9 @@ VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* list = MakeList<VAZProfileItem>(panel->transform(), 0, 10, 700, 300);
   auto* popup = panel->gameObject()->AddComponent<VAZSelectProfilePopup>();
   popup->profileScrollView = list;
-  popup->addButton = Labelled("AddButton", panel->transform(), {-220, -190}, {200, 56}, "+ Add");
-  popup->nextButton = Labelled("NextButton", panel->transform(), {220, -190}, {200, 56}, "Next");
-  popup->closeButton = Labelled("CloseButton", panel->transform(), {300, 200}, {160, 56}, "Close");
+  popup->addButton = Kit::LabelledButton("AddButton", panel->transform(), {-220, -190}, {200, 56}, "+ Add");
+  popup->nextButton = Kit::LabelledButton("NextButton", panel->transform(), {220, -190}, {200, 56}, "Next");
+  popup->closeButton = Kit::LabelledButton("CloseButton", panel->transform(), {300, 200}, {160, 56}, "Close");
   return popup;
 }
 

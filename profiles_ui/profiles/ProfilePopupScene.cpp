@@ -25,13 +25,6 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 
-Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                         Engine::Vector2 size, const std::string& caption) {
-  auto* button = Kit::Button(name, parent, at, size);
-  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
-  return button;
-}
-
 VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZCreateProfilePopupName", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
@@ -49,7 +42,8 @@ VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* step = panel->gameObject()->AddComponent<VAZCreateProfilePopupName>();
   step->nameInputField = field;
   step->disableNextButton = disabled->gameObject();
-  step->enableNextButton = Labelled("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next");
+  step->enableNextButton =
+      Kit::LabelledButton("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next");
   step->backButton = Kit::BackButton(panel->transform());
   step->characterImg = picture;
   return step;
@@ -81,7 +75,8 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   auto* step = panel->gameObject()->AddComponent<VAZChooseInterestPopup>();
   step->Content = content;
   step->interestItem = item;
-  step->continueButton = Labelled("ContinueButton", panel->transform(), {0, -190}, {260, 64}, "Continue");
+  step->continueButton =
+      Kit::LabelledButton("ContinueButton", panel->transform(), {0, -190}, {260, 64}, "Continue");
   step->disableButton = disabled->gameObject();
   step->backButton = Kit::BackButton(panel->transform());
   step->Title = title;

@@ -24,13 +24,6 @@ void FindObject(Engine::Transform* root, const char* path, Engine::Ref<Engine::G
   if (auto* child = root->Find(path)) field = child->gameObject();
 }
 
-Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                         const std::string& caption) {
-  auto* button = Kit::Button(name, parent, at, size);
-  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
-  return button;
-}
-
 }  // namespace
 
 void SelectKidsPopup::Awake() {
@@ -85,7 +78,7 @@ SelectKidsPopup* SelectKidsPopup::Make(Engine::Transform* parent) {
   auto* panel = Kit::Image("SelectKidsInfo", parent, {}, {1000, 560});
   panel->gameObject()->SetActive(false);
   auto* root = panel->transform();
-  Labelled("Back_btn_selectkids", root, {-440, 240}, {80, 50}, "<");
+  Kit::LabelledButton("Back_btn_selectkids", root, {-440, 240}, {80, 50}, "<");
   auto* frame = Kit::Rect("Frame", root, {}, {900, 440});
   auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
   Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;
@@ -97,8 +90,8 @@ SelectKidsPopup* SelectKidsPopup::Make(Engine::Transform* parent) {
   auto* progressRect = Kit::Rect("Progress", frame, {150, -90}, {300, 40});
   Kit::Image("filled", progressRect, {}, {300, 30})->raycastTarget = false;
   Kit::Text("Text", progressRect, {}, {300, 40});
-  Labelled("eidt_btn", frame, {-120, -180}, {200, 56}, "Edit");
-  Labelled("delete_btn", frame, {120, -180}, {200, 56}, "Delete");
+  Kit::LabelledButton("eidt_btn", frame, {-120, -180}, {200, 56}, "Edit");
+  Kit::LabelledButton("delete_btn", frame, {120, -180}, {200, 56}, "Delete");
   CharSelectPopup::Make(root);
   auto* details = panel->gameObject()->AddComponent<SelectKidsPopup>();
   // Found now, so the screen can be filled before it is first shown.
