@@ -304,8 +304,7 @@ TEST_F(OnlineRunTest, TheSampleChildTakesThePlacementTestAndReachesTheMap) {
   EXPECT_LT(at("PlacementTest"), at("ModeSelectScene")) << run.Text();
   EXPECT_LT(at("ModeSelectScene"), at("MainScene")) << run.Text();
   // Five answers "No": the first level, as the server now keeps it for the child.
-  std::ifstream stateFile(services.DataFolder() + "/state.json");
-  auto state = nlohmann::json::parse(stateFile, nullptr, false);
+  auto state = State();
   ASSERT_TRUE(state.is_object()) << services.Text();
   const auto& children = state["profiles"]["acc-parent"];
   ASSERT_EQ(children.size(), 1u) << children.dump();
