@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "accounts/pages/AccountChangeEmail.h"
 #include "accounts/pages/AccountChangeEmailWithVerificationCode.h"
@@ -79,8 +80,8 @@ struct Column {
   // `x` across on the row made last (things that share a row, or that show one at a time).
   Vector2 Beside(float x) const { return {x, rowY}; }
   Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
-  Engine::Text* TextAt(const std::string& name, Vector2 at, float width) {
-    return MakeText(name, parent, at, {width, 60}, 32);
+  Engine::Text* TextAt(const std::string& name, Vector2 at, float width, std::string words = {}) {
+    return MakeText(name, parent, at, {width, 60}, 32, std::move(words));
   }
   Engine::Button* Button(const std::string& name) {
     return MakeButton(name, parent, Next(), {600, 90}, WordsOf(name));
@@ -137,8 +138,9 @@ void MakeTabs(Common::UserInputTabs& tabs, Column& c) {
   tabs.emailMobileTab = c.Object("emailMobileTab");
   tabs.emailToggle = c.ToggleAt("emailToggle", c.Beside(-420));
   tabs.emailToggle->SetIsOnWithoutNotify(true);
-  tabs.emailText = c.TextAt("emailText", c.Beside(-140), 440);
-  tabs.mobileText = c.TextAt("mobileText", c.Beside(310), 440);
+  // The chosen tab's name shows beside the switch, the other one is faded out in its place.
+  tabs.emailText = c.TextAt("emailText", c.Beside(-140), 440, "E-mail");
+  tabs.mobileText = c.TextAt("mobileText", c.Beside(-140), 440, "Mobile number");
   tabs.emailInputObject = c.Object("emailInputObject", 90);
   tabs.emailInputField = c.Input("emailInputField", tabs.emailInputObject->transform(),
                                  Engine::InputField::ContentType::EmailAddress);
@@ -195,7 +197,7 @@ void BuildScene(Engine::Scene) {
   auto* managerRect = MakeRect("AccountPageManager", root, {0, 0}, {1920, 1080});
   auto* manager = managerRect->gameObject()->AddComponent<AccountPageManager>();
   manager->titleText = MakeText("TitleText", root, {0, 480}, {1200, 80}, 40);
-  manager->backButton = MakeButton("BackButton", root, {-860, 480}, {120, 90}, "<");
+  manager->backButton = MakeBackButton("BackButton", root, {-860, 480}, {120, 90});
   // The Korean embedded edition leaves to its launcher unless the account was opened from the
   // settings.
   manager->leavesToPreviousScene = [] {

@@ -324,7 +324,7 @@ void ProfileSyncUI::BuildScene(Engine::Scene) {
   ui->mergeButton = MakeButton("MergeButton", listCanvas, {-400, -450}, {300, 100}, "Merge");
   ui->keepButton = MakeButton("KeepButton", listCanvas, {0, -450}, {300, 100}, "Keep");
   ui->deleteButton = MakeButton("DeleteButton", listCanvas, {400, -450}, {300, 100}, "Delete");
-  ui->backButton = MakeButton("BackButton", listCanvas, {-850, 480}, {120, 100}, "<");
+  ui->backButton = MakeBackButton("BackButton", listCanvas, {-850, 480}, {120, 100});
   ui->resultButton = MakeButton("ResultButton", resultCanvas, {0, -450}, {300, 100}, "OK");
   resultCanvas->gameObject()->SetActive(false);
 }

@@ -65,7 +65,7 @@ TermsContent* TermsContent::Create(Engine::Transform* parent, bool withBackButto
   auto* templates = MakeRect("Templates", rect, {0, 0}, {0, 0});
   templates->gameObject()->SetActive(false);
   view->textContent = MakeText("TextContent", templates, {0, 0}, {1300, 60}, 28);
-  if (withBackButton) view->backButton = MakeButton("BackButton", rect, {-620, 400}, {120, 80}, "<");
+  if (withBackButton) view->backButton = MakeBackButton("BackButton", rect, {-620, 400}, {120, 80});
   return view;
 }
 

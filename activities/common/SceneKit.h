@@ -56,6 +56,7 @@ Engine::Animator* TriggerAnimator(Engine::GameObject* object, std::string name,
 using EngineCore::UI::SceneBuilders::Button;
 using EngineCore::UI::SceneBuilders::Canvas;
 using EngineCore::UI::SceneBuilders::EnsureEventSystem;
+using EngineCore::UI::SceneBuilders::IconButton;
 using EngineCore::UI::SceneBuilders::Image;
 using EngineCore::UI::SceneBuilders::LabelledButton;
 using EngineCore::UI::SceneBuilders::Rect;

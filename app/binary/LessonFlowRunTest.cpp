@@ -1,11 +1,12 @@
 // The lumeno binary on the embedded default, driven by touch scripts: through the Learn mode (mode
 // choice, a lesson of the map, its first page played to the outro, Next to the next page, back to
 // the map), checked afterwards in what the run left in its data folder; and from a town place
-// into the activity its curriculum has next.
+// into the activity its curriculum has next; and down a long lesson page to its last row.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -127,6 +128,34 @@ TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
                                       "rhyme2_countupthethreesyllables_scene"}));
   for (const auto& line : run.lines)
     EXPECT_EQ(line.find("not found open lesson page"), std::string::npos) << line;
+}
+
+// A lesson of fifteen pages lays its icons in three rows; the third lies below the screen's edge
+// until the page is dragged up, and its last icon then opens the book.
+TEST(LessonFlowRunTest, TheThirdRowOfALongLessonIsReachedByDraggingThePageUp) {
+  Peers::TempFolder folder;
+  const std::string toThePage =
+      "100 tap ModeSelect/LearnModeButton\n"
+      "200 tap RewardPopupScene/Popup/CloseButton\n"
+      "300 tap vaz_rhyme_sampler_lesson_02/playButton\n";
+  const std::string drag = "700 drag vaz_rhyme_sampler_lesson_02_common_memory_game_10001 0 500\n";
+  const std::string tapTheBook = "800 tap vaz_rhyme_sampler_lesson_02_book_502\n";
+  auto scenesOf = [&](const std::string& name, const std::string& script) {
+    // Each run on a data folder of its own, as on a first start.
+    std::string data = folder / (name + ".data");
+    Engine::Files::CreateDirectory(data);
+    Engine::Files::WriteAllText(folder / name, script);
+    auto run = BinaryRun::RunLumeno("--headless --frames 1500 --until-scene Exercise_Book2 --data " + data +
+                                    " --touch-script " + (folder / name));
+    EXPECT_EQ(run.exitCode, 0);
+    return run.Scenes();
+  };
+  auto opened = [](const std::vector<std::string>& scenes) {
+    return std::find(scenes.begin(), scenes.end(), "Exercise_Book2") != scenes.end();
+  };
+  // Not dragged, the book's icon is off the screen and the tap finds nothing there.
+  EXPECT_FALSE(opened(scenesOf("still.touch", toThePage + tapTheBook)));
+  EXPECT_TRUE(opened(scenesOf("dragged.touch", toThePage + drag + tapTheBook)));
 }
 
 }  // namespace

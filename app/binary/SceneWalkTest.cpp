@@ -5,6 +5,8 @@
 // colour, an image shown without a picture (the theme's plain panels aside), a text that is a raw
 // key or placeholder. Those are listed (printed and written to screens/problems.txt) for every
 // scene, and fail the test for the scenes and frame parts held to them (kHeldScenes, kHeldRoots).
+// Each lesson page's activity is looked at twice: as it opens, and once its intro has played, when
+// the labels of the board in play are listed in the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,6 +37,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,7 +47,7 @@ namespace {
 
 using EngineCore::UI::Theme::ContrastRatio;
 
-constexpr float kMinContrast = 4.5f;
+constexpr float kMinContrast = EngineCore::UI::Theme::kReadableContrast;
 // A label fails when more of its drawn pixels than this lie on a background it does not stand out from.
 constexpr float kMostPixelsUnreadable = 0.2f;
 // A screen is mostly one colour when more of its pixels than this share one (to 16 levels a channel).
@@ -198,7 +202,9 @@ class SceneWalkTest : public AppTest {
   }
 
   // Labels whose ink does not stand out from the pixels drawn beneath them.
-  void CheckLabels(const std::string& scene) {
+  // On a second look at a scene in play (`inPlay`) they are listed as problems, failing the test
+  // for the scenes and frame parts held to them.
+  void CheckLabels(const std::string& scene, bool inPlay = false) {
     auto texts = Engine::FindObjectsOfType<Engine::Text>();
     std::vector<Engine::Text*> shown;
     for (auto* text : texts)
@@ -224,6 +230,11 @@ class SceneWalkTest : public AppTest {
       auto box = BoxOf(text->rectTransform());
       if (box.empty() || BehindBackdrop(text, {(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f})) continue;
       float alpha = std::clamp(ShownAlpha(text), 0.0f, 1.0f);
+      // A label ringed by an opaque halo is read against the halo, whatever lies beyond it.
+      std::optional<Engine::Color> halo;
+      if (auto* outline = text->GetComponent<Engine::Outline>();
+          outline && outline->isActiveAndEnabled() && outline->effectColor.a >= 0.9f)
+        halo = outline->effectColor;
       int inked = 0, unreadable = 0;
       Engine::Color32 sample;
       for (int y = box.y0; y < box.y1; ++y)
@@ -232,16 +243,20 @@ class SceneWalkTest : public AppTest {
           int change = std::abs(under.r - mark.r) + std::abs(under.g - mark.g) + std::abs(under.b - mark.b);
           if (change < 96) continue;
           ++inked;
-          Engine::Color bg(under);
+          Engine::Color bg = halo ? *halo : Engine::Color(under);
           Engine::Color ink{colors[i].r * alpha + bg.r * (1 - alpha),
                             colors[i].g * alpha + bg.g * (1 - alpha),
                             colors[i].b * alpha + bg.b * (1 - alpha), 1};
-          if (ContrastRatio(ink, bg) < kMinContrast) ++unreadable, sample = under;
+          if (ContrastRatio(ink, bg) < kMinContrast) ++unreadable, sample = Engine::Color32(bg);
         }
-      if (inked > 0 && unreadable > kMostPixelsUnreadable * inked)
-        failures.push_back(scene + ": label " + PathOf(text->gameObject()) + " \"" + text->text() +
-                           "\" does not stand out from what is beneath it (ink " +
-                           Hex(Engine::Color32(colors[i])) + " on " + Hex(sample) + ")");
+      if (inked == 0 || unreadable <= kMostPixelsUnreadable * inked) continue;
+      std::string what = "label " + PathOf(text->gameObject()) + " \"" + text->text() +
+                         "\" does not stand out from what is beneath it (ink " +
+                         Hex(Engine::Color32(colors[i])) + " on " + Hex(sample) + ")";
+      if (inPlay)
+        Problem(scene, RootNameOf(text->gameObject()), what);
+      else
+        failures.push_back(scene + ": " + what);
     }
   }
 
@@ -376,9 +391,10 @@ class SceneWalkTest : public AppTest {
 TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  auto check = [this](const std::string& scene) {
-    StepSeconds(2.0f, 0.05f);
-    CheckLabels(scene);
+  auto check = [this](const std::string& scene, float seconds = 2.0f, float frameTime = 0.05f,
+                      bool inPlay = false) {
+    StepSeconds(seconds, frameTime);
+    CheckLabels(scene, inPlay);
     CheckButtons(scene);
     CheckPicturesAndWords(scene);
     for (const auto& key : missingKeys) failures.push_back(scene + ": " + key);
@@ -409,6 +425,12 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
       walked.insert(scene);
     }
     WriteScreen("page_" + id + "_" + scene, checked);
+    if (!checked.empty()) {
+      // A second look once the character's intro has played: the board as the child plays it.
+      std::string later = scene + " (page " + id + ", in play)";
+      check(later, 8.0f, 0.1f, /*inPlay=*/true);
+      WriteScreen("page_" + id + "_" + scene + "_play", later);
+    }
   }
   // The lesson map as a child meets it: the list, its menu and a lesson's page.
   Engine::SceneManager::LoadScene("ModeSelectScene");

@@ -2,6 +2,7 @@
 
 #include "app/root/AppManager.h"
 #include "app/town/TownIntroGameManager.h"
+#include "app/town/TownLook.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -9,6 +10,9 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/scene/GameObject.h"
 
@@ -157,9 +161,14 @@ void TownCurriculumManager::BuildScene(Engine::Scene) {
   auto* ui = MakeRect("UI", root, {0, 0}, {1920, 1080});
   manager->uiParent = ui;
   MakeButton("intro", ui, {-860, 440}, {160, 160}, "Map");
-  MakeButton("right", ui, {860, 0}, {160, 160}, ">");
-  MakeButton("left", ui, {-860, 0}, {160, 160}, "<");
-  auto* back = MakeButton("BackButton", root, {860, 440}, {160, 160}, "X");
+  namespace Theme = EngineCore::UI::Theme;
+  Theme::SetIcon(MakeButton("right", ui, {860, 0}, {160, 160}, ""), Theme::Icon::Next);
+  // The left arrow is the right one turned round.
+  Theme::SetIcon(MakeButton("left", ui, {-860, 0}, {160, 160}, ""), Theme::Icon::Next)
+      ->transform()
+      ->SetLocalScale({-1, 1, 1});
+  auto* back = MakeButton("BackButton", root, {860, 440}, {160, 160}, "");
+  Theme::SetIcon(back, Theme::Icon::Close);
   back->gameObject()->AddComponent<BackButtonKeyBinding>()->button = back;
   manager->backBindingButton = back;
 
@@ -168,9 +177,19 @@ void TownCurriculumManager::BuildScene(Engine::Scene) {
   for (int i = 0; i < kCurriculumCount; ++i) {
     std::string name = Engine::EnumName(static_cast<CurriculumType>(i));
     auto* town = MakeRect(name, templates, {0, 0}, {1600, 900});
-    MakeText("Title", town, {0, 380}, {800, 80}, 48, name);
+    auto* title = MakeText("Title", town, {0, 380}, {800, 80}, 56, name);
+    title->alignment = Engine::TextAnchor::MiddleCenter;
+    // The curriculum's town: three houses on the hill, the middle one the largest.
+    for (int house = 0; house < 3; ++house) {
+      float size = house == 1 ? 420.0f : 300.0f;
+      auto* picture =
+          MakeImage("House", town, {-420.0f + 420.0f * house, house == 1 ? 20.0f : -40.0f}, {size, size});
+      picture->raycastTarget = false;
+      Theme::SetProp(picture, Theme::Prop::House, TownLook::RoofColour(i));
+    }
     auto* holder = MakeRect("button", town, {0, -300}, {300, 120});
-    MakeButton("btn", holder, {0, 0}, {300, 120}, "Play");
+    auto* play = MakeButton("btn", holder, {0, 0}, {300, 120}, "Play");
+    Theme::StyleButton(play, Theme::kAccent);
     town->gameObject()->AddComponent<TownCurriculumInstance>()->curriculum = static_cast<CurriculumType>(i);
     manager->towns[i] = town->gameObject();
   }

@@ -1,6 +1,7 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
+#include "app/town/TownLook.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
@@ -10,6 +11,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr const char* kDefaultActivity = "activity.launcher.sound-lesson1-book-10001.korea.2020";
+
+namespace Theme = EngineCore::UI::Theme;
 
 Engine::Animator* AnimatorOf(Engine::Transform* transform) {
   return transform ? transform->gameObject()->GetComponent<Engine::Animator>() : nullptr;
@@ -272,8 +277,19 @@ void TownIntroGameManager::BuildScene(Engine::Scene) {
         .AddTransition("Idle")
         .AfterExitTime();
     place->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(hint);
-    manager->profilePositions[i] = MakeRect("ProfilePosition", place, {0, 120}, {10, 10});
-    manager->curriculumButtons[i] = MakeButton("Button", place, {0, 0}, {200, 200}, name);
+    manager->profilePositions[i] = MakeRect("ProfilePosition", place, {0, 160}, {10, 10});
+    // Each place is a house in its curriculum's colour, its name on a plate at its foot.
+    auto* button = MakeButton("Button", place, {0, 0}, {200, 200}, name);
+    Theme::SetProp(button->GetComponent<Engine::Image>(), Theme::Prop::House, TownLook::RoofColour(i));
+    auto* plate = MakeImage("Plate", button->transform(), {0, -112}, {220, 64});
+    plate->transform()->SetAsFirstSibling();
+    plate->raycastTarget = false;
+    Theme::SetProp(plate, Theme::Prop::Plate, TownLook::PlateColour());
+    auto* label = button->GetComponentInChildren<Engine::Text>();
+    label->rectTransform()->SetAnchoredPosition({0, -112});
+    label->rectTransform()->SetSizeDelta({200, 52});
+    Theme::StyleLabel(label, TownLook::PlateColour());
+    manager->curriculumButtons[i] = button;
   }
 
   auto* templates = MakeRect("Templates", root, {0, 0}, {0, 0});
@@ -283,7 +299,7 @@ void TownIntroGameManager::BuildScene(Engine::Scene) {
   manager->profilePrefab = marker->gameObject();
   templates->gameObject()->SetActive(false);
 
-  auto* back = MakeButton("BackButton", root, {-860, 440}, {160, 160}, "X");
+  auto* back = MakeBackButton("BackButton", root, {-860, 440}, {160, 160});
   back->gameObject()->AddComponent<BackButtonKeyBinding>()->button = back;
   manager->backBindingButton = back;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/SceneBuilders.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 
@@ -94,6 +95,13 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, V
   auto* label = MakeText("Text", image->transform(), {0, 0}, size, 32, std::move(caption));
   label->alignment = Engine::TextAnchor::MiddleCenter;
   EngineCore::UI::Theme::StyleButton(button);
+  return button;
+}
+
+Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* parent, Vector2 position,
+                               Vector2 size) {
+  auto* button = MakeButton(name, parent, position, size);
+  EngineCore::UI::Theme::SetIcon(button, EngineCore::UI::Theme::Icon::Back);
   return button;
 }
 

@@ -39,6 +39,9 @@ Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Engin
 // An image with a button, and a child text "Text" showing `caption`, in the theme's button look.
 Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                            Engine::Vector2 size, std::string caption = {});
+// A button in the theme's look going back where the screen came from: the back arrow on it.
+Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                               Engine::Vector2 size);
 
 // A bar showing a share from 0 to 1 (a slider a finger cannot move): a dark rounded track and an
 // accent fill "Fill" that grows from the left.

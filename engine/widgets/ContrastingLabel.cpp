@@ -9,20 +9,47 @@ void ContrastingLabel::Refresh() {
   if (!text) return;
   auto now = text->color();
   // A colour set by other code since the last choice is kept.
-  if (chosen_ && (now.r != ink_.r || now.g != ink_.g || now.b != ink_.b)) {
-    SetEnabled(false);
-    return;
-  }
+  if (chosen_ && !othersInk_ && (now.r != ink_.r || now.g != ink_.g || now.b != ink_.b)) othersInk_ = true;
   Engine::Color fill = Theme::FillBehind(text, behind_);
   // The ink of the same fill is the same: only a new fill is measured again.
-  if (!fillKnown_ || fill.r != fill_.r || fill.g != fill_.g || fill.b != fill_.b || fill.a != fill_.a) {
+  bool newFill =
+      !fillKnown_ || fill.r != fill_.r || fill.g != fill_.g || fill.b != fill_.b || fill.a != fill_.a;
+  if (newFill) {
     fill_ = fill;
     fillKnown_ = true;
-    ink_ = Theme::LabelColorOn(fill);
   }
+  if (othersInk_) {
+    UpdateHalo(text, now, newFill);
+    return;
+  }
+  if (newFill || !chosen_) ink_ = Theme::LabelColorOn(fill_);
   ink_.a = now.a;
   chosen_ = true;
   text->SetColor(ink_);
+  UpdateHalo(text, ink_, newFill);
+}
+
+void ContrastingLabel::UpdateHalo(Engine::Text* text, Engine::Color ink, bool newFill) {
+  // Only a new fill or a new ink changes the answer.
+  if (!newFill && haloKnown_ && ink.r == haloInk_.r && ink.g == haloInk_.g && ink.b == haloInk_.b) return;
+  haloKnown_ = true;
+  haloInk_ = ink;
+  bool needed = Theme::ContrastRatio(ink, fill_) < Theme::kReadableContrast;
+  if (!needed) {
+    if (halo_) halo_->SetEnabled(false);
+    return;
+  }
+  if (!halo_) {
+    // A halo the label already has (set by its scene) is that scene's.
+    if (text->GetComponent<Engine::Outline>()) return;
+    halo_ = text->gameObject()->AddComponent<Engine::Outline>();
+    halo_->effectDistance = {2, -2};
+  }
+  // Black or white: one of them stands out from any ink.
+  const Engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+  halo_->effectColor = Theme::ContrastRatio(ink, black) >= Theme::ContrastRatio(ink, white) ? black : white;
+  halo_->SetEnabled(true);
+  text->SetVerticesDirty();
 }
 
 void ContrastingLabel::LateUpdate() { Refresh(); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
@@ -66,6 +67,8 @@ Engine::Image* Image(std::string name, Transform* parent, Vector2 position, Vect
 Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* text = Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Text>();
   text->raycastTarget = false;
+  // A word on a card, a tile or a button sits in the middle of it.
+  text->alignment = Engine::TextAnchor::MiddleCenter;
   Theme::StyleLabel(text);
   return text;
 }
@@ -74,6 +77,13 @@ Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Ve
   auto* image = Image(std::move(name), parent, position, size);
   auto* button = image->gameObject()->AddComponent<Engine::Button>();
   Theme::StyleButton(button);
+  return button;
+}
+
+Engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                           Theme::Icon icon) {
+  auto* button = Button(std::move(name), parent, position, size);
+  Theme::SetIcon(button, icon);
   return button;
 }
 

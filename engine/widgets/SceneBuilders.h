@@ -9,6 +9,7 @@
 //   auto* ok = SceneBuilders::Button("OkButton", panel, {0, -100}, {200, 80});
 #include <string>
 
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/runtime/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -38,12 +39,16 @@ Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine:
                             Engine::Vector2 size = {100, 100});
 Engine::Image* Image(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                      Engine::Vector2 size = {100, 100});
-// A text that lets taps through to what lies beneath it, in the ink that stands out from it.
+// A text centred in its rectangle that lets taps through to what lies beneath it, in the ink that
+// stands out from it.
 Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                    Engine::Vector2 size = {200, 60});
 // An image that takes taps, in the theme's rounded button look.
 Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                        Engine::Vector2 size = {100, 100});
+// A button showing the theme's `icon` in its middle.
+Engine::Button* IconButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                           Engine::Vector2 size, Theme::Icon icon);
 // A button with a child text "Text" showing `caption` in its middle.
 Engine::Button* LabelledButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
                                Engine::Vector2 size, const std::string& caption);

@@ -44,6 +44,8 @@ inline constexpr int kCornerRadius = 18;
 float Luminance(Engine::Color color);
 // The contrast ratio of two opaque colours: 1 (same) to 21 (black on white).
 float ContrastRatio(Engine::Color a, Engine::Color b);
+// The contrast a label's ink needs with what it is drawn on to be read with ease.
+inline constexpr float kReadableContrast = 4.5f;
 // The ink that contrasts most with `background`.
 Engine::Color LabelColorOn(Engine::Color background);
 
@@ -117,7 +119,7 @@ void StyleButton(Engine::Button* button, Engine::Color fill = kButton);
 // The label in the ink that contrasts with `background`.
 void StyleLabel(Engine::Text* text, Engine::Color background);
 // The label in the ink that contrasts with what it is drawn on (FillBehind it), kept so as it
-// moves (ContrastingLabel) until other code sets its colour.
+// moves (ContrastingLabel) until other code sets its colour, and haloed where that is not enough.
 void StyleLabel(Engine::Text* text);
 // Shrinks the text to fit its box (never above its set size, never below 10).
 void FitText(Engine::Text* text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/PixelPainter.h"
@@ -158,6 +159,45 @@ TEST_F(ThemeSceneTest, AKeptLookAnswersAsAFreshOneAfterEveryChange) {
     Color fresh = Theme::FillBehind(label);
     EXPECT_EQ(Engine::Color32(fresh), Engine::Color32(change.expected)) << change.name;
     EXPECT_EQ(Engine::Color32(Theme::FillBehind(label, kept)), Engine::Color32(fresh)) << change.name;
+  }
+}
+
+// A label whose best ink does not stand out enough from its fill, or whose colour other code set,
+// is ringed in black or white; a label that reads well has no ring.
+TEST_F(ThemeSceneTest, ALabelThatDoesNotStandOutGetsAHaloInTheOppositeInk) {
+  auto* panel = Build::Image("Panel", canvas->transform(), {0, 0}, {300, 150});
+  auto* label = Build::Text("Label", panel->transform(), {0, 0}, {200, 40});
+  auto halo = [&]() -> std::optional<Color> {
+    auto* outline = label->GetComponent<Engine::Outline>();
+    if (!outline || !outline->enabled()) return std::nullopt;
+    return outline->effectColor;
+  };
+  const Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+  struct Case {
+    const char* name;
+    Color fill;
+    std::optional<Color> ink;  // set by the scene's code
+    std::optional<Color> expected;
+  };
+  const std::vector<Case> cases = {
+      {"a light panel", Theme::kLightPanel, {}, {}},
+      {"a mid-tone red", {0.9f, 0.22f, 0.21f, 1}, {}, black},
+      {"a dark panel again", Theme::kBackground, {}, {}},
+      {"red words on the dark panel", Theme::kBackground, Color{1, 0, 0, 1}, black},
+      {"dark blue words on it", Theme::kBackground, Color{0.1f, 0.1f, 0.4f, 1}, white},
+      {"the same words on a light panel", Theme::kLightPanel, Color{0.1f, 0.1f, 0.4f, 1}, {}},
+  };
+  for (const auto& c : cases) {
+    panel->SetColor(c.fill);
+    if (c.ink) label->SetColor(*c.ink);
+    Step();
+    if (c.ink) EXPECT_EQ(Engine::Color32(label->color()), Engine::Color32(*c.ink)) << c.name;
+    auto ring = halo();
+    ASSERT_EQ(ring.has_value(), c.expected.has_value()) << c.name;
+    if (ring) {
+      EXPECT_EQ(Engine::Color32(*ring), Engine::Color32(*c.expected)) << c.name;
+      EXPECT_GE(Theme::ContrastRatio(label->color(), *ring), Theme::kReadableContrast) << c.name;
+    }
   }
 }
 

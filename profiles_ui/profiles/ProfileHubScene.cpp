@@ -93,7 +93,7 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
   auto* bg = Kit::Image("bg_white", content, {0, -30}, {980, 440});
   bg->raycastTarget = false;
   auto* title = Kit::Rect("title", content, {0, 220}, {1000, 60});
-  auto* back = Kit::LabelledButton("Back_btn", title, {-440, 0}, {80, 50}, "<");
+  auto* back = Kit::IconButton("Back_btn", title, {-440, 0}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* frame = Kit::Rect("Frame", content, {0, -30}, {960, 440});
   auto* layout = frame->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   layout->childAlignment = Engine::TextAnchor::UpperCenter;
@@ -186,7 +186,7 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 210}, {600, 60})->SetText("Profiles");
-  auto* back = Kit::LabelledButton("Back_btn", root, {-440, 210}, {80, 50}, "<");
+  auto* back = Kit::IconButton("Back_btn", root, {-440, 210}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* create = Kit::LabelledButton("Create_btn", root, {0, -210}, {300, 56}, "+ Add profile");
   auto* list = MakeList<VAZProfileSlot>(root, 0, 0, 800, 340);
   auto* details = MakeDetails(root);
@@ -213,7 +213,7 @@ KidsInformation* MakeOlderHub(Engine::Transform* parent) {
   auto* root = hubRect->transform();
   hubRect->gameObject()->SetActive(false);
   Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
-  Kit::LabelledButton("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
+  Kit::IconButton("Back_btn_main", root, {-440, 240}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   Kit::LabelledButton("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
   auto* list = MakeList<ProfileSlot>(root, 0, 0, 800, 380);
   CreateKidsPopup::Make(root);
@@ -233,7 +233,7 @@ ProfileSettingsVAZ* MakeSettingsHub(Engine::Transform* parent) {
   auto* panel = Kit::Rect("adaptive_profileList", root, {}, {1000, 560});
   auto* title = Kit::Rect("adaptiveprofile_title", panel, {0, 240}, {1000, 60});
   Kit::Text("Title", title, {}, {600, 60})->SetText("Profiles");
-  Kit::LabelledButton("back_btn", title, {-440, 0}, {80, 50}, "<");
+  Kit::IconButton("back_btn", title, {-440, 0}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   Kit::LabelledButton("Create_btn", panel, {-170, -240}, {300, 56}, "+ Add profile");
   Kit::LabelledButton("adaptiveprofile_next_btn", panel, {170, -240}, {300, 56}, "Next");
   auto* list = MakeList<ProfileSlot>(panel, 0, 0, 800, 380);

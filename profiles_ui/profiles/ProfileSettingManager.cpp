@@ -192,7 +192,7 @@ void ProfileSettingManager::BuildScene(Engine::Scene) {
   auto* homeEmbedded = MakeRect("HomeEmbedded", b, {-80, 0}, {140, 64});
   manager->goToHomeButtonEmbedded = MakeButton("GoToHome", homeEmbedded, {}, {140, 64}, "Home");
   manager->goToHomeButtonOnline = MakeButton("GoToHomeOnline", b, {-80, 0}, {140, 64}, "Home");
-  manager->backButton = MakeButton("BackButton", b, {-80, 0}, {140, 64}, "<");
+  manager->backButton = MakeBackButton("BackButton", b, {-80, 0}, {140, 64});
   manager->dropDownMenuHomeButton = MakeButton("DropDownHome", b, {80, 0}, {140, 64}, "Menu");
   manager->hoplarkButton = MakeButton("HoplarkButton", b, {250, 0}, {180, 64}, "Parents");
   auto* penParent = MakeRect("PenParent", b, {420, 0}, {80, 64});

@@ -78,7 +78,7 @@ SelectKidsPopup* SelectKidsPopup::Make(Engine::Transform* parent) {
   auto* panel = Kit::Image("SelectKidsInfo", parent, {}, {1000, 560});
   panel->gameObject()->SetActive(false);
   auto* root = panel->transform();
-  Kit::LabelledButton("Back_btn_selectkids", root, {-440, 240}, {80, 50}, "<");
+  Kit::IconButton("Back_btn_selectkids", root, {-440, 240}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* frame = Kit::Rect("Frame", root, {}, {900, 440});
   auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
   Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;

@@ -7,6 +7,7 @@
 #include "activities/nature/spotdifference/SpotTheDifference_GameManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
@@ -53,6 +54,7 @@ void Build(const SceneLayout& layout) {
   m->canvasTransform = canvas->GetComponent<Engine::RectTransform>();
 
   Engine::Image* pictures[2];
+  bool drawn = false;
   for (int side = 0; side < 2; ++side) {
     pictures[side] = Kit::Image(side == 0 ? "PictureLeft" : "PictureRight", root,
                                 {side == 0 ? -235.0f : 235.0f, -20}, {440, 320});
@@ -63,7 +65,23 @@ void Build(const SceneLayout& layout) {
       pictures[side]->SetSprite(sprite);
     else
       // No shipped pictures: both sides show the theme's daytime scene in the scene's sky.
-      Theme::SetDayScene(pictures[side], layout.sky);
+      Theme::SetDayScene(pictures[side], layout.sky), drawn = true;
+  }
+  if (drawn) {
+    // ...and the right one has a thing of its own at each difference, for the child to find.
+    static constexpr Theme::Prop kThings[] = {Theme::Prop::Balloon, Theme::Prop::Fruit,    Theme::Prop::House,
+                                              Theme::Prop::Hat,     Theme::Prop::IceCream, Theme::Prop::Box};
+    static const Engine::Color kInks[] = {{0.92f, 0.3f, 0.35f, 1}, {0.98f, 0.62f, 0.15f, 1},
+                                          {0.35f, 0.5f, 0.92f, 1}, {0.6f, 0.35f, 0.85f, 1},
+                                          {0.95f, 0.5f, 0.7f, 1},  {0.3f, 0.7f, 0.45f, 1}};
+    size_t first = static_cast<size_t>(&layout - Layouts().data());
+    for (size_t n = 0; n < layout.differences.size(); ++n) {
+      auto* thing =
+          Kit::Image("Thing" + std::to_string(n), pictures[1]->transform(), layout.differences[n], {64, 64});
+      thing->raycastTarget = false;
+      size_t pick = (first + n) % std::size(kThings);
+      Theme::SetProp(thing, kThings[pick], kInks[pick]);
+    }
   }
   for (size_t n = 0; n < layout.differences.size(); ++n) {
     auto at = layout.differences[n];
