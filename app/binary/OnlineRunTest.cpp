@@ -449,10 +449,12 @@ TEST_F(OnlineRunTest, ASentenceRecordedFromTheMicrophoneIsScoredAndStamped) {
       .Wait("vaz_talk1_sampler_lesson_01_talk_voice_recording_10001")
       .TapUntilLeft("vaz_talk1_sampler_lesson_01_talk_voice_recording_10001", 20, 30)
       .Wait("Canvas/RecordButton")
-      // The first visit shows how: the hand, then the spoken turn; the record button then takes
-      // the tap (the page's clips are of fixed length on the run's clock).
+      // The first visit shows how: the hand, then the spoken turns, and last the keyword's own
+      // sound under its playing mark, while the record button takes no tap. The button takes taps
+      // a second after that short sound (its lock), well within the frames the tap waits.
       .Wait("Canvas/Hand")
-      .Tap("Canvas/RecordButton", 1500)
+      .Wait("Canvas/KeywordButton/Playing")
+      .Tap("Canvas/RecordButton", 180)
       .Wait("Canvas/Result")
       .Wait("Canvas/NextButton")
       .TapUntilLeft("Canvas/NextButton", 20, 20)
@@ -460,10 +462,7 @@ TEST_F(OnlineRunTest, ASentenceRecordedFromTheMicrophoneIsScoredAndStamped) {
       .TapUntilLeft("Canvas/BackButton", 20, 150)
       .Wait("MainCanvas")
       .Quit(300);
-  // The debug build's leak check finds objects of libcrypto's own left at the exit of a run that
-  // recorded and uploaded (with no frame of ours in their stacks); it is off for this run only,
-  // until they are traced.
-  auto run = RunApp(script.Text(), "--microphone " + (folder / "voice.wav"), "ASAN_OPTIONS=detect_leaks=0");
+  auto run = RunApp(script.Text(), "--microphone " + (folder / "voice.wav"));
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   auto scenes = run.Scenes();
   EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Exercise_Talk1_VoiceRecording"), scenes.end())

@@ -203,16 +203,23 @@ struct LoopCore {
   }
 };
 
+void StopLoopAtExit();
+
 // The network thread of a world and its transfers in flight.
 class NetworkLoop {
  public:
   NetworkLoop() : core_(std::make_shared<LoopCore>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    StopLoopAtExit();
     core_->multi = curl_multi_init();
     thread_ = std::thread([this] { Run(); });
   }
 
-  ~NetworkLoop() {
+  ~NetworkLoop() { Stop(); }
+
+  // Ends the thread and fails the transfers still in flight; later requests fail at once.
+  void Stop() {
+    if (!thread_.joinable()) return;
     std::vector<Command> left;
     {
       std::lock_guard lock(core_->mutex);
@@ -361,6 +368,19 @@ class NetworkLoop {
 };
 
 PerWorld<NetworkLoop> theLoop;
+
+// libcrypto's exit handler drops the per-thread state (error queue, random generators) of every
+// thread still running then without freeing it; a thread that ends before it frees its own. So
+// the loop stops at exit before libcrypto cleans up: an exit handler registered after
+// curl_global_init (which registers libcrypto's) runs before libcrypto's.
+void StopLoopAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::atexit([] {
+      if (theLoop.Exists()) theLoop->Stop();
+    });
+  });
+}
 
 // ---- libcurl callbacks (network thread) ----
 
