@@ -68,6 +68,8 @@ INSERT INTO vaz_lesson VALUES
    'cat;sun', 1, 'green;blue', 1, 1, 'btn_green;btn_play_green;btn_keyword_green', 2, 17, 2),
   ('vaz_zentri_sampler_lesson_03', 1, 'Kivo Zentri', 'Lesson 03', '#A5D6A7;#1B5E20;#FFB300', 'Every Activity 3',
    'cat;sun', 1, 'green;blue', 1, 1, 'btn_green;btn_play_green;btn_keyword_green', 2, 18, 3),
+  ('vaz_zentri_sampler_lesson_04', 1, 'Kivo Zentri', 'Lesson 04', '#A5D6A7;#1B5E20;#FFB300', 'Counting Fun',
+   'cat;sun', 1, 'green;blue', 1, 1, 'btn_green;btn_play_green;btn_keyword_green', 2, 18, 4),
   ('vaz_zentri_lesson_01', 1, 'Kivo Zentri', 'Lesson 04', '#A5D6A7;#1B5E20;#FFB300', 'Count to Five',
    'one;two;three;four;five', 1, 'green;blue', 1, 1, 'btn_green;btn_play_green;btn_keyword_green', 2, 12, 1),
   ('vaz_zentri_lesson_02', 1, 'Kivo Zentri', 'Lesson 05', '#CE93D8;#4A148C;#FFB300', 'Big and Small',

@@ -5,6 +5,7 @@
 #include "engine/components/TutorialHands.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 
@@ -46,7 +47,18 @@ Engine::Button* BackButton(Transform* parent) {
 LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   auto* gauge =
       Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
-  if (countText) gauge->countText = Text("GaugeCount", gauge->transform());
+  if (countText) {
+    // The count on a gold plate, a star beside it.
+    auto* plate = Image("Plate", gauge->transform(), {}, {150, 40});
+    plate->raycastTarget = false;
+    EngineCore::UI::Theme::SetProp(plate, EngineCore::UI::Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+    auto* star = Image("Star", gauge->transform(), {-42, 0}, {30, 30});
+    star->raycastTarget = false;
+    star->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+    star->SetColor({0.85f, 0.45f, 0.05f, 1});
+    gauge->countText = Text("GaugeCount", gauge->transform(), {14, 0}, {90, 36});
+    gauge->countText->SetFontSize(24);
+  }
   return gauge;
 }
 

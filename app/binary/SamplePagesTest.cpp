@@ -1,6 +1,7 @@
 // Every activity page of the sample lesson, opened as the binary registers the scenes: each
 // activity takes its sample row (no check of its needs fails) and starts playing, with every
-// clip and picture it asks for found among the built-in resources.
+// clip and picture it asks for found among the built-in resources; and every lesson has an icon
+// on its page for each of its pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +11,13 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "app/binary/SubsystemWiring.h"
 #include "app/scenes/AppScenes.h"
+#include "engine/resources/Resources.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/map/MoreLessonPageManager.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -49,6 +54,26 @@ class SamplePagesTest : public Engine::TestWorld {
   std::vector<std::string> missingResources;
   int sink = 0;
 };
+
+// A lesson's page shows an icon for each of its open pages: no lesson of the sample has more
+// than its page's layout holds.
+TEST_F(SamplePagesTest, EveryLessonsOpenPagesEachHaveAnIconOnItsPage) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  LessonPageTemplates::Register();
+  auto* holder = Engine::GameObject::Create("Pages");
+  for (const auto& [id, lesson] : *Orvane::MasterTableVazLesson::GetDic()) {
+    auto asset = ::Resources::Load<Engine::TemplateAsset>("MainLessonType/TYPE_" + std::to_string(lesson.LayoutType));
+    ASSERT_TRUE(asset) << id;
+    auto* made = asset->Instantiate(holder->transform());
+    auto* page = made ? made->GetComponent<MoreLessonPageInfo>() : nullptr;
+    ASSERT_NE(page, nullptr) << id;
+    std::size_t open = 0;
+    for (const auto& [pageId, row] : *Orvane::MasterTableVazLessonPage::GetDic())
+      if (row.ContentOpen == 1 && row.VazLessonMid.value_or("") == id) ++open;
+    EXPECT_GT(open, 0u) << id;
+    EXPECT_LE(open, page->exerciseIconList.size()) << id;
+  }
+}
 
 TEST_F(SamplePagesTest, EveryActivityPlaysItsSampleRow) {
   ASSERT_TRUE(ActivityTest::LoadSampleMasterData());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <tuple>
@@ -38,6 +39,12 @@ struct GeneratedSprites {
   std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> drawn;
   std::unordered_set<const Engine::Sprite*> pictures;
   std::shared_ptr<Engine::Sprite> plain;
+  // Loaded pictures by what they show in their middle, measured once each.
+  struct Middle {
+    std::weak_ptr<Engine::Sprite> sprite;
+    std::optional<Color> colour;
+  };
+  std::unordered_map<const Engine::Sprite*, Middle> middles;
 };
 Engine::PerWorld<GeneratedSprites> sprites;
 
@@ -210,7 +217,31 @@ Engine::Image* AddBackdrop(Engine::Canvas* canvas) {
 
 namespace {
 
-// The fill an image shows: a generated sprite's colour, else the image's own.
+// What a loaded picture shows in its middle, where a label on it is drawn: the colour there,
+// none where it is mostly see-through (or cannot be read).
+std::optional<Color> MiddleOf(const std::shared_ptr<Engine::Sprite>& sprite) {
+  auto& kept = sprites->middles[sprite.get()];
+  if (kept.sprite.lock() == sprite) return kept.colour;
+  kept = {sprite, std::nullopt};
+  const auto& texture = sprite->texture();
+  if (!texture || !texture->isReadable()) return std::nullopt;
+  // A grid of 5 × 5 texels over the middle fifth of the picture, by their opacity.
+  Engine::Rect r = sprite->rect();
+  float red = 0, green = 0, blue = 0, opacity = 0;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) {
+      int x = static_cast<int>(r.x + r.width * (0.4f + 0.05f * static_cast<float>(i)));
+      int y = static_cast<int>(r.y + r.height * (0.4f + 0.05f * static_cast<float>(j)));
+      Color c = texture->GetPixel(x, y);
+      red += c.r * c.a, green += c.g * c.a, blue += c.b * c.a, opacity += c.a;
+    }
+  if (opacity < 0.5f * 25) return std::nullopt;
+  kept.colour = Color(red / opacity, green / opacity, blue / opacity, 1);
+  return kept.colour;
+}
+
+// The fill an image shows: a generated sprite's colour in the image's tint, a loaded picture's
+// middle in it, else the image's own colour.
 std::optional<Color> FillOf(const Engine::GameObject* object) {
   auto* image = object->GetComponent<Engine::Image>();
   if (!object->activeSelf() || !image || !image->enabled() || image->color().a < 0.5f) return std::nullopt;
@@ -218,10 +249,19 @@ std::optional<Color> FillOf(const Engine::GameObject* object) {
     const auto& keys = sprites->keyOf;
     if (auto found = keys.find(sprite.get()); found != keys.end()) {
       const SpriteKey& key = found->second;
-      return Color(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
+      // A sprite drawn in white takes the image's colour.
+      Color fill(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
+      Color tint = image->color();
+      return Color(fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, fill.a);
     }
     // An icon or a character lies on the fill beneath it.
     if (sprites->pictures.count(sprite.get())) return std::nullopt;
+    if (sprite.get() != sprites->plain.get()) {
+      auto middle = MiddleOf(sprite);
+      if (!middle) return std::nullopt;
+      Color tint = image->color();
+      return Color(middle->r * tint.r, middle->g * tint.g, middle->b * tint.b, tint.a);
+    }
   }
   return image->color();
 }

@@ -9,9 +9,9 @@ INSERT INTO zentri_balloon_pop VALUES
    'balloon_one;balloon_two;balloon_three;balloon_four;balloon_five;balloon_six;balloon_seven;balloon_eight;balloon_nine;balloon_ten',
    'balloon_correct', 'balloon_wrong', 'Well done!;You popped them all!', 'balloon_outro_01;balloon_outro_02');
 INSERT INTO vaz_lesson_page VALUES
-  ('vaz_balloon_p072', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_balloon_pop', 34, 10002, 'global', 2024,
-   'vaz_activities_p119', '', 'vaz_balloon_p072', 1, 'Lumeno', 'thumbs_activities/zentri_balloon_pop', '',
+  ('vaz_balloon_p072', 1, 'vaz_zentri_sampler_lesson_04', 'zentri_balloon_pop', 34, 10002, 'global', 2024,
+   'vaz_balloon_p072', '', 'vaz_balloon_p072', 1, 'Lumeno', 'thumbs_activities/zentri_balloon_pop', '',
    'zentri_balloon_pop', 'common_ui', '', 0, ''),
-  ('vaz_balloon_p075', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_balloon_pop', 34, 10075, 'global', 2024,
-   'vaz_activities_p119', '', 'vaz_balloon_p075', 1, 'Lumeno', 'thumbs_activities/zentri_balloon_pop', '',
+  ('vaz_balloon_p075', 1, 'vaz_zentri_sampler_lesson_04', 'zentri_balloon_pop', 34, 10075, 'global', 2024,
+   'vaz_balloon_p072', '', 'vaz_balloon_p075', 1, 'Lumeno', 'thumbs_activities/zentri_balloon_pop', '',
    'zentri_balloon_pop', 'common_ui', '', 0, '');

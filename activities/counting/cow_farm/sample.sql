@@ -14,6 +14,6 @@ INSERT INTO zentri_counting VALUES
    'counting_guide_tap_cow;counting_guide_drag_cows', 'Let''s visit the cow farm!', 'counting_intro_cows',
    'Well done!;Great job!', 'outro_01;outro_02');
 INSERT INTO vaz_lesson_page VALUES
-  ('vaz_counting_p083', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_counting', 33, 10083, 'global', 2024,
-   'vaz_activities_p119', '', 'vaz_counting_p083', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
+  ('vaz_counting_p083', 1, 'vaz_zentri_sampler_lesson_04', 'zentri_counting', 33, 10083, 'global', 2024,
+   'vaz_balloon_p072', '', 'vaz_counting_p083', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
    'zentri_counting', 'common_ui', '', 0, '');

@@ -9,6 +9,6 @@ INSERT INTO zentri_counting VALUES
    'Tap the star.', 'counting_guide_tap_star;counting_guide_drag_star',
    'Let''s put the stars in the sky!', 'counting_intro_stars', 'Well done!;Great job!', 'outro_01;outro_02');
 INSERT INTO vaz_lesson_page VALUES
-  ('vaz_counting_p081', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_counting', 33, 10081, 'global', 2024,
-   'vaz_activities_p119', '', 'vaz_counting_p081', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
+  ('vaz_counting_p081', 1, 'vaz_zentri_sampler_lesson_04', 'zentri_counting', 33, 10081, 'global', 2024,
+   'vaz_balloon_p072', '', 'vaz_counting_p081', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
    'zentri_counting', 'common_ui', '', 0, '');

@@ -11,6 +11,6 @@ INSERT INTO zentri_counting VALUES
    'Drag a friend to the slide.', 'counting_guide_drag_friend',
    'Let''s count the friends on the slide!', 'counting_intro_friends', 'Well done!;Great job!', 'outro_01;outro_02');
 INSERT INTO vaz_lesson_page VALUES
-  ('vaz_counting_p082', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_counting', 33, 10082, 'global', 2024,
-   'vaz_activities_p119', '', 'vaz_counting_p082', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
+  ('vaz_counting_p082', 1, 'vaz_zentri_sampler_lesson_04', 'zentri_counting', 33, 10082, 'global', 2024,
+   'vaz_balloon_p072', '', 'vaz_counting_p082', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '',
    'zentri_counting', 'common_ui', '', 0, '');

@@ -8,7 +8,6 @@
 #include "activities/speaking/sound_speaking/SoundSpeakStep2.h"
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
-#include "engine/widgets/ContrastingLabel.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -44,21 +43,19 @@ class BridgeEnd : public Engine::MonoBehaviour {
   }
 };
 
+// The kit's label keeps its ink on whatever colour the game gives the block or button beneath.
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                    Engine::Vector2 size, const std::string& text, Engine::Color on) {
+                    Engine::Vector2 size, const std::string& text) {
   auto* label = Kit::Text(name, parent, at, size);
   label->SetText(text);
   label->raycastTarget = false;
-  Theme::StyleLabel(label, on);
-  // Drawn on a known fill: no look-up of what lies behind it each frame.
-  if (auto* keeper = label->GetComponent<EngineCore::UI::ContrastingLabel>()) keeper->SetEnabled(false);
   return label;
 }
 
 Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                                Engine::Vector2 size, const std::string& text, Engine::Color fill) {
   auto* button = Kit::Button(name, parent, at, size);
-  if (!text.empty()) Label("Label", button->transform(), {}, size, text, fill);
+  if (!text.empty()) Label("Label", button->transform(), {}, size, text);
   Theme::StyleButton(button, fill);
   return button;
 }
@@ -68,7 +65,7 @@ SoundSpeakBlockException* TrailingBlock(const std::string& name, Engine::Transfo
   image->raycastTarget = false;
   auto* block = image->gameObject()->AddComponent<SoundSpeakBlockException>();
   block->blockImage = image;
-  block->blockText = Label("Text", image->transform(), {}, {110, 100}, "", Theme::kAccent);
+  block->blockText = Label("Text", image->transform(), {}, {110, 100}, "");
   block->blockText->SetFontSize(64);
   block->blankAnim = Kit::TriggerAnimator(image->gameObject(), name, {{"blank_start", 0.3f, ""}});
   image->gameObject()->SetActive(false);
@@ -92,7 +89,7 @@ void BlankRow(Engine::Transform* root, SoundSpeakStep1* step) {
                              {SoundSpeakText::BlockWidthPerLetter - 6, 112});
     Theme::StylePanel(image, kBlank);
     auto* blank = image->gameObject()->AddComponent<SoundSpeakBlockBlank>();
-    blank->blockText = Label("Letter", image->transform(), {}, {100, 100}, "", kBlank);
+    blank->blockText = Label("Letter", image->transform(), {}, {100, 100}, "");
     blank->blockText->SetFontSize(56);
     blank->blankAnim = Kit::TriggerAnimator(image->gameObject(), "Blank", {{"blank_start", 0.3f, ""}});
     image->gameObject()->SetActive(false);
@@ -121,7 +118,7 @@ void BlockRow(Engine::Transform* root, SoundSpeakStep1* step) {
       face->raycastTarget = false;
       auto* element = face->gameObject()->AddComponent<SoundSpeakBlockElement>();
       element->blockImage = face;
-      element->blockText = Label("Text", face->transform(), {}, {110, 100}, "", Theme::kAccent);
+      element->blockText = Label("Text", face->transform(), {}, {110, 100}, "");
       element->blockText->SetFontSize(60);
       face->gameObject()->SetActive(false);
       block->blocksElement.push_back(element);
@@ -176,7 +173,7 @@ void RecordPanel(Engine::Transform* root, SoundSpeakStep2* step, const std::stri
                                  {sentence ? 480.0f : 360.0f, 90}, "", Theme::kButton);
   auto* kb = keyword->gameObject()->AddComponent<SoundSpeakStep2_KeywordButton>();
   kb->button = keyword;
-  kb->Text = Label("Text", keyword->transform(), {}, {sentence ? 460.0f : 340.0f, 80}, "", Theme::kButton);
+  kb->Text = Label("Text", keyword->transform(), {}, {sentence ? 460.0f : 340.0f, 80}, "");
   kb->playingImage = keyword->GetComponent<Engine::Image>();
   kb->playingSprites = {Theme::RoundedSprite(Theme::kButton), Theme::RoundedSprite(Theme::kAccent)};
   step->keywordButton = kb;
@@ -245,7 +242,7 @@ SoundSpeakStep3* KeywordDisplay(Engine::Transform* root) {
       Theme::StylePanel(slot, Theme::kButton);
       objects.push_back(slot->gameObject());
       anims.push_back(Kit::TriggerAnimator(slot->gameObject(), "KeywordSlot", {{"Appear", 0.5f, ""}}));
-      auto* text = Label("Text", slot->transform(), {}, {220, 110}, "", Theme::kButton);
+      auto* text = Label("Text", slot->transform(), {}, {220, 110}, "");
       text->SetFontSize(56);
       texts.push_back(text);
       slot->gameObject()->SetActive(false);
