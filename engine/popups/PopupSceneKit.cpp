@@ -98,11 +98,16 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, V
   return button;
 }
 
+Engine::Button* MakeIconButton(const std::string& name, Engine::Transform* parent, Vector2 position,
+                               Vector2 size, EngineCore::UI::Theme::Icon icon) {
+  auto* button = MakeButton(name, parent, position, size);
+  EngineCore::UI::Theme::SetIcon(button, icon);
+  return button;
+}
+
 Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* parent, Vector2 position,
                                Vector2 size) {
-  auto* button = MakeButton(name, parent, position, size);
-  EngineCore::UI::Theme::SetIcon(button, EngineCore::UI::Theme::Icon::Back);
-  return button;
+  return MakeIconButton(name, parent, position, size, EngineCore::UI::Theme::Icon::Back);
 }
 
 }  // namespace PopupSceneKit

@@ -4,6 +4,7 @@
 // buttons placed from the parent's centre.
 #include <string>
 
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,6 +40,9 @@ Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Engin
 // An image with a button, and a child text "Text" showing `caption`, in the theme's button look.
 Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                            Engine::Vector2 size, std::string caption = {});
+// A button in the theme's look showing the theme's `icon`.
+Engine::Button* MakeIconButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                               Engine::Vector2 size, EngineCore::UI::Theme::Icon icon);
 // A button in the theme's look going back where the screen came from: the back arrow on it.
 Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                Engine::Vector2 size);

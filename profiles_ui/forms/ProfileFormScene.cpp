@@ -103,7 +103,7 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   auto* viewport = Kit::Rect("Viewport", scroll, {}, {1000, 500});
   auto* content = Kit::Rect("Content", viewport, {}, {1000, 500});
   auto* title = Kit::Rect("title", content, {0, 220}, {1000, 60});
-  auto* back = Labelled("Back_btn", title, {-440, 0}, {80, 50}, "<");
+  auto* back = Kit::IconButton("Back_btn", title, {-440, 0}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* frame = Kit::Rect("Frame", content, {}, {1000, 440});
   auto* slotRect = Kit::Rect(slot, frame, {-250, 100}, {480, 200});
   auto* photo = Kit::Rect("cha_photo", slotRect, {-160, 0}, {140, 140});
@@ -199,7 +199,7 @@ VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent) {
   auto* content = Kit::Rect("Content", viewport, {}, {1000, 540});
   auto* title = Kit::Rect("Title", content, {0, 240}, {1000, 60});
   Labelled("btn_close", title, {440, 0}, {60, 50}, "X");
-  auto* back = Labelled("btn_back", title, {-440, 0}, {80, 50}, "<");
+  auto* back = Kit::IconButton("btn_back", title, {-440, 0}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* frame = Kit::Rect("Frame", content, {}, {1000, 460});
   auto* slotRect = Kit::Rect("CreateProfileFrameSlot", frame, {-250, 110}, {480, 220});
   auto* character = Kit::Rect("btn_character", slotRect, {-160, 0}, {150, 150});
@@ -260,7 +260,7 @@ Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string&
   // A light sky for the form's dark labels.
   EngineCore::UI::Theme::SetDayScene(panel, {0.78f, 0.88f, 1, 1});
   panel->gameObject()->SetActive(false);
-  Labelled(backName, panel->transform(), {-440, 210}, {80, 50}, "<");
+  Kit::IconButton(backName, panel->transform(), {-440, 210}, {80, 50}, EngineCore::UI::Theme::Icon::Back);
   auto* frame = Kit::Rect("Frame", panel->transform(), {}, {900, 440});
   auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
   Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;

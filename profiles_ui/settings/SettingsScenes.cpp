@@ -9,6 +9,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
@@ -68,7 +69,9 @@ Engine::Toggle* CheckBox(const std::string& name, Engine::Transform* parent, Eng
 }
 
 Engine::Button* BackButton(Engine::Transform* parent) {
-  return NavButton("Back_btn", parent, {-440, 210}, {80, 50}, "<", SettingLevel::Go_To_Before_Scene);
+  auto* back = NavButton("Back_btn", parent, {-440, 210}, {80, 50}, "", SettingLevel::Go_To_Before_Scene);
+  EngineCore::UI::Theme::SetIcon(back, EngineCore::UI::Theme::Icon::Back);
+  return back;
 }
 
 }  // namespace
@@ -83,7 +86,9 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   bg->raycastTarget = false;
   auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);
   auto* accountText = account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
-  auto* profiles = NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "", SettingLevel::Settings_KidsInformation);
+  // Named "Profiles" until the child playing now is known.
+  auto* profiles =
+      NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "Profiles", SettingLevel::Settings_KidsInformation);
   auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
   auto* options = NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
   NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService)

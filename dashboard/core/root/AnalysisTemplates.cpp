@@ -24,7 +24,9 @@ namespace VazDashboard {
 
 namespace {
 
+using EngineCore::UI::Theme::Icon;
 using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeIconButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakePanel;
 using PopupSceneKit::MakeRect;
@@ -98,7 +100,8 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
       Label(row->transform(), "Name", {-115, 0}, {300, 60}, 28, names[i]);
       items[i]->countLabel = Label(row->transform(), "Count", {100, 0}, {130, 60}, 36, "0");
       items[i]->infoButton = MakeButton("InfoButton", row->transform(), {190, 0}, {44, 44}, "i");
-      items[i]->detailButton = MakeButton("DetailButton", row->transform(), {265, 0}, {80, 70}, ">");
+      items[i]->detailButton =
+          MakeIconButton("DetailButton", row->transform(), {265, 0}, {80, 70}, Icon::Next);
     }
     Label(t, "TotalTitle", {200, -250}, {400, 60}, 32, "Total keywords");
     view->totalKeywordCountLabel = Label(t, "TotalCount", {480, -250}, {200, 60}, 40, "0");
@@ -207,8 +210,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     scroll->inertia = false;
     scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
     view->phonemeItemScroll = scroll;
-    view->leftButton = MakeButton("LeftButton", t, {-640, -40}, {70, 120}, "<");
-    view->rightButton = MakeButton("RightButton", t, {640, -40}, {70, 120}, ">");
+    view->leftButton = MakeIconButton("LeftButton", t, {-640, -40}, {70, 120}, Icon::Back);
+    view->rightButton = MakeIconButton("RightButton", t, {640, -40}, {70, 120}, Icon::Next);
     add(view);
   }
   {

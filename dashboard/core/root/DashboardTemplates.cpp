@@ -28,7 +28,9 @@ namespace VazDashboard::DashboardTemplates {
 
 namespace {
 
+using EngineCore::UI::Theme::Icon;
 using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeIconButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
@@ -131,7 +133,7 @@ Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
   MakeImage("Background", canvas, {0, 0}, {1920, 1080});
   dashboard->navigationBarContainer = MakeRect("NavigationBarContainer", canvas, {-740, 0}, {420, 1060});
   dashboard->pageContainer = MakeRect("PageContainer", canvas, {220, -30}, {1440, 1000});
-  dashboard->backButton = MakeButton("BackButton", canvas, {-440, 490}, {120, 70}, "<");
+  dashboard->backButton = MakeIconButton("BackButton", canvas, {-440, 490}, {120, 70}, Icon::Back);
   dashboard->modalContainer = MakeRect("ModalContainer", canvas, {0, 0}, {1920, 1080});
   dashboard->activityIndicatorContainer = MakeRect("ActivityIndicatorContainer", canvas, {0, 0}, {1920, 1080});
   dashboard->defaultViewContainer = MakeRect("DefaultViewContainer", canvas, {0, 0}, {0, 0});

@@ -22,7 +22,9 @@ namespace VazDashboard::HomeTemplates {
 
 namespace {
 
+using EngineCore::UI::Theme::Icon;
 using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeIconButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
@@ -77,8 +79,8 @@ DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
   view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
   auto* holder = MakeRect("Report", t, {0, -20}, {680, 300});
   view->snapScroller = MakePager(holder, {680, 300}, 6, 32, view->reportTexts);
-  view->previousButton = MakeButton("PreviousButton", t, {-395, -20}, {60, 100}, "<");
-  view->nextButton = MakeButton("NextButton", t, {395, -20}, {60, 100}, ">");
+  view->previousButton = MakeIconButton("PreviousButton", t, {-395, -20}, {60, 100}, Icon::Back);
+  view->nextButton = MakeIconButton("NextButton", t, {395, -20}, {60, 100}, Icon::Next);
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
   view->closeButton2 = MakeButton("OkButton", t, {120, -280}, {220, 80}, "OK");
   view->closeButton3 = MakeButton("BackButton", t, {-120, -280}, {220, 80}, "<<");
@@ -141,8 +143,8 @@ WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   snap->pagination = pagination;
   view->snapScroller = snap;
   view->pagination = pagination;
-  view->leftTextSlideButton = MakeButton("LeftTextSlideButton", t, {-415, -10}, {60, 100}, "<");
-  view->rightTextSlideButton = MakeButton("RightTextSlideButton", t, {415, -10}, {60, 100}, ">");
+  view->leftTextSlideButton = MakeIconButton("LeftTextSlideButton", t, {-415, -10}, {60, 100}, Icon::Back);
+  view->rightTextSlideButton = MakeIconButton("RightTextSlideButton", t, {415, -10}, {60, 100}, Icon::Next);
   view->hideUntilNextWeekToggle = MakeCheckToggle("HideUntilNextWeek", t, {-380, -230}, {40, 40}, "Hide until next week");
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
   view->closeButton2 = MakeButton("OkButton", t, {120, -290}, {220, 70}, "OK");
@@ -183,8 +185,8 @@ ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* template
     carousel->items.push_back(entry);
   }
   view->snapScroller = carousel;
-  view->previousButton = MakeButton("PreviousButton", t, {-285, 0}, {50, 100}, "<");
-  view->nextButton = MakeButton("NextButton", t, {285, 0}, {50, 100}, ">");
+  view->previousButton = MakeIconButton("PreviousButton", t, {-285, 0}, {50, 100}, Icon::Back);
+  view->nextButton = MakeIconButton("NextButton", t, {285, 0}, {50, 100}, Icon::Next);
   return view;
 }
 
@@ -230,8 +232,8 @@ InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
   view->messagesVerticalLayoutGroup->childControlHeight = false;
   view->messagesVerticalLayoutGroup->childForceExpandHeight = false;
   view->snapScroller = MakePager(column, {440, 180}, 5, 26, view->messageLabels);
-  view->previousButton = MakeButton("PreviousButton", weekly, {-250, 0}, {50, 80}, "<");
-  view->nextButton = MakeButton("NextButton", weekly, {250, 0}, {50, 80}, ">");
+  view->previousButton = MakeIconButton("PreviousButton", weekly, {-250, 0}, {50, 80}, Icon::Back);
+  view->nextButton = MakeIconButton("NextButton", weekly, {250, 0}, {50, 80}, Icon::Next);
   view->dailyReportButton = MakeButton("DailyReportButton", t, {0, -160}, {560, 280});
   auto* daily = view->dailyReportButton->transform();
   auto& section = view->dailyReportSection;
