@@ -26,8 +26,8 @@ Engine::GameObject* BuildTruck(Engine::Transform* parent, bool left) {
   image->raycastTarget = false;
   truck->guide = guide;
   truck->image = image;
-  truck->animator = Kit::TriggerAnimator(root->gameObject(), "Truck",
-                                         {{"move", 0.5f}, {"affordance", 0.5f}, {"idle", 0.5f}, {"wrong", 0.5f}});
+  truck->animator = Kit::TriggerAnimator(
+      root->gameObject(), "Truck", {{"move", 0.5f}, {"affordance", 0.5f}, {"idle", 0.5f}, {"wrong", 0.5f}});
   truck->particles = {Kit::Effect("Success", root), Kit::Effect("Fail", root), Kit::Effect("Dust", root)};
   return root->gameObject();
 }
@@ -96,6 +96,10 @@ void BuildScene(Engine::Scene) {
   }
 
   auto* gauge = Kit::Gauge(root);
+  // Read from across the room: the count plate larger, in the top right corner.
+  auto* gaugeRect = static_cast<Engine::RectTransform*>(gauge->transform());
+  gaugeRect->SetAnchoredPosition({390, 225});
+  gaugeRect->SetLocalScale({1.4f, 1.4f, 1});
   auto* back = Kit::BackButton(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
@@ -108,7 +112,8 @@ void BuildScene(Engine::Scene) {
                           "TruckLeft", [](Engine::Transform* parent) { return BuildTruck(parent, true); }),
                       std::make_shared<Engine::TemplateAsset>(
                           "TruckRight", [](Engine::Transform* parent) { return BuildTruck(parent, false); })};
-  m->carPiecesParentsPerRound = {Engine::Ref<Engine::Transform>(roundOne), Engine::Ref<Engine::Transform>(roundTwo)};
+  m->carPiecesParentsPerRound = {Engine::Ref<Engine::Transform>(roundOne),
+                                 Engine::Ref<Engine::Transform>(roundTwo)};
   m->parkingLotPieceRef = {std::make_shared<Engine::TemplateAsset>("ParkingLot", &BuildParkingLot), lots};
   m->roadSignPieceRef = {std::make_shared<Engine::TemplateAsset>("RoadSign", &BuildRoadSign), signs};
   m->countingUI = gauge;

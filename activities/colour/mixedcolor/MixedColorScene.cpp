@@ -3,9 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "activities/colour/mixedcolor/LiquidPicture.h"
 #include "activities/colour/mixedcolor/ZentriMixedColorGameManager.h"
 #include "activities/common/SceneKit.h"
 #include "engine/components/AnimationCallBack.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
@@ -22,6 +27,16 @@ using Engine::AnimatorConditionMode;
 using Engine::AnimatorControllerParameterType;
 
 namespace {
+
+// `sprite` drawn on `object`, `size` world units across.
+Engine::SpriteRenderer* Picture(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
+                                Engine::Vector2 size) {
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  return renderer;
+}
 
 // The colour names a row may use; each has its keyword picture.
 constexpr const char* kKeywordColors[] = {"red",  "yellow", "blue",  "green", "orange", "purple",
@@ -68,6 +83,7 @@ Engine::GameObject* Mascot(Engine::Transform* parent) {
   relay->methodName = "WonderEnd";
   auto* equipment = kivo->AddComponent<EquipmentManager>();
   equipment->mainAnimator = animator;
+  Picture(kivo, EngineCore::UI::Theme::CharacterSprite("kivo"), {9, 9});
   return kivo;
 }
 
@@ -77,6 +93,11 @@ Engine::GameObject* Bottle(Engine::Transform* parent) {
   auto* liquid = Engine::GameObject::Create("Liquid", object->transform());
   auto* volume = liquid->AddComponent<Engine::LiquidVolume>();
   volume->level = 1;
+  // Drawn empty until the first paint is poured in.
+  volume->liquidColor1 = Engine::Color(0.86f, 0.93f, 0.98f, 1);
+  auto* look = object->AddComponent<LiquidPicture>();
+  look->liquid = volume;
+  look->picture = Picture(object, nullptr, {9, 9});
   auto* animator = object->AddComponent<Engine::Animator>();
   animator->set_runtimeAnimatorController(
       BoolController("mixed_color_bottle", "Idle", {{"shake", 1.0f, ""}, {"mixed", 1.0f, ""}}));
@@ -101,6 +122,10 @@ Engine::GameObject* Can(Engine::Transform* parent) {
   auto* capsule = liquid->AddComponent<Engine::CapsuleCollider>();
   capsule->radius = 1.2f;
   capsule->height = 3;
+  auto* look = object->AddComponent<LiquidPicture>();
+  look->liquid = volume;
+  look->fadeWith = renderer;
+  look->picture = Picture(object, nullptr, {4.5f, 4.5f});
   auto* paint = object->AddComponent<ZentriMixedColorPaint>();
   paint->liquidVolObj = liquid;
   paint->paint = renderer;
@@ -125,6 +150,12 @@ void BuildScene(Engine::Scene) {
   cameraObject->AddComponent<Engine::AudioListener>();
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->orthographic = false;
+  // Close enough that the cans, the bottle and the mascot fill the screen from top to bottom.
+  cameraObject->transform()->SetPosition({0, 3, 21});
+  auto* backdrop = Engine::GameObject::Create("Backdrop");
+  backdrop->transform()->SetPosition({0, 3, 60});
+  Picture(backdrop, EngineCore::UI::Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {80, 45})->sortingOrder =
+      -100;
 
   // The cans and the bottle stand about 50 units before the camera.
   auto* layer3d = Engine::GameObject::Create("Layer3D")->transform();
@@ -139,20 +170,23 @@ void BuildScene(Engine::Scene) {
   auto* keyword = Kit::Rect("KeywordGroup", root, {300, 120}, {200, 120});
   Kit::Text("Keyword", keyword, {0, 70}, {200, 30})->SetText("");
   for (const char* color : kKeywordColors) {
-    auto* picture = Kit::Image(color, keyword, {}, {120, 80});
-    picture->SetColor(Engine::TryParseHtmlColor(color).value_or(Engine::Color::white()));
+    auto* picture = Kit::Image(color, keyword, {}, {100, 100});
+    EngineCore::UI::Theme::SetProp(picture, EngineCore::UI::Theme::Prop::Lamp,
+                                   Engine::TryParseHtmlColor(color).value_or(Engine::Color::white()));
     picture->raycastTarget = false;
-    auto* label = Kit::Text("Label", picture->transform(), {0, -55}, {160, 30});
+    auto* label = Kit::Text("Label", picture->transform(), {0, -75}, {200, 50});
     label->SetText(color);
     picture->gameObject()->SetActive(false);
   }
-  auto* hand = Kit::Image("Hand", root, {}, {70, 70});
+  auto* hand = Kit::Image("Hand", root, {}, {80, 80});
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
   hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(
       BoolController("Hand", "Idle", {{"fadein", 1.0f, ""}}));
-  auto* shake = Kit::Image("ShakeHand", root, {0, -120}, {160, 60});
+  auto* shake = Kit::Image("ShakeHand", root, {0, -120}, {220, 76});
+  EngineCore::UI::Theme::SetProp(shake, EngineCore::UI::Theme::Prop::Plate, {1.0f, 0.8f, 0.3f, 1});
   shake->raycastTarget = false;
-  Kit::Text("ShakeText", shake->transform(), {}, {160, 60})->SetText("Shake!");
+  Kit::Text("ShakeText", shake->transform(), {}, {200, 66})->SetText("Shake!");
   auto* back = Kit::BackButton(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");

@@ -28,7 +28,9 @@ namespace {
 constexpr const char* kColorNames[] = {"red",   "blue",  "yellow", "purple", "green", "orange",
                                        "white", "black", "gray",   "pink",   "brown"};
 
-Engine::Color Named(const char* name) { return Engine::TryParseHtmlColor(name).value_or(Engine::Color::white()); }
+Engine::Color Named(const char* name) {
+  return Engine::TryParseHtmlColor(name).value_or(Engine::Color::white());
+}
 
 Engine::Color Lighter(Engine::Color c, float by) {
   return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, 1};
@@ -37,7 +39,11 @@ Engine::Color Lighter(Engine::Color c, float by) {
 Engine::GameObject* Mascot(Engine::Transform* parent) {
   auto* model = Engine::GameObject::Create("kivo_onecolor", parent);
   Kit::TriggerAnimator(model, "kivo_onecolor",
-                       {{"hi", 1.0f}, {"laugh", 1.0f}, {"action", 1.0f}, {"talk01", 1.5f}, {"talk02", 1.5f},
+                       {{"hi", 1.0f},
+                        {"laugh", 1.0f},
+                        {"action", 1.0f},
+                        {"talk01", 1.5f},
+                        {"talk02", 1.5f},
                         {"finish", 2.0f}});
   return model;
 }
@@ -86,10 +92,11 @@ void BuildScene(Engine::Scene) {
   auto* canvasRect = root->GetComponent<Engine::RectTransform>();
 
   // The colour sign at the top, one child per colour name.
-  auto* sign = Kit::Rect("ColorSign", root, {80, 200}, {240, 50});
+  auto* sign = Kit::Rect("ColorSign", root, {80, 215}, {320, 80});
   for (const char* name : kColorNames) {
-    auto* text = Kit::Text(name, sign, {}, {240, 50});
+    auto* text = Kit::Text(name, sign, {}, {320, 80});
     text->SetText(name);
+    text->SetFontSize(56);
     text->SetColor(Named(name));
     text->gameObject()->SetActive(false);
   }

@@ -1,10 +1,13 @@
 #include "activities/colour/sortingbox/SortingBoxScene.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "activities/colour/sortingbox/SortingBoxGame.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
@@ -22,8 +25,8 @@ Engine::GameObject* BuildBox(Engine::Transform* parent) {
   auto* box = button->gameObject()->AddComponent<ZentriSortBoxItem>();
   box->button = button;
   box->body = button->GetComponent<Engine::Image>();
-  box->pointAnimator =
-      Kit::TriggerAnimator(button->gameObject(), "BoxPoint", {{"play", 0.4f, "OnCallObjectMoveAnimationEvent"}});
+  box->pointAnimator = Kit::TriggerAnimator(button->gameObject(), "BoxPoint",
+                                            {{"play", 0.4f, "OnCallObjectMoveAnimationEvent"}});
   auto* lid = Kit::Image("Lid", button->transform(), {0, 70}, {180, 24});
   lid->raycastTarget = false;
   Theme::SetProp(lid, Theme::Prop::Tile, {0.55f, 0.38f, 0.22f, 1});
@@ -33,6 +36,7 @@ Engine::GameObject* BuildBox(Engine::Transform* parent) {
   object->gameObject()->SetActive(false);
   box->objectImage = object;
   auto* word = Kit::Text("Word", button->transform(), {0, -90}, {200, 50});
+  word->SetFontSize(26);
   box->word = word;
   box->textAnimator = Kit::TriggerAnimator(word->gameObject(), "BoxWord", {{"play", 0.5f}});
   box->fx = Kit::Effect("Fx", button->transform());
@@ -41,8 +45,14 @@ Engine::GameObject* BuildBox(Engine::Transform* parent) {
 }
 
 ZentriSortCharacterCtrl* Character(ZentriSortCharacterCtrl* ctrl, const char* label, bool rusk) {
-  auto* text = Kit::Text("Label", ctrl->transform(), {}, {140, 60});
-  text->SetText(label);
+  // The character's picture fills its rectangle; taps go through it.
+  auto* rect = static_cast<Engine::RectTransform*>(ctrl->transform());
+  auto* picture = Kit::Image("Picture", rect, {}, rect->sizeDelta());
+  std::string name = label;
+  for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  picture->SetSprite(EngineCore::UI::Theme::CharacterSprite(name));
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
   std::vector<Kit::TriggerClip> clips{{"succeed", 0.8f, rusk ? "OnCallRuskAnimationEvent" : ""}};
   if (rusk) {
     clips.push_back({"get", 0.4f});
@@ -68,15 +78,16 @@ void BuildScene(Engine::Scene) {
     m->boxPoints.emplace_back(Kit::Rect("BoxPoint" + std::to_string(i), root, {xs[i], -120}, {10, 10}));
   m->builtInBox = std::make_shared<Engine::TemplateAsset>("Box", &BuildBox);
 
-  auto* rusk = Kit::Rect("Rusk", root, {-400, 40}, {140, 180});
+  auto* rusk = Kit::Rect("Rusk", root, {-400, 20}, {170, 220});
   m->rusk = static_cast<ZentriSortRuskCharacterCtrl*>(
       Character(rusk->gameObject()->AddComponent<ZentriSortRuskCharacterCtrl>(), "Rusk", true));
   Kit::Rect("bn_arm_R_03_up_01", rusk, {50, 60}, {10, 10});
-  m->kivo = Character(Kit::Rect("Kivo", root, {380, 140}, {120, 80})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(),
-                      "Kivo", false);
+  m->kivo = Character(
+      Kit::Rect("Kivo", root, {420, 180}, {120, 120})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(),
+      "Kivo", false);
   m->orbel = Character(
-      Kit::Rect("Orbel", root, {250, 140}, {120, 80})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(), "Orbel",
-      false);
+      Kit::Rect("Orbel", root, {290, 180}, {120, 120})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(),
+      "Orbel", false);
 
   m->objectPoints = {Engine::Ref<Engine::Transform>(Kit::Rect("ObjectStart", root, {-400, -60}, {10, 10})),
                      Engine::Ref<Engine::Transform>(Kit::Rect("ObjectHeld", root, {-340, 110}, {10, 10}))};
@@ -86,15 +97,17 @@ void BuildScene(Engine::Scene) {
   m->objectImange = object;
   m->objectTransformMove = object->gameObject()->AddComponent<ZentriSortTransformMove>();
 
-  auto* clockRect = Kit::Image("TimerCount", root, {-60, 200}, {160, 60});
+  auto* clockRect = Kit::Image("TimerCount", root, {-60, 230}, {160, 64});
   clockRect->raycastTarget = false;
   // The timer's plate.
   Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
-  clock->CountText = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
+  clock->CountText = Kit::Text("CountText", clockRect->transform(), {}, {150, 58});
+  clock->CountText->SetFontSize(40);
   m->countUI = clock;
 
-  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  auto* hand = Kit::Image("TutorialHand", root, {}, {80, 80});
+  hand->SetSprite(Theme::PointingHandSprite());
   hand->raycastTarget = false;
   auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f}, {"fadeout", 0.5f}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "activities/colour/stickers/StickersGameManager.h"
-#include "activities/common/StickerBoard.h"
 #include "activities/common/SceneKit.h"
+#include "activities/common/StickerBoard.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -69,8 +69,13 @@ void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
 
+  // The frame stays behind the row's board picture, which keeps its own shape inside it.
+  auto* frame = Kit::Image("BoardFrame", root, {0, 40}, {800, 320});
+  Theme::SetProp(frame, Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
+  frame->raycastTarget = false;
   auto* board = Kit::Image("Board", root, {0, 40}, {800, 320});
   Theme::SetProp(board, Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
+  board->preserveAspect = true;
   board->raycastTarget = false;
 
   auto* list = Kit::Image("ItemScroll", root, {0, -190}, {824, 110});

@@ -1,5 +1,8 @@
 #include "activities/counting/balloon/BalloonSceneKit.h"
 
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
+
 #include <cmath>
 
 #include "engine/extensions/EngineExtension.h"
@@ -35,7 +38,8 @@ std::shared_ptr<Engine::Sprite> BalloonSprite() {
       auto& p = pixels[y * w + x];
       if (d <= 1) {
         // Lighter towards the upper left.
-        float light = 0.82f + 0.18f * std::max(0.0f, 1 - ((x - 40) * (x - 40) + (y - 135) * (y - 135)) / 1600.0f);
+        float light =
+            0.82f + 0.18f * std::max(0.0f, 1 - ((x - 40) * (x - 40) + (y - 135) * (y - 135)) / 1600.0f);
         auto v = static_cast<uint8_t>(std::min(255.0f, 255 * light));
         p = Engine::Color32(v, v, v, 255);
       } else if (y >= 34 && y < 44 && std::abs(x - cx) <= (44 - y) * 0.8f + 2) {
@@ -47,22 +51,6 @@ std::shared_ptr<Engine::Sprite> BalloonSprite() {
   texture->SetPixels32(pixels);
   texture->Apply(false);
   return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100);
-}
-
-// A white disc with a dark rim: where the child should tap.
-std::shared_ptr<Engine::Sprite> HandSprite() {
-  constexpr int n = 96;
-  auto texture = Engine::Texture2D::Create(n, n, Engine::TextureFormat::RGBA32, false);
-  std::vector<Engine::Color32> pixels(n * n, Engine::Color32(0, 0, 0, 0));
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float r = std::hypot(x - n / 2.0f + 0.5f, y - n / 2.0f + 0.5f);
-      if (r < 40) pixels[y * n + x] = Engine::Color32(255, 255, 255, 230);
-      else if (r < 46) pixels[y * n + x] = Engine::Color32(40, 40, 60, 255);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply(false);
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, n, n), {0.5f, 0.5f}, 100);
 }
 
 }  // namespace
@@ -77,6 +65,14 @@ Engine::Camera* SkyCamera() {
   camera->backgroundColor = Engine::Color(0.62f, 0.84f, 0.97f, 1);
   object->AddComponent<Engine::PhysicsRaycaster>();
   Kit::EnsureEventSystem();
+  // A daytime sky far behind the lanes, wide enough to fill the view there.
+  auto* sky = Engine::GameObject::Create("Backdrop");
+  sky->transform()->SetPosition({0, 0, 14});
+  auto* backdrop = sky->AddComponent<Engine::SpriteRenderer>();
+  backdrop->sprite = EngineCore::UI::Theme::DaySceneSprite({0.62f, 0.84f, 0.97f, 1});
+  backdrop->drawMode = Engine::SpriteDrawMode::Sliced;
+  backdrop->size = {52, 30};
+  backdrop->sortingOrder = -100;
   return camera;
 }
 
@@ -135,14 +131,17 @@ std::vector<Engine::Gradient> Colors(int count) {
   return colors;
 }
 
-std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(std::vector<std::shared_ptr<Engine::TemplateAsset>> models,
-                                                       std::vector<Engine::Gradient> colors, Rise rise) {
+std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(
+    std::vector<std::shared_ptr<Engine::TemplateAsset>> models, std::vector<Engine::Gradient> colors,
+    Rise rise) {
   return std::make_shared<Engine::TemplateAsset>(
       "Balloon", [models, colors, rise](Engine::Transform* parent) {
         auto* balloon = Engine::GameObject::Create("Balloon", parent);
         // The body faces the camera from the lane's turned space.
         auto* body = Engine::GameObject::Create("Body", balloon->transform());
         body->transform()->SetLocalRotation(Engine::Quaternion::Euler(-90, 0, 0));
+        // Big enough for a child's finger: the picture and its collider grow alike.
+        body->transform()->SetLocalScale(Engine::Vector3::one() * 1.6f);
         auto controller = Kit::TriggerController("Balloon", {{"idleChange", 0.5f, ""}, {"failed", 0.5f, ""}});
         controller->AddParameter("idleState", Engine::AnimatorControllerParameterType::Int);
         body->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
@@ -161,11 +160,13 @@ std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(std::vector<std::shared_p
 }
 
 std::shared_ptr<Engine::TemplateAsset> HandTemplate() {
-  auto sprite = HandSprite();
+  auto sprite = EngineCore::UI::Theme::PointingHandSprite();
   return std::make_shared<Engine::TemplateAsset>("TutorialHand", [sprite](Engine::Transform* parent) {
     auto* hand = Engine::GameObject::Create("TutorialHand", parent);
     auto* renderer = hand->AddComponent<Engine::SpriteRenderer>();
     renderer->sprite = sprite;
+    renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+    renderer->size = {1.8f, 1.8f};
     renderer->sortingOrder = 2;
     Kit::TriggerAnimator(hand, "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
     return hand;

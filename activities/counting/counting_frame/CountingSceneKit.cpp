@@ -1,6 +1,11 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 
+#include <functional>
+
+#include "activities/counting/counting_frame/FacingCamera.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
@@ -8,6 +13,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
 
@@ -20,19 +26,67 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
   return ::Resources::Load<Engine::Sprite>("Pictures_zentri_counting/" + name);
 }
 
+ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
+  auto* cursor = Activities::DragSceneKit::HintHand(canvas);
+  if (auto* image = cursor->GetComponent<Engine::Image>()) {
+    image->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+    static_cast<Engine::RectTransform*>(image->transform())->SetSizeDelta({90, 90});
+  }
+  return cursor;
+}
+
+Engine::SpriteRenderer* Backdrop(Engine::Color tint) {
+  auto* object = Engine::GameObject::Create("Backdrop");
+  // Far behind the play (the camera looks along +z) and wide enough to fill the view there.
+  object->transform()->SetPosition({0, 0, 12});
+  auto* renderer = Show(object, EngineCore::UI::Theme::DaySceneSprite(tint), {48, 27});
+  renderer->sortingOrder = -100;
+  return renderer;
+}
+
+Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
+                             Engine::Vector2 size) {
+  auto* renderer = object->GetComponent<Engine::SpriteRenderer>();
+  if (!renderer) renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  return renderer;
+}
+
+namespace {
+
+// A model whose picture is made when the model is.
+std::shared_ptr<Engine::TemplateAsset> ModelOf(std::string name,
+                                               std::function<std::shared_ptr<Engine::Sprite>()> picture,
+                                               std::vector<std::string> bones, Engine::Vector2 size) {
+  return std::make_shared<Engine::TemplateAsset>(name,
+                                                 [name, picture, bones, size](Engine::Transform* parent) {
+                                                   auto* model = Engine::GameObject::Create(name);
+                                                   model->transform()->SetParent(parent, false);
+                                                   model->AddComponent<Engine::Animator>();
+                                                   Show(model, picture(), size);
+                                                   model->AddComponent<FacingCamera>();
+                                                   for (const auto& bone : bones) {
+                                                     auto* child = Engine::GameObject::Create(bone);
+                                                     child->transform()->SetParent(model->transform(), false);
+                                                   }
+                                                   return model;
+                                                 });
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,
-                                             std::vector<std::string> bones) {
-  return std::make_shared<Engine::TemplateAsset>(name, [name, picture, bones](Engine::Transform* parent) {
-    auto* model = Engine::GameObject::Create(name);
-    model->transform()->SetParent(parent, false);
-    model->AddComponent<Engine::Animator>();
-    model->AddComponent<Engine::SpriteRenderer>()->sprite = Picture(picture);
-    for (const auto& bone : bones) {
-      auto* child = Engine::GameObject::Create(bone);
-      child->transform()->SetParent(model->transform(), false);
-    }
-    return model;
-  });
+                                             std::vector<std::string> bones, Engine::Vector2 size) {
+  return ModelOf(
+      std::move(name), [picture] { return Picture(picture); }, std::move(bones), size);
+}
+
+std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::shared_ptr<Engine::Sprite> picture,
+                                             std::vector<std::string> bones, Engine::Vector2 size) {
+  return ModelOf(
+      std::move(name), [picture] { return picture; }, std::move(bones), size);
 }
 
 LessonCharacterLoader* Character(const std::string& name, Engine::Vector3 position, Engine::Vector3 size,

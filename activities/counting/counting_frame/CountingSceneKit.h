@@ -12,6 +12,7 @@
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
@@ -20,12 +21,21 @@ namespace ZentriExerciseNumbers::CountingSceneKit {
 void UseContentRows();
 // "Pictures_zentri_counting/<name>".
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
-using Activities::DragSceneKit::HintHand;
 using Activities::DragSceneKit::MainCamera;
-// A model template: "<name>" with the picture, an animator (given its controller by the loader) and
-// one child per bone name.
+// The kit's hint hand, showing the pointing hand.
+ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
+// A daytime scene in `tint` ("Backdrop") behind everything the camera sees.
+Engine::SpriteRenderer* Backdrop(Engine::Color tint);
+// `sprite` drawn on `object`, `size` world units wide and high around its pivot.
+Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
+                             Engine::Vector2 size);
+// A model template: "<name>" with the picture `size` world units across, an animator (given its
+// controller by the loader) and one child per bone name.
 std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,
-                                             std::vector<std::string> bones);
+                                             std::vector<std::string> bones, Engine::Vector2 size = {2, 2});
+// The same with a picture of its own (a character of the theme).
+std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::shared_ptr<Engine::Sprite> picture,
+                                             std::vector<std::string> bones, Engine::Vector2 size);
 // An object at `position` with a box collider of `size` and a character loader of `model`.
 LessonCharacterLoader* Character(const std::string& name, Engine::Vector3 position, Engine::Vector3 size,
                                  std::shared_ptr<Engine::TemplateAsset> model,

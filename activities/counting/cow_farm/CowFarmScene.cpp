@@ -7,6 +7,8 @@
 #include "activities/counting/cow_farm/CowFarmManager.h"
 #include "activities/counting/cow_farm/CowFarmPlayManager.h"
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -28,8 +30,8 @@ Engine::Transform* Point(const std::string& name, Engine::Transform* parent, Eng
 
 Engine::Transform* Cow(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
                        const std::shared_ptr<Engine::AnimatorController>& controller) {
-  auto* loader =
-      Counting::Character(name, at, {1.6f, 1.2f, 1}, Counting::Model("cow", "cow", {}), controller);
+  auto* loader = Counting::Character(name, at, {2.2f, 1.8f, 1},
+                                     Counting::Model("cow", "cow", {}, {2.6f, 2.6f}), controller);
   loader->transform()->SetParent(parent, true);
   loader->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
   loader->gameObject()->AddComponent<ZentriExerciseNumbers::DragHandler>();
@@ -38,6 +40,7 @@ Engine::Transform* Cow(const std::string& name, Engine::Transform* parent, Engin
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -52,7 +55,8 @@ void Build(Engine::Scene) {
   wordObject->SetActive(false);
   auto* word = wordObject->AddComponent<CowFarmWordStudy>();
   word->cow = Cow("WordCow", wordObject->transform(), {0, -0.5f, 0}, cowController);
-  auto* hand = Kit::Image("HandClick", canvas->transform(), {}, {70, 70});
+  auto* hand = Kit::Image("HandClick", canvas->transform(), {}, {90, 90});
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
   word->handClickAnim =
       Kit::TriggerAnimator(hand->gameObject(), "HandClick", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
@@ -67,6 +71,10 @@ void Build(Engine::Scene) {
   auto* play = playObject->AddComponent<CowFarmPlayManager>();
   auto* shed = Engine::GameObject::Create("Cowshed");
   shed->transform()->SetPosition({-5, 1, 1});
+  Counting::Show(
+      shed, EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::House, {0.8f, 0.25f, 0.2f, 1}),
+      {4.5f, 4.5f})
+      ->sortingOrder = -1;
   auto* shedArea = Point("CowshedCollider", shed->transform(), {-5, 1, 1});
   shedArea->gameObject()->AddComponent<Engine::BoxCollider>()->size = {4, 3, 1};
   play->cowshedParent = shed->transform();

@@ -6,6 +6,7 @@
 #include "activities/counting/counting_frame/Path.h"
 #include "activities/counting/dino_bus/Bus.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -19,6 +20,7 @@ namespace {
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.72f, 0.9f, 0.6f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -33,9 +35,9 @@ void Build(Engine::Scene) {
 
   auto busController = Kit::TriggerController(
       "Bus", {{"OpenDoor", 0.5f, "OnOpenedDoor"}, {"CloseDoor", 0.5f, "OnClosedDoor"}, {"Drive", 1.0f, ""}});
-  auto* busLoader =
-      Counting::Character("Bus", {18, 0, 0}, {4, 2, 1},
-                          Counting::Model("bus_model", "bus", {"wheel_front", "wheel_back"}), busController);
+  auto* busLoader = Counting::Character(
+      "Bus", {18, 0, 0}, {4, 2, 1},
+      Counting::Model("bus_model", "bus", {"wheel_front", "wheel_back"}, {5, 5}), busController);
   auto* inside = Engine::GameObject::Create("InsidePos");
   inside->transform()->SetParent(busLoader->transform(), false);
   inside->transform()->SetLocalPosition({-1.5f, -0.5f, -1});
@@ -57,15 +59,20 @@ void Build(Engine::Scene) {
 
   auto dinoController = Kit::TriggerController("Dinosaur", {{"Jump", 0.5f, ""}});
   for (int i = 0; i < 6; ++i) {
-    auto* dino =
-        Counting::Character("Dino" + std::to_string(i), {-8.0f + 2.0f * i, -2.5f, 0}, {1.2f, 1.2f, 1},
-                            Counting::Model("dinosaur", "dinosaur", {"Bip001"}), dinoController);
+    auto* dino = Counting::Character(
+        "Dino" + std::to_string(i), {-8.0f + 2.0f * i, -2.5f, 0}, {1.6f, 1.6f, 1},
+        Counting::Model("dinosaur", "dinosaur", {"Bip001"}, {1.8f, 1.8f}), dinoController);
     dino->transform()->SetLocalScale(Engine::Vector3::one() * (i % 2 == 0 ? 1.0f : 0.9f));
     Counting::Touchable(dino->gameObject(), true);
     m->objs.emplace_back(dino->gameObject());
   }
-  Counting::Target("Fence", {-3, -2.5f, 1}, {14, 2, 1}, "fence");
-  Counting::Target("Tree", {-8, 3, 1}, {2, 2, 1});
+  // The hedge the dinosaurs wait along and the tree, drawn behind them.
+  auto* fence = Counting::Target("Fence", {-3, -2.5f, 1}, {14, 2, 1}, "fence");
+  Counting::Show(fence->gameObject(), EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Hedge),
+                 {14, 1.2f})
+      ->sortingOrder = -1;
+  auto* tree = Counting::Target("Tree", {-8, 3, 1}, {2, 2, 1});
+  Counting::Show(tree->gameObject(), Counting::Picture("tree"), {3.5f, 3.5f})->sortingOrder = -1;
 
   m->backButton = Kit::BackButton(canvas->transform());
   Counting::HintHand(canvas->transform());

@@ -6,6 +6,8 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "activities/counting/dog_house/DogHouse_GameManager.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Material.h"
 #include "platform/physics/LayerMask.h"
@@ -27,7 +29,8 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
-  auto* hand = Kit::Image(name, canvas, {}, {70, 70});
+  auto* hand = Kit::Image(name, canvas, {}, {90, 90});
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
   Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
@@ -52,6 +55,7 @@ std::shared_ptr<Engine::AnimatorController> DogController() {
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.75f, 0.88f, 0.62f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -66,9 +70,13 @@ void Build(Engine::Scene) {
   int touch = Engine::LayerMask::NameToLayer("Touch");
   auto* house = Counting::Target("DogHouse", {-4, 0, 1}, {3, 3, 1}, "Finish");
   house->gameObject()->SetLayer(touch);
+  Counting::Show(
+      house->gameObject(),
+      EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::House, {0.85f, 0.35f, 0.25f, 1}), {4, 4})
+      ->sortingOrder = -1;
 
-  auto* loader = Counting::Character("Dog", {3, -1.5f, 0}, {1.4f, 1.2f, 1}, Counting::Model("dog", "dog", {}),
-                                     DogController());
+  auto* loader = Counting::Character("Dog", {3, -1.5f, 0}, {2, 2, 1},
+                                     Counting::Model("dog", "dog", {}, {2.2f, 2.2f}), DogController());
   auto* dog = loader->gameObject();
   dog->SetLayer(touch);
   auto* shadow = Engine::GameObject::Create("ShadowPlane");

@@ -7,6 +7,7 @@
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/Material.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/LayerMask.h"
@@ -36,8 +37,8 @@ std::shared_ptr<Engine::TemplateAsset> MittenTemplate() {
     auto* mitten = Child("Mitten", parent, {});
     mitten->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
     mitten->AddComponent<Engine::MeshRenderer>();
-    mitten->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("mitten");
-    mitten->AddComponent<Engine::BoxCollider>()->size = {0.9f, 0.9f, 0.5f};
+    Counting::Show(mitten, Counting::Picture("mitten"), {1.5f, 1.5f});
+    mitten->AddComponent<Engine::BoxCollider>()->size = {1.3f, 1.3f, 0.5f};
     mitten->AddComponent<ZentriExerciseNumbers::DragHandler>();
     return mitten;
   });
@@ -54,6 +55,7 @@ std::shared_ptr<Engine::TemplateAsset> DummySkin() {
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.85f, 0.8f, 0.95f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -69,7 +71,7 @@ void Build(Engine::Scene) {
   m->mittenTemplate = MittenTemplate();
   auto* intro = Engine::GameObject::Create("IntroMitten");
   intro->AddComponent<Engine::MeshRenderer>();
-  intro->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("mitten");
+  Counting::Show(intro, Counting::Picture("mitten"), {2.5f, 2.5f});
   intro->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.5f, 0.5f};
   m->introMitten = intro;
 
@@ -84,8 +86,9 @@ void Build(Engine::Scene) {
   auto skin = DummySkin();
   for (int i = 0; i < kKittens; ++i) {
     auto* kitten = Counting::Character(
-        "Kitten" + std::to_string(i), {-6.0f + 3.0f * i, 1.5f, 0}, {1.6f, 1.6f, 1},
-        Counting::Model("kitten", "cat", {"Bip001 Head", "Bone_mouth_under"}), kittenController);
+        "Kitten" + std::to_string(i), {-6.0f + 3.0f * i, 1.5f, 0}, {2.2f, 2.2f, 1},
+        Counting::Model("kitten", "cat", {"Bip001 Head", "Bone_mouth_under"}, {2.5f, 2.5f}),
+        kittenController);
     kitten->transform()->SetParent(kittens->transform(), true);
     kitten->gameObject()->SetActive(false);
     kitten->gameObject()->AddComponent<Engine::AudioSource>();
@@ -100,7 +103,8 @@ void Build(Engine::Scene) {
     slot->AddComponent<NumberKsMsMitten>();
   }
 
-  auto* clickUI = Kit::Image("ClickUI", canvas->transform(), {0, -80}, {80, 80});
+  auto* clickUI = Kit::Image("ClickUI", canvas->transform(), {0, -80}, {90, 90});
+  clickUI->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   clickUI->raycastTarget = false;
   Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   clickUI->gameObject()->SetActive(false);

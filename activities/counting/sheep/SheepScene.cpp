@@ -5,6 +5,8 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/sheep/Sheep_Controller.h"
 #include "activities/counting/sheep/Sheep_GameManager.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/anim/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -26,7 +28,8 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas, bool animated) {
-  auto* hand = Kit::Image(name, canvas, {}, {70, 70});
+  auto* hand = Kit::Image(name, canvas, {}, {90, 90});
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
   if (animated) Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
@@ -35,6 +38,7 @@ Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas, bool an
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.7f, 0.88f, 0.6f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -43,8 +47,13 @@ void Build(Engine::Scene) {
   m->startPoint = Point("StartPoint", {-2, -1.5f, 0});
   for (int i = 0; i < kSheep - 1; ++i)
     m->waitPoint.emplace_back(Point("WaitPoint" + std::to_string(i), {0.5f + 2.0f * i, -1.5f, 0.5f}));
-  Counting::Target("Fence", {-6, 1, 1}, {5, 2, 1}, "fence");
-  Counting::Target("Tree", {6, 3, 1}, {2, 2, 1});
+  // The hedge the sheep jump onto and the tree, drawn behind the sheep.
+  auto* fence = Counting::Target("Fence", {-6, 1, 1}, {5, 2, 1}, "fence");
+  Counting::Show(fence->gameObject(), EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Hedge),
+                 {6, 1.2f})
+      ->sortingOrder = -1;
+  auto* tree = Counting::Target("Tree", {6, 3, 1}, {2, 2, 1});
+  Counting::Show(tree->gameObject(), Counting::Picture("tree"), {3.5f, 3.5f})->sortingOrder = -1;
   for (int i = 0; i < kSheep; ++i) {
     m->pointList.emplace_back(Point("FencePlace" + std::to_string(i), {-7.5f + 1.0f * i, 1.5f, 0}));
     m->shadowTransform.emplace_back(Point("ShadowPlace" + std::to_string(i), {-7.5f + 1.0f * i, 0.8f, 0.2f}));
@@ -55,8 +64,9 @@ void Build(Engine::Scene) {
   for (const char* flag : {"walk", "move", "Idle02"})
     controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
   for (int i = 0; i < kSheep; ++i) {
-    auto* loader = Counting::Character("Sheep" + std::to_string(i), {0.5f + 2.0f * i, -1.5f, 0},
-                                       {1.4f, 1.2f, 1}, Counting::Model("sheep", "sheep", {}), controller);
+    auto* loader =
+        Counting::Character("Sheep" + std::to_string(i), {0.5f + 2.0f * i, -1.5f, 0}, {1.8f, 1.6f, 1},
+                            Counting::Model("sheep", "sheep", {}, {2, 2}), controller);
     Counting::Touchable(loader->gameObject(), true);
     auto* sheep = loader->gameObject()->AddComponent<Sheep_Controller>();
     auto* shadow = Engine::GameObject::Create("SheepShadow" + std::to_string(i));

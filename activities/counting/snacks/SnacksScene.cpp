@@ -7,6 +7,7 @@
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/snacks/SnacksGameManager.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,7 @@ Engine::GameObject* Point(const std::string& name, Engine::Vector3 at) {
 
 void Build(Engine::Scene) {
   Counting::MainCamera();
+  Counting::Backdrop({0.98f, 0.85f, 0.62f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -35,17 +37,19 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<SnacksGameManager>();
 
   auto* basket = Point("Basket", {7, -2, 1});
-  basket->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("basket");
+  Counting::Show(basket, Counting::Picture("basket"), {4, 4});
   m->basketAnimator = Kit::TriggerAnimator(basket, "Basket", {{"start", 0.5f, ""}, {"finish", 1.0f, ""}});
   m->startTr = Point("StartPos", {3, -1, 0})->transform();
   auto friendController = Kit::TriggerController("Fennix", {{"go_next", 0.5f, ""}, {"finish", 1.0f, ""}});
-  auto* fennix = Counting::Character("Fennix", {-4, 0.5f, 1}, {3, 3, 1}, Counting::Model("fennix", "cat", {}),
-                                     friendController);
+  auto* fennix = Counting::Character(
+      "Fennix", {-4, 0.5f, 1}, {3, 3, 1},
+      Counting::Model("fennix", EngineCore::UI::Theme::CharacterSprite("fennix"), {}, {3.2f, 3.2f}),
+      friendController);
   fennix->gameObject()->SetTag("Player");
   m->fennixLoaders.emplace_back(fennix);
   m->endTr = fennix->transform();
   auto* plate = Point("Plate", {-4, -3, 1});
-  plate->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("plate");
+  Counting::Show(plate, Counting::Picture("plate"), {4, 4});
   // A collider that is no goal: a snack let go there stays where it lies.
   plate->AddComponent<Engine::BoxCollider>()->size = {4, 1, 0.5f};
   for (int i = 0; i < SnacksGameManager::totalCount; ++i)
@@ -58,7 +62,7 @@ void Build(Engine::Scene) {
     auto* snack = Point("Snack" + std::to_string(i), {5.5f + 0.5f * (i % 4), -1.5f - 0.6f * (i / 4), 0.5f});
     snack->SetLayer(touch);
     snack->transform()->SetLocalScale(Engine::Vector3::one() * 0.8f);
-    snack->AddComponent<Engine::SpriteRenderer>()->sprite = cookie;
+    Counting::Show(snack, cookie, {1.3f, 1.3f});
     snack->AddComponent<Engine::BoxCollider>()->size = {1, 1, 0.5f};
     snack->AddComponent<ZentriExerciseNumbers::CharacterReferenceFinder>();
     snack->AddComponent<ZentriExerciseNumbers::DragHandler>();
