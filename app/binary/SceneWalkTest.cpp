@@ -184,6 +184,9 @@ class SceneWalkTest : public AppTest {
       if (e.message.find("not found UiText key") != std::string::npos &&
           e.message.find_last_not_of(' ') > e.message.find(':'))
         missingKeys.push_back(e.message);
+      if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Exception ||
+          e.type == Engine::LogType::Assert)
+        loggedErrors.push_back(e.message);
     });
   }
   void TearDown() override {
@@ -383,6 +386,7 @@ class SceneWalkTest : public AppTest {
   }
 
   std::vector<std::string> missingKeys;
+  std::vector<std::string> loggedErrors;
   std::vector<std::string> failures;
   std::vector<std::string> problems;
   int sink = 0;
@@ -399,10 +403,14 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
     CheckPicturesAndWords(scene);
     for (const auto& key : missingKeys) failures.push_back(scene + ": " + key);
     missingKeys.clear();
+    for (const auto& error : loggedErrors) problems.push_back(scene + ": logged \"" + error + "\"");
+    loggedErrors.clear();
   };
   // An activity as a child meets it: opened from its lesson page, on that page's row.
   std::set<std::string> walked;
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
+    // A closed page is part of no lesson: nothing opens it.
+    if (page.ContentOpen != 1) continue;
     Engine::SceneManager::LoadScene("ModeSelectScene");
     Step();
     OfflineGoToExercise launcher;

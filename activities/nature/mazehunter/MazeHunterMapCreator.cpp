@@ -5,8 +5,10 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/mazehunter/MazeHunterGameManager.h"
 #include "activities/nature/mazehunter/MazeHunterPlayers.h"
+#include "activities/nature/mazehunter/ScowlbyPicture.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider.h"
@@ -33,16 +35,26 @@ void AddBody(Engine::GameObject* object, float side) {
   object->AddComponent<Engine::Rigidbody2D>()->SetIsKinematic(true);
 }
 
-MoverViews Views(Engine::Transform* parent, float side, const std::string& name) {
+// A mover's three views of `picture`: the front one upright, the side ones leaning into the way
+// they go (anim_l is shown on a move to the right, anim_r on a move to the left).
+MoverViews Views(Engine::Transform* parent, float side, const std::shared_ptr<Engine::Sprite>& picture) {
   MoverViews views;
-  auto make = [&](const char* view, const std::string& label) {
-    auto* text = Kit::Text(view, parent, {}, {side, side});
-    text->SetText(label);
-    return text->gameObject();
+  auto make = [&](const char* view, float lean) {
+    // A little larger than the mover's cell body, so that the picture reads on the path.
+    auto* image = Kit::Image(view, parent, {}, {side * 1.3f, side * 1.3f});
+    image->SetSprite(picture);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    auto* transform = image->transform();
+    if (lean != 0) {
+      transform->SetLocalEulerAngles({0, 0, -lean * 10});
+      transform->SetLocalScale({lean, 1, 1});
+    }
+    return image->gameObject();
   };
-  views.anim_iud = make("anim_iud", name);
-  views.anim_l = make("anim_l", "<" + name);
-  views.anim_r = make("anim_r", name + ">");
+  views.anim_iud = make("anim_iud", 0);
+  views.anim_l = make("anim_l", 1);
+  views.anim_r = make("anim_r", -1);
   views.Show(Direction::NONE);
   return views;
 }
@@ -221,12 +233,13 @@ void MazeHunterMapCreator::SpawnEnemy() {
   auto* manager = MazeHunterGameManager::Instance();
   if (!manager || !tempMazeInfo) return;
   const auto& coords = tempMazeInfo->GrumbleCoord;
+  auto picture = ScowlbyPicture();
   for (size_t i = 0; i + 1 < coords.size(); i += 2) {
     auto* rect =
         Kit::Rect("Enemy" + std::to_string(i / 2), movingPanel.Get(), {}, {basePlayerSize, basePlayerSize});
     AddBody(rect->gameObject(), basePlayerSize * 0.8f);
     auto* enemy = rect->gameObject()->AddComponent<MazeHunterEnemy>();
-    enemy->views = Views(rect, basePlayerSize, "Scowlby");
+    enemy->views = Views(rect, basePlayerSize, picture);
     enemy->SetSize(basePlayerSize);
     enemy->SetPositionByIndex(
         GetIndexByCoordinate(static_cast<float>(coords[i]), static_cast<float>(coords[i + 1])));
@@ -240,7 +253,7 @@ void MazeHunterMapCreator::SpawnPlayer() {
   auto* rect = Kit::Rect("Player", movingPanel.Get(), {}, {basePlayerSize, basePlayerSize});
   AddBody(rect->gameObject(), basePlayerSize * 0.8f);
   auto* p = rect->gameObject()->AddComponent<MazeHunterPlayer>();
-  p->views = Views(rect, basePlayerSize, "Fennix");
+  p->views = Views(rect, basePlayerSize, Theme::CharacterSprite("fennix"));
   p->collisionEffect = Kit::Effect("CollisionEffect", rect);
   p->SetSize(basePlayerSize);
   p->SetPositionByIndex(GetIndexByCoordinate(static_cast<float>(tempMazeInfo->FennixCoord[0]),

@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturemaze/NatureMaze2GameManager.h"
 #include "activities/nature/naturemaze/NatureMazePathBitmap.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
@@ -17,8 +19,10 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 Engine::GameObject* BuildTamsin(Engine::Transform* parent) {
-  auto* model = Kit::Text("tamsin_model", parent, {0, 30}, {90, 90});
-  model->SetText("Tamsin");
+  auto* model = Kit::Image("tamsin_model", parent, {0, 30}, {90, 120});
+  model->SetSprite(EngineCore::UI::Theme::CharacterSprite("tamsin"));
+  model->preserveAspect = true;
+  model->raycastTarget = false;
   auto controller =
       Kit::TriggerController("Tamsin", {{"endani0", 1.0f}, {"endani1", 1.0f}, {"endani2", 1.0f}});
   controller->AddParameter("wrong", Engine::AnimatorControllerParameterType::Bool);
@@ -59,6 +63,8 @@ void BuildScene(Engine::Scene) {
   bubbles->charTransform = tamsinRect;
   bubbles->bubble = Kit::Image("SpeechBubble", bubbleRoot, {0, 120}, {270, 140});
   bubbles->bubble->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(bubbles->bubble, EngineCore::UI::Theme::Prop::Card,
+                                 {0.55f, 0.75f, 0.95f, 1});
   bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {400, 100});
   bubbles->bubble->gameObject()->SetActive(false);
 

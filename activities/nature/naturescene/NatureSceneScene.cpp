@@ -3,6 +3,9 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturescene/SceneGameManager.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -30,29 +33,38 @@ void BuildScene(Engine::Scene) {
   m->backView = view;
   m->background = background;
 
-  auto* kivo = Kit::Image("Kivo", root, {}, {110, 140});
+  auto* kivo = Kit::Image("Kivo", root, {}, {165, 220});
   kivo->raycastTarget = false;
-  kivo->SetColor({1, 0.8f, 0.4f, 1});
-  Kit::Text("Name", kivo->transform(), {}, {110, 40})->SetText("Kivo");
+  kivo->SetSprite(Theme::CharacterSprite("kivo"));
+  kivo->preserveAspect = true;
   Kit::TriggerAnimator(kivo->gameObject(), "Kivo",
-                       {{"idle", 0.5f}, {"walk", 0.5f}, {"drive", 0.5f}, {"lookstart", 0.4f}, {"lookend", 0.4f},
+                       {{"idle", 0.5f},
+                        {"walk", 0.5f},
+                        {"drive", 0.5f},
+                        {"lookstart", 0.4f},
+                        {"lookend", 0.4f},
                         {"take", 0.6f}});
   m->character = kivo->rectTransform();
-  float y = -0.5f * h + 110;
+  float y = -0.5f * h + 140;
   m->movePoints = {{-0.5f * w - 60, y}, {-0.25f * w, y}, {0.5f * w + 80, y}};
 
-  auto* bubble = Kit::Image("Bubble", root, {-0.25f * w + 120, y + 130}, {300, 90});
+  auto* bubble = Kit::Image("Bubble", root, {-0.25f * w + 150, y + 180}, {420, 120});
   bubble->raycastTarget = false;
+  Theme::SetProp(bubble, Theme::Prop::Card, {0.45f, 0.7f, 0.95f, 1});
   m->bubble = bubble->rectTransform();
-  m->bubbleText = Kit::Text("Text", bubble->transform(), {}, {280, 80});
+  m->bubbleText = Kit::Text("Text", bubble->transform(), {}, {380, 100});
+  m->bubbleText->SetFontSize(34);
 
   auto* photo = Kit::Image("Photo", root, {}, {200, 200});
   photo->raycastTarget = false;
-  photo->SetColor({1, 1, 1, 0.6f});
+  // The camera's flash over the thing photographed.
+  Theme::SetProp(photo, Theme::Prop::Glow, Engine::Color::white());
+  photo->SetColor({1, 1, 1, 0.8f});
   m->photo = photo->rectTransform();
 
   auto* frame = Kit::Image("Frame", root, {}, {300, 340});
   frame->raycastTarget = false;
+  Theme::SetProp(frame, Theme::Prop::Frame, {0.75f, 0.5f, 0.3f, 1});
   m->frame = frame->rectTransform();
   m->framePicture = Kit::Image("picture", frame->transform(), {0, 30}, {240, 240});
   m->framePicture->raycastTarget = false;
@@ -61,7 +73,8 @@ void BuildScene(Engine::Scene) {
   m->collector = Kit::Rect("Collector", root, {0, 0.5f * h - 45}, {300, 70});
   auto* hand = Kit::Image("TutoHand", root, {}, {70, 70});
   hand->raycastTarget = false;
-  hand->SetColor({1, 0.85f, 0.7f, 1});
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   m->tutoHand = hand->rectTransform();
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);

@@ -4,12 +4,20 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturesort/NatureSortingGameManager.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
 namespace NatureSorting {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
+
+namespace {
+const Engine::Color kBoatColours[] = {
+    {0.9f, 0.35f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.35f, 0.75f, 0.45f, 1}};
+}  // namespace
 
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
@@ -23,11 +31,15 @@ void BuildScene(Engine::Scene) {
   for (int k = 0; k < 2; ++k) {
     auto* image =
         Kit::Image(k == 0 ? "IslandLeft" : "IslandRight", root, {k == 0 ? -240.0f : 240.0f, 90}, {380, 200});
-    image->SetColor(k == 0 ? Engine::Color{0.85f, 0.93f, 1, 1} : Engine::Color{0.80f, 0.92f, 0.62f, 1});
     auto* island = image->gameObject()->AddComponent<NatureSortingIsland>();
     island->side = k == 0 ? NatureSortingIsland::Side::LEFT : NatureSortingIsland::Side::RIGHT;
     island->image = image;
-    island->label = Kit::Text("Keyword", image->transform(), {0, 75}, {300, 40});
+    // The island's word on a plate above it, so that it reads over the sky.
+    auto* plate = Kit::Image("KeywordPlate", image->transform(), {0, 125}, {230, 80});
+    plate->raycastTarget = false;
+    Theme::SetProp(plate, Theme::Prop::Plate, {0.55f, 0.78f, 0.45f, 1});
+    island->label = Kit::Text("Keyword", image->transform(), {0, 125}, {200, 64});
+    island->label->SetFontSize(40);
     for (int s = 0; s < 3; ++s) {
       auto* spot =
           Kit::Rect("Spot" + std::to_string(s), image->transform(), {-110.0f + 110.0f * s, -20}, {90, 90});
@@ -39,8 +51,8 @@ void BuildScene(Engine::Scene) {
   auto* boats = Kit::Rect("Boats", root, {0, -150}, {900, 140});
   auto* drag = Kit::Rect("DragLayer", root, {}, {10, 10});
   for (int k = 0; k < NatureSortingGameManager::maxSortingCount; ++k) {
-    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {-300.0f + 300.0f * k, -30}, {200, 70});
-    boatImage->SetColor({0.55f, 0.36f, 0.2f, 1});
+    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {-300.0f + 300.0f * k, -30}, {220, 90});
+    Theme::SetProp(boatImage, Theme::Prop::Ship, kBoatColours[k % 3]);
     boatImage->raycastTarget = false;
     auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
     auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
@@ -68,10 +80,16 @@ void BuildScene(Engine::Scene) {
     m->sortingDragObject_List.emplace_back(boat);
   }
 
-  auto* count = Kit::Text("Count", root, {400, 210}, {120, 50});
+  auto* countPlate = Kit::Image("CountPlate", root, {0, 215}, {170, 76});
+  countPlate->raycastTarget = false;
+  Theme::SetProp(countPlate, Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
+  auto* count = Kit::Text("Count", root, {0, 215}, {140, 60});
+  count->SetFontSize(40);
   count->SetText("0/6");
   auto* hand = Kit::Image("TutorialHand", root, {0, -90}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   auto* handEnd = Kit::Rect("TutorialHandEnd", root, {240, 90}, {10, 10});
   auto* endParticle = Kit::Effect("EndParticle", root, 2);
   endParticle->gameObject()->SetActive(false);

@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Format.h"
@@ -256,8 +258,15 @@ void RemoveStickerGameManager::InitializeMap(int index) {
       Kit::Rect(Engine::Format("Stage{0}", index + 1), stageParent.Get(), {0, -1000.0f * index}, {900, 440});
   stageRect->SetSiblingIndex(index);
   auto* stage = stageRect->gameObject()->AddComponent<RemoveStickerStage>();
+  // A drawn landscape under the stage's picture, so that a picture narrower than the stage (a
+  // keyword picture) stands in a scene rather than being stretched over it.
+  auto* scenery = Kit::Image("Scenery", stageRect, {}, {900, 440});
+  scenery->raycastTarget = false;
+  EngineCore::UI::Theme::SetDayScene(
+      scenery, index == 0 ? Engine::Color{0.55f, 0.8f, 0.5f, 1} : Engine::Color{0.75f, 0.87f, 0.97f, 1});
   stage->bgImage = Kit::Image("Background", stageRect, {}, {900, 440});
   stage->bgImage->raycastTarget = false;
+  stage->bgImage->preserveAspect = true;
   if (bgSprite[index]) stage->bgImage->SetSprite(bgSprite[index]);
   stage->stickerParent = Kit::Rect("Stickers", stageRect, {}, {900, 440});
   auto* gaugeBack = Kit::Image("GaugeBack", stageRect, {430, -155}, {24, 310});
@@ -266,9 +275,13 @@ void RemoveStickerGameManager::InitializeMap(int index) {
   gaugeBack->SetColor({0.3f, 0.3f, 0.3f, 0.4f});
   stage->gauge = Kit::Rect("Gauge", gaugeBack->transform(), {0, -155}, {24, 0});
   stage->gauge->SetPivot({0.5f, 0});
-  Kit::Image("Fill", stage->gauge.Get(), {}, {24, 0})->raycastTarget = false;
+  auto* fill = Kit::Image("Fill", stage->gauge.Get(), {}, {24, 0});
+  fill->raycastTarget = false;
+  fill->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
+  fill->SetColor({0.45f, 0.8f, 0.35f, 1});
   for (int s = 0; s < 3; ++s) {
     auto* star = Kit::Image(Engine::Format("Star{0}", s), stageRect, {430, 120.0f - 60 * s}, {40, 40});
+    star->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
     star->SetColor({1, 0.85f, 0.2f, 1});
     star->gameObject()->SetActive(false);
     stage->stars.emplace_back(star->gameObject());

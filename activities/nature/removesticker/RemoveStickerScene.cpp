@@ -2,6 +2,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/nature/removesticker/RemoveStickerGameManager.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
@@ -26,6 +27,8 @@ void BuildScene(Engine::Scene) {
   m->text->SetText("1/2");
   auto* hand = Kit::Image("TutorialHand", m->stageParent.Get(), {}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
   m->backButton = Kit::BackButton(root);

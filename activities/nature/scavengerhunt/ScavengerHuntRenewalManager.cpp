@@ -82,10 +82,10 @@ void ScavengerHuntRenewalManager::Awake() {
   }
   const Row& r = *gameInfo;
   Activities::RowChecks need;
-  bool wordsSet = !r.StickerWords.empty() &&
-                  std::none_of(r.StickerWords.begin(), r.StickerWords.end(),
-                               [](const std::string& w) { return w.empty(); });
-  need(wordsSet && r.StickerWords.size() <= templatePlaces, "sticker words within the stage's keywords and stickers");
+  bool wordsSet = !r.StickerWords.empty() && std::none_of(r.StickerWords.begin(), r.StickerWords.end(),
+                                                          [](const std::string& w) { return w.empty(); });
+  need(wordsSet && r.StickerWords.size() <= templatePlaces,
+       "sticker words within the stage's keywords and stickers");
   need(r.SoundEffect.size() >= 2, "two effect sounds");
   need(!Txt(r.Background).empty(), "a background");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.CloseSentence, r.CloseSentenceAudio);
@@ -99,15 +99,19 @@ void ScavengerHuntRenewalManager::Awake() {
   if (affordanceSound.empty()) affordanceSound = "common_alarm";
 
   variant = Engine::Random::Range(1, 3);
-  std::string path = Engine::Format("Nature_ScavengerHuntRenewal_{0}/{1}_{0}_{2}", exerciseID, Txt(r.Background), variant);
+  std::string path =
+      Engine::Format("Nature_ScavengerHuntRenewal_{0}/{1}_{0}_{2}", exerciseID, Txt(r.Background), variant);
   Engine::GameObject* made =
-      templateBuilder && canvas ? templateBuilder(canvas->transform(), exerciseID, Txt(r.Background), variant, r.StickerWords)
-                                : nullptr;
+      templateBuilder && canvas
+          ? templateBuilder(canvas->transform(), exerciseID, Txt(r.Background), variant, r.StickerWords)
+          : nullptr;
   if (!made) {
     Debug::LogError(path + " is not loaded.");
     return;
   }
   made->transform()->SetAsFirstSibling();
+  // The theme's backdrop stays first, under the stage, or it would hide it.
+  if (auto* backdrop = canvas->transform()->Find("ThemeBackdrop")) backdrop->SetAsFirstSibling();
   stageScript = made->GetComponentInChildren<ScavengerHuntRenewalStage>();
   if (!stageScript) {
     Debug::LogError("not found : ScavengerHuntRenewalStage");
@@ -125,7 +129,8 @@ void ScavengerHuntRenewalManager::Awake() {
   }
   const auto& keywords = stageScript->Keywords();
   const auto& stickers = stageScript->Stickers();
-  for (int i = 0; i < stickerCount && i < static_cast<int>(keywords.size()) && i < static_cast<int>(stickers.size());
+  for (int i = 0;
+       i < stickerCount && i < static_cast<int>(keywords.size()) && i < static_cast<int>(stickers.size());
        ++i) {
     keywordList.push_back(keywords[i]);
     keywordRectList.emplace_back(dynamic_cast<Engine::RectTransform*>(keywords[i]->transform()));
@@ -288,7 +293,8 @@ Engine::Routine ScavengerHuntRenewalManager::Find(std::string word) {
     if (blockPanel) blockPanel->SetActive(false);
     co_return;
   }
-  std::string popupPath = Engine::Format("Nature_ScavengerHuntRenewal_{0}/hunt_popup_img_{1}", exerciseID, word);
+  std::string popupPath =
+      Engine::Format("Nature_ScavengerHuntRenewal_{0}/hunt_popup_img_{1}", exerciseID, word);
   if (auto sprite = Resources::Load<Engine::Sprite>(popupPath)) {
     if (popupKeywordImage) popupKeywordImage->SetSprite(sprite);
   } else {
@@ -325,9 +331,11 @@ Engine::Routine ScavengerHuntRenewalManager::Find(std::string word) {
   co_await Engine::WaitForSeconds(3);
 
   if (popupBack) Engine::TweenFade(popupBack.Get(), 0, 1);
-  if (popup && popup->transform()->childCount() > 0) popup->transform()->GetChild(0)->gameObject()->SetActive(false);
+  if (popup && popup->transform()->childCount() > 0)
+    popup->transform()->GetChild(0)->gameObject()->SetActive(false);
   auto faded = std::make_shared<bool>(!popupKeywordImage);
-  if (popupKeywordImage) Engine::TweenFade(popupKeywordImage.Get(), 0, 1).OnComplete([faded] { *faded = true; });
+  if (popupKeywordImage)
+    Engine::TweenFade(popupKeywordImage.Get(), 0, 1).OnComplete([faded] { *faded = true; });
   while (!*faded) co_await Engine::NextFrame();
   if (popupFX) popupFX->Stop();
   if (popup) {
@@ -366,7 +374,8 @@ void ScavengerHuntRenewalManager::Affordance() {
   });
   ++affordanceCount;
   lastAffordance = WordOf(keywordList[shown[0]]->name());
-  if (auto* animator = keywordList[shown[0]]->GetComponent<Engine::Animator>()) animator->SetTrigger("sh_affordance");
+  if (auto* animator = keywordList[shown[0]]->GetComponent<Engine::Animator>())
+    animator->SetTrigger("sh_affordance");
 }
 
 void ScavengerHuntRenewalManager::OnLeaving() { SoundManager::AllStop(); }

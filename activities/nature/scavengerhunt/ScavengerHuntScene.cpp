@@ -4,6 +4,8 @@
 #include "activities/nature/scavengerhunt/ScavengerHuntRenewalManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Format.h"
@@ -58,7 +60,8 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
     stage->keywords.emplace_back(keyword->gameObject());
 
     float x = (static_cast<float>(i) - 0.5f * static_cast<float>(words.size() - 1)) * (kStickerSide + 16);
-    auto* sticker = Kit::Rect("Sticker" + std::to_string(i), stickerRow, {x, 0}, {kStickerSide, kStickerSide});
+    auto* sticker =
+        Kit::Rect("Sticker" + std::to_string(i), stickerRow, {x, 0}, {kStickerSide, kStickerSide});
     auto* gray = Kit::Image("hunt_btn_" + word, sticker, {}, {kStickerSide, kStickerSide});
     gray->raycastTarget = false;
     gray->SetColor({0.4f, 0.4f, 0.4f, 0.5f});
@@ -71,7 +74,7 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   }
 
   auto* popup = Kit::Image("Popup", root, {}, {360, 300});
-  popup->SetColor({1, 1, 0.9f, 0.95f});
+  Theme::SetProp(popup, Theme::Prop::Card, {0.95f, 0.7f, 0.3f, 1});
   popup->raycastTarget = false;
   Kit::Text("Frame", popup->transform(), {0, 130}, {340, 40})->SetText("");
   auto* picture = Kit::Image("Keyword", popup->transform(), {}, {220, 220});
@@ -93,15 +96,21 @@ void BuildScene(Engine::Scene) {
   m->templatePlaces = LayoutPlaces(1).size();
 
   auto [w, h] = Kit::ScreenInUnits();
-  auto* clockRect = Kit::Rect("Timer", root, {0.5f * w - 90, 0.5f * h - 40}, {150, 50});
+  auto* clockRect = Kit::Rect("Timer", root, {0.5f * w - 110, 0.5f * h - 50}, {180, 70});
+  // A timer plate, so that the time reads over any part of the stage.
+  auto* clockPlate = Kit::Image("Plate", clockRect, {}, {180, 70});
+  clockPlate->raycastTarget = false;
+  Theme::SetProp(clockPlate, Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
-  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 56});
+  clock->timeText->SetFontSize(40);
   m->timer = clock;
   m->touchFX = Kit::Effect("TouchFX", root);
 
   auto* hand = Kit::Image("TutoHand", root, {}, {70, 70});
   hand->raycastTarget = false;
-  hand->SetColor({1, 0.85f, 0.7f, 1});
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   m->tutoHand = Kit::TriggerAnimator(hand->gameObject(), "TutoHand", {{"fadein", 0.4f}, {"fadeout", 0.3f}});
   hand->gameObject()->SetActive(false);
 

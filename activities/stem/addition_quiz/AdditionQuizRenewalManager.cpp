@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "activities/stem/addition_states/CakePictures.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -182,13 +183,15 @@ Engine::Routine AdditionQuizQuestionPanel::ShowCurrentQuestion(float wait) {
   co_await Engine::WaitForSeconds(wait);
   auto i = static_cast<size_t>(currentCalcIndex);
   if (i > 2) co_return;
-  if (i < questionObjests.size() && questionObjests[i]) questionObjests[i]->SetQuestionState(QuestionState::Active);
+  if (i < questionObjests.size() && questionObjests[i])
+    questionObjests[i]->SetQuestionState(QuestionState::Active);
   if (i < blankObjs.size() && blankObjs[i]) blankObjs[i]->SetActive(false);
 }
 
 void AdditionQuizQuestionPanel::ShowCurrentAnswer() {
   auto i = static_cast<size_t>(currentCalcIndex);
-  if (i < questionObjests.size() && questionObjests[i]) questionObjests[i]->SetQuestionState(QuestionState::ShowNumber);
+  if (i < questionObjests.size() && questionObjests[i])
+    questionObjests[i]->SetQuestionState(QuestionState::ShowNumber);
   ++currentCalcIndex;
   if (currentCalcIndex < 3)
     StartRoutine(ShowCurrentQuestion(1));
@@ -263,7 +266,8 @@ void AdditionQuizNumber::Initialize() {
   piece->onTap = [self](Activities::DragPiece&) {
     if (self) self->OnTap();
   };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>& hits) {
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
+                         const std::vector<Engine::RaycastResult>& hits) {
     if (self) self->OnDrop(hits);
   };
 }
@@ -376,7 +380,8 @@ void AdditionQuizNumberPanel::ShowNextNumberPanel(bool show, float wait) {
   int room = hi - lo + (target >= lo && target < hi ? 0 : 1);
   while (static_cast<int>(tempExamples.size()) < std::min(choices, room)) {
     int d = Engine::Random::Range(lo, hi);
-    if (std::find(tempExamples.begin(), tempExamples.end(), d) == tempExamples.end()) tempExamples.push_back(d);
+    if (std::find(tempExamples.begin(), tempExamples.end(), d) == tempExamples.end())
+      tempExamples.push_back(d);
   }
   auto order = Mixed(choices);
   for (size_t k = 0; k < numbers.size(); ++k) {
@@ -396,7 +401,8 @@ void AdditionQuizNumberPanel::ShowNextNumberPanel(bool show, float wait) {
 Engine::Routine AdditionQuizNumberPanel::ShowPanel(bool show, float wait) {
   if (wait > 0) co_await Engine::WaitForSeconds(wait);
   if (show) {
-    if (auto* m = AdditionQuizRenewalManager::Instance()) m->PlayEffectSound(QuizEffectSound::Show_Panel, true);
+    if (auto* m = AdditionQuizRenewalManager::Instance())
+      m->PlayEffectSound(QuizEffectSound::Show_Panel, true);
     Trigger(animator.Get(), "show");
   } else {
     Trigger(animator.Get(), "hide");
@@ -422,14 +428,16 @@ void AdditionQuizNumberPanel::PlayAffordanceAllNumber() {
 // ---- the tray ----
 
 void AdditionQuizSamples::Awake() {
-  for (int i = transform()->childCount() - 1; i >= 0; --i) Engine::Destroy(transform()->GetChild(i)->gameObject());
+  for (int i = transform()->childCount() - 1; i >= 0; --i)
+    Engine::Destroy(transform()->GetChild(i)->gameObject());
   if (!AdditionQuizRenewalManager::Instance() && !Engine::FindObjectOfType<AdditionQuizRenewalManager>())
     Debug::LogError("Not Found manager in AdditionQuizSamples.");
   if (!animator) animator = GetComponent<Engine::Animator>();
   if (!animator) Debug::LogError("Not Found animator in AdditionQuizSamples.");
 }
 
-void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, const std::array<std::string, 2>& names) {
+void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers,
+                                            const std::array<std::string, 2>& names) {
   for (auto& cake : cakes)
     if (cake) Engine::Destroy(cake->gameObject());
   cakes.clear();
@@ -438,7 +446,8 @@ void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, c
   int perRow = std::max(1, std::min(10, total));
   for (int g = 0; g < 2; ++g) {
     const auto& name = names[static_cast<size_t>(g)];
-    auto found = std::find_if(cakeSprites.begin(), cakeSprites.end(), [&](const CakeSprite& s) { return s.name == name; });
+    auto found = std::find_if(cakeSprites.begin(), cakeSprites.end(),
+                              [&](const CakeSprite& s) { return s.name == name; });
     if (found == cakeSprites.end()) Debug::LogError("No cake sprite");
     for (int n = 0; n < numbers[static_cast<size_t>(g)]; ++n) {
       int at = static_cast<int>(cakes.size());
@@ -451,6 +460,8 @@ void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, c
       // A cup of the group's colour under a white cream top.
       auto* image = object->AddComponent<Engine::Image>();
       image->raycastTarget = false;
+      if (!cupSprite_) cupSprite_ = AdditionStates::CakeCupSprite();
+      image->SetSprite(cupSprite_);
       image->SetColor(found != cakeSprites.end() ? found->color : Engine::Color{1, 1, 1, 0});
       if (found != cakeSprites.end()) {
         auto* creamObject = Engine::GameObject::Create("cream", object->transform());
@@ -458,7 +469,8 @@ void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, c
         creamRect->SetSizeDelta({62, 26});
         creamRect->SetAnchoredPosition({0, 30});
         auto* cream = creamObject->AddComponent<Engine::Image>();
-        cream->SetColor({1, 0.97f, 0.92f, 1});
+        if (!creamSprite_) creamSprite_ = AdditionStates::CakeCreamSprite();
+        cream->SetSprite(creamSprite_);
         cream->raycastTarget = false;
       }
       cakes.emplace_back(image);
@@ -526,7 +538,8 @@ void AdditionQuizRenewalManager::Awake() {
   found = missing(static_cast<bool>(quizNumber_), "AdditionQuizNumberPanel") && found;
   BindBack();
   if (!Require(found, "the scene's tray, sum and number panels") || !info || !CheckRow()) return;
-  bgm = ::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", SoundBundleName, info->Bgm.value_or("")));
+  bgm = ::Resources::Load<Engine::AudioClip>(
+      Engine::Format("{0}/{1}", SoundBundleName, info->Bgm.value_or("")));
   if (!bgm) Debug::LogError("Not Found Bgm in AdditionQuizRenewalManager.");
   if (countingUI) countingUI->countLimit = TotalQuizCount;
   IsTouched = true;
@@ -542,7 +555,8 @@ bool AdditionQuizRenewalManager::CheckRow() {
   need(sums.size() >= 2, "a smallest and a largest sum");
   need(sums.size() >= 2 && sums[0] >= 1 && sums[0] <= sums[1], "sums from 1 up");
   need(r.CupcakeColor.size() >= 6, "three cupcake colour pairs");
-  need(sums.size() >= 2 && static_cast<int>(r.NumberSound.size()) >= sums[1], "a number sound up to the largest sum");
+  need(sums.size() >= 2 && static_cast<int>(r.NumberSound.size()) >= sums[1],
+       "a number sound up to the largest sum");
   need(r.MathAudio.size() >= 2, "a plus and an equals sound");
   need(r.SoundEffect.size() >= 6, "six sound effects");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.OutroSentence,
@@ -710,8 +724,9 @@ Engine::Routine AdditionQuizRenewalManager::PlayReview() {
     Engine::Ref<Speaking::RecordManager> recorder = recordButton;
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(static_cast<long long>(spokenAnswerSeconds * 1000));
-    Engine::WaitUntil answered(
-        [recorder, attempt, until] { return !recorder || attempt.IsDone() || std::chrono::steady_clock::now() >= until; });
+    Engine::WaitUntil answered([recorder, attempt, until] {
+      return !recorder || attempt.IsDone() || std::chrono::steady_clock::now() >= until;
+    });
     co_await answered;
     if (recorder && attempt.IsRunning()) {
       Debug::LogWarning("No spoken answer in time; the quiz goes on.");
@@ -773,7 +788,8 @@ std::vector<Engine::RaycastResult> AdditionQuizRenewalManager::RaycastUI(Engine:
   return raycaster ? raycaster->RaycastAt(screenPoint) : std::vector<Engine::RaycastResult>{};
 }
 
-void AdditionQuizRenewalManager::JudgeDrop(AdditionQuizNumber& number, const std::vector<Engine::RaycastResult>& hits) {
+void AdditionQuizRenewalManager::JudgeDrop(AdditionQuizNumber& number,
+                                           const std::vector<Engine::RaycastResult>& hits) {
   AdditionQuizQuestion* slot = nullptr;
   for (const auto& hit : hits) {
     if (!hit.gameObject) continue;

@@ -182,6 +182,8 @@ class AdditionQuizSamples : public Engine::MonoBehaviour {
 
  private:
   void SetBig(size_t cake, bool on);
+  // The cupcake's pictures, drawn on the first sample shown.
+  std::shared_ptr<Engine::Sprite> cupSprite_, creamSprite_;
 };
 
 class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQuizRenewalManager> {

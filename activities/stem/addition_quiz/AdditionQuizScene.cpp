@@ -6,6 +6,7 @@
 #include "activities/common/recorder/RecordButton.h"
 #include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr Engine::Color kInk{0.2f, 0.2f, 0.3f, 1};
 constexpr Engine::Color kGold{1, 0.8f, 0.2f, 1};
 
-Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                    const std::string& text, int fontSize) {
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                    Engine::Vector2 size, const std::string& text, int fontSize) {
   auto* label = Kit::Text(name, parent, at, size);
   label->SetText(text);
   label->SetFontSize(fontSize);
@@ -36,7 +37,8 @@ Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::
 // A box of the sum: white, with its question mark, its number, its outline and a sparkle.
 void Box(Engine::Transform* panel, int i, float x) {
   auto* blank = Kit::Image("blank_" + std::to_string(i), panel, {x, 0}, {110, 110});
-  EngineCore::UI::Theme::StylePanel(blank, EngineCore::UI::Theme::kPanel);
+  // An empty place to fill: the box shows over it once its number is asked for.
+  EngineCore::UI::Theme::SetProp(blank, EngineCore::UI::Theme::Prop::Slot, {0.85f, 0.9f, 1, 1});
   blank->raycastTarget = false;
   auto* box = Kit::Image("back_" + std::to_string(i), panel, {x, 0}, {110, 110});
   EngineCore::UI::Theme::StylePanel(box, EngineCore::UI::Theme::kLightPanel);
@@ -78,7 +80,8 @@ void BuildQuizScene(Engine::Scene) {
 
   auto* tray = Kit::Rect("Samples", root, {0, -5}, {960, 200});
   auto* samples = tray->gameObject()->AddComponent<AdditionQuizSamples>();
-  samples->animator = Kit::TriggerAnimator(tray->gameObject(), "Samples", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  samples->animator =
+      Kit::TriggerAnimator(tray->gameObject(), "Samples", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   samples->group = tray->gameObject()->AddComponent<Engine::CanvasGroup>();
   samples->group->alpha = 0;
   samples->cakeSprites = {{"cake_pink", {0.95f, 0.55f, 0.7f, 1}},   {"cake_blue", {0.45f, 0.65f, 0.95f, 1}},
@@ -87,12 +90,14 @@ void BuildQuizScene(Engine::Scene) {
 
   auto* choices = Kit::Rect("NumberPanel", root, {-60, -185}, {700, 110});
   auto* panel = choices->gameObject()->AddComponent<AdditionQuizNumberPanel>();
-  panel->animator = Kit::TriggerAnimator(choices->gameObject(), "NumberPanel", {{"show", 0.4f, ""}, {"hide", 0.4f, ""}});
+  panel->animator =
+      Kit::TriggerAnimator(choices->gameObject(), "NumberPanel", {{"show", 0.4f, ""}, {"hide", 0.4f, ""}});
   panel->group = choices->gameObject()->AddComponent<Engine::CanvasGroup>();
   panel->group->alpha = 0;
   constexpr int kChoices = 5;
   for (int k = 0; k < kChoices; ++k) {
-    auto* holder = Kit::Rect("choice_" + std::to_string(k), choices, {-280.0f + 140.0f * static_cast<float>(k), 0}, {100, 100});
+    auto* holder = Kit::Rect("choice_" + std::to_string(k), choices,
+                             {-280.0f + 140.0f * static_cast<float>(k), 0}, {100, 100});
     auto* tile = Kit::Image("number_" + std::to_string(k), holder, {}, {96, 96});
     EngineCore::UI::Theme::StylePanel(tile, {1, 0.9f, 0.7f, 1});
     auto* number = tile->gameObject()->AddComponent<AdditionQuizNumber>();
@@ -111,12 +116,13 @@ void BuildQuizScene(Engine::Scene) {
   button->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   button->recordingTimeIndicatorImage->SetFillAmount(0);
   button->recordingTimeIndicatorImage->SetColor({1, 0.85f, 0.3f, 0.6f});
-  button->recordingTimeIndicatorImage->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Ring));
-  auto* say = Label("Say", recordTap->transform(), {}, {110, 110}, "Say", 36);
-  EngineCore::UI::Theme::StyleLabel(say);
+  button->recordingTimeIndicatorImage->SetSprite(
+      EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Ring));
+  EngineCore::UI::Theme::SetIcon(recordTap, EngineCore::UI::Theme::Icon::Record);
   button->particles.push_back(Kit::Effect("Voice", recordTap->transform(), 0.5f));
   auto* bubble = Kit::Image("Bubble", recordTap->transform(), {-20, 110}, {220, 70});
   bubble->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(bubble, EngineCore::UI::Theme::Prop::Card, {0.85f, 0.3f, 0.35f, 1});
   Label("BubbleText", bubble->transform(), {}, {210, 64}, "", 34);
   bubble->gameObject()->SetActive(false);
   button->speechBubble = bubble->gameObject();
@@ -130,7 +136,8 @@ void BuildQuizScene(Engine::Scene) {
     auto* stamp = Kit::Image(name, root, {400, 40}, {150, 150});
     EngineCore::UI::Theme::StylePanel(stamp, color);
     stamp->raycastTarget = false;
-    Label("Text", stamp->transform(), {}, {150, 150}, name == std::string("TryAgain") ? "Try again" : name, 30);
+    Label("Text", stamp->transform(), {}, {150, 150}, name == std::string("TryAgain") ? "Try again" : name,
+          30);
     stamp->gameObject()->SetActive(false);
     recorder->scoreStamp.emplace_back(stamp->gameObject());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/SceneKit.h"
+#include "activities/stem/addition_states/CakePictures.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -90,7 +91,7 @@ void AdditionActivityManager::LoadGameData() {
     q.answer = r.NumberAnswer[i];
     int t = Engine::Random::Range(10, q.answer);
     q.counts = Engine::Random::Range(0, 2) == 0 ? std::array<int, 2>{t, q.answer - t}
-                                                 : std::array<int, 2>{q.answer - t, t};
+                                                : std::array<int, 2>{q.answer - t, t};
     // The second question's pair is drawn among the others, so it always differs.
     int pair = previous < 0 ? Engine::Random::Range(0, pairs) : Engine::Random::Range(0, pairs - 1);
     if (previous >= 0 && pair >= previous) ++pair;
@@ -106,7 +107,8 @@ void AdditionActivityManager::LoadGameData() {
 void AdditionActivityManager::Start() {
   if (refused()) return;
   const auto& r = *quizInfo;
-  for (size_t i = 0; i < questions.size(); ++i) SetQuestionState(static_cast<int>(i), QuestionState::Inactive_direct);
+  for (size_t i = 0; i < questions.size(); ++i)
+    SetQuestionState(static_cast<int>(i), QuestionState::Inactive_direct);
   Engine::Ref<AdditionActivityManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence.value_or(""), r.OutroSentence,
                 r.IntroSentenceAudio.value_or(""), r.OutroSentenceAudio, [self] {
@@ -144,15 +146,22 @@ void AdditionActivityManager::InitializeSamples() {
   cakes.clear();
   const auto& q = Current();
   for (int k = 0; k < 2; ++k) {
-    auto found = std::find_if(cakePrefabs.begin(), cakePrefabs.end(),
-                              [&](const CakeTemplate& t) { return t.name == q.samplePrefabs[static_cast<size_t>(k)]; });
+    auto found = std::find_if(cakePrefabs.begin(), cakePrefabs.end(), [&](const CakeTemplate& t) {
+      return t.name == q.samplePrefabs[static_cast<size_t>(k)];
+    });
     const auto& tpl = found == cakePrefabs.end() ? cakePrefabs.front() : *found;
     for (int n = 0; n < q.counts[static_cast<size_t>(k)]; ++n) {
       int at = static_cast<int>(cakes.size());
-      auto* cup = Kit::Image(tpl.name, samples.Get(), {-440.0f + 80.0f * static_cast<float>(at % 12), 60.0f - 110.0f * static_cast<float>(at / 12)},
-                             {64, 64});
+      auto* cup = Kit::Image(
+          tpl.name, samples.Get(),
+          {-440.0f + 80.0f * static_cast<float>(at % 12), 60.0f - 110.0f * static_cast<float>(at / 12)},
+          {64, 64});
+      if (!cupSprite_) cupSprite_ = AdditionStates::CakeCupSprite();
+      if (!creamSprite_) creamSprite_ = AdditionStates::CakeCreamSprite();
+      cup->SetSprite(cupSprite_);
       cup->SetColor(tpl.cup);
-      auto* cream = Kit::Image("cream", cup->transform(), {0, 30}, {56, 22});
+      auto* cream = Kit::Image("cream", cup->transform(), {0, 30}, {56, 28});
+      cream->SetSprite(creamSprite_);
       cream->raycastTarget = false;
       cream->SetEnabled(false);
       auto* cake = cup->gameObject()->AddComponent<AdditionActivityCake>();
@@ -290,7 +299,8 @@ void AdditionActivityManager::CountingCake(AdditionActivityCake* cake) {
   if (IsTouched || !IsPassedTuto) return;
   const auto& q = Current();
   ++Counting;
-  LogRecord(AdditionActivityDataCollection{Counting, {q.counts[0], q.counts[1], q.answer}, CurrentGameCount + 1});
+  LogRecord(
+      AdditionActivityDataCollection{Counting, {q.counts[0], q.counts[1], q.answer}, CurrentGameCount + 1});
   bool last = Counting >= q.counts[static_cast<size_t>(currentCalcIndex)];
   if (cake->cream) cake->cream->SetEnabled(true);
   cake->canTouch = false;

@@ -115,6 +115,8 @@ class AdditionActivityManager : public Activities::ActivityManager<AdditionActiv
   void OnDestroy() override;
 
  private:
+  // The cupcake's pictures, drawn on the first sample shown.
+  std::shared_ptr<Engine::Sprite> cupSprite_, creamSprite_;
   bool CheckRow();
   Engine::Routine SetGameStart();
   Engine::Routine SetGameRight();

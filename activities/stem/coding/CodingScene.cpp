@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding/CodingManager.h"
 #include "activities/stem/coding_map/FennixModel.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -57,10 +59,12 @@ void BuildScene(Engine::Scene) {
   auto* cancel = Kit::Button("CancelButton", root, {330, -90}, {70, 70});
   auto* cancelText = Kit::Text("Label", cancel->transform(), {}, {70, 70});
   cancelText->SetText("\u2716");
+  cancelText->SetFontSize(44);
   m->cancelButton = cancel;
 
   auto* glow = Kit::Image("Affordance", root, {430, 150}, {90, 90});
-  glow->SetColor({1, 1, 0.4f, 0.5f});
+  EngineCore::UI::Theme::SetProp(glow, EngineCore::UI::Theme::Prop::Glow, {1, 1, 0.4f, 1});
+  glow->SetColor({1, 1, 1, 0.5f});
   glow->raycastTarget = false;
   glow->gameObject()->SetActive(false);
   m->affordanceEffect = glow->gameObject();
@@ -73,6 +77,8 @@ void BuildScene(Engine::Scene) {
   m->tutorialEnd = {-60.0f - 52.5f * 5, -190};
   auto* tapHand = Kit::Image("TapHand", root, {330, -190}, {60, 60});
   tapHand->raycastTarget = false;
+  tapHand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  tapHand->preserveAspect = true;
   auto tapController = Kit::TriggerController("TapHand", {});
   tapController->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
   tapController->AddParameter("fadeout", Engine::AnimatorControllerParameterType::Bool);
@@ -81,7 +87,12 @@ void BuildScene(Engine::Scene) {
   tapHand->gameObject()->SetActive(false);
   m->tapHand = tapAnimator;
 
-  auto* timerText = Kit::Text("Timer", root, {400, 220}, {150, 40});
+  // The time on a plate, large enough to read.
+  auto* timerPlate = Kit::Image("TimerPlate", root, {400, 220}, {180, 70});
+  timerPlate->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(timerPlate, EngineCore::UI::Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
+  auto* timerText = Kit::Text("Timer", root, {400, 220}, {150, 56});
+  timerText->SetFontSize(40);
   auto* timer = managerObject->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   m->timer = timer;

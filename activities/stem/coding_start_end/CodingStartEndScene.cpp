@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding_map/FennixModel.h"
 #include "activities/stem/coding_start_end/CodingStartEndManager.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -30,7 +31,12 @@ void BuildStartEndScene(Engine::Scene) {
   m->rendererArea = rendererArea;
   m->handTransform = hand->transform();
   auto* timer = managerObject->AddComponent<ExerciseTimer>();
-  timer->timeText = Kit::Text("Timer", root, {400, 220}, {150, 40});
+  // The time on a plate, large enough to read.
+  auto* timerPlate = Kit::Image("TimerPlate", root, {400, 220}, {180, 70});
+  timerPlate->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(timerPlate, EngineCore::UI::Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
+  timer->timeText = Kit::Text("Timer", root, {400, 220}, {150, 56});
+  timer->timeText->SetFontSize(40);
   m->timer = timer;
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/count_sort/StemCountSortManager.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
@@ -124,12 +125,18 @@ void BuildScene(Engine::Scene) {
   group->checkoutX = 40;
   for (int c = 0; c < kStalls; ++c) {
     auto* image = Kit::Image("Cart_" + std::to_string(c), group->transform(), {-20, -2.6f}, {2.6f, 1.6f});
-    image->SetColor({0.4f, 0.45f, 0.55f, 1});
+    Theme::SetProp(image, Theme::Prop::Box, {0.35f, 0.55f, 0.85f, 1});
     auto* cart = image->gameObject()->AddComponent<Cart>();
     cart->collider = image;
+    // The fruit drawn in white, for the fruit's colour to tint.
     cart->fruitPicture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
+    cart->fruitPicture->SetSprite(Theme::PropSprite(Theme::Prop::Fruit));
     cart->fruitPicture->raycastTarget = false;
-    cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 32);
+    // A light plate under the number, so that the fruit's colour reads on the cart.
+    auto* plate = Kit::Image("NumberPlate", image->transform(), {0.6f, 0.2f}, {0.9f, 0.9f});
+    plate->raycastTarget = false;
+    Theme::SetProp(plate, Theme::Prop::Card, {0.95f, 0.95f, 0.9f, 1});
+    cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 36);
     cart->throwingDestinationTransform = Kit::Rect("Landing", image->transform(), {0, 0.7f}, {0.1f, 0.1f});
     cart->animator =
         Kit::TriggerAnimator(image->gameObject(), "Cart",
@@ -168,14 +175,21 @@ void BuildScene(Engine::Scene) {
   group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera",
                                                {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
 
-  auto* counterPanel = Kit::Rect("CounterPanel", root, {380, 200}, {160, 50});
-  auto* current = Kit::Text("Counter", counterPanel, {-20, 0}, {60, 50});
+  auto* counterPanel = Kit::Rect("CounterPanel", root, {380, 200}, {170, 76});
+  auto* counterPlate = Kit::Image("Plate", counterPanel, {}, {170, 76});
+  counterPlate->raycastTarget = false;
+  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
+  auto* current = Kit::Text("Counter", counterPanel, {-25, 0}, {60, 56});
+  current->SetFontSize(40);
   auto* counter = current->gameObject()->AddComponent<ZentriCounter>();
   counter->currentText = current;
-  counter->totalText = Kit::Text("Total", counterPanel, {30, 0}, {60, 50});
+  counter->totalText = Kit::Text("Total", counterPanel, {25, 0}, {70, 56});
+  counter->totalText->SetFontSize(40);
 
   auto* hand = Kit::Image("Cursor", root, {}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
 
   auto* back = Kit::BackButton(root);

@@ -6,6 +6,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizGameManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -17,6 +19,7 @@
 namespace StickerQuizScene {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
@@ -25,12 +28,13 @@ namespace {
 void RegisterStickerTemplate(const std::string& bundle) {
   std::string path = bundle + "/Prefabs/Keyword2d";
   if (Engine::Resources::Load(path, Engine::AssetType::Template)) return;
-  Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>("Keyword2d", [](Engine::Transform* parent) {
-                                auto* image = Kit::Image("Keyword2d", parent, {}, {150, 150});
-                                image->raycastTarget = true;
-                                image->gameObject()->AddComponent<StickerQuiz2DObject>();
-                                return image->gameObject();
-                              }));
+  Engine::Resources::Register(
+      path, std::make_shared<Engine::TemplateAsset>("Keyword2d", [](Engine::Transform* parent) {
+        auto* image = Kit::Image("Keyword2d", parent, {}, {150, 150});
+        image->raycastTarget = true;
+        image->gameObject()->AddComponent<StickerQuiz2DObject>();
+        return image->gameObject();
+      }));
 }
 
 Engine::Image* Plain(const char* name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
@@ -67,18 +71,20 @@ void Build(Engine::Scene) {
 
   // The sticker box at the bottom, away below the screen until the game starts.
   auto* box = Kit::Rect("KeywordImgBox", root, {0, -420}, {720, 170});
-  Plain("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.6f});
+  Theme::SetProp(Plain("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.9f}), Theme::Prop::Plate,
+                 {0.85f, 0.65f, 0.45f, 1});
   m->keywordImgBox = box;
   m->keywordBoxPos = Kit::Rect("KeywordBoxPos", root, {0, -160}, {1, 1});
   // The name box at the top.
   auto* nameBox = Kit::Rect("KeywordNameBox", root, {0, 420}, {360, 110});
-  Plain("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1});
+  Theme::SetProp(Plain("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1}), Theme::Prop::Plate,
+                 {0.95f, 0.75f, 0.3f, 1});
   m->keywordNameText = Plain("KeywordNameText", nameBox, {}, {320, 100}, {1, 1, 1, 0});
   m->keywordNameBox = nameBox;
   m->nameBoxPos = Kit::Rect("NameBoxPos", root, {0, 180}, {1, 1});
   // The question mark over the animal at the middle of the screen.
   auto* mark = Kit::Image("QuestionMark", root, {0, 20}, {200, 200});
-  mark->SetColor({1, 1, 1, 0.85f});
+  Theme::SetProp(mark, Theme::Prop::Card, {0.55f, 0.45f, 0.9f, 1});
   mark->raycastTarget = true;
   Kit::Text("Mark", mark->transform(), {}, {200, 200})->SetFontSize(140);
   mark->transform()->Find("Mark")->GetComponent<Engine::Text>()->SetText("?");
@@ -86,7 +92,9 @@ void Build(Engine::Scene) {
   mark->gameObject()->AddComponent<StickerQuizKeyword>();
   mark->gameObject()->SetActive(false);
   m->questionMark = mark->gameObject();
-  auto* hand = Plain("TutoHand", root, {}, {90, 90}, {1, 0.85f, 0.7f, 1});
+  auto* hand = Plain("TutoHand", root, {}, {90, 90}, Engine::Color::white());
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
   m->tutoHand = hand->rectTransform();
   for (auto [name, field] : {std::pair{"BombObj", &StickerQuizGameManager::bombObj},

@@ -38,11 +38,13 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {150, 150});
-  auto* shadow = Plain("shadow", slot, {0, -6}, {130, 130}, {0, 0, 0, 0.25f}, false);
+  auto* shadow = Plain("shadow", slot, {0, -6}, {130, 130}, {0, 0, 0, 0.5f}, false);
+  Theme::SetProp(shadow, Theme::Prop::Shadow, Engine::Color::white());
   auto controller = Kit::TriggerController("Shadow", {});
   controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
   shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
   auto* outline = Plain("outline", slot, {}, {140, 140}, {1, 1, 1, 1}, false);
+  Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.1f, 1});
   outline->gameObject()->SetActive(false);
   auto* image = Plain("image", slot, {}, {120, 120}, {1, 1, 1, 1}, true);
   auto sticker = Kit::TriggerController("Sticker", {{"affordance", 0.5f, ""}});
@@ -72,7 +74,8 @@ void Build(Engine::Scene) {
   m->question = question;
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -180}, {1000, 150});
-  auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
+  Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(tray->transform());

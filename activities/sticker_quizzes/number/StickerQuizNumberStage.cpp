@@ -6,6 +6,7 @@
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
@@ -54,7 +55,12 @@ void StickerQuizNumberStage::SetStage(const std::string& folder, const StickerQu
       Engine::Destroy(stickerParent->GetChild(i)->gameObject());
   if (background) {
     background->gameObject()->SetActive(true);
-    background->SetSprite(Engine::Resources::Load<Engine::Sprite>(folder + "/bg"));
+    // A row with no sheet picture of its own shows the theme's paper.
+    if (auto sheet = Engine::Resources::Load<Engine::Sprite>(folder + "/bg"))
+      background->SetSprite(sheet);
+    else
+      EngineCore::UI::Theme::SetProp(background.Get(), EngineCore::UI::Theme::Prop::Paper,
+                                     {0.98f, 0.95f, 0.85f, 1});
   }
   if (questCount) {
     questCount->SetText(std::to_string(game.answerCount));

@@ -86,8 +86,9 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 
 StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, Engine::Vector2 at,
                                          Engine::Vector2 size, StageType type, bool quest) {
-  auto* blank = Plain(name, parent, at, size, {1, 1, 1, 0.6f}, true);
-  blank->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+  auto* blank = Plain(name, parent, at, size, {1, 1, 1, 0.9f}, true);
+  // A slot in a blue grey that reads on the light sky.
+  Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.62f, 0.78f, 1});
   auto* outline =
       Plain("Outline", blank->transform(), {}, size + Engine::Vector2{12, 12}, {1, 0.8f, 0.1f, 1}, false);
   outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
@@ -131,11 +132,13 @@ Transform* LetterBox(Transform* parent) {
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {170, 170});
-  auto* shadow = Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.25f}, false);
+  auto* shadow = Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.5f}, false);
+  Theme::SetProp(shadow, Theme::Prop::Shadow, Engine::Color::white());
   auto controller = Kit::TriggerController("Shadow", {});
   controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
   shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
   auto* outline = Plain("outline", slot, {}, {165, 165}, {1, 1, 1, 1}, false);
+  Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.1f, 1});
   outline->gameObject()->SetActive(false);
   auto* image = Plain("image", slot, {}, {153, 153}, {1, 1, 1, 1}, true);
   Kit::TriggerAnimator(image->gameObject(), "Example", {{"affordance", 0.5f, ""}});

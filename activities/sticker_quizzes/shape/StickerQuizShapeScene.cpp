@@ -46,6 +46,7 @@ StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
   auto* root = box->transform();
   Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
   auto* blank = Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
+  Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.6f, 0.7f, 1});
   blank->gameObject()->AddComponent<StickerQuizDropEvent>();
   auto* text = Kit::Text("Text", root, {0, -100}, {300, 60});
   text->SetFontSize(44);
