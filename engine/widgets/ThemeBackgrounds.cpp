@@ -1,10 +1,12 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <tuple>
 
 #include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/SceneBuilders.h"
 #include "engine/widgets/Theme.h"
 
 namespace EngineCore::UI::Theme {
@@ -45,6 +47,14 @@ void SetDayScene(Engine::Image* image, Color tint) {
   if (!image) return;
   image->SetSprite(DaySceneSprite(tint));
   image->SetColor(Color::white());
+  // A day scene the size of the builders' layout is its scene's background: on a screen of
+  // another shape it reaches past the layout's edges to the screen's.
+  auto* rect = image->rectTransform();
+  auto layout = SceneBuilders::kLayoutSize;
+  if (rect && rect->anchorMin() == rect->anchorMax() && rect->sizeDelta() == layout) {
+    auto screen = SceneBuilders::ScreenInUnits(layout);
+    rect->SetSizeDelta({std::max(layout.x, screen.x), std::max(layout.y, screen.y)});
+  }
 }
 
 }  // namespace EngineCore::UI::Theme

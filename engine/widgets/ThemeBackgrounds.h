@@ -14,7 +14,8 @@ namespace EngineCore::UI::Theme {
 
 // The scene in `tint` (one per colour and world; its pixels are drawn once per process).
 std::shared_ptr<Engine::Sprite> DaySceneSprite(Engine::Color tint);
-// Shows the scene on `image`, drawn as it is (the image's colour white).
+// Shows the scene on `image`, drawn as it is (the image's colour white). An image the size of the
+// scene builders' layout is taken for the scene's background and grown to cover the screen.
 void SetDayScene(Engine::Image* image, Engine::Color tint);
 // The same in the colour the image has now.
 inline void SetDayScene(Engine::Image* image) {
