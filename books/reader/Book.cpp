@@ -586,6 +586,21 @@ void Book::StepHint(float dt) {
   pageTurnHintTimer_ = nextPageTurnHintTimer_ = 0;
 }
 
+namespace {
+
+// A button's icon fades and hides with the button's own picture.
+void FollowButtonImage(Engine::Button* button, Engine::Image* image) {
+  auto* found = button->transform()->Find("Icon");
+  auto* icon = found ? found->GetComponent<Engine::Image>() : nullptr;
+  if (!icon) return;
+  icon->SetEnabled(image->enabled());
+  auto ink = icon->color();
+  ink.a = image->color().a;
+  icon->SetColor(ink);
+}
+
+}  // namespace
+
 void Book::StartNavigationButtonAni(bool show) {
   StopRoutine(navigationRoutine_);
   navigationRoutine_ = StartRoutine(NavigationButtonAni(show));
@@ -614,6 +629,7 @@ Engine::Routine Book::NavigationButtonAni(bool show) {
       if (auto* image = button->GetComponent<Engine::Image>()) {
         image->SetEnabled(show);
         image->SetColor(Engine::Color::Lerp(image->color(), target, t));
+        FollowButtonImage(button, image);
       }
     co_await Engine::NextFrame();
     elapsed += Engine::Time::deltaTime();
@@ -623,6 +639,7 @@ Engine::Routine Book::NavigationButtonAni(bool show) {
     if (auto* image = button->GetComponent<Engine::Image>()) {
       image->SetEnabled(show);
       image->SetColor(target);
+      FollowButtonImage(button, image);
     }
   }
 }
@@ -641,9 +658,11 @@ Engine::Routine Book::NextButtonAni(bool show) {
   Engine::Color from = image->color(), target = show ? Engine::Color::white() : Engine::Color(1, 1, 1, 0);
   for (float elapsed = 0; elapsed < 0.3f; elapsed += Engine::Time::deltaTime()) {
     image->SetColor(Engine::Color::Lerp(from, target, elapsed / 0.3f));
+    FollowButtonImage(button, image);
     co_await Engine::NextFrame();
   }
   image->SetColor(target);
+  FollowButtonImage(button, image);
 }
 
 // ---- records ----------------------------------------------------------------------------------

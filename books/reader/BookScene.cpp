@@ -12,6 +12,7 @@
 #include "books/reader/BookSoundManager.h"
 #include "books/reader/Narrator.h"
 #include "books/reader/SampleBook.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/EventSystem.h"
@@ -23,6 +24,7 @@
 namespace VeskBook2::Books {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Vector2;
 
@@ -68,8 +70,8 @@ Book::PageRenderer Renderer(int index, Engine::RectTransform* proxy) {
 }
 
 Engine::Button* NavigationButton(const char* name, Engine::Transform* parent, Vector2 at, Book* book,
-                                 int index) {
-  auto* button = Kit::Button(name, parent, at, {120, 120});
+                                 int index, Theme::Icon icon) {
+  auto* button = Kit::IconButton(name, parent, at, {120, 120}, icon);
   button->onClick.AddListener([book = Engine::Ref<Book>(book), index] {
     if (book) book->ClickButton(index);
   });
@@ -145,20 +147,25 @@ void BuildScene(Engine::Scene) {
     book->regions.emplace_back(region);
   }
 
-  book->navigationButtons = {NavigationButton("PrevButton", root, {-900, -480}, book, 0),
-                             NavigationButton("HomeButton", root, {-760, -480}, book, 1),
-                             NavigationButton("RepeatButton", root, {760, -480}, book, 2)};
+  book->navigationButtons = {
+      NavigationButton("PrevButton", root, {-900, -480}, book, 0, Theme::Icon::Back),
+      NavigationButton("HomeButton", root, {-760, -480}, book, 1, Theme::Icon::Home),
+      NavigationButton("RepeatButton", root, {760, -480}, book, 2, Theme::Icon::Restart)};
   // The forward turn; the next button (shown on the closing page) goes on to the next activity.
-  NavigationButton("ForwardButton", root, {900, 0}, book, 3);
-  book->nextButton = Kit::Button("NextButton", root, {900, -480}, {120, 120});
+  NavigationButton("ForwardButton", root, {900, 0}, book, 3, Theme::Icon::Next);
+  book->nextButton = Kit::IconButton("NextButton", root, {900, -480}, {120, 120}, Theme::Icon::Check);
   book->nextButton->onClick.AddListener([book = Engine::Ref<Book>(book)] {
     if (book && book->lastPage) book->lastPage->LastPageClick(true);
   });
-  for (auto& button : book->navigationButtons) button->GetComponent<Engine::Image>()->SetEnabled(false);
+  for (auto& button : book->navigationButtons) {
+    button->GetComponent<Engine::Image>()->SetEnabled(false);
+    if (auto* icon = button->transform()->Find("Icon"))
+      icon->GetComponent<Engine::Image>()->SetEnabled(false);
+  }
 
   auto* lastPage = GameObject::Create("LastPage")->AddComponent<BookLastPage>();
   book->lastPage = lastPage;
-  auto* back = Kit::Button("BackButton", root, {-900, 480}, {120, 120});
+  auto* back = Kit::IconButton("BackButton", root, {-900, 480}, {120, 120}, Theme::Icon::Close);
   back->onClick.AddListener([lastPage = Engine::Ref<BookLastPage>(lastPage)] {
     if (lastPage) lastPage->LastPageClick(false);
   });

@@ -1,5 +1,7 @@
 #include "engine/widgets/ContrastingLabel.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Theme.h"
 
 namespace EngineCore::UI {
@@ -43,8 +45,10 @@ void ContrastingLabel::UpdateHalo(Engine::Text* text, Engine::Color ink, bool ne
     // A halo the label already has (set by its scene) is that scene's.
     if (text->GetComponent<Engine::Outline>()) return;
     halo_ = text->gameObject()->AddComponent<Engine::Outline>();
-    halo_->effectDistance = {2, -2};
   }
+  // A thin ring for small words, a little thicker for large ones.
+  float ring = std::clamp(static_cast<float>(text->fontSize()) * 0.05f, 1.0f, 3.0f);
+  halo_->effectDistance = {ring, -ring};
   // Black or white: one of them stands out from any ink.
   const Engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
   halo_->effectColor = Theme::ContrastRatio(ink, black) >= Theme::ContrastRatio(ink, white) ? black : white;

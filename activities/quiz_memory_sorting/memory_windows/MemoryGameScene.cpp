@@ -8,6 +8,7 @@
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -63,26 +64,36 @@ void BuildReadScene(Engine::Scene) {
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Read_MemoryGameManager>();
   for (int i = 0; i < 24; ++i) manager->read_MemoryGameWindowItems.emplace_back(Window(i, windows));
   // Where windows 12 to 15 or 12 and 13 stand when they are hidden.
-  manager->flowerImages.emplace_back(Still("Flower10", windows, {-225, 70 - kStageDrop}, {430, 130}, {0.6f, 0.8f, 0.5f, 1}));
-  manager->flowerImages.emplace_back(Still("Flower11", windows, {-300, 70 - kStageDrop}, {280, 130}, {0.6f, 0.8f, 0.5f, 1}));
+  manager->flowerImages.emplace_back(
+      Still("Flower10", windows, {-225, 70 - kStageDrop}, {430, 130}, {0.6f, 0.8f, 0.5f, 1}));
+  manager->flowerImages.emplace_back(
+      Still("Flower11", windows, {-300, 70 - kStageDrop}, {280, 130}, {0.6f, 0.8f, 0.5f, 1}));
   for (auto& flower : manager->flowerImages) flower->gameObject()->SetActive(false);
   manager->windowsRoot = windows;
   manager->cameraMoveEndPos = kStageDrop;
   manager->cameraMoveDuration = 0.5f;
 
-  auto* counterObject = Kit::Rect("RemainedCount", root, {440, 205}, {90, 50});
+  // The count of windows left on a plate, readable at a glance.
+  auto* counterObject = Kit::Rect("RemainedCount", root, {430, 205}, {110, 50});
+  Theme::SetProp(Still("Plate", counterObject, {}, {110, 50}, Engine::Color::white()), Theme::Prop::Plate,
+                 {0.98f, 0.75f, 0.2f, 1});
   auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
-  counter->text = Kit::Text("Count", counterObject, {}, {90, 50});
+  counter->text = Kit::Text("Count", counterObject, {}, {100, 46});
+  counter->text->SetFontSize(30);
+  Theme::StyleLabel(counter->text.Get());
   manager->remainedNumberCounter = counter;
 
   auto* popupPanel = Still("Popup", root, {}, {420, 320}, {1, 1, 1, 0.95f});
   auto* popup = popupPanel->gameObject()->AddComponent<Exercise_MemoryGamePopup>();
-  popup->keywordImage = Still("Picture", popupPanel->transform(), {0, 30}, {200, 200}, Engine::Color::white());
+  popup->keywordImage =
+      Still("Picture", popupPanel->transform(), {0, 30}, {200, 200}, Engine::Color::white());
   popup->keywordText = Kit::Text("Word", popupPanel->transform(), {0, -120}, {380, 50});
   popupPanel->gameObject()->SetActive(false);
   manager->read_MemoryGamePopup = popup;
 
   auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
@@ -95,12 +106,14 @@ void BuildReadScene(Engine::Scene) {
 namespace {
 
 Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
-  Engine::Vector2 at{-375.0f + 150.0f * static_cast<float>(index % 6), 85.0f - 160.0f * static_cast<float>(index / 6)};
+  Engine::Vector2 at{-375.0f + 150.0f * static_cast<float>(index % 6),
+                     85.0f - 160.0f * static_cast<float>(index / 6)};
   auto* button = Kit::Button("Window" + std::to_string(index), parent, at, {140, 140});
   auto* object = button->gameObject();
   auto* window = object->AddComponent<Sound_MemoryGameWindowItem>();
   window->animator = Kit::TriggerAnimator(object, "Window", {{"Affodence", 0.6f, ""}});
-  window->skeletonGraphic = Kit::Figure("Skeleton", button->transform(), {{"close_state", 0.1f}, {"open", 0.3f}, {"close", 0.3f}});
+  window->skeletonGraphic =
+      Kit::Figure("Skeleton", button->transform(), {{"close_state", 0.1f}, {"open", 0.3f}, {"close", 0.3f}});
   auto* pictures = Kit::Rect("Pictures", button->transform(), {}, {140, 140});
   window->keywordImageFull = Still("PictureFull", pictures, {}, {140, 140}, Engine::Color::white());
   auto* framed = Kit::Rect("Framed", button->transform(), {}, {140, 140});
@@ -108,7 +121,8 @@ Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
                  {0.72f, 0.5f, 0.28f, 1});
   window->keywordImage = Still("Picture", framed, {}, {110, 110}, Engine::Color::white());
   auto* words = Kit::Rect("Words", button->transform(), {}, {140, 140});
-  Theme::SetProp(Still("Plate", words, {}, {135, 60}, {1, 1, 1, 0.9f}), Theme::Prop::Plate, {1, 0.93f, 0.75f, 1});
+  Theme::SetProp(Still("Plate", words, {}, {135, 60}, {1, 1, 1, 0.9f}), Theme::Prop::Plate,
+                 {1, 0.93f, 0.75f, 1});
   window->keywordText = Kit::Text("Word", words, {}, {135, 60});
   window->selectImage = Still("Highlight", button->transform(), {}, {146, 146}, {1, 0.85f, 0.2f, 0.5f});
   window->selectImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
@@ -136,13 +150,16 @@ void BuildSoundScene(Engine::Scene) {
   auto* gameObject = Engine::GameObject::Create("GameManager");
   gameObject->SetActive(false);
   auto* manager = gameObject->AddComponent<Sound_MemoryGameManager>();
-  for (int i = 0; i < kSoundWindows; ++i) manager->sound_MemoryGameWindowItems.emplace_back(SoundWindow(i, windows));
+  for (int i = 0; i < kSoundWindows; ++i)
+    manager->sound_MemoryGameWindowItems.emplace_back(SoundWindow(i, windows));
   manager->gaugeCountCountingUI = Kit::Gauge(root);
 
   auto* popupPanel = Still("Popup", root, {}, {420, 340}, {1, 1, 1, 0.96f});
   auto* popup = popupPanel->gameObject()->AddComponent<Sound_MemoryGamePopup>();
-  popup->keywordImageFull = Still("PictureFull", popupPanel->transform(), {0, 40}, {260, 220}, Engine::Color::white());
-  popup->keywordImage = Still("Picture", popupPanel->transform(), {0, 40}, {190, 190}, Engine::Color::white());
+  popup->keywordImageFull =
+      Still("PictureFull", popupPanel->transform(), {0, 40}, {260, 220}, Engine::Color::white());
+  popup->keywordImage =
+      Still("Picture", popupPanel->transform(), {0, 40}, {190, 190}, Engine::Color::white());
   popup->keywordText = Kit::Text("Word", popupPanel->transform(), {0, -125}, {380, 50});
   popupPanel->gameObject()->SetActive(false);
   manager->sound_MemoryGamePopup = popup;
@@ -152,28 +169,36 @@ void BuildSoundScene(Engine::Scene) {
   Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
                        {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});
   auto* button = recordTap->gameObject()->AddComponent<Speaking::RecordButton>();
-  button->recordingTimeIndicatorImage = Still("Indicator", recordTap->transform(), {}, {100, 100}, {1, 0.85f, 0.3f, 0.6f});
+  button->recordingTimeIndicatorImage =
+      Still("Indicator", recordTap->transform(), {}, {100, 100}, {1, 0.85f, 0.3f, 0.6f});
   button->recordingTimeIndicatorImage->SetSprite(Theme::PropSprite(Theme::Prop::Ring));
   button->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
   button->recordingTimeIndicatorImage->SetFillAmount(0);
-  Kit::Text("Say", recordTap->transform(), {}, {90, 90})->SetText("Say");
+  Theme::SetIcon(recordTap, Theme::Icon::Record);
   button->particles.push_back(Kit::Effect("Voice", recordTap->transform(), 0.5f));
   auto* bubble = Still("Bubble", recordTap->transform(), {0, 90}, {220, 60}, Engine::Color::white());
   Kit::Text("BubbleText", bubble->transform(), {}, {210, 56});
   bubble->gameObject()->SetActive(false);
   button->speechBubble = bubble->gameObject();
   auto* recorder = Engine::GameObject::Create("RecordManager")->AddComponent<Speaking::RecordManager>();
-  const std::pair<const char*, Engine::Color> stamps[] = {
-      {"Try again", {0.6f, 0.6f, 0.65f, 1}}, {"Good", {0.4f, 0.75f, 0.45f, 1}}, {"Awesome", {1, 0.8f, 0.2f, 1}}};
+  const std::pair<const char*, Engine::Color> stamps[] = {{"Try again", {0.6f, 0.6f, 0.65f, 1}},
+                                                          {"Good", {0.4f, 0.75f, 0.45f, 1}},
+                                                          {"Awesome", {1, 0.8f, 0.2f, 1}}};
   for (const auto& [name, color] : stamps) {
     auto* stamp = Still(name, root, {300, 0}, {150, 150}, color);
-    Kit::Text("Text", stamp->transform(), {}, {150, 150})->SetText(name);
+    Theme::SetProp(stamp, Theme::Prop::Coin, color);
+    auto* word = Kit::Text("Text", stamp->transform(), {}, {130, 130});
+    word->SetFontSize(30);
+    word->SetText(name);
+    Theme::StyleLabel(word);
     stamp->gameObject()->SetActive(false);
     recorder->scoreStamp.emplace_back(stamp->gameObject());
   }
   manager->recordButton = recorder;
 
   auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
@@ -188,7 +213,7 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene(kReadSceneName, &BuildReadScene);
   Engine::SceneManager::RegisterScene(kSoundSceneName, &BuildSoundScene);
   ContentRowLookup::Use<Orvane::MasterTableCommonMemoryGame>("MasterTableCommonMemoryGame",
-                                                            &Orvane::MasterInfoCommonMemoryGame::Scene);
+                                                             &Orvane::MasterInfoCommonMemoryGame::Scene);
 }
 
 }  // namespace Exercise_MemoryGame

@@ -23,6 +23,12 @@ using PhotoBook::Txt;
 
 float Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
 
+// The book's own cover and page pictures are optional: without one the scene's drawn cover and
+// paper stay.
+std::shared_ptr<Engine::Sprite> BookPicture(const std::string& folder, const std::string& name) {
+  return Resources::Load<Engine::Sprite>(Engine::Format("{0}/{1}", folder, name));
+}
+
 }  // namespace
 
 std::string GetPath(int id) {
@@ -86,7 +92,7 @@ std::shared_ptr<Engine::AudioClip> PhotoQuizGameManager::Sound(const std::string
 
 void PhotoQuizGameManager::LoadResource() {
   const Row& r = *row_;
-  if (auto cover = Picture(Txt(r.CoverType)); cover && bookCover) {
+  if (auto cover = BookPicture(path, Txt(r.CoverType)); cover && bookCover) {
     bookCover->SetSprite(cover);
     bookCover->SetColor(Engine::Color::white());
   }
@@ -116,7 +122,7 @@ void PhotoQuizGameManager::LoadResource() {
   for (auto& effect : r.SoundEffect) effSound.push_back(Sound(effect));
   pageSprites.assign(3, nullptr);
   for (size_t i = 0; i < r.PageType.size() && i < 3; ++i)
-    if (!r.PageType[i].empty()) pageSprites[i] = Picture(r.PageType[i]);
+    if (!r.PageType[i].empty()) pageSprites[i] = BookPicture(path, r.PageType[i]);
 }
 
 std::shared_ptr<Engine::Sprite> PhotoQuizGameManager::GetPageSprite(int index) const {
@@ -191,7 +197,8 @@ void PhotoQuizGameManager::SetPhoto() {
 std::vector<PhotoQuizPhoto*> PhotoQuizGameManager::Cards() const {
   std::vector<PhotoQuizPhoto*> cards;
   for (auto& slot : photosParent)
-    cards.push_back(slot && slot->childCount() > 0 ? slot->GetChild(0)->GetComponent<PhotoQuizPhoto>() : nullptr);
+    cards.push_back(slot && slot->childCount() > 0 ? slot->GetChild(0)->GetComponent<PhotoQuizPhoto>()
+                                                   : nullptr);
   return cards;
 }
 
@@ -294,7 +301,8 @@ Engine::Routine PhotoQuizGameManager::NextQuizFlow() {
 
 void PhotoQuizGameManager::CheckAndPlayAnswer(int index) {
   if (!ablePlaySound) return;
-  bool current = index >= 0 && index <= 3 ? !CoverQuestion() && index == quizCount % 4 : index == 4 && CoverQuestion();
+  bool current =
+      index >= 0 && index <= 3 ? !CoverQuestion() && index == quizCount % 4 : index == 4 && CoverQuestion();
   if (!current || quizCount >= static_cast<int>(answerAudio.size())) return;
   ablePlaySound = false;
   StartRoutine(ReplayFlow());
@@ -342,7 +350,8 @@ void PhotoQuizGameManager::FlipPage() {
 Engine::Routine PhotoQuizGameManager::EndBeforeFlip() {
   std::vector<Engine::Ref<Engine::GameObject>> old;
   for (int h = 0; h < 3; ++h)
-    if (pagesParent[h] && pagesParent[h]->childCount() > 0) old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
+    if (pagesParent[h] && pagesParent[h]->childCount() > 0)
+      old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
   ChangePage();
   co_await Engine::EndOfFrame();
   for (auto& object : old)

@@ -6,6 +6,7 @@
 #include "activities/quiz_memory_sorting/photo_book/PhotoQuizGameManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimationClip.h"
@@ -32,12 +33,13 @@ Engine::RectTransform* Slot(PhotoQuizPage* page, int index, Engine::Transform* r
   Theme::SetProp(Still("AnswerSpot", slot, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Slot,
                  {0.5f, 0.75f, 0.5f, 1});
   page->pageImage[index] = Still("Picture", slot, {60, 15}, {90, 90}, Engine::Color::white());
-  page->pageText[index] = Kit::Text("Text", slot, {60, -50}, {180, 30});
+  page->pageText[index] = Kit::Text("Text", slot, {60, -50}, {180, 34});
+  page->pageText[index]->SetFontSize(26);
   page->pageSide[index] = Still("Side", slot, {-165, 0}, {8, 120}, Engine::Color::white());
   Theme::MarkPlain(page->pageSide[index]);
   page->pageMask[index] = Still("Mask", slot, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f})->gameObject();
   page->pageMask[index]->SetActive(false);
-  page->buttons[index] = Kit::Button("Button", slot, {150, 45}, {34, 34});
+  page->buttons[index] = Kit::IconButton("Button", slot, {150, 45}, {40, 40}, Theme::Icon::Play);
   page->pages[index] = slot->gameObject();
   slot->gameObject()->SetActive(false);
   return slot;
@@ -70,11 +72,14 @@ void BuildScene(Engine::Scene) {
   manager->AddComponent<LineDataCollection>();
   auto* game = manager->AddComponent<PhotoQuizGameManager>();
 
-  auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.35f, 0.55f, 0.3f, 1});
+  // The drawn cover in green until the row's cover picture replaces it.
+  auto* book = Still("Book", root, {0, -85}, {780, 310}, Engine::Color::white());
+  Theme::SetProp(book, Theme::Prop::Cover, {0.35f, 0.55f, 0.3f, 1});
   auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f, ""}});
   std::array<Engine::Ref<Engine::Transform>, 4> holders;
   const float x[4] = {-190, 190, -190, 190};
-  for (int h = 0; h < 4; ++h) holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
+  for (int h = 0; h < 4; ++h)
+    holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
   auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
   auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
   auto controller = Engine::AnimatorController::Create("TurningSheet");
@@ -95,11 +100,12 @@ void BuildScene(Engine::Scene) {
   // Over the pages, shown when the book closes.
   auto* last = Still("LastPage", book->transform(), {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
   auto* lastPage = last->gameObject()->AddComponent<PhotoQuizLastPage>();
-  Theme::SetProp(Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Frame,
-                 {0.72f, 0.5f, 0.28f, 1});
+  Theme::SetProp(Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1}),
+                 Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
   lastPage->image = Still("Picture", last->transform(), {0, 30}, {120, 120}, Engine::Color::white());
   lastPage->text = Kit::Text("Text", last->transform(), {0, -90}, {300, 40});
-  auto* lastButton = Kit::Button("Button", last->transform(), {180, 110}, {34, 34});
+  lastPage->text->SetFontSize(30);
+  auto* lastButton = Kit::IconButton("Button", last->transform(), {180, 110}, {40, 40}, Theme::Icon::Play);
   Engine::Ref<PhotoQuizLastPage> lastRef = lastPage;
   lastButton->onClick.AddListener([lastRef] {
     if (lastRef) lastRef->ClickButton();
@@ -107,13 +113,18 @@ void BuildScene(Engine::Scene) {
   last->gameObject()->SetActive(false);
 
   auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
-  auto* ropeAnimator =
-      Kit::TriggerAnimator(rope->gameObject(), "Rope", {{"affordance", 0.6f, ""}, {"up", 0.5f, ""}, {"down", 0.5f, ""}});
+  auto* ropeAnimator = Kit::TriggerAnimator(rope->gameObject(), "Rope",
+                                            {{"affordance", 0.6f, ""}, {"up", 0.5f, ""}, {"down", 0.5f, ""}});
   for (int i = 0; i < 3; ++i) {
     auto* piece = Kit::Rect("Piece" + std::to_string(i), rope, {-260.0f + 260.0f * i, 0}, {180, 120});
     game->photosParent[i] = Kit::Rect("Slot", piece, {}, {180, 120});
   }
-  auto* counter = Kit::Text("QuestionCount", root, {430, 200}, {100, 50});
+  // The question count on a plate, readable at a glance.
+  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
+  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* counter = Kit::Text("QuestionCount", counterPlate->transform(), {}, {110, 46});
+  counter->SetFontSize(30);
+  Theme::StyleLabel(counter);
 
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* page = PageTemplate(templates);

@@ -6,6 +6,7 @@
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -40,14 +41,15 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   Theme::SetProp(Still("AnswerSpot", image, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Slot,
                  {0.55f, 0.7f, 0.9f, 1});
   page->pageImage[0] = Still("Picture", image, {60, 15}, {90, 90}, Engine::Color::white());
-  page->pageText[0] = Kit::Text("Text", image, {60, -50}, {180, 30});
+  page->pageText[0] = Kit::Text("Text", image, {60, -50}, {180, 34});
+  page->pageText[0]->SetFontSize(26);
   page->pageSide[0] = Still("Side", image, {-165, 0}, {8, 120}, Engine::Color::white());
   Theme::MarkPlain(page->pageSide[0]);
   auto* mask = Still("Mask", image, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f});
   mask->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   page->pageMask[0] = mask->gameObject();
   page->pageMask[0]->SetActive(false);
-  page->buttons[0] = Kit::Button("Button", image, {150, 45}, {34, 34});
+  page->buttons[0] = Kit::IconButton("Button", image, {150, 45}, {40, 40}, Theme::Icon::Play);
   page->pages[0] = image->gameObject();
 
   auto* text = Kit::Rect("TextSlot", root, {0, -70}, {340, 130});
@@ -55,18 +57,20 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   page->pageSide[1] = Still("Side", text, {-165, 0}, {8, 120}, Engine::Color::white());
   Theme::MarkPlain(page->pageSide[1]);
   page->pageText[1] = Kit::Text("Text", text, {60, 0}, {180, 60});
+  page->pageText[1]->SetFontSize(30);
   // White slots: the series' colour tints them.
   page->blanks[0] = Still("Blank0", text, {60, 0}, {170, 60}, {0.9f, 0.9f, 0.9f, 1});
   page->blanks[0]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   page->blanks[1] = Still("Blank1", text, {60, 0}, {170, 60}, {0.85f, 0.92f, 1, 1});
   page->blanks[1]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
   page->blanks[1]->gameObject()->SetActive(false);
-  Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f})->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
+  Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f})
+      ->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   auto* textMask = Still("Mask", text, {60, 0}, {176, 66}, {1, 1, 1, 0.3f});
   textMask->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   page->pageMask[1] = textMask->gameObject();
   page->pageMask[1]->SetActive(false);
-  page->buttons[1] = Kit::Button("Button", text, {150, 45}, {34, 34});
+  page->buttons[1] = Kit::IconButton("Button", text, {150, 45}, {40, 40}, Theme::Icon::Play);
   page->pages[1] = text->gameObject();
   return page;
 }
@@ -80,7 +84,7 @@ void Pieces(Engine::Transform* panel, std::array<Engine::Ref<Engine::Transform>,
     if (!words) continue;
     auto* card = Kit::Image("WordCard", slot, {}, {170, 70});
     card->gameObject()->AddComponent<QuizTimePhoto>();
-    Kit::Text("Word", card->transform(), {}, {160, 60});
+    Kit::Text("Word", card->transform(), {}, {160, 60})->SetFontSize(30);
     Still("Flash", card->transform(), {}, {170, 70}, {1, 1, 1, 0});
     Kit::Effect("Sparkle", card->transform());
     card->gameObject()->SetActive(false);
@@ -105,14 +109,16 @@ void BuildScene(Engine::Scene) {
   // An empty frame until the book's cover picture is set.
   Theme::SetProp(lastPage->image.Get(), Theme::Prop::Frame, {0.72f, 0.5f, 0.28f, 1});
   lastPage->text = Kit::Text("Text", last, {0, -70}, {300, 40});
-  auto* lastButton = Kit::Button("Button", last, {150, 110}, {34, 34});
+  lastPage->text->SetFontSize(30);
+  auto* lastButton = Kit::IconButton("Button", last, {150, 110}, {40, 40}, Theme::Icon::Play);
   Engine::Ref<QuizTimeLastPage> lastRef = lastPage;
   lastButton->onClick.AddListener([lastRef] {
     if (lastRef) lastRef->ClickButton();
   });
   std::array<Engine::Ref<Engine::Transform>, 4> holders;
   const float x[4] = {-190, 190, -190, 190};
-  for (int h = 0; h < 4; ++h) holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
+  for (int h = 0; h < 4; ++h)
+    holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
   auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
   auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
   // The turn narrows the left page step by step, then swaps the pages.
@@ -143,7 +149,12 @@ void BuildScene(Engine::Scene) {
   Pieces(wordPanel, game->wordsParent, true);
   wordPanel->gameObject()->SetActive(false);
 
-  auto* counter = Kit::Text("RemainedCount", root, {430, 200}, {80, 50});
+  // The count of questions left on a plate, readable at a glance.
+  auto* counterPlate = Still("CountPlate", root, {420, 200}, {120, 50}, Engine::Color::white());
+  Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* counter = Kit::Text("RemainedCount", counterPlate->transform(), {}, {110, 46});
+  counter->SetFontSize(30);
+  Theme::StyleLabel(counter);
 
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* page = PageTemplate(templates);

@@ -13,6 +13,9 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/assets/FontAsset.h"
@@ -30,6 +33,7 @@ namespace QuizTimeRenewal {
 
 namespace Kit = Activities::SceneKit;
 namespace DragKit = Activities::DragSceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -56,6 +60,11 @@ Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, E
   return renderer;
 }
 
+std::shared_ptr<Engine::Texture2D> PropTexture(Theme::Prop prop, Engine::Color tint) {
+  auto sprite = Theme::PropSprite(prop, tint);
+  return sprite ? sprite->texture() : nullptr;
+}
+
 // A block: a picture plane on a box on "Touch", with its shadow, drag parts and piled animation.
 Block* MakeBlock(const std::string& name, Engine::Vector3 at, bool draggable) {
   auto* object = Engine::GameObject::Create(name);
@@ -64,6 +73,9 @@ Block* MakeBlock(const std::string& name, Engine::Vector3 at, bool draggable) {
   auto* box = object->AddComponent<Engine::BoxCollider>();
   box->size = {1.6f, 1.6f, 0.6f};
   auto* block = object->AddComponent<Block>();
+  // A raised tile under the keyword's picture.
+  auto* face = Quad("Face", object->transform(), {0, 0, -0.305f}, 1.7f);
+  face->sharedMaterial()->SetMainTexture(PropTexture(Theme::Prop::Tile, {0.98f, 0.85f, 0.55f, 1}));
   block->planeRenderer = Quad("Plane", object->transform(), {0, 0, -0.31f}, 1.4f);
   auto* shadow = Quad("ShadowPlane", object->transform(), {0, -0.9f, 0.2f}, 1.2f);
   shadow->sharedMaterial()->SetColor({0, 0, 0, 0.3f});
@@ -193,6 +205,13 @@ void RegisterKeywordObjects(int mid) {
 void BuildScene(Engine::Scene) {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
   auto* mainCamera = DragKit::MainCamera();
+  // A drawn day behind the blocks, far enough to fill the camera's view.
+  auto* sky = Quad("Backdrop", nullptr, {0, 0, 10}, 1);
+  sky->transform()->SetLocalScale({44, 25, 1});
+  // Drawn before every picture of the world (the world is drawn in sorting order, not by depth).
+  sky->sortingOrder = -1;
+  if (auto day = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1}))
+    sky->sharedMaterial()->SetMainTexture(day->texture());
 
   auto* game = Engine::GameObject::Create("QuizTimeRenewalManager");
   game->AddComponent<CountDataCollection>();
@@ -204,6 +223,8 @@ void BuildScene(Engine::Scene) {
   mark->AddComponent<Engine::BoxCollider>()->size = {1.6f, 1.6f, 0.6f};
   auto* markPlane = mark->AddComponent<Engine::MeshRenderer>();
   markPlane->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
+  // The empty place the answer goes to.
+  markPlane->sharedMaterial()->SetMainTexture(PropTexture(Theme::Prop::Slot, {0.55f, 0.7f, 0.95f, 1}));
   manager->questionsMarkToPut = mark->AddComponent<QuestionMark>();
   auto* release = Engine::GameObject::Create("ReleasePoint", mark->transform());
   release->transform()->SetLocalPosition({0, 0, -0.2f});
@@ -229,9 +250,15 @@ void BuildScene(Engine::Scene) {
   ObjectCamera(mainCamera, root);
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton0", root, {-170, -170}));
   manager->keywordButtons.emplace_back(MakeButton("KeywordButton1", root, {170, -170}));
-  auto* counterObject = Kit::Rect("RemainedCount", root, {420, 200}, {100, 50});
+  // The count of questions left on a plate, readable at a glance.
+  auto* counterObject = Kit::Rect("RemainedCount", root, {420, 200}, {110, 50});
+  auto* plate = Kit::Image("Plate", counterObject, {}, {110, 50});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
   auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
-  counter->text = Kit::Text("Count", counterObject, {}, {100, 50});
+  counter->text = Kit::Text("Count", counterObject, {}, {100, 46});
+  counter->text->SetFontSize(30);
+  Theme::StyleLabel(counter->text.Get());
   manager->remainedNumberCounter = counter;
   manager->startParcticles.emplace_back(Kit::Effect("StartSparkle", root));
   manager->endParticle = Kit::Effect("EndSparkle", root);

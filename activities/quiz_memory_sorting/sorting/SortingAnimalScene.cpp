@@ -9,6 +9,10 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
@@ -24,17 +28,21 @@
 namespace Exercise_SortingAnimal {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
+// A quad showing `prop`, tinted by `color` (a quad without a texture is not drawn).
 Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
-                           Engine::Vector3 size, Engine::Color color) {
+                           Engine::Vector3 size, Engine::Color color,
+                           Theme::Prop prop = Theme::Prop::Shadow) {
   auto* object = Engine::GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(at);
   object->transform()->SetLocalScale(size);
   auto* renderer = object->AddComponent<Engine::MeshRenderer>();
   auto material = Engine::Material::Create("Unlit/Color");
   material->SetColor(color);
+  if (auto picture = Theme::PropSprite(prop)) material->SetMainTexture(picture->texture());
   renderer->SetSharedMaterial(material);
   return renderer;
 }
@@ -52,7 +60,13 @@ Engine::Transform* Places(const std::string& prefix, float firstX, float step,
 
 SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
   auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, 110}, {260, 170});
-  auto* title = Kit::Text("Title", image->transform(), {0, 60}, {240, 40});
+  image->preserveAspect = true;
+  // The title flickers in white: a dark plate under it keeps it readable.
+  auto* plate = Kit::Image("TitlePlate", image->transform(), {0, 60}, {220, 46});
+  plate->raycastTarget = false;
+  Theme::StylePanel(plate, {0.2f, 0.4f, 0.65f, 1});
+  auto* title = Kit::Text("Title", image->transform(), {0, 60}, {210, 40});
+  title->SetFontSize(28);
   auto* button = Kit::Button("Button", image->transform(), {0, -60}, {120, 40});
   button->gameObject()->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.6f});
   image->gameObject()->SetActive(false);
@@ -71,7 +85,8 @@ void RegisterModel(const std::string& name, const std::string& category, int mid
   std::string picture = mid > 0 ? Engine::Format("sorting_{0}/{1}", mid, name) : std::string();
   auto controller = Kit::TriggerController(name, {{"jump", 0.55f, ""}, {"Idle2", 1.0f, ""}});
   Engine::Resources::Register(
-      path, std::make_shared<Engine::TemplateAsset>(path, [name, picture, controller](Engine::Transform* parent) {
+      path,
+      std::make_shared<Engine::TemplateAsset>(path, [name, picture, controller](Engine::Transform* parent) {
         auto* model = Engine::GameObject::Create(name, parent);
         model->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
         auto* body = Engine::GameObject::Create("Body", model->transform());
@@ -84,19 +99,36 @@ void RegisterModel(const std::string& name, const std::string& category, int mid
         auto* skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
         skin->sharedMesh = name;
         skin->SetSharedMaterials({Engine::Material::Create("Unlit/Transparent")});
-        Quad("ShadowPlane_Left", model->transform(), {0.15f, -0.7f, 0.1f}, {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f});
-        Quad("ShadowPlane_Right", model->transform(), {-0.15f, -0.7f, 0.1f}, {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f});
-        Quad("ShadowStage", model->transform(), {0, -0.72f, 0.12f}, {1.2f, 0.25f, 1}, {0, 0, 0, 0.25f});
+        // The shadows lie under the animal's picture.
+        for (auto* shadow : {Quad("ShadowPlane_Left", model->transform(), {0.15f, -0.7f, 0.1f},
+                                  {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f}),
+                             Quad("ShadowPlane_Right", model->transform(), {-0.15f, -0.7f, 0.1f},
+                                  {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f}),
+                             Quad("ShadowStage", model->transform(), {0, -0.72f, 0.12f}, {1.2f, 0.25f, 1},
+                                  {0, 0, 0, 0.25f})})
+          shadow->sortingOrder = -1;
         return model;
       }));
 }
 
 void BuildScene(Engine::Scene) {
   Activities::DragSceneKit::MainCamera();
-  if (!Engine::Resources::Load<Engine::TemplateAsset>(ShadowCreator::shadowPath)) ShadowCreator::RegisterTemplate();
+  // A drawn day far behind the field, wide enough to fill the camera's view.
+  auto* sky = Engine::GameObject::Create("Backdrop");
+  sky->transform()->SetPosition({0, 0, 20});
+  sky->transform()->SetLocalScale({64, 36, 1});
+  auto skyMaterial = Engine::Material::Create("Unlit/Texture");
+  if (auto day = Theme::DaySceneSprite({0.75f, 0.9f, 0.7f, 1})) skyMaterial->SetMainTexture(day->texture());
+  auto* skyRenderer = sky->AddComponent<Engine::MeshRenderer>();
+  skyRenderer->SetSharedMaterial(skyMaterial);
+  // Drawn before every picture of the world (the world is drawn in sorting order, not by depth).
+  skyRenderer->sortingOrder = -2;
+  if (!Engine::Resources::Load<Engine::TemplateAsset>(ShadowCreator::shadowPath))
+    ShadowCreator::RegisterTemplate();
   RegisterModel("catDummy", {}, 0);
   if (auto row = Orvane::MasterTableZentri2Sort::GetInfo(ExerciseLaunch::Take().row())) {
-    for (size_t side = 0; side < 2 && side < row->SortObject.size() && side < row->SortCategory.size(); ++side) {
+    for (size_t side = 0; side < 2 && side < row->SortObject.size() && side < row->SortCategory.size();
+         ++side) {
       const std::string& names = row->SortObject[side];
       size_t start = 0;
       for (;;) {
@@ -116,11 +148,13 @@ void BuildScene(Engine::Scene) {
 
   auto* stage = Engine::GameObject::Create("Stage");
   stage->transform()->SetPosition({0, -4.3f, 1});
-  Quad("StageModel", stage->transform(), {}, {22, 2.4f, 1}, {0.55f, 0.75f, 0.4f, 1});
+  Quad("StageModel", stage->transform(), {}, {22, 2.4f, 1}, {0.55f, 0.75f, 0.4f, 1}, Theme::Prop::Hedge)
+      ->sortingOrder = -1;
   game->stage = stage->transform();
   auto* basket = Engine::GameObject::Create("Basket");
   basket->transform()->SetPosition({0, game->basketDetinationPos[0], -1});
-  Quad("BasketModel", basket->transform(), {0, -0.6f, -1.2f}, {2.6f, 1.2f, 1}, {0.7f, 0.5f, 0.3f, 1});
+  Quad("BasketModel", basket->transform(), {0, -0.6f, -1.2f}, {2.6f, 1.2f, 1}, {0.7f, 0.5f, 0.3f, 1},
+       Theme::Prop::Box);
   game->basket = basket->transform();
   Places("Left", -8, 1.3f, game->leftDestinations);
   Places("Right", 2.8f, 1.3f, game->rightDestinations);
@@ -130,21 +164,30 @@ void BuildScene(Engine::Scene) {
   target->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
   target->AddComponent<Engine::BoxCollider>()->size = {1.4f, 1.4f, 1};
   target->AddComponent<ZentriStemCommon::DragHandler>();
-  auto* bubble = Quad("Bubble", target->transform(), {0, 0.1f, 0.3f}, {1.6f, 1.6f, 1}, {0.5f, 0.75f, 1, 0.45f});
+  auto* bubble = Quad("Bubble", target->transform(), {0, 0.1f, 0.3f}, {1.6f, 1.6f, 1},
+                      {0.5f, 0.75f, 1, 0.45f}, Theme::Prop::Glow);
   bubble->gameObject()->SetActive(false);
   target->AddComponent<SortingAnimalMainTarget>();
   game->targetPrefab = target;
 
   auto* canvas = Kit::Canvas("UI");
   auto* root = canvas->transform();
-  auto* left = Field(root, FieldSide::LEFT, -330);
-  auto* right = Field(root, FieldSide::RIGHT, 330);
-  Kit::Rect("LeftTutDestination", root, {-330, 110}, {10, 10});
-  Kit::Rect("RightTutDestination", root, {330, 110}, {10, 10});
+  auto* left = Field(root, FieldSide::LEFT, -290);
+  auto* right = Field(root, FieldSide::RIGHT, 290);
+  Kit::Rect("LeftTutDestination", root, {-290, 110}, {10, 10});
+  Kit::Rect("RightTutDestination", root, {290, 110}, {10, 10});
   auto* hand = Kit::Image("TutorialHand", root, {0, -120}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   game->tutorialHand = hand;
-  auto* timerText = Kit::Text("Timer", root, {0, 215}, {150, 40});
+  // The time on a plate, large enough to read from a child's distance.
+  auto* timerPlate = Kit::Image("TimerPlate", root, {0, 212}, {150, 50});
+  timerPlate->raycastTarget = false;
+  Theme::SetProp(timerPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* timerText = Kit::Text("Timer", timerPlate->transform(), {}, {130, 44});
+  timerText->SetFontSize(30);
+  Theme::StyleLabel(timerText);
   auto* timer = manager->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   game->timer = timer;

@@ -44,8 +44,9 @@ void Once(const std::string& sound, int channel, std::function<void()> done = {}
 }
 SortingJarGameManager* Game() { return SortingJarGameManager::Instance(); }
 constexpr SortingJarField::FieldType kTypes[] = {
-    SortingJarField::FieldType::FENCE,    SortingJarField::FieldType::BOTTLE02, SortingJarField::FieldType::BOTTLE03,
-    SortingJarField::FieldType::BOTTLE04, SortingJarField::FieldType::KENNEL01, SortingJarField::FieldType::KENNEL02};
+    SortingJarField::FieldType::FENCE,    SortingJarField::FieldType::BOTTLE02,
+    SortingJarField::FieldType::BOTTLE03, SortingJarField::FieldType::BOTTLE04,
+    SortingJarField::FieldType::KENNEL01, SortingJarField::FieldType::KENNEL02};
 
 }  // namespace
 
@@ -77,7 +78,8 @@ void SortingJarField::FieldInitialize(std::shared_ptr<const Orvane::MasterInfoZe
     isDestination_ = true;
     destinations_.clear();
     for (int i = 0; i < transform()->childCount(); ++i)
-      if (transform()->GetChild(i)->gameObject()->activeSelf()) destinations_.emplace_back(transform()->GetChild(i));
+      if (transform()->GetChild(i)->gameObject()->activeSelf())
+        destinations_.emplace_back(transform()->GetChild(i));
     targetName_ = masterInfo_->SortCategory[index];
     StartRoutine(IntroState(side, index, false));
   } else if (kind == "FENCE") {
@@ -100,7 +102,8 @@ void SortingJarField::Announce(int count, int index, std::function<void()> done)
     bool one = count == 1;
     Once(one ? row->SoundKeywordSingle[index] : row->SoundKeywordPlural[index], 0);
     const std::string& text = one ? row->SoundKeywordSingleText[index] : row->SoundKeywordPluralText[index];
-    CommonDataCollectionManager::AudioPlayed(Engine::Format("{0} {1}", row->SoundCountingText[count - 1], text));
+    CommonDataCollectionManager::AudioPlayed(
+        Engine::Format("{0} {1}", row->SoundCountingText[count - 1], text));
     CommonDataCollectionManager::TextDisplayed(text);
     if (done) done();
   });
@@ -144,7 +147,8 @@ void SortingJarDragableObject::Awake() {
   piece->onBeginDrag = [self](Activities::DragPiece&) {
     if (self) self->BeginDrag();
   };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>& hits) {
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
+                         const std::vector<Engine::RaycastResult>& hits) {
     if (self) self->Drop(hits);
   };
 }
@@ -218,9 +222,9 @@ void SortingJarSignPanel::PanelClicked() {
   Engine::Ref<Engine::Image> image = signImage_;
   Once(r.SoundCounting[count - 1], 1, [row, count, index, image] {
     bool one = count == 1;
-    CommonDataCollectionManager::AudioPlayed(Engine::Format(
-        "{0} {1}", row->SoundCountingText[count - 1],
-        one ? row->SoundKeywordSingleText[index] : row->SoundKeywordPluralText[index]));
+    CommonDataCollectionManager::AudioPlayed(
+        Engine::Format("{0} {1}", row->SoundCountingText[count - 1],
+                       one ? row->SoundKeywordSingleText[index] : row->SoundKeywordPluralText[index]));
     Once(one ? row->SoundKeywordSingle[index] : row->SoundKeywordPlural[index], 1, [image] {
       if (image) image->raycastTarget = true;
     });
@@ -233,7 +237,8 @@ void SortingJarGameManager::Awake() {
   RegisterInstance();
   BindBack();
   TakeExercise();
-  if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52")) return;
+  if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52"))
+    return;
   mastertable = ReadRow<Orvane::MasterTableZentri2Sort>();
   if (!mastertable || !CheckRow()) return;
   isDoSomeThingNow = true;
@@ -265,17 +270,19 @@ bool SortingJarGameManager::CheckRow() {
     std::string kind = Upper(r.SortObject[i]);
     for (Side s : {Side::LEFT, Side::RIGHT})
       kinds = kinds && std::any_of(fields.begin(), fields.end(), [&](SortingJarField* f) {
-                return f->side == s && kind == SortingJarField::Name(f->fieldType) && f->transform()->childCount() > 0;
+                return f->side == s && kind == SortingJarField::Name(f->fieldType) &&
+                       f->transform()->childCount() > 0;
               });
   }
   need(kinds, "a kind and container per category");
   need(r.SortBgImg.size() >= 2, "two backgrounds");
   need(r.SoundCounting.size() >= 10 && r.SoundCountingText.size() >= 10, "counting words to ten");
-  need(r.SoundKeywordSingle.size() >= n && r.SoundKeywordSingleText.size() >= n && r.SoundKeywordPlural.size() >= n &&
-           r.SoundKeywordPluralText.size() >= n,
+  need(r.SoundKeywordSingle.size() >= n && r.SoundKeywordSingleText.size() >= n &&
+           r.SoundKeywordPlural.size() >= n && r.SoundKeywordPluralText.size() >= n,
        "keyword sounds per category");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
-  need(dragableObject && dragObjectsParentList.size() >= static_cast<size_t>(maxObjectCount), "the pieces of the scene");
+  need(dragableObject && dragObjectsParentList.size() >= static_cast<size_t>(maxObjectCount),
+       "the pieces of the scene");
   return Accept(need);
 }
 
@@ -291,7 +298,8 @@ void SortingJarGameManager::InitializeDragableObjects(const std::string& left, c
       auto* object = Engine::Instantiate(dragableObject.Get(), dragableObject->transform()->parent());
       object->SetActive(true);
       int variant = i < half ? 2 : 1;
-      auto path = Engine::Format("sorting_{0}/jar_obj_{1}0{2}", mastertable->Zentri2SortMid, category, variant);
+      auto path =
+          Engine::Format("sorting_{0}/jar_obj_{1}0{2}", mastertable->Zentri2SortMid, category, variant);
       if (auto* image = object->GetComponent<Engine::Image>()) image->SetSprite(Sprite(path));
       if (object->transform()->childCount() > 0)
         if (auto* glow = object->transform()->GetChild(0)->GetComponent<Engine::Image>())
@@ -320,9 +328,16 @@ void SortingJarGameManager::InitializeDragableObjects(const std::string& left, c
 
 void SortingJarGameManager::InitializeField(int leftIndex, int rightIndex) {
   const auto& bg = mastertable->SortBgImg;
-  if (backGroundImage) backGroundImage->SetSprite(Sprite("Exercise_SortingJar_Background/jar_bg_" + bg[0]));
-  if (backGroundBottomImage) backGroundBottomImage->SetSprite(Sprite("Exercise_SortingJar_Background/jar_bg_" + bg[1]));
-  for (auto* field : Engine::FindObjectsOfType<SortingJarField>()) field->FieldInitialize(mastertable, leftIndex, rightIndex);
+  // The field's own sky and ground when the bundle has them; else the scene's drawn ones stay.
+  auto field = [](Engine::Image* image, const std::string& name) {
+    if (!image) return;
+    if (auto sprite = Resources::Load<Engine::Sprite>("Exercise_SortingJar_Background/jar_bg_" + name))
+      image->SetSprite(std::move(sprite));
+  };
+  field(backGroundImage.Get(), bg[0]);
+  field(backGroundBottomImage.Get(), bg[1]);
+  for (auto* field : Engine::FindObjectsOfType<SortingJarField>())
+    field->FieldInitialize(mastertable, leftIndex, rightIndex);
 }
 
 void SortingJarGameManager::Start() {
@@ -338,7 +353,8 @@ Engine::Routine SortingJarGameManager::IntroState() {
   isFieldIntroGo = true;
   co_await Engine::WaitUntil([this] { return !isFieldIntroGo; });
   for (auto& item : instanceList)
-    if (item) Engine::TweenLocalMove(item->transform(), Engine::Vector3::zero(), 1).SetEase(Engine::Ease::OutQuad);
+    if (item)
+      Engine::TweenLocalMove(item->transform(), Engine::Vector3::zero(), 1).SetEase(Engine::Ease::OutQuad);
   co_await Engine::WaitForSeconds(1);
   if (isFirstGame)
     StartRoutine(Tutorial());
@@ -441,11 +457,12 @@ Engine::Routine SortingJarGameManager::GameEndState() {
   if (backButton) backButton->gameObject()->SetActive(false);
   int seconds = timer ? timer->CurrentTime() : 0;
   ended_ = true;
-  SequenceManager::S_Outro(SequenceManager::Texts{Engine::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)}, 1.0f);
+  SequenceManager::S_Outro(
+      SequenceManager::Texts{Engine::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)}, 1.0f);
 }
 
-void SortingJarGameManager::DataCollectionSortingJar(const DataCollection_RandomInfo& info, const std::string& word,
-                                                     bool correct) {
+void SortingJarGameManager::DataCollectionSortingJar(const DataCollection_RandomInfo& info,
+                                                     const std::string& word, bool correct) {
   auto* game = Game();
   if (!game) return;
   DataCollection_SortingJar data;

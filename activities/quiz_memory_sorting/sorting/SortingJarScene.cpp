@@ -4,6 +4,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJar.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -35,7 +38,8 @@ void Containers(Engine::Transform* root, Side side, float x) {
     field->side = side;
     field->fieldType = type;
     for (int s = 0; s < 10; ++s)
-      Kit::Rect("Slot" + std::to_string(s), image->transform(), {-120.0f + 60.0f * (s % 5), 40.0f - 80.0f * (s / 5)}, {56, 56});
+      Kit::Rect("Slot" + std::to_string(s), image->transform(),
+                {-120.0f + 60.0f * (s % 5), 40.0f - 80.0f * (s / 5)}, {56, 56});
   }
   auto* fence = Still(side == Side::LEFT ? "LeftFrontFence" : "RightFrontFence", root, {x, -170}, {320, 30},
                       {0.6f, 0.45f, 0.3f, 1});
@@ -62,8 +66,12 @@ void BuildScene(Engine::Scene) {
   auto* manager = Engine::GameObject::Create("GameManager");
   manager->AddComponent<LineDataCollection>();
   auto* game = manager->AddComponent<SortingJarGameManager>();
+  // A drawn field under an evening sky until the row's own pictures replace them.
   game->backGroundImage = Still("Background", root, {0, 0}, {1000, 500}, Engine::Color::white());
-  game->backGroundBottomImage = Still("BackgroundBottom", root, {0, -175}, {1000, 150}, Engine::Color::white());
+  Theme::SetDayScene(game->backGroundImage, {0.55f, 0.75f, 0.95f, 1});
+  game->backGroundBottomImage =
+      Still("BackgroundBottom", root, {0, -205}, {1000, 90}, Engine::Color::white());
+  Theme::SetProp(game->backGroundBottomImage, Theme::Prop::Hedge, {0.45f, 0.7f, 0.3f, 1});
   Containers(root, Side::LEFT, -250);
   Containers(root, Side::RIGHT, 250);
   Sign(root, Side::LEFT, -250);
@@ -71,7 +79,8 @@ void BuildScene(Engine::Scene) {
 
   auto* starts = Kit::Rect("StartSlots", root, {0, 175}, {1000, 80});
   for (int i = 0; i < 11; ++i)
-    game->dragObjectsParentList.emplace_back(Kit::Rect("Start" + std::to_string(i), starts, {-330.0f + 78.0f * i, 0}, {70, 70}));
+    game->dragObjectsParentList.emplace_back(
+        Kit::Rect("Start" + std::to_string(i), starts, {-330.0f + 78.0f * i, 0}, {70, 70}));
 
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* object = Kit::Image("Object", templates, {}, {66, 66});
@@ -84,9 +93,16 @@ void BuildScene(Engine::Scene) {
   Kit::Rect("LeftTutDestination", root, {-250, -90}, {10, 10});
   Kit::Rect("RightTutDestination", root, {250, -90}, {10, 10});
   auto* hand = Still("TutorialHand", root, {0, 175}, {60, 60}, Engine::Color::white());
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
   game->tutorialHand = hand;
-  auto* timerText = Kit::Text("Timer", root, {0, -225}, {150, 40});
+  // The time on a plate, large enough to read from a child's distance.
+  auto* timerPlate = Still("TimerPlate", root, {0, -222}, {150, 50}, Engine::Color::white());
+  Theme::SetProp(timerPlate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* timerText = Kit::Text("Timer", timerPlate->transform(), {}, {130, 44});
+  timerText->SetFontSize(30);
+  Theme::StyleLabel(timerText);
   auto* timer = manager->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   game->timer = timer;
@@ -96,7 +112,8 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
-  ContentRowLookup::Use<Orvane::MasterTableZentri2Sort>("MasterTableZentri2Sort", &Orvane::MasterInfoZentri2Sort::SortType);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2Sort>("MasterTableZentri2Sort",
+                                                        &Orvane::MasterInfoZentri2Sort::SortType);
 }
 
 }  // namespace Exercise_SortingJar

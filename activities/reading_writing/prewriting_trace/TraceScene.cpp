@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +14,7 @@
 namespace Zentri {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -62,8 +65,9 @@ void Build(Engine::Scene) {
   dot->gameObject()->SetActive(false);
   auto* points = pointsRect->gameObject()->AddComponent<TracePointManager>();
   points->pointObject = dot->gameObject();
-  for (auto c : {Engine::Color{0.95f, 0.45f, 0.4f}, Engine::Color{0.4f, 0.7f, 0.95f}, Engine::Color{0.5f, 0.85f, 0.45f},
-                 Engine::Color{0.95f, 0.8f, 0.3f}, Engine::Color{0.35f, 0.35f, 0.45f}})
+  for (auto c : {Engine::Color{0.95f, 0.45f, 0.4f}, Engine::Color{0.4f, 0.7f, 0.95f},
+                 Engine::Color{0.5f, 0.85f, 0.45f}, Engine::Color{0.95f, 0.8f, 0.3f},
+                 Engine::Color{0.35f, 0.35f, 0.45f}})
     points->pointSprite.push_back(Dot(c));
   m->pointManager = points;
 
@@ -71,8 +75,11 @@ void Build(Engine::Scene) {
   auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
   space->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
   arrow->arrowTr = arrowRect;
+  // A soft glow with the arrow of the way to trace on it.
   arrow->arrow[0] = Plain("Arrow0", arrowRect, {}, {60, 60}, {1, 1, 1, 0});
+  arrow->arrow[0]->SetSprite(Theme::PropSprite(Theme::Prop::Glow, {0.95f, 0.55f, 0.2f, 1}));
   arrow->arrow[1] = Plain("Arrow1", arrowRect, {}, {40, 40}, {1, 1, 1, 0});
+  arrow->arrow[1]->SetSprite(Theme::IconSprite(Theme::Icon::Next));
   arrow->rect = space->rectTransform();
   arrow->loadPointManager = line;
   arrow->gameManager = m;

@@ -5,6 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "platform/anim/AnimatorController.h"
@@ -16,6 +17,7 @@
 namespace Rhyme {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -78,7 +80,8 @@ void Build(Engine::Scene) {
   space->SetColor({1, 1, 1, 0});
   m->drawParent = Kit::Rect("Draw", space->transform(), {}, {1000, 500});
   for (int i = 0; i < 2; ++i) {
-    auto* piece = Plain("DrawPiece" + std::to_string(i), space->transform(), {}, {40, i == 0 ? 40.0f : 24.0f});
+    auto* piece =
+        Plain("DrawPiece" + std::to_string(i), space->transform(), {}, {40, i == 0 ? 40.0f : 24.0f});
     piece->gameObject()->SetActive(false);
     m->drawObjs.push_back(piece->gameObject());
   }
@@ -100,7 +103,10 @@ void Build(Engine::Scene) {
   auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
   arrow->arrowTr = arrowRect;
   arrow->sprite = Plain("Sprite", arrowRect, {}, {60, 60}, {1, 1, 1, 1 / 255.0f});
+  arrow->sprite->SetSprite(Theme::IconSprite(Theme::Icon::Next));
   arrow->hand = Plain("Hand", arrowRect, {}, {60, 60}, {1, 1, 1, 1 / 255.0f});
+  arrow->hand->SetSprite(Theme::PointingHandSprite());
+  arrow->hand->preserveAspect = true;
   arrow->canvas = space->rectTransform();
   arrow->gameManager = m;
   m->arrow = arrow;

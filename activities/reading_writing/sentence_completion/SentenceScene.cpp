@@ -5,8 +5,10 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -27,7 +29,9 @@ constexpr Engine::Color kPipe{0.36f, 0.62f, 0.86f, 1};
 
 void SidePipe(const char* name, const char* line, Engine::Transform* stage) {
   auto* sp = Kit::Rect(name, stage, {0, 80}, {100, 150});
-  Plain(line, sp, {}, {100, 100}, kPipe);
+  auto* pipe = Plain(line, sp, {}, {100, 100}, kPipe);
+  pipe->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
+  pipe->type = Engine::Image::Type::Sliced;
 }
 
 SentenceQuestCreator* Stage(int index, Engine::Transform* world, Engine::Transform* measure,
@@ -77,9 +81,11 @@ void Build(Engine::Scene) {
   auto* measure = Kit::Rect("Measure", root, {0, -5000}, {10, 10});
   auto* hintRect = Kit::Image("HintBubble", root, {}, {160, 140});
   hintRect->raycastTarget = false;
+  Theme::SetProp(hintRect, Theme::Prop::Card, {0.36f, 0.62f, 0.86f, 1});
   auto* picture = Kit::Rect("Picture", hintRect->transform(), {}, {140, 120});
   Plain("Image", picture, {}, {120, 100}, {1, 1, 1, 1});
-  auto* hint = Kit::TriggerAnimator(hintRect->gameObject(), "HintBubble", {{"right", 0.5f, ""}, {"left", 0.5f, ""}});
+  auto* hint =
+      Kit::TriggerAnimator(hintRect->gameObject(), "HintBubble", {{"right", 0.5f, ""}, {"left", 0.5f, ""}});
   hintRect->gameObject()->SetActive(false);
 
   auto* intro = Scenery("IntroScene", "Let's fill the pipes!", world, 0);
@@ -103,6 +109,8 @@ void Build(Engine::Scene) {
 
   auto* hand = Kit::Image("Hand", root, {}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   m->handObject = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"show", 0.3f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
 

@@ -7,10 +7,11 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
-#include "platform/scene/Transform.h"
+#include "engine/widgets/Theme.h"
 #include "platform/runtime/Format.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 
 namespace ReadSentence {
 
@@ -27,8 +28,11 @@ constexpr Engine::Color kOption{1.0f, 0.86f, 0.42f, 1};
 
 float Lerp01(float k) { return std::min(1.0f, k * Engine::Time::deltaTime()); }
 
+// A rounded piece in `color` (the drawn shape is white so that the colour tints it).
 Engine::Image* Part(const char* name, Engine::Transform* parent, Engine::Color color) {
   auto* image = Kit::Image(name, parent, {}, {100, 100});
+  image->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
+  image->type = Engine::Image::Type::Sliced;
   image->SetColor(color);
   image->raycastTarget = false;
   return image;
@@ -121,8 +125,9 @@ void SentencePipe::SetQuest(SentenceQuest quest, std::shared_ptr<Engine::Sprite>
 }
 
 void SentencePipe::ShowAnswerPipe(bool show) {
-  for (auto* part : {lineRt ? lineRt->gameObject() : nullptr, connectLeft ? connectLeft->gameObject() : nullptr,
-                     connectRight ? connectRight->gameObject() : nullptr, txt ? txt->gameObject() : nullptr})
+  for (auto* part :
+       {lineRt ? lineRt->gameObject() : nullptr, connectLeft ? connectLeft->gameObject() : nullptr,
+        connectRight ? connectRight->gameObject() : nullptr, txt ? txt->gameObject() : nullptr})
     if (part) part->SetActive(show);
   if (shadow) shadow->gameObject()->SetActive(!show);
   if (show) isShadowMode_ = false;
@@ -146,8 +151,9 @@ void SentencePipe::SetExample(SentenceExample example) {
     txt->rectTransform()->SetSizeDelta({width, 100});
     txt->gameObject()->SetActive(true);
   }
-  for (auto* part : {lineRt ? lineRt->gameObject() : nullptr, connectLeft ? connectLeft->gameObject() : nullptr,
-                     connectRight ? connectRight->gameObject() : nullptr, shadow ? shadow->gameObject() : nullptr})
+  for (auto* part :
+       {lineRt ? lineRt->gameObject() : nullptr, connectLeft ? connectLeft->gameObject() : nullptr,
+        connectRight ? connectRight->gameObject() : nullptr, shadow ? shadow->gameObject() : nullptr})
     if (part) part->SetActive(false);
 
   drag = GetComponent<Activities::DragPiece>();
@@ -426,7 +432,8 @@ Engine::Routine SentenceExampleCreator::Fade() {
   }
 }
 
-Engine::Vector3 SentenceExampleCreator::GetCorrectExamplePosition(const std::string& answer, bool* found) const {
+Engine::Vector3 SentenceExampleCreator::GetCorrectExamplePosition(const std::string& answer,
+                                                                  bool* found) const {
   for (auto& p : pipes)
     if (p && p->Example().isAnswer && p->Example().txt == answer) {
       if (found) *found = true;
@@ -470,8 +477,8 @@ Engine::Routine SentenceQuestCreator::SizeSegments() {
   SetConnectors(quests);
   pipeParentSize = 0;
   for (size_t i = 0; i < quests.size(); ++i)
-    pipeParentSize += SizeSegment(quests[i], texts[i] ? texts[i]->preferredWidth() : 0, m ? m->gapInTextSize : 0,
-                                  m ? m->connectPipeSize : 0);
+    pipeParentSize += SizeSegment(quests[i], texts[i] ? texts[i]->preferredWidth() : 0,
+                                  m ? m->gapInTextSize : 0, m ? m->connectPipeSize : 0);
   if (pipeParent) pipeParent->SetSizeDelta({pipeParentSize, 150});
   CreatePipes();
   SizeSidePipes();
@@ -509,8 +516,10 @@ void SentenceQuestCreator::SizeSidePipes() {
   size(transform()->Find("R_sp"), "R_Line");
   // The side pipes meet the sentence's ends.
   float half = pipeParentSize / 2;
-  if (auto* l = transform()->Find("L_sp")) l->SetLocalPosition({-half - line / 2 - connect, l->localPosition().y, 0});
-  if (auto* r = transform()->Find("R_sp")) r->SetLocalPosition({half + line / 2 + connect, r->localPosition().y, 0});
+  if (auto* l = transform()->Find("L_sp"))
+    l->SetLocalPosition({-half - line / 2 - connect, l->localPosition().y, 0});
+  if (auto* r = transform()->Find("R_sp"))
+    r->SetLocalPosition({half + line / 2 + connect, r->localPosition().y, 0});
 }
 
 void SentenceQuestCreator::LoadHint() {

@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/talk_writing/TalkWriting.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
@@ -43,6 +45,15 @@ Engine::Text* Label(std::string name, Transform* parent, Vector2 size, int fontS
   return text;
 }
 
+// Kivo in one pose, drawn as it is.
+Engine::Image* Figure(std::string name, Transform* parent, Theme::CharacterPose pose) {
+  auto* image = Kit::Image(std::move(name), parent, {}, {160, 200});
+  image->SetSprite(Theme::CharacterSprite("kivo", pose));
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
 // What the character meets, as a child of `parent` (whose name says what it is).
 void Contact(Transform* parent, Vector2 size) {
   Kit::Rect("Trigger", parent, {}, size)->gameObject()->AddComponent<TalkWritingContact>();
@@ -77,7 +88,11 @@ TalkWritingStage* MakeStage(Transform* parent) {
   stage->top = Kit::Rect("top", root, {0, 160}, {1300, 90});
   auto* stars = Kit::Rect("star", root, {0, -40}, {900, 80});
   for (int i = 0; i < 3; ++i) {
-    auto* s = Panel("Star" + std::to_string(i), stars, {-300.0f + 300.0f * static_cast<float>(i), 0}, {70, 70}, kStar);
+    auto* s = Kit::Image("Star" + std::to_string(i), stars, {-300.0f + 300.0f * static_cast<float>(i), 0},
+                         {70, 70});
+    s->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+    s->SetColor(kStar);
+    s->raycastTarget = false;
     s->gameObject()->AddComponent<TalkWritingContact>();
     s->gameObject()->SetActive(false);
   }
@@ -112,13 +127,15 @@ TalkWritingKeyboard* MakeKeyboard(Transform* parent) {
   auto* panel = Kit::Image("AnswerPanel", root, {0, 220}, {700, 140});
   Theme::StylePanel(panel, Theme::kPanel);
   keyboard->answerPanel = panel->GetComponent<Engine::RectTransform>();
-  keyboard->answerPanelAnimator = Kit::TriggerAnimator(panel->gameObject(), "AnswerPanel", {{"motion", 0.5f}});
+  keyboard->answerPanelAnimator =
+      Kit::TriggerAnimator(panel->gameObject(), "AnswerPanel", {{"motion", 0.5f}});
   keyboard->slotTemplate = &MakeSlot;
   for (int i = 0; i < 13; ++i) {
     const int row = i < 7 ? 0 : 1;
     const int col = row == 0 ? i : i - 7;
     const float x = (static_cast<float>(col) - (row == 0 ? 3.0f : 2.5f)) * 140;
-    auto* key = Kit::Button("Key" + std::to_string(i), root, {x, -20.0f - 150.0f * static_cast<float>(row)}, {120, 120});
+    auto* key = Kit::Button("Key" + std::to_string(i), root, {x, -20.0f - 150.0f * static_cast<float>(row)},
+                            {120, 120});
     Theme::StyleButton(key, Theme::kButton);
     Label("Text", key->transform(), {110, 110}, 60)->SetColor(Theme::kLightInk);
     Kit::TriggerAnimator(key->gameObject(), "Key", {{"alphabet_affordance", 0.5f}});
@@ -135,10 +152,12 @@ TalkWritingCharacter* MakeCharacter(Transform* parent) {
     controller->AddParameter("ani", Engine::AnimatorControllerParameterType::Int);
     return controller;
   };
-  auto* main = Panel("kivo_main", root, {}, {160, 200}, Theme::kButton);
-  main->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(aniController("kivo_main"));
-  auto* happy = Panel("kivo_happy", root, {}, {160, 200}, Theme::kAccent);
-  happy->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(aniController("kivo_happy"));
+  auto* main = Figure("kivo_main", root, Theme::CharacterPose::Greeting);
+  main->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(
+      aniController("kivo_main"));
+  auto* happy = Figure("kivo_happy", root, Theme::CharacterPose::Cheering);
+  happy->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(
+      aniController("kivo_happy"));
   happy->gameObject()->SetActive(false);
   character->kivo_main = main->gameObject();
   character->kivo_happy = happy->gameObject();
@@ -160,7 +179,11 @@ void Build(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
   Panel("Sky", root, {}, {1920, 1080}, kSky);
-  auto* standard = Kit::Rect("Standard", root, {}, {1920, 1080});
+  // The stage is laid out on a full-HD screen: shrink it to the canvas's layout.
+  auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
+  const float share = Kit::ScreenInUnits().y / 1080;
+  fit->SetLocalScale({share, share, 1});
+  auto* standard = Kit::Rect("Standard", fit, {}, {1920, 1080});
   manager->standardTransform = standard;
   manager->stageParentTransform = Kit::Rect("Stages", standard, {}, {1920, 1080});
   manager->stageTemplate = &MakeStage;
@@ -170,7 +193,8 @@ void Build(Engine::Scene) {
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root);
   auto* hand = Kit::Image("Hand", root, {}, {90, 90});
-  Theme::StylePanel(hand, Theme::kLightPanel);
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->raycastTarget = false;
   hand->SetEnabled(false);
   manager->HandAnim = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.5f}, {"hide", 0.3f}});

@@ -2,6 +2,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -73,7 +74,8 @@ Engine::GameObject* BuildLetter(char c, Engine::Transform* parent) {
   auto shape = LetterStrokes(c);
   if (!shape) return nullptr;
   const auto& pictures = PicturesOf(*shape);
-  auto* letter = Activities::SceneKit::Image(std::string("gr_") + c, parent, {}, {LetterBox::width, LetterBox::height});
+  auto* letter =
+      Activities::SceneKit::Image(std::string("gr_") + c, parent, {}, {LetterBox::width, LetterBox::height});
   letter->SetSprite(pictures.outline);
   letter->raycastTarget = false;
   auto* root = letter->transform();
@@ -91,7 +93,9 @@ Engine::GameObject* BuildLetter(char c, Engine::Transform* parent) {
     guide->SetEnabled(false);
     const auto& points = shape->strokes[static_cast<size_t>(s)];
     for (size_t i = 0; i < points.size(); ++i) {
-      auto* dot = Activities::SceneKit::Image("Guide", guide->transform(), points[i], i == 0 ? Vector2{44, 44} : Vector2{22, 22});
+      auto* dot = Activities::SceneKit::Image("Guide", guide->transform(), points[i],
+                                              i == 0 ? Vector2{44, 44} : Vector2{22, 22});
+      dot->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Lamp));
       dot->SetColor(i == 0 ? Engine::Color{0.95f, 0.55f, 0.2f, 1} : Engine::Color{0.98f, 0.75f, 0.35f, 1});
       dot->raycastTarget = false;
       dot->SetEnabled(false);
@@ -113,9 +117,11 @@ Engine::GameObject* BuildLetter(char c, Engine::Transform* parent) {
 
 void RegisterLetterTemplates() {
   for (char c = 'a'; c <= 'z'; ++c) {
-    const std::string path = Engine::Format("{0}/gr_{1}", TracingWordsManager::LetterFolder, std::string(1, c));
-    Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>(
-                                          std::string("gr_") + c, [c](Engine::Transform* parent) { return BuildLetter(c, parent); }));
+    const std::string path =
+        Engine::Format("{0}/gr_{1}", TracingWordsManager::LetterFolder, std::string(1, c));
+    Engine::Resources::Register(
+        path, std::make_shared<Engine::TemplateAsset>(
+                  std::string("gr_") + c, [c](Engine::Transform* parent) { return BuildLetter(c, parent); }));
   }
 }
 

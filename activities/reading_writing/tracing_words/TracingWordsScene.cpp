@@ -39,7 +39,8 @@ void BuildCapture(TracingWordsManager* m, Engine::Transform* canvas) {
 
 // A plate of the review: the word's picture (child 0, its picture first) and the word (child 1).
 void Plate(Engine::Transform* layout, int i, Engine::Vector2 at) {
-  auto* plate = Plain(Engine::Format("Plate{0}", i), layout, at, {220, 200}, {0.98f, 0.93f, 0.82f, 1})->transform();
+  auto* plate =
+      Plain(Engine::Format("Plate{0}", i), layout, at, {220, 200}, {0.98f, 0.93f, 0.82f, 1})->transform();
   auto* pictureHolder = Kit::Rect("PictureHolder", plate, {0, 60}, {90, 90});
   Plain("Picture", pictureHolder, {}, {90, 90});
   Kit::Rect("WordHolder", plate, {0, -20}, {200, 100});
@@ -56,6 +57,8 @@ void Build(Engine::Scene) {
   Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.93f, 0.96f, 0.99f, 1}));
   auto* stageImage = Kit::Image("TracingStage", root, {}, {1000, 500});
   stageImage->SetColor({1, 1, 1, 0});
+  // Letters are laid out taller than the screen: the stage shows them at three quarters.
+  stageImage->rectTransform()->SetLocalScale({0.75f, 0.75f, 1});
   m->tracingStage = stageImage->rectTransform();
   auto* scroll = stageImage->gameObject()->AddComponent<TracingWordsScroll>();
   m->scrollManager = scroll;

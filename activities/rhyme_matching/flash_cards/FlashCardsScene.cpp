@@ -58,9 +58,12 @@ GameObject* BuildMascot(Transform* parent) {
   modelImage->preserveAspect = true;
   auto* model = modelImage->gameObject();
   model->GetComponent<Engine::Image>()->raycastTarget = false;
-  Kit::TriggerAnimator(
-      model, "Kivo",
-      {{"Start", 0.5f, "StartWand"}, {"Up", 0.5f, ""}, {"Aff", 0.8f, ""}, {"Answer", 0.8f, ""}, {"Happy", 1.0f, ""}});
+  Kit::TriggerAnimator(model, "Kivo",
+                       {{"Start", 0.5f, "StartWand"},
+                        {"Up", 0.5f, ""},
+                        {"Aff", 0.8f, ""},
+                        {"Answer", 0.8f, ""},
+                        {"Happy", 1.0f, ""}});
   Kit::Rect("hand_prop_00", model->transform(), {70, 0}, {10, 10});
   // The wand (beside the props, which replace what their hand holds), faded out until the mascot
   // swings it.
@@ -71,9 +74,9 @@ GameObject* BuildMascot(Transform* parent) {
   renderer->SetSharedMaterial(material);
   auto* wand = model->AddComponent<FlashCardWand>();
   wand->meshRenderer = renderer;
-  wand->animator = Kit::TriggerAnimator(wandObject, "Wand",
-                                        {{"swing01Start", 2.0f}, {"swing01End", 0.5f}, {"swing02Start", 2.0f},
-                                         {"swing02End", 0.5f}});
+  wand->animator = Kit::TriggerAnimator(
+      wandObject, "Wand",
+      {{"swing01Start", 2.0f}, {"swing01End", 0.5f}, {"swing02Start", 2.0f}, {"swing02End", 0.5f}});
   auto* sparkle = Kit::Effect("WandFX", wandObject->transform(), 1);
   sparkle->gameObject()->SetActive(false);
   wand->effect = sparkle->gameObject();
@@ -165,8 +168,14 @@ void Build(Engine::Scene) {
   m->finishButton = finish;
 
   auto* props = Kit::Rect("Props", root, {}, {10, 10});
-  for (const char* name : {"wand@hand_prop", "book@hand_prop"})
-    m->characterProps.emplace_back(Kit::Image(name, props, {}, {40, 40})->gameObject());
+  // What the mascot holds: a star-tipped wand and a book.
+  auto* wandProp = Kit::Image("wand@hand_prop", props, {}, {40, 40});
+  wandProp->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  wandProp->SetColor({1, 0.8f, 0.2f, 1});
+  m->characterProps.emplace_back(wandProp->gameObject());
+  auto* bookProp = Kit::Image("book@hand_prop", props, {}, {40, 40});
+  Theme::SetProp(bookProp, Theme::Prop::Book, {0.85f, 0.35f, 0.3f, 1});
+  m->characterProps.emplace_back(bookProp->gameObject());
   props->gameObject()->SetActive(false);
   auto* characterRect = Kit::Rect("Character", root, {0, 150}, {160, 220});
   characterRect->gameObject()->SetActive(false);
@@ -178,6 +187,8 @@ void Build(Engine::Scene) {
 
   auto* hand = Kit::Image("TutorialHand", root, {0, -60}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f, ""}, {"fadeout", 0.2f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   m->hand = hand->gameObject()->AddComponent<Engine::Animator>();
@@ -185,6 +196,8 @@ void Build(Engine::Scene) {
   hand->gameObject()->SetActive(false);
   auto* hand2 = Kit::Image("TutorialHand2", root, {0, 20}, {70, 70});
   hand2->raycastTarget = false;
+  hand2->SetSprite(Theme::PointingHandSprite());
+  hand2->preserveAspect = true;
   Kit::TriggerAnimator(hand2->gameObject(), "TutorialHand2", {{"tutorial", 2.5f, ""}});
   hand2->gameObject()->SetActive(false);
   m->hand2 = hand2->gameObject();

@@ -67,6 +67,18 @@ void ImagePlayManager::Start() {
     answer->Init(paths);
     answer->ShufflePos();
   }
+  // A slot drawn without a picture of its own shows its keyword's picture once filled.
+  if (question)
+    for (size_t i = 0; i < question->items.size() && i < paths.size(); ++i) {
+      auto* item = question->items[i].Get();
+      auto* filled = item && item->on ? item->on->GetComponent<Engine::Image>() : nullptr;
+      if (!filled || filled->sprite()) continue;
+      if (auto sprite = Resources::Load<Engine::Sprite>(paths[i])) {
+        filled->SetSprite(sprite);
+        filled->preserveAspect = true;
+        filled->SetColor(Engine::Color::white());
+      }
+    }
   state_ = ImagePlayState::Sequence;
   Engine::Ref<ImagePlayManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,

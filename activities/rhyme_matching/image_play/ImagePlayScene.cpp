@@ -8,6 +8,8 @@
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayUI.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
@@ -27,18 +29,21 @@ ImagePlayQuestion* BuildQuestion(Engine::Transform* parent) {
     auto* slot =
         Kit::Button("Slot" + std::to_string(i), picture->transform(),
                     {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 60.0f : -60.0f}, {120, 90});
+    // An empty place in the picture until its keyword's picture fills it.
+    Theme::SetProp(slot->GetComponent<Engine::Image>(), Theme::Prop::Slot, {0.55f, 0.7f, 0.9f, 1});
     auto* item = slot->gameObject()->AddComponent<ImagePlayQuestionItem>();
-    auto* on = Kit::Image("On", slot->transform(), {}, {120, 90});
+    auto* on = Kit::Image("On", slot->transform(), {0, 8}, {110, 80});
     on->raycastTarget = false;
-    on->SetColor({1, 0.9f, 0.3f, 0.8f});
     item->on = on->gameObject();
     auto* outline = Kit::Image("Outline", slot->transform(), {}, {130, 100});
     outline->raycastTarget = false;
+    Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.2f, 1});
     item->outline = outline->gameObject();
     auto* bubble = Kit::Button("Bubble", slot->transform(), {0, -40}, {110, 36});
     item->bubble =
         Kit::TriggerAnimator(bubble->gameObject(), "Bubble", {{"Clear", 0.5f, ""}, {"Review", 0.5f, ""}});
     item->bubbleText = Kit::Text("Word", bubble->transform(), {}, {110, 36});
+    item->bubbleText->SetFontSize(24);
     Engine::Ref<ImagePlayQuestionItem> ref = item;
     slot->onClick.AddListener([ref] {
       if (ref) ref->OnClickItem();
@@ -83,10 +88,14 @@ void Build(Engine::Scene) {
   auto* ui = uiRect->gameObject()->AddComponent<ImagePlayUI>();
   auto* finger = Kit::Image("Finger", uiRect, {}, {60, 60});
   finger->raycastTarget = false;
+  finger->SetSprite(Theme::PointingHandSprite());
+  finger->preserveAspect = true;
   ui->finger = finger->gameObject();
   ui->fx = Kit::Effect("ClearFX", m->question->transform(), 1)->gameObject();
   auto* finish = Kit::Button("FinishButton", uiRect, {400, -40}, {120, 60});
-  Kit::Text("Label", finish->transform(), {}, {120, 60})->SetText("Finish");
+  auto* finishLabel = Kit::Text("Label", finish->transform(), {}, {120, 60});
+  finishLabel->SetFontSize(26);
+  finishLabel->SetText("Finish");
   Engine::Ref<ImagePlayManager> self = m;
   finish->onClick.AddListener([self] {
     if (self) self->OnClickFinishButton();

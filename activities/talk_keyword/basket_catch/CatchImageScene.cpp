@@ -6,6 +6,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/basket_catch/CatchImageManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -65,8 +66,11 @@ void BuildScene(Engine::Scene) {
   camera->orthographic = true;
   camera->orthographicSize = 5;
 
-  Plain("Sky", nullptr, {0, 0, 5}, {22, 11}, {200, 232, 250, 255}, -10);
-  Plain("Ground", nullptr, {0, -4.4f, 4}, {22, 2.2f}, {150, 205, 120, 255}, -9);
+  // A drawn day over a hedge of grass.
+  Plain("Sky", nullptr, {0, 0, 5}, {22, 11}, {255, 255, 255, 255}, -10)->sprite =
+      Theme::DaySceneSprite({0.78f, 0.9f, 0.98f, 1});
+  Plain("Ground", nullptr, {0, -4.4f, 4}, {22, 2.2f}, {255, 255, 255, 255}, -9)->sprite =
+      Theme::PropSprite(Theme::Prop::Hedge, {0.55f, 0.8f, 0.45f, 1});
   // The touch band, lightly marked.
   Plain("TouchBand", nullptr, {0, 1.0f, 4}, {22, 4.4f}, {255, 255, 255, 70}, -8);
 
@@ -104,10 +108,12 @@ void BuildScene(Engine::Scene) {
   questions->catchImagePrefab = picture;
   m->questions = questions;
 
-  auto* basketRender = Plain("Basket", nullptr, {0, -3.4f, 0}, {2.8f, 1.4f}, {170, 110, 60, 255}, 3);
+  auto* basketRender = Plain("Basket", nullptr, {0, -3.4f, 0}, {2.8f, 1.4f}, {255, 255, 255, 255}, 3);
+  basketRender->sprite = Theme::PropSprite(Theme::Prop::Box, {0.67f, 0.43f, 0.24f, 1});
   auto* basket = basketRender->gameObject()->AddComponent<CatchImageBasket>();
   basket->moveSpeed = 4;
-  basket->basketAnim = Kit::TriggerAnimator(basket->gameObject(), "Basket", {{"right", 0.5f, ""}, {"wrong", 0.5f, ""}});
+  basket->basketAnim =
+      Kit::TriggerAnimator(basket->gameObject(), "Basket", {{"right", 0.5f, ""}, {"wrong", 0.5f, ""}});
   m->basket = basket;
   m->correctEffect = WorldEffect("CorrectEffect", basket->transform());
   m->wrongEffect = WorldEffect("WrongEffect", basket->transform());
@@ -120,6 +126,7 @@ void BuildScene(Engine::Scene) {
   Theme::SetProp(counterRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* counterText = Kit::Text("CountText", counterRect->transform(), {}, {130, 64});
   counterText->alignment = Engine::TextAnchor::MiddleCenter;
+  counterText->SetFontSize(32);
   auto* counter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
   counter->text = counterText;
   m->numberCount = counter;
@@ -127,6 +134,7 @@ void BuildScene(Engine::Scene) {
   auto* keyword = Kit::Text("KeywordText", root, {0, -90}, {300, 70});
   keyword->alignment = Engine::TextAnchor::MiddleCenter;
   keyword->raycastTarget = false;
+  keyword->SetFontSize(40);
   m->textAnim = Kit::TriggerAnimator(keyword->gameObject(), "KeywordText", {{"show", 1.0f, ""}});
 
   auto* hand = Kit::Image("TutorialHand", root, {0, 40}, {80, 80});

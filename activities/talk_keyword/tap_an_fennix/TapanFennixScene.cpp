@@ -6,13 +6,15 @@
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixEarlier.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
-#include "platform/assets/Texture2D.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/scene/Camera.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 
 namespace TapanFennix {
@@ -22,11 +24,11 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 const std::vector<std::pair<std::string, float>> kAnimations = {
-    {"tapanfennix_apper", 0.5f},  {"tapanfennix_idle_01", 1.0f}, {"tapanfennix_idle_02", 1.2f},
-    {"tapanfennix_exit", 0.4f},   {"tapanfennix_happy", 0.8f},   {"tapanfennix_wrong", 0.8f}};
+    {"tapanfennix_apper", 0.5f}, {"tapanfennix_idle_01", 1.0f}, {"tapanfennix_idle_02", 1.2f},
+    {"tapanfennix_exit", 0.4f},  {"tapanfennix_happy", 0.8f},   {"tapanfennix_wrong", 0.8f}};
 const char* const kHairs[] = {"hair_brown", "hair_red", "hair_blond", "hair_black"};
-const Engine::Color kFurs[] = {{0.93f, 0.55f, 0.25f}, {0.85f, 0.40f, 0.30f}, {0.95f, 0.75f, 0.35f},
-                               {0.60f, 0.45f, 0.35f}};
+const Engine::Color kFurs[] = {
+    {0.93f, 0.55f, 0.25f}, {0.85f, 0.40f, 0.30f}, {0.95f, 0.75f, 0.35f}, {0.60f, 0.45f, 0.35f}};
 
 void Build(ProjectType type) {
   auto* canvasObject = Kit::Canvas("Canvas");
@@ -39,18 +41,25 @@ void Build(ProjectType type) {
   for (int h = 0; h < 4; ++h) {
     auto* hole = Kit::Rect("Hole_" + std::to_string(h), holes, {(h - 1.5f) * 225, 0}, {210, 340});
     auto* pit = Kit::Image("Pit", hole, {0, -130}, {180, 50});
-    pit->SetColor({0.35f, 0.25f, 0.18f});
+    Theme::SetProp(pit, Theme::Prop::Shadow, {0.35f, 0.25f, 0.18f, 1});
     pit->raycastTarget = false;
+    // Fennix as the kit draws him; the button's own fill would hide him.
     auto* fennix = Kit::Button("Fennix", hole, {0, -30}, {130, 160});
-    fennix->GetComponent<Engine::Image>()->SetColor(kFurs[h]);
+    auto* look = fennix->GetComponent<Engine::Image>();
+    look->SetSprite(Theme::CharacterSprite("fennix"));
+    look->type = Engine::Image::Type::Simple;
+    look->preserveAspect = true;
+    look->SetColor(Engine::Color::white());
     auto* figure = Kit::Figure("FennixFigure", fennix->transform(), kAnimations);
     for (const char* hair : kHairs) figure->skeletonDataAsset->AddSkin(hair);
-    figure->SetColor(kFurs[h]);
+    // The figure keeps the animations; the button's picture shows him.
+    figure->SetColor({kFurs[h].r, kFurs[h].g, kFurs[h].b, 0});
     fennix->gameObject()->AddComponent<TapanFennixClickObject>();
     auto* panelParent = Kit::Rect("word_panel", hole, {0, 100}, {200, 70});
     auto* panel = Kit::Button("Panel", panelParent, {}, {200, 70});
     auto* word = Kit::Text("Word", panel->transform(), {}, {190, 64});
     word->alignment = Engine::TextAnchor::MiddleCenter;
+    word->SetFontSize(34);
     panel->gameObject()->AddComponent<TapanFennixClickObject>();
     Kit::Effect("panel_good", panelParent);
     Kit::Effect("panel_wrong", panelParent);
@@ -67,11 +76,17 @@ void Build(ProjectType type) {
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
   auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
   count->alignment = Engine::TextAnchor::MiddleCenter;
+  count->SetFontSize(32);
   clock->CountText = count;
 
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
-  Kit::Image("HandImage", hand->transform(), {}, {70, 70})->raycastTarget = false;
+  // The hand's picture is its child's; the holder only carries the animations.
+  hand->SetColor({1, 1, 1, 0});
+  auto* handImage = Kit::Image("HandImage", hand->transform(), {}, {70, 70});
+  handImage->raycastTarget = false;
+  handImage->SetSprite(Theme::PointingHandSprite());
+  handImage->preserveAspect = true;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
 
@@ -167,8 +182,10 @@ void BuildEarlier() {
     float scale;
     bool facingBack;
   };
-  const Spot spots[5] = {{{0, -2.4f, 0}, 1, false},      {{-3.6f, -0.7f, 1}, 0.9f, false},
-                         {{3.6f, -0.7f, 1}, 0.9f, true}, {{-5.9f, 1.1f, 2}, 0.8f, false},
+  const Spot spots[5] = {{{0, -2.4f, 0}, 1, false},
+                         {{-3.6f, -0.7f, 1}, 0.9f, false},
+                         {{3.6f, -0.7f, 1}, 0.9f, true},
+                         {{-5.9f, 1.1f, 2}, 0.8f, false},
                          {{5.9f, 1.1f, 2}, 0.8f, true}};
   auto* holes = Engine::GameObject::Create("Holes")->transform();
   for (int h = 0; h < 5; ++h) {
@@ -183,7 +200,8 @@ void BuildEarlier() {
     m->goodParticle.emplace_back(WorldEffect("good", hole));
     m->wrongParticle.emplace_back(WorldEffect("wrong", hole));
   }
-  m->signTemplate = std::make_shared<Engine::TemplateAsset>("Sign", [](Engine::Transform* p) { return Sign(p); });
+  m->signTemplate =
+      std::make_shared<Engine::TemplateAsset>("Sign", [](Engine::Transform* p) { return Sign(p); });
   for (Engine::Color32 hair : {Engine::Color32{150, 90, 50, 255}, Engine::Color32{210, 80, 60, 255},
                                Engine::Color32{240, 200, 90, 255}, Engine::Color32{60, 50, 45, 255},
                                Engine::Color32{235, 140, 60, 255}})
@@ -195,12 +213,16 @@ void BuildEarlier() {
   auto* root = canvasObject->transform();
   auto* score = Kit::Image("ScoreCounter", root, {400, 200}, {140, 70});
   score->raycastTarget = false;
+  Theme::SetProp(score, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* scoreText = Kit::Text("ScoreText", score->transform(), {}, {130, 64});
   scoreText->alignment = Engine::TextAnchor::MiddleCenter;
+  scoreText->SetFontSize(32);
   score->gameObject()->AddComponent<Common::NumberCounter>()->text = scoreText;
   m->scoreObj = score->gameObject();
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -6,6 +6,7 @@
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -84,6 +85,8 @@ void BuildScene(Engine::Scene) {
 
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"start", 0.5f, ""}, {"end", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
 
