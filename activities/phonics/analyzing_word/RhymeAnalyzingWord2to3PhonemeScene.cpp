@@ -7,6 +7,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -30,16 +31,20 @@ float SlotX(int slot, int slots) { return (slot - (slots - 1) / 2.0f) * kSlotSte
 ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3PhonemeShip* ship, int slots) {
   ShipWithBuoy layout;
   auto* picture = Kit::Image("Ship" + std::to_string(slots), shipRoot, {}, {420, 160});
-  Theme::SetProp(picture, Theme::Prop::Ship, {0.85f, 0.35f, 0.3f, 1});
+  // A light hull, so that the letters under the rings read on it.
+  Theme::SetProp(picture, Theme::Prop::Ship, {1, 0.82f, 0.45f, 1});
   layout.shipObject = picture->gameObject();
   layout.shipAnim = Kit::TriggerAnimator(picture->gameObject(), "Ship",
                                          {{"appear", 2.0f, ""}, {"leave", 2.0f, ""}, {"sound", 0.5f, ""}});
-  layout.speakerButton = Kit::Button("Horn", picture->transform(), {170, 50}, {50, 50});
+  layout.speakerButton = Kit::Button("Horn", picture->transform(), {195, 80}, {50, 50});
+  Theme::SetIcon(layout.speakerButton.Get(), Theme::Icon::Play);
   layout.speakerParticle = Kit::Effect("HornParticle", layout.speakerButton->transform(), 0.5f);
   for (int i = 0; i < slots; ++i) {
     auto* slot =
         Kit::Rect("Slot" + std::to_string(i), picture->transform(), {SlotX(i, slots), 0}, {100, 100});
     auto* buoy = Kit::Button("Buoy", slot, {}, {90, 90});
+    Theme::SetProp(static_cast<Engine::Image*>(buoy->targetGraphic.Get()), Theme::Prop::Buoy,
+                   {0.95f, 0.35f, 0.3f, 1});
     layout.buoy.emplace_back(buoy->gameObject());
     layout.buoyButton.emplace_back(buoy);
     layout.touchAnim.emplace_back(
@@ -51,7 +56,10 @@ ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3Phon
     point->ship = ship;
     point->index = i;
     layout.buoyEmpty.emplace_back(empty->gameObject());
-    layout.testTextForBuoy.emplace_back(Kit::Text("Label", slot, {0, -60}, {100, 30}));
+    // Just under the ring, clear of the hull's dark rim.
+    auto* label = Kit::Text("Label", slot, {0, -58}, {110, 36});
+    label->SetFontSize(28);
+    layout.testTextForBuoy.emplace_back(label);
     layout.correctParticles.emplace_back(Kit::Effect("CorrectParticle", slot, 1.0f));
     layout.wrongParticles.emplace_back(Kit::Effect("WrongParticle", slot, 1.0f));
   }
@@ -88,7 +96,8 @@ void Build(const AnalyzingWordLevel& level) {
     Theme::SetProp(image, Theme::Prop::Glow, {0.55f, 0.8f, 1, 1});
     Theme::SetProp(ring, Theme::Prop::Buoy, {0.95f, 0.35f, 0.3f, 1});
     buoy->buoyImages = {image, ring};
-    buoy->testText = Kit::Text("Label", image->transform(), {0, -65}, {100, 30});
+    buoy->testText = Kit::Text("Label", image->transform(), {0, -68}, {110, 40});
+    buoy->testText->SetFontSize(30);
     buoy->touchAnim = Kit::TriggerAnimator(image->gameObject(), "Buoy", {{"touch", 0.5f, ""}});
     buoy->missParticle = Kit::Effect("MissParticle", image->transform(), 0.5f);
     buoy->originalParent = home;

@@ -5,6 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -27,6 +28,7 @@ std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
     auto* block = button->gameObject()->AddComponent<ZentriBlendSyllablesSyllableObjects>();
     block->button = button;
     block->text = Kit::Text("Text", button->transform(), {}, {120, 80});
+    block->text->SetFontSize(40);
     block->index = i;
     animators.emplace_back(Kit::TriggerAnimator(button->gameObject(), "Block", {{"blend", 0.3f, ""}}));
     // Shown when a question of this many syllables appears.
@@ -50,7 +52,8 @@ void BuildScene(Engine::Scene) {
   controller->questionAppear = Kit::TriggerAnimator(
       question->gameObject(), "Question",
       {{"2", 0.5f, ""}, {"3", 0.5f, ""}, {"4", 0.5f, ""}, {"merge", 0.5f, ""}, {"end", 0.5f, ""}});
-  auto* mainAnswer = Kit::Text("MainAnswer", question, {0, 40}, {400, 60});
+  auto* mainAnswer = Kit::Text("MainAnswer", question, {0, 40}, {400, 70});
+  mainAnswer->SetFontSize(56);
   auto two = Blocks(2, question, controller->twoSyllablesBlend);
   auto three = Blocks(3, question, controller->threeSyllablesBlend);
   auto four = Blocks(4, question, controller->fourSyllablesBlend);
@@ -66,8 +69,8 @@ void BuildScene(Engine::Scene) {
   auto* group = Kit::Rect("Fennixs", root, {}, {1000, 500});
   std::vector<Engine::Ref<ZentriBlendSyllablesFennix>> fennixs;
   for (int e = 0; e < 3; ++e) {
-    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
-    auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {140, 160});
+    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, -10}, {10, 10});
+    auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {120, 140});
     body->SetSprite(Theme::CharacterSprite("fennix"));
     body->preserveAspect = true;
     auto* fennix = body->gameObject()->AddComponent<ZentriBlendSyllablesFennix>();
@@ -83,10 +86,13 @@ void BuildScene(Engine::Scene) {
                                 {"wrong_01", 1.0f},
                                 {"apper_02", 0.5f},
                                 {"exit_02", 0.5f}});
+    // The figure keeps the animations' timing; the picture above is what is seen.
+    figure->SetColor({1, 1, 1, 0});
     controller->fennixAnimation.emplace_back(figure);
     fennix->item = Kit::Rect("Item", body->transform(), {0, 60}, {40, 40})->gameObject();
     fennix->shadow = Kit::Rect("Shadow", body->transform(), {0, -80}, {100, 20})->gameObject();
-    fennix->testText = Kit::Text("Word", body->transform(), {0, -100}, {140, 30});
+    fennix->testText = Kit::Text("Word", body->transform(), {0, -104}, {180, 44});
+    fennix->testText->SetFontSize(34);
     fennix->ActivateItemShadow(false);
     fennixs.emplace_back(fennix);
   }
@@ -97,6 +103,7 @@ void BuildScene(Engine::Scene) {
   tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -150}, {10, 10});
   auto* hand = Kit::Image("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   tutorialHands->hand = hand->transform();
 
   auto* back = Kit::BackButton(root);

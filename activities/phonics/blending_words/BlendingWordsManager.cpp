@@ -157,6 +157,9 @@ void BlendingWordsManager::SetAbleTouch(bool enable) {
 Engine::Routine BlendingWordsManager::SetAirBalloon(int word) {
   const std::vector<std::string>& parts = keywordPhonemes_[word];
   currentAirBalloon_ = airBalloons[parts.size() == 3 ? 0 : 1];
+  // The two balloons share one place in the sky: only the round's one is seen.
+  for (auto& balloon : airBalloons)
+    if (balloon) balloon->gameObject()->SetActive(balloon == currentAirBalloon_);
   std::shared_ptr<Engine::Texture> hair =
       hairTextures.empty() ? nullptr : hairTextures[static_cast<size_t>(randomHair_)];
   co_await currentAirBalloon_->InitializeHotAirBalloon(parts, hair);

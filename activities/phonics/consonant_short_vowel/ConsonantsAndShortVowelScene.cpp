@@ -4,6 +4,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +23,8 @@ ConsonantsAndShortVowelFennix* Character(const std::string& name, Engine::Transf
                                          Engine::Vector2 at, bool draggable) {
   auto* slot = Kit::Rect(name, parent, at, {10, 10});
   auto* body = Kit::Image("Body", slot, {}, {120, 150});
+  body->SetSprite(Theme::CharacterSprite("fennix"));
+  body->preserveAspect = true;
   body->raycastTarget = draggable;
   auto* spine = Kit::Figure("Spine", body->transform(),
                             {{"idle_01", 2.0f},
@@ -31,6 +35,8 @@ ConsonantsAndShortVowelFennix* Character(const std::string& name, Engine::Transf
                              {"affodence_01", 0.7f},
                              {"exit_02", 0.5f},
                              {"happy_ferris_wheel", 1.0f}});
+  // The figure keeps the animations and skins; the body's picture is what is seen.
+  spine->SetColor({1, 1, 1, 0});
   for (const char* skin : {"hair_01", "hair_02", "hair_03", "hair_04"})
     spine->skeletonDataAsset->AddSkin(skin);
   auto* fennix = slot->gameObject()->AddComponent<ConsonantsAndShortVowelFennix>();
@@ -63,10 +69,11 @@ void BuildScene(Engine::Scene) {
       lookObject->SetActive(false);
       seat->seatImageArr.emplace_back(lookObject);
     }
-    auto* textRect = Kit::Rect("Letter", seatImage->transform(), {0, 20}, {60, 40});
+    auto* textRect = Kit::Rect("Letter", seatImage->transform(), {0, 10}, {70, 60});
     auto* seatText = textRect->gameObject()->AddComponent<CNSVFerrisWheelSeatText>();
     for (char c = 'a'; c <= 'z'; ++c) {
-      auto* text = Kit::Text(std::string(1, c), textRect, {}, {60, 40});
+      auto* text = Kit::Text(std::string(1, c), textRect, {}, {70, 60});
+      text->SetFontSize(44);
       text->SetText(std::string(1, c));
       text->gameObject()->SetActive(false);
       seatText->seatTexts.emplace_back(text);
@@ -84,6 +91,7 @@ void BuildScene(Engine::Scene) {
         Character("Fennix" + std::to_string(i), questionRect, {-330.0f + 220.0f * i, 0}, true));
   auto* hand = Kit::Image("Hand", questionRect, {}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   auto handController = Kit::TriggerController("Hand", {});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   question->tutorialHand = hand->gameObject()->AddComponent<Engine::Animator>();
@@ -99,8 +107,13 @@ void BuildScene(Engine::Scene) {
 
   auto* clock =
       Kit::Rect("Timer", root, {400, 200}, {150, 50})->gameObject()->AddComponent<TimerCountingUI>();
-  clock->Minute = Kit::Text("Minute", clock->transform(), {-30, 0}, {50, 40});
-  clock->Second = Kit::Text("Second", clock->transform(), {30, 0}, {50, 40});
+  auto* plate = Kit::Image("Plate", clock->transform(), {}, {160, 60});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {0.95f, 0.8f, 0.45f, 1});
+  clock->Minute = Kit::Text("Minute", clock->transform(), {-30, 0}, {60, 50});
+  clock->Minute->SetFontSize(36);
+  clock->Second = Kit::Text("Second", clock->transform(), {30, 0}, {60, 50});
+  clock->Second->SetFontSize(36);
   clock->SecondHands = Kit::Rect("SecondHands", clock->transform());
 
   auto* back = Kit::BackButton(root);

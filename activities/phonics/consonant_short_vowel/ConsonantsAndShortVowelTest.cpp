@@ -115,6 +115,11 @@ TEST_F(ConsonantsAndShortVowelTest, TenCorrectDropsStopTheClockAndEndWithTheTime
   EXPECT_TRUE(M()->timer->isPlaying);
   const std::string asked = Q()->currentQuestion->letter;
   EXPECT_EQ(Seat()->Letter(), asked);
+  // The seat shows its letter to the child.
+  Engine::Text* shown = Seat()->seatQuestionText->CurrentText();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
+  EXPECT_EQ(shown->text(), asked);
   const auto letters = Q()->Letters();
   Engine::Vector2 seat = SeatPoint();
   Drag(BodyOf(CharacterWith(asked)), seat);

@@ -8,6 +8,7 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesQuestion.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -29,6 +30,7 @@ void BuildScene(Engine::Scene) {
       {{"Appear", 1.0f, ""}, {"Sound", 0.5f, ""}, {"Out", 0.5f, ""}, {"Affordance", 1.0f, ""}});
   auto* question = panelRect->gameObject()->AddComponent<CountThreeSyllablesQuestion>();
   question->soundBtn = Kit::Button("SoundBtn", panelRect, {-250, 0}, {80, 80});
+  EngineCore::UI::Theme::SetIcon(question->soundBtn.Get(), EngineCore::UI::Theme::Icon::Play);
   Kit::TriggerAnimator(question->soundBtn->gameObject(), "SoundBtn",
                        {{"Pressed", 0.2f, ""}, {"Normal", 0.2f, ""}});
   // The syllables on a light card: dark ink, a deep orange while one sounds.
@@ -39,20 +41,28 @@ void BuildScene(Engine::Scene) {
   question->textSoundColor = Engine::Color{0.70f, 0.28f, 0, 1};
   for (int k = 0; k < 3; ++k) {
     auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {140, 80});
+    text->SetFontSize(52);
     text->raycastTarget = true;
     text->gameObject()->AddComponent<Engine::Button>();
-    Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}});
+    // The clap is heard and keeps its timing; the syllable's word is what is seen.
+    Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}})
+        ->SetColor({1, 1, 1, 0});
     question->syllableTexts.emplace_back(text);
   }
 
   auto* bottomRect = Kit::Rect("BottomPanel", game->transform(), {0, -150}, {800, 150});
   auto* bottom = bottomRect->gameObject()->AddComponent<CountThreeSyllablesBottom>();
-  bottom->questionText = Kit::Text("QuestionText", bottomRect, {0, 60}, {600, 40});
+  bottom->questionText = Kit::Text("QuestionText", bottomRect, {0, 62}, {700, 50});
+  bottom->questionText->SetFontSize(36);
   for (int n = 0; n < CountThreeSyllablesBottom::CHOICE_COUNT; ++n) {
     auto* button =
         Kit::Button("Choice" + std::to_string(n), bottomRect, {-200.0f + 200.0f * n, -20}, {120, 80});
     auto* choice = button->gameObject()->AddComponent<CountThreeSyllablesChoice>();
     choice->number = n;
+    // The count the button answers with.
+    auto* count = Kit::Text("Text", button->transform(), {}, {120, 80});
+    count->SetText(std::to_string(n + 1));
+    count->SetFontSize(56);
     choice->animator = Kit::TriggerAnimator(
         button->gameObject(), "Choice",
         {{"Wrong", 0.5f, ""}, {"WrongOut", 0.5f, ""}, {"Idle", 0.2f, ""}, {"Affordance", 1.0f, ""}});

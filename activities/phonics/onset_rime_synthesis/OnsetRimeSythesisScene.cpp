@@ -4,6 +4,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -29,9 +31,11 @@ void BuildScene(Engine::Scene) {
   cup->animator = Kit::TriggerAnimator(
       cupRect->gameObject(), "Cup",
       {{"Apper", 0.5f, ""}, {"Affordence", 0.5f, ""}, {"Out", 0.5f, ""}, {"Success", 1.0f, ""}});
-  cup->questionText = Kit::Text("Question", cupRect, {30, 0});
+  cup->questionText = Kit::Text("Question", cupRect, {30, 0}, {220, 80});
+  cup->questionText->SetFontSize(48);
   cup->textAnimator = Kit::TriggerAnimator(cup->questionText->gameObject(), "CupText", {{"Apper", 0.5f, ""}});
-  cup->answerText = Kit::Text("Answer", cupRect, {0, 80});
+  cup->answerText = Kit::Text("Answer", cupRect, {0, 80}, {220, 70});
+  cup->answerText->SetFontSize(40);
   cup->answerTextAnimator = Kit::TriggerAnimator(cup->answerText->gameObject(), "CupAnswer",
                                                  {{"Play", 0.5f, ""}, {"Stop", 0.2f, ""}});
   for (int i = 0; i < 2; ++i)
@@ -45,7 +49,8 @@ void BuildScene(Engine::Scene) {
         {1, 0.7f, 0.8f, 1}, {0.65f, 0.45f, 0.3f, 1}, {0.7f, 0.9f, 0.6f, 1}, {1, 0.95f, 0.75f, 1}};
     Theme::SetProp(image, Theme::Prop::IceCream, flavours[k % 4]);
     auto* item = image->gameObject()->AddComponent<OnsetRimeSythesisIcecreamItem>();
-    item->text = Kit::Text("Text", image->transform());
+    item->text = Kit::Text("Text", image->transform(), {0, 20}, {90, 60});
+    item->text->SetFontSize(40);
     item->effect = Kit::Effect("WrongFX", image->transform(), 0.3f);
     item->animator = Kit::TriggerAnimator(image->gameObject(), "Icecream",
                                           {{"Idle", 0.2f, ""}, {"Move", 0.2f, ""}, {"Affordence", 0.5f, ""}});
@@ -56,10 +61,19 @@ void BuildScene(Engine::Scene) {
   auto* skeleton = Kit::Figure(
       "KeshFigure", keshRect,
       {{"idle_01", 2.0f}, {"idle_02", 1.0f}, {"happy_01", 1.0f}, {"wrong_01", 1.0f}, {"touch_02", 1.0f}});
+  // The figure keeps the animations; the kit's picture of Kesh is what the child sees.
+  skeleton->SetColor({1, 1, 1, 0});
+  auto* keshPicture = Kit::Image("KeshPicture", keshRect, {}, {150, 150});
+  keshPicture->SetSprite(Theme::CharacterSprite("kesh"));
+  keshPicture->preserveAspect = true;
+  keshPicture->raycastTarget = false;
   auto* kesh = keshRect->gameObject()->AddComponent<OnsetRimeSythesisKeshAniCtrl>();
   kesh->skeleton = skeleton;
 
   auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
+  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
+  handImage->raycastTarget = false;
+  handImage->SetSprite(Theme::PointingHandSprite());
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -40,12 +40,14 @@ void Build(bool levelTwo) {
   Kit::TriggerAnimator(pointRect->gameObject(), "Point", {{"Drop", 0.5f, "DropAfter"}});
   hat->point = pointRect->gameObject()->AddComponent<PhonemeIdentityPoint>();
   auto* speaker = Kit::Button("Speaker", hatRect, {0, 130}, {60, 60});
+  Theme::SetIcon(speaker, Theme::Icon::Play);
   Kit::TriggerAnimator(speaker->gameObject(), "Speaker", {{"Speak", 0.5f, ""}});
   hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
   hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);
 
   auto* groupRect = Kit::Rect("Group", root, {-200, -50}, {500, 300});
-  groupRect->SetAsFirstSibling();
+  // Beneath the hat, yet above the canvas's backdrop, its first child.
+  groupRect->SetSiblingIndex(1);
   Kit::TriggerAnimator(groupRect->gameObject(), "Group",
                        {{"Spawn", 1.0f, "SetPotionPos"},
                         {"End", 0.5f, ""},
@@ -53,14 +55,14 @@ void Build(bool levelTwo) {
                         {"AffordanceDone", 0.2f, ""}});
   Engine::ParticleSystem* sharedTouchFX = levelTwo ? nullptr : Kit::Effect("TouchFX", groupRect, 0.5f);
   for (int i = 0; i < kPieceCount; ++i) {
-    auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-150.0f + 100.0f * i, 0}, {90, 90});
+    auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-195.0f + 130.0f * i, 0}, {120, 120});
     image->gameObject()->SetName(std::string(piece) + "_" + std::to_string(i));
     const Engine::Color colours[] = {
         {0.9f, 0.3f, 0.4f, 1}, {0.3f, 0.7f, 0.45f, 1}, {0.35f, 0.55f, 0.95f, 1}, {0.95f, 0.7f, 0.2f, 1}};
     Theme::SetProp(image, levelTwo ? Theme::Prop::Book : Theme::Prop::Potion, colours[i % 4]);
     auto* potion = image->gameObject()->AddComponent<PhonemeIdentityPotion>();
     // The keyword's picture on the bottle's belly or the book's cover.
-    auto* keyword = Kit::Image("image", image->transform(), {0, -8}, {58, 58});
+    auto* keyword = Kit::Image("image", image->transform(), {0, -10}, {78, 78});
     keyword->raycastTarget = false;
     // Shown once the round gives it its keyword's picture.
     keyword->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -38,6 +39,7 @@ RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
         Kit::TriggerAnimator(Kit::Rect("Parrot", hatImage->transform(), {-160, 40})->gameObject(), "Parrot",
                              {{"speak", 1.0f, ""}});
   hat->speakerButton = Kit::Button("Speaker", hatImage->transform(), {110, 70}, {50, 50});
+  Theme::SetIcon(hat->speakerButton.Get(), Theme::Icon::Play);
   hat->speakerButtonAnim =
       Kit::TriggerAnimator(hat->speakerButton->gameObject(), "Speaker", {{"speaker", 0.5f, ""}});
   hat->correctParticle = Kit::Effect("CorrectParticle", hatImage->transform(), 1.0f);
@@ -74,7 +76,8 @@ void Build(const PhonemeIsolationLevel& level) {
                                      {0.7f, 0.4f, 0.9f, 1}};
     Theme::SetProp(image, Theme::Prop::Glow, colours[i % 5]);
     Theme::SetProp(body, Theme::Prop::Potion, colours[i % 5]);
-    potion->tempText = Kit::Text("Label", image->transform(), {0, -80}, {120, 30});
+    potion->tempText = Kit::Text("Label", image->transform(), {0, -82}, {150, 40});
+    potion->tempText->SetFontSize(30);
     potion->potionBodyImages = {image, body};
     potion->clickScaleAnim = Kit::TriggerAnimator(image->gameObject(), "Potion", {{"scale", 0.3f, ""}});
     potion->touchEffect = Kit::Effect("TouchEffect", image->transform(), 0.5f);

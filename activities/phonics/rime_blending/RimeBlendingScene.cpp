@@ -58,18 +58,24 @@ RimeBlendingLetter* BuildSlot(const char* name, Transform* parent, Engine::Vecto
   KeepState(Kit::TriggerAnimator(correctRect->gameObject(), "CorrectFace", {{"sound", 0.5f, ""}}));
   auto* correct = correctRect->gameObject()->AddComponent<RimeBlendingLetterCorrect>();
   correct->letterBoxBtn = Kit::Button("BoxBtn", correctRect, {}, {160, 160});
+  Theme::SetProp(static_cast<Engine::Image*>(correct->letterBoxBtn->targetGraphic.Get()), Theme::Prop::Tile,
+                 {1, 0.85f, 0.45f, 1});
   correct->letterBlockDimm = Look("BlockDimm", correctRect, {160, 160}, false);
   correct->letterText = Kit::Text("Text", correctRect, {}, {140, 80});
+  correct->letterText->SetFontSize(64);
   correct->letterTextBtn = correct->letterText->gameObject()->AddComponent<Engine::Button>();
   correct->letterText->raycastTarget = true;
   correct->letterCorrectText = Kit::Text("CorrectText", correctRect, {}, {140, 80});
+  correct->letterCorrectText->SetFontSize(64);
   correct->letterDimmText = Kit::Text("DimmText", correctRect, {}, {140, 80});
+  correct->letterDimmText->SetFontSize(64);
   correct->letterDimmText->gameObject()->SetActive(false);
   slot->correctObj = correct;
 
   auto* wrongRect = Kit::Rect("Wrong", rect, {}, {160, 160});
   auto* wrong = wrongRect->gameObject()->AddComponent<RimeBlendingLetterWrong>();
   wrong->letterText = Kit::Text("Text", wrongRect, {}, {140, 80});
+  wrong->letterText->SetFontSize(64);
   slot->wrongObj = wrong;
 
   slot->particles = {Kit::Effect("CorrectFX", rect, 1.0f), Kit::Effect("WrongFX", rect, 0.5f)};
@@ -101,6 +107,7 @@ void BuildScene(Engine::Scene) {
                                  {{"show", 0.5f, "OnFinishShowAni"}, {"hide", 0.3f, ""}}));
   auto* keyword = word->gameObject()->AddComponent<RimeBlendingKeyword>();
   keyword->keywordText = Kit::Text("KeywordText", word, {}, {400, 80});
+  keyword->keywordText->SetFontSize(56);
   keyword->keywordTextAnim =
       Kit::TriggerAnimator(keyword->keywordText->gameObject(), "KeywordText", {{"sound", 0.5f, ""}});
   word->gameObject()->SetActive(false);
@@ -124,6 +131,9 @@ void BuildScene(Engine::Scene) {
     block->ExampleImg = face;
     block->shadow = Look("Shadow", image->transform(), {140, 20});
     block->shadow->GetComponent<Engine::Image>()->SetSprite(Theme::PropSprite(Theme::Prop::Shadow));
+    // On the ground under the block, behind its letter.
+    block->shadow->transform()->SetLocalPosition({0, -72, 0});
+    block->shadow->transform()->SetAsFirstSibling();
     block->dimm = Look("Dimm", image->transform(), {140, 140}, false);
     image->gameObject()->AddComponent<RimeBlendingBlockUIDragHandler>();
     examples->examples.emplace_back(block);

@@ -133,6 +133,10 @@ void SegmentSyllablesFloor::SetQuiz(const std::string& keyword, int count,
     }
   Debug::Assert(static_cast<int>(slots_.size()) == count, "slots != syllableCount");
   buttons = Activities::Shuffled(set);
+  // The other row has nothing to show this round.
+  for (const auto* row : {&buttons_three, &buttons_four})
+    for (const auto& button : *row)
+      if (button) button->gameObject()->SetActive(row == &set);
 
   Engine::Ref<SegmentSyllablesFloor> self = this;
   for (size_t i = 0; i < buttons.size() && i < selectionPool.size(); ++i) {

@@ -8,6 +8,8 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -24,13 +26,20 @@ float Spread(int count, int i, float step) { return -step * (count - 1) / 2 + st
 
 void BuildSlots(Engine::Transform* sign, const char* name, int count) {
   auto* group = Kit::Rect(name, sign, {0, -30}, {600, 80});
+  // Shown once a round of this many syllables lays out its slots.
+  group->gameObject()->SetActive(false);
   for (int i = 0; i < count; ++i) {
     auto* slot = Kit::Rect("slot_" + std::to_string(i), group, {Spread(count, i, 130), 0}, {110, 70});
     Kit::TriggerAnimator(slot->gameObject(), "Slot", {{"Appear", 0.5f, ""}, {"Play", 0.5f, ""}});
     // The label takes hits: a drop is judged by the label under it.
-    Kit::Text("text", slot, {}, {110, 70})->raycastTarget = true;
-    Kit::Button("play", slot, {}, {110, 70});
-    Kit::Button("cover", slot, {}, {110, 70});
+    auto* label = Kit::Text("text", slot, {}, {110, 70});
+    label->raycastTarget = true;
+    label->SetFontSize(40);
+    Theme::SetIcon(Kit::Button("play", slot, {}, {110, 70}), Theme::Icon::Play, 0.5f);
+    // The empty place a syllable is dropped on, until the slot is filled.
+    auto* cover = Kit::Button("cover", slot, {}, {110, 70});
+    Theme::SetProp(static_cast<Engine::Image*>(cover->targetGraphic.Get()), Theme::Prop::Slot,
+                   {0.55f, 0.7f, 0.95f, 1});
   }
 }
 
@@ -47,7 +56,7 @@ void BuildButtons(Engine::Transform* floor, const char* name, int count, float y
     shadow->SetSprite(Theme::RoundedSprite({0.2f, 0.16f, 0.3f, 1}));
     shadow->SetColor({1, 1, 1, 0.35f});
     Theme::SetProp(Kit::Image("image", button, {}, {110, 70}), Theme::Prop::Tile, {1, 0.75f, 0.35f, 1});
-    Kit::Text("word", button, {}, {110, 70});
+    Kit::Text("word", button, {}, {110, 70})->SetFontSize(40);
     button->gameObject()->AddComponent<SegmentSyllablesButton>();
   }
 }
@@ -57,21 +66,28 @@ SegmentSyllablesFloor* BuildFloor(Engine::Transform* panel, const std::string& n
   auto* character = Kit::Figure(
       "Character", rect, {{"idle_01", 2.0f}, {"here_01", 1.0f}, {"right_01", 1.0f}, {"wrong_01", 1.0f}});
   character->transform()->SetLocalPosition({-420, -150, 0});
+  // The figure keeps the animations' timing; the kit's picture of Kivo is what is seen.
+  character->SetColor({1, 1, 1, 0});
+  auto* picture = Kit::Image("Picture", character->transform(), {0, 20}, {140, 170});
+  picture->SetSprite(Theme::CharacterSprite("kivo"));
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
 
   auto* sign = Kit::Rect("Sign", rect, {0, 110}, {700, 200});
   Kit::TriggerAnimator(
       sign->gameObject(), "Sign",
       {{"Hide", 0.5f, ""}, {"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Combine", 1.0f, ""}});
   auto* audio = Kit::Button("audio", sign, {-330, 60}, {60, 60});
+  Theme::SetIcon(audio, Theme::Icon::Play);
   Kit::TriggerAnimator(audio->gameObject(), "Audio",
                        {{"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Play", 0.5f, ""}});
   auto* full = Kit::Rect("full", sign, {0, 60}, {400, 60});
-  Kit::Text("text", full, {}, {400, 60});
+  Kit::Text("text", full, {}, {400, 60})->SetFontSize(48);
   Kit::TriggerAnimator(full->gameObject(), "Full", {{"Disappear", 0.5f, ""}});
   BuildSlots(sign, "syllables_two", 2);
   BuildSlots(sign, "syllables_three", 3);
   BuildSlots(sign, "syllables_four", 4);
-  Kit::Button("keyword_button", sign, {330, 60}, {60, 60});
+  Theme::SetIcon(Kit::Button("keyword_button", sign, {250, 60}, {60, 60}), Theme::Icon::Play);
 
   BuildButtons(rect, "btn_3", 3, -110);
   BuildButtons(rect, "btn_4", 4, -200);
@@ -108,7 +124,9 @@ void BuildScene(Engine::Scene) {
   auto* wrongFX = Kit::Effect("WrongFX", root, 0.5f);
 
   auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
-  Kit::Image("HandImage", hand, {}, {60, 60})->raycastTarget = false;
+  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
+  handImage->raycastTarget = false;
+  handImage->SetSprite(Theme::PointingHandSprite());
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

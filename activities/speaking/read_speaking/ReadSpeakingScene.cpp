@@ -11,6 +11,9 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/RenderTexture.h"
@@ -65,6 +68,7 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   Label("AnswerText", highlight->transform(), {}, {380, 100}, answer, Theme::kAccent);
   auto* listen = LabelledButton("ListenButton", body->transform(), {-170, 80}, {60, 60}, "", Theme::kButton);
   listen->spriteState.pressedSprite = Theme::RoundedSprite(Theme::kAccent);
+  Theme::SetIcon(listen, Theme::Icon::Play);
   passage->thisBody = body->gameObject();
   passage->answerObject = highlight->gameObject();
   passage->listenButton = listen;
@@ -109,6 +113,8 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
     step->fourChoiceTexts.push_back(text);
     auto* mark = Kit::Image("Mark", box->transform(), {-180, 0}, {36, 36});
     mark->raycastTarget = false;
+    mark->SetSprite(Theme::IconSprite(Theme::Icon::Check));
+    mark->SetColor({0.25f, 0.7f, 0.3f, 1});
     step->fourChoiceIcon.push_back(mark->gameObject());
     auto* wrong = Label("WrongMark", box->transform(), {-180, 0}, {40, 40}, "X", Engine::Color(1, 1, 1, 1));
     wrong->gameObject()->SetActive(false);
@@ -128,6 +134,9 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   step->recordButton = record;
   step->recordGageImage = Kit::Image("Gage", record->transform(), {0, -60}, {100, 12});
   step->recordGageImage->raycastTarget = false;
+  step->recordGageImage->SetSprite(Theme::RoundedSprite(Theme::kAccent));
+  step->recordGageImage->type = Engine::Image::Type::Filled;
+  step->recordGageImage->fillMethod = Engine::Image::FillMethod::Horizontal;
   step->recordGageImage->SetFillAmount(0);
   step->recordingParticles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
   step->playButton = LabelledButton("PlayButton", recordPanel, {-140, 0}, {90, 90}, "Play", Theme::kButton);
@@ -147,6 +156,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   step->recordAssesmentParticle = particle->gameObject();
   auto* hand = Kit::Image("TutorialHand", recordPanel, {30, -40}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   step->tutorialHand = hand->gameObject();
   step->tutorialHandAnimator =
       Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});
@@ -199,6 +209,18 @@ void Build(Engine::Scene) {
   Theme::StylePanel(background, Theme::kBackground);
   background->raycastTarget = false;
   m->background = background->transform();
+  // Where the video will play, and Tamsin, who hosts it, seen while it is fetched.
+  auto* screen = Kit::Image("Screen", background->transform(), {0, 40}, {580, 350});
+  screen->raycastTarget = false;
+  Theme::SetProp(screen, Theme::Prop::Frame, {0.75f, 0.55f, 0.35f, 1});
+  auto* poster = Kit::Image("Poster", screen->transform(), {}, {120, 120});
+  poster->raycastTarget = false;
+  poster->SetSprite(Theme::IconSprite(Theme::Icon::Play));
+  poster->SetColor(Theme::kAccent);
+  auto* host = Kit::Image("Tamsin", background->transform(), {-390, -40}, {170, 220});
+  host->raycastTarget = false;
+  host->preserveAspect = true;
+  host->SetSprite(Theme::CharacterSprite("tamsin"));
   auto* frame = Kit::Image("VideoFrame", background->transform(), {0, 40}, {560, 330});
   Theme::StylePanel(frame, Theme::kLightPanel);
   frame->raycastTarget = false;

@@ -105,7 +105,8 @@ Engine::Routine TalkSpeakingManager::GameFlow() {
     co_await recordPanel->GameFlow();
     if (roundIdx_ == 2) {
       quizPanel->gameObject()->SetActive(false);
-      resultPanel->transform()->SetAsFirstSibling();
+      // Beneath the other panels, yet above the canvas's backdrop, its first child.
+      resultPanel->transform()->SetSiblingIndex(1);
       resultPanel->gameObject()->SetActive(true);
     }
     PlayOn(Effect(SFXIndex::RECORDING_POPUP), SoundIndex::SFX);

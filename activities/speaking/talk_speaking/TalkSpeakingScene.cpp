@@ -7,6 +7,8 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -22,6 +24,7 @@ namespace {
 Engine::Text* HouseText(Engine::Transform* parent) {
   auto* text = Kit::Text("Keyword", parent, {}, {150, 70});
   text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = 48;
   return text;
 }
 
@@ -51,6 +54,9 @@ TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transf
 TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                                    int slot, TalkSpeakingQuiz* quiz) {
   auto* blank = Kit::Button(name, parent, at, {170, 110});
+  // An empty house the child fills with the word or the picture.
+  Theme::SetProp(static_cast<Engine::Image*>(blank->targetGraphic.Get()), Theme::Prop::Slot,
+                 {0.95f, 0.85f, 0.45f, 1});
   auto* b = blank->gameObject()->AddComponent<TalkSpeakingBlankHouse>();
   auto* content = Kit::Rect("Content", blank->transform(), {}, {160, 100});
   if (slot == 0)
@@ -68,6 +74,7 @@ TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* p
 Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   auto* hand = Kit::Image(name, parent, {}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
 }
@@ -103,7 +110,9 @@ void Build(Engine::Scene) {
                                          {"Affordance", 1.0f, ""},
                                          {"Done", 0.5f, ""}});
   quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-300, 200}, {250, 60});
+  quiz->signTextKeyword->SetFontSize(40);
   quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {120, 200}, {560, 60});
+  quiz->signTextSentence->SetFontSize(36);
   quiz->blankHouses[0] = BlankHouse("BlankWord", quizRect, {0, 60}, 0, quiz);
   quiz->blankHouses[1] = BlankHouse("BlankPicture", quizRect, {0, -70}, 1, quiz);
   for (int slot = 0; slot < 2; ++slot) {
@@ -126,11 +135,16 @@ void Build(Engine::Scene) {
   record->recordImage = picture->GetComponent<Engine::Image>();
   auto* playing = Kit::Image("Playing", picture->transform(), {110, 70}, {40, 40});
   playing->raycastTarget = false;
+  playing->SetSprite(Theme::IconSprite(Theme::Icon::Play));
+  playing->SetColor(Theme::kAccent);
   playing->gameObject()->SetActive(false);
   record->playingImage = playing->gameObject();
   record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {800, 60});
+  record->recordText->SetFontSize(40);
   auto* recordButton = Kit::Button("RecordButton", recordRect, {0, -170}, {120, 120});
   record->recordButton = recordButton;
+  recordButton->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
+  Theme::SetIcon(recordButton, Theme::Icon::Record);
   record->recordAnimator = Kit::TriggerAnimator(
       recordButton->gameObject(), "RecordButton",
       {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Disabled", 0.3f, ""}, {"Affordance", 1.0f, ""}});
@@ -144,16 +158,23 @@ void Build(Engine::Scene) {
   record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
   auto* play = Kit::Button("PlayButton", recordRect, {-180, -170}, {90, 90});
   record->playButton = play;
+  Theme::SetIcon(play, Theme::Icon::Play);
   record->playAnimator =
       Kit::TriggerAnimator(play->gameObject(), "PlayButton", {{"Normal", 0.3f, ""}, {"Disabled", 0.3f, ""}});
   auto* next = Kit::Button("NextButton", recordRect, {330, -170}, {110, 90});
   record->nextButton = next;
+  Theme::SetIcon(next, Theme::Icon::Next);
   record->nextAnimator = Kit::TriggerAnimator(next->gameObject(), "NextButton", {{"Affordance", 1.0f, ""}});
   auto* done = Kit::Button("DoneButton", recordRect, {330, -170}, {110, 90});
   record->doneButton = done;
+  Theme::SetIcon(done, Theme::Icon::Check);
   record->doneAnimator = Kit::TriggerAnimator(done->gameObject(), "DoneButton", {{"Affordance", 1.0f, ""}});
   record->stampImage = Kit::Image("Stamp", recordRect, {250, 40}, {150, 150});
   record->stampImage->raycastTarget = false;
+  // The stamps of the three grades: try again, good job, awesome.
+  record->sprites = {Theme::IconSprite(Theme::Icon::Restart), Theme::IconSprite(Theme::Icon::Check),
+                     Theme::IconSprite(Theme::Icon::Star)};
+  record->stampImage->SetColor(Theme::kAccent);
   record->stampImage->gameObject()->SetActive(false);
   record->hand = Hand("RecordHand", recordRect);
 

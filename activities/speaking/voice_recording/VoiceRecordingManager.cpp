@@ -456,7 +456,8 @@ void VoiceRecordingManager::Prompt(Engine::Animator* animator, Affordancer& prom
 void VoiceRecordingManager::ShowNext(Engine::Button* button, Engine::Animator* animator, Affordancer& prompt,
                                      bool shown) {
   if (!button) return;
-  if (auto* image = button->GetComponent<Engine::Image>()) image->SetEnabled(shown);
+  // The button's face and the icon on it come and go together.
+  for (auto* image : button->GetComponentsInChildren<Engine::Image>(true)) image->SetEnabled(shown);
   button->SetInteractable(shown);
   Prompt(animator, prompt, shown);
 }

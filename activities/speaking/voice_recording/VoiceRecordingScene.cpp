@@ -19,9 +19,10 @@ namespace Theme = EngineCore::UI::Theme;
 namespace {
 
 Engine::Button* PromptedButton(const char* name, Engine::Transform* parent, Engine::Vector2 at,
-                               Engine::Ref<Engine::Animator>& animator) {
+                               Theme::Icon icon, Engine::Ref<Engine::Animator>& animator) {
   auto* button = Kit::Button(name, parent, at, {120, 120});
   animator = Kit::TriggerAnimator(button->gameObject(), name, {{"Affordance", 1.0f, ""}});
+  Theme::SetIcon(button, icon);
   return button;
 }
 
@@ -46,6 +47,8 @@ void Build(Engine::Scene) {
 
   auto* record = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
   m->recordButton = record;
+  record->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});
+  Theme::SetIcon(record, Theme::Icon::Record);
   m->recordAnimator =
       Kit::TriggerAnimator(record->gameObject(), "RecordButton",
                            {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Affordance", 1.0f, ""}});
@@ -58,20 +61,23 @@ void Build(Engine::Scene) {
   m->recordingTimeIndicatorImage->SetFillAmount(0);
   m->particles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
 
-  m->playButton = Kit::Button("PlayButton", root, {-200, -180}, {100, 100});
-  m->saveButton = Kit::Button("SaveButton", root, {200, -180}, {100, 100});
-  m->nextButton = PromptedButton("NextButton", root, {400, -180}, m->nextAnimator);
-  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, m->doneAnimator);
+  m->playButton = Kit::IconButton("PlayButton", root, {-200, -180}, {100, 100}, Theme::Icon::Play);
+  m->saveButton = Kit::IconButton("SaveButton", root, {200, -180}, {100, 100}, Theme::Icon::Check);
+  m->nextButton = PromptedButton("NextButton", root, {400, -180}, Theme::Icon::Next, m->nextAnimator);
+  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, Theme::Icon::Check, m->doneAnimator);
 
   auto* counterRect = Kit::Rect("NumberCounter", root, {400, 200}, {100, 60});
-  Kit::Text("Count", counterRect);
+  Kit::Text("Count", counterRect, {}, {120, 60})->SetFontSize(40);
   m->numberCounter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
 
   m->result = Kit::Image("Result", root, {0, 80}, {300, 300});
   m->result->raycastTarget = false;
+  m->result->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  m->result->SetColor({1, 0.8f, 0.2f, 1});
   m->result->gameObject()->SetActive(false);
   auto* hand = Kit::Image("Hand", root, {}, {60, 60});
   hand->raycastTarget = false;
+  hand->SetSprite(Theme::PointingHandSprite());
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
   m->backButton = Kit::BackButton(root);
