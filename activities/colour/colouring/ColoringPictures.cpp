@@ -104,7 +104,12 @@ Engine::GameObject* BuildBoard(const ColoringBoard& board, Engine::Transform* pa
     auto* item = area->gameObject()->AddComponent<ColorsColoringRect>();
     item->rectTransform = area;
     item->color = static_cast<ColoringPaletteColor>(board.colors[i]);
-    auto* paint = Kit::Rect("Paint", area, {}, {kRectSize, kRectSize})->gameObject()->AddComponent<Engine::RawImage>();
+    // A card under each sheet, its rim showing round the paint.
+    auto* card = Kit::Image("Card", area, {}, {kRectSize + 26, kRectSize + 26});
+    EngineCore::UI::Theme::SetProp(card, EngineCore::UI::Theme::Prop::Card, {0.55f, 0.75f, 0.95f, 1});
+    card->raycastTarget = false;
+    auto* paint =
+        Kit::Rect("Paint", area, {}, {kRectSize, kRectSize})->gameObject()->AddComponent<Engine::RawImage>();
     paint->raycastTarget = true;
     item->rawImage = paint;
     auto lineArt = Engine::Sprite::FromTexture(PlaneLineArt(board.shapes[i]));
@@ -131,10 +136,10 @@ Engine::GameObject* BuildBoard(const ColoringBoard& board, Engine::Transform* pa
 }  // namespace
 
 void RegisterBoard(const ColoringBoard& board) {
-  Engine::Resources::Register(board.folder + "/Rect", std::make_shared<Engine::TemplateAsset>(
-                                                          board.folder + "/Rect", [board](Engine::Transform* parent) {
-                                                            return BuildBoard(board, parent);
-                                                          }));
+  Engine::Resources::Register(
+      board.folder + "/Rect",
+      std::make_shared<Engine::TemplateAsset>(
+          board.folder + "/Rect", [board](Engine::Transform* parent) { return BuildBoard(board, parent); }));
 }
 
 std::shared_ptr<Engine::Texture2D> PlaneMask(const PlaneShape& shape, int size) {

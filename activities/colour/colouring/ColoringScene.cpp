@@ -10,6 +10,7 @@
 #include "activities/colour/colouring/ColoringPlane.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -140,7 +141,8 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
     palette->palettes.push_back(entry);
   }
   for (int s = 0; s < 4; ++s) {
-    auto* slot = Kit::Rect(Engine::Format("Slot{0}", s), root, {0, 90.0f - 60.0f * static_cast<float>(s)}, {100, 44});
+    auto* slot =
+        Kit::Rect(Engine::Format("Slot{0}", s), root, {0, 90.0f - 60.0f * static_cast<float>(s)}, {100, 44});
     auto* button = slot->gameObject()->AddComponent<Engine::Button>();
     auto* crayon = Kit::Image("Crayon", slot, {10, 0}, {80, 36});
     crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
@@ -172,8 +174,10 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
 
 void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   auto* area = Kit::Rect("PaintingArea", canvas, {60, 0}, {320, 320});
-  auto* back = Kit::Image("PaperBack", area, {}, {320, 320});
-  back->SetColor(Engine::Color::white());
+  // The sheet's card, its rim showing round the paint.
+  auto* back = Kit::Image("PaperBack", area, {}, {380, 380});
+  Theme::SetProp(back, Theme::Prop::Card, {0.55f, 0.72f, 0.95f, 1});
+  back->raycastTarget = false;
   auto* live = Kit::Rect("Paint", area, {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
   live->raycastTarget = true;
   auto* outline = Kit::Image("LineArt", area, {}, {320, 320});
@@ -232,8 +236,9 @@ void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
   auto* affordance = hints->gameObject()->AddComponent<ColoringAffordance>();
   for (int i = 1; i < 12; ++i) {
     auto* image = Kit::Image(Engine::Format("Hint{0}", i), hints,
-                             {330, 205.0f - 37.0f * static_cast<float>(i)}, {20, 20});
-    image->SetColor(Theme::kAccent);
+                             {330, 205.0f - 37.0f * static_cast<float>(i)}, {26, 26});
+    // A glowing dot beside the crayon to pick.
+    Theme::SetProp(image, Theme::Prop::Lamp, Theme::kAccent);
     image->raycastTarget = false;
     image->gameObject()->SetActive(false);
     affordance->images.emplace_back(image);
@@ -283,6 +288,10 @@ void Build(const ColoringKind& kind) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<ColoringManager>(kind);
   auto* canvas = Kit::Canvas("Canvas")->transform();
+  // A soft day scene behind the sheet and the crayons, wider than the canvas to fill any screen.
+  auto* backdrop = Kit::Image("Backdrop", canvas, {}, {1600, 900});
+  Theme::SetDayScene(backdrop, {0.98f, 0.88f, 0.7f, 1});
+  backdrop->raycastTarget = false;
   auto* board = Kit::Rect("Board", canvas, {}, {400, 400});
   board->SetLocalPosition(m->BoardPos);
   m->board = board;

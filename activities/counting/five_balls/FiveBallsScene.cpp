@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/counting_frame/FacingCamera.h"
 #include "activities/counting/five_balls/FiveBalls_Controller.h"
 #include "activities/counting/five_balls/FiveBalls_GameManager.h"
 #include "engine/components/ShadowCreator.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/Texture2D.h"
@@ -28,7 +32,8 @@ namespace {
 using Inside = std::function<bool(float x, float y)>;  // x, y in [-1, 1]
 
 // A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (100 pixels a unit).
-std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const std::function<Engine::Color(float, float)>& fill) {
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside,
+                                      const std::function<Engine::Color(float, float)>& fill) {
   auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
   std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
   for (int y = 0; y < h; ++y)
@@ -53,10 +58,6 @@ std::shared_ptr<Engine::Sprite> BallSprite() {
     bool seam = std::abs(u) < 0.05f || std::abs(v) < 0.05f || std::abs(u * u + v * v - 0.45f) < 0.04f;
     return seam ? Engine::Color(0.25f, 0.15f, 0.1f, 1) : Engine::Color::white();
   });
-}
-
-std::shared_ptr<Engine::Sprite> Solid(int w, int h, Engine::Color color) {
-  return Drawn(w, h, [](float, float) { return true; }, [color](float, float) { return color; });
 }
 
 Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
@@ -94,7 +95,8 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
-  auto* hand = Kit::Image(name, canvas, {}, {70, 70});
+  auto* hand = Kit::Image(name, canvas, {}, {80, 80});
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
   auto controller = Engine::AnimatorController::Create(name);
   controller->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
@@ -110,11 +112,13 @@ Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
 std::shared_ptr<Engine::AnimatorController> RuskController() {
   auto controller = Engine::AnimatorController::Create("Rusk");
   const std::vector<std::string> bools = {"run", "catch", "shoot", "win"};
-  for (const auto& name : bools) controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
+  for (const auto& name : bools)
+    controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
   auto& layer = controller->AddLayer("Base Layer");
   layer.AddState("idle", Engine::AnimationClip::Create("rusk_idle", 1.0f, true));
   for (size_t i = 0; i < bools.size(); ++i) {
-    auto clip = Engine::AnimationClip::Create("rusk_" + bools[i], bools[i] == "win" ? 2.6f : 1.0f, bools[i] != "win");
+    auto clip =
+        Engine::AnimationClip::Create("rusk_" + bools[i], bools[i] == "win" ? 2.6f : 1.0f, bools[i] != "win");
     if (bools[i] == "win") clip->AddEvent(Engine::AnimationEvent(2.2f, "ShootEnd"));
     layer.AddState(bools[i], clip);
   }
@@ -140,7 +144,9 @@ Engine::Animator* FlagAnimator(Engine::GameObject* object, const std::string& fl
   layer.AddState("Entry");
   auto clip = Engine::AnimationClip::Create(object->name() + "_" + flag, length);
   clip->AddEvent(Engine::AnimationEvent(length * 0.9f, event));
-  layer.AddState(flag, clip).AddTransition("Entry").AddCondition(Engine::AnimatorConditionMode::IfNot, 0, flag);
+  layer.AddState(flag, clip)
+      .AddTransition("Entry")
+      .AddCondition(Engine::AnimatorConditionMode::IfNot, 0, flag);
   auto& in = layer.AddAnyStateTransition(flag);
   in.canTransitionToSelf = false;
   in.AddCondition(Engine::AnimatorConditionMode::If, 0, flag);
@@ -149,28 +155,29 @@ Engine::Animator* FlagAnimator(Engine::GameObject* object, const std::string& fl
   return animator;
 }
 
-// The character: an orange fox-like figure with its left hand bone.
+// The character: the theme's Rusk, kept facing the camera, with its left hand bone.
 std::shared_ptr<Engine::TemplateAsset> RuskModel() {
   return std::make_shared<Engine::TemplateAsset>("rusk", [](Engine::Transform* parent) {
-    auto* model = SpriteObject("rusk_model", parent, {}, Drawn(140, 220,
-        [](float u, float v) {
-          bool body = u * u / 0.7f + (v + 0.25f) * (v + 0.25f) / 0.55f <= 1;
-          bool head = u * u + (v - 0.55f) * (v - 0.55f) <= 0.16f;
-          bool ears = v > 0.75f && std::abs(std::abs(u) - 0.3f) < (1 - v) * 0.6f;
-          return body || head || ears;
-        },
-        [](float u, float v) {
-          bool belly = u * u / 0.2f + (v + 0.3f) * (v + 0.3f) / 0.25f <= 1;
-          bool eye = std::abs(std::abs(u) - 0.15f) < 0.05f && std::abs(v - 0.6f) < 0.05f;
-          if (eye) return Engine::Color(0.1f, 0.1f, 0.1f, 1);
-          return belly ? Engine::Color(1, 0.92f, 0.8f, 1) : Engine::Color(0.95f, 0.5f, 0.15f, 1);
-        }), 2);
-    model->transform()->SetLocalScale(Engine::Vector3::one() * 1.2f);
+    auto* model = SpriteObject("rusk_model", parent, {}, nullptr, 2);
+    Counting::Show(model, EngineCore::UI::Theme::CharacterSprite("rusk"), {2.8f, 2.8f});
+    model->AddComponent<ZentriExerciseNumbers::FacingCamera>();
     auto* hand = Engine::GameObject::Create("D_lhand_00");
     hand->transform()->SetParent(model->transform(), false);
-    hand->transform()->SetLocalPosition({0.55f, 0.1f, -0.1f});
+    hand->transform()->SetLocalPosition({0.66f, 0.1f, -0.1f});
     return model;
   });
+}
+
+// A wooden court floor: planks in two shades with a white line across.
+std::shared_ptr<Engine::Sprite> FloorSprite() {
+  return Drawn(
+      128, 32, [](float, float) { return true; },
+      [](float u, float v) {
+        if (std::abs(v - 0.6f) < 0.06f) return Engine::Color(0.98f, 0.96f, 0.9f, 1);
+        const int plank = static_cast<int>((u + 1) * 8);
+        const float shade = plank % 2 ? 0.0f : 0.05f;
+        return Engine::Color(0.85f - shade, 0.6f - shade, 0.35f - shade * 0.5f, 1);
+      });
 }
 
 void Build(Engine::Scene) {
@@ -180,20 +187,47 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<FiveBalls_GameManager>();
 
-  // The court: a blue wall over a wooden floor.
-  auto* court = SpriteObject("Court", nullptr, {0, 0, 3}, Solid(64, 32, {0.45f, 0.7f, 0.95f, 1}), -10);
-  court->transform()->SetLocalScale({55, 55, 1});
-  auto* floor = SpriteObject("Floor", nullptr, {0, -5.3f, 2.5f}, Solid(64, 16, {0.85f, 0.6f, 0.35f, 1}), -9);
-  floor->transform()->SetLocalScale({55, 50, 1});
+  // The court: an outdoor day over a wooden floor.
+  auto* court = SpriteObject("Court", nullptr, {0, 0, 3}, nullptr, -10);
+  Counting::Show(court, EngineCore::UI::Theme::DaySceneSprite({0.45f, 0.7f, 0.95f, 1}), {36, 20});
+  auto* floor = SpriteObject("Floor", nullptr, {0, -5.3f, 2.5f}, FloorSprite(), -9);
+  floor->transform()->SetLocalScale({28, 25, 1});
 
-  // The goal: a white board with an orange hoop.
-  auto* goal = SpriteObject("Goal", nullptr, {-5.5f, 2, 2}, Drawn(160, 140,
-      [](float u, float v) { return v > -0.6f || (std::abs(u) < 0.5f && v > -1.0f); },
-      [](float u, float v) {
-        if (v < -0.6f) return Engine::Color(1, 1, 1, 0.8f);
-        bool rim = std::abs(u) < 0.55f && v < -0.4f;
-        return rim ? Engine::Color(0.95f, 0.35f, 0.1f, 1) : Engine::Color(0.97f, 0.97f, 0.97f, 1);
-      }), -5);
+  // The goal: a white board with a red frame and target square, an orange hoop and a net of
+  // strings, on a grey post standing on the floor.
+  auto* post = SpriteObject("GoalPost", nullptr, {-5.5f, -0.9f, 2.2f},
+                            Drawn(
+                                24, 400, [](float, float) { return true; },
+                                [](float u, float) {
+                                  return Engine::Color(0.55f - 0.1f * std::abs(u), 0.58f - 0.1f * std::abs(u),
+                                                       0.62f, 1);
+                                }),
+                            -6);
+  (void)post;
+  auto* goal = SpriteObject("Goal", nullptr, {-5.5f, 2, 2},
+                            Drawn(
+                                160, 140,
+                                [](float u, float v) {
+                                  if (v > -0.6f) return true;
+                                  // The net narrows downwards; only its strings are drawn.
+                                  const float half = 0.5f - (-0.6f - v) * 0.35f;
+                                  if (std::abs(u) > half) return false;
+                                  const float a = std::fmod(std::abs(u * 5 + v * 5) + 10, 1.0f),
+                                              b = std::fmod(std::abs(u * 5 - v * 5) + 10, 1.0f);
+                                  return a < 0.18f || b < 0.18f || std::abs(std::abs(u) - half) < 0.04f;
+                                },
+                                [](float u, float v) {
+                                  if (v < -0.6f) return Engine::Color(0.95f, 0.95f, 0.95f, 1);
+                                  const bool rim = std::abs(u) < 0.55f && v < -0.4f;
+                                  if (rim) return Engine::Color(0.95f, 0.35f, 0.1f, 1);
+                                  const bool edge = std::abs(u) > 0.9f || v > 0.86f || v < -0.52f;
+                                  const bool target =
+                                      (std::abs(std::abs(u) - 0.3f) < 0.04f && v > -0.4f && v < 0.35f) ||
+                                      (std::abs(v - 0.35f) < 0.05f && std::abs(u) < 0.34f);
+                                  if (edge || target) return Engine::Color(0.85f, 0.2f, 0.2f, 1);
+                                  return Engine::Color(0.97f, 0.97f, 0.97f, 1);
+                                }),
+                            -5);
   goal->transform()->SetLocalScale(Engine::Vector3::one() * 1.6f);
   m->goal_controller = FlagAnimator(goal, "goal", 1.0f, "GoalExit");
 
@@ -210,14 +244,16 @@ void Build(Engine::Scene) {
   m->rusk = ruskHolder->transform();
   m->Object_3d = RuskModel();
   m->rusk_animator = RuskController();
-  auto* shadow = SpriteObject("RuskShadow", ruskHolder->transform(), {0, -1.3f, 0.5f},
-                              Drawn(120, 40, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.35f); }), 1);
+  auto* shadow =
+      SpriteObject("RuskShadow", ruskHolder->transform(), {0, -1.3f, 0.5f},
+                   Drawn(120, 40, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.35f); }), 1);
   shadow->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(Coloured(Engine::Color::white()));
   shadow->AddComponent<ShaderFloatAccessor>()->propertyName = "_Alpha";
   shadow->SetActive(false);
   m->rusk_shadow = shadow;
-  auto* dribble = SpriteObject("DribbleShadow", ruskHolder->transform(), {0.6f, -1.3f, 0.4f},
-                               Drawn(60, 24, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
+  auto* dribble =
+      SpriteObject("DribbleShadow", ruskHolder->transform(), {0.6f, -1.3f, 0.4f},
+                   Drawn(60, 24, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
   m->rusk_ball_shadow = FlagAnimator(dribble, "dribble", 1.0f, "DribbleExit");
   m->ruskPoint = Point("RuskPoint", {-2.5f, -1, 0});
   m->ruskball = std::make_shared<Engine::TemplateAsset>("RuskBall", [first](Engine::Transform* parent) {
@@ -230,8 +266,9 @@ void Build(Engine::Scene) {
   Engine::Vector3 start{3, -1.5f, 0};
   auto* ball = BallObject("Ball", nullptr, start, first, 5);
   ball->AddComponent<Engine::SphereCollider>()->radius = 0.4f;
-  auto* ballShadow = SpriteObject("BallShadow", ball->transform(), {0, -0.45f, 0.3f},
-                                  Drawn(60, 20, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
+  auto* ballShadow =
+      SpriteObject("BallShadow", ball->transform(), {0, -0.45f, 0.3f},
+                   Drawn(60, 20, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
   ball->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
   for (int i = 0; i < ball->transform()->childCount(); ++i)
     ball->transform()->GetChild(i)->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Touch"));

@@ -10,6 +10,7 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -60,44 +61,58 @@ std::shared_ptr<Engine::Sprite> StarSprite(Engine::Color fill, Engine::Color edg
   return Engine::Sprite::Create(texture, Engine::Rect(0, 0, n, n), {0.5f, 0.5f}, 100);
 }
 
+// A night sky deepening upwards, faint far stars, a crescent moon and dark hills along the bottom.
 std::shared_ptr<Engine::Sprite> NightSky() {
-  constexpr int w = 250, h = 125;
+  constexpr int w = 440, h = 248;
   auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
   std::vector<Engine::Color32> pixels(w * h);
+  const float moonX = w * 0.84f, moonY = h * 0.78f, moonR = h * 0.09f;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float t = static_cast<float>(y) / h;
-      pixels[y * w + x] = y < h / 5 ? C32({0.2f, 0.3f, 0.25f, 1}) : C32({0.08f + 0.1f * t, 0.12f + 0.12f * t, 0.35f + 0.2f * t, 1});
+      const float t = static_cast<float>(y) / h, u = static_cast<float>(x) / w;
+      Engine::Color c{0.2f - 0.12f * t, 0.26f - 0.14f * t, 0.5f - 0.18f * t, 1};
+      const float far = h * (0.2f + 0.05f * std::sin(u * 7.0f + 1.0f));
+      const float near = h * (0.12f + 0.06f * std::sin(u * 4.0f + 2.5f));
+      if (y < near)
+        c = {0.1f, 0.24f, 0.18f, 1};
+      else if (y < far)
+        c = {0.14f, 0.3f, 0.26f, 1};
+      const float mx = x - moonX, my = y - moonY;
+      const float bite = std::hypot(mx - moonR * 0.45f, my + moonR * 0.25f);
+      if (std::hypot(mx, my) < moonR && bite > moonR * 0.85f) c = {1, 0.96f, 0.75f, 1};
+      pixels[y * w + x] = C32(c);
     }
+  // Far stars on a fixed scatter, clear of the hills.
+  unsigned seed = 7;
+  for (int i = 0; i < 70; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const int x = static_cast<int>((seed >> 8) % w);
+    seed = seed * 1103515245u + 12345u;
+    const int y = h * 3 / 10 + static_cast<int>((seed >> 8) % (h * 7 / 10 - 2));
+    const bool big = i % 5 == 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (!big && (dx || dy)) continue;
+        if (big && dx && dy) continue;
+        const int px = std::clamp(x + dx, 0, w - 1), py = std::clamp(y + dy, 0, h - 1);
+        pixels[py * w + px] = C32({1, 0.97f, 0.8f, 1});
+      }
+  }
   texture->SetPixels32(pixels);
   texture->Apply(false);
   return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100);
 }
 
-std::shared_ptr<Engine::Sprite> DiscSprite() {
-  constexpr int n = 64;
-  auto texture = Engine::Texture2D::Create(n, n, Engine::TextureFormat::RGBA32, false);
-  std::vector<Engine::Color32> pixels(n * n, Engine::Color32(0, 0, 0, 0));
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float r = std::hypot(x - n / 2.0f + 0.5f, y - n / 2.0f + 0.5f);
-      if (r < 26) pixels[y * n + x] = Engine::Color32(255, 255, 255, 235);
-      else if (r < 30) pixels[y * n + x] = Engine::Color32(40, 40, 70, 255);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply(false);
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, n, n), {0.5f, 0.5f}, 100);
-}
-
 void Build(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
-  auto* bg = Kit::Image("bg", canvas->transform(), {}, {1000, 500});
+  // Wider and taller than the canvas so no band shows on any screen.
+  auto* bg = Kit::Image("bg", canvas->transform(), {}, {1100, 620});
   bg->SetSprite(NightSky());
   bg->raycastTarget = false;
   auto* sky = Kit::Image("TouchPlace", bg->transform(), {0, 90}, {960, 280});
-  // A faint veil over the sky that takes the taps.
+  // An unseen veil over the sky that takes the taps.
   Theme::MarkPlain(sky);
-  sky->SetColor(Engine::Color(1, 1, 1, 0.06f));
+  sky->SetColor(Engine::Color(1, 1, 1, 0));
 
   auto* managerObject = Engine::GameObject::Create("NumbersStarGameManager", canvas->transform());
   managerObject->SetActive(false);
@@ -128,14 +143,15 @@ void Build(Engine::Scene) {
   tutorialRoot->gameObject()->SetActive(false);
   auto* keyword = Kit::Button("Star", tutorialRoot, {0, 40}, {220, 220});
   if (auto* image = keyword->GetComponent<Engine::Image>()) image->SetSprite(shine);
-  Kit::TriggerAnimator(keyword->gameObject(), "KeywordStar", {{"show", 0.5f, ""}, {"click", 0.5f, ""}, {"hide", 0.5f, ""}});
+  Kit::TriggerAnimator(keyword->gameObject(), "KeywordStar",
+                       {{"show", 0.5f, ""}, {"click", 0.5f, ""}, {"hide", 0.5f, ""}});
   keyword->gameObject()->SetActive(false);
   auto* hand = Kit::Image("hand", tutorialRoot, {60, -20}, {70, 70});
-  hand->SetSprite(DiscSprite());
+  hand->SetSprite(Theme::PointingHandSprite());
   hand->raycastTarget = false;
   Kit::TriggerAnimator(hand->gameObject(), "TapHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   auto* dragHand = Kit::Image("dragHand", tutorialRoot, {}, {70, 70});
-  dragHand->SetSprite(DiscSprite());
+  dragHand->SetSprite(Theme::PointingHandSprite());
   dragHand->raycastTarget = false;
   dragHand->gameObject()->SetActive(false);
   auto* tutorial = tutorialRoot->gameObject()->AddComponent<NumbersStarTutorial>();

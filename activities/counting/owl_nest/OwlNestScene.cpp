@@ -11,6 +11,7 @@
 #include "activities/counting/owl_nest/OwlNestGameManager.h"
 #include "activities/counting/owl_nest/OwlNestHand.h"
 #include "activities/counting/owl_nest/VessaLoopAni.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
@@ -51,7 +52,8 @@ std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const 
 }
 
 std::shared_ptr<Engine::Sprite> Solid(Engine::Color color) {
-  return Drawn(8, 8, [](float, float) { return true; }, [color](float, float) { return color; });
+  return Drawn(
+      8, 8, [](float, float) { return true; }, [color](float, float) { return color; });
 }
 
 Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
@@ -66,6 +68,10 @@ Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* par
 }
 
 bool InDisc(float u, float v) { return u * u + v * v <= 1; }
+
+// The tree's crown: round clumps (centre x, y and radius on the picture's [-1, 1] square).
+constexpr float kClumps[][3] = {{0, 0.1f, 0.62f},       {-0.5f, -0.2f, 0.48f}, {0.5f, -0.2f, 0.48f},
+                                {-0.35f, 0.45f, 0.45f}, {0.35f, 0.45f, 0.45f}, {0, -0.45f, 0.45f}};
 
 // A round owl with big eyes, a beak and wings, in its own feathers (one unit across).
 std::shared_ptr<Engine::Sprite> OwlPicture(Engine::Color feathers) {
@@ -103,7 +109,9 @@ std::shared_ptr<Engine::AnimatorController> OwlController() {
   idle2.tag = "loop02";
   idle2.AddBehaviour(variation);
   idle2.AddTransition("idle01").AfterExitTime(1);
-  layer.AddState("special", Engine::AnimationClip::Create("owl_special", 1.5f)).AddTransition("idle01").AfterExitTime(1);
+  layer.AddState("special", Engine::AnimationClip::Create("owl_special", 1.5f))
+      .AddTransition("idle01")
+      .AfterExitTime(1);
   layer.AddState("end", Engine::AnimationClip::Create("owl_end", 1)).AddTransition("idle01").AfterExitTime(1);
   layer.AddAnyStateTransition("special").When("Idle").canTransitionToSelf = false;
   layer.AddAnyStateTransition("end").When("end");
@@ -140,21 +148,77 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<OwlNestGameManager>();
   m->rect = area;
 
-  // The night wood: a dark blue sky, a moon, the ground, and the tree with its two nests.
-  SpriteObject("Sky", nullptr, {0, -60, 0}, Solid({0.16f, 0.22f, 0.45f, 1}), -30)
-      ->transform()->SetLocalScale({140, 70, 1});
-  SpriteObject("Moon", nullptr, {360, 120, -10}, Drawn(80, 80, InDisc, [](float, float) {
-                 return Engine::Color(0.98f, 0.95f, 0.75f, 1);
-               }), -25);
-  SpriteObject("Ground", nullptr, {0, -290, -20}, Solid({0.25f, 0.45f, 0.22f, 1}), -24)
-      ->transform()->SetLocalScale({140, 12, 1});
-  SpriteObject("Trunk", nullptr, {-230, -150, -30}, Solid({0.45f, 0.3f, 0.18f, 1}), -22)
-      ->transform()->SetLocalScale({8, 40, 1});
-  SpriteObject("Leaves", nullptr, {-210, 40, -40}, Drawn(360, 260, InDisc, [](float, float) {
-                 return Engine::Color(0.15f, 0.5f, 0.25f, 1);
-               }), -21);
+  // The night wood: a starry sky deepening upwards, a moon, the grass, and the tree with its two
+  // nests.
+  SpriteObject("Sky", nullptr, {0, -60, 0},
+               Drawn(
+                   280, 140, [](float, float) { return true; },
+                   [](float u, float v) {
+                     // A fixed scatter of small stars over the upper sky.
+                     const float k =
+                         std::sin(std::floor((u + 1) * 140) * 12.9898f + std::floor((v + 1) * 70) * 78.233f) *
+                         43758.5453f;
+                     if (v > -0.2f && k - std::floor(k) > 0.992f) return Engine::Color(1, 0.97f, 0.8f, 1);
+                     const float t = (v + 1) / 2;
+                     return Engine::Color(0.2f - 0.08f * t, 0.27f - 0.1f * t, 0.52f - 0.12f * t, 1);
+                   },
+                   0.25f),
+               -30);
+  SpriteObject("Moon", nullptr, {360, 120, -10},
+               Drawn(80, 80, InDisc,
+                     [](float u, float v) {
+                       // A full moon with soft craters.
+                       const float a = (u - 0.3f) * (u - 0.3f) + (v - 0.2f) * (v - 0.2f);
+                       const float b = (u + 0.35f) * (u + 0.35f) + (v + 0.3f) * (v + 0.3f);
+                       const float c = (u + 0.1f) * (u + 0.1f) + (v - 0.5f) * (v - 0.5f);
+                       if (a < 0.04f || b < 0.06f || c < 0.02f) return Engine::Color(0.9f, 0.86f, 0.65f, 1);
+                       return Engine::Color(0.98f, 0.95f, 0.75f, 1);
+                     }),
+               -25);
+  SpriteObject(
+      "Ground", nullptr, {0, -290, -20},
+      Drawn(
+          280, 24,
+          [](float u, float v) {
+            // Grass tufts along the top edge.
+            return v < 0.6f || std::abs(std::fmod((u + 1) * 30, 1.0f) - 0.5f) < (1 - v) * 1.2f;
+          },
+          [](float, float v) { return Engine::Color(0.2f + 0.06f * v, 0.42f + 0.06f * v, 0.2f, 1); }, 0.25f),
+      -24);
+  SpriteObject(
+      "Trunk", nullptr, {-230, -150, -30},
+      Drawn(
+          16, 80, [](float, float) { return true; },
+          [](float u, float v) {
+            // Bark: darker streaks down the trunk.
+            const bool streak = std::abs(std::fmod(u * 3 + 10 + 0.1f * std::sin(v * 9), 1.0f) - 0.5f) < 0.12f;
+            return streak ? Engine::Color(0.36f, 0.24f, 0.14f, 1) : Engine::Color(0.45f, 0.3f, 0.18f, 1);
+          },
+          0.25f),
+      -22);
+  SpriteObject("Leaves", nullptr, {-210, 40, -40},
+               Drawn(
+                   360, 260,
+                   [](float u, float v) {
+                     for (const auto& c : kClumps)
+                       if ((u - c[0]) * (u - c[0]) + (v - c[1]) * (v - c[1]) <= c[2] * c[2]) return true;
+                     return false;
+                   },
+                   [](float u, float v) {
+                     // Lighter to the moonlit upper right; each clump's lower rim in shade.
+                     const float light = 0.5f + 0.25f * (u + v);
+                     float shade = -0.08f;
+                     for (const auto& c : kClumps) {
+                       const float d = std::hypot(u - c[0], v - c[1]);
+                       if (d <= c[2] && (d < c[2] * 0.85f || v > c[1])) shade = 0;
+                     }
+                     return Engine::Color(0.12f + 0.05f * light + shade, 0.42f + 0.14f * light + shade,
+                                          0.22f + 0.05f * light, 1);
+                   }),
+               -21);
   SpriteObject("Branch", nullptr, {-190, -150, -50}, Solid({0.45f, 0.3f, 0.18f, 1}), -20)
-      ->transform()->SetLocalScale({30, 2.5f, 1});
+      ->transform()
+      ->SetLocalScale({30, 2.5f, 1});
   Engine::Vector3 nests[2] = {{-259, -162, -400}, {-144, -113, -400}};
   for (int i = 0; i < 2; ++i) {
     auto* nest = Engine::GameObject::Create("Nest" + std::to_string(i));
@@ -162,12 +226,15 @@ void Build(Engine::Scene) {
     auto* area3d = nest->AddComponent<Engine::BoxCollider>();
     area3d->isTrigger = true;
     area3d->size = {130, 100, 360};
-    SpriteObject("NestPicture", nest->transform(), {0, -30, 0}, Drawn(130, 50,
-        [](float u, float v) { return u * u + v * v * 0.6f <= 1 && v < 0.5f; },
-        [](float u, float v) {
-          bool twig = std::fmod(std::abs(u * 7 + v * 3), 1.0f) < 0.25f;
-          return twig ? Engine::Color(0.5f, 0.35f, 0.15f, 1) : Engine::Color(0.65f, 0.48f, 0.25f, 1);
-        }), 12);
+    SpriteObject("NestPicture", nest->transform(), {0, -30, 0},
+                 Drawn(
+                     130, 50, [](float u, float v) { return u * u + v * v * 0.6f <= 1 && v < 0.5f; },
+                     [](float u, float v) {
+                       bool twig = std::fmod(std::abs(u * 7 + v * 3), 1.0f) < 0.25f;
+                       return twig ? Engine::Color(0.5f, 0.35f, 0.15f, 1)
+                                   : Engine::Color(0.65f, 0.48f, 0.25f, 1);
+                     }),
+                 12);
   }
 
   // The owls: the first sits on the ground, the second waits beyond the right edge.
@@ -188,9 +255,7 @@ void Build(Engine::Scene) {
   }
 
   // The hints: the touch hand, and the hand picture that shows the drag.
-  auto handPicture = Drawn(60, 80,
-      [](float u, float v) { return (u * u + (v + 0.3f) * (v + 0.3f) <= 0.45f) || (std::abs(u + 0.1f) < 0.18f && v > -0.2f); },
-      [](float, float) { return Engine::Color(1, 0.85f, 0.7f, 1); });
+  auto handPicture = EngineCore::UI::Theme::PointingHandSprite();
   auto* touchHand = SpriteObject("TouchHand", nullptr, {}, handPicture, 30);
   Kit::TriggerAnimator(touchHand, "TouchHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   touchHand->SetActive(false);

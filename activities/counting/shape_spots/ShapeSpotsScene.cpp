@@ -9,6 +9,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/counting/shape_spots/ShapesSpots_GameManager.h"
 #include "activities/counting/shape_spots/ShapesSpots_Spot.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -54,7 +55,8 @@ Shape Ellipse(float rx, float ry) {
 Shape ShapeOf(const std::string& name) {
   if (name == "Oval") return Ellipse(0.95f, 0.62f);
   if (name == "Diamond") return Polygon({{0, 0.95f}, {0.68f, 0}, {0, -0.95f}, {-0.68f, 0}});
-  if (name == "Rectangle") return Polygon({{-0.95f, 0.55f}, {0.95f, 0.55f}, {0.95f, -0.55f}, {-0.95f, -0.55f}});
+  if (name == "Rectangle")
+    return Polygon({{-0.95f, 0.55f}, {0.95f, 0.55f}, {0.95f, -0.55f}, {-0.95f, -0.55f}});
   if (name == "Square") return Polygon({{-0.8f, 0.8f}, {0.8f, 0.8f}, {0.8f, -0.8f}, {-0.8f, -0.8f}});
   if (name == "Triangle") return Polygon({{0, 0.9f}, {0.92f, -0.75f}, {-0.92f, -0.75f}});
   if (name == "Star") {
@@ -114,20 +116,39 @@ constexpr float kSpotSize = 110;
 const Point kSpots[] = {{-330, 60}, {-90, -150}, {170, 120}, {380, -80}};
 // Other shapes of the picture, the scene's shape not among them.
 const Point kOthers[] = {{-420, -160}, {-140, 150}, {60, -20}, {250, -170}, {420, 150}, {-260, -60}};
-const char* const kOtherShapes[] = {"Circle", "Square", "Triangle", "Star", "Heart", "Diamond", "Oval", "Rectangle"};
+const char* const kOtherShapes[] = {"Circle", "Square",  "Triangle", "Star",
+                                    "Heart",  "Diamond", "Oval",     "Rectangle"};
 
-// The picture: sky over a meadow, the scene's shape at the spots and other shapes about, all in
-// soft colours.
+// The picture: sky with soft clouds over a meadow, the scene's shape at the spots and other
+// shapes about, all in bright colours. It spans more than the canvas so no band shows on a wide
+// screen; canvas units map to its pixels two to one about its middle.
+constexpr int kPictureW = 560, kPictureH = 320;
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
-  constexpr int w = 500, h = 250;
+  constexpr int w = kPictureW, h = kPictureH;
   auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
   std::vector<Engine::Color32> pixels(w * h);
+  const float horizon = (-25.0f + h) / 2;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      pixels[y * w + x] = y > h * 0.45f ? ToColor32({0.68f, 0.86f, 0.98f, 1}) : ToColor32({0.62f, 0.84f, 0.5f, 1});
+    for (int x = 0; x < w; ++x) {
+      const float ground = horizon + 4 * std::sin(x * 0.03f);
+      Engine::Color c =
+          y > ground
+              ? Engine::Color(0.62f + 0.1f * (y - ground) / h, 0.82f + 0.06f * (y - ground) / h, 0.98f, 1)
+              : Engine::Color(0.62f - 0.1f * (ground - y) / h, 0.84f - 0.08f * (ground - y) / h, 0.5f, 1);
+      pixels[y * w + x] = ToColor32(c);
+    }
+  // Clouds high up, clear of the shapes.
+  const Point clouds[] = {{-300, 230}, {-260, 240}, {-230, 228}, {230, 236}, {265, 246}, {300, 232}};
+  for (const auto& at : clouds) {
+    const float cx = (at.x + w) / 2, cy = (at.y + h) / 2, r = 14;
+    for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
+      for (int x = static_cast<int>(cx - 2 * r); x <= static_cast<int>(cx + 2 * r); ++x)
+        if (x >= 0 && y >= 0 && x < w && y < h && std::hypot((x - cx) / 2, y - cy) < r)
+          pixels[y * w + x] = ToColor32({1, 1, 1, 1});
+  }
   auto stamp = [&](const Shape& shape, Point at, float size, Engine::Color color) {
-    // Canvas units (centre origin, 1000 × 500) to the picture's pixels.
-    float cx = (at.x + 500) / 2, cy = (at.y + 250) / 2, r = size / 4;
+    // Canvas units (centre origin) to the picture's pixels.
+    float cx = (at.x + w) / 2, cy = (at.y + h) / 2, r = size / 4;
     for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
       for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
         if (x < 0 || y < 0 || x >= w || y >= h) continue;
@@ -137,8 +158,8 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
         pixels[y * w + x] = ToColor32(inner ? color : Engine::Color(0.35f, 0.35f, 0.45f, 1));
       }
   };
-  const Engine::Color soft[] = {{0.95f, 0.75f, 0.55f, 1}, {0.8f, 0.65f, 0.9f, 1}, {0.95f, 0.6f, 0.65f, 1},
-                                {0.6f, 0.75f, 0.95f, 1},  {0.95f, 0.9f, 0.55f, 1}, {0.7f, 0.9f, 0.8f, 1}};
+  const Engine::Color soft[] = {{1, 0.68f, 0.4f, 1},    {0.72f, 0.52f, 0.92f, 1}, {0.96f, 0.48f, 0.58f, 1},
+                                {0.45f, 0.65f, 0.98f, 1}, {1, 0.86f, 0.35f, 1},    {0.5f, 0.86f, 0.68f, 1}};
   int next = 0;
   for (const auto& at : kOthers) {
     const char* other = kOtherShapes[next % 8];
@@ -155,7 +176,7 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
 
 void Build(const std::string& name) {
   auto* canvas = Kit::Canvas("Canvas");
-  auto* picture = Kit::Image("Picture", canvas->transform(), {}, {1000, 500});
+  auto* picture = Kit::Image("Picture", canvas->transform(), {}, {2.0f * kPictureW, 2.0f * kPictureH});
   picture->SetSprite(Picture(name));
   picture->raycastTarget = false;
 
@@ -192,9 +213,10 @@ void Build(const std::string& name) {
   }
 
   auto* hand = Kit::Image("TutorialHand", canvas->transform(), kSpots[0] + Point{30, -40}, {70, 70});
-  hand->SetSprite(Disc({1, 1, 1, 0.9f}));
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
-  auto* handAnimator = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  auto* handAnimator =
+      Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
 
   auto* managerObject = Engine::GameObject::Create("ShapesSpots_GameManager", canvas->transform());
@@ -209,8 +231,8 @@ void Build(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& Shapes() {
-  static const std::vector<std::string> shapes{"Circle", "Oval", "Diamond", "Heart",
-                                               "Rectangle", "Square", "Star", "Triangle"};
+  static const std::vector<std::string> shapes{"Circle",    "Oval",   "Diamond", "Heart",
+                                               "Rectangle", "Square", "Star",    "Triangle"};
   return shapes;
 }
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/counting_frame/FacingCamera.h"
 #include "activities/counting/counting_frame/Path.h"
 #include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
 #include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendTutorial.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
@@ -49,10 +53,6 @@ std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const 
                                 {0.5f, 0.5f}, 100);
 }
 
-std::shared_ptr<Engine::Sprite> Solid(int w, int h, Engine::Color color) {
-  return Drawn(w, h, [](float, float) { return true; }, [color](float, float) { return color; });
-}
-
 Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
                                  std::shared_ptr<Engine::Sprite> sprite, int order) {
   auto* object = Engine::GameObject::Create(name);
@@ -64,37 +64,25 @@ Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* par
   return object;
 }
 
-// A round friend with ears, a light belly and two eyes, in its own colour.
-std::shared_ptr<Engine::Sprite> FriendPicture(Engine::Color body, int w, int h) {
-  return Drawn(
-      w, h,
-      [](float u, float v) {
-        bool torso = u * u / 0.6f + (v + 0.3f) * (v + 0.3f) / 0.45f <= 1;
-        bool head = u * u + (v - 0.45f) * (v - 0.45f) <= 0.2f;
-        bool ears = v > 0.7f && std::abs(std::abs(u) - 0.32f) < (1 - v) * 0.5f;
-        return torso || head || ears;
-      },
-      [body](float u, float v) {
-        bool eye = std::abs(std::abs(u) - 0.16f) < 0.06f && std::abs(v - 0.5f) < 0.05f;
-        if (eye) return Engine::Color(0.1f, 0.1f, 0.1f, 1);
-        bool belly = u * u / 0.2f + (v + 0.35f) * (v + 0.35f) / 0.2f <= 1;
-        return belly ? Engine::Color(1, 0.95f, 0.85f, 1) : body;
-      });
-}
-
 struct FriendLook {
   const char* name;
-  Engine::Color colour;
+  // The theme's character drawn for the model, and a tint telling look-alikes apart.
+  const char* character;
+  Engine::Color tint;
 };
 
 // The friends' models, in index order.
 const std::vector<FriendLook>& Friends() {
-  static const std::vector<FriendLook> friends = {
-      {"vessa", {0.95f, 0.45f, 0.6f, 1}},          {"kivo01", {0.3f, 0.6f, 0.95f, 1}},
-      {"rusk", {0.95f, 0.55f, 0.15f, 1}},          {"fennix_sub_blue", {0.25f, 0.4f, 0.9f, 1}},
-      {"fennix_sub_green", {0.3f, 0.75f, 0.35f, 1}}, {"tamsin", {0.65f, 0.4f, 0.85f, 1}},
-      {"cat_kesh", {0.55f, 0.55f, 0.55f, 1}},      {"orbel", {0.95f, 0.8f, 0.2f, 1}},
-      {"pennow", {0.2f, 0.25f, 0.35f, 1}},         {"zarn", {0.8f, 0.25f, 0.2f, 1}}};
+  static const std::vector<FriendLook> friends = {{"vessa", "vessa", Engine::Color::white()},
+                                                  {"kivo01", "kivo", Engine::Color::white()},
+                                                  {"rusk", "rusk", Engine::Color::white()},
+                                                  {"fennix_sub_blue", "fennix", {0.7f, 0.8f, 1, 1}},
+                                                  {"fennix_sub_green", "fennix", {0.75f, 1, 0.75f, 1}},
+                                                  {"tamsin", "tamsin", Engine::Color::white()},
+                                                  {"cat_kesh", "kesh", Engine::Color::white()},
+                                                  {"orbel", "orbel", Engine::Color::white()},
+                                                  {"pennow", "pennow", Engine::Color::white()},
+                                                  {"zarn", "zarn", Engine::Color::white()}};
   return friends;
 }
 
@@ -153,25 +141,40 @@ void Build(Engine::Scene) {
   managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
   auto* m = managerObject->AddComponent<NumbersFriendGameManager>();
 
-  // The park: sky over grass.
-  SpriteObject("Sky", nullptr, {0, 0, 4}, Solid(64, 32, {0.55f, 0.8f, 0.97f, 1}), -20)
-      ->transform()->SetLocalScale({70, 70, 1});
-  SpriteObject("Grass", nullptr, {0, -5.5f, 3}, Solid(64, 16, {0.45f, 0.78f, 0.35f, 1}), -19)
-      ->transform()->SetLocalScale({70, 45, 1});
+  // The park: a day over hills, a lawn in front.
+  Counting::Show(SpriteObject("Sky", nullptr, {0, 0, 4}, nullptr, -20),
+                 EngineCore::UI::Theme::DaySceneSprite({0.55f, 0.8f, 0.97f, 1}), {45, 23});
+  SpriteObject("Grass", nullptr, {0, -5.5f, 3},
+               Drawn(
+                   128, 32, [](float, float) { return true; },
+                   [](float u, float v) {
+                     // Mown stripes on the lawn.
+                     const bool stripe = static_cast<int>((u + 1) * 10 + v * 2) % 2 == 0;
+                     return stripe ? Engine::Color(0.45f, 0.78f, 0.35f, 1)
+                                   : Engine::Color(0.5f, 0.82f, 0.4f, 1);
+                   }),
+               -19)
+      ->transform()
+      ->SetLocalScale({35, 22.5f, 1});
 
   // The slide: a red chute from the top of a ladder down to the left.
-  auto* slide = SpriteObject("Slide", nullptr, {-1.8f, -0.4f, 2}, Drawn(560, 460,
-      [](float u, float v) {
-        bool ladder = u > 0.55f && u < 0.85f && v > -1 && v < 0.95f &&
-                      (std::abs(u - 0.58f) < 0.03f || std::abs(u - 0.82f) < 0.03f || std::fmod(v + 1, 0.2f) < 0.05f);
-        float chute = 0.8f - (0.55f - u) * 1.25f;  // the chute's top edge falls to the left
-        bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.25f;
-        bool post = std::abs(u + 0.2f) < 0.03f && v < chute - 0.2f;
-        return ladder || board || post;
-      },
-      [](float u, float) {
-        return u > 0.55f ? Engine::Color(0.85f, 0.85f, 0.9f, 1) : Engine::Color(0.9f, 0.25f, 0.2f, 1);
-      }), -5);
+  auto* slide = SpriteObject(
+      "Slide", nullptr, {-1.8f, -0.4f, 2},
+      Drawn(
+          560, 460,
+          [](float u, float v) {
+            bool ladder = u > 0.55f && u < 0.85f && v > -1 && v < 0.95f &&
+                          (std::abs(u - 0.58f) < 0.03f || std::abs(u - 0.82f) < 0.03f ||
+                           std::fmod(v + 1, 0.2f) < 0.05f);
+            float chute = 0.8f - (0.55f - u) * 1.25f;  // the chute's top edge falls to the left
+            bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.25f;
+            bool post = std::abs(u + 0.2f) < 0.03f && v < chute - 0.2f;
+            return ladder || board || post;
+          },
+          [](float u, float) {
+            return u > 0.55f ? Engine::Color(0.85f, 0.85f, 0.9f, 1) : Engine::Color(0.9f, 0.25f, 0.2f, 1);
+          }),
+      -5);
   (void)slide;
   Counting::Target("DropPlace", {1.3f, -0.6f, 1}, {2.2f, 3.6f, 1});
 
@@ -205,15 +208,17 @@ void Build(Engine::Scene) {
   models->SetActive(false);
   for (const auto& look : Friends()) {
     std::string name = look.name;
-    bool small = name.find("fennix") != std::string::npos;
-    auto* model = SpriteObject(name, models->transform(), {0, 0.9f, 0},
-                               FriendPicture(look.colour, small ? 80 : 90, 100), 5);
-    model->transform()->SetLocalScale(Engine::Vector3::one() * 1.8f);
+    const bool small = name.find("fennix") != std::string::npos;
+    auto* model = SpriteObject(name, models->transform(), {0, 0.9f, 0}, nullptr, 5);
+    const float size = small ? 2.0f : 2.3f;
+    Counting::Show(model, EngineCore::UI::Theme::CharacterSprite(look.character), {size, size})->color =
+        look.tint;
+    model->AddComponent<ZentriExerciseNumbers::FacingCamera>();
     model->AddComponent<Engine::Animator>();
-    if (name == "tamsin")
-      SpriteObject("ponytail_hair", model->transform(), {0.45f, 0.5f, 0},
-                   Drawn(20, 30, [](float u, float v) { return u * u + v * v <= 1; },
-                         [](float, float) { return Engine::Color(0.4f, 0.2f, 0.5f, 1); }), 4);
+    if (name == "tamsin") {
+      auto* hair = Engine::GameObject::Create("ponytail_hair");
+      hair->transform()->SetParent(model->transform(), false);
+    }
     controller->characters.emplace_back(model);
     controller->aniControllers.push_back(FriendController(name));
   }
@@ -231,10 +236,8 @@ void Build(Engine::Scene) {
 
   // The tutorial: the hand shown on the waiting friend, dragged from there to the ladder.
   auto* tutorialObject = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
-  auto handPicture = Drawn(70, 90,
-      [](float u, float v) { return (u * u + (v + 0.3f) * (v + 0.3f) <= 0.45f) || (std::abs(u + 0.1f) < 0.18f && v > -0.2f); },
-      [](float, float) { return Engine::Color(1, 0.85f, 0.7f, 1); });
-  auto* hand = Kit::Image("hand", tutorialObject, {}, {70, 90});
+  auto handPicture = EngineCore::UI::Theme::PointingHandSprite();
+  auto* hand = Kit::Image("hand", tutorialObject, {}, {80, 80});
   hand->SetSprite(handPicture);
   hand->raycastTarget = false;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
