@@ -47,15 +47,15 @@ Engine::Button* BackButton(Transform* parent) {
 LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   auto* gauge =
       Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
+  // A gold plate with a star, the count beside the star when there is one.
+  auto* plate = Image("Plate", gauge->transform(), {}, {150, 40});
+  plate->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(plate, EngineCore::UI::Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  auto* star = Image("Star", gauge->transform(), countText ? Vector2{-42, 0} : Vector2{}, {30, 30});
+  star->raycastTarget = false;
+  star->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+  star->SetColor({0.85f, 0.45f, 0.05f, 1});
   if (countText) {
-    // The count on a gold plate, a star beside it.
-    auto* plate = Image("Plate", gauge->transform(), {}, {150, 40});
-    plate->raycastTarget = false;
-    EngineCore::UI::Theme::SetProp(plate, EngineCore::UI::Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
-    auto* star = Image("Star", gauge->transform(), {-42, 0}, {30, 30});
-    star->raycastTarget = false;
-    star->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
-    star->SetColor({0.85f, 0.45f, 0.05f, 1});
     gauge->countText = Text("GaugeCount", gauge->transform(), {14, 0}, {90, 36});
     gauge->countText->SetFontSize(24);
   }

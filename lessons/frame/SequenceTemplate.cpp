@@ -80,6 +80,8 @@ Engine::GameObject* BuildFrame(Engine::Transform* parent) {
   auto* text = MakeText("Text", bubble->transform(), {0, 0}, {850, 260}, 48);
   auto* title = MakeText("TitleText", bubble->transform(), {0, 60}, {850, 120}, 56);
   auto* under = MakeText("UnderText", bubble->transform(), {0, -60}, {850, 120}, 40);
+  // The words sit in the middle of the bubble, however many lines they take.
+  for (auto* words : {text, title, under}) words->alignment = Engine::TextAnchor::MiddleCenter;
   auto* particles = MakeRect("EndingParticle", root, {0, 0}, {0, 0});
   particles->gameObject()->AddComponent<Engine::ParticleSystem>();
   auto* back = PopupSceneKit::MakeButton("BackButton", root, {200, -380}, {200, 200});
