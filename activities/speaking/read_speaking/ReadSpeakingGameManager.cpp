@@ -3,14 +3,17 @@
 #include "activities/speaking/read_speaking/ReadSpeakingData.h"
 #include "activities/speaking/read_speaking/ReadSpeakingStepFourChoice.h"
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
+#include "appbase/state/AppSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "web/WebServerManager.h"
+#include "web/WebServiceSettings.h"
 
 namespace ReadSpeaking {
 
@@ -18,6 +21,17 @@ ReadSpeakingGameManager::ReadSpeakingGameManager() : ActivityManager(SOUND_BUNDL
 
 std::string ReadSpeakingGameManager::WithoutQuery(const std::string& url) {
   return url.substr(0, url.find('?'));
+}
+
+bool ReadSpeakingGameManager::HasVideoService() {
+  return !WebServiceSettings::Current().versionUri.empty() && !*AppSettings::IsOfflineMode;
+}
+
+std::string ReadSpeakingGameManager::LocalClipPath(const std::string& videoPath) {
+  size_t name = videoPath.find_last_of('/');
+  size_t dot = videoPath.find_last_of('.');
+  if (dot == std::string::npos || (name != std::string::npos && dot < name)) return videoPath;
+  return videoPath.substr(0, dot);
 }
 
 void ReadSpeakingGameManager::Awake() {
@@ -84,6 +98,7 @@ void ReadSpeakingGameManager::OnDestroy() {
 }
 
 void ReadSpeakingGameManager::SetSignedURL(const std::string& path) {
+  if (!HasVideoService()) return UseLocalClip(path);
   int request = ++urlRequest_;
   waitingForUrl_ = true;
   if (retryPanel) retryPanel->SetActive(false);
@@ -114,6 +129,21 @@ Engine::Routine ReadSpeakingGameManager::WatchUrl(int request) {
   }
 }
 
+void ReadSpeakingGameManager::UseLocalClip(const std::string& path) {
+  ++urlRequest_;
+  if (urlWatch_) StopRoutine(urlWatch_);
+  urlWatch_ = {};
+  localClip_ = Engine::Resources::Load<Engine::VideoClip>(LocalClipPath(path));
+  if (!localClip_) {
+    Debug::LogWarning("######### No built-in clip for [" + path + "]");
+    ShowRetry();
+    return;
+  }
+  waitingForUrl_ = false;
+  if (retryPanel) retryPanel->SetActive(false);
+  Debug::Log("######### Built-in clip [" + LocalClipPath(path) + "]");
+}
+
 void ReadSpeakingGameManager::ShowRetry() {
   waitingForUrl_ = false;
   if (urlWatch_) StopRoutine(urlWatch_);
@@ -124,7 +154,7 @@ void ReadSpeakingGameManager::ShowRetry() {
 }
 
 void ReadSpeakingGameManager::OnClickRetry() {
-  if (!streamingURL_.empty() || currentRoundCount_ >= totalRoundCount) return;
+  if (HasVideo() || currentRoundCount_ >= totalRoundCount) return;
   SetSignedURL(videoID_[static_cast<size_t>(currentRoundCount_)]);
 }
 
@@ -132,14 +162,25 @@ Engine::Routine ReadSpeakingGameManager::MainPlaySequence() {
   const Row& r = *masterInfo_;
   if (currentRoundCount_ == 0)
     EngineExtension::PlayOneShotSound(r.InstructionAudio.front(), soundFolder(), 0);
-  co_await Engine::WaitUntil([this] { return !streamingURL_.empty(); });
-  Debug::Log("######## GET Streaming URL [" + WithoutQuery(streamingURL_) + "]");
+  co_await Engine::WaitUntil([this] { return HasVideo(); });
   auto* player = controller->VideoPlayer();
+  if (localClip_) {
+    Debug::Log("######## Play built-in clip [" + localClip_->name() + "]");
+  } else {
+    Debug::Log("######## GET Streaming URL [" + WithoutQuery(streamingURL_) + "]");
+  }
   if (player) {
-    // A new address is prepared anew.
+    // A new video is prepared anew.
     player->Stop();
-    player->source = Engine::VideoSource::Url;
-    player->url = streamingURL_;
+    if (localClip_) {
+      player->source = Engine::VideoSource::VideoClip;
+      player->clip = localClip_;
+      player->url.clear();
+    } else {
+      player->source = Engine::VideoSource::Url;
+      player->clip = nullptr;
+      player->url = streamingURL_;
+    }
   }
   co_await Engine::WaitForSeconds(1);
   if (countDown) {
@@ -195,6 +236,7 @@ void ReadSpeakingGameManager::RoundEnd() {
   if (currentRoundCount_ < totalRoundCount) {
     stepFourChoice->SettingInfoEachRound(currentRoundCount_);
     streamingURL_.clear();
+    localClip_ = nullptr;
     SetSignedURL(videoID_[static_cast<size_t>(currentRoundCount_)]);
     StartRoutine(MainPlaySequence());
     return;

@@ -7,12 +7,17 @@
 //
 // A signed URL that does not come within UrlTimeoutSeconds, or comes empty, shows the retry panel
 // (its button asks again) instead of leaving the round waiting for good.
+//
+// With no content server to ask (no service address, or offline play) a round plays the clip
+// built in under the video's path without its extension ("read_speaking/cat_milk"); a path with
+// no such clip shows the retry panel.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
 #include "masterdata/read/ReadContentTables.h"
+#include "platform/assets/VideoClip.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,6 +57,10 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
   bool IsTutorial() const { return isTutorial_; }
   const Row* MasterInfo() const { return masterInfo_.get(); }
   const std::string& StreamingURL() const { return streamingURL_; }
+  // The built-in clip of the current round when no server is asked.
+  const std::shared_ptr<Engine::VideoClip>& LocalClip() const { return localClip_; }
+  // The current round's video is known: a signed address or a built-in clip.
+  bool HasVideo() const { return !streamingURL_.empty() || localClip_ != nullptr; }
   const std::vector<std::string>& VideoID() const { return videoID_; }
   // The current round's video is playing.
   bool IsVideoPlaying() const { return videoPlaying_; }
@@ -73,6 +82,10 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
 
   // The URL as it may be logged: without its query (the signature).
   static std::string WithoutQuery(const std::string& url);
+  // A content server can be asked for signed addresses: a service address and no offline play.
+  static bool HasVideoService();
+  // The built-in resource path of a video path: "a/b.mp4" gives "a/b".
+  static std::string LocalClipPath(const std::string& videoPath);
 
  protected:
   void Awake() override;
@@ -82,6 +95,7 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
  private:
   bool ReadMasterRow();
   Engine::Routine WatchUrl(int request);
+  void UseLocalClip(const std::string& path);
   void ShowRetry();
   void OnClickRetry();
   Engine::Routine CountDown();
@@ -89,6 +103,7 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
   std::shared_ptr<const Row> masterInfo_;
   std::vector<std::string> videoID_;
   std::string streamingURL_;
+  std::shared_ptr<Engine::VideoClip> localClip_;
   int currentRoundCount_ = 0;
   bool isTutorial_ = false;
   bool videoPlaying_ = false;

@@ -17,6 +17,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/RenderTexture.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -29,6 +31,25 @@ namespace {
 
 // At most this many rows' passages, from the first row key on.
 constexpr int kPassageRows = 20;
+
+// The sample lesson's videos, built in for play with no content server (by the path of the
+// row's video without its extension): seconds long, 1280x720 at 30 frames a second.
+struct SampleClip {
+  const char* path;
+  double seconds;
+};
+constexpr SampleClip kSampleClips[] = {
+    {"read_speaking/cat_milk", 4}, {"read_speaking/dog_run", 5}, {"read_speaking/bird_sing", 4}};
+
+// A clip file of the same path, when there is one, is kept.
+void RegisterSampleClips() {
+  for (const auto& c : kSampleClips) {
+    if (Engine::Resources::Load<Engine::VideoClip>(c.path)) continue;
+    auto clip = std::make_shared<Engine::VideoClip>(c.path, c.seconds, 1280, 720, 30);
+    clip->SetOriginalPath(c.path);
+    Engine::Resources::Register(c.path, std::move(clip));
+  }
+}
 
 const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1},
                                     {0.40f, 0.75f, 0.40f, 1},
@@ -263,6 +284,7 @@ void Build(Engine::Scene) {
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene("Read_speaking_scene", &Build);
+  RegisterSampleClips();
   ContentRowLookup::Use<Orvane::MasterTableReadSpeakingActivity>("MasterTableReadSpeakingActivity");
 }
 

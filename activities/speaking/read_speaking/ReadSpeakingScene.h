@@ -8,7 +8,8 @@
 // the gauge and "BackButton".
 namespace ReadSpeaking {
 
-// Registers the scene and the content table with the launcher.
+// Registers the scene and the content table with the launcher, and the sample lesson's built-in
+// video clips.
 void RegisterScene();
 
 }  // namespace ReadSpeaking

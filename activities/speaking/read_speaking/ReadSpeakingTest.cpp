@@ -14,6 +14,14 @@ TEST(ReadSpeakingTextTest, TimesAndLoggedAddresses) {
   EXPECT_EQ(ReadSpeakingGameManager::WithoutQuery("http://h/storage/a.mp4?signature=00ff"),
             "http://h/storage/a.mp4");
   EXPECT_EQ(ReadSpeakingGameManager::WithoutQuery("http://h/a.mp4"), "http://h/a.mp4");
+  struct Path {
+    const char* video;
+    const char* local;
+  };
+  for (auto [video, local] :
+       {Path{"read_speaking/cat_milk.mp4", "read_speaking/cat_milk"}, Path{"a.b/clip", "a.b/clip"},
+        Path{"clip.mov", "clip"}, Path{"clip", "clip"}, Path{"a/b.c.mp4", "a/b.c"}, Path{"", ""}})
+    EXPECT_EQ(ReadSpeakingGameManager::LocalClipPath(video), local) << video;
 }
 
 TEST_F(ReadSpeakingTest, AMissingRowPlaysTheFirstRow) {

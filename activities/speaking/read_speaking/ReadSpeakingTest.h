@@ -48,10 +48,15 @@ class ReadSpeakingTest : public SpeakingTest::SpeakingWorld {
     FakeAppControl::Install();
   }
 
-  // The message server signs the sample's video paths; each signed address plays a short clip.
-  void UseMessageServer() {
+  // The service addresses are the message server's (whether or not a client talks to it).
+  void UseServiceAddresses() {
     WebServiceSettings::Configure(
         {peer.VersionUri(), peer.DevelopmentDataCollectionUri(), peer.CdnListUri(), /*allowPlainHttp=*/true});
+  }
+
+  // The message server signs the sample's video paths; each signed address plays a short clip.
+  void UseMessageServer() {
+    UseServiceAddresses();
     Peers::MessageServerPeer::Account account;
     account.accountId = "acc-1";
     account.email = "acc-1@example.com";

@@ -1,5 +1,11 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
+#include <nlohmann/json.hpp>
+
+#include "appbase/state/AppSettings.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "platform/assets/Resources.h"
+
 namespace ReadSpeaking {
 namespace {
 
@@ -19,8 +25,71 @@ TEST_F(ReadSpeakingTest, AnEmptySignedUrlShowsTheRetryAndARetryPlaysTheVideo) {
   EXPECT_EQ(m->controller->VideoPlayer()->url, peer.SignedUrlFor("read_speaking/cat_milk.mp4"));
 }
 
+// With no server to ask, offline play beside a reachable server or no service address at all (the
+// embedded default), the round plays the clip built in under its video's path: no signed address
+// is asked for, no message box comes, and the question follows the video as usual.
+TEST_F(ReadSpeakingTest, WithNoServerToAskTheRoundPlaysItsBuiltInClip) {
+  // The message client still points at the server: a request would reach it.
+  UseMessageServer();
+  const auto service = WebServiceSettings::Current();
+  struct Case {
+    const char* name;
+    bool offlinePlay, serviceAddress;
+  };
+  for (auto [name, offlinePlay, serviceAddress] :
+       {Case{"offline play", true, true}, Case{"no service address", false, false}}) {
+    SCOPED_TRACE(name);
+    *AppSettings::IsOfflineMode = offlinePlay;
+    WebServiceSettings::Configure(serviceAddress ? service : WebServiceSettings{});
+    ASSERT_FALSE(ReadSpeakingGameManager::HasVideoService());
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    auto* player = m->controller->VideoPlayer();
+    ASSERT_TRUE(StepUntil([&] { return m->IsVideoPlaying() && player->isPlaying(); }));
+    auto builtIn = Engine::Resources::Load<Engine::VideoClip>("read_speaking/cat_milk");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(player->source, Engine::VideoSource::VideoClip);
+    EXPECT_EQ(player->clip, builtIn);
+    EXPECT_TRUE(player->url.empty());
+    EXPECT_EQ(m->LocalClip(), builtIn);
+    EXPECT_TRUE(m->StreamingURL().empty());
+    EXPECT_EQ(builtIn->width(), 1280);
+    EXPECT_EQ(builtIn->height(), 720);
+    EXPECT_DOUBLE_EQ(builtIn->frameRate(), 30);
+    EXPECT_TRUE(peer.MessagesOf(3005).empty()) << "no signed address is asked for";
+    EXPECT_FALSE(m->retryPanel->activeSelf());
+    EXPECT_FALSE(MessageBoxPopup::IsShowing());
+    EXPECT_TRUE(MessageBoxPopup::message->empty());
+
+    // The controls know the clip's length.
+    TapButton(m->controller->videoTouchButton);
+    StepSeconds(0.3f);
+    EXPECT_EQ(m->controller->totalTimeText->text(),
+              ReadSpeakingVideoController::ConvertToTimeText(static_cast<float>(builtIn->length())));
+    ASSERT_TRUE(StepUntil([&] { return QuestionReady(m); }));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(m->controller->playToggle->isOn());
+    EXPECT_EQ(StepOf(m)->titleText->text(), m->MasterInfo()->QuestionText1);
+    EXPECT_TRUE(peer.MessagesOf(3005).empty());
+    EXPECT_TRUE(MessageBoxPopup::message->empty());
+  }
+}
+
+TEST_F(ReadSpeakingTest, OfflineAVideoWithNoBuiltInClipShowsTheRetry) {
+  ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableReadSpeakingActivity>(
+      "read_speaking_activity", "video_id_1 = 'read_speaking/no_such_clip.mp4'"));
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return m->retryPanel->activeSelf(); }));
+  EXPECT_FALSE(m->HasVideo());
+  EXPECT_TRUE(ActivityTest::Has(events.texts, ReadSpeakingGameManager::UrlFailText));
+  StepSeconds(10);
+  EXPECT_FALSE(m->IsVideoPlaying());
+}
+
 TEST_F(ReadSpeakingTest, WithoutAnAnswerTheRetryComesAfterTheTimeOut) {
-  // No message client: the request is never answered.
+  // A server to ask but no message client: the request is never answered.
+  UseServiceAddresses();
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
