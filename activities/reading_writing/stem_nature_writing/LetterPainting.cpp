@@ -103,7 +103,8 @@ std::vector<Engine::Color> ResizePixels(const std::vector<Engine::Color>& pixels
   return out;
 }
 
-Coverage MeasureCoverage(const std::vector<Engine::Color>& reducedBody, const std::vector<Engine::Color>& maskLow) {
+Coverage MeasureCoverage(const std::vector<Engine::Color>& reducedBody,
+                         const std::vector<Engine::Color>& maskLow) {
   Coverage c;
   for (size_t i = 0; i < maskLow.size() && i < reducedBody.size(); ++i) {
     if (maskLow[i].a >= 0.9f) continue;
@@ -111,15 +112,18 @@ Coverage MeasureCoverage(const std::vector<Engine::Color>& reducedBody, const st
     const auto& p = reducedBody[i];
     if (!(p.r > 0.9f && p.g > 0.9f && p.b > 0.9f)) ++c.painted;
   }
-  c.percent = static_cast<int>(std::nearbyint(static_cast<float>(c.painted) * 100.0f / static_cast<float>(c.total)));
+  c.percent =
+      static_cast<int>(std::nearbyint(static_cast<float>(c.painted) * 100.0f / static_cast<float>(c.total)));
   return c;
 }
 
-int FullCoverage(const std::vector<Engine::Color>& highMask, int size, const std::vector<Engine::Color>& maskLow,
-                 Engine::Color paint) {
+int FullCoverage(const std::vector<Engine::Color>& highMask, int size,
+                 const std::vector<Engine::Color>& maskLow, Engine::Color paint) {
   std::vector<Engine::Color> body(highMask.size());
-  for (size_t i = 0; i < highMask.size(); ++i) body[i] = LerpUnclamped(paint, Engine::Color::white(), highMask[i].a);
-  return MeasureCoverage(ResizePixels(body, size, size, kLowTextureLength, kLowTextureLength), maskLow).percent;
+  for (size_t i = 0; i < highMask.size(); ++i)
+    body[i] = LerpUnclamped(paint, Engine::Color::white(), highMask[i].a);
+  return MeasureCoverage(ResizePixels(body, size, size, kLowTextureLength, kLowTextureLength), maskLow)
+      .percent;
 }
 
 // ---- the plane ----
@@ -159,8 +163,8 @@ Engine::Routine StemNatureWritingPlane::Show(char letter) {
 void StemNatureWritingPlane::Apply() {
   *Engine::RenderTexture::active = renderTexture;
   // One texture, read again after every stroke.
-  bodyTexture->ReadPixels({0, 0, static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())},
-                          0, 0);
+  bodyTexture->ReadPixels(
+      {0, 0, static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}, 0, 0);
   bodyTexture->Apply();
   if (body) {
     if (!body->material) body->material = Engine::Material::Create("UI/Default");
@@ -189,7 +193,8 @@ void StemNatureWritingBrush::Awake() {
 void StemNatureWritingBrush::ApplyColor(Engine::Color color) {
   for (auto& b : brushes)
     if (b)
-      if (auto* r = b->gameObject()->GetComponent<Engine::SpriteRenderer>()) SpriteMaterial(r)->SetColor(color);
+      if (auto* r = b->gameObject()->GetComponent<Engine::SpriteRenderer>())
+        SpriteMaterial(r)->SetColor(color);
 }
 
 Engine::Routine StemNatureWritingBrush::Clear() {
@@ -255,7 +260,10 @@ void StemNatureWritingView::SetIsShowing(bool showing) {
   isShowing_ = showing;
   if (!Plane) return;
   Engine::Ref<StemNatureWritingView> self = this;
-  Plane->OnApply = showing ? std::function<void()>([self] { if (self) self->OnApply(); }) : nullptr;
+  Plane->OnApply = showing ? std::function<void()>([self] {
+    if (self) self->OnApply();
+  })
+                           : nullptr;
 }
 
 Engine::Routine StemNatureWritingView::Show(WritingFrame::Keyword keyword) {
@@ -264,7 +272,9 @@ Engine::Routine StemNatureWritingView::Show(WritingFrame::Keyword keyword) {
   if (letters_.empty()) co_return;
   co_await ShowAlphabet(letters_[0]);
   Engine::Ref<StemNatureWritingView> self = this;
-  auto prompt = [self] { if (self) self->OnTutorialOrAffordance(); };
+  auto prompt = [self] {
+    if (self) self->OnTutorialOrAffordance();
+  };
   ExerciseTutorial::CreateExerciseTutorial(gameObject(), prompt, prompt, "", "", 0);
 }
 
@@ -295,14 +305,15 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
   if (completePercent_ > full) {
     // Straight to the engine log: a content fault to be seen in a normal run, where the wrapper's
     // warnings write nothing.
-    Engine::Log::Warning(Engine::Format("Letter {0}: threshold {1}% lowered to {2}%, its full measure", std::string(1, letter),
-                              completePercent_, full));
+    Engine::Log::Warning(Engine::Format("Letter {0}: threshold {1}% lowered to {2}%, its full measure",
+                                        std::string(1, letter), completePercent_, full));
     completePercent_ = full;
   }
   co_await TriggerAndWait(animator.Get(), this, "show");
   if (auto* m2 = M()) m2->PlayOnce(m2->SoundData.appearAlphabet);
   co_await Engine::WaitForSeconds(1);
   if (rawImage) rawImage->SetEnabled(true);
+  if (Plane && Plane->body) Plane->body->SetEnabled(true);
   if (maskWithBgImage) maskWithBgImage->SetEnabled(true);
   SetIsShowing(true);
   IsTouchable = true;
@@ -310,6 +321,7 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
 
 Engine::Routine StemNatureWritingView::Hide() {
   if (rawImage) rawImage->SetEnabled(false);
+  if (Plane && Plane->body) Plane->body->SetEnabled(false);
   if (maskWithBgImage) maskWithBgImage->SetEnabled(false);
   co_await TriggerAndWait(animator.Get(), this, "hide");
   SetIsShowing(false);
@@ -332,7 +344,8 @@ Engine::Routine StemNatureWritingView::GoToNext(int percent) {
     auto* t = alphabetImage->transform();
     t->SetSiblingIndex(t->GetSiblingIndex() + 1);
     movedUp = true;
-    Engine::TweenColor(alphabetImage.Get(), brushColors[static_cast<size_t>(letterIndex_ % 3)], colorFadeDuration);
+    Engine::TweenColor(alphabetImage.Get(), brushColors[static_cast<size_t>(letterIndex_ % 3)],
+                       colorFadeDuration);
     co_await Engine::WaitForSeconds(colorFadeDuration);
   }
   if (completeParticle) completeParticle->Play();

@@ -5,6 +5,8 @@
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/zentri/ZentriTables.h"
@@ -38,13 +40,43 @@ Engine::SpriteRenderer* Picture(GameObject* object, Engine::Color fill, Engine::
   return renderer;
 }
 
-Engine::TextMesh* Label(GameObject* object, Engine::Color color, float size) {
+// Shows its object's 3D text on a small world canvas beneath it, in step with the text's words
+// and colour each frame.
+class MeshTextLabel : public Engine::MonoBehaviour {
+ protected:
+  void LateUpdate() override {
+    auto* mesh = GetComponent<Engine::TextMesh>();
+    auto* label = GetComponentInChildren<Engine::Text>(true);
+    if (!mesh || !label) return;
+    if (label->text() != mesh->text) label->SetText(mesh->text);
+    if (label->color() != mesh->color) label->SetColor(mesh->color);
+  }
+};
+
+// A 3D text over a world picture of `area` (world units), drawn at `fontSize` canvas units.
+Engine::TextMesh* Label(GameObject* object, Engine::Color color, float size, Engine::Vector2 area,
+                        int fontSize) {
   auto* mesh = object->AddComponent<Engine::TextMesh>();
   mesh->anchor = Engine::TextAnchor::MiddleCenter;
   mesh->alignment = Engine::TextAlignment::Center;
   mesh->characterSize = size;
   mesh->fontSize = 48;
   mesh->color = color;
+  // The world canvas: 100 canvas units a world unit, facing the main camera.
+  auto* canvasObject = GameObject::Create("Words", object->transform());
+  auto* rect = canvasObject->AddComponent<Engine::RectTransform>();
+  rect->SetLocalPosition({0, 0, 0});
+  rect->SetLocalScale({0.01f, 0.01f, 0.01f});
+  rect->SetSizeDelta({area.x * 100, area.y * 100});
+  auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+  canvas->renderMode = Engine::RenderMode::WorldSpace;
+  canvas->worldCamera = Engine::Camera::main();
+  auto* text = Kit::Text("Text", rect, {}, {area.x * 100, area.y * 100});
+  text->alignment = Engine::TextAnchor::MiddleCenter;
+  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  text->SetFontSize(fontSize);
+  text->SetColor(color);
+  object->AddComponent<MeshTextLabel>();
   return mesh;
 }
 
@@ -69,20 +101,31 @@ GameObject* BuildKeywordTrain() {
   Picture(rails, Theme::kPanel, {20, 0.3f});
   auto* trainObject = WorldObject("KeywordTrain", nullptr, {0, -3.1f, 0});
   auto* train = trainObject->AddComponent<KeywordTrainView>();
-  train->animator = Kit::TriggerAnimator(trainObject, "KeywordTrain",
-                                         {{"move_start", 0.3f}, {"move_end", 0.3f}, {"success", 0.5f},
-                                          {"fail_l", 0.5f}, {"fail_r", 0.5f}});
+  // Its cars wait and leave wholly off the screen.
+  train->startLocalPosX = 14;
+  train->endLocalPosX = -14;
+  train->animator = Kit::TriggerAnimator(
+      trainObject, "KeywordTrain",
+      {{"move_start", 0.3f}, {"move_end", 0.3f}, {"success", 0.5f}, {"fail_l", 0.5f}, {"fail_r", 0.5f}});
   for (bool left : {true, false}) {
-    auto* carObject = WorldObject(left ? "LeftCar" : "RightCar", trainObject->transform(), {left ? -2.2f : 2.2f, 0, 0});
+    auto* carObject =
+        WorldObject(left ? "LeftCar" : "RightCar", trainObject->transform(), {left ? -2.2f : 2.2f, 0, 0});
     Picture(carObject, Theme::kButton, {4, 1.4f});
     auto* car = carObject->AddComponent<KeywordTrainCarView>();
     car->isLeftCar = left;
     car->collider = carObject->AddComponent<Engine::BoxCollider>();
     static_cast<Engine::BoxCollider*>(car->collider.Get())->size = {4, 1.4f, 0.2f};
     car->animator = Kit::TriggerAnimator(carObject, "Car", {{"touch", 0.3f}, {"affordance", 0.5f}});
-    car->text = Label(WorldObject("Text", carObject->transform(), {0, 0, -0.1f}), Theme::kLightInk, 0.1f);
+    car->text = Label(WorldObject("Text", carObject->transform(), {0, 0, -0.1f}), Theme::kLightInk, 0.1f,
+                      {4, 1.4f}, 84);
+    // The outline stays a 3D text only: the label's own halo outlines the words.
     auto* outline = WorldObject("Outline", carObject->transform(), {0, 0, -0.05f});
-    Label(outline, Theme::kDarkInk, 0.105f);
+    auto* outlineMesh = outline->AddComponent<Engine::TextMesh>();
+    outlineMesh->anchor = Engine::TextAnchor::MiddleCenter;
+    outlineMesh->alignment = Engine::TextAlignment::Center;
+    outlineMesh->characterSize = 0.105f;
+    outlineMesh->fontSize = 48;
+    outlineMesh->color = Theme::kDarkInk;
     car->textOutline = outline;
     car->correctParticle = Kit::Effect("CorrectFX", carObject->transform());
     car->defaultColor = Theme::kLightInk;
@@ -98,16 +141,19 @@ void BuildAlphabetTrain() {
   auto* carObject = WorldObject("AlphabetCar", trainObject->transform(), {});
   Picture(carObject, Theme::kLightPanel, {1, 1});
   auto* car = carObject->AddComponent<AlphabetTrainCarView>();
-  car->letter = Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f);
+  car->letter =
+      Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f, {1, 1}, 72);
   auto* chain = WorldObject("Chain", carObject->transform(), {0.53f, 0, 0.05f});
   Picture(chain, Theme::kPanel, {0.2f, 0.1f});
   car->chain = chain;
-  car->animator = Kit::TriggerAnimator(
-      carObject, "AlphabetCar", {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
+  car->animator =
+      Kit::TriggerAnimator(carObject, "AlphabetCar",
+                           {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
   train->carTemplate = car;
   auto* background = WorldObject("WritingBackground", nullptr, {0, 0, 1});
   auto* view = background->AddComponent<WritingBackgroundView>();
-  view->animators.push_back(Kit::TriggerAnimator(background, "WritingBackground", {{"show", 0.5f}, {"hide", 0.5f}}));
+  view->animators.push_back(
+      Kit::TriggerAnimator(background, "WritingBackground", {{"show", 0.5f}, {"hide", 0.5f}}));
 }
 
 // The brush camera far off the world: its brushes, the clear object and the letter's mask, which
@@ -130,7 +176,8 @@ StemNatureWritingBrush* BuildBrush(StemNatureWritingPlane* plane) {
   brush->brushes.push_back(dot->transform());
   auto* clear = WorldObject("Clear", nullptr, {100, 0, 0});
   clear->SetLayer(kBrushLayer);
-  Picture(clear, Engine::Color::white(), {12, 12}, 1)->sprite = Engine::Sprite::FromTexture(Engine::Texture2D::whiteTexture());
+  Picture(clear, Engine::Color::white(), {12, 12}, 1)->sprite =
+      Engine::Sprite::FromTexture(Engine::Texture2D::whiteTexture());
   brush->clearObject = clear;
   auto* mask = WorldObject("BrushMask", nullptr, {100, 0, 0});
   mask->SetLayer(kBrushLayer);
@@ -142,10 +189,14 @@ StemNatureWritingBrush* BuildBrush(StemNatureWritingPlane* plane) {
 }
 
 void BuildPainting(Engine::Transform* canvas) {
-  auto* root = Kit::Rect("Painting", canvas, {230, 40}, {320, 320});
+  auto* root = Kit::Rect("Painting", canvas, {230, 20}, {320, 320});
   auto* plane = root->gameObject()->AddComponent<StemNatureWritingPlane>();
   auto* view = root->gameObject()->AddComponent<StemNatureWritingView>();
   view->animator = Kit::TriggerAnimator(root->gameObject(), "Painting", {{"show", 0.3f}, {"hide", 0.3f}});
+  // The sheet the letters are painted on.
+  auto* board = Kit::Image("Board", root, {0, 0}, {320, 320});
+  board->raycastTarget = false;
+  Theme::SetProp(board, Theme::Prop::Paper, Engine::Color::white());
   view->alphabetImage = Kit::Image("Alphabet", root, {}, {320, 320});
   view->alphabetImage->raycastTarget = false;
   // Shown once the row gives it the keyword's letters.
@@ -157,12 +208,15 @@ void BuildPainting(Engine::Transform* canvas) {
   plane->rawImage = raw;
   auto* body = Kit::Rect("Body", root, {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
   body->raycastTarget = false;
+  // Shown with the marks, once a letter is painted on.
+  body->SetEnabled(false);
   plane->body = body;
   view->outlineImage = Kit::Image("Outline", root, {}, {320, 320});
   view->outlineImage->SetColor({0.2f, 0.25f, 0.4f, 0.35f});
   view->outlineImage->SetEnabled(false);
   view->outlineImage->raycastTarget = false;
-  view->outlineAnimator = Kit::TriggerAnimator(view->outlineImage->gameObject(), "Outline", {{"affordance", 0.5f}});
+  view->outlineAnimator =
+      Kit::TriggerAnimator(view->outlineImage->gameObject(), "Outline", {{"affordance", 0.5f}});
   view->maskWithBgImage = Kit::Image("MaskWithBg", root, {}, {320, 320});
   view->maskWithBgImage->SetColor(Theme::kLightPanel);
   view->maskWithBgImage->raycastTarget = false;
@@ -185,6 +239,10 @@ void Build(Engine::Scene) {
   camera->orthographicSize = 5;
   camera->cullingMask = ~(1 << kBrushLayer);
   cameraObject->AddComponent<Engine::AudioListener>();
+  // A daytime sky behind the pictures and trains.
+  auto* sky = WorldObject("Sky", nullptr, {0, 0, 5});
+  Picture(sky, Engine::Color::white(), {24, 12}, -100)->sprite =
+      Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1});
 
   auto* managerObject = GameObject::Create("StemNatureWritingManager");
   managerObject->SetActive(false);
