@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/WorldWords.h"
 #include "activities/reading_writing/read_writing/ReadWriting.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "engine/widgets/Theme.h"
@@ -63,6 +64,7 @@ ElementsView* Panel(int index, Engine::Transform* slot) {
     mesh->characterSize = 0.1f;
     mesh->fontSize = 48;
     mesh->color = Theme::kDarkInk;
+    Activities::WorldWords::Show(text, {3.6f, 1.6f}, 84);
     auto* keyword = sign->AddComponent<KeywordView>();
     keyword->text = text;
     view->keywordViews.push_back(keyword);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/WorldWords.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
@@ -40,19 +41,6 @@ Engine::SpriteRenderer* Picture(GameObject* object, Engine::Color fill, Engine::
   return renderer;
 }
 
-// Shows its object's 3D text on a small world canvas beneath it, in step with the text's words
-// and colour each frame.
-class MeshTextLabel : public Engine::MonoBehaviour {
- protected:
-  void LateUpdate() override {
-    auto* mesh = GetComponent<Engine::TextMesh>();
-    auto* label = GetComponentInChildren<Engine::Text>(true);
-    if (!mesh || !label) return;
-    if (label->text() != mesh->text) label->SetText(mesh->text);
-    if (label->color() != mesh->color) label->SetColor(mesh->color);
-  }
-};
-
 // A 3D text over a world picture of `area` (world units), drawn at `fontSize` canvas units.
 Engine::TextMesh* Label(GameObject* object, Engine::Color color, float size, Engine::Vector2 area,
                         int fontSize) {
@@ -62,21 +50,7 @@ Engine::TextMesh* Label(GameObject* object, Engine::Color color, float size, Eng
   mesh->characterSize = size;
   mesh->fontSize = 48;
   mesh->color = color;
-  // The world canvas: 100 canvas units a world unit, facing the main camera.
-  auto* canvasObject = GameObject::Create("Words", object->transform());
-  auto* rect = canvasObject->AddComponent<Engine::RectTransform>();
-  rect->SetLocalPosition({0, 0, 0});
-  rect->SetLocalScale({0.01f, 0.01f, 0.01f});
-  rect->SetSizeDelta({area.x * 100, area.y * 100});
-  auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
-  canvas->renderMode = Engine::RenderMode::WorldSpace;
-  canvas->worldCamera = Engine::Camera::main();
-  auto* text = Kit::Text("Text", rect, {}, {area.x * 100, area.y * 100});
-  text->alignment = Engine::TextAnchor::MiddleCenter;
-  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-  text->SetFontSize(fontSize);
-  text->SetColor(color);
-  object->AddComponent<MeshTextLabel>();
+  Activities::WorldWords::Show(object, area, fontSize);
   return mesh;
 }
 
