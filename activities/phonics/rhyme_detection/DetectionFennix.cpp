@@ -4,6 +4,7 @@
 
 #include "activities/common/Feedback.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
+#include "activities/phonics/rhyme_detection/DetectionLook.h"
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -53,6 +54,9 @@ DetectionBottomTrain* DetectionFennix::Train() const {
 
 Engine::Routine DetectionFennix::CreateQuiz(KeywordData data) {
   Data = std::move(data);
+  // The figure holds its word on a sign, when it has one.
+  if (auto* sign = Fennix ? Fennix->transform()->Find("Sign") : nullptr)
+    if (auto* words = sign->GetComponent<DetectionWordSign>()) words->Show(Data.keyword);
   co_await Engine::NextFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 
 #include "activities/common/Feedback.h"
+#include "activities/phonics/rhyme_detection/DetectionLook.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
@@ -20,11 +21,14 @@ void DetectionQuiz::Awake() {
   center = transform()->Find("Center");
   auto* fx = transform()->Find("CorrectFX");
   correctFX = fx ? fx->GetComponent<Engine::ParticleSystem>() : nullptr;
+  auto* card = transform()->Find("QuestionCard");
+  questionCard_ = card ? card->GetComponent<DetectionWordSign>() : nullptr;
   SetCollider(false);
 }
 
 Engine::Routine DetectionQuiz::CreateQuiz(KeywordData data) {
   Data = std::move(data);
+  if (questionCard_) questionCard_->Show(Data.keyword);
   co_await Engine::NextFrame();
 }
 

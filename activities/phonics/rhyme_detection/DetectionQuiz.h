@@ -2,7 +2,7 @@
 // One quiz car of rhyme detection: the speaker button that says the question, the blank that the
 // rhyming character is dropped into, the placeholder shown there and the effect of a right answer.
 // Its parts are found by name, so a copy finds its own ("PlayBtn", "Blank", "BlankObj", "Center",
-// "CorrectFX"); both hit areas start off.
+// "CorrectFX", and the roof's "QuestionCard"); both hit areas start off.
 #include "activities/phonics/rhyme_detection/DetectionManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -10,6 +10,8 @@
 #include "platform/physics/Collider.h"
 
 namespace RhymeDetection {
+
+class DetectionWordSign;
 
 class DetectionQuiz : public Engine::MonoBehaviour {
  public:
@@ -36,6 +38,8 @@ class DetectionQuiz : public Engine::MonoBehaviour {
 
  private:
   bool touchable_ = false;
+  // The card on the roof that shows the question's word ("QuestionCard"), when the car has one.
+  Engine::Ref<DetectionWordSign> questionCard_;
 };
 
 // The speaker button's taps, sent to its car. A world object under a collider, not a UI button, so the

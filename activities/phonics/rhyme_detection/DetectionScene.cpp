@@ -5,10 +5,15 @@
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
+#include "activities/phonics/rhyme_detection/DetectionLook.h"
 #include "activities/phonics/rhyme_detection/DetectionManager.h"
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "engine/device/VeskCamera.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +25,7 @@
 namespace RhymeDetection {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 using Engine::Vector3;
 
@@ -31,6 +37,37 @@ GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 loc
   return object;
 }
 
+// Sorting orders of the board, back to front.
+enum Layer : int {
+  kSky = -20,
+  kRails = -5,
+  kWheels = 0,
+  kBody = 1,
+  kSlot = 2,
+  kOnSlot = 3,
+  kFigure = 5,
+  kSign = 6,
+  kOnSign = 7,
+  kHand = 30
+};
+
+// `sprite` on the object's renderer (added when it has none), drawn `size` world units large.
+Engine::SpriteRenderer* Show(GameObject* object, std::shared_ptr<Engine::Sprite> sprite, Engine::Vector2 size,
+                             int order) {
+  auto* renderer = object->GetComponent<Engine::SpriteRenderer>();
+  if (!renderer) renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  renderer->sortingOrder = order;
+  return renderer;
+}
+
+Engine::SpriteRenderer* Picture(std::string name, Engine::Transform* parent, Vector3 local,
+                                std::shared_ptr<Engine::Sprite> sprite, Engine::Vector2 size, int order) {
+  return Show(WorldObject(std::move(name), parent, local), std::move(sprite), size, order);
+}
+
 // A picture in the world with a hit area of `size`, switched off until the flow allows touches.
 Engine::BoxCollider* HitArea(GameObject* object, Vector3 size) {
   object->AddComponent<Engine::SpriteRenderer>();
@@ -39,19 +76,40 @@ Engine::BoxCollider* HitArea(GameObject* object, Vector3 size) {
   return collider;
 }
 
+// A card holding a word's picture on the left and the word on the right, filled when a word is
+// given to it (DetectionWordSign).
+GameObject* WordSign(std::string name, Engine::Transform* parent, Vector3 local, Engine::Vector2 size,
+                     int order) {
+  auto* sign = WorldObject(std::move(name), parent, local);
+  Show(sign, Theme::PropSprite(Theme::Prop::Card, {1.0f, 0.72f, 0.3f, 1}), size, order);
+  float h = size.y;
+  Picture("Picture", sign->transform(), {-size.x / 2 + h * 0.5f, 0, 0}, nullptr, {h * 0.78f, h * 0.78f},
+          order + 1);
+  Picture("Word", sign->transform(), {h * 0.5f, 0, 0}, nullptr, {size.x - h * 1.25f, h * 0.55f}, order + 1);
+  sign->AddComponent<DetectionWordSign>();
+  return sign;
+}
+
 void BuildQuizCar(Engine::Transform* root) {
+  // Under the turned top train: local x runs to the screen's left, so what shows a picture of its
+  // own is turned back (or flipped) to read the right way.
   auto* car = WorldObject("QuizTrain", root, {});
   Kit::TriggerAnimator(
       car, "QuizTrain",
       {{"Move", 0.5f, ""}, {"MoveEnd", 0.5f, ""}, {"SpeakerStart", 0.3f, ""}, {"SpeakerEnd", 0.3f, ""}});
-  car->AddComponent<Engine::SpriteRenderer>();
-  auto* button = WorldObject("PlayBtn", car->transform(), {0, 1.2f, 0});
-  HitArea(button, {0.8f, 0.8f, 0.2f});
+  Picture("CarBody", car->transform(), {0, -0.35f, 0}, Art::QuizCar(), {3.6f, 2.0f}, kBody);
+  // The question's word rides on the roof, the speaker beside it.
+  auto* question = WordSign("QuestionCard", car->transform(), {0.25f, 1.25f, 0}, {2.2f, 1.0f}, kSlot);
+  question->transform()->SetLocalEulerAngles({0, 180, 0});
+  auto* button = WorldObject("PlayBtn", car->transform(), {-1.45f, 1.25f, 0});
+  HitArea(button, {0.85f, 0.85f, 0.2f});
+  Show(button, Art::Speaker(), {0.85f, 0.85f}, kOnSlot)->flipX = true;
   button->AddComponent<DetectionPlayBtn>();
   Kit::TriggerAnimator(button, "PlayBtn", {{"Select", 0.3f, ""}});
   auto* blank = WorldObject("Blank", car->transform(), {0, -0.3f, 0});
   HitArea(blank, {1.4f, 1.4f, 0.2f});
-  WorldObject("BlankObj", blank->transform(), {})->AddComponent<Engine::SpriteRenderer>();
+  Show(blank, Theme::PropSprite(Theme::Prop::Slot, {0.55f, 0.75f, 0.95f, 1}), {1.4f, 1.0f}, kSlot);
+  Picture("BlankObj", blank->transform(), {}, Art::QuestionMark(), {0.75f, 0.75f}, kOnSlot)->flipX = true;
   WorldObject("Center", car->transform(), {});
   Kit::Effect("CorrectFX", car->transform(), 1.0f);
   car->AddComponent<DetectionQuiz>();
@@ -72,10 +130,18 @@ void BuildBottomTrain(DetectionManager* manager) {
   // Its leave animation ends the wait of the next round.
   Kit::TriggerAnimator(train, "BottomTrain",
                        {{"In", 1.0f, ""}, {"Out", 1.0f, "DoneTrainOut"}, {"Affordance", 1.0f, ""}});
+  // It comes in from the right and leaves to the left as those clips play.
+  train->AddComponent<DetectionTrainGlide>()->homeX = 0;
+  Picture("Wagon", train->transform(), {0, -1.1f, 0}, Art::Wagon(), {9.6f, 0.86f}, kBody);
+  Picture("Engine", train->transform(), {-6.2f, -0.55f, 0}, Art::Locomotive(), {2.6f, 1.95f}, kBody)->flipX =
+      true;
   for (int i = 0; i < DetectionBottomTrain::kFennixCount; ++i) {
     auto* fennix = WorldObject("Fennix" + std::to_string(i), train->transform(), {-3.0f + 3.0f * i, 0, 0});
     auto* figure = WorldObject("Fennix", fennix->transform(), {});
-    HitArea(figure, {1.2f, 1.6f, 0.2f});
+    HitArea(figure, {1.5f, 1.8f, 0.2f});
+    Show(figure, Theme::CharacterSprite("fennix"), {1.35f, 1.8f}, kFigure);
+    // The word it holds in front of it.
+    WordSign("Sign", figure->transform(), {0, -0.5f, 0}, {1.6f, 0.72f}, kSign);
     TriggerAndParameters(figure, "Fennix",
                          {{"Sound", 0.5f, ""},
                           {"SoundToIdle", 0.2f, ""},
@@ -83,12 +149,14 @@ void BuildBottomTrain(DetectionManager* manager) {
                           {"Right", 0.5f, ""},
                           {"Idle", 0.2f, ""}},
                          {{"Wait", Engine::AnimatorControllerParameterType::Bool}});
-    auto* tire = WorldObject("Tire", fennix->transform(), {0, -1, 0});
+    auto* tire = WorldObject("Tire", fennix->transform(), {0, -1.45f, 0});
+    Show(tire, Art::Wheels(), {1.7f, 0.6f}, kWheels);
     Kit::TriggerAnimator(tire, "Tire", {{"Move", 0.5f, ""}, {"MoveEnd", 0.5f, ""}});
     fennix->AddComponent<DetectionFennix>();
   }
   auto* hand = WorldObject("TutorialHand", train->transform(), {});
-  WorldObject("HandImage", hand->transform(), {})->AddComponent<Engine::SpriteRenderer>();
+  // The fingertip, at the picture's top left, points at the hand's place.
+  Picture("HandImage", hand->transform(), {0.5f, -0.5f, 0}, Theme::PointingHandSprite(), {1.0f, 1.0f}, kHand);
   TriggerAndParameters(hand, "Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}},
                        {{"type", Engine::AnimatorControllerParameterType::Int}});
   manager->bottomTrainObj = train->AddComponent<DetectionBottomTrain>();
@@ -98,8 +166,8 @@ void BuildTopTrain() {
   // Turned half round: its own x axis points to -x, so it drives in from the right.
   auto* top = WorldObject("TopTrain", nullptr, {4, 2, 0});
   top->transform()->SetEulerAngles({0, 180, 0});
-  auto* head = WorldObject("HeadTrain", top->transform(), {2, 0, 0});
-  head->AddComponent<Engine::SpriteRenderer>();
+  auto* head = WorldObject("HeadTrain", top->transform(), {-0.5f, -0.2f, 0});
+  Show(head, Art::Locomotive(), {3.2f, 2.4f}, kBody);
   Kit::TriggerAnimator(head, "HeadTrain", {{"Move", 0.5f, ""}, {"MoveEnd", 0.5f, ""}});
   // Cars follow one another 4 units apart, behind the locomotive.
   auto* root = WorldObject("QuizTrainRoot", top->transform(), {-4, 0, 0});
@@ -120,6 +188,11 @@ void BuildScene(Engine::Scene) {
   cameraObject->AddComponent<Engine::PhysicsRaycaster>();
   cameraObject->AddComponent<Engine::AudioListener>();
   cameraObject->AddComponent<VeskCamera>();
+
+  // A drawn day with the two tracks the trains run on.
+  Picture("Sky", nullptr, {0, 0, 20}, Theme::DaySceneSprite({0.62f, 0.82f, 0.98f, 1}), {44, 24}, kSky);
+  Picture("TopRails", nullptr, {0, 0.52f, 5}, Art::Rails(), {60, 0.45f}, kRails);
+  Picture("BottomRails", nullptr, {0, -4.15f, 5}, Art::Rails(), {60, 0.45f}, kRails);
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();

@@ -5,7 +5,8 @@
 // whose car holds "PlayBtn", "Blank" (with "BlankObj"), "Center" and "CorrectFX"; the bottom train
 // "BottomTrain" with "Fennix0".."Fennix2" (each with its figure "Fennix" and its "Tire") and the
 // hand "TutorialHand". On "Canvas": "BackButton" and the gauge "Gauge". The manager is on
-// "GameManager".
+// "GameManager". The board is drawn in the world over a day sky with two tracks: each car shows
+// its question on a roof card, each character holds its word on a sign ("Sign").
 #include "platform/scene/Scene.h"
 
 namespace RhymeDetection {
