@@ -19,14 +19,15 @@
 #include "books/reader/BookTextEffects.h"
 #include "books/reader/CompressedTexture.h"
 #include "books/reader/NarratorSentence.h"
+#include "books/reader/SampleBook.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioCodec.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/runtime/PerWorld.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/assets/FontAsset.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -46,18 +47,63 @@ struct PageContent {
   GameType kind;
   const char* sentence;
   float seconds;
-  Engine::Color top, bottom;
+  Engine::Color tint;
+  // What the page's picture shows, back to front.
+  std::vector<Books::PageSubject> subjects;
 };
 
 const PageContent kPages[] = {
-    {"Page01", GameType::Puzzle, "The bee finds a big red flower.", 2.6f, {0.55f, 0.8f, 1, 1}, {0.35f, 0.7f, 0.3f, 1}},
-    {"Page02", GameType::Sticker, "Ben puts a ladybird on the leaf.", 2.6f, {0.7f, 0.9f, 1, 1}, {0.3f, 0.6f, 0.25f, 1}},
-    {"Page03", GameType::MagicPencil, "Rub the garden to bring back its colours.", 3.0f, {0.9f, 0.9f, 0.75f, 1},
-     {0.5f, 0.7f, 0.35f, 1}},
-    {"Page04", GameType::AlphabetPuzzle, "B is for bee, F is for flower.", 2.6f, {1, 0.9f, 0.7f, 1}, {0.6f, 0.75f, 0.3f, 1}},
-    {"Page05", GameType::Stamp, "Stamp the seeds along the path.", 2.4f, {0.95f, 0.85f, 0.6f, 1}, {0.55f, 0.45f, 0.3f, 1}},
-    {"Page06", GameType::Recording, "The sun is warm. The garden is happy.", 3.0f, {1, 0.85f, 0.5f, 1},
-     {0.4f, 0.65f, 0.3f, 1}},
+    {"Page01",
+     GameType::Puzzle,
+     "The bee finds a big red flower.",
+     2.6f,
+     {0.5f, 0.78f, 0.38f, 1},
+     {{"leaf", {0.16f, 0.18f}, 0.2f},
+      {"leaf", {0.84f, 0.18f}, 0.2f, true},
+      {"flower", {0.5f, 0.16f}, 0.74f},
+      {"bee", {0.24f, 0.5f}, 0.3f}}},
+    // The leaves lie under the sticker blanks; Ben stands below the first one.
+    {"Page02",
+     GameType::Sticker,
+     "Ben puts a ladybird on the leaf.",
+     2.6f,
+     {0.55f, 0.8f, 0.42f, 1},
+     {{"leaf", {0.21f, 0.5f}, 0.28f},
+      {"leaf", {0.5f, 0.5f}, 0.28f, true},
+      {"leaf", {0.79f, 0.5f}, 0.28f},
+      {"kivo", {0.1f, 0.2f}, 0.34f}}},
+    {"Page03",
+     GameType::MagicPencil,
+     "Rub the garden to bring back its colours.",
+     3.0f,
+     {0.62f, 0.8f, 0.45f, 1},
+     {{"flower", {0.07f, 0.2f}, 0.3f},
+      {"flower", {0.93f, 0.2f}, 0.26f},
+      {"leaf", {0.27f, 0.2f}, 0.12f},
+      {"leaf", {0.73f, 0.2f}, 0.12f, true}}},
+    {"Page04",
+     GameType::AlphabetPuzzle,
+     "B is for bee, F is for flower.",
+     2.6f,
+     {0.9f, 0.8f, 0.5f, 1},
+     {{"bee", {0.16f, 0.56f}, 0.24f}, {"flower", {0.86f, 0.2f}, 0.52f}}},
+    {"Page05",
+     GameType::Stamp,
+     "Stamp the seeds along the path.",
+     2.4f,
+     {0.62f, 0.74f, 0.38f, 1},
+     {{"path", {0.5f, 0.2f}, 0.3f}, {"hen", {0.12f, 0.22f}, 0.34f}}},
+    {"Page06",
+     GameType::Recording,
+     "The sun is warm. The garden is happy.",
+     3.0f,
+     {0.95f, 0.78f, 0.42f, 1},
+     {{"sun", {0.86f, 0.63f}, 0.36f},
+      {"flower", {0.18f, 0.2f}, 0.32f},
+      {"flower", {0.3f, 0.2f}, 0.26f, true},
+      {"tamsin", {0.56f, 0.2f}, 0.36f},
+      {"flower", {0.74f, 0.2f}, 0.28f},
+      {"bee", {0.4f, 0.42f}, 0.14f}}},
 };
 
 std::map<GameType, SampleGameBuilder>& Builders() {
@@ -73,22 +119,12 @@ void Keep(const std::string& path, std::shared_ptr<Engine::Asset> asset) {
 
 std::string Path(const std::string& tail) { return std::string(kPrefix) + tail; }
 
-// A page picture: a soft gradient with a round sun, as the container's PNG.
-void Picture(const std::string& name, Engine::Color top, Engine::Color bottom) {
-  constexpr int w = 256, h = 144;
-  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
-  std::vector<Engine::Color> pixels(w * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      auto c = Engine::Color::Lerp(bottom, top, static_cast<float>(y) / (h - 1));
-      float dx = (x - w * 0.2f) / 18, dy = (y - h * 0.78f) / 18;
-      if (dx * dx + dy * dy < 1) c = Engine::Color(1, 0.85f, 0.2f, 1);
-      pixels[y * w + x] = c;
-    }
-  texture->SetPixels(pixels);
-  texture->Apply();
+// A page picture: the garden with the page's subjects, as the container's PNG.
+void Picture(const std::string& name, const PageContent& content) {
+  auto texture = Books::PagePicture(640, 360, content.tint, content.subjects);
   auto bytes = Assets::CompressedTexture(Assets::TextureFlags::None, texture->EncodeToPNG()).ToBytes();
-  Keep(std::string(kSampleGameBook) + "/Textures/" + name, std::make_shared<Engine::TextAsset>(name, std::move(bytes)));
+  Keep(std::string(kSampleGameBook) + "/Textures/" + name,
+       std::make_shared<Engine::TextAsset>(name, std::move(bytes)));
 }
 
 // A recording: a soft tone of `seconds`, made as a WAV file and read back.
@@ -116,6 +152,40 @@ std::vector<Narration::NarratorSentence::Word> Words(const char* text, float sec
   return words;
 }
 
+// Keeps a puzzle piece small while it waits in a scatter slot, and full size once it leaves one.
+class RestingPieceSize : public Engine::MonoBehaviour {
+ public:
+  static constexpr float Resting = 0.6f;
+  Engine::Ref<Engine::GameObject> slots;
+
+  void LateUpdate() override {
+    auto* holder = slots.Get();
+    if (!holder) return;
+    auto at = transform()->localPosition();
+    bool resting = false;
+    for (int i = 0; i < holder->transform()->childCount() && !resting; ++i)
+      resting = Engine::Vector3::Distance(at, holder->transform()->GetChild(i)->localPosition()) < 2;
+    float goal = resting ? Resting : 1, now = transform()->localScale().x;
+    float next = std::abs(goal - now) < 0.01f ? goal : now + (goal - now) * 0.3f;
+    transform()->SetLocalScale({next, next, 1});
+  }
+};
+
+// A text that fades with the image it stands on.
+class FadeWithImage : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::GameObject> image;
+
+  void LateUpdate() override {
+    auto* source = image.Get() ? image.Get()->GetComponent<Engine::Image>() : nullptr;
+    auto* text = GetComponent<Engine::Text>();
+    if (!source || !text) return;
+    auto c = text->color();
+    c.a = source->color().a;
+    text->SetColor(c);
+  }
+};
+
 Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   auto child = [](const char* name, Engine::Transform* under, Vector3 at = {}) {
     auto* object = Engine::GameObject::Create(name, under);
@@ -135,7 +205,13 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   block->framePos->SetActive(false);
   auto* opening = Kit::Image("Opening", root->transform(), {0, 480}, {500, 120});
   opening->raycastTarget = false;
-  Kit::Text("Title", opening->transform(), {}, {500, 100})->SetText("Puzzle!");
+  // Clear when the page is copied into the pieces; the opening fades it in.
+  opening->SetColor(Engine::Color(1, 1, 1, 0));
+  auto* title = Kit::Text("Title", opening->transform(), {}, {500, 100});
+  title->SetFontSize(64);
+  title->SetText("Puzzle!");
+  title->SetColor(Engine::Color(title->color().r, title->color().g, title->color().b, 0));
+  title->gameObject()->AddComponent<FadeWithImage>()->image = opening->gameObject();
   block->buttonPos = opening->gameObject();
   block->tutoPos = child("Tuto", root->transform());
   block->blankPos = child("Blanks", root->transform());
@@ -156,15 +232,21 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
     hole->SetActive(false);
     auto* piece = child("Piece", block->puzzlePos->transform(), at);
     piece->AddComponent<Engine::Image>()->rectTransform()->SetSizeDelta({580, 330});
+    // The piece shows its cell of the page picture inside a light rim.
     auto* mask = child("Mask", piece->transform());
+    mask->GetComponent<Engine::RectTransform>()->SetSizeDelta({560, 310});
+    mask->AddComponent<Engine::Image>()->raycastTarget = false;
+    mask->AddComponent<Engine::Mask>()->showMaskGraphic = false;
     child("Picture", mask->transform())->AddComponent<Engine::RawImage>()->raycastTarget = false;
     piece->AddComponent<BookGamePuzzlePiece>();
+    piece->AddComponent<RestingPieceSize>()->slots = block->piecePos;
     piece->SetActive(false);
     child("Effect", block->effPos->transform())->SetActive(false);
   }
   // The scatter slots at the sides, clear of the book's buttons, each turned its own way.
   for (int k = 0; k < BookGamePuzzle::HoleCount; ++k) {
-    auto* slot = child("Slot", block->piecePos->transform(), {k < 3 ? -620.f : 620.f, (k % 3 - 1) * 330.f, 0});
+    auto* slot =
+        child("Slot", block->piecePos->transform(), {k < 3 ? -620.f : 620.f, (k % 3 - 1) * 330.f, 0});
     slot->transform()->SetLocalEulerAngles({0, 0, (k % 2 ? -1.f : 1.f) * (10.f + 5.f * k)});
     slot->transform()->SetLocalScale({0.5f, 0.5f, 1});
   }
@@ -196,31 +278,16 @@ void AddRecording(Engine::GameObject* page) {
   game->sentenceTexts = {text};
 }
 
-Engine::GameObject* Child(const char* name, Engine::Transform* under, Vector3 at = {}, Vector2 size = {100, 100}) {
+Engine::GameObject* Child(const char* name, Engine::Transform* under, Vector3 at = {},
+                          Vector2 size = {100, 100}) {
   auto* object = Engine::GameObject::Create(name, under);
   object->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
   object->transform()->SetLocalPosition(at);
   return object;
 }
 
-// A w x h picture: a disc of `fill` (with a darker rim) on a clear ground.
-std::shared_ptr<Engine::Texture2D> Disc(int w, int h, Engine::Color fill) {
-  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
-  std::vector<Engine::Color> pixels(static_cast<size_t>(w) * h, Engine::Color(0, 0, 0, 0));
-  float rx = w * 0.45f, ry = h * 0.45f;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float dx = (x - w * 0.5f) / rx, dy = (y - h * 0.5f) / ry, d = dx * dx + dy * dy;
-      if (d < 1) pixels[static_cast<size_t>(y) * w + x] = d > 0.8f ? fill * 0.6f + Engine::Color(0, 0, 0, 0.4f) : fill;
-    }
-  texture->SetPixels(pixels);
-  texture->Apply();
-  return texture;
-}
-
-std::shared_ptr<Engine::Sprite> DiscSprite(Engine::Color fill) { return Engine::Sprite::FromTexture(Disc(64, 64, fill)); }
-
-Engine::Text* Label(const char* name, Engine::Transform* under, const std::string& text, int size, Vector2 box) {
+Engine::Text* Label(const char* name, Engine::Transform* under, const std::string& text, int size,
+                    Vector2 box) {
   auto* label = Kit::Text(name, under, {}, box);
   label->SetFontSize(size);
   label->SetText(text);
@@ -231,9 +298,9 @@ Engine::Text* Label(const char* name, Engine::Transform* under, const std::strin
 // Sticker page: three leaf blanks to fill from the sticker sheet below them.
 const Vector3 kStickerBlanks[] = {{-600, 150, 0}, {0, 150, 0}, {600, 150, 0}};
 constexpr Vector3 kStickerButton{0, -250, 0};
+const char* const kStickerKeywords[] = {"ladybird", "beetle", "bee"};
 
 void AddSticker(Engine::GameObject* page) {
-  const Engine::Color colours[] = {{0.85f, 0.15f, 0.1f, 1}, {0.3f, 0.25f, 0.2f, 1}, {1, 0.8f, 0.1f, 1}};
   auto* holder = Child("StickerGame", page->transform(), {}, kPageSize);
   auto* layer = Child("StickerLayer", holder->transform(), {}, kPageSize);
   layer->SetActive(false);
@@ -245,7 +312,7 @@ void AddSticker(Engine::GameObject* page) {
   for (int i = 0; i < 3; ++i) {
     auto* blank = Child("Blank", prefab->blankParent->transform(), kStickerBlanks[i], {220, 220});
     blank->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.2f, 0.45f, 0.2f, 0.6f));
-    sprites.push_back(DiscSprite(colours[i]));
+    sprites.push_back(Books::PageSubjectSprite(kStickerKeywords[i]));
     auto* slot = Child("Slot", prefab->stickerParent->transform(), kStickerBlanks[i], {200, 200})
                      ->AddComponent<Engine::Image>();
     slot->raycastTarget = false;
@@ -278,7 +345,7 @@ void AddSticker(Engine::GameObject* page) {
   game->touchBlockObject = layer;
   game->stickerGameObject = holder;
   game->stickerSprite = sprites;
-  game->keywords = {"ladybird", "beetle", "bee"};
+  game->keywords = {kStickerKeywords[0], kStickerKeywords[1], kStickerKeywords[2]};
   game->keywordSounds = {Sound("ladybird"), Sound("beetle"), Sound("bee")};
   game->answerSound = Sound("sticker_answer");
   game->wrongSound = Sound("sticker_wrong");
@@ -290,12 +357,12 @@ void AddSticker(Engine::GameObject* page) {
 const Vector3 kPencilPictures[] = {{-550, 150, 0}, {550, 150, 0}, {0, -150, 0}};
 
 void AddMagicPencil(Engine::GameObject* page) {
-  const Engine::Color colours[] = {{0.9f, 0.2f, 0.45f, 1}, {1, 0.75f, 0.1f, 1}, {0.25f, 0.65f, 0.25f, 1}};
+  const char* keywords[] = {"flower", "sun", "leaf"};
   auto* game = page->AddComponent<BookGameMagicPencil>();
   for (int i = 0; i < 3; ++i) {
     auto* picture = Child("Picture", page->transform(), kPencilPictures[i], {400, 300});
     auto* raw = picture->AddComponent<Engine::RawImage>();
-    raw->SetTexture(Disc(128, 96, colours[i]));
+    raw->SetTexture(Books::PageSubjectPicture(keywords[i], 256, 192));
     raw->raycastTarget = false;
     game->images.emplace_back(picture);
   }
@@ -317,10 +384,11 @@ void AddMagicPencil(Engine::GameObject* page) {
   game->touchBlockObject = layer;
   game->grayObject = gray;
   game->penObject = pen;
-  game->imagesShaderLevel = {BookGameMagicPencil::shaderLavel::LEVEL1, BookGameMagicPencil::shaderLavel::LEVEL2,
+  game->imagesShaderLevel = {BookGameMagicPencil::shaderLavel::LEVEL1,
+                             BookGameMagicPencil::shaderLavel::LEVEL2,
                              BookGameMagicPencil::shaderLavel::LEVEL3};
   game->objectAudios = {Sound("flower"), Sound("sun"), Sound("leaf")};
-  game->objectsKeyword = {"flower", "sun", "leaf"};
+  game->objectsKeyword = {keywords[0], keywords[1], keywords[2]};
   game->narr_magic_pencil = Sound("pencil_narration");
   game->effect_pencil = Sound("pencil_rub");
   game->effect_correct = Sound("pencil_correct");
@@ -412,8 +480,8 @@ void AddStamp(Engine::GameObject* page) {
   reminder->SetActive(false);
   auto* game = page->AddComponent<BookGameStamp>();
   game->touchBlockObject = layer;
-  game->stamps = {DiscSprite({0.55f, 0.35f, 0.15f, 1}), DiscSprite({0.4f, 0.25f, 0.1f, 1}),
-                  DiscSprite({0.7f, 0.5f, 0.2f, 1})};
+  game->stamps = {Books::PageSubjectSprite("seed"), Books::PageSubjectSprite("seed"),
+                  Books::PageSubjectSprite("seed")};
   game->stampColors = {{1, 1, 1, 1}, {1, 0.9f, 0.7f, 1}, {0.9f, 1, 0.8f, 1}};
   game->appearAudio = Sound("stamp_appear");
   game->narrAudio = Sound("stamp_narration");
@@ -442,7 +510,8 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& cont
   Narration::NarratorSentence sentence(&link, Words(content.sentence, content.seconds));
   pageText->SetNarratorSentence(&sentence);
   page->SetPageTexts({pageText});
-  if (auto it = Builders().find(content.kind); it != Builders().end() && it->second) it->second(rect->gameObject());
+  if (auto it = Builders().find(content.kind); it != Builders().end() && it->second)
+    it->second(rect->gameObject());
   rect->gameObject()->SetActive(true);
   return rect->gameObject();
 }
@@ -468,13 +537,14 @@ void RegisterSampleGameBook() {
   if (!Builders().count(GameType::Recording)) SetSampleGame(GameType::Recording, &AddRecording);
   if (!Builders().count(GameType::Sticker)) SetSampleGame(GameType::Sticker, &AddSticker);
   if (!Builders().count(GameType::MagicPencil)) SetSampleGame(GameType::MagicPencil, &AddMagicPencil);
-  if (!Builders().count(GameType::AlphabetPuzzle)) SetSampleGame(GameType::AlphabetPuzzle, &AddAlphabetPuzzle);
+  if (!Builders().count(GameType::AlphabetPuzzle))
+    SetSampleGame(GameType::AlphabetPuzzle, &AddAlphabetPuzzle);
   if (!Builders().count(GameType::Stamp)) SetSampleGame(GameType::Stamp, &AddStamp);
   for (int i = 0; i < 6; ++i) {
     char picture[32], clip[32];
     std::snprintf(picture, sizeof picture, "page%02d", i + 1);
     std::snprintf(clip, sizeof clip, "sentence%02d", i + 1);
-    Picture(picture, kPages[i].top, kPages[i].bottom);
+    Picture(picture, kPages[i]);
     Tone(clip, kPages[i].seconds, 220 + 20.f * i);
   }
   Tone("puzzle_instruction", 1.2f, 392);
@@ -490,25 +560,41 @@ void RegisterSampleGameBook() {
     const char* name;
     float seconds, pitch;
   };
-  for (auto [name, seconds, pitch] :
-       {Cue{"ladybird", 0.7f, 523}, Cue{"beetle", 0.6f, 494}, Cue{"bee", 0.5f, 587}, Cue{"sticker_answer", 0.3f, 784},
-        Cue{"sticker_wrong", 0.3f, 196}, Cue{"sticker_narration", 1.4f, 349}, Cue{"sticker_button", 0.2f, 698},
-        Cue{"flower", 0.6f, 440}, Cue{"sun", 0.5f, 523}, Cue{"leaf", 0.5f, 392}, Cue{"pencil_narration", 1.5f, 330},
-        Cue{"pencil_rub", 0.2f, 1047}, Cue{"pencil_correct", 0.3f, 784}, Cue{"alphabet_appear", 0.3f, 659},
-        Cue{"alphabet_disappear", 0.4f, 440}, Cue{"alphabet_piece", 0.15f, 880}, Cue{"alphabet_wrong", 0.2f, 196},
-        Cue{"alphabet_correct", 0.3f, 784}, Cue{"alphabet_upper", 1.2f, 370}, Cue{"alphabet_lower", 1.2f, 415},
-        Cue{"alphabet_letters", 0.8f, 466}, Cue{"stamp_appear", 0.4f, 587}, Cue{"stamp_narration", 1.4f, 311},
-        Cue{"stamp_tap", 0.2f, 932}, Cue{"stamp_seed1", 0.3f, 622}, Cue{"stamp_seed2", 0.3f, 698},
-        Cue{"stamp_seed3", 0.3f, 740}})
+  for (auto [name, seconds, pitch] : {Cue{"ladybird", 0.7f, 523},
+                                      Cue{"beetle", 0.6f, 494},
+                                      Cue{"bee", 0.5f, 587},
+                                      Cue{"sticker_answer", 0.3f, 784},
+                                      Cue{"sticker_wrong", 0.3f, 196},
+                                      Cue{"sticker_narration", 1.4f, 349},
+                                      Cue{"sticker_button", 0.2f, 698},
+                                      Cue{"flower", 0.6f, 440},
+                                      Cue{"sun", 0.5f, 523},
+                                      Cue{"leaf", 0.5f, 392},
+                                      Cue{"pencil_narration", 1.5f, 330},
+                                      Cue{"pencil_rub", 0.2f, 1047},
+                                      Cue{"pencil_correct", 0.3f, 784},
+                                      Cue{"alphabet_appear", 0.3f, 659},
+                                      Cue{"alphabet_disappear", 0.4f, 440},
+                                      Cue{"alphabet_piece", 0.15f, 880},
+                                      Cue{"alphabet_wrong", 0.2f, 196},
+                                      Cue{"alphabet_correct", 0.3f, 784},
+                                      Cue{"alphabet_upper", 1.2f, 370},
+                                      Cue{"alphabet_lower", 1.2f, 415},
+                                      Cue{"alphabet_letters", 0.8f, 466},
+                                      Cue{"stamp_appear", 0.4f, 587},
+                                      Cue{"stamp_narration", 1.4f, 311},
+                                      Cue{"stamp_tap", 0.2f, 932},
+                                      Cue{"stamp_seed1", 0.3f, 622},
+                                      Cue{"stamp_seed2", 0.3f, 698},
+                                      Cue{"stamp_seed3", 0.3f, 740}})
     Tone(name, seconds, pitch);
   // The magic pencil's opening plays its narration by name from the shared book folder.
   Keep("BookPageCommon/Audio/Game/Magicpencil/pencil_narration", Sound("pencil_narration"));
   auto pages = SampleGameBookPages();
   for (int i = 0; i < static_cast<int>(pages.size()); ++i)
     Keep(pages[static_cast<size_t>(i)],
-         std::make_shared<Engine::TemplateAsset>(kPages[i].name, [i](Engine::Transform* parent) {
-           return BuildPage(parent, kPages[i], i);
-         }));
+         std::make_shared<Engine::TemplateAsset>(
+             kPages[i].name, [i](Engine::Transform* parent) { return BuildPage(parent, kPages[i], i); }));
 }
 
 }  // namespace VeskBook2::Game

@@ -144,13 +144,13 @@ TEST_F(BookFlowTest, LeavingEarlyReportsBack) {
   EXPECT_EQ(events.closes.size(), 1u);
 }
 
-// Pixels of the screen that show the first page (blue and green) and the second (orange).
+// Pixels of the screen that show the first page (its green garden) and the second (its lilac one).
 std::pair<int, int> PagePixels() {
   auto screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
   int first = 0, second = 0;
   for (auto& c : screen->GetPixels()) {
     if (c.g > c.r + 0.1f) ++first;
-    if (c.r > c.g + 0.1f && c.r > c.b + 0.1f) ++second;
+    if (c.r > c.g + 0.1f && c.b > c.g + 0.1f) ++second;
   }
   return {first, second};
 }
