@@ -73,9 +73,24 @@ void BuildScene(Engine::Scene) {
   auto* stalls = stallsRect->gameObject()->AddComponent<StallGroup>();
   for (int s = 0; s < kStalls; ++s) {
     auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {10.0f * s, 0}, {12, 6});
-    auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {12, 0.8f});
+    // A market stall: two wooden posts holding a striped awning over a counter.
+    const Engine::Color wood{0.6f, 0.4f, 0.25f, 1};
+    for (float x : {-4.6f, 4.6f}) {
+      auto* post = Kit::Image("Post", stallRect, {x, 1.8f}, {0.35f, 3.2f});
+      Theme::SetProp(post, Theme::Prop::Tile, wood);
+      post->raycastTarget = false;
+    }
+    auto* counter = Kit::Image("Counter", stallRect, {0, 0.05f}, {12.4f, 0.4f});
+    Theme::SetProp(counter, Theme::Prop::Tile, wood);
+    counter->raycastTarget = false;
+    auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {9.8f, 0.8f});
     Theme::SetProp(roof, Theme::Prop::Tile, {0.9f, 0.35f, 0.3f, 1});
     roof->raycastTarget = false;
+    for (int stripe = 0; stripe < 5; ++stripe) {
+      auto* band = Kit::Image("Stripe", roof->transform(), {-3.92f + 1.96f * stripe, 0}, {0.98f, 0.7f});
+      Theme::SetProp(band, Theme::Prop::Tile, {1, 0.96f, 0.9f, 1});
+      band->raycastTarget = false;
+    }
     auto* stall = stallRect->gameObject()->AddComponent<Stall>();
     stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});
     stall->cartCenterPosition = Kit::Rect("CartCenter", stallRect, {0, -2.6f}, {0.1f, 0.1f});
