@@ -62,19 +62,25 @@ LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   return gauge;
 }
 
+Engine::Image* HandImage(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* hand = Image(std::move(name), parent, position, size);
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  hand->raycastTarget = false;
+  return hand;
+}
+
 TutorialHands* TutorialHandMarks(Transform* parent, Vector2 startPlace, Vector2 endPlace) {
   auto* handRoot = Rect("TutorialHand", parent, {}, {1000, 500});
   auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
   auto* start = Image("TutorialStart", handRoot, startPlace, {20, 20});
   auto* end = Image("TutorialEnd", handRoot, endPlace, {20, 20});
-  auto* hand = Image("Hand", start->transform(), {}, {60, 60});
-  for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  auto* hand = HandImage("Hand", start->transform(), {}, {60, 60});
+  for (auto* image : {start, end}) image->raycastTarget = false;
   // The marks only say where the hand goes; the hand points with its fingertip at the mark.
   for (auto* mark : {start, end}) {
     EngineCore::UI::Theme::MarkPlain(mark);
     mark->SetColor(Engine::Color::clear());
   }
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->rectTransform()->SetPivot({0.2f, 0.85f});
   hand->gameObject()->SetActive(false);
   hands->startObject = start->transform();

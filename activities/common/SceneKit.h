@@ -65,6 +65,9 @@ using EngineCore::UI::SceneBuilders::Text;
 
 // The activity's back button at the top left ("BackButton").
 Engine::Button* BackButton(Engine::Transform* parent);
+// The tutorial's pointing hand: an image of the theme's hand that takes no taps.
+Engine::Image* HandImage(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                         Engine::Vector2 size = {80, 80});
 // The round gauge at the top right ("Gauge"), with its count text ("GaugeCount") when `countText`.
 LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
 // The tutorial hand over the whole screen ("TutorialHand"): start and end marks

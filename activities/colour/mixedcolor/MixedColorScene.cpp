@@ -178,9 +178,7 @@ void BuildScene(Engine::Scene) {
     label->SetText(color);
     picture->gameObject()->SetActive(false);
   }
-  auto* hand = Kit::Image("Hand", root, {}, {80, 80});
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("Hand", root, {}, {80, 80});
   hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(
       BoolController("Hand", "Idle", {{"fadein", 1.0f, ""}}));
   auto* shake = Kit::Image("ShakeHand", root, {0, -120}, {220, 76});

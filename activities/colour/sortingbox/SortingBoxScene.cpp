@@ -106,9 +106,7 @@ void BuildScene(Engine::Scene) {
   clock->CountText->SetFontSize(40);
   m->countUI = clock;
 
-  auto* hand = Kit::Image("TutorialHand", root, {}, {80, 80});
-  hand->SetSprite(Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("TutorialHand", root, {}, {80, 80});
   auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f}, {"fadeout", 0.5f}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -2,7 +2,6 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/common/drag3d/DragHandler.h"
-#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -20,10 +19,8 @@ Engine::Camera* MainCamera() {
 }
 
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
-  auto* image = SceneKit::Image("Cursor", canvas, {}, {80, 80});
-  image->raycastTarget = false;
-  // The theme's pointing hand, its fingertip on the place it shows.
-  image->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  auto* image = SceneKit::HandImage("Cursor", canvas);
+  // Its fingertip on the place it shows.
   image->rectTransform()->SetPivot({0.2f, 0.85f});
   auto controller = SceneKit::TriggerController("Cursor", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);

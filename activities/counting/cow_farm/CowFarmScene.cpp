@@ -55,9 +55,7 @@ void Build(Engine::Scene) {
   wordObject->SetActive(false);
   auto* word = wordObject->AddComponent<CowFarmWordStudy>();
   word->cow = Cow("WordCow", wordObject->transform(), {0, -0.5f, 0}, cowController);
-  auto* hand = Kit::Image("HandClick", canvas->transform(), {}, {90, 90});
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("HandClick", canvas->transform(), {}, {90, 90});
   word->handClickAnim =
       Kit::TriggerAnimator(hand->gameObject(), "HandClick", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   hand->gameObject()->SetActive(false);

@@ -95,9 +95,7 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
-  auto* hand = Kit::Image(name, canvas, {}, {80, 80});
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage(name, canvas, {}, {80, 80});
   auto controller = Engine::AnimatorController::Create(name);
   controller->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
   controller->AddParameter("fadeout", Engine::AnimatorControllerParameterType::Bool);

@@ -103,9 +103,7 @@ void Build(Engine::Scene) {
     slot->AddComponent<NumberKsMsMitten>();
   }
 
-  auto* clickUI = Kit::Image("ClickUI", canvas->transform(), {0, -80}, {90, 90});
-  clickUI->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
-  clickUI->raycastTarget = false;
+  auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {0, -80}, {90, 90});
   Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   clickUI->gameObject()->SetActive(false);
   m->clickUI = clickUI->gameObject();

@@ -146,13 +146,9 @@ void Build(Engine::Scene) {
   Kit::TriggerAnimator(keyword->gameObject(), "KeywordStar",
                        {{"show", 0.5f, ""}, {"click", 0.5f, ""}, {"hide", 0.5f, ""}});
   keyword->gameObject()->SetActive(false);
-  auto* hand = Kit::Image("hand", tutorialRoot, {60, -20}, {70, 70});
-  hand->SetSprite(Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("hand", tutorialRoot, {60, -20}, {70, 70});
   Kit::TriggerAnimator(hand->gameObject(), "TapHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
-  auto* dragHand = Kit::Image("dragHand", tutorialRoot, {}, {70, 70});
-  dragHand->SetSprite(Theme::PointingHandSprite());
-  dragHand->raycastTarget = false;
+  auto* dragHand = Kit::HandImage("dragHand", tutorialRoot, {}, {70, 70});
   dragHand->gameObject()->SetActive(false);
   auto* tutorial = tutorialRoot->gameObject()->AddComponent<NumbersStarTutorial>();
   tutorial->firstStar = m->examples[0];

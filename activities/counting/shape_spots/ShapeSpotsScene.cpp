@@ -212,9 +212,7 @@ void Build(const std::string& name) {
     spotObject->gameObject()->SetActive(true);
   }
 
-  auto* hand = Kit::Image("TutorialHand", canvas->transform(), kSpots[0] + Point{30, -40}, {70, 70});
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("TutorialHand", canvas->transform(), kSpots[0] + Point{30, -40}, {70, 70});
   auto* handAnimator =
       Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   hand->gameObject()->SetActive(false);

@@ -71,9 +71,7 @@ void BuildScene(Engine::Scene) {
   m->frameText = Kit::Text("keyword", frame->transform(), {0, -135}, {280, 50});
 
   m->collector = Kit::Rect("Collector", root, {0, 0.5f * h - 45}, {300, 70});
-  auto* hand = Kit::Image("TutoHand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutoHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->tutoHand = hand->rectTransform();
   m->backButton = Kit::BackButton(root);

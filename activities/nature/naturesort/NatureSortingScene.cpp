@@ -86,9 +86,7 @@ void BuildScene(Engine::Scene) {
   auto* count = Kit::Text("Count", root, {0, 215}, {140, 60});
   count->SetFontSize(40);
   count->SetText("0/6");
-  auto* hand = Kit::Image("TutorialHand", root, {0, -90}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {0, -90}, {70, 70});
   hand->preserveAspect = true;
   auto* handEnd = Kit::Rect("TutorialHandEnd", root, {240, 90}, {10, 10});
   auto* endParticle = Kit::Effect("EndParticle", root, 2);

@@ -25,9 +25,7 @@ void BuildScene(Engine::Scene) {
   erazer->gameObject()->SetActive(false);
   m->text = Kit::Text("StageCount", root, {420, 215}, {120, 50});
   m->text->SetText("1/2");
-  auto* hand = Kit::Image("TutorialHand", m->stageParent.Get(), {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", m->stageParent.Get(), {}, {70, 70});
   hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();

@@ -107,9 +107,7 @@ void BuildScene(Engine::Scene) {
   m->timer = clock;
   m->touchFX = Kit::Effect("TouchFX", root);
 
-  auto* hand = Kit::Image("TutoHand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutoHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->tutoHand = Kit::TriggerAnimator(hand->gameObject(), "TutoHand", {{"fadein", 0.4f}, {"fadeout", 0.3f}});
   hand->gameObject()->SetActive(false);

@@ -101,9 +101,7 @@ void BuildScene(Engine::Scene) {
   auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
   tutorialHands->startObject = Kit::Rect("Start", hands, {-350, 0}, {10, 10});
   tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -150}, {10, 10});
-  auto* hand = Kit::Image("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
   tutorialHands->hand = hand->transform();
 
   auto* back = Kit::BackButton(root);

@@ -95,9 +95,7 @@ void BuildScene(const BlendingWordsLevel& level) {
   frameRect->gameObject()->AddComponent<BlendingWordsChoiceFrame>();
 
   auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
-  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
-  handImage->raycastTarget = false;
-  handImage->SetSprite(Theme::PointingHandSprite());
+  Kit::HandImage("HandImage", hand, {}, {60, 60});
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(handController);

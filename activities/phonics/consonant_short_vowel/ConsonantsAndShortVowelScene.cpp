@@ -89,9 +89,7 @@ void BuildScene(Engine::Scene) {
   for (int i = 0; i < 4; ++i)
     question->fennixs.emplace_back(
         Character("Fennix" + std::to_string(i), questionRect, {-330.0f + 220.0f * i, 0}, true));
-  auto* hand = Kit::Image("Hand", questionRect, {}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("Hand", questionRect, {}, {60, 60});
   auto handController = Kit::TriggerController("Hand", {});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   question->tutorialHand = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -121,9 +121,7 @@ void BuildScene(Engine::Scene) {
     bool first = hand == &manager->tutorialHand;
     auto* rect = Kit::Rect(first ? "Hand" : "HandSecond", root,
                            first ? Engine::Vector2{20, 20} : Engine::Vector2{-130, -200});
-    auto* handImage = Kit::Image("HandImage", rect, {}, {60, 60});
-    handImage->raycastTarget = false;
-    handImage->SetSprite(Theme::PointingHandSprite());
+    Kit::HandImage("HandImage", rect, {}, {60, 60});
     Kit::TriggerAnimator(rect->gameObject(), "Hand", {{"fadeout", 0.5f, ""}});
     rect->gameObject()->SetActive(false);
     *hand = rect->gameObject();

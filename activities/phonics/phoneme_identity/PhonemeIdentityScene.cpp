@@ -73,9 +73,7 @@ void Build(bool levelTwo) {
   (void)sharedTouchFX;
   auto* group = groupRect->gameObject()->AddComponent<PhonemeIdentityPotionGroup>();
   auto* hand = Kit::Rect("Hand", groupRect, {}, {60, 60});
-  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
-  handImage->raycastTarget = false;
-  handImage->SetSprite(Theme::PointingHandSprite());
+  Kit::HandImage("HandImage", hand, {}, {60, 60});
   group->tutoHand = hand->gameObject();
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);

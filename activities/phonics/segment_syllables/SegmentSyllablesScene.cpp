@@ -124,9 +124,7 @@ void BuildScene(Engine::Scene) {
   auto* wrongFX = Kit::Effect("WrongFX", root, 0.5f);
 
   auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
-  auto* handImage = Kit::Image("HandImage", hand, {}, {60, 60});
-  handImage->raycastTarget = false;
-  handImage->SetSprite(Theme::PointingHandSprite());
+  Kit::HandImage("HandImage", hand, {}, {60, 60});
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

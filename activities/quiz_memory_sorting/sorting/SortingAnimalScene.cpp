@@ -176,9 +176,7 @@ void BuildScene(Engine::Scene) {
   auto* right = Field(root, FieldSide::RIGHT, 290);
   Kit::Rect("LeftTutDestination", root, {-290, 110}, {10, 10});
   Kit::Rect("RightTutDestination", root, {290, 110}, {10, 10});
-  auto* hand = Kit::Image("TutorialHand", root, {0, -120}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {0, -120}, {60, 60});
   hand->preserveAspect = true;
   game->tutorialHand = hand;
   // The time on a plate, large enough to read from a child's distance.

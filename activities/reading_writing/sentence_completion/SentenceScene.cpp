@@ -107,9 +107,7 @@ void Build(Engine::Scene) {
   m->numberCounter = counterImage->gameObject()->AddComponent<Common::NumberCounter>();
   m->numberCounter->text = counterText;
 
-  auto* hand = Kit::Image("Hand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("Hand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->handObject = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"show", 0.3f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);

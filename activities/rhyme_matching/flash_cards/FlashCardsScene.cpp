@@ -185,18 +185,14 @@ void Build(Engine::Scene) {
   m->character = loader;
   m->kivoPos = Kit::Rect("KivoPos", root, {-400, -120}, {10, 10});
 
-  auto* hand = Kit::Image("TutorialHand", root, {0, -60}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {0, -60}, {70, 70});
   hand->preserveAspect = true;
   auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f, ""}, {"fadeout", 0.2f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   m->hand = hand->gameObject()->AddComponent<Engine::Animator>();
   m->hand->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
-  auto* hand2 = Kit::Image("TutorialHand2", root, {0, 20}, {70, 70});
-  hand2->raycastTarget = false;
-  hand2->SetSprite(Theme::PointingHandSprite());
+  auto* hand2 = Kit::HandImage("TutorialHand2", root, {0, 20}, {70, 70});
   hand2->preserveAspect = true;
   Kit::TriggerAnimator(hand2->gameObject(), "TutorialHand2", {{"tutorial", 2.5f, ""}});
   hand2->gameObject()->SetActive(false);

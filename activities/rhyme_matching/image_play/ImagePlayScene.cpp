@@ -86,9 +86,7 @@ void Build(Engine::Scene) {
 
   auto* uiRect = Kit::Rect("UI", root, {}, {1000, 500});
   auto* ui = uiRect->gameObject()->AddComponent<ImagePlayUI>();
-  auto* finger = Kit::Image("Finger", uiRect, {}, {60, 60});
-  finger->raycastTarget = false;
-  finger->SetSprite(Theme::PointingHandSprite());
+  auto* finger = Kit::HandImage("Finger", uiRect, {}, {60, 60});
   finger->preserveAspect = true;
   ui->finger = finger->gameObject();
   ui->fx = Kit::Effect("ClearFX", m->question->transform(), 1)->gameObject();

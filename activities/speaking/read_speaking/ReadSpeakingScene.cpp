@@ -175,9 +175,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   stamp->gameObject()->SetActive(false);
   auto* particle = Kit::Effect("StampEffect", stamp->transform());
   step->recordAssesmentParticle = particle->gameObject();
-  auto* hand = Kit::Image("TutorialHand", recordPanel, {30, -40}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", recordPanel, {30, -40}, {60, 60});
   step->tutorialHand = hand->gameObject();
   step->tutorialHandAnimator =
       Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});

@@ -72,9 +72,7 @@ TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* p
 }
 
 Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
-  auto* hand = Kit::Image(name, parent, {}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage(name, parent, {}, {60, 60});
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
 }

@@ -75,9 +75,7 @@ void Build(Engine::Scene) {
   m->result->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   m->result->SetColor({1, 0.8f, 0.2f, 1});
   m->result->gameObject()->SetActive(false);
-  auto* hand = Kit::Image("Hand", root, {}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("Hand", root, {}, {60, 60});
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
   m->backButton = Kit::BackButton(root);

@@ -75,9 +75,7 @@ void BuildScene(Engine::Scene) {
   m->dragHand = dragHand->transform();
   m->tutorialStart = {430, 150};
   m->tutorialEnd = {-60.0f - 52.5f * 5, -190};
-  auto* tapHand = Kit::Image("TapHand", root, {330, -190}, {60, 60});
-  tapHand->raycastTarget = false;
-  tapHand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  auto* tapHand = Kit::HandImage("TapHand", root, {330, -190}, {60, 60});
   tapHand->preserveAspect = true;
   auto tapController = Kit::TriggerController("TapHand", {});
   tapController->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);

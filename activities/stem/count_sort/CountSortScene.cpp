@@ -201,9 +201,7 @@ void BuildScene(Engine::Scene) {
   counter->totalText = Kit::Text("Total", counterPanel, {25, 0}, {70, 56});
   counter->totalText->SetFontSize(40);
 
-  auto* hand = Kit::Image("Cursor", root, {}, {60, 60});
-  hand->raycastTarget = false;
-  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("Cursor", root, {}, {60, 60});
   hand->preserveAspect = true;
   hand->gameObject()->SetActive(false);
 

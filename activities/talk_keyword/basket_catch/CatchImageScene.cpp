@@ -137,9 +137,7 @@ void BuildScene(Engine::Scene) {
   keyword->SetFontSize(40);
   m->textAnim = Kit::TriggerAnimator(keyword->gameObject(), "KeywordText", {{"show", 1.0f, ""}});
 
-  auto* hand = Kit::Image("TutorialHand", root, {0, 40}, {80, 80});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {0, 40}, {80, 80});
   m->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"show", 2.0f, ""}});
 
   m->backButton = Kit::BackButton(root);

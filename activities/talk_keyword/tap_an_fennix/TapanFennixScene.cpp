@@ -83,9 +83,7 @@ void Build(ProjectType type) {
   hand->raycastTarget = false;
   // The hand's picture is its child's; the holder only carries the animations.
   hand->SetColor({1, 1, 1, 0});
-  auto* handImage = Kit::Image("HandImage", hand->transform(), {}, {70, 70});
-  handImage->raycastTarget = false;
-  handImage->SetSprite(Theme::PointingHandSprite());
+  auto* handImage = Kit::HandImage("HandImage", hand->transform(), {}, {70, 70});
   handImage->preserveAspect = true;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
@@ -219,9 +217,7 @@ void BuildEarlier() {
   scoreText->SetFontSize(32);
   score->gameObject()->AddComponent<Common::NumberCounter>()->text = scoreText;
   m->scoreObj = score->gameObject();
-  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);

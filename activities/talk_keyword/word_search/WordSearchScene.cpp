@@ -83,9 +83,7 @@ void BuildScene(Engine::Scene) {
     group->cardArray.emplace_back(card);
   }
 
-  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  hand->SetSprite(Theme::PointingHandSprite());
+  auto* hand = Kit::HandImage("TutorialHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"start", 0.5f, ""}, {"end", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
