@@ -7,6 +7,9 @@
 // scene, and fail the test for the scenes and frame parts held to them (kHeldScenes, kHeldRoots).
 // Each lesson page's activity is looked at twice: as it opens, and once its intro has played, when
 // the labels of the board in play are listed in the same way.
+// A second walk goes as a child does: from the map, through every curriculum tab, every lesson's
+// card and every icon of its page into the activity, and back to the map by the activity's back
+// button, with no error logged on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,14 +28,21 @@
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/launch/GoToExercise.h"
+#include "lessons/map/MainManager.h"
+#include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Reachability.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -373,6 +383,43 @@ class SceneWalkTest : public AppTest {
         return button;
     return nullptr;
   }
+  // The same, of a button named `name` on an object named `parent`.
+  static Engine::Button* ShownButton(const std::string& parent, const std::string& name) {
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (button->gameObject()->name() == name && button->transform()->parent() &&
+          button->transform()->parent()->gameObject()->name() == parent && button->isActiveAndEnabled() &&
+          button->interactable())
+        return button;
+    return nullptr;
+  }
+
+  // A back button: named so, or showing the back arrow.
+  static bool IsBackButton(Engine::Button* button) {
+    if (button->gameObject()->name() == "BackButton") return true;
+    auto* icon = button->transform()->Find("Icon");
+    auto* image = icon ? icon->GetComponent<Engine::Image>() : nullptr;
+    return image && image->sprite() == EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Back);
+  }
+
+  // A shown back button that a tap on its centre reaches (nothing drawn over it takes the tap).
+  static Engine::Button* ReachableBackButton() {
+    auto* events = Engine::EventSystem::current();
+    if (!events) return nullptr;
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>()) {
+      if (!button->isActiveAndEnabled() || !button->interactable() || !Shown(button->targetGraphic.Get()) ||
+          !IsBackButton(button))
+        continue;
+      auto* rect = button->GetComponent<Engine::RectTransform>();
+      auto box = rect ? BoxOf(rect) : ScreenBox{};
+      if (box.empty()) continue;
+      Engine::PointerEventData pointer(events);
+      pointer.position = {(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f};
+      std::vector<Engine::RaycastResult> hits;
+      events->RaycastAll(pointer, hits);
+      if (!hits.empty() && IsUnder(hits.front().gameObject, button->gameObject())) return button;
+    }
+    return nullptr;
+  }
 
   // The list of problems, printed and in screens/problems.txt.
   void WriteProblems() const {
@@ -477,6 +524,145 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
   }
   WriteProblems();
   EXPECT_GT(walked.size(), 1u);
+  std::string all;
+  for (const auto& failure : failures) all += failure + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
+}
+
+// Every open page of the sample, reached from the map by its tab, its lesson's card and its icon,
+// opens its activity, and the activity's back button brings the child back to the map; nothing on
+// the way logs an error.
+TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonReturnsToTheMap) {
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  App()->GoToSceneByMode(PlayMode::Learn);
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  StepSeconds(2.0f, 0.05f);
+  auto closePopups = [] {
+    for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+      if (name.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(name);
+    Step();
+  };
+  closePopups();
+  auto onTheMap = [] {
+    return Engine::SceneManager::GetActiveScene().name() == "MainScene" && App() && !App()->isSceneChange;
+  };
+  auto errorsOf = [this](const std::string& where) {
+    for (const auto& error : loggedErrors) failures.push_back(where + ": logged \"" + error + "\"");
+    loggedErrors.clear();
+  };
+  auto shownIcons = [] {
+    std::vector<std::pair<std::string, std::string>> icons;  // object name, page
+    for (auto* icon : Engine::FindObjectsOfType<MoreLessonPageExerciseInfo>())
+      if (icon->isActiveAndEnabled() && icon->exerciseButton && icon->exerciseButton->interactable())
+        icons.emplace_back(icon->gameObject()->name(), icon->exercisePageMid);
+    return icons;
+  };
+  auto openLesson = [&](const std::string& lesson) {
+    auto* card = ShownButton(lesson, "playButton");
+    if (!card) return false;
+    card->onClick.Invoke();
+    StepSeconds(1.0f, 0.05f);
+    return !shownIcons().empty();
+  };
+
+  std::set<std::string> reached;
+  // The map is built anew each time the child comes back to it.
+  ASSERT_NE(MainManager::Instance(), nullptr);
+  const std::size_t tabs = MainManager::Instance()->naviButtonList.size();
+  for (std::size_t tab = 0; tab < tabs; ++tab) {
+    MainManager::Instance()->naviButtonList[tab]->onClick.Invoke();
+    StepSeconds(1.0f, 0.05f);
+    std::vector<std::string> lessons;
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (button->gameObject()->name() == "playButton" && button->isActiveAndEnabled())
+        lessons.push_back(button->transform()->parent()->gameObject()->name());
+    for (const auto& lesson : lessons) {
+      if (!openLesson(lesson)) {
+        failures.push_back(lesson + ": its card opens no page of icons");
+        continue;
+      }
+      errorsOf(lesson + " (its page)");
+      for (const auto& [iconName, page] : shownIcons()) {
+        auto iconNamed = [&iconName] {
+          for (auto* icon : Engine::FindObjectsOfType<MoreLessonPageExerciseInfo>())
+            if (icon->isActiveAndEnabled() && icon->gameObject()->name() == iconName) return icon;
+          return static_cast<MoreLessonPageExerciseInfo*>(nullptr);
+        };
+        // Back from an activity, the map shows the lesson's page again, or its list.
+        auto* icon = iconNamed();
+        if (!icon && openLesson(lesson)) icon = iconNamed();
+        if (!icon) {
+          failures.push_back(page + ": its icon " + iconName + " is gone from its lesson's page");
+          continue;
+        }
+        icon->exerciseButton->onClick.Invoke();
+        int frames = 0;
+        StepUntil([&] {
+          std::string active = Engine::SceneManager::GetActiveScene().name();
+          bool opened = active != "MainScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
+          return opened || MessageBoxPopup::IsShowing() || ++frames > 400;
+        });
+        std::string scene = Engine::SceneManager::GetActiveScene().name();
+        // Offline, a song's video is not played: its icon says so and the child stays on the map.
+        auto row = Orvane::MasterTableVazLessonPage::GetInfo(page);
+        if (row && row->ContentTypeMid == 10 && MessageBoxPopup::IsShowing() &&
+            (BoxText() == CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED") ||
+             BoxText() == CommonExtension::ToLocalizedText("POPUP_OFFLINE_STREAMING_CONTENT"))) {
+          reached.insert(page);
+          MessageBoxPopup::ClickYesButton();
+          StepSeconds(0.5f, 0.05f);
+          if (!onTheMap()) failures.push_back(page + ": closing its message leaves the map");
+          errorsOf(page + " (its message)");
+          continue;
+        }
+        if (MessageBoxPopup::IsShowing() || scene == "MainScene" || scene == "LoadingScene") {
+          failures.push_back(page + ": its icon opens no activity (" + scene +
+                             (MessageBoxPopup::IsShowing() ? ", a message: " + BoxText() : std::string()) +
+                             ")");
+          if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+          StepUntil(onTheMap);
+          continue;
+        }
+        reached.insert(page);
+        StepSeconds(3.0f, 0.05f);
+        errorsOf(page + " (" + scene + ")");
+        // A back button the child can tap, once the intro lets one through.
+        Engine::Button* back = nullptr;
+        frames = 0;
+        StepUntil(
+            [&] {
+              // A message the page opens with ("Please turn the sound up.") is answered first.
+              if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+              return (back = ReachableBackButton()) || ++frames > 300;
+            },
+            0.05f);
+        if (!back) {
+          failures.push_back(page + " (" + scene + "): no back button can be tapped");
+          LessonRoot::BeforeSceneChange();
+        } else {
+          back->onClick.Invoke();
+        }
+        frames = 0;
+        StepUntil([&] { return onTheMap() || ++frames > 400; });
+        if (!onTheMap()) {
+          failures.push_back(page + " (" + scene + "): its back button leads to " +
+                             Engine::SceneManager::GetActiveScene().name() + ", not to the map");
+          LessonRoot::BeforeSceneChange();
+          StepUntil(onTheMap);
+        }
+        StepSeconds(1.0f, 0.05f);
+        closePopups();
+        errorsOf(page + " (back on the map)");
+      }
+      // Back to the tab's list for the next card.
+      if (auto* manager = MainManager::Instance()) manager->naviButtonList[tab]->onClick.Invoke();
+      StepSeconds(0.5f, 0.05f);
+    }
+  }
+  for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic())
+    if (page.ContentOpen == 1 && !reached.count(Engine::Strings::ToLower(id)))
+      failures.push_back(id + ": open, but not reached from the map");
   std::string all;
   for (const auto& failure : failures) all += failure + "\n";
   EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;

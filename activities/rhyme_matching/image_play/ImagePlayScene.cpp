@@ -1,5 +1,8 @@
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "activities/common/SceneKit.h"
@@ -7,10 +10,15 @@
 #include "activities/rhyme_matching/image_play/ImagePlayManager.h"
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayUI.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
 
 namespace ImagePlay {
@@ -21,14 +29,17 @@ using Engine::GameObject;
 
 namespace {
 
-ImagePlayQuestion* BuildQuestion(Engine::Transform* parent) {
+// The question picture: a day scene with its six slots at `places` (in slot order), over what
+// `draw` adds to the picture.
+ImagePlayQuestion* BuildQuestion(Engine::Transform* parent, const std::array<Engine::Vector2, 6>& places,
+                                 const std::function<void(Engine::Transform*)>& draw = {}) {
   auto* picture = Kit::Image("Question", parent, {0, 110}, {900, 240});
   Theme::SetDayScene(picture, {0.85f, 0.93f, 1, 1});
+  if (draw) draw(picture->transform());
   auto* question = picture->gameObject()->AddComponent<ImagePlayQuestion>();
   for (int i = 0; i < 6; ++i) {
-    auto* slot =
-        Kit::Button("Slot" + std::to_string(i), picture->transform(),
-                    {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 60.0f : -60.0f}, {120, 90});
+    auto* slot = Kit::Button("Slot" + std::to_string(i), picture->transform(),
+                             places[static_cast<std::size_t>(i)], {120, 90});
     // An empty place in the picture until its keyword's picture fills it.
     Theme::SetProp(slot->GetComponent<Engine::Image>(), Theme::Prop::Slot, {0.55f, 0.7f, 0.9f, 1});
     auto* item = slot->gameObject()->AddComponent<ImagePlayQuestionItem>();
@@ -56,6 +67,54 @@ ImagePlayQuestion* BuildQuestion(Engine::Transform* parent) {
   return question;
 }
 
+// The scene's own question: two rows of three slots.
+constexpr std::array<Engine::Vector2, 6> kGrid = {
+    {{-300, 60}, {0, 60}, {300, 60}, {-300, -60}, {0, -60}, {300, -60}}};
+
+Engine::Image* Drawn(const char* name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Theme::Prop prop, Engine::Color tint) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->raycastTarget = false;
+  Theme::SetProp(image, prop, tint);
+  return image;
+}
+
+// A pond seen from the side: a sandy rim round light water, a lily pad and reeds at its end.
+std::shared_ptr<Engine::Sprite> PondSprite() {
+  return Theme::DrawnSprite("image_play/pond", 360, 100, [](EngineCore::UI::PixelPainter& p) {
+    p.Ellipse({170, 46}, {160, 40}, {0.86f, 0.76f, 0.52f, 1});
+    p.Ellipse({170, 48}, {146, 32}, {0.55f, 0.78f, 0.97f, 1});
+    p.Ellipse({140, 54}, {70, 10}, {0.78f, 0.9f, 1, 1});
+    p.Ellipse({250, 40}, {22, 9}, {0.35f, 0.7f, 0.3f, 1});
+    for (int i = 0; i < 4; ++i) {
+      float x = 318.0f + 9.0f * static_cast<float>(i);
+      p.Line({x, 40}, {x + 4 - 3.0f * static_cast<float>(i % 2), 92.0f - 8.0f * static_cast<float>(i % 3)}, 4,
+             {0.3f, 0.6f, 0.25f, 1});
+    }
+  });
+}
+
+// The sample row's own question picture: the -at words by a house (the cat at its door, the hat
+// on its roof, the bat under the eaves), the -og words at a pond (the dog on its bank, the log
+// floating, the frog by the reeds).
+void RegisterSampleQuestion() {
+  const std::string path = "ImagePlay_20001/ImagePlayQ_20001";
+  if (::Resources::Load<Engine::TemplateAsset>(path)) return;
+  Engine::Resources::Register(
+      path, std::make_shared<Engine::TemplateAsset>(path, [](Engine::Transform* parent) {
+        auto* root = Kit::Rect("ImagePlayQ_20001", parent, {}, {1000, 500});
+        constexpr std::array<Engine::Vector2, 6> places = {
+            {{-390, -55}, {-230, 75}, {-70, 60}, {60, -55}, {240, -50}, {390, 40}}};
+        BuildQuestion(root, places, [](Engine::Transform* picture) {
+          Drawn("House", picture, {-230, -5}, {230, 220}, Theme::Prop::House, {0.85f, 0.35f, 0.3f, 1});
+          auto* pond = Kit::Image("Pond", picture, {290, -70}, {360, 100});
+          pond->raycastTarget = false;
+          pond->SetSprite(PondSprite());
+        });
+        return root->gameObject();
+      }));
+}
+
 void Build(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
@@ -63,7 +122,7 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<ImagePlayManager>();
   m->questionRoot = Kit::Rect("QuestionRoot", root, {}, {1000, 500});
-  m->question = BuildQuestion(m->questionRoot.Get());
+  m->question = BuildQuestion(m->questionRoot.Get(), kGrid);
 
   auto* answers = Kit::Rect("Answer", root, {0, -170}, {1000, 130});
   auto* answer = answers->gameObject()->AddComponent<ImagePlayAnswer>();
@@ -110,6 +169,7 @@ void BuildScene(Engine::Scene scene) { Build(scene); }
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  RegisterSampleQuestion();
   ContentRowLookup::Use<Orvane::MasterTableRhymePlay>("MasterTableRhymePlay");
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
-#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/rhyme_matching/image_play/ImagePlayAnswer.h"
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
@@ -126,6 +126,22 @@ TEST_F(ImagePlayTest, EveryPictureOnItsSlotThenTheReviewAndTheFinishButton) {
   ActivityTest::Tap(At(M()->ui->finishButton.Get()));
   EXPECT_FALSE(M()->ui->finishButton->gameObject()->activeSelf());
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+}
+
+// The sample row ships its own question picture (a house and a pond): it stands in for the
+// scene's own, which is hidden, and its slots are the ones played.
+TEST_F(ImagePlayTest, TheRowsOwnQuestionPictureTakesThePlaceOfTheScenesOwn) {
+  Open();
+  auto* own = M()->questionRoot->Find("Question");
+  ASSERT_NE(own, nullptr);
+  EXPECT_FALSE(own->gameObject()->activeSelf());
+  auto* layout = M()->questionRoot->Find("ImagePlayQ_20001");
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(M()->question->transform()->parent(), layout);
+  EXPECT_NE(layout->Find("Question/House"), nullptr);
+  ASSERT_EQ(M()->question->items.size(), 6u);
+  Drag(0, At(Slot(0)));
+  EXPECT_TRUE(M()->clears().at(0));
 }
 
 TEST_F(ImagePlayTest, AWrongSlotOrNoSlotSendsThePictureBackAndIsLogged) {
