@@ -970,10 +970,10 @@ CREATE TABLE zentri2_sort (zentri2_sort_mid INTEGER, version INTEGER, sort_type 
   sound_keyword_plural_text TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
   outro_sentence_audio TEXT);
 INSERT INTO zentri2_sort VALUES
-  (10001, 1, 'stem_jar', 'dog;fish;cat', 'kennel01;bottle02;fence', 'sky;grass', '', '',
+  (10001, 1, 'stem_jar', 'dog;butterfly;cat', 'kennel01;bottle02;fence', 'sky;grass', '', '',
    'sort_alert', 'bgm_sort', 'sort_wrong', 'sort_right', 'sort_start',
    'count_one;count_two;count_three;count_four;count_five;count_six;count_seven;count_eight;count_nine;count_ten',
-   'one;two;three;four;five;six;seven;eight;nine;ten', 'word_dog;word_fish;word_cat', 'dog;fish;cat', 'words_dogs;words_fish;words_cats', 'dogs;fish;cats',
+   'one;two;three;four;five;six;seven;eight;nine;ten', 'word_dog;word_butterfly;word_cat', 'dog;butterfly;cat', 'words_dogs;words_butterflies;words_cats', 'dogs;butterflies;cats',
    'Put each one where it belongs!', 'intro_sort', 'You did it in {0}!;All sorted in {0}!',
    'outro_sort_0;outro_sort_1'),
   (10002, 2, 'stem_jar', 'cat;dog;fish;hen',

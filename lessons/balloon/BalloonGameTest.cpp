@@ -7,9 +7,13 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/frame/FrameTest.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenPoint.h"
 
 namespace {
 
@@ -42,10 +46,14 @@ class BalloonGameTest : public FrameTest {
 };
 
 TEST_F(BalloonGameTest, BalloonsRiseArePoppedCountedAndTheLessonIsCheered) {
-  ScreenShotData::Set(Engine::Texture2D::Create(4, 4));
+  auto lastScreen = Engine::Texture2D::Create(4, 4);
+  ScreenShotData::Set(lastScreen);
   auto* game = Start();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(ScreenShotData::ScreenShotTextrue(), nullptr);  // the game took it
+  // The balloons fly over the lesson's last screen.
+  ASSERT_TRUE(game->background && game->background->sprite);
+  EXPECT_EQ(game->background->sprite->texture(), lastScreen);
   const auto& info = *PlayState::exerciseInfo;
   EXPECT_EQ(info.exerciseType, 86);
   EXPECT_EQ(info.strContentID, game->BalloonType() == 0 ? "fun_lumeno_numbers" : "fun_lumeno_letters");
@@ -124,6 +132,76 @@ TEST_F(BalloonGameTest, ScreenshotIsCopiedAndTheRoutineEnds) {
   auto shot = ScreenShotData::ScreenShotTextrue();
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->format(), Engine::TextureFormat::RGB24);
+}
+
+// A balloon whose middle is on the screen now, with that point; none when none is.
+std::pair<SequenceBalloon*, Engine::Vector2> BalloonInView(SequenceBalloonPopManager* game) {
+  for (auto& balloon : game->Balloons()) {
+    if (!balloon || !balloon->Pressable()) continue;
+    auto at = Engine::ScreenPointOf(balloon->gameObject());
+    if (at && at->x > 100 && at->x < Engine::Screen::width() - 100 && at->y > 200 &&
+        at->y < Engine::Screen::height() - 200)
+      return {balloon.Get(), *at};
+  }
+  return {nullptr, {}};
+}
+
+TEST_F(BalloonGameTest, AFingerOnARisingBalloonPopsItWhileTheFrameStaysOutOfSight) {
+  Engine::Screen::SetResolution(1920, 1080);
+  auto* game = Start();
+  ASSERT_NE(Frame(), nullptr);
+  auto* frame = Frame()->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(frame, nullptr);
+  std::pair<SequenceBalloon*, Engine::Vector2> target{nullptr, {}};
+  for (int frames = 0; !target.first && frames < 100; ++frames) {
+    Step();
+    target = BalloonInView(game);
+  }
+  ASSERT_NE(target.first, nullptr) << "no balloon rose into view";
+  // The frame has no intro here: nothing of it shows or takes a touch while the balloons fly.
+  EXPECT_EQ(frame->alpha, 0);
+  EXPECT_FALSE(frame->blocksRaycasts);
+
+  Engine::Input::TouchDown(0, target.second);
+  Step();
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(game->BalloonCount(), 1);
+  EXPECT_FALSE(target.first->Pressable());
+
+  // The cheer (after the play time, the result and a second's delay) fades the frame in and lets
+  // it take touches again.
+  StepSeconds(11.0f);
+  EXPECT_GT(frame->alpha, 0.9f);
+  EXPECT_TRUE(frame->blocksRaycasts);
+}
+
+TEST_F(BalloonGameTest, EveryBalloonShowsAPictureWithItsKeywordAndHidesBothWhenPopped) {
+  auto* game = Start();
+  StepSeconds(2.0f);
+  ASSERT_GE(game->Balloons().size(), 3u);
+  const std::vector<std::string> keywords{"one", "two", "three"};
+  for (auto& balloon : game->Balloons()) {
+    ASSERT_TRUE(balloon);
+    auto* picture = balloon->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->sprite, nullptr);
+    auto* words = balloon->GetComponentInChildren<Engine::Text>(true);
+    ASSERT_NE(words, nullptr);
+    // The first kind maps balloon k to keyword k; one past the list carries no words.
+    int k = balloon->NumberIndex;
+    std::string expected = game->BalloonType() == 0 ? (k < 3 ? keywords[k] : "")
+                                                    : ((k % 26) * 2 < 3 ? keywords[(k % 26) * 2] : "");
+    EXPECT_EQ(words->text(), expected) << k;
+  }
+  SequenceBalloon* first = nullptr;
+  for (auto& balloon : game->Balloons())
+    if (balloon && balloon->Pressable()) first = balloon.Get();
+  ASSERT_NE(first, nullptr);
+  game->OnClickBalloon(first);
+  StepSeconds(0.15f);
+  EXPECT_FALSE(first->GetComponentInChildren<Engine::SpriteRenderer>(true)->enabled());
+  EXPECT_FALSE(first->GetComponentInChildren<Engine::Canvas>(true)->enabled());
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/input/EventSystem.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 // A row of the fun table `common_additional_fun`, as the game reads it.
@@ -36,6 +39,11 @@ struct FunRows {
 
 class SequenceBalloonPopManager;
 
+// The look set of one balloon kind: one look template per balloon of the kind, in order.
+struct SequenceBalloonObjects {
+  std::vector<std::shared_ptr<Engine::TemplateAsset>> balloons;
+};
+
 // One rising balloon.
 class SequenceBalloon : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
  public:
@@ -45,8 +53,11 @@ class SequenceBalloon : public Engine::MonoBehaviour, public Engine::IPointerDow
   float speed = 0;
   int NumberIndex = 0;
   Engine::Ref<SequenceBalloonPopManager> manager;
+  // The first renderer below the balloon (its picture); none before a look is placed.
+  Engine::Ref<Engine::Renderer> renderer;
 
-  void Init(int index);
+  // Places a copy of `look` (when given) under the balloon and takes a new speed.
+  void Init(const std::shared_ptr<Engine::TemplateAsset>& look, int index);
   void StartMove();
   void StopMove();
   void ResetSpeed();
@@ -56,6 +67,10 @@ class SequenceBalloon : public Engine::MonoBehaviour, public Engine::IPointerDow
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  // The picture and the words on it, shown or hidden together.
+  void ShowLook(bool shown);
 };
 
 class SequenceBalloonPopManager : public Engine::MonoBehaviour {
@@ -68,14 +83,18 @@ class SequenceBalloonPopManager : public Engine::MonoBehaviour {
   float CloseWaitTime = 3;
   float minSpawnTime = 0.3f;
   float maxSpawnTime = 0.5f;
-  // Balloons of each kind, by row position (the look sets of the scene).
-  std::vector<int> balloonsPerKind{10, 26, 26};
+  // One look set per row of the fun table, by position; a row past them takes the first set's.
+  std::vector<SequenceBalloonObjects> balloonObjects;
 
   Engine::Ref<Engine::Transform> positionParent;
   Engine::Ref<Engine::GameObject> resultPrefab;
   Engine::Ref<Engine::Text> balloonText;
   Engine::Ref<Engine::Text> totalText;
-  Engine::Ref<Engine::RawImage> background;
+  // The full-screen picture behind the balloons: the lesson's last screen, else a day sky.
+  Engine::Ref<Engine::SpriteRenderer> background;
+  // The layer the pop markers are shown on, and the marker shown where a balloon burst.
+  Engine::Ref<Engine::RectTransform> overlayCanvas;
+  std::shared_ptr<Engine::TemplateAsset> onePrefab;
 
   bool isFinish() const { return isFinish_; }
   int BalloonCount() const { return balloonCount_; }
@@ -98,6 +117,14 @@ class SequenceBalloonPopManager : public Engine::MonoBehaviour {
  private:
   Engine::Routine Game();
   Engine::Routine Spawner();
+  // The look set of the chosen row; none without look sets (10 balloons with no picture then).
+  const SequenceBalloonObjects* Looks() const;
+  // The words the balloon of template index `index` carries: its keyword.
+  std::string LabelOf(int index) const;
+  void ShowPopMarker(Engine::Vector2 screen);
+  // The frame has no intro here: it stays out of sight and out of the way of the balloons until
+  // the closing cheer.
+  void HideFrameWhilePlaying(bool hidden);
 
   bool isFinish_ = false;
   bool ready_ = false;

@@ -6,6 +6,7 @@
 #include "activities/colour/colormatch/ColorMatchGame.h"
 #include "activities/colour/colormatch/ColorMatchRoadMap.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -14,16 +15,22 @@
 namespace ColorMatch {
 
 namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
 Engine::GameObject* BuildTruck(Engine::Transform* parent, bool left) {
-  auto* root = Kit::Rect(left ? "TruckLeft" : "TruckRight", parent, {}, {90, 90});
+  // Large enough for a small finger to grab and to read from across the room.
+  auto* root = Kit::Rect(left ? "TruckLeft" : "TruckRight", parent, {}, {120, 120});
   auto* truck = root->gameObject()->AddComponent<MovablePiece>();
-  auto* guide = Kit::Image("Guide", root, {}, {90, 90});
+  auto* guide = Kit::Image("Guide", root, {}, {120, 120});
   guide->SetColor({1, 1, 1, 0});
-  auto* image = Kit::Image("Image", root, {}, {80, 60});
+  auto* shadow = Kit::Image("Shadow", root, {4, -44}, {96, 26});
+  shadow->raycastTarget = false;
+  Theme::SetProp(shadow, Theme::Prop::Shadow, {0.1f, 0.2f, 0.1f, 0.6f});
+  auto* image = Kit::Image("Image", root, {}, {110, 100});
   image->raycastTarget = false;
+  image->preserveAspect = true;
   truck->guide = guide;
   truck->image = image;
   truck->animator = Kit::TriggerAnimator(
@@ -33,19 +40,22 @@ Engine::GameObject* BuildTruck(Engine::Transform* parent, bool left) {
 }
 
 Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
-  auto* image = Kit::Image("ParkingLot", parent, {}, {80, 80});
+  auto* image = Kit::Image("ParkingLot", parent, {}, {74, 74});
   image->raycastTarget = false;
+  image->preserveAspect = true;
   auto* piece = image->gameObject()->AddComponent<StaticPiece>();
   piece->image = image;
   return image->gameObject();
 }
 
 Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
-  auto* sign = Kit::Image("RoadSign", parent, {}, {110, 50});
+  // A board on the town's sign post, the colour's name written on it.
+  auto* sign = Kit::Image("RoadSign", parent, {}, {104, 52});
   sign->raycastTarget = false;
-  sign->SetColor({0.98f, 0.95f, 0.85f, 1});
+  Theme::SetProp(sign, Theme::Prop::Plate, {0.62f, 0.44f, 0.26f, 1});
   auto* piece = sign->gameObject()->AddComponent<StaticPiece>();
-  piece->text = Kit::Text("Name", sign->transform(), {}, {110, 50});
+  piece->text = Kit::Text("Name", sign->transform(), {}, {88, 44});
+  piece->text->SetFontSize(26);
   return sign->gameObject();
 }
 
@@ -63,14 +73,25 @@ void BuildScene(Engine::Scene) {
   // The map covers the screen, in the canvas's units.
   Engine::Vector2 size = Kit::ScreenInUnits();
 
-  auto picture = MakeRoadMapPicture();
+  // The child sees the drawn town; the graph comes from the marker picture under it.
   auto* mapImage = Kit::Image("Map", root, {}, size);
   mapImage->raycastTarget = false;
-  mapImage->SetSprite(Engine::Sprite::FromTexture(picture));
+  mapImage->SetSprite(Engine::Sprite::FromTexture(MakeTownPicture(size)));
   auto* map = mapImage->gameObject()->AddComponent<MapPathCreator>();
-  map->mapTexture = picture;
+  map->mapTexture = MakeRoadMapPicture();
   map->mapDataTextAsset = MakeRoadMapGraphText(size.x);
   map->colors = RoadMapColors();
+  float scale = size.x / kRoadMapWidth;
+  const Engine::Color roofs[] = {
+      {0.86f, 0.32f, 0.26f, 1}, {0.3f, 0.5f, 0.85f, 1}, {0.95f, 0.62f, 0.2f, 1}, {0.55f, 0.36f, 0.75f, 1}};
+  int houseIndex = 0;
+  for (auto spot : TownHouseSpots()) {
+    Engine::Vector2 at{scale * (spot.x - kRoadMapWidth / 2), scale * (spot.y - kRoadMapHeight / 2)};
+    auto* house = Kit::Image("House" + std::to_string(houseIndex), mapImage->transform(), at, {78, 78});
+    house->raycastTarget = false;
+    Theme::SetProp(house, Theme::Prop::House, roofs[houseIndex % 4]);
+    ++houseIndex;
+  }
 
   auto* lots = Holder("ParkingLots", mapImage->transform(), size);
   auto* signs = Holder("RoadSigns", mapImage->transform(), size);

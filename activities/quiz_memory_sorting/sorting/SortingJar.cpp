@@ -197,6 +197,9 @@ void SortingJarSignPanel::SignTextInitialize(const std::string& left, int leftCo
   lrCcount_ = isLeft ? leftCount : rightCount;
   if (titleText) titleText->SetText(SignTitle(titleTextOrigin_, lrCcount_));
   if (countText) countText->SetText(std::to_string(lrCcount_));
+  if (auto* game = Game(); picture && game && game->mastertable)
+    picture->SetSprite(Sprite(
+        Engine::Format("sorting_{0}/jar_obj_{1}01", game->mastertable->Zentri2SortMid, titleTextOrigin_)));
   signImage_ = GetComponent<Engine::Image>();
   if (bound_) return;
   bound_ = true;

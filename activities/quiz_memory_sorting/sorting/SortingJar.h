@@ -48,7 +48,8 @@ class SortingJarField : public Engine::MonoBehaviour {
 
   bool IsDestination() const { return isDestination_; }
   const std::string& TargetName() const { return targetName_; }
-  void FieldInitialize(std::shared_ptr<const Orvane::MasterInfoZentri2Sort> row, int leftIndex, int rightIndex);
+  void FieldInitialize(std::shared_ptr<const Orvane::MasterInfoZentri2Sort> row, int leftIndex,
+                       int rightIndex);
   // The next free slot; the game counts one more object sorted.
   Engine::Transform* GetDestination();
   void TextAlphaAffordacneEffect(Engine::Image* image);
@@ -87,6 +88,8 @@ class SortingJarSignPanel : public Engine::MonoBehaviour {
   Side side = Side::LEFT;
   Engine::Ref<Engine::Text> titleText;
   Engine::Ref<Engine::Text> countText;
+  // Shows the category's object picture beside its name, when set.
+  Engine::Ref<Engine::Image> picture;
 
   void SignTextInitialize(const std::string& left, int leftCount, const std::string& right, int rightCount);
   void PanelClicked();
@@ -129,7 +132,8 @@ class SortingJarGameManager : public Activities::ActivityManager<SortingJarGameM
 
   LineDataCollection* GetLineDataCollection() const { return lineDataCollection_.Get(); }
   void GameProgressState();
-  static void DataCollectionSortingJar(const DataCollection_RandomInfo& info, const std::string& word, bool correct);
+  static void DataCollectionSortingJar(const DataCollection_RandomInfo& info, const std::string& word,
+                                       bool correct);
   bool ended() const { return ended_; }
   int affordances() const { return affordances_; }
 

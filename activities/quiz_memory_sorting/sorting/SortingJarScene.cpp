@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJar.h"
+#include "activities/quiz_memory_sorting/sorting/SortingJarPictures.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
@@ -28,33 +29,45 @@ Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector
 
 void Containers(Engine::Transform* root, Side side, float x) {
   const char* sideName = side == Side::LEFT ? "Left_" : "Right_";
+  constexpr Engine::Vector2 kSize{320, 190};
   for (int t = 0; t <= 5; ++t) {
     auto type = static_cast<SortingJarField::FieldType>(t);
-    auto* image = Still(sideName + std::string(SortingJarField::Name(type)), root, {x, -90}, {320, 190},
-                        {0.8f, 0.9f, 1, 0.9f}, true);
-    // A white pen: its colour tints it.
-    image->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+    auto* image = Still(sideName + std::string(SortingJarField::Name(type)), root, {x, -90}, kSize,
+                        Engine::Color::white(), true);
+    // Drawn in its own colours: the field's blink turns its image white.
+    image->SetSprite(ContainerSprite(type, kSize));
     auto* field = image->gameObject()->AddComponent<SortingJarField>();
     field->side = side;
     field->fieldType = type;
     for (int s = 0; s < 10; ++s)
-      Kit::Rect("Slot" + std::to_string(s), image->transform(),
-                {-120.0f + 60.0f * (s % 5), 40.0f - 80.0f * (s / 5)}, {56, 56});
+      Kit::Rect("Slot" + std::to_string(s), image->transform(), ContainerSlot(type, kSize, s), {56, 56});
   }
-  auto* fence = Still(side == Side::LEFT ? "LeftFrontFence" : "RightFrontFence", root, {x, -170}, {320, 30},
-                      {0.6f, 0.45f, 0.3f, 1});
-  Theme::SetProp(fence, Theme::Prop::Plate, {0.6f, 0.45f, 0.3f, 1});
+  constexpr Engine::Vector2 kFenceSize{330, 54};
+  auto* fence = Still(side == Side::LEFT ? "LeftFrontFence" : "RightFrontFence", root, {x, -162}, kFenceSize,
+                      Engine::Color::white());
+  fence->SetSprite(FrontFenceSprite(kFenceSize));
   auto* front = fence->gameObject()->AddComponent<SortingJarField>();
   front->side = side;
   front->fieldType = SortingJarField::FieldType::FENCE;
 }
 
+// A wooden sign: the category's picture, its name and a round badge with the count.
 SortingJarSignPanel* Sign(Engine::Transform* root, Side side, float x) {
-  auto* button = Kit::Button(side == Side::LEFT ? "LeftSign" : "RightSign", root, {x, 60}, {200, 60});
+  auto* button = Kit::Button(side == Side::LEFT ? "LeftSign" : "RightSign", root, {x, 68}, {320, 76});
+  auto* board = button->GetComponent<Engine::Image>();
+  Theme::SetProp(board, Theme::Prop::Plate, {0.66f, 0.46f, 0.26f, 1});
   auto* panel = button->gameObject()->AddComponent<SortingJarSignPanel>();
   panel->side = side;
-  panel->titleText = Kit::Text("Title", button->transform(), {-25, 0}, {140, 50});
-  panel->countText = Kit::Text("Count", button->transform(), {75, 0}, {40, 50});
+  auto* picture = Still("Picture", button->transform(), {-118, 0}, {60, 60}, Engine::Color::white());
+  picture->preserveAspect = true;
+  panel->picture = picture;
+  panel->titleText = Kit::Text("Title", button->transform(), {-6, 0}, {170, 52});
+  panel->titleText->SetFontSize(28);
+  constexpr Engine::Vector2 kBadgeSize{56, 56};
+  auto* badge = Still("CountBadge", button->transform(), {122, 0}, kBadgeSize, Engine::Color::white());
+  badge->SetSprite(CountBadgeSprite(kBadgeSize));
+  panel->countText = Kit::Text("Count", badge->transform(), {}, {44, 44});
+  panel->countText->SetFontSize(30);
   return panel;
 }
 
