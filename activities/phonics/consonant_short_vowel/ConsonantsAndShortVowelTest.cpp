@@ -152,6 +152,40 @@ TEST_F(ConsonantsAndShortVowelTest, TenCorrectDropsStopTheClockAndEndWithTheTime
       StepUntil([&] { return std::count(events.texts.begin(), events.texts.end(), "Super!") == 1; }, 10));
 }
 
+// The picture over a character that shows its hair skin (nullptr when hidden).
+const Engine::Sprite* HairOf(ConsonantsAndShortVowelFennix* fennix) {
+  auto* hair = fennix->transform()->FindDescendant("Hair");
+  auto* image = hair ? hair->GetComponent<Engine::Image>() : nullptr;
+  return image && image->enabled() ? image->sprite().get() : nullptr;
+}
+
+TEST_F(ConsonantsAndShortVowelTest, TheWheelBringsEachAskedSeatDownAndThePassengerWearsTheDroppedLook) {
+  LoadRow();
+  Engine::Random::InitState(7);
+  Open();
+  ASSERT_NE(M(), nullptr);
+  for (int question = 0; question < 10; ++question) {
+    ASSERT_TRUE(StepUntil([&] { return M()->QuestionIndex() == question && Ready(); })) << question;
+    // The asked seat hangs lowest, at the platform.
+    const float y = SeatPoint().y;
+    for (auto& other : M()->CNSVFerrisWheel->seatArr)
+      if (other.Get() != Seat()) EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question;
+    // The tutorial hand points at it.
+    Engine::Vector3 seat = Q()->transform()->InverseTransformPoint(Seat()->transform()->position());
+    EXPECT_NEAR(seat.x, Q()->seatPos.x, 0.5f) << question;
+    EXPECT_NEAR(seat.y, Q()->seatPos.y, 0.5f) << question;
+    // Four choices, four looks.
+    std::set<const Engine::Sprite*> looks;
+    for (auto& fennix : Q()->fennixs) looks.insert(HairOf(fennix.Get()));
+    EXPECT_EQ(looks.size(), 4u) << question;
+    EXPECT_EQ(looks.count(nullptr), 0u) << question;
+    auto* dropped = Q()->fennixs[CharacterWith(Q()->currentQuestion->letter)].Get();
+    const Engine::Sprite* look = HairOf(dropped);
+    Drag(BodyOf(CharacterWith(Q()->currentQuestion->letter)), SeatPoint());
+    ASSERT_TRUE(StepUntil([&] { return HairOf(Seat()->seatFennix.Get()) == look; }, 1)) << question;
+  }
+}
+
 TEST_F(ConsonantsAndShortVowelTest, TenQuestionsWithAndWithoutDefaultLetters) {
   struct Case {
     const char* questions;

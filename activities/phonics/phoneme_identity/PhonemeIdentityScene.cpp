@@ -3,10 +3,12 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/SpeakingFigure.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -27,11 +29,7 @@ void Build(bool levelTwo) {
 
   auto* hatRect = Kit::Rect("Hat", root, {250, 50}, {300, 300});
   auto* hat = hatRect->gameObject()->AddComponent<PhonemeIdentityHat>();
-  if (levelTwo)
-    Kit::TriggerAnimator(hatRect->gameObject(), "Box", {{"Success", 1.0f, ""}});
-  else
-    hat->parrot =
-        Kit::TriggerAnimator(Kit::Rect("Parrot", hatRect)->gameObject(), "Parrot", {{"Speak", 1.0f, ""}});
+  if (levelTwo) Kit::TriggerAnimator(hatRect->gameObject(), "Box", {{"Success", 1.0f, ""}});
   auto* dropSpace = Kit::Image("DropSpace", hatRect, {0, 0}, {260, 200});
   Theme::SetProp(dropSpace, levelTwo ? Theme::Prop::Box : Theme::Prop::Hat,
                  levelTwo ? Engine::Color{0.95f, 0.55f, 0.3f, 1} : Engine::Color{0.35f, 0.25f, 0.65f, 1});
@@ -42,6 +40,18 @@ void Build(bool levelTwo) {
   auto* speaker = Kit::Button("Speaker", hatRect, {0, 130}, {60, 60});
   Theme::SetIcon(speaker, Theme::Icon::Play);
   Kit::TriggerAnimator(speaker->gameObject(), "Speaker", {{"Speak", 0.5f, ""}});
+  if (!levelTwo) {
+    // The hat's owner stands at its brim, in front of it; drops pass through to the hat.
+    auto* parrot = Kit::Image("Parrot", hatRect, {125, -75}, {150, 150});
+    parrot->raycastTarget = false;
+    parrot->preserveAspect = true;
+    if (auto picture = Resources::Load<Engine::Sprite>(kParrotPicture))
+      parrot->SetSprite(picture);
+    else
+      parrot->SetEnabled(false);
+    hat->parrot = Kit::TriggerAnimator(parrot->gameObject(), "Parrot", {{"Speak", 1.0f, ""}});
+    parrot->gameObject()->AddComponent<Activities::SpeakingFigure>();
+  }
   hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
   hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);
 

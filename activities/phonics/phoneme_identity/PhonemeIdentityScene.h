@@ -12,6 +12,8 @@ namespace PhonemeIdentity {
 inline constexpr const char* kSceneLevelOne = "Rhyme_PhonemeIdentity_scene";
 inline constexpr const char* kSceneLevelTwo = "Rhyme2_PhonemeIdentification_scene";
 inline constexpr int kPieceCount = 4;
+// Where the sample keeps level one's parrot, beside the pieces' pictures.
+inline constexpr const char* kParrotPicture = "rh01_phoneme_identity_common/parrot";
 
 void BuildSceneLevelOne(Engine::Scene scene);
 void BuildSceneLevelTwo(Engine::Scene scene);

@@ -23,6 +23,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
@@ -272,6 +273,27 @@ TEST_F(PhonemeIdentityTest, LevelTwoIsChosenByTheRowAndTakesItsLook) {
     EXPECT_STREQ(look.pictureFolder, c.folder);
     EXPECT_EQ(look.handLift, c.lift) << c.row;
   }
+}
+
+TEST_F(PhonemeIdentityTest, LevelOnesParrotShowsItsPictureAndHopsWhenTheSpeakerSpeaks) {
+  auto picture = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+  Engine::Resources::Register(kParrotPicture, picture);
+  LoadRows(SampleRow());
+  Open();
+  ASSERT_TRUE(StepUntil(Playing));
+  auto* parrot = GameObject::Find("Canvas/Hat/Parrot");
+  ASSERT_NE(parrot, nullptr);
+  auto* image = parrot->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_EQ(image->sprite(), picture);
+  EXPECT_FALSE(image->raycastTarget);
+  const float home = parrot->transform()->localPosition().y;
+  Manager()->hat->OnClickSpeakerButton();
+  StepSeconds(0.25f);
+  EXPECT_GT(parrot->transform()->localPosition().y, home + 10);
+  StepSeconds(1.5f);
+  EXPECT_NEAR(parrot->transform()->localPosition().y, home, 0.01f);
 }
 
 TEST_F(PhonemeIdentityTest, AMissingPictureIsLoggedAndTheRoundStillStarts) {

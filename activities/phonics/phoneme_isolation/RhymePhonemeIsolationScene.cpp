@@ -3,9 +3,11 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/SpeakingFigure.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -34,10 +36,18 @@ RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
   if (levelTwo)
     hat->boxDropAnim = Kit::TriggerAnimator(Kit::Rect("Box", hatImage->transform())->gameObject(), "Box",
                                             {{"drop", 1.0f, ""}});
-  else
-    hat->parrotAnim =
-        Kit::TriggerAnimator(Kit::Rect("Parrot", hatImage->transform(), {-160, 40})->gameObject(), "Parrot",
-                             {{"speak", 1.0f, ""}});
+  else {
+    // The hat's owner perches at its left; it takes no taps, so drops still reach the hat.
+    auto* parrot = Kit::Image("Parrot", hatImage->transform(), {-200, -15}, {150, 150});
+    parrot->raycastTarget = false;
+    parrot->preserveAspect = true;
+    if (auto picture = Resources::Load<Engine::Sprite>(kParrotPicture))
+      parrot->SetSprite(picture);
+    else
+      parrot->SetEnabled(false);
+    hat->parrotAnim = Kit::TriggerAnimator(parrot->gameObject(), "Parrot", {{"speak", 1.0f, ""}});
+    parrot->gameObject()->AddComponent<Activities::SpeakingFigure>()->speakState = "speak";
+  }
   hat->speakerButton = Kit::Button("Speaker", hatImage->transform(), {110, 70}, {50, 50});
   Theme::SetIcon(hat->speakerButton.Get(), Theme::Icon::Play);
   hat->speakerButtonAnim =

@@ -10,6 +10,9 @@
 
 namespace RhymePhonemeIsolation {
 
+// Where the sample keeps level one's parrot.
+inline constexpr const char* kParrotPicture = "rh01_phoneme_isolation_common/parrot";
+
 void BuildSceneLevelOne(Engine::Scene scene);
 void BuildSceneLevelTwo(Engine::Scene scene);
 // Registers both scenes under their names and the content table with the launcher.

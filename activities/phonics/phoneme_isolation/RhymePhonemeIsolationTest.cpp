@@ -15,6 +15,8 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
@@ -22,6 +24,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScreenPoint.h"
 
 namespace RhymePhonemeIsolation {
@@ -245,6 +248,34 @@ TEST_F(PhonemeIsolationTest, TheSpeakerSaysTheHatWordOnlyWhileChannelZeroIsQuiet
   Tap(*Engine::ScreenPointOf(WrongPotion()->gameObject()));
   EXPECT_EQ(events.audio.back(), WrongPotion()->PotionText());
   EXPECT_TRUE(events.records.empty());
+}
+
+TEST_F(PhonemeIsolationTest, LevelOnesParrotShowsItsPictureAndHopsWhenTheSpeakerSpeaks) {
+  auto picture = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+  Engine::Resources::Register(kParrotPicture, picture);
+  Open();
+  ASSERT_TRUE(StepUntil(Playing));
+  auto* parrot = GameObject::Find("Canvas/BackHatPos/Hat/Parrot");
+  ASSERT_NE(parrot, nullptr);
+  auto* image = parrot->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_EQ(image->sprite(), picture);
+  // Drops aim at the hat through it.
+  EXPECT_FALSE(image->raycastTarget);
+  const float home = parrot->transform()->localPosition().y;
+  Tap(PointOf("Canvas/BackHatPos/Hat/Speaker"));
+  StepSeconds(0.25f);
+  EXPECT_GT(parrot->transform()->localPosition().y, home + 10);
+  StepSeconds(1.5f);
+  EXPECT_NEAR(parrot->transform()->localPosition().y, home, 0.01f);
+}
+
+TEST_F(PhonemeIsolationTest, LevelTwoHasABoxAndNoParrot) {
+  Open(kPageTwo);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_EQ(GameObject::Find("Canvas/BackHatPos/Hat/Parrot"), nullptr);
+  EXPECT_EQ(M()->hat->parrotAnim.Get(), nullptr);
 }
 
 TEST_F(PhonemeIsolationTest, IdleOnAFirstPlayRepeatsTheInstructionWithTheTutorialHand) {
