@@ -425,6 +425,11 @@ INSERT INTO ui_text VALUES
 
 -- The navigation bar's menu, its pages, the mode choice and the other apps' popups.
 INSERT INTO ui_text VALUES
+  ('LEARN_MORE_TITLE', 1, '부모님을 위한 학습 요약', 'The learning summary for parents', 'Tóm tắt học tập cho phụ huynh', 'El resumen de aprendizaje para padres', '给家长的学习总结', 'Ringkasan belajar untuk orang tua'),
+  ('LEARN_MORE_REPORTS', 1, '아이가 한 활동을 매일, 매주 보고서로 보여 줘요.', 'Daily and weekly reports of what your child played.', 'Báo cáo hằng ngày và hằng tuần về những gì con đã chơi.', 'Informes diarios y semanales de lo que jugó tu hijo.', '每天和每周报告孩子玩了什么。', 'Laporan harian dan mingguan tentang yang dimainkan anak.'),
+  ('LEARN_MORE_SCORES', 1, '학습 시간, 배운 단어, 말하기 점수를 볼 수 있어요.', 'Time spent, words learned and speaking scores.', 'Thời gian học, từ đã học và điểm nói.', 'Tiempo dedicado, palabras aprendidas y puntuaciones al hablar.', '学习时间、学过的单词和口语分数。', 'Waktu belajar, kata yang dipelajari, dan nilai berbicara.'),
+  ('LEARN_MORE_SIGN_IN', 1, '부모님 계정으로 로그인하면 켜져요.', 'Sign in with a parent''s account to turn it on.', 'Đăng nhập bằng tài khoản phụ huynh để bật.', 'Inicia sesión con la cuenta de un padre para activarlo.', '用家长账号登录即可开启。', 'Masuk dengan akun orang tua untuk menyalakannya.'),
+  ('LEARN_MORE_OK', 1, '알겠어요', 'Got it', 'Đã hiểu', 'Entendido', '知道了', 'Mengerti'),
   ('NAVI_MENU_LEARNING_SUMMARY', 1, '학습 요약', 'Learning summary', 'Tóm tắt học tập', 'Resumen de aprendizaje', '学习总结', 'Ringkasan belajar'),
   ('NAVI_MENU_OUR_CURRICULUM', 1, '커리큘럼 소개', 'Our curriculum', 'Chương trình học', 'Nuestro plan de estudios', '我们的课程', 'Kurikulum kami'),
   ('NAVI_MENU_LEARNING_GUIDE', 1, '학습 가이드', 'Learning guide', 'Hướng dẫn học', 'Guía de aprendizaje', '学习指南', 'Panduan belajar'),

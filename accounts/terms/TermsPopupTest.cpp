@@ -194,6 +194,14 @@ TEST_F(TermsPopupTest, TheContentButtonShowsTheWholeAgreementOneParagraphPerFram
   EXPECT_EQ(second->text(), "second");
   EXPECT_TRUE(second->resizeTextForBestFit);
   EXPECT_FLOAT_EQ(second->rectTransform()->sizeDelta().y, second->preferredHeight());
+  // The paragraphs stand one under the other, from the top of the view.
+  StepFrames(2);
+  Engine::Vector3 firstCorners[4], secondCorners[4];
+  view->contentView->GetChild(0)->gameObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners(
+      firstCorners);
+  second->rectTransform()->GetWorldCorners(secondCorners);
+  EXPECT_LE(secondCorners[1].y, firstCorners[0].y)
+      << "the second paragraph's top is under the first's bottom";
   // Another agreement replaces the paragraphs.
   popup->termsTitles[1]->contentBtn->Press();
   StepFrames(3);
@@ -230,7 +238,7 @@ TEST_F(TermsPopupTest, TheSettingsButtons) {
   ASSERT_TRUE(Loaded(Common::TermsContent::kSceneName));
   StepFrames(3);
   EXPECT_EQ(TextAt("TermsView/Terms_ContentView/Title"), "DATA_COLLECTION");
-  EXPECT_EQ(Object("TermsView/Terms_ContentView/ContentView")->transform()->childCount(), 1);
+  EXPECT_EQ(Object("TermsView/Terms_ContentView/Viewport/ContentView")->transform()->childCount(), 1);
   Tap("TermsView/Terms_ContentView/BackButton");
   Settle();
   EXPECT_FALSE(Loaded(Common::TermsContent::kSceneName));

@@ -197,7 +197,8 @@ TEST_F(OtherAppsTest, LearnMoreBackgroundFollowsTheLanguage) {
     ASSERT_NE(popup, nullptr);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(popup->bgObj[static_cast<size_t>(i)]->activeSelf(), i == shown) << static_cast<int>(language);
-    popup->closeButton->onClick.Invoke();
+    // Signed out there is nothing to turn on: the popup's own button closes it as the close button does.
+    (language == L::English ? popup->activateHoplarkButton : popup->closeButton)->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return !InScene(LearnmorePopup::LearnMorePopupSceneName); }));
   }
 }
