@@ -3,6 +3,7 @@
 // one full-screen blend of a picture (SSE2) and one copy. CPU time of this thread a frame.
 // - the mode choice left alone: nothing drawn changes, so nothing is composed, uploaded or shown
 //   (goal: the process at most 3 % of a core at 60 frames a second);
+// - the lesson map left alone: its cards, bars and tabs looked over every frame, nothing shown;
 // - the mode choice with its largest picture's colour changed every frame: all of it composed,
 //   uploaded and shown each frame, as every frame was before;
 // - letter catch with a finger down, its letters falling and Rusk following the finger: a page
@@ -208,6 +209,48 @@ BENCHMARK(BM_ModeChoiceInTheWindow)
     ->ArgName("change")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
+
+// The lesson map left alone in the window, the Learn mode's first screen: its list of lesson
+// cards, its bars and its tabs, with the popups it opens on arrival closed.
+void BM_LessonMapInTheWindow(benchmark::State& state) {
+  UseOffscreenDrivers();
+  double practical = PracticalFrameNs();
+  Peers::TestInstall install;
+  if (!OpenModeChoice()) {
+    state.SkipWithError("the mode choice never showed");
+    return;
+  }
+  AppManager::Instance()->GoToSceneByMode(PlayMode::Learn);
+  for (int i = 0; i < 600 && !(Engine::SceneManager::GetActiveScene().name() == "MainScene" &&
+                               !AppManager::Instance()->isSceneChange);
+       ++i)
+    Engine::Runtime::Step(BenchFrame::kStep);
+  if (Engine::SceneManager::GetActiveScene().name() != "MainScene") {
+    state.SkipWithError("the lesson map never showed");
+    return;
+  }
+  for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+    if (name.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(name);
+  for (int i = 0; i < 300; ++i) Engine::Runtime::Step(BenchFrame::kStep);
+  {
+    Engine::Window window(Engine::WindowOptions{"bench", kW, kH});
+    for (int i = 0; i < 10; ++i) Engine::Runtime::Step(BenchFrame::kStep);
+    int shownBefore = window.presentedFrames();
+    double ns = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+      double start = BenchFrame::CpuNs();
+      Engine::Runtime::Step(BenchFrame::kStep);
+      ns += BenchFrame::CpuNs() - start;
+      ++frames;
+    }
+    Report(state, ns / static_cast<double>(frames), practical);
+    state.counters["shown_per_frame"] =
+        static_cast<double>(window.presentedFrames() - shownBefore) / static_cast<double>(frames);
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_LessonMapInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The mode choice composed in full into a buffer (no window): what each of its frames cost before.
 void BM_ModeChoiceComposed(benchmark::State& state) {

@@ -120,18 +120,19 @@ std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
 }
 
 std::shared_ptr<Engine::Sprite> DrawnSprite(const std::string& name, int width, int height,
-                                            const std::function<void(PixelPainter&)>& draw, Engine::Vector4 border,
-                                            std::optional<Color> fill) {
+                                            const std::function<void(PixelPainter&)>& draw,
+                                            Engine::Vector4 border, std::optional<Color> fill) {
   auto& slot = sprites->drawn[name];
   if (slot) return slot;
   auto painted = PaintOnce(name, width, height, draw);
-  auto texture = Engine::Texture2D::Create(painted->width, painted->height, Engine::TextureFormat::RGBA32, false);
+  auto texture =
+      Engine::Texture2D::Create(painted->width, painted->height, Engine::TextureFormat::RGBA32, false);
   texture->wrapMode = Engine::TextureWrapMode::Clamp;
   texture->SetPixels32(painted->pixels);
   texture->Apply(false);
-  slot = Engine::Sprite::Create(texture,
-                                Engine::Rect(0, 0, static_cast<float>(painted->width), static_cast<float>(painted->height)),
-                                {0.5f, 0.5f}, 100.0f, border);
+  slot = Engine::Sprite::Create(
+      texture, Engine::Rect(0, 0, static_cast<float>(painted->width), static_cast<float>(painted->height)),
+      {0.5f, 0.5f}, 100.0f, border);
   if (fill)
     sprites->keyOf[slot.get()] = KeyOf(*fill);
   else
@@ -174,9 +175,9 @@ std::shared_ptr<Engine::Sprite> BackdropSprite() {
         const Color sky{0.2f, 0.286f, 0.498f, 1};  // #33497F
         p.VerticalGradient(kBackground, sky);
         // Stars: a fixed scatter, softly glowing.
-        const Engine::Vector2 stars[] = {{40, 240}, {92, 214}, {150, 252}, {205, 226}, {262, 248}, {318, 205},
-                                         {36, 180}, {118, 170}, {236, 186}, {300, 168}, {420, 250}, {452, 196},
-                                         {178, 196}, {70, 130}, {388, 150}, {344, 238}};
+        const Engine::Vector2 stars[] = {
+            {40, 240},  {92, 214},  {150, 252}, {205, 226}, {262, 248}, {318, 205}, {36, 180},  {118, 170},
+            {236, 186}, {300, 168}, {420, 250}, {452, 196}, {178, 196}, {70, 130},  {388, 150}, {344, 238}};
         int i = 0;
         for (auto star : stars) {
           float size = 1.2f + static_cast<float>(i++ % 3) * 0.6f;
@@ -246,7 +247,9 @@ std::optional<Color> FillOf(const Engine::GameObject* object) {
   auto* image = object->GetComponent<Engine::Image>();
   if (!object->activeSelf() || !image || !image->enabled() || image->color().a < 0.5f) return std::nullopt;
   if (auto sprite = image->sprite()) {
-    const auto& keys = sprites->keyOf;
+    // One look-up of the world's tables: this runs for every label every frame.
+    auto& table = *sprites;
+    const auto& keys = table.keyOf;
     if (auto found = keys.find(sprite.get()); found != keys.end()) {
       const SpriteKey& key = found->second;
       // A sprite drawn in white takes the image's colour.
@@ -255,8 +258,8 @@ std::optional<Color> FillOf(const Engine::GameObject* object) {
       return Color(fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, fill.a);
     }
     // An icon or a character lies on the fill beneath it.
-    if (sprites->pictures.count(sprite.get())) return std::nullopt;
-    if (sprite.get() != sprites->plain.get()) {
+    if (table.pictures.count(sprite.get())) return std::nullopt;
+    if (sprite.get() != table.plain.get()) {
       auto middle = MiddleOf(sprite);
       if (!middle) return std::nullopt;
       Color tint = image->color();
@@ -374,7 +377,8 @@ Color FillBehind(const Engine::Text* text, FillsBehind& kept) {
       Engine::Quaternion turn = top->localRotation();
       stands = SameOwnRect(OwnRectOf(top), kept.topOwnRect);
       if (stands && kept.aboveStill && turn.x == kept.topTurn.x && turn.y == kept.topTurn.y &&
-          turn.z == kept.topTurn.z && turn.w == kept.topTurn.w && PositivelyAlike(top->localScale(), kept.topScale))
+          turn.z == kept.topTurn.z && turn.w == kept.topTurn.w &&
+          PositivelyAlike(top->localScale(), kept.topScale))
         topMoved = false;
     } else {
       stands = SameRect(RectOf(top), kept.topRect);

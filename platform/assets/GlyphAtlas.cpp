@@ -1,6 +1,7 @@
 #include "platform/assets/GlyphAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -19,7 +20,10 @@ PerWorld<AtlasCache> cache;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(const Font& face, int pixelSize)
-    : face_(face), size_(pixelSize), width_(std::clamp(pixelSize * 16, 256, 4096)) {}
+    : face_(face), size_(pixelSize), width_(std::clamp(pixelSize * 16, 256, 4096)) {
+  static std::atomic<uint64_t> made{0};
+  serial_ = ++made;
+}
 
 GlyphAtlas& GlyphAtlas::For(const Font& face, int pixelSize) {
   auto& atlases = cache->atlases;

@@ -38,6 +38,9 @@ class GlyphAtlas {
   int pageWidth() const { return width_; }
   int pageHeight() const { return static_cast<int>(page_.size() / width_); }
   int pixelSize() const { return size_; }
+  // This atlas among all made in the process (never 0, never reused): with a place on its page it
+  // names the coverage there, which never changes once drawn.
+  uint64_t serial() const { return serial_; }
   std::size_t glyphCount() const { return glyphs_.size(); }
 
   GlyphAtlas(const Font& face, int pixelSize);
@@ -46,6 +49,7 @@ class GlyphAtlas {
   const Font& face_;
   int size_;
   int width_;
+  uint64_t serial_;
   std::vector<uint8_t> page_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::unordered_map<char32_t, AtlasGlyph> glyphs_;

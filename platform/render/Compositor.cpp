@@ -92,6 +92,7 @@ struct DrawCommand {
   int x = 0, y = 0, width = 0, height = 0;
   int readX0 = 0, readY0 = 0, readX1 = 0, readY1 = 0;  // inclusive
   bool filtered = false;
+  uint64_t pageKey = 0;  // stands for the page's bytes when not 0
 };
 }  // namespace detail
 
@@ -977,7 +978,10 @@ struct FrameRecord {
                       c.page + static_cast<size_t>(c.readY0 + r) * c.stride + c.readX0,
                       static_cast<size_t>(w));
         c.page = nullptr, c.copied = at, c.stride = w, c.pageX = c.readX0, c.pageY = c.readY0;
-        f.Bytes(coverage.data() + at, static_cast<size_t>(w) * h);
+        if (c.pageKey != 0)
+          f.Word(c.pageKey);
+        else
+          f.Bytes(coverage.data() + at, static_cast<size_t>(w) * h);
         f.Int(c.readX0), f.Int(c.readY0), f.Int(c.readX1), f.Int(c.readY1), f.Int(c.filtered);
         f.Int(c.x), f.Int(c.y), f.Int(c.width), f.Int(c.height);
         f.Point(c.origin), f.Point(c.right), f.Point(c.up), f.Tint(c.color);
@@ -1494,7 +1498,7 @@ void Compositor::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
 }
 
 void Compositor::DrawCoverage(const uint8_t* page, int stride, int x, int y, int width, int height,
-                              Vector2 origin, Vector2 right, Vector2 down, Color color) {
+                              Vector2 origin, Vector2 right, Vector2 down, Color color, uint64_t pageKey) {
   if (!page || width <= 0 || height <= 0) return;
   Mapping m;
   // Rows run down the page: the quad's "up" edge is the box's left edge read bottom to top.
@@ -1502,7 +1506,7 @@ void Compositor::DrawCoverage(const uint8_t* page, int stride, int x, int y, int
   detail::DrawCommand c;
   c.kind = Kind::Coverage;
   c.page = page, c.stride = stride, c.x = x, c.y = y, c.width = width, c.height = height;
-  c.origin = origin, c.right = right, c.up = down, c.color = color;
+  c.origin = origin, c.right = right, c.up = down, c.color = color, c.pageKey = pageKey;
   c.filtered = !UnitSteps(m);
   if (c.filtered) {
     // The readable box keeps one pixel around the glyph (empty in an atlas) for filtering.
@@ -1747,6 +1751,10 @@ void DrawText(Compositor& out, Text& text, const Affine& L, Color tint) {
   // A best-fit text that did not fit stays inside its rectangle.
   bool clip = text.resizeTextForBestFit;
   if (clip) out.PushClipRect(ScreenBounds(L, text.rectTransform()->rect()));
+  // The atlas of the glyph before, while the face and size stay (most glyphs of a label).
+  const Font* atlasFace = nullptr;
+  int atlasSize = 0;
+  GlyphAtlas* atlasOf = nullptr;
   for (std::size_t i = 0; i < quads; ++i) {
     std::size_t k = i % n;
     const UIGlyphInfo& g = glyphs[k];
@@ -1761,19 +1769,23 @@ void DrawText(Compositor& out, Text& text, const Affine& L, Color tint) {
     int pixelSize = static_cast<int>(std::lround(g.size * sy));
     if (pixelSize < 1 || pixelSize > Font::kMaxRasterSize) continue;
     const Font& face = font->GlyphFace(g.character, g.style);
-    GlyphAtlas& atlas = GlyphAtlas::For(face, pixelSize);
+    if (!atlasOf || atlasFace != &face || atlasSize != pixelSize)
+      atlasOf = &GlyphAtlas::For(face, pixelSize), atlasFace = &face, atlasSize = pixelSize;
+    GlyphAtlas& atlas = *atlasOf;
     const AtlasGlyph& a = atlas.Glyph(g.character);
     if (a.width == 0) continue;
     if (upright) {
       Vector2 p = L(pen);
       float x = std::round(p.x) + a.left, top = std::round(p.y) + a.top;
       out.DrawCoverage(atlas.page(), atlas.pageWidth(), a.x, a.y, a.width, a.height, {x, top},
-                       {static_cast<float>(a.width), 0}, {0, -static_cast<float>(a.height)}, color);
+                       {static_cast<float>(a.width), 0}, {0, -static_cast<float>(a.height)}, color,
+                       atlas.serial());
     } else {
       float perUnit = pixelSize / static_cast<float>(g.size);
       Vector2 origin = L(pen + Vector2(a.left / perUnit, a.top / perUnit));
       out.DrawCoverage(atlas.page(), atlas.pageWidth(), a.x, a.y, a.width, a.height, origin,
-                       L.Linear({a.width / perUnit, 0}), L.Linear({0, -a.height / perUnit}), color);
+                       L.Linear({a.width / perUnit, 0}), L.Linear({0, -a.height / perUnit}), color,
+                       atlas.serial());
     }
   }
   if (clip) out.PopClip();
@@ -1863,39 +1875,60 @@ void DrawGraphic(Compositor& out, Graphic& graphic, const Canvas* canvas, const 
 void DrawTree(Compositor& out, Transform* t, const Canvas* canvas, const Camera* camera, float alpha) {
   GameObject* g = t->gameObject();
   if (!g->activeInHierarchy()) return;
+  // One pass over the components, with no allocation: this runs for every object every frame.
   // Canvas groups multiply down the tree; one that ignores its parents starts over.
   float own = 1;
   bool restart = false;
-  for (auto* group : g->GetComponents<CanvasGroup>())
-    if (group->enabled()) {
-      own *= group->alpha;
-      restart = restart || group->ignoreParentGroups;
+  constexpr int kInline = 4;
+  Graphic* inlineGraphics[kInline];
+  std::vector<Graphic*> moreGraphics;
+  int graphicCount = 0;
+  RectMask2D* rectMask = nullptr;
+  Mask* mask = nullptr;
+  for (int i = 0, n = g->componentCount(); i < n; ++i) {
+    Component* c = g->GetComponentAt(i);
+    if (auto* group = FastCast<CanvasGroup>(c)) {
+      if (group->enabled()) {
+        own *= group->alpha;
+        restart = restart || group->ignoreParentGroups;
+      }
+    } else if (auto* graphic = FastCast<Graphic>(c)) {
+      if (!graphic->isActiveAndEnabled()) continue;
+      if (graphicCount < kInline)
+        inlineGraphics[graphicCount] = graphic;
+      else
+        moreGraphics.push_back(graphic);
+      ++graphicCount;
+    } else if (auto* rm = FastCast<RectMask2D>(c); rm && !rectMask) {
+      rectMask = rm;
+    } else if (auto* m = FastCast<Mask>(c); m && !mask) {
+      mask = m;
     }
+  }
   alpha = restart ? own : alpha * own;
   if (alpha <= 0) return;
+  auto graphicAt = [&](int i) {
+    return i < kInline ? inlineGraphics[i] : moreGraphics[static_cast<size_t>(i - kInline)];
+  };
   int clips = 0;
   auto* rt = dynamic_cast<RectTransform*>(t);
-  if (auto* rectMask = g->GetComponent<RectMask2D>(); rectMask && rectMask->enabled() && rt) {
+  if (rectMask && rectMask->enabled() && rt) {
     Rect r = rt->rect();
     Vector4 pad = rectMask->padding;
     r = Rect::MinMaxRect(r.xMin() + pad.x, r.yMin() + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
     out.PushClipRect(ScreenBounds(LocalToScreen(rt, canvas, camera), r));
     ++clips;
   }
-  std::vector<Graphic*> graphics;
-  for (auto* graphic : g->GetComponents<Graphic>())
-    if (graphic->isActiveAndEnabled()) graphics.push_back(graphic);
-  auto* mask = g->GetComponent<Mask>();
-  if (mask && mask->enabled() && !graphics.empty()) {
+  if (mask && mask->enabled() && graphicCount > 0) {
     // The children show only where the mask's graphic covers.
     out.BeginMask();
-    for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+    for (int i = 0; i < graphicCount; ++i) DrawGraphic(out, *graphicAt(i), canvas, camera, alpha);
     out.EndMask();
     ++clips;
     if (mask->showMaskGraphic)
-      for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+      for (int i = 0; i < graphicCount; ++i) DrawGraphic(out, *graphicAt(i), canvas, camera, alpha);
   } else {
-    for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+    for (int i = 0; i < graphicCount; ++i) DrawGraphic(out, *graphicAt(i), canvas, camera, alpha);
   }
   for (auto* child : t->children()) DrawTree(out, child, canvas, camera, alpha);
   while (clips-- > 0) out.PopClip();

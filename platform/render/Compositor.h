@@ -112,8 +112,10 @@ class Compositor {
   // 8-bit coverage in `color`: the `width` × `height` box at column `x`, row `y` of a page
   // `stride` bytes wide (rows top down), mapped onto the parallelogram as in DrawTextureQuad with
   // `origin` at the box's top-left corner, `right` its top edge and `down` its left edge.
+  // `pageKey`, when not 0, stands for the page's bytes: a page whose bytes already drawn never
+  // change (a glyph atlas) keeps one key, and its boxes are told apart by place, not read.
   void DrawCoverage(const uint8_t* page, int stride, int x, int y, int width, int height, Vector2 origin,
-                    Vector2 right, Vector2 down, Color color);
+                    Vector2 right, Vector2 down, Color color, uint64_t pageKey = 0);
 
   // Clipping, innermost last; every Push and every BeginMask is undone by one PopClip.
   // Drawing lands only inside `rect` (pixels) from now on.

@@ -10,6 +10,7 @@
 #include <random>
 #include <type_traits>
 
+#include "platform/assets/GlyphAtlas.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
@@ -1048,6 +1049,8 @@ TEST_F(ScreenUpdateTest, EveryChangeToWhatIsDrawnIsDrawnAndNothingElseIs) {
       {"the text", [&] { label->SetText("Hellp"); }, true},
       {"the text's colour", [&] { label->SetColor(Color::yellow()); }, true},
       {"the text's size", [&] { label->SetFontSize(24); }, true},
+      // Glyphs are told apart by their atlas and place: a new atlas is drawn again.
+      {"the glyph atlases are dropped", [] { GlyphAtlas::Clear(); }, true},
       {"an object is switched off", [&] { stencil->gameObject()->SetActive(false); }, true},
       {"and on again", [&] { stencil->gameObject()->SetActive(true); }, true},
       {"an image is disabled", [&] { backdrop->SetEnabled(false); }, true},
