@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/common/SceneKit.h"
+#include "engine/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -46,6 +48,21 @@ void SpeakingFigure::Update() {
   transform()->SetLocalPosition(at);
   transform()->SetLocalEulerAngles({0, 0, tilt});
   transform()->SetLocalScale({scale, scale, 1});
+}
+
+Engine::Animator* MakeSpeakingFigure(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                                     Engine::Vector2 size, const std::string& picturePath,
+                                     const std::string& speakState) {
+  auto* image = SceneKit::Image(name, parent, at, size);
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  if (auto picture = ::Resources::Load<Engine::Sprite>(picturePath))
+    image->SetSprite(picture);
+  else
+    image->SetEnabled(false);
+  auto* animator = SceneKit::TriggerAnimator(image->gameObject(), name, {{speakState, 1.0f, ""}});
+  image->gameObject()->AddComponent<SpeakingFigure>()->speakState = speakState;
+  return animator;
 }
 
 }  // namespace Activities

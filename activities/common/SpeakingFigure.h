@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
 namespace Activities {
@@ -26,5 +27,12 @@ class SpeakingFigure : public Engine::MonoBehaviour {
   float speakLength_ = 0;
   bool speaking_ = false;
 };
+
+// The figure `name` under `parent`: the picture at `picturePath` (hidden while the content has
+// none), taking no taps so drops reach what lies beneath, with a trigger animator whose state
+// `speakState` (one second long) makes it hop. Returns that animator.
+Engine::Animator* MakeSpeakingFigure(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                                     Engine::Vector2 size, const std::string& picturePath,
+                                     const std::string& speakState);
 
 }  // namespace Activities

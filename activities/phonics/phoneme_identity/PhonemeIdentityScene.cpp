@@ -8,7 +8,6 @@
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
-#include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -42,15 +41,8 @@ void Build(bool levelTwo) {
   Kit::TriggerAnimator(speaker->gameObject(), "Speaker", {{"Speak", 0.5f, ""}});
   if (!levelTwo) {
     // The hat's owner stands at its brim, in front of it; drops pass through to the hat.
-    auto* parrot = Kit::Image("Parrot", hatRect, {125, -75}, {150, 150});
-    parrot->raycastTarget = false;
-    parrot->preserveAspect = true;
-    if (auto picture = Resources::Load<Engine::Sprite>(kParrotPicture))
-      parrot->SetSprite(picture);
-    else
-      parrot->SetEnabled(false);
-    hat->parrot = Kit::TriggerAnimator(parrot->gameObject(), "Parrot", {{"Speak", 1.0f, ""}});
-    parrot->gameObject()->AddComponent<Activities::SpeakingFigure>();
+    hat->parrot =
+        Activities::MakeSpeakingFigure("Parrot", hatRect, {125, -75}, {150, 150}, kParrotPicture, "Speak");
   }
   hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
   hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);

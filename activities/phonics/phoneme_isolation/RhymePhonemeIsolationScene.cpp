@@ -7,7 +7,6 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
-#include "engine/resources/Resources.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -38,15 +37,8 @@ RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
                                             {{"drop", 1.0f, ""}});
   else {
     // The hat's owner perches at its left; it takes no taps, so drops still reach the hat.
-    auto* parrot = Kit::Image("Parrot", hatImage->transform(), {-200, -15}, {150, 150});
-    parrot->raycastTarget = false;
-    parrot->preserveAspect = true;
-    if (auto picture = Resources::Load<Engine::Sprite>(kParrotPicture))
-      parrot->SetSprite(picture);
-    else
-      parrot->SetEnabled(false);
-    hat->parrotAnim = Kit::TriggerAnimator(parrot->gameObject(), "Parrot", {{"speak", 1.0f, ""}});
-    parrot->gameObject()->AddComponent<Activities::SpeakingFigure>()->speakState = "speak";
+    hat->parrotAnim = Activities::MakeSpeakingFigure("Parrot", hatImage->transform(), {-200, -15}, {150, 150},
+                                                     kParrotPicture, "speak");
   }
   hat->speakerButton = Kit::Button("Speaker", hatImage->transform(), {110, 70}, {50, 50});
   Theme::SetIcon(hat->speakerButton.Get(), Theme::Icon::Play);
