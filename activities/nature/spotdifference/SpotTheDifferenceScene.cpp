@@ -68,19 +68,35 @@ void Build(const SceneLayout& layout) {
       Theme::SetDayScene(pictures[side], layout.sky), drawn = true;
   }
   if (drawn) {
-    // ...and the right one has a thing of its own at each difference, for the child to find.
+    // ...with the same things in both, but at each difference the right one changes: every other
+    // thing takes another colour there, the others are there only on the right.
     static constexpr Theme::Prop kThings[] = {Theme::Prop::Balloon, Theme::Prop::Fruit,    Theme::Prop::House,
                                               Theme::Prop::Hat,     Theme::Prop::IceCream, Theme::Prop::Box};
     static const Engine::Color kInks[] = {{0.92f, 0.3f, 0.35f, 1}, {0.98f, 0.62f, 0.15f, 1},
                                           {0.35f, 0.5f, 0.92f, 1}, {0.6f, 0.35f, 0.85f, 1},
                                           {0.95f, 0.5f, 0.7f, 1},  {0.3f, 0.7f, 0.45f, 1}};
+    auto thing = [](Engine::Image* picture, const std::string& name, Engine::Vector2 at, size_t pick,
+                    size_t ink) {
+      auto* image = Kit::Image(name, picture->transform(), at, {64, 64});
+      image->raycastTarget = false;
+      Theme::SetProp(image, kThings[pick % std::size(kThings)], kInks[ink % std::size(kInks)]);
+    };
     size_t first = static_cast<size_t>(&layout - Layouts().data());
+    // The things both sides share, where no difference lies.
+    static constexpr Engine::Vector2 kShared[] = {{-170, -110}, {170, 110}, {0, 0}, {-170, 110}, {170, -110}};
+    size_t shared = 0;
+    for (auto at : kShared) {
+      bool clear = true;
+      for (auto d : layout.differences) clear = clear && (at - d).magnitude() > 90;
+      if (!clear) continue;
+      for (int side = 0; side < 2; ++side)
+        thing(pictures[side], "Same" + std::to_string(shared), at, first + shared + 2, first + shared + 4);
+      ++shared;
+    }
     for (size_t n = 0; n < layout.differences.size(); ++n) {
-      auto* thing =
-          Kit::Image("Thing" + std::to_string(n), pictures[1]->transform(), layout.differences[n], {64, 64});
-      thing->raycastTarget = false;
-      size_t pick = (first + n) % std::size(kThings);
-      Theme::SetProp(thing, kThings[pick], kInks[pick]);
+      size_t pick = first + n;
+      if (n % 2 == 0) thing(pictures[0], "Thing" + std::to_string(n), layout.differences[n], pick, pick + 3);
+      thing(pictures[1], "Thing" + std::to_string(n), layout.differences[n], pick, pick);
     }
   }
   for (size_t n = 0; n < layout.differences.size(); ++n) {
