@@ -1,6 +1,7 @@
 #include "activities/talk_keyword/talk_demo/DemoFDManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "activities/common/Shuffles.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace TalkDemo {
 
@@ -60,7 +62,11 @@ void DemoFDWindow::SetTouch(bool on) {
 
 void DemoFDWindow::WindowInit(int index, std::shared_ptr<Engine::Sprite> picture, std::string word) {
   index_ = index;
-  if (keywordImage) keywordImage->SetSprite(std::move(picture));
+  // A picture that did not load leaves the pane empty rather than a white box.
+  if (keywordImage) {
+    keywordImage->gameObject()->SetActive(picture != nullptr);
+    keywordImage->SetSprite(std::move(picture));
+  }
   if (keywordText) {
     keywordText->SetText(word);
     keywordText->SetFontSize(46);
@@ -88,7 +94,8 @@ void DemoFDWindow::Affordance() {
 
 Engine::Routine DemoFDWindow::WindowAffordance() {
   size_t line = isClean_ ? 1 : 0;
-  Engine::GameObject* shown = line < affordanceLines.size() && affordanceLines[line] ? affordanceLines[line]->gameObject() : nullptr;
+  Engine::GameObject* shown =
+      line < affordanceLines.size() && affordanceLines[line] ? affordanceLines[line]->gameObject() : nullptr;
   for (int i = 0; i < 2; ++i) {
     if (shown) shown->SetActive(true);
     co_await Engine::WaitForSeconds(0.5f);
@@ -113,6 +120,51 @@ void DemoFDFennix::Awake() {
   OnMessage("CheckWipeAniEnd", [] {
     if (auto* manager = DemoFDManager::Instance()) manager->CheckWipeAniEnd();
   });
+  animator_ = GetComponent<Engine::Animator>();
+  if (auto* sponge = dynamic_cast<Engine::RectTransform*>(transform()->Find("Sponge"))) {
+    sponge_ = sponge->gameObject();
+    spongeAt_ = sponge->anchoredPosition();
+  }
+}
+
+void DemoFDFennix::Update() {
+  // Fennix keeps its place on the screen while the camera slides to the next section.
+  if (auto* camera = Engine::Camera::main()) {
+    float x = camera->transform()->position().x;
+    if (cameraX_ && *cameraX_ != x) {
+      Engine::Vector3 at = transform()->position();
+      transform()->SetPosition({at.x + x - *cameraX_, at.y, at.z});
+    }
+    cameraX_ = x;
+  }
+  if (!animator_) return;
+  std::string state = animator_->CurrentStateName();
+  if (state != state_) {
+    state_ = std::move(state);
+    stateTime_ = 0;
+  }
+  stateTime_ += Engine::Time::deltaTime();
+  // 0 to 1 over the state's clip, for the one-off moves.
+  float length = animator_->CurrentClipLength();
+  float once = std::sin(Engine::Mathf::PI * std::clamp(length > 0 ? stateTime_ / length : 1.0f, 0.0f, 1.0f));
+  float rock = std::sin(2 * Engine::Mathf::PI * 2.5f * stateTime_);
+  float tilt = 0, stretch = 0;
+  bool wiping = state_ == "Wipe";
+  if (state_ == "DownStart")
+    tilt = -10 * once;
+  else if (state_ == "Down")
+    stretch = -0.08f * once;
+  else if (wiping)
+    tilt = 8 * rock;
+  else if (state_ == "End")
+    stretch = 0.08f * once;
+  transform()->SetLocalEulerAngles({0, 0, tilt});
+  transform()->SetLocalScale({1 - stretch, 1 + stretch, 1});
+  if (sponge_) {
+    if (sponge_->activeSelf() != wiping) sponge_->SetActive(wiping);
+    auto* at = dynamic_cast<Engine::RectTransform*>(sponge_->transform());
+    if (wiping && at) at->SetAnchoredPosition({spongeAt_.x + 40 * rock, spongeAt_.y});
+  }
 }
 
 // The manager.
@@ -171,7 +223,9 @@ void DemoFDManager::LoadKeywordTexts() { keywordTexts = masterInfo->KeywordText;
 void DemoFDManager::LoadSounds() {
   auto load = [](const std::string& name) {
     auto clip = EngineExtension::LoadAudipClip(name, SoundBundleName);
-    if (!clip) Debug::LogError(Engine::Format("not loaded AudioClip : {0}", std::string(SoundBundleName) + "/" + name));
+    if (!clip)
+      Debug::LogError(
+          Engine::Format("not loaded AudioClip : {0}", std::string(SoundBundleName) + "/" + name));
     return clip;
   };
   for (const auto& name : masterInfo->KeywordAudio) keywordSounds.push_back(load(name));
@@ -205,7 +259,8 @@ void DemoFDManager::SetWindows() {
   } else {
     sectionWindowCount[0] = n;
   }
-  for (size_t s = 0; s < WindowsSection.size(); ++s) SetWindow(WindowsSection[s].Get(), sectionWindowCount[s]);
+  for (size_t s = 0; s < WindowsSection.size(); ++s)
+    SetWindow(WindowsSection[s].Get(), sectionWindowCount[s]);
 }
 
 void DemoFDManager::SetWindow(Engine::Transform* section, int count) {
@@ -239,20 +294,25 @@ void DemoFDManager::Start() {
                 d.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
 }
 
-float DemoFDManager::Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
+float DemoFDManager::Length(const std::shared_ptr<Engine::AudioClip>& clip) {
+  return clip ? clip->length() : 0;
+}
 
 void DemoFDManager::PlayClip(const std::shared_ptr<Engine::AudioClip>& clip, int channel) const {
   if (clip) EngineExtension::PlayOneShotSound(clip, channel);
 }
 
 void DemoFDManager::PlayEffect(int entry, int channel) const {
-  EngineExtension::PlayOneShotSound(masterInfo->SoundEffect[static_cast<size_t>(entry)], SoundBundleName, channel);
+  EngineExtension::PlayOneShotSound(masterInfo->SoundEffect[static_cast<size_t>(entry)], SoundBundleName,
+                                    channel);
 }
 
 std::vector<DemoFDWindow*> DemoFDManager::SectionWindows(int section) const {
   std::vector<DemoFDWindow*> out;
   size_t from = section == 0 ? 0 : static_cast<size_t>(sectionWindowCount[0]);
-  size_t count = section < static_cast<int>(sectionWindowCount.size()) ? static_cast<size_t>(sectionWindowCount[section]) : 0;
+  size_t count = section < static_cast<int>(sectionWindowCount.size())
+                     ? static_cast<size_t>(sectionWindowCount[section])
+                     : 0;
   for (size_t i = from; i < from + count && i < windows.size(); ++i)
     if (windows[i]) out.push_back(windows[i].Get());
   return out;
@@ -275,7 +335,8 @@ Engine::Routine DemoFDManager::GameFlow() {
   if (auto* source = SoundManager::FindAudioSource(2)) source->SetVolume(0.8f);
   sectionIndex = 0;
   for (;;) {
-    int count = sectionIndex < static_cast<int>(sectionWindowCount.size()) ? sectionWindowCount[sectionIndex] : 0;
+    int count =
+        sectionIndex < static_cast<int>(sectionWindowCount.size()) ? sectionWindowCount[sectionIndex] : 0;
     if (count == 0) {
       co_await GameFinish();
       co_return;
@@ -328,15 +389,16 @@ Engine::Routine DemoFDManager::GameFlow() {
     ++sectionIndex;
     co_await Engine::WaitForSeconds(1.0f);
     isNextSection = false;
-    bool next = sectionIndex < static_cast<int>(sectionWindowCount.size()) && sectionWindowCount[sectionIndex] > 0 &&
-                WindowsSection[sectionIndex];
+    bool next = sectionIndex < static_cast<int>(sectionWindowCount.size()) &&
+                sectionWindowCount[sectionIndex] > 0 && WindowsSection[sectionIndex];
     auto* camera = Engine::Camera::main();
     if (next && camera) {
       Debug::Log("Go Next Section");
       Engine::Ref<DemoFDManager> self = this;
-      Engine::TweenMoveX(camera->transform(), WindowsSection[sectionIndex]->position().x, 2.0f).OnComplete([self] {
-        if (self) self->isNextSection = true;
-      });
+      Engine::TweenMoveX(camera->transform(), WindowsSection[sectionIndex]->position().x, 2.0f)
+          .OnComplete([self] {
+            if (self) self->isNextSection = true;
+          });
     } else {
       isNextSection = true;
     }
@@ -529,7 +591,8 @@ void DemoFDManager::StartHint() {
     std::vector<DemoFDWindow*> dirty;
     for (auto* w : shown)
       if (!w->IsClean()) dirty.push_back(w);
-    if (!dirty.empty()) dirty[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(dirty.size())))]->Affordance();
+    if (!dirty.empty())
+      dirty[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(dirty.size())))]->Affordance();
   }
   affordanceCount.Next();
 }
@@ -558,7 +621,8 @@ std::vector<std::string> DemoFDManager::GetWindowsInfo() const {
   return out;
 }
 
-void DemoFDManager::DemoDataCollection(const std::string& touched, const std::string& asked, bool right) const {
+void DemoFDManager::DemoDataCollection(const std::string& touched, const std::string& asked,
+                                       bool right) const {
   FollowDirectionData data;
   data.randomInfo = GetWindowsInfo();
   data.question = asked;

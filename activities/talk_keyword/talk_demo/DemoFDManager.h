@@ -4,6 +4,7 @@
 // voice says each keyword of the section once, in random order, and the child taps its window.
 // Then the camera slides to the next section, or the outro follows.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,21 @@ class DemoFDWindow : public Engine::MonoBehaviour {
   Engine::RoutineHandle affordance_;
 };
 
-// On Fennix: the wipe animation's end event reaches the manager.
+// On Fennix: the wipe animation's end event reaches the manager; the picture leans as it drops,
+// squashes as it lands, rocks with its sponge out while it wipes and bounces at the end, as its
+// animator's state says, and keeps its place on the screen while the camera slides.
 class DemoFDFennix : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
+  void Update() override;
+
+ private:
+  Engine::Ref<Engine::Animator> animator_;
+  Engine::Ref<Engine::GameObject> sponge_;
+  Engine::Vector2 spongeAt_;
+  std::optional<float> cameraX_;
+  std::string state_;
+  float stateTime_ = 0;
 };
 
 class DemoFDManager : public Activities::ActivityManager<DemoFDManager> {

@@ -1,10 +1,15 @@
 #include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "activities/common/SceneKit.h"
+#include "activities/talk_keyword/talk_demo/DemoFDLook.h"
 #include "activities/talk_keyword/talk_demo/DemoFDManager.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/audio/AudioSource.h"
@@ -21,27 +26,44 @@ using Engine::GameObject;
 namespace {
 constexpr float kSectionGap = 1600;  // canvas pixels, 16 world units
 
-Engine::Image* Part(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                    Engine::Color color) {
+Engine::Image* Part(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                    Engine::Vector2 size, Engine::Color color) {
   auto* image = Kit::Image(name, parent, at, size);
   image->SetColor(color);
   image->raycastTarget = false;
   return image;
 }
 
+// Drawn as it is: the image's colour white, only its alpha kept.
+Engine::Image* Drawn(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                     Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite, float alpha = 1) {
+  auto* image = Part(name, parent, at, size, {1, 1, 1, alpha});
+  image->SetSprite(std::move(sprite));
+  return image;
+}
+
+// A wooden window: the keyword's picture on the pane, the curtains drawn back once it opens, the
+// pane's shine, its mud and bars, the word on the sill and the two hint rims.
 void Window(Engine::Transform* layout, int i, Engine::Vector2 at) {
   auto* button = Kit::Button("Window_" + std::to_string(i), layout, at, {240, 240});
-  button->GetComponent<Engine::Image>()->SetColor({0.55f, 0.36f, 0.22f, 1});
+  auto* body = button->GetComponent<Engine::Image>();
+  body->SetSprite(Art::Window());
+  body->SetColor({1, 1, 1, 1});
   auto* t = button->transform();
-  Part("main_img", t, {0, 20}, {190, 160}, {1, 1, 1, 1});
-  Part("door", t, {0, 0}, {220, 220}, {0.95f, 0.9f, 0.75f, 0.25f});
-  Part("clean", t, {0, 20}, {190, 160}, {0.8f, 0.93f, 1, 0.6f});
-  Part("dirty", t, {0, 20}, {190, 160}, {0.52f, 0.46f, 0.36f, 1});
-  Part("frame_in", t, {0, 0}, {230, 230}, {1, 1, 1, 0.1f});
-  auto* word = Kit::Text("KeywordText", t, {0, -85}, {230, 60});
+  constexpr Engine::Vector2 pane{0, 20}, paneSize{190, 160};
+  auto* picture = Part("main_img", t, pane, {180, 150}, {1, 1, 1, 1});
+  picture->preserveAspect = true;
+  Drawn("door", t, pane, paneSize, Art::Curtains());
+  Drawn("clean", t, pane, paneSize, Art::Shine());
+  Drawn("dirty", t, pane, paneSize, Art::Dirt());
+  Drawn("frame_in", t, pane, paneSize, Art::Bars());
+  auto* word = Kit::Text("KeywordText", t, {0, -89}, {220, 64});
   word->alignment = Engine::TextAnchor::MiddleCenter;
-  Part("aff_0", t, {0, 0}, {250, 250}, {1, 0.9f, 0.2f, 0.5f});
-  Part("aff_1", t, {0, 0}, {250, 250}, {0.3f, 1, 0.4f, 0.5f});
+  word->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  Theme::SetProp(Part("aff_0", t, {0, 0}, {264, 264}, {1, 1, 1, 1}), Theme::Prop::Outline,
+                 {1, 0.82f, 0.1f, 1});
+  Theme::SetProp(Part("aff_1", t, {0, 0}, {264, 264}, {1, 1, 1, 1}), Theme::Prop::Outline,
+                 {0.25f, 0.85f, 0.35f, 1});
   button->gameObject()->AddComponent<DemoFDWindow>();
 }
 
@@ -79,27 +101,34 @@ void BuildScene(Engine::Scene) {
   auto* root = world->transform();
   root->SetLocalScale({0.01f, 0.01f, 0.01f});
   root->SetPosition({0, 0, 0});
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(root)) rect->SetSizeDelta({kSectionGap * 2 + 1600, 900});
-  Theme::SetDayScene(Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 900}, {0.96f, 0.87f, 0.7f, 1}));
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(root))
+    rect->SetSizeDelta({kSectionGap * 2 + 1600, 900});
+  Theme::SetDayScene(
+      Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 900}, {0.96f, 0.87f, 0.7f, 1}));
   for (int s = 0; s < 2; ++s) {
     auto* section = Kit::Rect(s == 0 ? "First" : "Second", root, {s * kSectionGap, 0}, {1500, 760});
     for (int n = 1; n <= 6; ++n) Layout(section, n);
     m->WindowsSection.emplace_back(section);
   }
 
-  auto* fennix = Part("Fennix", root, {0, 292}, {120, 120}, {0.93f, 0.55f, 0.25f, 1});
-  auto* face = Kit::Text("FennixName", fennix->transform(), {}, {120, 60});
-  face->alignment = Engine::TextAnchor::MiddleCenter;
-  face->SetText("Fennix");
-  m->fennix = Kit::TriggerAnimator(fennix->gameObject(), "Fennix",
-                                   {{"DownStart", 0.6f, ""}, {"Down", 0.5f, ""}, {"Wipe", 1.2f, "CheckWipeAniEnd"}, {"End", 0.5f, ""}});
+  // Fennix stands on the windows' top and, brought down to a window, on its sill: it is placed
+  // by its feet. Its sponge shows while it wipes (DemoFDFennix).
+  auto* fennix = Drawn("Fennix", root, {0, 226}, {110, 146}, Theme::CharacterSprite("fennix"));
+  fennix->rectTransform()->SetPivot({0.5f, 0});
+  fennix->rectTransform()->SetAnchoredPosition({0, 226});
+  fennix->preserveAspect = true;
+  auto* sponge = Drawn("Sponge", fennix->transform(), {0, -12}, {62, 42}, Art::Sponge());
+  sponge->gameObject()->SetActive(false);
+  m->fennix = Kit::TriggerAnimator(
+      fennix->gameObject(), "Fennix",
+      {{"DownStart", 0.6f, ""}, {"Down", 0.5f, ""}, {"Wipe", 1.2f, "CheckWipeAniEnd"}, {"End", 0.5f, ""}});
   fennix->gameObject()->AddComponent<DemoFDFennix>();
   m->washingFX = Kit::Effect("washingFX", root);
   m->doneFX = Kit::Effect("doneFX", root);
   m->washingFX->Stop();
   m->doneFX->Stop();
 
-  auto* hand = Part("TutorialHand", root, {}, {90, 90}, {1, 1, 1, 0.9f});
+  auto* hand = Kit::HandImage("TutorialHand", root, {}, {90, 90});
   auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -16,6 +16,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -118,7 +119,8 @@ class DemoFDTest : public Engine::TestWorld {
     }
   }
   static bool WaitForQuestion() {
-    return StepUntil([] { return M()->isFollowDirection && !M()->isPlaying && !M()->isAffordance && Asked(); }, 15);
+    return StepUntil(
+        [] { return M()->isFollowDirection && !M()->isPlaying && !M()->isAffordance && Asked(); }, 15);
   }
 
   Peers::TestInstall install;
@@ -198,6 +200,37 @@ TEST_F(DemoFDTest, AWrongTapKeepsTheWordAndATapDuringAnotherIsIgnored) {
   EXPECT_NE(events.records.back().find("\"isCorrect\":true"), std::string::npos);
 }
 
+// The images shown on the board at a step of the play that have no picture, by object name.
+std::vector<std::string> ImagesWithoutPicture() {
+  std::vector<std::string> out;
+  for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
+    if (image->isActiveAndEnabled() && !image->sprite()) out.push_back(image->gameObject()->name());
+  return out;
+}
+
+TEST_F(DemoFDTest, EveryPartShownThroughAWipeAndAHintHasItsPicture) {
+  Load();
+  OpenAndPlay();
+  EXPECT_EQ(ImagesWithoutPicture(), std::vector<std::string>{}) << "dirty windows";
+  DemoFDWindow* first = M()->windows[0].Get();
+  TapWindow(first);
+  auto* sponge = M()->fennix->transform()->Find("Sponge");
+  ASSERT_NE(sponge, nullptr);
+  EXPECT_FALSE(sponge->gameObject()->activeSelf());
+  // Fennix's sponge is out while it wipes.
+  ASSERT_TRUE(StepUntil([sponge] { return sponge->gameObject()->activeSelf(); }, 5));
+  EXPECT_EQ(M()->fennix->CurrentStateName(), "Wipe");
+  EXPECT_FALSE(first->IsClean());
+  EXPECT_EQ(ImagesWithoutPicture(), std::vector<std::string>{}) << "wiping";
+  ASSERT_TRUE(StepUntil([first] { return first->IsClean() && !M()->isPlaying; }, 10));
+  EXPECT_FALSE(sponge->gameObject()->activeSelf());
+  EXPECT_TRUE(first->door->gameObject()->activeSelf());
+  EXPECT_EQ(first->keywordImage->sprite(), M()->keywordSprites[static_cast<size_t>(first->Index())]);
+  ASSERT_TRUE(StepUntil([] { return M()->isAffordance && !M()->isPlaying; }, 10));
+  Engine::Runtime::StepSeconds(0.1f, ActivityTest::kFrame);
+  EXPECT_EQ(ImagesWithoutPicture(), std::vector<std::string>{}) << "a hint";
+}
+
 TEST_F(DemoFDTest, KeywordCountsSplitIntoSections) {
   struct Case {
     size_t n;
@@ -237,7 +270,9 @@ TEST_F(DemoFDTest, AfterTheFirstSectionTheCameraSlidesToTheSecond) {
 TEST_F(DemoFDTest, IdleHintsBlinkAndTheirSoundsStopAfterThree) {
   Load();
   OpenAndPlay();
-  auto count = [this] { return std::count(events.audio.begin(), events.audio.end(), "Tap the dirty windows."); };
+  auto count = [this] {
+    return std::count(events.audio.begin(), events.audio.end(), "Tap the dirty windows.");
+  };
   long start = count();
   bool blinked = false;
   StepUntil(
@@ -275,6 +310,9 @@ TEST_F(DemoFDTest, MissingPicturesAndSoundsAreLoggedAndTheRestLoads) {
   EXPECT_NE(M()->keywordSounds[2], nullptr);
   EXPECT_NE(M()->NarrFD, nullptr);
   EXPECT_EQ(M()->windows.size(), 3u);
+  // The window of the missing picture leaves its pane empty.
+  for (auto& w : M()->windows)
+    EXPECT_EQ(w->keywordImage->gameObject()->activeSelf(), w->keyword != "dog") << w->keyword;
   // The play goes on through the silent word.
   CleanSection();
   for (int i = 0; i < 3; ++i) {
@@ -317,7 +355,8 @@ TEST_F(DemoFDTest, RowsBreakingANeedAreRefusedAndOnlyBackWorks) {
     EXPECT_TRUE(M()->windows.empty());
   }
   Row many = SampleRow(9);
-  for (const char* column : {"keywordImage", "keywordText", "keywordAudio"}) many[column] += ";" + many[column];
+  for (const char* column : {"keywordImage", "keywordText", "keywordAudio"})
+    many[column] += ";" + many[column];
   Load(many);
   Open();
   EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), "one to twelve keywords"));
