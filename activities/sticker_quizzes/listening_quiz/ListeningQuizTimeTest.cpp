@@ -292,6 +292,28 @@ TEST_F(ListeningQuizTimeTest, IdleTimeFiresTheAffordanceOfTheExamples) {
   EXPECT_TRUE(StepUntil(affording, 1.5f));
 }
 
+TEST_F(ListeningQuizTimeTest, TheWordPanelsSpeakerShowsUntilTheWordAndSpeaksTheKeyword) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(ImageOffered());
+  auto* listen = Letters()->transform()->Find("Listen");
+  ASSERT_NE(listen, nullptr);
+  EXPECT_TRUE(listen->gameObject()->activeInHierarchy());
+  // Once the frame's pointing has spoken, a tap on the speaker speaks the keyword again.
+  Engine::Runtime::StepSeconds(6, ActivityTest::kFrame);
+  std::string keyword = M()->CurrentQuizInfo()->Keyword;
+  size_t spoken = events.audio.size();
+  ActivityTest::Tap(At(listen->Find("ListenButton")->gameObject()));
+  ASSERT_EQ(events.audio.size(), spoken + 1);
+  EXPECT_EQ(events.audio.back(), keyword);
+  EXPECT_EQ(M()->currentGameType, GameType::Image);
+  // The word's letters take its place in the letter quest.
+  ActivityTest::Drag(At(Example(true)->gameObject()), At(Image()->blank->gameObject()));
+  ASSERT_TRUE(LetterOffered());
+  EXPECT_FALSE(listen->gameObject()->activeInHierarchy());
+  EXPECT_GT(Letters()->layoutParent->childCount(), 0);
+}
+
 TEST_F(ListeningQuizTimeTest, APicturePlacedWhileTheFrameIsPointedOutKeepsTouchClosed) {
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));

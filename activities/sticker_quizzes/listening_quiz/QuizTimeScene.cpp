@@ -1,5 +1,7 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,10 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetter.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeLetterDropEvent.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
@@ -18,6 +23,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "records/detail/LineDataCollection.h"
 
@@ -31,30 +37,47 @@ using Engine::Transform;
 
 namespace {
 
-constexpr int kLetterPixels = 40;
+// A letter of the word shows at twice its picture's pixels: 56 high stands as tall as a blank.
+constexpr int kLetterPixels = 56;
 
-// `letter` in dark ink on a clear square.
+// `letter` in bold dark ink, as wide as it advances, on a clear picture whose baseline is the same
+// for every letter, so that the word's letters line up as written.
 std::shared_ptr<Engine::Sprite> LetterSprite(char letter) {
-  const int n = kLetterPixels;
-  std::vector<Engine::Color32> pixels(static_cast<size_t>(n * n), Engine::Color32{0, 0, 0, 0});
-  Engine::GlyphBitmap glyph;
+  const int height = kLetterPixels;
   std::shared_ptr<Engine::Font> font;
   try {
     font = Engine::Font::Default();
   } catch (...) {
     font = nullptr;
   }
-  if (font && font->RasterizeGlyph(static_cast<char32_t>(letter), n * 0.8f, glyph)) {
-    int left = (n - glyph.width) / 2, top = (n - glyph.height) / 2;
+  Engine::GlyphBitmap glyph;
+  bool drawn = false;
+  float size = 0, baseline = 0;
+  int width = height / 2;
+  if (font) {
+    float em = font->Ascent(1) + font->Descent(1);
+    size = em > 0 ? 0.95f * static_cast<float>(height) / em : 0.75f * static_cast<float>(height);
+    baseline =
+        (static_cast<float>(height) - font->Ascent(size) - font->Descent(size)) / 2 + font->Ascent(size);
+    drawn = font->RasterizeGlyph(static_cast<char32_t>(letter), size, glyph, Engine::FontStyle::Bold);
+    if (drawn) {
+      float advance = font->Advance(static_cast<char32_t>(letter), size, Engine::FontStyle::Bold);
+      width = std::max(glyph.width + 6, static_cast<int>(std::ceil(advance)) + 2);
+    }
+  }
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(width * height), Engine::Color32{0, 0, 0, 0});
+  if (drawn) {
+    int left = (width - glyph.width) / 2;
+    int top = static_cast<int>(std::lround(baseline)) - glyph.top;
     for (int gy = 0; gy < glyph.height; ++gy)
       for (int gx = 0; gx < glyph.width; ++gx) {
-        int x = left + gx, y = n - 1 - (top + gy);
-        if (x < 0 || x >= n || y < 0 || y >= n) continue;
-        if (glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)] > 127)
-          pixels[static_cast<size_t>(y * n + x)] = Engine::Color32{50, 60, 120, 255};
+        int x = left + gx, y = height - 1 - (top + gy);
+        if (x < 0 || x >= width || y < 0 || y >= height) continue;
+        auto coverage = glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)];
+        if (coverage > 0) pixels[static_cast<size_t>(y * width + x)] = Engine::Color32{45, 55, 125, coverage};
       }
   }
-  auto texture = Engine::Texture2D::Create(n, n);
+  auto texture = Engine::Texture2D::Create(width, height);
   texture->SetPixels32(pixels);
   texture->Apply();
   return Engine::Sprite::FromTexture(texture);
@@ -68,13 +91,62 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
   return image;
 }
 
+// The soft blue of the empty places a picture or a letter goes into.
+constexpr Engine::Color kSlotTint{0.62f, 0.8f, 1, 1};
+
+// A round orange button with a white loudspeaker sending out two waves.
+std::shared_ptr<Engine::Sprite> SpeakerSprite() {
+  using EngineCore::UI::PixelPainter;
+  return Theme::DrawnSprite("sound_quiz_time_speaker", 160, 160, [](PixelPainter& p) {
+    const Engine::Color white = Engine::Color::white();
+    p.Circle({80, 78}, 78, {0.8f, 0.4f, 0.1f, 1});
+    p.Circle({80, 82}, 74, {1, 0.6f, 0.18f, 1});
+    p.Circle({80, 92}, 60, {1, 0.7f, 0.32f, 1});
+    p.RoundedBox({34, 64, 24, 34}, 5, white);
+    std::vector<Engine::Vector2> cone{{50, 81}, {84, 114}, {84, 48}};
+    p.Polygon(cone, white);
+    p.Arc({86, 81}, 20, 8, -50, 50, white);
+    p.Arc({86, 81}, 36, 8, -50, 50, white);
+  });
+}
+
+// A large blue question mark on a white bubble, shown on the empty picture frame.
+std::shared_ptr<Engine::Sprite> QuestionMarkSprite() {
+  using EngineCore::UI::PixelPainter;
+  return Theme::DrawnSprite("sound_quiz_time_question", 128, 128, [](PixelPainter& p) {
+    const Engine::Color ink{0.3f, 0.5f, 0.85f, 1};
+    p.Circle({64, 64}, 62, {1, 1, 1, 0.9f});
+    p.Arc({64, 84}, 24, 14, -90, 180, ink);
+    p.Line({64, 60}, {64, 46}, 14, ink);
+    p.Circle({64, 24}, 9, ink);
+  });
+}
+
+// Shows the listening cue on the word's panel while the word's row is empty (the picture quest
+// and the turn between games); the row's letters take its place during the letter quests.
+class ListenCue : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Transform> row;
+  Engine::Ref<Engine::GameObject> cue;
+
+ protected:
+  void Update() override {
+    if (!row || !cue) return;
+    bool empty = row->childCount() == 0;
+    if (cue->activeSelf() != empty) cue->SetActive(empty);
+  }
+};
+
 QuizTimeImage* ImagePanel(Transform* parent) {
   auto* card = Plain("ImagePanel", parent, {-250, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(card, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeImage>();
-  panel->blank = Plain("Blank_frame", root, {}, {220, 220}, {0.85f, 0.85f, 0.85f, 1}, true);
-  panel->blank->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+  panel->blank = Plain("Blank_frame", root, {}, {220, 220}, {1, 1, 1, 1}, true);
+  Theme::SetProp(panel->blank.Get(), Theme::Prop::Slot, kSlotTint);
+  // The frame waits for the picture the child hears.
+  Plain("QuestionMark", panel->blank->transform(), {}, {120, 120}, {1, 1, 1, 1}, false)
+      ->SetSprite(QuestionMarkSprite());
   panel->outline = Plain("Outline", root, {}, {236, 236}, {1, 0.8f, 0.1f, 0.6f}, false);
   panel->outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   panel->answerImage = Plain("AnswerImage", root, {}, {220, 220}, {1, 1, 1, 1}, true);
@@ -88,8 +160,8 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
   auto* panel = root->gameObject()->AddComponent<QuizTimeLetter>();
   panel->layoutParent = Plain("Row", root, {}, {540, 260}, {1, 1, 1, 0.01f}, true)->transform();
   auto* blank = Plain("BlankTemplate", root, {}, {90, 110}, {1, 1, 1, 0.01f}, true);
-  Plain("Frame", blank->transform(), {}, {90, 110}, {0.85f, 0.85f, 0.85f, 1}, false)
-      ->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+  Theme::SetProp(Plain("Frame", blank->transform(), {}, {90, 110}, {1, 1, 1, 1}, false), Theme::Prop::Slot,
+                 kSlotTint);
   auto* line = Plain("Outline", blank->transform(), {}, {100, 120}, {1, 0.8f, 0.1f, 0.6f}, false);
   line->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   line->gameObject()->SetActive(false);
@@ -102,6 +174,24 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
   auto* word = Kit::Text("LetterTextTemplate", root, {}, {400, 250});
   word->gameObject()->SetActive(false);
   panel->letterTextTemplate = word->gameObject();
+
+  // Until the word's row fills, the panel shows a loudspeaker: a tap speaks the keyword again, as a
+  // tap on the picture frame does.
+  auto* listen = Kit::Rect("Listen", root, {}, {540, 260});
+  auto* speaker = Plain("ListenButton", listen, {0, 22}, {160, 160}, {1, 1, 1, 1}, true);
+  speaker->SetSprite(SpeakerSprite());
+  speaker->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
+    auto* m = QuizTimeSoundGameManager::Instance();
+    if (!m || m->questPanels.empty()) return;
+    if (auto* image = dynamic_cast<QuizTimeImage*>(m->questPanels[0].Get())) image->OnPointerClickDelegate();
+  });
+  auto* caption = Kit::Text("ListenText", listen, {0, -95}, {360, 56});
+  caption->SetFontSize(40);
+  caption->fontStyle = Engine::FontStyle::Bold;
+  caption->SetText("Listen!");
+  auto* cue = root->gameObject()->AddComponent<ListenCue>();
+  cue->row = panel->layoutParent;
+  cue->cue = listen->gameObject();
   return panel;
 }
 
@@ -130,14 +220,20 @@ void Build(Engine::Scene) {
   m->quizCanvas = canvas;
 
   Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.98f, 1}, false));
-  auto* panels = Kit::Rect("Panels", root, {0, 70}, {1000, 300});
+  auto* panels = Kit::Rect("Panels", root, {0, 55}, {1000, 300});
   Kit::TriggerAnimator(panels->gameObject(), "Panels", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   m->questPanels = {ImagePanel(panels), LetterPanel(panels)};
   m->effectPosForKeyword = Kit::Rect("EffectPosForKeyword", panels, {180, 0}, {1, 1});
 
-  auto* count = Kit::Rect("GameCount", root, {440, 215}, {90, 50});
-  auto* countText = Kit::Text("Count", count, {}, {90, 50});
+  // The games left, on a gold plate with a star like the other activities' gauges.
+  auto* count = Kit::Rect("GameCount", root, {400, 224}, {150, 52});
+  Theme::SetProp(Plain("Plate", count, {}, {150, 52}, {1, 1, 1, 1}, false), Theme::Prop::Plate,
+                 {0.98f, 0.75f, 0.2f, 1});
+  auto* star = Plain("Star", count, {-40, 0}, {38, 38}, {0.85f, 0.45f, 0.05f, 1}, false);
+  star->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  auto* countText = Kit::Text("Count", count, {18, 0}, {80, 50});
   countText->SetFontSize(36);
+  countText->fontStyle = Engine::FontStyle::Bold;
   m->gameCountText = countText;
   Kit::Effect("CountEffect", count);
   Kit::TriggerAnimator(countText->gameObject(), "Count", {{"Decrease", 0.4f, ""}});
