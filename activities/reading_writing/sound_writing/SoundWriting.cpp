@@ -186,7 +186,10 @@ void SoundWritingWordLand::SetLandKeyword(const std::string& keyword, const std:
     auto sprite = EngineExtension::LoadSprite(picturePath);
     if (!sprite)
       Debug::LogError("not load resources : " + picturePath);
-    else boxKeywordImg->SetSprite(sprite);
+    else {
+      boxKeywordImg->SetSprite(sprite);
+      boxKeywordImg->SetEnabled(true);
+    }
   }
 }
 

@@ -1,11 +1,19 @@
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWriting.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Texture2D.h"
@@ -15,28 +23,49 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Layout.h"
 
 namespace SoundWriting {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using Engine::Color;
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
+using EngineCore::UI::PixelPainter;
 
 namespace {
 
 constexpr int kBoardLayer = 8;
-constexpr Engine::Color kSky{0.65f, 0.85f, 0.98f, 1};
-constexpr Engine::Color kGrass{0.35f, 0.70f, 0.35f, 1};
-constexpr Engine::Color kBox{0.62f, 0.42f, 0.24f, 1};
+constexpr Engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
 constexpr Engine::Color kWrong{0.85f, 0.2f, 0.2f, 1};
-constexpr float kLandStep = 320;
-const float kLandX[] = {-350, 350, -350};
+constexpr Engine::Color kCream{1, 0.97f, 0.86f, 1};
+constexpr Engine::Color kOutline{0.25f, 0.16f, 0.1f, 1};
+// The keyboard's and the writing's signboard, and the keys' caps.
+constexpr Engine::Color kBoard{0.55f, 0.37f, 0.22f, 1};
+constexpr Engine::Color kKeyCap{1, 0.8f, 0.3f, 1};
+// The island panel is laid out on a full-HD screen, its climb one island step a time.
+constexpr float kLandStep = 250;
+constexpr float kLandX = 460;
+constexpr Engine::Vector2 kIslandSize{440, 170};
+// Where things stand on an island: its grass, from the island's centre.
+constexpr float kSurface = 64;
+constexpr Engine::Vector2 kKivoSize{150, 200};
 
 Engine::Image* Panel(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color fill) {
   auto* image = Kit::Image(std::move(name), parent, at, size);
   Theme::StylePanel(image, fill);
+  image->raycastTarget = false;
+  return image;
+}
+
+// An image showing a drawn picture, taking no taps.
+Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 size,
+                       std::shared_ptr<Engine::Sprite> sprite) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->SetSprite(std::move(sprite));
+  image->SetColor(Engine::Color::white());
   image->raycastTarget = false;
   return image;
 }
@@ -48,23 +77,151 @@ Engine::Text* Label(std::string name, Transform* parent, Vector2 at, Vector2 siz
   return text;
 }
 
-Transform* Point(std::string name, Transform* parent, Vector2 at) { return Kit::Rect(std::move(name), parent, at, {10, 10}); }
+Transform* Point(std::string name, Transform* parent, Vector2 at) {
+  return Kit::Rect(std::move(name), parent, at, {10, 10});
+}
+
+// ---- the pictures of the island panel ----
+
+// A floating island: a grass top over a clod of earth that narrows to a point.
+std::shared_ptr<Engine::Sprite> IslandSprite() {
+  return Theme::DrawnSprite(
+      "sound_writing/island", 440, 170,
+      [](PixelPainter& p) {
+        const Color earth{0.6f, 0.4f, 0.23f, 1}, deep{0.45f, 0.29f, 0.16f, 1};
+        const Vector2 rim[] = {{8, 124}, {432, 124}, {392, 74}, {310, 30}, {222, 2}, {140, 34}, {52, 76}};
+        p.Polygon(rim, kOutline);
+        const Vector2 clod[] = {{18, 120}, {422, 120}, {384, 78}, {306, 38}, {222, 12}, {144, 42}, {60, 80}};
+        p.Polygon(clod, earth);
+        // Layers of earth and a few stones.
+        p.Line({70, 92}, {200, 96}, 6, deep);
+        p.Line({240, 88}, {370, 94}, 6, deep);
+        p.Line({150, 62}, {290, 58}, 6, deep);
+        for (auto [x, y, r] :
+             {std::tuple{110.0f, 104.0f, 9.0f}, {330.0f, 72.0f, 8.0f}, {226.0f, 36.0f, 7.0f}}) {
+          p.Circle({x, y}, r + 2, deep);
+          p.Circle({x, y}, r, {0.78f, 0.74f, 0.68f, 1});
+        }
+        // The grass, a lighter band on top and tufts hanging over the edge.
+        p.RoundedBox({2, 104, 436, 64}, 30, kOutline);
+        p.RoundedBox({7, 109, 426, 55}, 26, {0.33f, 0.66f, 0.27f, 1});
+        p.RoundedBox({18, 140, 404, 18}, 9, {0.52f, 0.82f, 0.38f, 1});
+        for (float x = 40; x < 410; x += 46) p.Ellipse({x, 110}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
+      },
+      {}, Color{0.33f, 0.66f, 0.27f, 1});
+}
+
+// A closed wooden crate with a light window on its front for the keyword's picture.
+std::shared_ptr<Engine::Sprite> CrateSprite() {
+  return Theme::DrawnSprite(
+      "sound_writing/crate", 180, 170,
+      [](PixelPainter& p) {
+        const Color wood{0.78f, 0.53f, 0.28f, 1}, dark{0.56f, 0.36f, 0.18f, 1};
+        p.RoundedBox({2, 2, 176, 150}, 16, kOutline);
+        p.RoundedBox({8, 8, 164, 138}, 12, wood);
+        for (float y : {40.0f, 76.0f, 112.0f}) p.Line({14, y}, {166, y}, 4, dark);
+        // The lid, a little wider than the crate.
+        p.RoundedBox({0, 130, 180, 38}, 12, kOutline);
+        p.RoundedBox({5, 135, 170, 28}, 9, dark);
+        p.RoundedBox({10, 152, 160, 7}, 3, {0.9f, 0.68f, 0.42f, 1});
+        p.RoundedBox({28, 16, 124, 108}, 14, kOutline);
+        p.RoundedBox({33, 21, 114, 98}, 11, kCream);
+      },
+      {}, kCream);
+}
+
+// The crate opened: its lid thrown back and a light board on its front for the word.
+std::shared_ptr<Engine::Sprite> OpenCrateSprite() {
+  return Theme::DrawnSprite(
+      "sound_writing/crate_open", 240, 180,
+      [](PixelPainter& p) {
+        const Color wood{0.78f, 0.53f, 0.28f, 1}, dark{0.56f, 0.36f, 0.18f, 1};
+        const Vector2 lid[] = {{30, 116}, {210, 116}, {226, 176}, {46, 176}};
+        p.Polygon(lid, kOutline);
+        const Vector2 lidFace[] = {{38, 120}, {204, 120}, {218, 170}, {52, 170}};
+        p.Polygon(lidFace, dark);
+        // Light pours out of the open crate.
+        p.Ellipse({120, 126}, {92, 26}, {1, 0.92f, 0.55f, 1});
+        p.Ellipse({120, 126}, {70, 16}, {1, 0.98f, 0.8f, 1});
+        p.RoundedBox({22, 2, 196, 124}, 14, kOutline);
+        p.RoundedBox({28, 8, 184, 112}, 10, wood);
+        p.RoundedBox({6, 20, 228, 80}, 18, kOutline);
+        p.RoundedBox({12, 26, 216, 68}, 14, kCream);
+      },
+      {}, kCream);
+}
+
+// The word's blank: a light plate with a dashed rim.
+std::shared_ptr<Engine::Sprite> BlankSprite() {
+  return Theme::DrawnSprite(
+      "sound_writing/blank", 180, 84,
+      [](PixelPainter& p) {
+        p.RoundedBox({2, 2, 176, 80}, 20, kOutline);
+        p.RoundedBox({7, 7, 166, 70}, 16, kCream);
+        const Color dash{0.55f, 0.45f, 0.35f, 1};
+        for (float x = 26; x < 150; x += 26) {
+          p.Line({x, 16}, {x + 12, 16}, 5, dash);
+          p.Line({x, 68}, {x + 12, 68}, 5, dash);
+        }
+      },
+      {}, kCream);
+}
+
+// The goal's flag on its pole.
+std::shared_ptr<Engine::Sprite> FlagSprite() {
+  return Theme::DrawnSprite("sound_writing/flag", 120, 200, [](PixelPainter& p) {
+    p.RoundedBox({14, 0, 14, 196}, 6, kOutline);
+    p.RoundedBox({17, 3, 8, 190}, 4, {0.92f, 0.9f, 0.86f, 1});
+    p.Circle({21, 192}, 9, {1, 0.8f, 0.25f, 1});
+    const Vector2 cloth[] = {{25, 186}, {116, 156}, {25, 118}};
+    p.Polygon(cloth, kOutline);
+    const Vector2 inner[] = {{29, 180}, {104, 156}, {29, 126}};
+    p.Polygon(inner, {0.92f, 0.27f, 0.25f, 1});
+    p.Circle({52, 154}, 9, {1, 0.85f, 0.3f, 1});
+  });
+}
+
+Engine::Image* Island(std::string name, Transform* parent, Vector2 at, Vector2 size = kIslandSize) {
+  return Picture(std::move(name), parent, at, size, IslandSprite());
+}
+
+// An island's side: +1 right of the column, -1 left of it.
+float SideOf(int i) { return i % 2 == 0 ? -1.0f : 1.0f; }
+Vector2 LandAt(int i) { return {kLandX * SideOf(i), -220 + kLandStep * static_cast<float>(i)}; }
+// Where Kivo stands on island i: on its grass, the column's side of its crate.
+Vector2 KivoOnLand(int i) {
+  const Vector2 land = LandAt(i);
+  return {land.x - 110 * SideOf(i), land.y + kSurface + kKivoSize.y / 2};
+}
 
 SoundWritingWordLand* Land(int i, Transform* parent) {
-  const Vector2 at{kLandX[i], -150 + kLandStep * static_cast<float>(i)};
-  auto* button = Kit::Button("Land" + std::to_string(i), parent, at, {360, 120});
-  Theme::StyleButton(button, kGrass);
+  auto* button = Kit::Button("Land" + std::to_string(i), parent, LandAt(i), kIslandSize);
+  auto* island = button->GetComponent<Engine::Image>();
+  island->SetSprite(IslandSprite());
+  island->type = Engine::Image::Type::Simple;
+  island->SetColor(Engine::Color::white());
+  // Islands not yet reached look the same; the pulse shows which one to tap.
+  auto colors = button->colors;
+  colors.disabledColor = Engine::Color::white();
+  button->colors = colors;
   auto* land = button->gameObject()->AddComponent<SoundWritingWordLand>();
-  auto* closed = Panel("closeBox", button->transform(), {0, 130}, {150, 150}, kBox);
-  land->boxKeywordImg = Panel("boxKeywordImg", closed->transform(), {}, {120, 120}, Theme::kLightPanel);
-  auto* open = Panel("openBox", button->transform(), {0, 130}, {240, 110}, Theme::kLightPanel);
-  land->solve_keyword = Label("solve_keyword", open->transform(), {}, {230, 100}, 56);
+  const float side = SideOf(i);
+  const Vector2 crateAt{90 * side, kSurface + 78};
+  auto* closed = Picture("closeBox", button->transform(), crateAt, {180, 170}, CrateSprite());
+  land->boxKeywordImg = Kit::Image("boxKeywordImg", closed->transform(), {0, -16}, {104, 94});
+  land->boxKeywordImg->preserveAspect = true;
+  land->boxKeywordImg->raycastTarget = false;
+  // Hidden until the island gets its keyword's picture.
+  land->boxKeywordImg->SetEnabled(false);
+  auto* open =
+      Picture("openBox", button->transform(), crateAt + Vector2{0, 4}, {240, 180}, OpenCrateSprite());
+  land->solve_keyword = Label("solve_keyword", open->transform(), {0, -30}, {210, 64}, 52);
   open->gameObject()->SetActive(false);
-  auto* unsolved = Label("unsolve_problem", button->transform(), {0, 0}, {100, 100}, 64);
-  unsolved->SetText("?");
+  auto* blank = Picture("unsolve_problem", button->transform(), {0, -4}, {180, 84}, BlankSprite());
+  Label("Text", blank->transform(), {}, {170, 80}, 60)->SetText("?");
   land->openBox = open->gameObject();
   land->closeBox = closed->gameObject();
-  land->unsolve_problem = unsolved->gameObject();
+  land->unsolve_problem = blank->gameObject();
   land->clickButton = button;
   auto* tween = button->gameObject()->AddComponent<TweenAnimation::ScaleTween>();
   tween->from = {1, 1, 1};
@@ -80,20 +237,40 @@ SoundWritingWordLand* Land(int i, Transform* parent) {
 Engine::Animator* Figure(GameObject* object, const char* name) {
   object->AddComponent<SoundWritingKivoEvents>();
   return Kit::TriggerAnimator(object, name,
-                              {{"IDLE", 0.1f}, {"HI", 1.0f, "KivoHiFinish"}, {"JUMP_START", 0.2f, "Jumping"},
-                               {"JUMP_END", 0.2f}, {"WONDER", 1.0f, "KivoWonderFinish"}, {"HAPPY", 1.0f}});
+                              {{"IDLE", 0.1f},
+                               {"HI", 1.0f, "KivoHiFinish"},
+                               {"JUMP_START", 0.2f, "Jumping"},
+                               {"JUMP_END", 0.2f},
+                               {"WONDER", 1.0f, "KivoWonderFinish"},
+                               {"HAPPY", 1.0f}});
+}
+
+Engine::Image* KivoPicture(std::string name, Transform* parent, Theme::CharacterPose pose) {
+  auto* image = Picture(std::move(name), parent, {}, kKivoSize, Theme::CharacterSprite("kivo", pose));
+  image->preserveAspect = true;
+  return image;
 }
 
 void BuildIslands(SoundWritingManager* manager, Transform* root) {
   auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
   auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
+  // Kivo's ground at the foot of the column, and the goal above the last island.
+  const Vector2 start{0, -330};
+  const Vector2 ground{560, 200};
+  Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
+         ground);
+  const Vector2 goal{kLandX * SideOf(3), LandAt(3).y + 120};
+  auto* goalLand = Island("GoalLand", rect, goal);
+  Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
   for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
-  auto* kivoRect = Kit::Rect("Kivo", rect, {0, -430}, {140, 180});
+  auto* kivoRect = Kit::Rect("Kivo", rect, start, kKivoSize);
   auto* kivo = kivoRect->gameObject()->AddComponent<SoundWritingKivo>();
-  auto* shadow = Panel("shadow", kivoRect, {0, -95}, {120, 20}, Theme::kPanel);
-  auto* main = Panel("kivo_main", kivoRect, {}, {140, 180}, Theme::kButton);
+  auto* shadow = Kit::Image("shadow", kivoRect, {0, -kKivoSize.y / 2 + 4}, {130, 26});
+  Theme::SetProp(shadow, Theme::Prop::Shadow, {0, 0, 0, 1});
+  shadow->raycastTarget = false;
+  auto* main = KivoPicture("kivo_main", kivoRect, Theme::CharacterPose::Greeting);
   Figure(main->gameObject(), "kivo_main");
-  auto* happy = Panel("kivo_happy", kivoRect, {}, {140, 180}, Theme::kAccent);
+  auto* happy = KivoPicture("kivo_happy", kivoRect, Theme::CharacterPose::Cheering);
   Figure(happy->gameObject(), "kivo_happy");
   happy->gameObject()->SetActive(false);
   kivo->kivo_main = main->gameObject();
@@ -103,32 +280,43 @@ void BuildIslands(SoundWritingManager* manager, Transform* root) {
   kivo->happyAnimator = happy->GetComponent<Engine::Animator>();
   depth->kivo = kivo;
   // One jump onto each island, then the final jump from the last one to the goal.
-  Vector2 from{0, -430};
+  Vector2 from = start;
   for (int i = 0; i <= 3; ++i) {
-    Vector2 to = i < 3 ? Vector2{kLandX[i], -150 + kLandStep * static_cast<float>(i) + 150}
-                       : Vector2{0, -150 + kLandStep * 2 + 500};
+    Vector2 to =
+        i < 3 ? KivoOnLand(i) : Vector2{goal.x - 110 * SideOf(3), goal.y + kSurface + kKivoSize.y / 2};
     const std::string n = std::to_string(i);
-    depth->jumpPathList.push_back({Point("JumpStart" + n, rect, from),
-                                   Point("JumpHigh" + n, rect, {(from.x + to.x) / 2, std::max(from.y, to.y) + 220}),
-                                   Point("JumpEnd" + n, rect, to)});
+    depth->jumpPathList.push_back(
+        {Point("JumpStart" + n, rect, from),
+         Point("JumpHigh" + n, rect, {(from.x + to.x) / 2, std::max(from.y, to.y) + 160}),
+         Point("JumpEnd" + n, rect, to)});
     from = to;
   }
   // Height markers: the panel moves to a marker's height less its own, one island step a climb.
   for (int k = 0; k < 3; ++k)
-    depth->nextDepth01Pos.push_back(Point("Next" + std::to_string(k), rect, {0, -kLandStep * static_cast<float>(2 * k + 1)}));
-  auto* end = Kit::Effect("EndEffect", rect, 2);
+    depth->nextDepth01Pos.push_back(
+        Point("Next" + std::to_string(k), rect, {0, -kLandStep * static_cast<float>(2 * k + 1)}));
+  auto* end = Kit::Effect("EndEffect", goalLand->transform(), 2);
+  end->transform()->SetLocalPosition({0, kSurface + 120, 0});
   end->gameObject()->SetActive(false);
   depth->endEventEffect = end->gameObject();
   depth->guageCountCountingUI = manager->countingUI;
   manager->soundWritingDepth01 = depth;
 }
 
+// A button that keeps its look while it takes no taps (a picture or a slot, not a key).
+void KeepLookWhenOff(Engine::Button* button) {
+  auto colors = button->colors;
+  colors.disabledColor = Engine::Color::white();
+  button->colors = colors;
+}
+
 SoundWritingAlphabetSlot* Slot(int k, Transform* parent) {
-  auto* image = Kit::Image("Alphabet" + std::to_string(k), parent, {-300.0f + 110.0f * static_cast<float>(k), 160},
-                           {100, 120});
+  auto* image = Kit::Image("Alphabet" + std::to_string(k), parent,
+                           {-300.0f + 110.0f * static_cast<float>(k), 160}, {100, 120});
   Theme::StylePanel(image, Theme::kLightPanel);
   auto* slot = image->gameObject()->AddComponent<SoundWritingAlphabetSlot>();
   slot->AlphabetButton = image->gameObject()->AddComponent<Engine::Button>();
+  KeepLookWhenOff(slot->AlphabetButton.Get());
   slot->txt = Label("Text", image->transform(), {}, {100, 110}, 64);
   auto* wrong = Panel("wrong", image->transform(), {}, {80, 12}, kWrong);
   wrong->SetEnabled(false);
@@ -144,44 +332,80 @@ SoundWritingAlphabetSlot* Slot(int k, Transform* parent) {
 }
 
 SoundWritingKeyboardElement* Key(int i, Transform* parent) {
-  auto* button = Kit::Button("Key" + std::to_string(i), parent, {-500.0f + 200.0f * static_cast<float>(i), -160}, {120, 120});
+  auto* button = Kit::Button("Key" + std::to_string(i), parent, {}, {120, 120});
+  auto* cap = button->GetComponent<Engine::Image>();
+  Theme::SetProp(cap, Theme::Prop::Tile, kKeyCap);
   auto* key = button->gameObject()->AddComponent<SoundWritingKeyboardElement>();
-  auto* shadow = Panel("Shadow", button->transform(), {0, -70}, {110, 16}, Theme::kPanel);
+  auto* shadow = Kit::Image("Shadow", button->transform(), {0, -70}, {110, 20});
+  Theme::SetProp(shadow, Theme::Prop::Shadow, {0, 0, 0, 1});
+  shadow->raycastTarget = false;
   key->shadowAnim = Kit::TriggerAnimator(shadow->gameObject(), "KeyShadow", {{"affordance", 0.5f}});
   key->blockAnim = Kit::TriggerAnimator(button->gameObject(), "KeyBlock", {{"affordance", 0.5f}});
-  key->keyboardImage = button->GetComponent<Engine::Image>();
+  // The unit's picture on the key's cap, as wide as the key grows for its unit.
+  auto* picture = Kit::Image("Picture", button->transform(), {}, {100, 100});
+  auto* rect = picture->rectTransform();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({-24, -28});
+  rect->SetAnchoredPosition({0, 4});
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  key->keyboardImage = picture;
   key->keyboardButton = button;
+  // The unit's text stays with the key; its picture shows it.
   key->label = Label("Text", button->transform(), {}, {180, 110}, 56);
-  key->label->SetColor(Theme::kLightInk);
+  key->label->SetEnabled(false);
   button->gameObject()->SetActive(false);
   return key;
 }
 
 void BuildKeyboard(SoundWritingManager* manager, Transform* root, Common::Cursor* cursor) {
-  auto* panel = Panel("Depth02", root, {0, -40}, {1500, 640}, Theme::kPanel);
+  auto* panel = Panel("Depth02", root, {0, -40}, {1500, 640}, kBoard);
   auto* depth = panel->gameObject()->AddComponent<SoundWritingDepth02>();
   auto* picture = Kit::Button("KeywordImage", panel->transform(), {-560, 160}, {200, 200});
   Theme::StyleButton(picture, Theme::kLightPanel);
+  KeepLookWhenOff(picture);
   depth->keywordImg = picture->GetComponent<Engine::Image>();
   depth->keywordButton = picture;
   for (int k = 0; k < 8; ++k) depth->alphabets.push_back(Slot(k, panel->transform()));
-  for (int i = 0; i < 6; ++i) depth->keyboardElements.push_back(Key(i, panel->transform()));
+  // The keys in use stand in one row in the middle.
+  auto* keys = Kit::Rect("Keys", panel->transform(), {0, -160}, {1400, 140});
+  auto* row = keys->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->spacing = 70;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  for (int i = 0; i < 6; ++i) depth->keyboardElements.push_back(Key(i, keys));
   depth->tutorialHand = cursor;
   panel->gameObject()->SetActive(false);
   manager->soundWritingDepth02 = depth;
 }
 
 void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* cursor) {
-  auto* panel = Panel("Depth03", root, {0, -40}, {1500, 640}, Theme::kPanel);
+  // In the canvas's own units: the board's drawing takes the canvas's points as they are.
+  auto* panel = Panel("Depth03", root, {0, -20}, {780, 340}, kBoard);
   auto* depth = panel->gameObject()->AddComponent<SoundWritingDepth03>();
-  auto* picture = Kit::Button("KeywordImage", panel->transform(), {-560, 160}, {200, 200});
+  auto* picture = Kit::Button("KeywordImage", panel->transform(), {-300, 86}, {110, 110});
   Theme::StyleButton(picture, Theme::kLightPanel);
+  KeepLookWhenOff(picture);
   depth->keywordImg = picture->GetComponent<Engine::Image>();
   depth->keywordButton = picture;
-  auto* boardRoot = Kit::Rect("Board", panel->transform(), {100, 0}, {1000, 560});
-  auto* pen = WritingFrame::MakeFreeWritingBoard(
-      boardRoot, {.boardAt = {0, -60}, .boardSize = {640, 300}, .buttonsApart = 420, .cardAt = {0, 180},
-                  .cardSize = {320, 90}, .penWidth = 8, .layer = kBoardLayer});
+  auto* boardRoot = Kit::Rect("Board", panel->transform(), {50, 0}, {540, 300});
+  // The board keeps only the strokes: a sheet of paper lies beneath it.
+  const WritingFrame::FreeWritingBoardLayout layout{.boardAt = {0, -30},
+                                                    .boardSize = {380, 180},
+                                                    .buttonsApart = 250,
+                                                    .cardAt = {0, 100},
+                                                    .cardSize = {220, 56},
+                                                    .penWidth = 6,
+                                                    .layer = kBoardLayer};
+  auto* paper = Kit::Image("Paper", boardRoot, layout.boardAt, layout.boardSize + Vector2{24, 24});
+  Theme::SetProp(paper, Theme::Prop::Paper, Theme::kLightPanel);
+  paper->raycastTarget = false;
+  auto* pen = WritingFrame::MakeFreeWritingBoard(boardRoot, layout);
+  Theme::SetIcon(pen->removeBtn.Get(), Theme::Icon::Trash);
+  Theme::SetIcon(pen->confirmHideBtn.Get(), Theme::Icon::Check);
+  if (auto* word = pen->keywordView->text.Get()) word->SetFontSize(40);
   auto* board = pen->writingBoard.Get();
   depth->freeWriting = pen;
   depth->tutorialPos = Point("TutorialPos", board->transform(), {});
@@ -192,6 +416,8 @@ void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* c
 
 Common::Cursor* Hand(Transform* root) {
   auto* hand = Kit::Image("Cursor", root, {}, {90, 90});
+  hand->SetSprite(Theme::PointingHandSprite());
+  hand->preserveAspect = true;
   hand->raycastTarget = false;
   auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
@@ -206,7 +432,8 @@ Common::Cursor* Hand(Transform* root) {
 
 void Build(Engine::Scene) {
   // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points.
-  const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
   auto* cameraObject = GameObject::Create("Main Camera");
   cameraObject->transform()->SetPosition({w / 2, h / 2, -10});
   cameraObject->SetTag("MainCamera");
@@ -221,13 +448,22 @@ void Build(Engine::Scene) {
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Panel("Sky", root, {}, {w, h}, kSky);
+  auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
+  sky->raycastTarget = false;
+  Theme::SetDayScene(sky, kSky);
+  // The islands and the keyboard are laid out on a full-HD screen: shrink them to the canvas's layout.
+  auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
+  const float share = Kit::ScreenInUnits().y / 1080;
+  fit->SetLocalScale({share, share, 1});
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root);
-  BuildIslands(manager, root);
+  BuildIslands(manager, fit);
   auto* cursor = Hand(root);
-  BuildKeyboard(manager, root, cursor);
+  BuildKeyboard(manager, fit, cursor);
   BuildBoard(manager, root, cursor);
+  // The back button and the gauge stay above the climbing islands.
+  manager->backButton->transform()->SetAsLastSibling();
+  manager->countingUI->transform()->SetAsLastSibling();
   cursor->transform()->SetAsLastSibling();
   managerObject->SetActive(true);
 }

@@ -1,12 +1,19 @@
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/talk_writing/TalkWriting.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
@@ -18,24 +25,153 @@ namespace TalkWriting {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using Engine::Color;
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
+using EngineCore::UI::PixelPainter;
 
 namespace {
 
-constexpr Engine::Color kWood{0.62f, 0.42f, 0.24f, 1};
-constexpr Engine::Color kWater{0.25f, 0.55f, 0.85f, 1};
-constexpr Engine::Color kSky{0.65f, 0.85f, 0.98f, 1};
-constexpr Engine::Color kGrass{0.35f, 0.70f, 0.35f, 1};
+constexpr Engine::Color kWood{0.55f, 0.35f, 0.18f, 1};
+constexpr Engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
 constexpr Engine::Color kStar{1, 0.85f, 0.2f, 1};
 constexpr Engine::Color kWrong{0.85f, 0.2f, 0.2f, 1};
+constexpr Engine::Color kCream{1, 0.97f, 0.86f, 1};
+constexpr Engine::Color kOutline{0.25f, 0.16f, 0.1f, 1};
+constexpr Engine::Color kGrass{0.33f, 0.66f, 0.27f, 1};
+constexpr Engine::Color kKeyCap{1, 0.8f, 0.3f, 1};
+// The stage is one bridge's width of world; the ground the character walks on is this high.
+constexpr float kStageWidth = 1883;
+constexpr float kGround = -115;
+// The bridge spans the middle of a stage, the banks the rest of it and a little past its edges.
+constexpr float kBridgeHalf = 544;
+constexpr float kBankOuter = 990;
 
 Engine::Image* Panel(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color fill) {
   auto* image = Kit::Image(std::move(name), parent, at, size);
   Theme::StylePanel(image, fill);
   image->raycastTarget = false;
   return image;
+}
+
+// An image showing a drawn picture, taking no taps.
+Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 size,
+                       std::shared_ptr<Engine::Sprite> sprite) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->SetSprite(std::move(sprite));
+  image->SetColor(Engine::Color::white());
+  image->raycastTarget = false;
+  return image;
+}
+
+// ---- the pictures of the bridge ----
+
+// Water with a row of waves along its top; the waves fit the width a whole number of times, so
+// the water of one stage runs on into the next one's.
+std::shared_ptr<Engine::Sprite> WaterSprite() {
+  return Theme::DrawnSprite(
+      "talk_writing/water", 1024, 200,
+      [](PixelPainter& p) {
+        constexpr float kTwoPi = 6.2831853f;
+        constexpr int kWaves = 8;
+        const float w = 1024, top = 184, height = 10;
+        p.VerticalGradient({0.12f, 0.36f, 0.68f, 1}, {0.3f, 0.62f, 0.9f, 1});
+        // The sky above the waves is cut away.
+        std::vector<Vector2> above{{w, 200}, {0, 200}};
+        for (int i = 0; i <= 64; ++i) {
+          const float x = w * static_cast<float>(i) / 64;
+          above.push_back({x, top - height + height * std::cos(kTwoPi * kWaves * x / w)});
+        }
+        p.SetCutting(true);
+        p.Polygon(above, {});
+        p.SetCutting(false);
+        // Foam under each crest (the one at each edge halved, its other half on the next stage's).
+        for (int i = 0; i <= kWaves; ++i) {
+          const float x = static_cast<float>(i) * w / kWaves;
+          p.Arc({x, top - 44}, 30, 6, 30, 150, {1, 1, 1, 0.7f});
+          p.Arc({x + 50, 104}, 22, 4, 30, 150, {1, 1, 1, 0.3f});
+          p.Arc({x + 10, 52}, 18, 4, 30, 150, {1, 1, 1, 0.22f});
+        }
+      },
+      {}, Color{0.2f, 0.5f, 0.82f, 1});
+}
+
+// A bank of grass and earth, the water on its right: its left part is level, so that the banks
+// of two stages meeting there join without a seam.
+std::shared_ptr<Engine::Sprite> BankSprite() {
+  return Theme::DrawnSprite(
+      "talk_writing/bank", 448, 440,
+      [](PixelPainter& p) {
+        const Color earth{0.6f, 0.4f, 0.23f, 1}, deep{0.47f, 0.3f, 0.17f, 1};
+        const Vector2 rim[] = {{0, 0}, {0, 424}, {404, 424}, {436, 396}, {448, 330}, {440, 0}};
+        p.Polygon(rim, kOutline);
+        const Vector2 clod[] = {{0, 0}, {0, 418}, {400, 418}, {430, 392}, {441, 330}, {433, 0}};
+        p.Polygon(clod, earth);
+        for (float y : {300.0f, 200.0f, 100.0f}) p.Line({0, y}, {420, y - 6}, 7, deep);
+        for (auto [x, y, r] :
+             {std::tuple{250.0f, 250.0f, 10.0f}, {360.0f, 150.0f, 12.0f}, {200.0f, 60.0f, 9.0f}}) {
+          p.Circle({x, y}, r + 2, deep);
+          p.Circle({x, y}, r, {0.78f, 0.74f, 0.68f, 1});
+        }
+        p.RoundedBox({-40, 370, 470, 70}, 30, kOutline);
+        p.RoundedBox({-40, 375, 464, 60}, 26, kGrass);
+        p.RoundedBox({-40, 412, 452, 16}, 8, {0.52f, 0.82f, 0.38f, 1});
+        for (float x = 24; x < 420; x += 44) p.Ellipse({x, 376}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
+      },
+      {}, kGrass);
+}
+
+// A wooden plank with its grain and a nail at each end, sliced so its ends keep their size.
+std::shared_ptr<Engine::Sprite> PlankSprite() {
+  return Theme::DrawnSprite(
+      "talk_writing/plank", 256, 96,
+      [](PixelPainter& p) {
+        const Color grain{0.44f, 0.27f, 0.13f, 1};
+        p.RoundedBox({2, 2, 252, 92}, 22, kOutline);
+        p.RoundedBox({7, 7, 242, 82}, 18, kWood);
+        p.RoundedBox({12, 70, 232, 12}, 6, {0.66f, 0.45f, 0.25f, 1});
+        p.Line({40, 56}, {216, 58}, 3, grain);
+        p.Line({40, 34}, {216, 30}, 3, grain);
+        p.Line({48, 20}, {208, 20}, 2, grain);
+        p.Ellipse({60, 46}, {12, 5}, grain);
+        for (float x : {20.0f, 236.0f}) {
+          p.Circle({x, 48}, 7, grain);
+          p.Circle({x - 1, 49}, 4, {0.82f, 0.78f, 0.72f, 1});
+        }
+      },
+      {40, 30, 40, 30}, kWood);
+}
+
+// The empty place of the missing plank: a light board with a dashed rim.
+std::shared_ptr<Engine::Sprite> GapSprite() {
+  return Theme::DrawnSprite(
+      "talk_writing/gap", 256, 96,
+      [](PixelPainter& p) {
+        const Color dash{0.55f, 0.42f, 0.3f, 1};
+        p.RoundedBox({2, 2, 252, 92}, 22, {1, 1, 1, 0.9f});
+        p.RoundedBox({8, 8, 240, 80}, 17, kCream);
+        for (float x : {14.0f, 230.0f}) p.Line({x, 32}, {x, 64}, 6, dash);
+        for (float x = 40; x < 220; x += 30) {
+          p.Line({x, 14}, {x + 14, 14}, 6, dash);
+          p.Line({x, 82}, {x + 14, 82}, 6, dash);
+        }
+      },
+      {40, 30, 40, 30}, kCream);
+}
+
+// The far bank's hill, with a flag at its top: the goal of the bridge.
+std::shared_ptr<Engine::Sprite> HillSprite() {
+  return Theme::DrawnSprite("talk_writing/hill", 300, 240, [](PixelPainter& p) {
+    p.Ellipse({150, 20}, {150, 130}, kOutline);
+    p.Ellipse({150, 20}, {144, 124}, {0.4f, 0.72f, 0.32f, 1});
+    p.Ellipse({118, 96}, {60, 20}, {0.55f, 0.84f, 0.42f, 1}, 12);
+    p.RoundedBox({146, 136, 10, 100}, 4, kOutline);
+    const Vector2 cloth[] = {{156, 232}, {230, 208}, {156, 182}};
+    p.Polygon(cloth, kOutline);
+    const Vector2 inner[] = {{160, 226}, {218, 208}, {160, 189}};
+    p.Polygon(inner, {0.92f, 0.27f, 0.25f, 1});
+  });
 }
 
 Engine::Text* Label(std::string name, Transform* parent, Vector2 size, int fontSize) {
@@ -61,12 +197,13 @@ void Contact(Transform* parent, Vector2 size) {
 
 TalkWritingLog* MakeLog(Transform* parent) {
   auto* image = Kit::Image("Log", parent, {}, {200, 90});
-  Theme::StylePanel(image, kWood);
+  image->SetSprite(PlankSprite());
+  image->type = Engine::Image::Type::Sliced;
+  image->SetColor(Engine::Color::white());
   auto* log = image->gameObject()->AddComponent<TalkWritingLog>();
   log->img = image;
-  auto* box = Kit::Image("box", image->transform(), {}, {200, 90});
-  Theme::StylePanel(box, Theme::kLightPanel);
-  box->raycastTarget = false;
+  auto* box = Picture("box", image->transform(), {}, {200, 90}, GapSprite());
+  box->type = Engine::Image::Type::Sliced;
   box->gameObject()->SetActive(false);
   log->questionBox = box->gameObject();
   log->textObject = Label("Text", image->transform(), {200, 80}, 44);
@@ -78,15 +215,21 @@ TalkWritingLog* MakeLog(Transform* parent) {
 }
 
 TalkWritingStage* MakeStage(Transform* parent) {
-  auto* root = Kit::Rect("Stage", parent, {}, {1883, 1080});
+  auto* root = Kit::Rect("Stage", parent, {}, {kStageWidth, 1080});
   auto* stage = root->gameObject()->AddComponent<TalkWritingStage>();
-  Panel("water", root, {0, -390}, {1883, 300}, kWater);
-  auto* hills = Panel("hills", root, {650, -160}, {100, 200}, kGrass);
+  Picture("water", root, {0, -370}, {kStageWidth, 340}, WaterSprite());
+  // The near bank and the far one, a mirror of it.
+  const float bankWidth = kBankOuter - kBridgeHalf, bankY = kGround + 15 - 220;
+  Picture("bank", root, {-(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, 440}, BankSprite());
+  Picture("bank", root, {(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, 440}, BankSprite())
+      ->transform()
+      ->SetLocalScale({-1, 1, 1});
+  auto* hills = Picture("hills", root, {660, kGround + 88}, {210, 168}, HillSprite());
   Contact(hills->transform(), {100, 200});
   stage->bottom = Kit::Rect("bottom", root, {0, -160}, {1088, 90});
-  stage->frontwater = Kit::Rect("frontwater", root, {}, {1883, 1080});
+  stage->frontwater = Kit::Rect("frontwater", root, {}, {kStageWidth, 1080});
   stage->top = Kit::Rect("top", root, {0, 160}, {1300, 90});
-  auto* stars = Kit::Rect("star", root, {0, -40}, {900, 80});
+  auto* stars = Kit::Rect("star", root, {0, 0}, {900, 80});
   for (int i = 0; i < 3; ++i) {
     auto* s = Kit::Image("Star" + std::to_string(i), stars, {-300.0f + 300.0f * static_cast<float>(i), 0},
                          {70, 70});
@@ -125,7 +268,7 @@ TalkWritingKeyboard* MakeKeyboard(Transform* parent) {
   auto* root = Kit::Rect("Keyboard", parent, {0, 1200}, {1400, 700});
   auto* keyboard = root->gameObject()->AddComponent<TalkWritingKeyboard>();
   auto* panel = Kit::Image("AnswerPanel", root, {0, 220}, {700, 140});
-  Theme::StylePanel(panel, Theme::kPanel);
+  Theme::StylePanel(panel, kWood);
   keyboard->answerPanel = panel->GetComponent<Engine::RectTransform>();
   keyboard->answerPanelAnimator =
       Kit::TriggerAnimator(panel->gameObject(), "AnswerPanel", {{"motion", 0.5f}});
@@ -134,10 +277,16 @@ TalkWritingKeyboard* MakeKeyboard(Transform* parent) {
     const int row = i < 7 ? 0 : 1;
     const int col = row == 0 ? i : i - 7;
     const float x = (static_cast<float>(col) - (row == 0 ? 3.0f : 2.5f)) * 140;
-    auto* key = Kit::Button("Key" + std::to_string(i), root, {x, -20.0f - 150.0f * static_cast<float>(row)},
-                            {120, 120});
+    const Vector2 at{x, -20.0f - 150.0f * static_cast<float>(row)};
+    // The key's cap lies beneath it; the key shows its letter's picture.
+    auto* cap = Kit::Image("KeyCap", root, at, {120, 120});
+    Theme::SetProp(cap, Theme::Prop::Tile, kKeyCap);
+    cap->raycastTarget = false;
+    auto* key = Kit::Button("Key" + std::to_string(i), root, at, {100, 100});
     Theme::StyleButton(key, Theme::kButton);
-    Label("Text", key->transform(), {110, 110}, 60)->SetColor(Theme::kLightInk);
+    key->GetComponent<Engine::Image>()->preserveAspect = true;
+    // The letter stays with the key as a text too; its picture shows it.
+    Label("Text", key->transform(), {110, 110}, 60)->SetEnabled(false);
     Kit::TriggerAnimator(key->gameObject(), "Key", {{"alphabet_affordance", 0.5f}});
     keyboard->keyboardImages.push_back(key->GetComponent<Engine::Image>());
   }
@@ -145,7 +294,7 @@ TalkWritingKeyboard* MakeKeyboard(Transform* parent) {
 }
 
 TalkWritingCharacter* MakeCharacter(Transform* parent) {
-  auto* root = Kit::Rect("Character", parent, {-700, -120}, {160, 200});
+  auto* root = Kit::Rect("Character", parent, {-700, kGround + 100}, {160, 200});
   auto* character = root->gameObject()->AddComponent<TalkWritingCharacter>();
   auto aniController = [](const char* name) {
     auto controller = Kit::TriggerController(name, {});
@@ -178,7 +327,9 @@ void Build(Engine::Scene) {
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  Panel("Sky", root, {}, {1920, 1080}, kSky);
+  auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
+  sky->raycastTarget = false;
+  Theme::SetDayScene(sky, kSky);
   // The stage is laid out on a full-HD screen: shrink it to the canvas's layout.
   auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
   const float share = Kit::ScreenInUnits().y / 1080;
