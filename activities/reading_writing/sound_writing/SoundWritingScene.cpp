@@ -391,7 +391,6 @@ void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* c
   depth->keywordImg = picture->GetComponent<Engine::Image>();
   depth->keywordButton = picture;
   auto* boardRoot = Kit::Rect("Board", panel->transform(), {50, 0}, {540, 300});
-  // The board keeps only the strokes: a sheet of paper lies beneath it.
   const WritingFrame::FreeWritingBoardLayout layout{.boardAt = {0, -30},
                                                     .boardSize = {380, 180},
                                                     .buttonsApart = 250,
@@ -399,13 +398,7 @@ void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* c
                                                     .cardSize = {220, 56},
                                                     .penWidth = 6,
                                                     .layer = kBoardLayer};
-  auto* paper = Kit::Image("Paper", boardRoot, layout.boardAt, layout.boardSize + Vector2{24, 24});
-  Theme::SetProp(paper, Theme::Prop::Paper, Theme::kLightPanel);
-  paper->raycastTarget = false;
   auto* pen = WritingFrame::MakeFreeWritingBoard(boardRoot, layout);
-  Theme::SetIcon(pen->removeBtn.Get(), Theme::Icon::Trash);
-  Theme::SetIcon(pen->confirmHideBtn.Get(), Theme::Icon::Check);
-  if (auto* word = pen->keywordView->text.Get()) word->SetFontSize(40);
   auto* board = pen->writingBoard.Get();
   depth->freeWriting = pen;
   depth->tutorialPos = Point("TutorialPos", board->transform(), {});

@@ -2,6 +2,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 
@@ -14,6 +16,10 @@ Common::FreePenWriting::FreePenWriting* MakeFreeWritingBoard(Engine::Transform* 
                                                              const FreeWritingBoardLayout& layout) {
   const auto& size = layout.boardSize;
   auto texture = Engine::Texture2D::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+  // The board keeps only the strokes: a sheet of paper lies beneath it.
+  auto* paper = Kit::Image("Paper", root, layout.boardAt, size + Engine::Vector2{24, 24});
+  Theme::SetProp(paper, Theme::Prop::Paper, Theme::kLightPanel);
+  paper->raycastTarget = false;
   auto* board = Kit::Image("WritingBoard", root, layout.boardAt, size);
   board->SetSprite(Engine::Sprite::FromTexture(texture));
   board->SetColor(Theme::kLightPanel);
@@ -24,9 +30,12 @@ Common::FreePenWriting::FreePenWriting* MakeFreeWritingBoard(Engine::Transform* 
   auto* remove = Kit::Button("Remove", root, left, {100, 100});
   auto* confirm = Kit::Button("Confirm", root, right, {100, 100});
   Theme::StyleButton(confirm, Theme::kAccent);
+  Theme::SetIcon(remove, Theme::Icon::Trash);
+  Theme::SetIcon(confirm, Theme::Icon::Check);
   auto* card = Kit::Image("Keyword", root, layout.cardAt, layout.cardSize);
   Theme::StylePanel(card, Theme::kLightPanel);
   auto* cardText = Kit::Text("Text", card->transform(), {}, {layout.cardSize.x - 20, layout.cardSize.y - 10});
+  cardText->SetFontSize(40);
   auto* view = card->gameObject()->AddComponent<Common::FreePenWriting::KeywordView>();
   view->text = cardText;
   auto* pen = root->gameObject()->AddComponent<Common::FreePenWriting::FreePenWriting>();
