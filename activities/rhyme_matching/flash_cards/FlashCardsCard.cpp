@@ -53,6 +53,7 @@ void FlashCardsCard::SetCardImage(bool front) {
   if (face) {
     auto colour = cardImage[front ? 1 : 0];
     face->SetColor({colour.r * tint_.r, colour.g * tint_.g, colour.b * tint_.b, colour.a * tint_.a});
+    if (const auto& sprite = faceSprite[front ? 1 : 0]) face->SetSprite(sprite);
   }
   if (keywordImage) keywordImage->gameObject()->SetActive(front);
   if (grayImage) grayImage->gameObject()->SetActive(front);

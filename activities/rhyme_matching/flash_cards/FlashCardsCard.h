@@ -30,6 +30,8 @@ class FlashCardsCard : public Engine::MonoBehaviour, public Engine::IPointerClic
   // picture, the cover's raw image with its cover, the labels, the reveal's particles and curves.
   Engine::Ref<Engine::Image> face;
   std::array<Engine::Color, 2> cardImage{Engine::Color{0.25f, 0.45f, 0.85f, 1}, Engine::Color{1, 1, 1, 1}};
+  // The pictures of the two faces (back, front); none keeps the face's own picture.
+  std::array<std::shared_ptr<Engine::Sprite>, 2> faceSprite;
   Engine::Ref<Engine::Image> keywordImage;
   Engine::Ref<Engine::RawImage> grayImage;
   Engine::Ref<FlashCardRemoveImage> remove;

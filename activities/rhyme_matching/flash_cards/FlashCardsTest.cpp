@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
-#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
@@ -20,6 +21,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace FlashCards {
@@ -110,11 +112,17 @@ class FlashCardsTest : public Engine::TestWorld {
   static void Rub(FlashCardsCard* card) {
     Engine::Ref<FlashCardsCard> alive = card;
     auto centre = ActivityTest::At(card->remove->gameObject());
-    for (float y = -70; y <= 70 && alive && card->State() == CardState::FrontAble; y += 20) {
-      Engine::Input::TouchDown(0, centre + Engine::Vector2{-80, y});
+    // The cover's half size on the screen (the card is turned, so the corners' order is not used).
+    Engine::Vector3 corners[4];
+    dynamic_cast<Engine::RectTransform*>(card->remove->transform())->GetWorldCorners(corners);
+    float hx = std::fabs(corners[2].x - corners[0].x) * 0.45f,
+          hy = std::fabs(corners[2].y - corners[0].y) * 0.4f;
+    for (int row = 0; row < 8 && alive && card->State() == CardState::FrontAble; ++row) {
+      float y = -hy + 2 * hy * (static_cast<float>(row) / 7);
+      Engine::Input::TouchDown(0, centre + Engine::Vector2{-hx, y});
       Engine::Runtime::Step(ActivityTest::kFrame);
       for (int i = 1; i <= 6; ++i) {
-        Engine::Input::TouchMove(0, centre + Engine::Vector2{-80 + 160 * (i / 6.0f), y});
+        Engine::Input::TouchMove(0, centre + Engine::Vector2{-hx + 2 * hx * (i / 6.0f), y});
         Engine::Runtime::Step(ActivityTest::kFrame);
       }
       Engine::Input::TouchUp(0);

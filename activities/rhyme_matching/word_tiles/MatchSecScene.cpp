@@ -29,18 +29,29 @@ Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loa
   auto* root = Kit::Rect(Engine::Format("Object{0}", parent->childCount()), parent,
                          {-360.0f + 240.0f * static_cast<float>(parent->childCount() % 4), 40}, {220, 260});
   auto* picture = Kit::Button("Picture", root, {0, 40}, {150, 150});
+  // Disabled until the game is complete, yet shown in its own colours: the glow marks it tappable.
+  picture->transition = Engine::Selectable::Transition::None;
+  picture->GetComponent<Engine::Image>()->preserveAspect = true;
   picture->GetComponent<Engine::Image>()->SetSprite(
       ::Resources::Load<Engine::Sprite>(Engine::Format("match{0}/Images/{1}", loadID, name)));
   auto* hearts = Kit::Rect("Hearts", root, {0, 60}, {10, 10});
   for (int i = 0; i < 3; ++i) {
     auto* heart = Kit::Image("Heart", hearts, {}, {24, 24});
     heart->raycastTarget = false;
+    heart->SetSprite(::Resources::Load<Engine::Sprite>("match_common/heart"));
     heart->SetColor({1, 1, 1, 0});
   }
-  auto* dots = Kit::Image("RedDots", root, {60, 100}, {30, 30});
-  dots->raycastTarget = false;
-  Theme::SetProp(dots, Theme::Prop::Lamp, {0.9f, 0.2f, 0.2f, 1});
+  auto type = static_cast<AnimationType>(index % 9);
+  // The red lamp only on an object whose reaction blinks it.
+  Engine::Image* dots = nullptr;
+  if (type == AnimationType::RedOnOff) {
+    dots = Kit::Image("RedDots", root, {60, 100}, {30, 30});
+    dots->raycastTarget = false;
+    Theme::SetProp(dots, Theme::Prop::Lamp, {0.9f, 0.2f, 0.2f, 1});
+  }
   auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
+  // An empty place for the word; the right drop fills it with the word's colour.
+  Theme::SetProp(tag->GetComponent<Engine::Image>(), Theme::Prop::Slot, Engine::Color::white());
   auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
   text->SetText(name);
   text->raycastTarget = true;
@@ -60,9 +71,9 @@ Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loa
   tag->gameObject()->SetActive(false);
   auto* state = tag->gameObject()->AddComponent<MatchSecAnimationState>();
   state->animateOBJ = picture->gameObject();
-  state->animRedDots = dots->gameObject();
+  if (dots) state->animRedDots = dots->gameObject();
   state->animHeartDots = hearts;
-  state->animationType = static_cast<AnimationType>(index % 9);
+  state->animationType = type;
   state->isHeartAnimGo = true;
   tag->gameObject()->SetActive(true);
   return root->gameObject();
@@ -75,6 +86,8 @@ MatchSecDragParts* BuildTile(Transform* parent, Transform* canvas) {
   // White: the word's colour tints it.
   tile->SetSprite(Theme::PropSprite(Theme::Prop::Tile));
   auto* word = Kit::Text("Text", tile->transform(), {}, {110, 75});
+  // The size the word takes in its name tag once placed.
+  word->SetFontSize(35);
   // The tile's word and background are the first two hits under the finger; a tag's text the third.
   word->raycastTarget = true;
   auto* highlight = Kit::Image("Highlight", tile->transform(), {}, {130, 90});
@@ -134,11 +147,13 @@ void Build(Engine::Scene) {
   blockPanel->gameObject()->SetActive(false);
   m->blockPanel = blockPanel->gameObject();
 
-  auto* check = Kit::Button("FinalCheckButton", root, {400, 200}, {120, 70});
-  Kit::Text("Label", check->transform(), {}, {120, 70})->SetText("Done");
+  auto* check = Kit::Button("FinalCheckButton", root, {400, 200}, {140, 80});
+  auto* checkLabel = Kit::Text("Label", check->transform(), {}, {130, 70});
+  checkLabel->SetFontSize(34);
+  checkLabel->SetText("Done");
   m->finalCheckButton = check;
-  auto* hand = Kit::Image("TutorialHand", root, {}, {60, 60});
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("TutorialHand", root, {}, {70, 70});
+  hand->preserveAspect = true;
   m->tutorialHnad = hand->gameObject();
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);
