@@ -597,11 +597,12 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
           continue;
         }
         icon->exerciseButton->onClick.Invoke();
-        int frames = 0;
+        // Each wait below ends on what it waits for, however long a busy machine takes to load
+        // (StepUntil gives up after a minute).
         StepUntil([&] {
           std::string active = Engine::SceneManager::GetActiveScene().name();
           bool opened = active != "MainScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
-          return opened || MessageBoxPopup::IsShowing() || ++frames > 400;
+          return opened || MessageBoxPopup::IsShowing();
         });
         std::string scene = Engine::SceneManager::GetActiveScene().name();
         // Offline, a song's video is not played: its icon says so and the child stays on the map.
@@ -629,12 +630,11 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         errorsOf(page + " (" + scene + ")");
         // A back button the child can tap, once the intro lets one through.
         Engine::Button* back = nullptr;
-        frames = 0;
         StepUntil(
             [&] {
               // A message the page opens with ("Please turn the sound up.") is answered first.
               if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
-              return (back = ReachableBackButton()) || ++frames > 300;
+              return (back = ReachableBackButton()) != nullptr;
             },
             0.05f);
         if (!back) {
@@ -643,8 +643,7 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         } else {
           back->onClick.Invoke();
         }
-        frames = 0;
-        StepUntil([&] { return onTheMap() || ++frames > 400; });
+        StepUntil(onTheMap);
         if (!onTheMap()) {
           failures.push_back(page + " (" + scene + "): its back button leads to " +
                              Engine::SceneManager::GetActiveScene().name() + ", not to the map");
