@@ -1,5 +1,6 @@
 #include "activities/talk_keyword/word_search/WordSearchCard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
@@ -148,6 +149,9 @@ void WordSearchCardGroup::SettingCard(const std::vector<std::string>& full,
     if (slot >= cardArray.size() || !cardArray[slot]) continue;
     cardArray[slot]->Setting(full[k], partial[k], img[k], fullAudio[k], partialAudio[k], manager->exerciseID);
   }
+  // The slots are 0 to n - 1: the scene's cards past them hold no keyword and are not shown.
+  for (size_t slot = std::min(full.size(), slots.size()); slot < cardArray.size(); ++slot)
+    if (cardArray[slot]) cardArray[slot]->gameObject()->SetActive(false);
   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Engine::RectTransform*>(transform()));
   for (size_t k = 0; k < full.size() && k < slots.size(); ++k)
     if (static_cast<size_t>(slots[k]) < cardArray.size() && cardArray[slots[k]])

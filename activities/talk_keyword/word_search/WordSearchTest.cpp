@@ -127,6 +127,10 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
   for (const char* line : {"Find.", "Swipe.", "Down too."})
     EXPECT_TRUE(ActivityTest::Has(events.audio, line)) << line;
   EXPECT_FALSE(M()->tutorialHand->activeSelf());
+  // Three keywords take three of the scene's cards; the others show nothing and are hidden.
+  const auto& cards = M()->cardGroup->cardArray;
+  for (size_t slot = 0; slot < cards.size(); ++slot)
+    EXPECT_EQ(cards[slot]->gameObject()->activeSelf(), slot < 3) << slot;
   const std::vector<std::string> words = {"cat", "dog", "apple"}, full = {"cat", "dog", "red apple"};
   for (size_t k = 0; k < words.size(); ++k) {
     auto cells = CellsOf(k);
