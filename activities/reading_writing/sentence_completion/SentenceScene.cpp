@@ -1,9 +1,12 @@
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
+#include "activities/reading_writing/sentence_completion/SentenceLook.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
@@ -25,20 +28,43 @@ using TraceScenes::Plain;
 
 constexpr float kStageGap = 1200;
 constexpr float kSceneryHeight = 600;
-constexpr Engine::Color kPipe{0.36f, 0.62f, 0.86f, 1};
+constexpr float kJointWidth = 18;
 
-void SidePipe(const char* name, const char* line, Engine::Transform* stage) {
+// A drawn piece fixed to one edge (`side` 0 left, 1 right) of `parent`, following it as it is sized.
+Engine::Image* OnEdge(const char* name, Engine::Transform* parent, float side, Engine::Vector2 at,
+                      Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite) {
+  auto* image = Plain(name, parent, at, size);
+  image->rectTransform()->SetAnchorMin({side, 0.5f});
+  image->rectTransform()->SetAnchorMax({side, 0.5f});
+  image->rectTransform()->SetAnchoredPosition(at);
+  Look::Show(image, std::move(sprite));
+  return image;
+}
+
+// A side pipe of the sentence: its inner end has a joint that meets the sentence's own; the left
+// one comes from a valve, the right one turns down into a spout over a flower.
+void SidePipe(const char* name, const char* line, Engine::Transform* stage, bool left) {
   auto* sp = Kit::Rect(name, stage, {0, 80}, {100, 150});
-  auto* pipe = Plain(line, sp, {}, {100, 100}, kPipe);
-  pipe->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
-  pipe->type = Engine::Image::Type::Sliced;
+  auto* pipe = Plain(line, sp, {}, {100, 100});
+  Look::Show(pipe, Look::PipeBody());
+  auto* t = pipe->transform();
+  float inner = left ? 1.0f : 0.0f, outer = 1 - inner, out = left ? -1.0f : 1.0f;
+  OnEdge("Joint", t, inner, {-out * kJointWidth / 2, 0}, {kJointWidth, 120}, Look::PipeJoint());
+  if (left) {
+    OnEdge("Cap", t, outer, {-kJointWidth / 2, 0}, {kJointWidth, 120}, Look::PipeJoint());
+    // Clear of the back button above the pipe's end.
+    OnEdge("Valve", t, outer, {110, 88}, {75, 100}, Look::Valve());
+  } else {
+    OnEdge("Spout", t, outer, {6, -25}, {60, 150}, Look::Spout());
+    OnEdge("Flower", t, outer, {6, -150}, {70, 98}, Look::Flower());
+  }
 }
 
 SentenceQuestCreator* Stage(int index, Engine::Transform* world, Engine::Transform* measure,
                             Engine::GameObject* hint) {
   auto* rect = Kit::Rect("Stage" + std::to_string(index), world, {kStageGap * index, 0}, {1000, 500});
-  SidePipe("L_sp", "L_Line", rect);
-  SidePipe("R_sp", "R_Line", rect);
+  SidePipe("L_sp", "L_Line", rect, true);
+  SidePipe("R_sp", "R_Line", rect, false);
   auto* pipes = Kit::Rect("PipeParent", rect, {0, 80}, {100, 150});
   auto* water = Plain("Water", rect, {0, 80}, {900, 40}, {0.55f, 0.8f, 1.0f, 0.0f});
   auto* rotate = Kit::Rect("PipeRotate", rect, {0, 80}, {100, 100});
@@ -46,6 +72,8 @@ SentenceQuestCreator* Stage(int index, Engine::Transform* world, Engine::Transfo
   Kit::Rect("Row0", bar, {0, 0}, {1000, 90});
   Kit::Rect("Row1", bar, {0, -90}, {1000, 90});
   auto* examples = bar->gameObject()->AddComponent<SentenceExampleCreator>();
+  // Room between the word cards, whose rims stand out of their pipes.
+  examples->spacing = 60;
   examples->tempTextParent = Kit::Rect("ExampleTexts", measure, {}, {10, 10});
 
   auto* quest = rect->gameObject()->AddComponent<SentenceQuestCreator>();
@@ -76,6 +104,9 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<SentenceGameManager>();
 
+  // A garden under the pipeline; the sceneries cover it when they are in view.
+  Theme::SetDayScene(Plain("Background", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize),
+                     {0.62f, 0.84f, 0.52f, 1});
   auto* world = Kit::Rect("World", root, {}, {1000, 500});
   // Texts that only measure words, kept out of sight.
   auto* measure = Kit::Rect("Measure", root, {0, -5000}, {10, 10});

@@ -1,13 +1,15 @@
 #include "activities/reading_writing/sentence_completion/SentenceStage.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
+#include "activities/reading_writing/sentence_completion/SentenceLook.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
-#include "engine/widgets/Theme.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -21,19 +23,12 @@ namespace {
 
 SentenceGameManager* Manager() { return SentenceGameManager::Instance(); }
 
-constexpr Engine::Color kPipe{0.36f, 0.62f, 0.86f, 1};
-constexpr Engine::Color kJoint{0.24f, 0.46f, 0.70f, 1};
-constexpr Engine::Color kShadow{0.55f, 0.58f, 0.62f, 0.55f};
-constexpr Engine::Color kOption{1.0f, 0.86f, 0.42f, 1};
-
 float Lerp01(float k) { return std::min(1.0f, k * Engine::Time::deltaTime()); }
 
-// A rounded piece in `color` (the drawn shape is white so that the colour tints it).
-Engine::Image* Part(const char* name, Engine::Transform* parent, Engine::Color color) {
+// A drawn piece of the pipe that takes no hits.
+Engine::Image* Part(const char* name, Engine::Transform* parent, std::shared_ptr<Engine::Sprite> sprite) {
   auto* image = Kit::Image(name, parent, {}, {100, 100});
-  image->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
-  image->type = Engine::Image::Type::Sliced;
-  image->SetColor(color);
+  Look::Show(image, std::move(sprite));
   image->raycastTarget = false;
   return image;
 }
@@ -55,11 +50,11 @@ SentencePipe* SentencePipe::Make(const std::string& name, Engine::Transform* par
   auto* root = Kit::Image(name, parent, {}, {100, 150});
   root->SetColor({1, 1, 1, 0});
   auto* t = root->transform();
-  Part("option", t, kOption);
-  Part("Shadow", t, kShadow);
-  Part("Line", t, kPipe);
-  Part("L", t, kJoint);
-  Part("R", t, kJoint);
+  Part("option", t, Look::WordCard());
+  Part("Shadow", t, Look::GapSlot());
+  Part("Line", t, Look::PipeBody());
+  Part("L", t, Look::PipeJoint());
+  Part("R", t, Look::PipeJoint());
   auto* text = Kit::Text("Text", t, {}, {100, 100});
   text->SetFontSize(40);
   text->SetColor({0.1f, 0.12f, 0.2f, 1});
