@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,6 +164,28 @@ bool OpenModeChoice() {
   return true;
 }
 
+// The app's frames in a window at the screen's size, after `settle` frames that open it: this
+// thread's CPU time a frame, and how many of them were shown. `beforeFrame` (given the frame's
+// number) may change the screen first.
+void StepInTheWindow(benchmark::State& state, double practical, int settle,
+                     const std::function<void(int64_t)>& beforeFrame = {}) {
+  Engine::Window window(Engine::WindowOptions{"bench", kW, kH});
+  for (int i = 0; i < settle; ++i) Engine::Runtime::Step(BenchFrame::kStep);
+  int shownBefore = window.presentedFrames();
+  double ns = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    if (beforeFrame) beforeFrame(frames);
+    double start = BenchFrame::CpuNs();
+    Engine::Runtime::Step(BenchFrame::kStep);
+    ns += BenchFrame::CpuNs() - start;
+    ++frames;
+  }
+  Report(state, ns / static_cast<double>(frames), practical);
+  state.counters["shown_per_frame"] =
+      static_cast<double>(window.presentedFrames() - shownBefore) / static_cast<double>(frames);
+}
+
 // change:0 leaves the mode choice alone; change:1 changes its background each frame.
 void BM_ModeChoiceInTheWindow(benchmark::State& state) {
   UseOffscreenDrivers();
@@ -173,34 +196,19 @@ void BM_ModeChoiceInTheWindow(benchmark::State& state) {
     state.SkipWithError("the mode choice never showed");
     return;
   }
-  {
-    Engine::Window window(Engine::WindowOptions{"bench", kW, kH});
-    Engine::Runtime::Step(BenchFrame::kStep);
-    int shownBefore = window.presentedFrames();
-    double ns = 0;
-    int64_t frames = 0;
-    // The largest picture shown, its colour changed a little each frame: every row changes.
-    Engine::Graphic* largest = nullptr;
-    float area = 0;
-    for (auto* g : Engine::FindObjectsOfType<Engine::Graphic>()) {
-      Engine::Rect r = g->rectTransform() ? g->rectTransform()->rect() : Engine::Rect();
-      if (g->isActiveAndEnabled() && r.width * r.height > area) largest = g, area = r.width * r.height;
-    }
-    Engine::Color colour = largest ? largest->color() : Engine::Color();
-    for (auto _ : state) {
-      if (change && largest) {
-        colour.r = frames % 2 ? 0.9f : 1.0f;
-        largest->SetColor(colour);
-      }
-      double start = BenchFrame::CpuNs();
-      Engine::Runtime::Step(BenchFrame::kStep);
-      ns += BenchFrame::CpuNs() - start;
-      ++frames;
-    }
-    Report(state, ns / static_cast<double>(frames), practical);
-    state.counters["shown_per_frame"] =
-        static_cast<double>(window.presentedFrames() - shownBefore) / static_cast<double>(frames);
+  // The largest picture shown, its colour changed a little each frame: every row changes.
+  Engine::Graphic* largest = nullptr;
+  float area = 0;
+  for (auto* g : Engine::FindObjectsOfType<Engine::Graphic>()) {
+    Engine::Rect r = g->rectTransform() ? g->rectTransform()->rect() : Engine::Rect();
+    if (g->isActiveAndEnabled() && r.width * r.height > area) largest = g, area = r.width * r.height;
   }
+  Engine::Color colour = largest ? largest->color() : Engine::Color();
+  StepInTheWindow(state, practical, 1, [&](int64_t frame) {
+    if (!change || !largest) return;
+    colour.r = frame % 2 ? 0.9f : 1.0f;
+    largest->SetColor(colour);
+  });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ModeChoiceInTheWindow)
@@ -232,22 +240,7 @@ void BM_LessonMapInTheWindow(benchmark::State& state) {
   for (const auto& name : Engine::SceneManager::LoadedSceneNames())
     if (name.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(name);
   for (int i = 0; i < 300; ++i) Engine::Runtime::Step(BenchFrame::kStep);
-  {
-    Engine::Window window(Engine::WindowOptions{"bench", kW, kH});
-    for (int i = 0; i < 10; ++i) Engine::Runtime::Step(BenchFrame::kStep);
-    int shownBefore = window.presentedFrames();
-    double ns = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-      double start = BenchFrame::CpuNs();
-      Engine::Runtime::Step(BenchFrame::kStep);
-      ns += BenchFrame::CpuNs() - start;
-      ++frames;
-    }
-    Report(state, ns / static_cast<double>(frames), practical);
-    state.counters["shown_per_frame"] =
-        static_cast<double>(window.presentedFrames() - shownBefore) / static_cast<double>(frames);
-  }
+  StepInTheWindow(state, practical, 10);
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_LessonMapInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(300);
