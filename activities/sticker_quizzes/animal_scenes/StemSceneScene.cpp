@@ -18,6 +18,8 @@
 
 namespace StemSceneScene {
 
+using namespace StickerQuiz;
+
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 

@@ -27,6 +27,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace StickerQuiz {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -276,3 +278,5 @@ TEST_F(StemSceneTest, ARowThatCannotBePlayedGoesBack) {
 }
 
 }  // namespace
+
+}  // namespace StickerQuiz
