@@ -5,11 +5,7 @@
 
 namespace TalkWriting {
 
-using Engine::Vector2;
-using Engine::Vector3;
 using Helper::AlphabetAni;
-using Helper::CharacterAni;
-using Helper::Effect;
 using Helper::Lower;
 using Helper::Sound;
 using Helper::Upper;

@@ -18,7 +18,6 @@ namespace TalkWriting {
 
 using Engine::Vector2;
 using Engine::Vector3;
-using Helper::AlphabetAni;
 using Helper::CharacterAni;
 using Helper::Effect;
 using Helper::Sound;

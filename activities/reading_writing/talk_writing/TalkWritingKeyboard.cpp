@@ -12,11 +12,8 @@
 
 namespace TalkWriting {
 
-using Engine::Vector2;
 using Engine::Vector3;
 using Helper::AlphabetAni;
-using Helper::CharacterAni;
-using Helper::Effect;
 using Helper::Lower;
 using Helper::ShowHand;
 using Helper::Sound;

@@ -11,11 +11,8 @@
 
 namespace TalkWriting {
 
-using Engine::Vector2;
 using Engine::Vector3;
-using Helper::AlphabetAni;
 using Helper::CharacterAni;
-using Helper::Effect;
 using Helper::ShowHand;
 using Helper::Sound;
 
