@@ -145,7 +145,7 @@ void Build(Engine::Scene) {
       renderer->sortingOrder = -1;
     }
     std::vector<Engine::Ref<SceneObject>> scenery{Scenery("Ground", stageObject->transform(),
-                                                          Plain(habitat.ground), {0, -3.75f, 4}, {500, 66, 1},
+                                                          Plain(habitat.ground), {0, -3.75f, 4}, {600, 66, 1},
                                                           habitat.name)};
     GameObject::Create("Animals", stageObject->transform());
     auto* coverObject = GameObject::Create("Cover", stageObject->transform());
