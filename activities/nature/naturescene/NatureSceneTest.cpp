@@ -46,8 +46,7 @@ class NatureSceneTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name :
-         {"ns_intro", "ns_bg_loop", "ns_start", "ns_camera", "ns_alert", "w_fox", "w_pinecone", "w_bee"})
+    for (const char* name : {"ns_intro", "ns_bg_loop", "ns_start", "ns_camera", "ns_alert", "w_fox", "w_pinecone", "w_bee"})
       ActivityTest::Voice(kFolder + std::string(name), 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -62,14 +61,11 @@ class NatureSceneTest : public Engine::TestWorld {
   }
   static Manager* M() { return Manager::Instance(); }
   static void WaitForTurn(int turn) {
-    ASSERT_TRUE(StepUntil(
-        [turn] {
-          return M()->currentGameCount == turn && M()->canTouch && M()->currentActor &&
-                 M()->currentActor->actor && !M()->currentActor->isTouched &&
-                 M()->backView->anchoredPosition().x <= -(10.0f * turn + 4.5f) * Manager::kUnit + 2.1f;
-        },
-        40))
-        << turn;
+    ASSERT_TRUE(StepUntil([turn] {
+      return M()->currentGameCount == turn && M()->canTouch && M()->currentActor &&
+             M()->currentActor->actor && !M()->currentActor->isTouched &&
+             M()->backView->anchoredPosition().x <= -(10.0f * turn + 4.5f) * Manager::kUnit + 2.1f;
+    }, 40)) << turn;
   }
   static Engine::Vector2 ActorPoint() { return ActivityTest::At(M()->currentActor->actor.Get()); }
 
@@ -131,8 +127,7 @@ TEST_F(NatureSceneTest, ARefusedRowGoesBack) {
     const char* value;
     const char* check;
   };
-  for (auto& c :
-       std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
+  for (auto& c : std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
     SetUp();
     Prepare();
     Row row = SampleRow();

@@ -53,8 +53,7 @@ std::shared_ptr<Engine::Sprite> EmptyAlbum(int count) {
 }
 
 std::string WithoutBlanks(std::string text) {
-  text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
-             text.end());
+  text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
   return text;
 }
 }  // namespace
@@ -99,7 +98,7 @@ void SceneGameManager::Awake() {
     return;
   }
   const Row& r = *sceneInfo;
-  charType = Txt(r.KivoAct) == "car"     ? CharacterType::Car
+  charType = Txt(r.KivoAct) == "car" ? CharacterType::Car
              : Txt(r.KivoAct) == "skate" ? CharacterType::Skate
                                          : CharacterType::Basic;
   if (auto bg = Resources::Load<Engine::Sprite>(assetPath + "/" + Txt(r.SceneBgImg)); bg && background)
@@ -200,8 +199,8 @@ void SceneGameManager::SetNextActor(int turn) {
     });
   }
   std::string word = GetCurrentKeyword();
-  auto* holder = Kit::Rect("Actor" + std::to_string(turn), backView.Get(),
-                           {(10.0f * turn + 6) * kUnit, -0.12f * kUnit}, {10, 10});
+  auto* holder = Kit::Rect("Actor" + std::to_string(turn), backView.Get(), {(10.0f * turn + 6) * kUnit, -0.12f * kUnit},
+                           {10, 10});
   auto* actor = holder->gameObject()->AddComponent<SceneActor>();
   actor->keyword = word;
   std::string name = "pf_" + WithoutBlanks(word);
@@ -219,8 +218,7 @@ Engine::Routine SceneGameManager::Turn() {
   SetNextActor(turn);
   float destination = -(10.0f * turn + 4.5f) * kUnit;
   while (backView && backView->anchoredPosition().x > destination + 0.02f * kUnit) {
-    float x = std::max(destination,
-                       backView->anchoredPosition().x - characterSpeed * kUnit * Engine::Time::deltaTime());
+    float x = std::max(destination, backView->anchoredPosition().x - characterSpeed * kUnit * Engine::Time::deltaTime());
     backView->SetAnchoredPosition({x, backView->anchoredPosition().y});
     co_await Engine::NextFrame();
   }
