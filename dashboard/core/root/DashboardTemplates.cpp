@@ -55,7 +55,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   {
     auto* bar = MakeView<NavigationBarView>(templates, {420, 1060});
     auto* title = bar->GetComponentInChildren<Engine::Text>(true);
-    title->transform()->SetLocalPosition({60, 500, 0});
+    title->transform()->SetLocalPosition({150, 500, 0});
     title->SetText(Localization::Localization::LT("dashboard_title"));
     add(bar);
   }
