@@ -88,18 +88,6 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     Look(at + "-weekly-report");
     ClosePopup();
 
-    const std::vector<std::pair<const char*, std::function<void()>>> pages = {
-        {"overall-progress", [&] { root->NavigateToOverallProgressPage(); }},
-        {"achievements", [&] { root->NavigateToAchievementsPage(root->Programs()->Entries().front()); }},
-        {"schedule", [&] { root->NavigateToSchedulePage(); }},
-        {"vocabulary-size", [&] { root->NavigateToVocabularySizePage(); }},
-        {"phoneme-analysis", [&] { root->NavigateToPhonemeAnalysisPage(); }},
-        {"writing-portfolio", [&] { root->NavigateToWritingPortfolio(); }},
-    };
-    for (const auto& [name, open] : pages) {
-      open();
-      Look(at + "-" + name);
-    }
     root->NavigateToReadingAnalysisPage();
     LookAtTabs(at + "-reading-analysis", root->ReadingAnalysisPage()->TabBar().get());
     root->NavigateToSpeechAnalysisPage();
@@ -107,17 +95,30 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     root->NavigateToPrewritingAnalysisPage();
     LookAtTabs(at + "-writing-analysis", root->WritingAnalysisPage()->TabBar().get());
 
-    const std::vector<std::pair<const char*, std::function<void()>>> popups = {
-        {"screen-time-info", [&] { root->NavigateToScreenTimeInformation(); }},
-        {"keywords-info", [&] { root->NavigateToRecommendedKeywordInformation(); }},
-        {"deliverables-info", [&] { root->NavigateToDeliverablesInfo(); }},
-        {"vocabulary-info", [&] { root->VocabularySizeInfoPopup(); }},
-        {"photo-capture", [&] { root->NavigateToPhotoCapture(); }},
+    // The other pages, then the popups (each closed again).
+    struct Screen {
+      const char* name;
+      std::function<void()> open;
+      bool popup;
     };
-    for (const auto& [name, open] : popups) {
-      open();
-      Look(at + "-" + name);
-      ClosePopup();
+    const std::vector<Screen> screens = {
+        {"overall-progress", [&] { root->NavigateToOverallProgressPage(); }, false},
+        {"achievements", [&] { root->NavigateToAchievementsPage(root->Programs()->Entries().front()); },
+         false},
+        {"schedule", [&] { root->NavigateToSchedulePage(); }, false},
+        {"vocabulary-size", [&] { root->NavigateToVocabularySizePage(); }, false},
+        {"phoneme-analysis", [&] { root->NavigateToPhonemeAnalysisPage(); }, false},
+        {"writing-portfolio", [&] { root->NavigateToWritingPortfolio(); }, false},
+        {"screen-time-info", [&] { root->NavigateToScreenTimeInformation(); }, true},
+        {"keywords-info", [&] { root->NavigateToRecommendedKeywordInformation(); }, true},
+        {"deliverables-info", [&] { root->NavigateToDeliverablesInfo(); }, true},
+        {"vocabulary-info", [&] { root->VocabularySizeInfoPopup(); }, true},
+        {"photo-capture", [&] { root->NavigateToPhotoCapture(); }, true},
+    };
+    for (const auto& screen : screens) {
+      screen.open();
+      Look(at + "-" + screen.name);
+      if (screen.popup) ClosePopup();
     }
   }
   EXPECT_TRUE(wrong.empty()) << [&] {
