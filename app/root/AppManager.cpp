@@ -247,6 +247,7 @@ Engine::Routine AppManager::ReloadProgressStore() {
 // ---- scene changes ----
 
 void AppManager::NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::function<void()> onLoaded) {
+  CloseVisitOnLeaving();
   currentScene = sceneName;
   Debug::Log("########## t : " + Debug::TextOf(fadeSeconds));
   if (fadeSeconds > 0) {

@@ -44,6 +44,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "web/AppControl.h"
@@ -325,6 +326,7 @@ SceneLevel CommonAppManager::GetPrevScene() {
 
 void CommonAppManager::NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded) {
   if (isSceneChange) return;
+  CloseVisitOnLeaving();
   currentScene = sceneName;
   isSceneChange = true;
   StartRoutine(LoadSceneChange(std::move(onLoaded)));
@@ -332,6 +334,7 @@ void CommonAppManager::NextSceneChange(SceneLevel sceneName, std::function<void(
 
 void CommonAppManager::BeforeSceneChange(std::function<void()> onLoaded) {
   if (isSceneChange) return;
+  CloseVisitOnLeaving();
   isSceneChange = true;
   currentScene = PopPrevScene();
   StartRoutine(LoadSceneChange(std::move(onLoaded)));
@@ -408,7 +411,14 @@ void CommonAppManager::QuitApplication(int exitCode) {
   Engine::Application::Quit(exitCode);
 }
 
+void CommonAppManager::CloseVisitOnLeaving() {
+  // Leaving a page by a way that reported no close of its own (a quit, a scene change asked for
+  // elsewhere) still closes its visit; while the page's exercise is current its stamp is right.
+  CommonDataCollectionManager::CloseOpenVisit(CommonDataCollectionManager::ButtonType::back);
+}
+
 void CommonAppManager::SaveForShutdown() {
+  CloseVisitOnLeaving();
   if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
     try {
       sender->Save();

@@ -29,6 +29,15 @@ std::string NameOf(E value) {
 
 void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
 
+// The page visit whose open was reported and whose close was not yet.
+struct OpenVisit {
+  bool open = false;
+  std::string activityId;
+};
+Engine::PerWorld<OpenVisit> openVisit;
+
+std::string CurrentActivityId() { return RecordStampSource::Current().ExerciseInfo().strContentID; }
+
 }  // namespace
 
 // ---- installation ----
@@ -48,14 +57,33 @@ bool CommonDataCollectionManager::IsInitlize() { return instance() != nullptr; }
 // ---- the facade ----
 
 void CommonDataCollectionManager::UnitOpen() {
-  if (auto* m = instance()) return m->DataCollectionUnitOpen();
-  Warn("UnitOpen!");
+  auto* m = instance();
+  if (!m) return Warn("UnitOpen!");
+  std::string activityId = CurrentActivityId();
+  // A second open row of one visit would never be closed: the close finds only the later one.
+  if (openVisit->open && openVisit->activityId == activityId) return;
+  *openVisit = {true, std::move(activityId)};
+  m->DataCollectionUnitOpen();
 }
 
 void CommonDataCollectionManager::UnitClose(ButtonType type) {
-  if (auto* m = instance()) return m->DataCollectionUnitClose(type);
-  Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+  auto* m = instance();
+  if (!m) return Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+  openVisit->open = false;
+  m->DataCollectionUnitClose(type);
 }
+
+void CommonDataCollectionManager::CloseOpenVisit(ButtonType type) {
+  if (!IsVisitOpen()) return;
+  // A close stamped with another activity would close nothing: that visit was left unrecorded.
+  if (openVisit->activityId != CurrentActivityId()) {
+    openVisit->open = false;
+    return;
+  }
+  UnitClose(type);
+}
+
+bool CommonDataCollectionManager::IsVisitOpen() { return openVisit->open && instance(); }
 
 void CommonDataCollectionManager::AudioPlayed(const std::string& audioName) {
   if (auto* m = instance()) return m->DataCollectionAudioPlayed(audioName);

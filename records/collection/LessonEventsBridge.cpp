@@ -20,6 +20,10 @@ class RecordedLearningEvents : public ILearningEvents {
     CommonDataCollectionManager::UnitClose(
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
+  void CloseOpenVisit(ButtonType button) override {
+    CommonDataCollectionManager::CloseOpenVisit(
+        static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
+  }
   void LogRecord(const std::string&, const std::string& json) override {
     CommonDataCollectionManager::LogRecord(json);
   }
