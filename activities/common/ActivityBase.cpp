@@ -33,8 +33,12 @@ void ActivityBase::TakeExercise() {
   exerciseID = launch_.row();
 }
 
-void ActivityBase::TakeOwnExercise(int exerciseType) {
-  launch_ = ExerciseLaunch::Own(ExerciseInfo(0, exerciseType, exerciseID, 1));
+void ActivityBase::TakeOwnExercise(int exerciseType, int contentId) {
+  ExerciseInfo own(contentId, exerciseType, exerciseID, 1);
+  // The play state's readers (the best-score key, the records' stamps) see this exercise, not the
+  // one played before.
+  ExerciseLaunch::SetCurrent(own);
+  launch_ = ExerciseLaunch::Own(own);
 }
 
 void ActivityBase::SetUpAlone(int exerciseType, bool tableLoaded) {

@@ -114,7 +114,7 @@ bool QuizTimeGameManager::SetUpAlone() {
     if (!Require(loaded && Orvane::MasterTableTalkQuizTime::GetDic(), "master data loads")) return false;
   }
   exerciseID = idd;
-  TakeOwnExercise(static_cast<int>(ExerciseType::talk_quiz_time));
+  TakeOwnExercise(static_cast<int>(ExerciseType::talk_quiz_time), kAloneContentId);
   if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
   if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
   return true;
