@@ -29,14 +29,18 @@ std::string NameOf(E value) {
 
 void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
 
-// The page visit whose open was reported and whose close was not yet.
+// The page visit whose open was reported and whose close was not yet: whose it is and of which
+// page, as the records stamp it.
 struct OpenVisit {
   bool open = false;
-  std::string activityId;
+  std::string visitor;
 };
 Engine::PerWorld<OpenVisit> openVisit;
 
-std::string CurrentActivityId() { return RecordStampSource::Current().ExerciseInfo().strContentID; }
+std::string CurrentVisitor() {
+  return CommonDataCollectionManager::AccID() + "\n" + CommonDataCollectionManager::ProfileID() + "\n" +
+         RecordStampSource::Current().ExerciseInfo().strContentID;
+}
 
 }  // namespace
 
@@ -59,10 +63,10 @@ bool CommonDataCollectionManager::IsInitlize() { return instance() != nullptr; }
 void CommonDataCollectionManager::UnitOpen() {
   auto* m = instance();
   if (!m) return Warn("UnitOpen!");
-  std::string activityId = CurrentActivityId();
+  std::string visitor = CurrentVisitor();
   // A second open row of one visit would never be closed: the close finds only the later one.
-  if (openVisit->open && openVisit->activityId == activityId) return;
-  *openVisit = {true, std::move(activityId)};
+  if (openVisit->open && openVisit->visitor == visitor) return;
+  *openVisit = {true, std::move(visitor)};
   m->DataCollectionUnitOpen();
 }
 
@@ -76,7 +80,7 @@ void CommonDataCollectionManager::UnitClose(ButtonType type) {
 void CommonDataCollectionManager::CloseOpenVisit(ButtonType type) {
   if (!IsVisitOpen()) return;
   // A close stamped with another activity would close nothing: that visit was left unrecorded.
-  if (openVisit->activityId != CurrentActivityId()) {
+  if (openVisit->visitor != CurrentVisitor()) {
     openVisit->open = false;
     return;
   }

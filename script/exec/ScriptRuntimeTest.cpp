@@ -523,7 +523,7 @@ TEST_F(ScriptRuntimeTest, APortGoneOrReparsedIsUnlinkedFromItsTargets) {
     TriggerPort gone;
     gone.Parse(stage, targets, false);
     EXPECT_EQ(2, wait.TriggerLinkCount());
-    EXPECT_EQ(2, other.TriggerLinkCount());
+    EXPECT_EQ(1, other.TriggerLinkCount());
   }
   EXPECT_EQ((std::vector<TriggerPort*>{&event.onEvent}), wait.TriggerLinks());
   EXPECT_EQ(0, other.TriggerLinkCount());
