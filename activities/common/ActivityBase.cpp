@@ -33,8 +33,8 @@ void ActivityBase::TakeExercise() {
   exerciseID = launch_.row();
 }
 
-void ActivityBase::TakeOwnExercise(int exerciseType, int contentId) {
-  ExerciseInfo own(contentId, exerciseType, exerciseID, 1);
+void ActivityBase::TakeOwnExercise(int exerciseType) {
+  ExerciseInfo own(0, exerciseType, exerciseID, 1);
   // The play state's readers (the best-score key, the records' stamps) see this exercise, not the
   // one played before.
   ExerciseLaunch::SetCurrent(own);

@@ -98,9 +98,8 @@ class ActivityBase : public Engine::MonoBehaviour {
 
   // Takes the launch handed over; exerciseID := its row key.
   void TakeExercise();
-  // Started on its own: plays its own exercise of `exerciseType` at row exerciseID, made the play
-  // state's current exercise (content id `contentId`, master-data version 1).
-  void TakeOwnExercise(int exerciseType, int contentId = 0);
+  // Started on its own: plays its own exercise of `exerciseType` at row exerciseID.
+  void TakeOwnExercise(int exerciseType);
   // A scene started on its own (no root object): the "online" master data loaded unless
   // `tableLoaded`, its own exercise of `exerciseType` at row exerciseID, and an audio listener and a
   // sound service on this object unless the scene has them.

@@ -101,8 +101,6 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   void QuitApplication(int exitCode = 0) override;
   // Writes what must persist (upload queue, capacity list, log file, preferences).
   void SaveForShutdown();
-  // Closes the current page's visit when no exit of the page has closed it.
-  static void CloseVisitOnLeaving();
   void StartDelayAction(float delay, std::function<void()> onAction) override;
   virtual Engine::Routine DelayAction(float delay, std::function<void()> onAction);
   void StopDelayAction() override;

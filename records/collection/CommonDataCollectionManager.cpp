@@ -13,6 +13,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/LearningRecordSink.h"
+#include "records/collection/PageVisit.h"
 
 namespace {
 
@@ -77,17 +78,17 @@ void CommonDataCollectionManager::UnitClose(ButtonType type) {
   m->DataCollectionUnitClose(type);
 }
 
-void CommonDataCollectionManager::CloseOpenVisit(ButtonType type) {
-  if (!IsVisitOpen()) return;
+void PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType type) {
+  if (!IsOpen()) return;
   // A close stamped with another activity would close nothing: that visit was left unrecorded.
   if (openVisit->visitor != CurrentVisitor()) {
     openVisit->open = false;
     return;
   }
-  UnitClose(type);
+  CommonDataCollectionManager::UnitClose(type);
 }
 
-bool CommonDataCollectionManager::IsVisitOpen() { return openVisit->open && instance(); }
+bool PageVisit::IsOpen() { return openVisit->open && CommonDataCollectionManager::instance(); }
 
 void CommonDataCollectionManager::AudioPlayed(const std::string& audioName) {
   if (auto* m = instance()) return m->DataCollectionAudioPlayed(audioName);

@@ -57,12 +57,6 @@ class CommonDataCollectionManager {
   // ---- the facade ----
   static void UnitOpen();
   static void UnitClose(ButtonType type);
-  // Every way out of a page closes its visit once: the exits that report no close of their own
-  // (the end screen's home, the outro's own return, a scene change, a quit) call this, and it
-  // reports the close only while the current activity's visit is still open. A second open of the
-  // visit already open (the loading scene's and the page's own) is the same visit and not reported.
-  static void CloseOpenVisit(ButtonType type);
-  static bool IsVisitOpen();
   static void AudioPlayed(const std::string& audioName);
   static void TextDisplayed(const std::string& text);
   static void GoalAchieved();

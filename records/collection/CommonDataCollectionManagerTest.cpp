@@ -7,6 +7,7 @@
 #include "engine/widgets/FreePenWriting.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/DateTime.h"
+#include "records/collection/PageVisit.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
@@ -158,11 +159,11 @@ TEST_F(CommonDataCollectionManagerTest, AVisitIsOpenedOnceAndClosedOnce) {
   CommonDataCollectionManager::UnitOpen();
   clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
   CommonDataCollectionManager::UnitOpen();
-  EXPECT_TRUE(CommonDataCollectionManager::IsVisitOpen());
+  EXPECT_TRUE(PageVisit::IsOpen());
   clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
-  CommonDataCollectionManager::CloseOpenVisit(Button::done);
-  CommonDataCollectionManager::CloseOpenVisit(Button::back);
-  EXPECT_FALSE(CommonDataCollectionManager::IsVisitOpen());
+  PageVisit::CloseOpenVisit(Button::done);
+  PageVisit::CloseOpenVisit(Button::back);
+  EXPECT_FALSE(PageVisit::IsOpen());
   auto queued = Queued();
   ASSERT_EQ(queued.size(), 2u);
   EXPECT_EQ(queued[0]["eventName"], "unit_open");
@@ -175,9 +176,9 @@ TEST_F(CommonDataCollectionManagerTest, AVisitIsOpenedOnceAndClosedOnce) {
   CommonDataCollectionManager::UnitOpen();
   EXPECT_EQ(Queued().size(), 3u);
   stamps.exercise = {10002, "another-page", 12, 8, 3};
-  CommonDataCollectionManager::CloseOpenVisit(Button::back);
+  PageVisit::CloseOpenVisit(Button::back);
   EXPECT_EQ(Queued().size(), 3u);
-  EXPECT_FALSE(CommonDataCollectionManager::IsVisitOpen());
+  EXPECT_FALSE(PageVisit::IsOpen());
 }
 
 TEST_F(CommonDataCollectionManagerTest, OlderRecordsAreStampedAndQueuedOnly) {

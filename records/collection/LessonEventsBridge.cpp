@@ -4,6 +4,7 @@
 
 #include "lessons/state/LearningEvents.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/collection/PageVisit.h"
 #include "records/log/LogManager.h"
 
 namespace LessonEventsBridge {
@@ -21,7 +22,7 @@ class RecordedLearningEvents : public ILearningEvents {
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
   void CloseOpenVisit(ButtonType button) override {
-    CommonDataCollectionManager::CloseOpenVisit(
+    PageVisit::CloseOpenVisit(
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
   void LogRecord(const std::string&, const std::string& json) override {

@@ -114,7 +114,9 @@ bool QuizTimeGameManager::SetUpAlone() {
     if (!Require(loaded && Orvane::MasterTableTalkQuizTime::GetDic(), "master data loads")) return false;
   }
   exerciseID = idd;
-  TakeOwnExercise(static_cast<int>(ExerciseType::talk_quiz_time), kAloneContentId);
+  TakeOwnExercise(static_cast<int>(ExerciseType::talk_quiz_time));
+  // This game's own exercise carries the content id 72.
+  ExerciseLaunch::SetCurrent(ExerciseInfo(72, static_cast<int>(ExerciseType::talk_quiz_time), exerciseID, 1));
   if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
   if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
   return true;

@@ -52,8 +52,6 @@ class QuizTimeGameManager : public PhotoBook::PhotoBookManager<QuizTimeGameManag
 
   // Set in the scene.
   int idd = 10001;
-  // The content id of the exercise a stand-alone start plays.
-  static constexpr int kAloneContentId = 72;
   std::vector<Engine::Color> background;
   Engine::Ref<Engine::Image> backgroundImage;
   std::vector<Engine::Color> bookTexture;
