@@ -99,7 +99,8 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   // played page showed.
   std::string records = FindFile(data, VeskData::OfflineDataCollection::kFileName);
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(Visits(data), (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kNext, "back"}}));
+  EXPECT_EQ(Visits(data),
+            (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kNext, "back"}}));
   SQLite::Database db(records, SQLite::OPEN_READONLY);
   SQLite::Statement seen(db, "SELECT COUNT(*) FROM exposureHistory WHERE activityId = ?");
   seen.bind(1, kPlayed);
@@ -128,8 +129,8 @@ TEST(LessonFlowRunTest, HomeAfterTheOutroAndAQuitEachCloseTheirVisit) {
   std::string script = FlowScript("Sequence/BackButton", /*backAtTheEnd=*/false) +
                        "15300 tap vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001\n";
   Engine::Files::WriteAllText(folder / "home.touch", script);
-  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " + data +
-                                            " --touch-script " + (folder / "home.touch"));
+  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " +
+                                            data + " --touch-script " + (folder / "home.touch"));
   ASSERT_EQ(run.exitCode, 0);
   auto scenes = run.Scenes();
   ASSERT_GE(scenes.size(), 2u);
@@ -143,9 +144,10 @@ TEST(LessonFlowRunTest, HomeAfterTheOutroAndAQuitEachCloseTheirVisit) {
   // The second visit was still open when the run ended: the quit closed it.
   EXPECT_EQ(Visits(data),
             (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kPlayed, "back"}}));
-  auto queue = Engine::RecordCodec::Decode<DataCollection::DataCollectionSenderData>(
-                   Engine::Files::ReadAllBytes(FindFile(data, DataCollection::DataCollectionSender::kFileName)))
-                   .eventQueue;
+  auto queue =
+      Engine::RecordCodec::Decode<DataCollection::DataCollectionSenderData>(
+          Engine::Files::ReadAllBytes(FindFile(data, DataCollection::DataCollectionSender::kFileName)))
+          .eventQueue;
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"("eventName":"unit_open")"), 2);
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"("eventName":"unit_close")"), 2);
 }

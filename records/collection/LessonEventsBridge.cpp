@@ -22,8 +22,7 @@ class RecordedLearningEvents : public ILearningEvents {
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
   void CloseOpenVisit(ButtonType button) override {
-    PageVisit::CloseOpenVisit(
-        static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
+    PageVisit::CloseOpenVisit(static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
   void LogRecord(const std::string&, const std::string& json) override {
     CommonDataCollectionManager::LogRecord(json);
