@@ -76,7 +76,25 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
     if (!ReadNumber(frame, step.frame) || step.frame < 0) return fail("the frame is not a number: " + frame);
     if (kind != "quit" && object.empty()) return fail("no object named");
     step.object = object;
-    if (kind == "quit") {
+    if (kind == "text") {
+      // The whole rest of the line is typed, blanks inside it kept.
+      step.kind = Step::Kind::Text;
+      step.text = std::string(Engine::Strings::Trim(object + rest));
+      step.object.clear();
+    } else if (kind == "key") {
+      auto key = Engine::EnumParse<Engine::KeyCode>(object);
+      if (!key || !dx.empty() ||
+          (*key != Engine::KeyCode::Backspace && *key != Engine::KeyCode::Tab &&
+           *key != Engine::KeyCode::Return && *key != Engine::KeyCode::KeypadEnter &&
+           *key != Engine::KeyCode::Escape))
+        return fail("a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape");
+      step.kind = Step::Kind::Key;
+      step.key = *key;
+      step.object.clear();
+    } else if (kind == "click") {
+      if (!dx.empty()) return fail("a click takes only an object");
+      step.kind = Step::Kind::Click;
+    } else if (kind == "quit") {
       if (!object.empty()) return fail("a quit takes nothing more");
       step.kind = Step::Kind::Quit;
     } else if (kind == "tap") {
@@ -143,13 +161,40 @@ void TouchScript::OnFrame() {
       Engine::Application::Quit();
       return;
     }
+    if (step.kind == Step::Kind::Text) {
+      if (desktop_.text)
+        desktop_.text(step.text);
+      else
+        Engine::Input::TypeText(step.text);
+      if (report_) report_("text typed");
+      continue;
+    }
+    if (step.kind == Step::Kind::Key) {
+      if (desktop_.key)
+        desktop_.key(step.key);
+      else
+        Engine::Input::PressKey(step.key);
+      if (report_) report_("key: " + Engine::EnumName(step.key));
+      continue;
+    }
     Engine::Vector2 at;
     if (!CentreOf(step.object, at)) {
       if (report_) report_("touch script: no object " + step.object + " at frame " + std::to_string(frame));
       continue;
     }
-    if (step.kind == Step::Kind::Tap && !Uncovered(step.object, at)) {
+    if ((step.kind == Step::Kind::Tap || step.kind == Step::Kind::Click) && !Uncovered(step.object, at)) {
       if (report_) report_("touch script: " + step.object + " is covered at frame " + std::to_string(frame));
+      continue;
+    }
+    if (step.kind == Step::Kind::Click) {
+      if (desktop_.click) {
+        desktop_.click(at);
+      } else {
+        ++finger_;
+        Engine::Input::TouchDown(finger_, at);
+        Engine::Input::TouchUp(finger_);
+      }
+      if (report_) report_("click: " + step.object);
       continue;
     }
     ++finger_;
