@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ bool Uncovered(const std::string& path, Engine::Vector2 at) {
   return related(top, target) || related(target, top);
 }
 
+// Whether an active text shows `part` (a box's message, a field's dots).
+bool Shown(const std::string& part) {
+  for (auto* text : Engine::FindObjectsOfType<Engine::Text>())
+    if (text->isActiveAndEnabled() && text->text().find(part) != std::string::npos) return true;
+  return false;
+}
+
 constexpr int kDragFrames = 5;
 constexpr int kFocusFrames = 2;
 
@@ -76,9 +84,9 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
     if (!ReadNumber(frame, step.frame) || step.frame < 0) return fail("the frame is not a number: " + frame);
     if (kind != "quit" && object.empty()) return fail("no object named");
     step.object = object;
-    if (kind == "text") {
+    if (kind == "text" || kind == "see") {
       // The whole rest of the line is typed, blanks inside it kept.
-      step.kind = Step::Kind::Text;
+      step.kind = kind == "text" ? Step::Kind::Text : Step::Kind::See;
       step.text = std::string(Engine::Strings::Trim(object + rest));
       step.object.clear();
     } else if (kind == "key") {
@@ -146,13 +154,13 @@ void TouchScript::OnFrame() {
   int frame = Engine::Time::frameCount() - startFrame_;
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
     const Step& step = steps_[next_];
-    if (step.kind == Step::Kind::Wait) {
-      // Held here until the object is there; the steps after it count from this frame.
-      if (!Engine::GameObject::Find(step.object)) return;
+    if (step.kind == Step::Kind::Wait || step.kind == Step::Kind::See) {
+      // Held here until the object or the text is there; the steps after it count from this frame.
+      if (step.kind == Step::Kind::Wait ? !Engine::GameObject::Find(step.object) : !Shown(step.text)) return;
       startFrame_ += frame - step.frame;
       frame = step.frame;
       ++next_;
-      if (report_) report_("wait: " + step.object);
+      if (report_) report_(step.kind == Step::Kind::Wait ? "wait: " + step.object : "see: " + step.text);
       continue;
     }
     ++next_;

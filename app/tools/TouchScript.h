@@ -9,6 +9,7 @@
 //   <frame> key <key name>                    (a key pressed and released: Backspace, Tab, Return,
 //                                              KeypadEnter, Escape; through the window)
 //   <frame> wait <object path>                (holds the script until the object is there)
+//   <frame> see <text>                        (holds the script until a shown text holds it)
 //   <frame> quit                              (ends the run, as a quit of the app does)
 // A tap presses and releases on the centre of the object's rectangle; a step whose object is
 // missing at its frame is reported and skipped. A wait holds from its frame until the object
@@ -29,10 +30,10 @@ class TouchScript {
  public:
   struct Step {
     int frame = 0;
-    enum class Kind { Tap, Drag, Type, Wait, Quit, Click, Text, Key } kind = Kind::Tap;
+    enum class Kind { Tap, Drag, Type, Wait, Quit, Click, Text, Key, See } kind = Kind::Tap;
     std::string object;
     float dx = 0, dy = 0;
-    std::string text;  // typed by a Type or Text step
+    std::string text;  // typed by a Type or Text step, looked for by a See step
     Engine::KeyCode key = Engine::KeyCode::None;
   };
   // The window's own events for click, text and key steps.

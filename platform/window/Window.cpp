@@ -268,7 +268,11 @@ void Window::PumpEvents() {
         bool down = e.type == SDL_KEYDOWN;
         // A held Backspace deletes again at the keyboard's repeat; the other keys act once.
         if (e.key.repeat) {
-          if (key == KeyCode::Backspace && down) Input::PressKey(key);
+          // Let go and pressed again: a new press while the key stays down.
+          if (key == KeyCode::Backspace && down) {
+            Input::Key(key, false);
+            Input::Key(key, true);
+          }
           break;
         }
         Input::Key(key, down);
