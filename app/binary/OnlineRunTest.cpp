@@ -89,13 +89,14 @@ class Script {
   }
   Script& Quit(int after = 10) { return Add(after, "quit"); }
   const std::string& Text() const { return text_; }
-
- private:
+  // Any step, `after` frames after the one before.
   Script& Add(int after, const std::string& step) {
     frame_ += after;
     text_ += std::to_string(frame_) + " " + step + "\n";
     return *this;
   }
+
+ private:
   std::string text_;
   int frame_;
 };
@@ -285,6 +286,44 @@ TEST_F(OnlineRunTest, TheSampleAccountSignsInWithThePrintedPassword) {
   // The master data came from the content server, against its hash list.
   EXPECT_TRUE(run.Printed("saved: " + (folder / "app") + "/files/master_data_online.bytes")) << run.Text();
   // The password never reaches the app's output.
+  EXPECT_EQ(run.Text().find(password), std::string::npos);
+}
+
+// A parent at the window (SDL's offscreen driver): the mouse clicks the sign-in button and the
+// e-mail field, the keyboard types the address, Tab moves to the password, which shows only dots,
+// and a wrong password gets the box with its message in words. After OK, a click on the password
+// and Backspace take the wrong character away, and the sign-in goes through.
+TEST_F(OnlineRunTest, AParentTypesTheSignInAtTheWindowAndAWrongPasswordShowsItsMessage) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string logIn = kLogIn;
+  std::string dots;
+  for (std::size_t i = 0; i <= password.size(); ++i) dots += "\u2022";
+  auto script = Script("0 wait ProductIntroduction/SignInButton\n", 0)
+                    .Add(5, "click ProductIntroduction/SignInButton")
+                    .Wait(logIn + "/logInButton")
+                    .Add(10, "click " + logIn + "/emailInputObject/emailInputField")
+                    .Add(5, "text parent@example.com")
+                    .Add(5, "key Tab")
+                    .Add(5, "text " + password + "x")
+                    .Add(5, "see " + dots)
+                    .Add(5, "click " + logIn + "/logInButton")
+                    .Add(5, "see The password is not correct.")
+                    .Add(10, "click MessagePopupScene/Panel/OneButtonGroup/YesButton")
+                    .Add(10, "click " + logIn + "/passwordInputField")
+                    .Add(5, "key Backspace")
+                    .Add(5, "click " + logIn + "/logInButton")
+                    .Wait("VAZProfilePopupMgr")
+                    .Quit();
+  auto run = RunApp(script.Text(), "--window",
+                    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                    "SDL_FRAMEBUFFER_ACCELERATION=0");
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: " + dots)) << run.Text();
+  EXPECT_TRUE(run.Printed("see: The password is not correct.")) << run.Text();
+  EXPECT_TRUE(run.Printed("wait: VAZProfilePopupMgr")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "is covered")) << run.Text();
   EXPECT_EQ(run.Text().find(password), std::string::npos);
 }
 
