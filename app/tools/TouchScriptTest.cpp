@@ -32,7 +32,8 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
   EXPECT_EQ(typed->Steps()[1].object, "Form/Done");
   EXPECT_EQ(typed->Steps()[2].kind, TouchScript::Step::Kind::Quit);
   // A person at the desktop: a click, typed characters (the rest of the line), a key, a text to see.
-  auto desk = TouchScript::Parse("1 click A/B\n2 text Mina  Park \n3 key Tab\n4 see Wrong password.\n", error);
+  auto desk =
+      TouchScript::Parse("1 click A/B\n2 text Mina  Park \n3 key Tab\n4 see Wrong password.\n", error);
   ASSERT_TRUE(desk) << error;
   ASSERT_EQ(desk->Steps().size(), 4u);
   EXPECT_EQ(desk->Steps()[0].kind, TouchScript::Step::Kind::Click);
@@ -58,9 +59,11 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
         Case{"1 type A   ", "line 1: a type step takes an object and a text"},
         Case{"1 wait A B", "line 1: a wait takes only an object"},
         Case{"1 quit A", "line 1: a quit takes nothing more"},
-        Case{"1 click A B", "line 1: a click takes only an object"}, Case{"1 text", "line 1: no object named"},
+        Case{"1 click A B", "line 1: a click takes only an object"},
+        Case{"1 text", "line 1: no object named"},
         Case{"1 key Space", "line 1: a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape"},
-        Case{"1 key Tab Tab", "line 1: a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape"}}) {
+        Case{"1 key Tab Tab",
+             "line 1: a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape"}}) {
     error.clear();
     EXPECT_FALSE(TouchScript::Parse(text, error)) << text;
     EXPECT_EQ(error, expected) << text;
@@ -163,9 +166,9 @@ TEST_F(TouchScriptFormTest, ClicksTypingAndKeysFillAFormAsAtTheDesktop) {
   EXPECT_EQ(submitted, std::vector<std::string>{"Secret12"});
   // Submitted, the field no longer takes typing: its dots without the caret.
   EXPECT_EQ(password->textComponent->text(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
-  EXPECT_EQ(heard, (std::vector<std::string>{"click: Canvas/Email", "text typed", "key: Tab", "text typed",
-                                             "key: Backspace", "see: \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022|",
-                                             "key: Return"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "click: Canvas/Email", "text typed", "key: Tab", "text typed", "key: Backspace",
+                       "see: \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022|", "key: Return"}));
 }
 
 }  // namespace

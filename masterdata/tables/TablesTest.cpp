@@ -114,10 +114,9 @@ TEST_F(TablesTest, UiTextsReachTheEngineTextLookup) {
 // texts come in, so no box shows a code name.
 TEST_F(TablesTest, EveryResultCodeHasItsMessageInEveryLanguage) {
   LoadStartupTables();
-  for (auto language :
-       {Engine::SystemLanguage::Korean, Engine::SystemLanguage::English, Engine::SystemLanguage::Vietnamese,
-        Engine::SystemLanguage::Spanish, Engine::SystemLanguage::ChineseSimplified,
-        Engine::SystemLanguage::Indonesian}) {
+  for (auto language : {Engine::SystemLanguage::Korean, Engine::SystemLanguage::English,
+                        Engine::SystemLanguage::Vietnamese, Engine::SystemLanguage::Spanish,
+                        Engine::SystemLanguage::ChineseSimplified, Engine::SystemLanguage::Indonesian}) {
     LocalizedTextManager::SetLanguage(language);
     for (ErrCode code : Engine::EnumValues<ErrCode>()) {
       if (code == ErrCode::NONE || code == ErrCode::END) continue;

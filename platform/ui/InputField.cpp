@@ -90,16 +90,16 @@ InputField* InputField::NextField() const {
   };
   std::vector<Place> places;
   for (InputField* field : FindObjectsOfType<InputField>()) {
-    if (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable() || field->readOnly)) continue;
+    if (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable() || field->readOnly))
+      continue;
     auto* rect = dynamic_cast<RectTransform*>(field->transform());
     if (!rect) continue;
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
     places.push_back({field, std::round(corners[1].y), corners[0].x});
   }
-  std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-    return a.top != b.top ? a.top > b.top : a.left < b.left;
-  });
+  std::sort(places.begin(), places.end(),
+            [](const Place& a, const Place& b) { return a.top != b.top ? a.top > b.top : a.left < b.left; });
   auto at = std::find_if(places.begin(), places.end(), [this](const Place& p) { return p.field == this; });
   if (at == places.end() || places.size() < 2) return nullptr;
   ++at;

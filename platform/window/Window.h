@@ -4,8 +4,8 @@
 // app's: the left mouse button and motion while it is held into touch 0 (which also drives mouse
 // button 0), other buttons and hovering into the mouse, the wheel into scrolling, Escape into the
 // phone's back key, typed characters into the frame's typed text, Backspace, Tab and Enter into
-// their keys for the focused input field, and closing the window into the app's quit. Points map through the drawn
-// picture, so a click lands on what is drawn under it whatever the window's size.
+// their keys for the focused input field, and closing the window into the app's quit. Points map through the
+// drawn picture, so a click lands on what is drawn under it whatever the window's size.
 //
 // Opening one installs frame hooks (drawing, then reading events for the next frame) that the
 // destructor removes. One window at a time; the main thread only.

@@ -203,11 +203,9 @@ std::string LastLogged(const std::vector<std::string>& lines, const std::string&
 
 TEST_F(LocalServicesTest, APhoneSignUpIsVerifiedWithTheCodeTheLogShows) {
   auto services = Start();
-  Json signUp = Send(*services, {{"msgType", 3131},
-                                 {"phoneNr", "+821012345678"},
-                                 {"email", ""},
-                                 {"pw", "Newpass123"},
-                                 {"lang", "en"}});
+  Json signUp = Send(
+      *services,
+      {{"msgType", 3131}, {"phoneNr", "+821012345678"}, {"email", ""}, {"pw", "Newpass123"}, {"lang", "en"}});
   ASSERT_EQ(signUp["errCode"], 0) << signUp.dump();
   std::string code = LastLogged(Logged(), "verification code for +821012345678: ");
   ASSERT_EQ(code.size(), 6u);
@@ -225,8 +223,8 @@ TEST_F(LocalServicesTest, APhoneSignUpIsVerifiedWithTheCodeTheLogShows) {
 // older link, a made-up one or none before opening leave it unverified.
 TEST_F(LocalServicesTest, AnEmailSignUpIsVerifiedByOpeningTheLinkTheLogShows) {
   auto services = Start();
-  Json signUpRequest = {{"msgType", 3131}, {"phoneNr", ""}, {"email", "new@example.com"},
-                        {"pw", "Newpass123"}, {"lang", "en"}};
+  Json signUpRequest = {
+      {"msgType", 3131}, {"phoneNr", ""}, {"email", "new@example.com"}, {"pw", "Newpass123"}, {"lang", "en"}};
   ASSERT_EQ(Send(*services, signUpRequest)["errCode"], 0);
   const std::string prefix = "verification link for new@example.com: ";
   std::string first = LastLogged(Logged(), prefix);
@@ -235,7 +233,8 @@ TEST_F(LocalServicesTest, AnEmailSignUpIsVerifiedByOpeningTheLinkTheLogShows) {
   ASSERT_EQ(Send(*services, signUpRequest)["errCode"], 0);
   std::string latest = LastLogged(Logged(), prefix);
   std::smatch parts;
-  ASSERT_TRUE(std::regex_match(latest, parts, std::regex(R"((http://127\.0\.0\.1:\d+)(/verify/.+))"))) << latest;
+  ASSERT_TRUE(std::regex_match(latest, parts, std::regex(R"((http://127\.0\.0\.1:\d+)(/verify/.+))")))
+      << latest;
   ASSERT_NE(first, latest);
 
   auto verified = [&] {

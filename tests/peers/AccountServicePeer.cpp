@@ -94,8 +94,9 @@ void MessageServerPeer::AnswerVerificationLink(const httplib::Request& req, http
                     "text/html; charset=utf-8");
   } else {
     res.status = 404;
-    res.set_content(page("This link does not work", "It is not valid or a newer one was sent. Ask the app to "
-                                                     "send the link again."),
+    res.set_content(page("This link does not work",
+                         "It is not valid or a newer one was sent. Ask the app to "
+                         "send the link again."),
                     "text/html; charset=utf-8");
   }
 }
