@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/device/Application.h"
+#include "platform/device/Files.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Text.h"
@@ -154,9 +155,21 @@ void TouchScript::OnFrame() {
   int frame = Engine::Time::frameCount() - startFrame_;
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
     const Step& step = steps_[next_];
+    // A file named "@<path>" is what the run's caller hands over while it runs (a code it read).
+    bool fromFile = step.kind == Step::Kind::Text && step.text.size() > 1 && step.text[0] == '@';
+    if (fromFile) {
+      // Held like a wait: the steps after it count from the frame the file came.
+      if (!Engine::Files::FileExists(step.text.substr(1))) return;
+      startFrame_ += frame - step.frame;
+      frame = step.frame;
+    }
     if (step.kind == Step::Kind::Wait || step.kind == Step::Kind::See) {
-      // Held here until the object or the text is there; the steps after it count from this frame.
-      if (step.kind == Step::Kind::Wait ? !Engine::GameObject::Find(step.object) : !Shown(step.text)) return;
+      // Held here until the object, the file or the text is there; the steps after it count from
+      // this frame.
+      bool there = step.kind == Step::Kind::See ? Shown(step.text)
+                   : step.object[0] == '@'      ? Engine::Files::FileExists(step.object.substr(1))
+                                                : Engine::GameObject::Find(step.object) != nullptr;
+      if (!there) return;
       startFrame_ += frame - step.frame;
       frame = step.frame;
       ++next_;
@@ -170,10 +183,12 @@ void TouchScript::OnFrame() {
       return;
     }
     if (step.kind == Step::Kind::Text) {
+      std::string text =
+          fromFile ? std::string(Engine::Strings::Trim(Engine::Files::ReadAllText(step.text.substr(1)))) : step.text;
       if (desktop_.text)
-        desktop_.text(step.text);
+        desktop_.text(text);
       else
-        Engine::Input::TypeText(step.text);
+        Engine::Input::TypeText(text);
       if (report_) report_("text typed");
       continue;
     }

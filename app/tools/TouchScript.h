@@ -5,10 +5,12 @@
 //   <frame> drag <object path> <dx> <dy>      (pixels, over a few frames)
 //   <frame> type <object path> <text>         (a tap that focuses the field, then the text typed)
 //   <frame> click <object path>               (a mouse click on the object, through the window)
-//   <frame> text <text>                       (characters typed on the keyboard, through the window)
+//   <frame> text <text>                       (characters typed on the keyboard, through the window;
+//                                              "@<file>": the file's text, held until the file is there)
 //   <frame> key <key name>                    (a key pressed and released: Backspace, Tab, Return,
 //                                              KeypadEnter, Escape; through the window)
-//   <frame> wait <object path>                (holds the script until the object is there)
+//   <frame> wait <object path>                (holds the script until the object is there; "@<file>":
+//                                              until the file is there)
 //   <frame> see <text>                        (holds the script until a shown text holds it)
 //   <frame> quit                              (ends the run, as a quit of the app does)
 // A tap presses and releases on the centre of the object's rectangle; a step whose object is
