@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -46,22 +47,15 @@ void FitToDesktop(int& width, int& height) {
 }
 
 // The keys a field or a page reads: Escape (the phone's back key) and the editing keys.
+constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
+    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},             {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+};
+
 KeyCode KeyOf(SDL_Keycode sym) {
-  switch (sym) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return KeyCode::Escape;
-    case SDLK_BACKSPACE:
-      return KeyCode::Backspace;
-    case SDLK_TAB:
-      return KeyCode::Tab;
-    case SDLK_RETURN:
-      return KeyCode::Return;
-    case SDLK_KP_ENTER:
-      return KeyCode::KeypadEnter;
-    default:
-      return KeyCode::None;
-  }
+  for (auto [desktop, key] : kKeys)
+    if (desktop == sym) return key;
+  return KeyCode::None;
 }
 
 }  // namespace
@@ -333,25 +327,9 @@ void Window::PushText(const std::string& text) {
 
 bool Window::PushKey(KeyCode key) {
   SDL_Keycode sym = SDLK_UNKNOWN;
-  switch (key) {
-    case KeyCode::Escape:
-      sym = SDLK_ESCAPE;
-      break;
-    case KeyCode::Backspace:
-      sym = SDLK_BACKSPACE;
-      break;
-    case KeyCode::Tab:
-      sym = SDLK_TAB;
-      break;
-    case KeyCode::Return:
-      sym = SDLK_RETURN;
-      break;
-    case KeyCode::KeypadEnter:
-      sym = SDLK_KP_ENTER;
-      break;
-    default:
-      return false;
-  }
+  for (auto [desktop, known] : kKeys)
+    if (known == key && sym == SDLK_UNKNOWN) sym = desktop;
+  if (sym == SDLK_UNKNOWN) return false;
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event e{};
     e.type = type;
