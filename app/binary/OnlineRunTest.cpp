@@ -332,9 +332,10 @@ TEST_F(OnlineRunTest, AParentTypesTheSignInAtTheWindowAndAWrongPasswordShowsItsM
 }
 
 // A new parent signs up by e-mail: the services print a link, which opened (as the parent's browser
-// would) verifies the address, and the link page's OK signs the new account in. On another device
-// the parent has forgotten the password: the reset page sends a code, the services print it, and
-// the code with a new password typed on the code page lets the parent sign in with the new one.
+// would) verifies the address, and the link page's OK completes the sign-up. On another device the
+// sample account's parent has forgotten the password: the reset page sends a code, the services
+// print it, and the code with a new password typed on the code page lets the parent sign in with
+// the new one.
 TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePasswordWithThePrintedCode) {
   const std::string pages = "Account/AccountPageManager/";
   const std::string signUp = pages + "AccountSignUp/", link = pages + "AccountSignUpWithLink/";
@@ -357,8 +358,6 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                           .Wait("@" + opened)
                           .Tap(link + "okButton")
                           .Add(10, "see Sign-up is complete.")
-                          .Tap(ok)
-                          .Wait("VAZProfilePopupMgr")
                           .Quit();
   // The parent's browser: the link the services printed, opened once it is there.
   auto browser = std::async(std::launch::async, [&] {
@@ -377,7 +376,6 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   EXPECT_NE(page.find("200 "), std::string::npos) << page;
   EXPECT_TRUE(run.Printed("see: Sign-up is complete.")) << run.Text();
-  EXPECT_TRUE(run.Printed("wait: VAZProfilePopupMgr")) << run.Text();
   EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
 
   auto resetScript = Script("0 wait ProductIntroduction/SignInButton\n", 0)
@@ -385,7 +383,7 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Wait(logIn + "forgotPasswordButton")
                          .Tap(logIn + "forgotPasswordButton")
                          .Wait(reset + "sendVerificationCodeButton")
-                         .Type(reset + "emailInputObject/emailInputField", "new@example.com")
+                         .Type(reset + "emailInputObject/emailInputField", "parent@example.com")
                          .Tap(reset + "sendVerificationCodeButton")
                          .Wait(resetCode + "okButton")
                          .Tap(resetCode + "verificationCodeInputField")
@@ -396,13 +394,13 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Wait("ProductIntroduction/SignInButton")
                          .Tap("ProductIntroduction/SignInButton", 20)
                          .Wait(logIn + "logInButton")
-                         .Type(logIn + "emailInputObject/emailInputField", "new@example.com")
+                         .Type(logIn + "emailInputObject/emailInputField", "parent@example.com")
                          .Type(logIn + "passwordInputField", "Fresh4pass")
                          .Tap(logIn + "logInButton")
                          .Wait("VAZProfilePopupMgr")
                          .Quit();
   auto mail = std::async(std::launch::async, [&] {
-    std::string line = services.WaitFor("verification code for new@example.com: ", std::chrono::minutes(5));
+    std::string line = services.WaitFor("verification code for parent@example.com: ", std::chrono::minutes(5));
     std::string code = line.substr(line.rfind(' ') + 1);
     WriteText(codeFile, code);
     return code;

@@ -4,8 +4,10 @@
 // reset, e-mail change). Every code the peer expects is the one set with SetVerificationCode, or
 // with a code source the latest code sent to the account.
 #include <nlohmann/json.hpp>
+#include <openssl/rand.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
@@ -65,7 +67,11 @@ void MessageServerPeer::SendSignUpVerification(const Account& account, const std
   }
   // Only the latest link of a sign-up verifies it.
   std::erase_if(linkTokens_, [&](const auto& entry) { return entry.second == account.accountId; });
-  std::string token = NewToken("vl-");
+  // A link opens the account to whoever holds it: 128 random bits, whatever the peer's other tokens.
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a link");
+  std::string token = NewToken("vl-") + "-";
+  for (unsigned char b : bytes) token += "0123456789abcdef"[b >> 4], token += "0123456789abcdef"[b & 15];
   linkTokens_[token] = account.accountId;
   onLinkSent_(address, (linkBase_.empty() ? server_->Url("/verify/") : linkBase_) + token);
 }
