@@ -344,11 +344,15 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
   const std::string logIn = std::string(kLogIn) + "/";
   const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
   const std::string opened = folder / "link-opened", codeFile = folder / "reset-code";
+  // From the introduction's Sign in button to a button of the sign-in page, pressed.
+  auto fromSignIn = [&logIn](const std::string& button) {
+    return Script("0 wait ProductIntroduction/SignInButton\n", 0)
+        .Tap("ProductIntroduction/SignInButton", 5)
+        .Wait(logIn + button)
+        .Tap(logIn + button);
+  };
 
-  auto signUpScript = Script("0 wait ProductIntroduction/SignInButton\n", 0)
-                          .Tap("ProductIntroduction/SignInButton", 5)
-                          .Wait(logIn + "createAccountButton")
-                          .Tap(logIn + "createAccountButton")
+  auto signUpScript = fromSignIn("createAccountButton")
                           .Wait(signUp + "createAccountButton")
                           .Type(signUp + "emailInputObject/emailInputField", "new@example.com")
                           .Type(signUp + "passwordInputField", "Newpass123")
@@ -378,10 +382,7 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
   EXPECT_TRUE(run.Printed("see: Sign-up is complete.")) << run.Text();
   EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
 
-  auto resetScript = Script("0 wait ProductIntroduction/SignInButton\n", 0)
-                         .Tap("ProductIntroduction/SignInButton", 5)
-                         .Wait(logIn + "forgotPasswordButton")
-                         .Tap(logIn + "forgotPasswordButton")
+  auto resetScript = fromSignIn("forgotPasswordButton")
                          .Wait(reset + "sendVerificationCodeButton")
                          .Type(reset + "emailInputObject/emailInputField", "parent@example.com")
                          .Tap(reset + "sendVerificationCodeButton")
