@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -45,6 +46,18 @@ void FitToDesktop(int& width, int& height) {
   height = std::max(1, static_cast<int>(std::lround(height * scale)));
 }
 
+// The keys a field or a page reads: Escape (the phone's back key) and the editing keys.
+constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
+    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},             {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+};
+
+KeyCode KeyOf(SDL_Keycode sym) {
+  for (auto [desktop, key] : kKeys)
+    if (desktop == sym) return key;
+  return KeyCode::None;
+}
+
 }  // namespace
 
 Window::Window(WindowOptions options) : sdl_(std::make_unique<Sdl>()) {
@@ -64,6 +77,8 @@ Window::Window(WindowOptions options) : sdl_(std::make_unique<Sdl>()) {
   if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_->renderer) Fail("The window cannot be drawn");
   Input::Install();
+  // Typed characters arrive as text events (off by default on some desktops).
+  SDL_StartTextInput();
   hook_ = Runtime::AddHook(FramePhase::EndOfFrame, [this] {
     Present();
     PumpEvents();
@@ -241,14 +256,89 @@ void Window::PumpEvents() {
         Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-          Input::Key(KeyCode::Escape, e.type == SDL_KEYDOWN);
+      case SDL_KEYUP: {
+        KeyCode key = KeyOf(e.key.keysym.sym);
+        if (key == KeyCode::None) break;
+        bool down = e.type == SDL_KEYDOWN;
+        // A held Backspace deletes again at the keyboard's repeat; the other keys act once.
+        if (e.key.repeat) {
+          // Let go and pressed again: a new press while the key stays down.
+          if (key == KeyCode::Backspace && down) {
+            Input::Key(key, false);
+            Input::Key(key, true);
+          }
+          break;
+        }
+        Input::Key(key, down);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        // What the keyboard (and the desktop's input method) made of the keys, in UTF-8.
+        Input::TypeText(e.text.text);
         break;
       default:
         break;
     }
   }
+}
+
+void Window::PushClick(Vector2 screenPoint) {
+  // In window units, as the mouse reports them.
+  Vector2 pixel = ScreenToWindowPoint(screenPoint);
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(sdl_->window, &ww, &wh);
+  Vector2Int px = size();
+  auto x = static_cast<Sint32>(std::floor(pixel.x * ww / std::max(px.x, 1)));
+  auto y = static_cast<Sint32>(std::floor(pixel.y * wh / std::max(px.y, 1)));
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(sdl_->window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+void Window::PushText(const std::string& text) {
+  // One event per character: SDL's text event holds a few bytes only.
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t length = 1;
+    auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
+    length = std::min(length, text.size() - at);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(sdl_->window);
+    text.copy(e.text.text, length, at);
+    SDL_PushEvent(&e);
+    at += length;
+  }
+}
+
+bool Window::PushKey(KeyCode key) {
+  SDL_Keycode sym = SDLK_UNKNOWN;
+  for (auto [desktop, known] : kKeys)
+    if (known == key && sym == SDLK_UNKNOWN) sym = desktop;
+  if (sym == SDLK_UNKNOWN) return false;
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(sdl_->window);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+  }
+  return true;
 }
 
 std::vector<uint8_t> Window::ReadShownPixels() const {

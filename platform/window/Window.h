@@ -3,8 +3,9 @@
 // frame (scaled to the window, aspect kept, bars around), and turns the window's input into the
 // app's: the left mouse button and motion while it is held into touch 0 (which also drives mouse
 // button 0), other buttons and hovering into the mouse, the wheel into scrolling, Escape into the
-// phone's back key, and closing the window into the app's quit. Points map through the drawn
-// picture, so a click lands on what is drawn under it whatever the window's size.
+// phone's back key, typed characters into the frame's typed text, Backspace, Tab and Enter into
+// their keys for the focused input field, and closing the window into the app's quit. Points map through the
+// drawn picture, so a click lands on what is drawn under it whatever the window's size.
 //
 // Opening one installs frame hooks (drawing, then reading events for the next frame) that the
 // destructor removes. One window at a time; the main thread only.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/runtime/Math.h"
 
 namespace Engine {
@@ -50,6 +52,13 @@ class Window {
   bool WindowToScreenPoint(Vector2 windowPixel, Vector2& screenPoint) const;
   // The window pixel showing a screen point.
   Vector2 ScreenToWindowPoint(Vector2 screenPoint) const;
+  // Events as the desktop sends them, read by the next PumpEvents (unattended runs play a person
+  // at the window with these): a left click at what is drawn at the screen point, characters
+  // typed, a key pressed and released (Escape, Backspace, Tab, Return, KeypadEnter; false for
+  // others).
+  void PushClick(Vector2 screenPoint);
+  void PushText(const std::string& text);
+  bool PushKey(KeyCode key);
   // What the window shows now: RGBA rows from the top, size() pixels.
   std::vector<uint8_t> ReadShownPixels() const;
   // True once the window was closed by its user.

@@ -15,6 +15,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/SoundOutput.h"
@@ -294,6 +295,53 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
   Step();
   EXPECT_TRUE(window.closed());
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// A person types into a form: the click focuses the field drawn there, the desktop's text events
+// fill it, a held Backspace deletes at each repeat, Tab moves to the next field and Enter submits.
+TEST_F(WindowTest, TheKeyboardTypesIntoTheFieldClickedAndItsKeysEditIt) {
+  auto makeField = [this](const char* name, Vector2 at) {
+    auto* field = MakeImage(name, at, {300, 60})->gameObject()->AddComponent<InputField>();
+    field->textComponent =
+        Ref<Text>(Rect("Label", field->transform(), {0, 0}, {300, 60})->gameObject()->AddComponent<Text>());
+    return field;
+  };
+  auto* name = makeField("Name", {-200, 150});
+  auto* code = makeField("Code", {-200, -150});
+  std::vector<std::string> submitted;
+  code->onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
+  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Step();
+  window.PushClick(Screen({-200, 150}));
+  StepFrames(3);
+  ASSERT_TRUE(name->isFocused());
+  window.PushText("Mína!");
+  StepFrames(2);
+  EXPECT_EQ(name->text(), "Mína!");
+  // Held down: the first press and two repeats delete three characters.
+  PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = 1;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&e);
+  }
+  StepFrames(8);
+  PushKey(SDL_KEYUP, SDLK_BACKSPACE);
+  StepFrames(2);
+  EXPECT_EQ(name->text(), "Mí");
+  EXPECT_TRUE(window.PushKey(KeyCode::Tab));
+  StepFrames(3);
+  EXPECT_TRUE(code->isFocused());
+  window.PushText("42");
+  StepFrames(2);
+  EXPECT_TRUE(window.PushKey(KeyCode::KeypadEnter));
+  StepFrames(3);
+  EXPECT_EQ(submitted, std::vector<std::string>{"42"});
+  EXPECT_FALSE(code->isFocused());
+  EXPECT_FALSE(window.PushKey(KeyCode::A));
 }
 
 TEST_F(WindowTest, OpensAtTheScreenSizeScaledToFitTheDesktop) {
