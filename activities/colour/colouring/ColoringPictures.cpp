@@ -171,12 +171,18 @@ std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int siz
 
 void RegisterPicture(const ColoringPicture& picture) {
   const std::string& f = picture.folder;
+  // Painted when the picture is first opened.
   for (size_t i = 0; i < picture.planes.size(); ++i) {
-    auto mask = PlaneMask(picture.planes[i]);
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask", f, i), mask);
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask_low", f, i), PlaneMaskLow(*mask));
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}", f, i),
-                                Engine::Sprite::FromTexture(PlaneLineArt(picture.planes[i])));
+    const PlaneShape& plane = picture.planes[i];
+    std::string mask = Engine::Format("{0}/plane{1}_mask", f, i);
+    Engine::Resources::RegisterLazy(mask, [plane] { return PlaneMask(plane); });
+    Engine::Resources::RegisterLazy(Engine::Format("{0}/plane{1}_mask_low", f, i),
+                                    [mask]() -> std::shared_ptr<Engine::Asset> {
+                                      auto full = Engine::Resources::Load<Engine::Texture2D>(mask);
+                                      return full ? PlaneMaskLow(*full) : nullptr;
+                                    });
+    Engine::Resources::RegisterLazy(Engine::Format("{0}/plane{1}", f, i),
+                                    [plane] { return Engine::Sprite::FromTexture(PlaneLineArt(plane)); });
   }
   Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
                                                      f + "/Assistance", [picture](Engine::Transform* parent) {
