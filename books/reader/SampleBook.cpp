@@ -18,6 +18,7 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "platform/assets/AudioCodec.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -241,7 +242,7 @@ std::vector<uint8_t> Encode(const std::shared_ptr<Engine::Texture2D>& texture, b
 // A page's picture, painted and packed when the book first asks for it.
 void Container(const std::string& name, Assets::TextureFlags flags,
                std::function<std::vector<uint8_t>()> image) {
-  Engine::Resources::RegisterLazy("book501/Textures/" + name, [name, flags, image = std::move(image)] {
+  Engine::RegisterLazyAsset("book501/Textures/" + name, [name, flags, image = std::move(image)] {
     auto bytes = Assets::CompressedTexture(flags, image()).ToBytes();
     auto asset = std::make_shared<Engine::TextAsset>(name, std::move(bytes));
     asset->SetHideFlags(Engine::HideFlags::DontUnloadUnusedAsset);

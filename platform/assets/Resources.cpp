@@ -8,7 +8,9 @@
 #include <mutex>
 
 #include "platform/assets/AssetImporter.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -111,9 +113,11 @@ std::pair<std::string, std::string> SplitName(const std::string& fileName) {
 }
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IOException("Cannot open " + path.string());
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    return Files::ReadAllBytes(path);
+  } catch (const IOException&) {
+    throw IOException("Cannot open " + path.string());
+  }
 }
 
 // Files below `dir` whose name without extension is `stem` (exact case first, then any case).
@@ -359,13 +363,13 @@ void Resources::Register(std::string_view path, std::shared_ptr<Asset> asset) {
   s.registered[key] = std::move(asset);
 }
 
-void Resources::RegisterLazy(std::string_view path, std::function<std::shared_ptr<Asset>()> make) {
+void RegisterLazyAsset(std::string_view path, std::function<std::shared_ptr<Asset>()> make) {
   auto held = S();
   State& s = *held;
   auto lazy = std::make_shared<State::Lazy>();
   lazy->make = std::move(make);
   std::lock_guard lock(s.mutex);
-  std::string key = NormalizePath(path);
+  std::string key = Resources::NormalizePath(path);
   s.registered.erase(key);
   s.lazy[key] = std::move(lazy);
 }

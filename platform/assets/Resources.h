@@ -6,7 +6,6 @@
 // Each file is imported once (AssetImporter) and its assets are shared until unloaded.
 // Assets made by code (templates) are registered under a path and found before files.
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -73,10 +72,6 @@ class Resources {
   static ResourceRequest LoadAsync(std::string_view path, AssetType type = AssetType::Any);
 
   static void Register(std::string_view path, std::shared_ptr<Asset> asset);
-  // An asset made by code when it is first loaded (a picture painted only once it is shown):
-  // `make` runs once, on the thread of that load, and what it gives stays registered as by
-  // Register. A maker that throws is logged and finds nothing (and runs again next time).
-  static void RegisterLazy(std::string_view path, std::function<std::shared_ptr<Asset>()> make);
   static void Unregister(std::string_view path);
 
   // Forgets the file the asset came from and destroys the asset.

@@ -9,6 +9,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
@@ -179,8 +180,8 @@ TEST_F(ResourcesTest, LazyAssetsAreMadeOnceAtTheirFirstLoad) {
       return std::make_shared<TextAsset>("page", std::string_view(text));
     };
   };
-  Resources::RegisterLazy("Pictures/page01", maker("one"));
-  Resources::RegisterLazy("Pictures/Deeper/page02", maker("two"));
+  RegisterLazyAsset("Pictures/page01", maker("one"));
+  RegisterLazyAsset("Pictures/Deeper/page02", maker("two"));
   EXPECT_EQ(made, 0) << "nothing is made at registration";
 
   auto first = Resources::Load<TextAsset>("Pictures/page01");
@@ -196,17 +197,16 @@ TEST_F(ResourcesTest, LazyAssetsAreMadeOnceAtTheirFirstLoad) {
   EXPECT_EQ(made, 2);
 
   // Registering or dropping the path forgets the maker; a maker that throws finds nothing.
-  Resources::RegisterLazy("Pictures/page03", maker("three"));
+  RegisterLazyAsset("Pictures/page03", maker("three"));
   auto instead = std::make_shared<TextAsset>("instead", std::string_view("instead"));
   Resources::Register("Pictures/page03", instead);
   EXPECT_EQ(Resources::Load("Pictures/page03"), instead);
-  Resources::RegisterLazy("Pictures/page04", maker("four"));
+  RegisterLazyAsset("Pictures/page04", maker("four"));
   Resources::Unregister("Pictures/page04");
   EXPECT_FALSE(Resources::Load("Pictures/page04"));
   EXPECT_EQ(made, 2);
   LogCapture log;
-  Resources::RegisterLazy("Pictures/broken",
-                          []() -> std::shared_ptr<Asset> { throw IOException("no paint"); });
+  RegisterLazyAsset("Pictures/broken", []() -> std::shared_ptr<Asset> { throw IOException("no paint"); });
   EXPECT_FALSE(Resources::Load("Pictures/broken"));
   EXPECT_EQ(log.Count(LogType::Exception, "no paint"), 1);
 }

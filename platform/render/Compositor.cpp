@@ -1169,11 +1169,6 @@ const std::vector<Compositor::RowSpan>& Compositor::UpdateScreen() {
   return r.changed;
 }
 
-const std::vector<Compositor::RowSpan>& Compositor::UpdatedRows() const {
-  static const std::vector<RowSpan> none;
-  return record_ ? record_->changed : none;
-}
-
 void Compositor::Invalidate() {
   if (record_) record_->valid = false;
 }

@@ -146,8 +146,6 @@ class Compositor {
   // anything else drew here. Returns those rows (bottom up, apart), none when nothing drawn
   // changed. The pixels are kept between calls: after writing to them directly, Invalidate.
   const std::vector<RowSpan>& UpdateScreen();
-  // The rows the last UpdateScreen drew again (none before the first).
-  const std::vector<RowSpan>& UpdatedRows() const;
   // The next UpdateScreen draws every row.
   void Invalidate();
 

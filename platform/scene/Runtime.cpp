@@ -1,5 +1,7 @@
 #include "platform/scene/Runtime.h"
 
+#include "platform/scene/FrameDeadline.h"
+
 #include <algorithm>
 #include <thread>
 

@@ -12,7 +12,6 @@
 //   9. delayed and deferred destruction; memory of destroyed objects freed
 // Everything runs on the main thread. Under test the clock is virtual: time moves only by the
 // dt given to Step. Run() drives the loop with real time for the binary.
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,13 +34,6 @@ struct RunOptions {
   std::string untilScene;          // stop once a scene of this name is loaded
   std::function<bool()> stopWhen;  // asked after each frame
 };
-
-// Real-time frames keep fixed deadlines: the next one period after the last, so that sleeping a
-// little long never stretches the period. When `now` is already past that, the latest deadline
-// not after `now` (the whole periods in between are skipped) and the frame runs at once.
-std::chrono::steady_clock::time_point NextFrameDeadline(std::chrono::steady_clock::time_point last,
-                                                        std::chrono::steady_clock::duration period,
-                                                        std::chrono::steady_clock::time_point now);
 
 class Runtime {
  public:

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/FrameDeadline.h"
 #include "platform/scene/TestWorld.h"
 
 namespace Engine {

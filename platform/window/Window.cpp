@@ -31,6 +31,7 @@ struct Window::Sdl {
   // For each window column of the picture, the screen column it shows (a scaled picture).
   std::vector<int> columns;
   std::vector<SDL_Rect> rects;
+  std::vector<uint8_t> line;
   bool video = false;
 
   ~Sdl() {
@@ -223,15 +224,14 @@ void Window::Present() {
     whole = true;
   }
   // Only what changed is drawn again; nothing changed, nothing reaches the window.
-  frame_->UpdateScreen();
+  const auto& changed = frame_->UpdateScreen();
   if (sdl_->renderer)
-    PresentWithRenderer(whole);
+    PresentWithRenderer(changed, whole);
   else
-    PresentToSurface(whole);
+    PresentToSurface(changed, whole);
 }
 
-void Window::PresentToSurface(bool whole) {
-  const auto& changed = frame_->UpdatedRows();
+void Window::PresentToSurface(const std::vector<Compositor::RowSpan>& changed, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdl_->window);
   if (!surface) Fail("The window cannot be drawn");
   if (surface != sdl_->surface || surface->w != sdl_->surfaceWidth || surface->h != sdl_->surfaceHeight) {
@@ -248,6 +248,7 @@ void Window::PresentToSurface(bool whole) {
             ph = std::min(static_cast<int>(picture.height), surface->h - py);
   const bool scaled = pw != sw || ph != sh;
   const Uint32 format = surface->format->format;
+  const int bytes = surface->format->BytesPerPixel;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) Fail("The window cannot be drawn");
   auto* dest = static_cast<uint8_t*>(surface->pixels);
   const uint8_t* src = frame_->pixels().data();
@@ -257,16 +258,16 @@ void Window::PresentToSurface(bool whole) {
     for (int x = 0; x < pw; ++x)
       sdl_->columns.push_back(std::min(sw - 1, static_cast<int>((x + 0.5) * sw / pw)));
   // One window row from screen row `row` (from the top), scaled when it must be.
-  std::vector<uint8_t> line;
+  std::vector<uint8_t>& line = sdl_->line;
   auto drawRow = [&](int windowRow, int row) {
-    uint8_t* to = dest + static_cast<size_t>(windowRow) * surface->pitch + static_cast<size_t>(px) * 4;
+    uint8_t* to = dest + static_cast<size_t>(windowRow) * surface->pitch + static_cast<size_t>(px) * bytes;
     const uint8_t* from = src + static_cast<size_t>(row) * srcPitch;
     if (!scaled) {
       if (SwapsOrCopies(format))
         CopyPixels(from, to, sw, format);
       else
         SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_RGBA32, from, static_cast<int>(srcPitch), format, to,
-                          sw * 4);
+                          sw * bytes);
       return;
     }
     line.resize(static_cast<size_t>(pw) * 4);
@@ -274,7 +275,7 @@ void Window::PresentToSurface(bool whole) {
     if (SwapsOrCopies(format))
       CopyPixels(line.data(), to, pw, format);
     else
-      SDL_ConvertPixels(pw, 1, SDL_PIXELFORMAT_RGBA32, line.data(), pw * 4, format, to, pw * 4);
+      SDL_ConvertPixels(pw, 1, SDL_PIXELFORMAT_RGBA32, line.data(), pw * 4, format, to, pw * bytes);
   };
   // The screen row a window row of the picture shows.
   auto sourceRow = [&](int windowRow) {
@@ -282,10 +283,9 @@ void Window::PresentToSurface(bool whole) {
   };
   auto& rects = sdl_->rects;
   rects.clear();
-  if (whole || redraw_ || surface->format->BytesPerPixel != 4) {
+  if (whole || redraw_) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (surface->format->BytesPerPixel == 4)
-      for (int y = std::max(py, 0); y < py + ph; ++y) drawRow(y, sourceRow(y));
+    for (int y = std::max(py, 0); y < py + ph; ++y) drawRow(y, sourceRow(y));
     rects.push_back({0, 0, surface->w, surface->h});
   } else {
     // The changed rows, counted from the bottom, lie from row height - last down in the frame.
@@ -314,8 +314,7 @@ void Window::PresentToSurface(bool whole) {
   ++presentedFrames_;
 }
 
-void Window::PresentWithRenderer(bool whole) {
-  const auto& changed = frame_->UpdatedRows();
+void Window::PresentWithRenderer(const std::vector<Compositor::RowSpan>& changed, bool whole) {
   const int sw = frame_->width(), sh = frame_->height();
   if (!sdl_->texture || sdl_->textureWidth != sw || sdl_->textureHeight != sh) {
     if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);

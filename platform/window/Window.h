@@ -13,11 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
 
 namespace Engine {
-
-class Compositor;
 
 struct WindowOptions {
   std::string title = "Lumeno";
@@ -68,8 +67,8 @@ class Window {
 
  private:
   void DrawPicture() const;
-  void PresentToSurface(bool whole);
-  void PresentWithRenderer(bool whole);
+  void PresentToSurface(const std::vector<Compositor::RowSpan>& changed, bool whole);
+  void PresentWithRenderer(const std::vector<Compositor::RowSpan>& changed, bool whole);
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Compositor> frame_;

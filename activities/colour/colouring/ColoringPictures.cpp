@@ -10,6 +10,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
@@ -175,13 +176,13 @@ void RegisterPicture(const ColoringPicture& picture) {
   for (size_t i = 0; i < picture.planes.size(); ++i) {
     const PlaneShape& plane = picture.planes[i];
     std::string mask = Engine::Format("{0}/plane{1}_mask", f, i);
-    Engine::Resources::RegisterLazy(mask, [plane] { return PlaneMask(plane); });
-    Engine::Resources::RegisterLazy(Engine::Format("{0}/plane{1}_mask_low", f, i),
+    Engine::RegisterLazyAsset(mask, [plane] { return PlaneMask(plane); });
+    Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}_mask_low", f, i),
                                     [mask]() -> std::shared_ptr<Engine::Asset> {
                                       auto full = Engine::Resources::Load<Engine::Texture2D>(mask);
                                       return full ? PlaneMaskLow(*full) : nullptr;
                                     });
-    Engine::Resources::RegisterLazy(Engine::Format("{0}/plane{1}", f, i),
+    Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}", f, i),
                                     [plane] { return Engine::Sprite::FromTexture(PlaneLineArt(plane)); });
   }
   Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
