@@ -581,49 +581,14 @@ void BM_RealTimeBalloonPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RealTimeBalloonPage)->Apply(RealTimeArgs);
 
-// The count syllables page on its sample row, settled on its first question.
-bool OpenCountSyllables(const std::string& dbFile) {
+// The count syllables page on the sample master data's row, settled on its first question.
+bool OpenCountSyllables() {
   using CountThreeSyllables::CountThreeSyllablesManager;
   Engine::Runtime::Reset();
   ActivityTest::PrepareScenes(CountThreeSyllables::RegisterScene);
   Engine::Screen::SetResolution(kW, kH);
-  const std::string folder = "Sounds_rhyme_count_syllables/";
-  for (const char* name : {"intro", "prompt", "question", "fb_1", "fb_2", "fb_3", "w_cat", "w_dog", "w_sun",
-                           "w_apple", "w_rabbit", "w_banana", "w_elephant"})
-    ActivityTest::Voice(folder + name, 1.0f);
-  for (const char* name : {"s_ap", "s_ple", "s_rab", "s_bit", "s_ba", "s_na", "s_el", "s_e", "s_phant",
-                           "fx_appear", "fx_clap", "fx_question", "fx_answer", "fx_wrong", "fx_afford"})
-    ActivityTest::Voice(folder + name, 0.5f);
-  ActivityTest::Voice("Sounds_common/outro", 1.0f);
-  ActivityTest::Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
-  const std::map<std::string, std::string> row{
-      {"keyword_text_1", "cat;dog;sun"},
-      {"keyword_audio_1", "w_cat;w_dog;w_sun"},
-      {"syllable_audio_1", ""},
-      {"keyword_text_2", "apple;rabbit"},
-      {"keyword_syllabe_text_2", "ap,ple;rab,bit"},
-      {"keyword_audio_2", "w_apple;w_rabbit"},
-      {"syllable_audio_2", "s_ap,s_ple;s_rab,s_bit"},
-      {"keyword_text_3", "banana;elephant"},
-      {"keyword_syllable_text_3", "ba,na,na;el,e,phant"},
-      {"keyword_audio_3", "w_banana;w_elephant"},
-      {"syllable_audio_3", "s_ba,s_na,s_na;s_el,s_e,s_phant"},
-      {"prompt_text", "Let's count!"},
-      {"prompt_audio", "prompt"},
-      {"question_text", "How many syllables?"},
-      {"question_audio", "question"},
-      {"feedback_text", "One syllable!;Two syllables!;Three syllables!"},
-      {"feedback_audio", "fb_1;fb_2;fb_3"},
-      {"sound_bgm", "bgm"},
-      {"effect_audio", "fx_appear;fx_clap;fx_question;fx_answer;fx_wrong;fx_tutorial;fx_afford"},
-      {"intro_sentence", "Count with me!"},
-      {"intro_sentence_audio", "intro"},
-      {"outro_sentence", "Well done!"},
-      {"outro_sentence_audio", "outro"}};
   constexpr int kKey = 10001;
-  if (!ActivityTest::LoadRow<Orvane::MasterTableRhymeCountSyllables>(dbFile, "rhyme_count_syllables", {kKey},
-                                                                     row, 3))
-    return false;
+  if (!ActivityTest::LoadSampleMasterData()) return false;
   Engine::Random::InitState(11);
   ActivityTest::OpenScene(CountThreeSyllables::kSceneName, 114, kKey);
   auto* m = CountThreeSyllablesManager::Instance();
@@ -643,8 +608,8 @@ void BM_RealTimeCountSyllablesSettled(benchmark::State& state) {
     state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
     return;
   }
-  Peers::TempFolder folder;
-  if (!OpenCountSyllables(folder / "master.db")) {
+  Peers::TestInstall install;
+  if (!OpenCountSyllables()) {
     state.SkipWithError("the count syllables page never asked its question");
     return;
   }
