@@ -553,31 +553,30 @@ void RealTimeArgs(benchmark::internal::Benchmark* b) {
       ->Iterations(1);
 }
 
-void BM_RealTimeModeChoice(benchmark::State& state) {
+// A page opened by `open` (false: it never showed, `missing` says what), then run in the window.
+void RunPageInTheWindow(benchmark::State& state, const std::function<bool()>& open, const char* missing) {
   if (!UseTheDisplay()) {
     state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
     return;
   }
   Peers::TestInstall install;
-  if (!OpenModeChoice()) {
-    state.SkipWithError("the mode choice never showed");
+  if (!open()) {
+    state.SkipWithError(missing);
     return;
   }
   RunInTheWindow(state);
 }
+
+void BM_RealTimeModeChoice(benchmark::State& state) {
+  RunPageInTheWindow(state, OpenModeChoice, "the mode choice never showed");
+}
 BENCHMARK(BM_RealTimeModeChoice)->Apply(RealTimeArgs);
 
 void BM_RealTimeBalloonPage(benchmark::State& state) {
-  if (!UseTheDisplay()) {
-    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
-    return;
-  }
   Peers::TempFolder folder;
-  if (!BalloonPopGame::OpenGame(folder / "master.db", kW, kH)) {
-    state.SkipWithError("the balloon game never began its play");
-    return;
-  }
-  RunInTheWindow(state);
+  RunPageInTheWindow(
+      state, [&] { return BalloonPopGame::OpenGame(folder / "master.db", kW, kH) != nullptr; },
+      "the balloon game never began its play");
 }
 BENCHMARK(BM_RealTimeBalloonPage)->Apply(RealTimeArgs);
 
@@ -604,16 +603,7 @@ bool OpenCountSyllables() {
 }
 
 void BM_RealTimeCountSyllablesSettled(benchmark::State& state) {
-  if (!UseTheDisplay()) {
-    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
-    return;
-  }
-  Peers::TestInstall install;
-  if (!OpenCountSyllables()) {
-    state.SkipWithError("the count syllables page never asked its question");
-    return;
-  }
-  RunInTheWindow(state);
+  RunPageInTheWindow(state, OpenCountSyllables, "the count syllables page never asked its question");
 }
 BENCHMARK(BM_RealTimeCountSyllablesSettled)->Apply(RealTimeArgs);
 
