@@ -253,7 +253,8 @@ void Window::PresentToSurface(const std::vector<Compositor::RowSpan>& changed, b
   auto* dest = static_cast<uint8_t*>(surface->pixels);
   const uint8_t* src = frame_->pixels().data();
   const size_t srcPitch = static_cast<size_t>(sw) * 4;
-  if (scaled && sdl_->columns.size() != static_cast<size_t>(std::max(pw, 0))) sdl_->columns.clear();
+  // Made again for another picture or screen size.
+  if (whole || redraw_ || sdl_->columns.size() != static_cast<size_t>(std::max(pw, 0))) sdl_->columns.clear();
   if (scaled && sdl_->columns.empty())
     for (int x = 0; x < pw; ++x)
       sdl_->columns.push_back(std::min(sw - 1, static_cast<int>((x + 0.5) * sw / pw)));
