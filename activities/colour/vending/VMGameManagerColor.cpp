@@ -20,6 +20,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace Vending {
+
 namespace {
 const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
@@ -239,3 +241,5 @@ void VMGameManagerColor::OnDestroy() {
   if (gameObject()) Engine::Tweens::KillInScene(gameObject()->scene());
   ActivityManager::OnDestroy();
 }
+
+}  // namespace Vending

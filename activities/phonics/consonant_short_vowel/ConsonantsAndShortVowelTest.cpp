@@ -26,6 +26,8 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
+namespace ConsonantsAndShortVowel {
+
 namespace {
 
 using ActivityTest::N2;
@@ -498,3 +500,5 @@ TEST_F(ConsonantsAndShortVowelTest, TheSampleRowsPlay) {
 }
 
 }  // namespace
+
+}  // namespace ConsonantsAndShortVowel

@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Exercise_ShadowMatch {
+
 namespace {
 ShadowMatchReGameManager* M() { return ShadowMatchReGameManager::Instance(); }
 constexpr float kTapPixels = 10;
@@ -111,3 +113,5 @@ void ShadowMatchReDragItem::Update() {
   transform()->SetLocalScale(s + (Engine::Vector3{1, 1, 1} - s) * std::min(1.0f, 10 * dt));
   if (transform()->localPosition() == Engine::Vector3{}) isReturn_ = false;
 }
+
+}  // namespace Exercise_ShadowMatch

@@ -6,6 +6,8 @@
 #include "activities/common/DragPiece.h"
 #include "platform/scene/Component.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReDragItem : public Engine::MonoBehaviour,
                               public Engine::IPointerDownHandler,
                               public Engine::IDragHandler {
@@ -34,3 +36,5 @@ class ShadowMatchReDragItem : public Engine::MonoBehaviour,
   Engine::Vector2 tempMousePos_, lastPos_;
   Engine::Ref<Activities::DragPiece> piece_;
 };
+
+}  // namespace Exercise_ShadowMatch

@@ -13,6 +13,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
+namespace Exercise_ShadowMatch {
+
 void ShadowMatchReGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
@@ -253,3 +255,5 @@ void ShadowMatchReGameManager::OnDestroy() {
   ExerciseTutorial::StopTutorial();
   ActivityManager::OnDestroy();
 }
+
+}  // namespace Exercise_ShadowMatch

@@ -22,6 +22,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Exercise_ShadowMatch {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -169,3 +171,5 @@ TEST_F(ShadowMatchTest, ARowWithoutSixKeywordsAndSoundsIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace Exercise_ShadowMatch
