@@ -263,7 +263,8 @@ int main(int argc, char** argv) {
   if (window) {
     try {
       shown = std::make_unique<Engine::Window>();
-      std::printf("window: %dx%d\n", shown->size().x, shown->size().y);
+      std::printf("window: %dx%d, renderer: %s\n", shown->size().x, shown->size().y,
+                  shown->renderer().c_str());
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: %s\n", e.what());
       return 1;

@@ -15,16 +15,20 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
 
 namespace Engine {
-
-class Compositor;
 
 struct WindowOptions {
   std::string title = "Lumeno";
   // The window's size in pixels; 0: the screen's size, scaled down to fit the desktop.
   int width = 0, height = 0;
+  // How the picture reaches the window: "software" writes it straight into the window's surface,
+  // another name takes that SDL renderer ("opengl", ...). Empty: SDL_RENDER_DRIVER when set, else
+  // the fastest here: a hardware-accelerated renderer when there is one (a software rasteriser
+  // behind OpenGL does not count), else "software".
+  std::string renderer;
 };
 
 class Window {
@@ -36,7 +40,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Shows the screen in the window now (the end-of-frame hook calls it): only the rows in which
-  // something drawn changed are drawn and uploaded again, and a frame in which nothing did is not
+  // something drawn changed are drawn and reach the window again (pixel for pixel when the window
+  // holds the screen's size, else scaled once on the way), and a frame in which nothing did is not
   // shown again, unless the window was uncovered, shown or resized since.
   void Present();
   // Hands the window's pending events to the app's input (the end-of-frame hook calls it after
@@ -45,6 +50,9 @@ class Window {
 
   // The window's drawing area in pixels.
   Vector2Int size() const;
+  // The renderer that draws the window: "software" (its surface) or the SDL renderer's name, with
+  // the OpenGL renderer's own name in brackets where there is one.
+  const std::string& renderer() const;
   // Where the screen's picture is drawn in the window: pixels from the window's top-left.
   Rect pictureRect() const;
   // The screen point (from the bottom-left) shown at a window pixel (from the top-left); false
@@ -68,6 +76,8 @@ class Window {
 
  private:
   void DrawPicture() const;
+  void PresentToSurface(const std::vector<Compositor::RowSpan>& changed, bool whole);
+  void PresentWithRenderer(const std::vector<Compositor::RowSpan>& changed, bool whole);
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Compositor> frame_;

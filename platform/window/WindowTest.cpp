@@ -13,6 +13,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -93,7 +94,7 @@ TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
                  Case{700, 250, {100, 0, 500, 250}}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     clicks = 0;
-    Window window(WindowOptions{"Lumeno test", c.width, c.height});
+    Window window(WindowOptions{"Lumeno test", c.width, c.height, {}});
     EXPECT_EQ(window.size(), (Vector2Int{c.width, c.height}));
     EXPECT_EQ(window.pictureRect().x, c.picture.x);
     EXPECT_EQ(window.pictureRect().y, c.picture.y);
@@ -129,7 +130,7 @@ TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
 }
 
 TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
-  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Window window(WindowOptions{"Lumeno test", 500, 250, {}});
   StepFrames(2);
   int shown = window.presentedFrames();
   EXPECT_GE(shown, 1);
@@ -187,11 +188,16 @@ TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
   EXPECT_EQ(window.presentedFrames(), shown + 1);
 }
 
-// At the screen's own size the window shows each screen pixel once: after every change the shown
-// picture is the screen drawn afresh, rows from the top, nothing upside down and nothing stale.
-TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
-  Window window(WindowOptions{"Lumeno test", 1000, 500});
-  ASSERT_EQ(window.size(), (Vector2Int{1000, 500}));
+// At the screen's own size the window shows each screen pixel once, and scaled each window pixel
+// shows the nearest screen pixel, bars black: after every change the shown picture is the screen
+// drawn afresh, rows from the top, nothing upside down and nothing stale.
+class ShownFrameTest : public WindowTest, public ::testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(ShownFrameTest, EachShownFrameIsTheScreenDrawnAfresh) {
+  const Vector2Int size = GetParam();
+  Window window(WindowOptions{"Lumeno test", size.x, size.y, {}});
+  ASSERT_EQ(window.size(), size);
+  EXPECT_EQ(window.renderer(), "software");
   // Near the top and near the bottom, so that one frame changes rows far apart.
   auto* high = MakeImage("High", {-400, 200}, {50, 30});
   high->SetColor(Color::green());
@@ -212,11 +218,18 @@ TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
     Compositor fresh(1000, 500);
     fresh.RenderScreen();
     auto shown = window.ReadShownPixels();
+    Engine::Rect picture = window.pictureRect();
     int wrong = 0;
-    for (int row = 0; row < 500; ++row)
-      for (int x = 0; x < 1000; ++x) {
-        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * 1000 + x) * 4;
-        Color32 want = fresh.GetPixel(x, 499 - row);
+    for (int row = 0; row < size.y; ++row)
+      for (int x = 0; x < size.x; ++x) {
+        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * size.x + x) * 4;
+        Vector2 at;
+        Color32 want(0, 0, 0, 255);
+        if (window.WindowToScreenPoint({static_cast<float>(x), static_cast<float>(row)}, at))
+          want = fresh.GetPixel(std::min(static_cast<int>(at.x), 999), std::min(static_cast<int>(at.y), 499));
+        if (x < picture.x || x >= picture.x + picture.width || row < picture.y ||
+            row >= picture.y + picture.height)
+          want = Color32(0, 0, 0, 255);
         if (p[0] != want.r || p[1] != want.g || p[2] != want.b) ++wrong;
       }
     return wrong;
@@ -261,8 +274,21 @@ TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(OneToOneAndScaled, ShownFrameTest,
+                         ::testing::Values(Vector2Int{1000, 500}, Vector2Int{1300, 500}, Vector2Int{700, 300},
+                                           Vector2Int{1200, 640}));
+
+TEST_F(WindowTest, ARendererNamedThatIsNotThereIsRefused) {
+  try {
+    Window window(WindowOptions{"Lumeno test", 200, 100, "no-such-renderer"});
+    FAIL() << "opened with " << window.renderer();
+  } catch (const InvalidOperationException& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("no-such-renderer"));
+  }
+}
+
 TEST_F(WindowTest, WindowPixelsMapToTheScreenPointsDrawnThere) {
-  Window window(WindowOptions{"Lumeno test", 250, 125});
+  Window window(WindowOptions{"Lumeno test", 250, 125, {}});
   struct Case {
     Vector2 pixel, screen;
     bool inside;
@@ -278,7 +304,7 @@ TEST_F(WindowTest, WindowPixelsMapToTheScreenPointsDrawnThere) {
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
-  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Window window(WindowOptions{"Lumeno test", 500, 250, {}});
   Step();
   PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
   Step();  // read at this frame's end
