@@ -198,7 +198,7 @@ TEST_F(DashboardWiringTest, TheModelAudioActionFetchesAWavByTheSignedUrl) {
   ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
   EXPECT_EQ(heard->first, 800);
   EXPECT_TRUE(heard->second);
-  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dashboard/speakingportfolio/s1/hello.wav"});
+  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dev/dashboard/speakingportfolio/s1/hello.wav"});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 // Where the dashboard's model recordings lie in the content bucket.
-constexpr const char* kSpeakingPortfolioPrefix = "launcher/dashboard/speakingportfolio/";
+constexpr const char* kSpeakingPortfolioPrefix = "launcher/dev/dashboard/speakingportfolio/";
 Engine::PerWorld<Engine::Ref<QSKNaviManager>> instance;
 
 template <class F>
