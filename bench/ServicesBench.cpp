@@ -115,9 +115,10 @@ void BM_SpeechSocketConnections(benchmark::State& state) {
     double rss = StatusMiB("VmRSS"), virt = StatusMiB("VmSize");
     for (int i = 0; i < 10000; ++i) {
       Peers::RawConnection c(port);
-      c.Send("GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-      c.Read(std::chrono::milliseconds(200));
+      c.Send(
+          "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+      c.Read(std::chrono::seconds(10), nullptr, "\r\n\r\n");
     }
     for (int i = 0; i < 500 && socket.FinishedConnections() < 10000; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -138,9 +139,14 @@ void BM_WrongPasswordsBesideOtherSignIns(benchmark::State& state) {
         [&] {
           httplib::Client client("127.0.0.1", peer.Server().Port());
           auto r = client.Post("/region/Asia/",
-                               nlohmann::json{{"msgType", 3201}, {"email", email}, {"pw", password},
-                                              {"deviceId", "d"}, {"deviceName", "n"}, {"deviceModel", "m"},
-                                              {"appId", "app"}, {"accountType", 1}}
+                               nlohmann::json{{"msgType", 3201},
+                                              {"email", email},
+                                              {"pw", password},
+                                              {"deviceId", "d"},
+                                              {"deviceName", "n"},
+                                              {"deviceModel", "m"},
+                                              {"appId", "app"},
+                                              {"accountType", 1}}
                                    .dump(),
                                "application/json");
           return r ? r->body : std::string("{}");

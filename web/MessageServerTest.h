@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
@@ -54,7 +56,7 @@ class MessageServerTest : public PopupTest {
   }
 
   // A signed-in account on the peer whose tokens are the process-wide ones, with the account
-  // service stand-in installed.
+  // service stand-in installed, with its child "p-1" (the peer answers only a child's owner).
   Peers::MessageServerPeer::Account SignIn(const std::string& accountId = "acc-1") {
     Peers::MessageServerPeer::Account account;
     account.accountId = accountId;
@@ -62,6 +64,7 @@ class MessageServerTest : public PopupTest {
     account.pw = "secret";
     account.devices = {deviceId};
     peer.AddAccount(account);
+    if (peer.Profiles(accountId).empty()) peer.AddProfile(accountId, {{"profId", "p-1"}});
     account = peer.GetAccount(accountId);
     CommonGlobalStateData::accessToken() = account.accessToken;
     InstallAccountService(account);

@@ -77,9 +77,10 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
     Engine::SignInResult result;
     result.outcome = Engine::SignInOutcome::Success;
     // The identity token the provider signed for the account.
-    const std::string idToken = peer.IdTokenFor("acc-g", provider == Engine::SignInProvider::Apple
-                                                             ? Peers::MessageServerPeer::SignInProvider::Apple
-                                                             : Peers::MessageServerPeer::SignInProvider::Google);
+    const std::string idToken =
+        peer.IdTokenFor("acc-g", provider == Engine::SignInProvider::Apple
+                                     ? Peers::MessageServerPeer::SignInProvider::Apple
+                                     : Peers::MessageServerPeer::SignInProvider::Google);
     result.user = {idToken, "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
     Engine::SignIn::Configure(provider, result);
     OpenScene();
@@ -100,8 +101,8 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
     EXPECT_EQ(SentOf(peer, msgType).back()["accessToken"], idToken);
     EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
     for (const auto& entry : logs.Entries())
-      for (const std::string& secret : {idToken, std::string("kid.parent@example.com"), std::string("uid-1"),
-                                        std::string("Parent")})
+      for (const std::string& secret :
+           {idToken, std::string("kid.parent@example.com"), std::string("uid-1"), std::string("Parent")})
         EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
     ASSERT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
     close();

@@ -59,8 +59,8 @@ TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService)
   ASSERT_TRUE(Engine::SignIn::GoogleConfiguration());
   EXPECT_TRUE(Engine::SignIn::GoogleConfiguration()->requestIdToken);
   for (const auto& entry : logs.Entries())
-    for (const std::string& secret : {idToken, std::string("kid.parent@example.com"), std::string("uid-1"),
-                                      std::string("auth-1")})
+    for (const std::string& secret :
+         {idToken, std::string("kid.parent@example.com"), std::string("uid-1"), std::string("auth-1")})
       EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
 
   // A cancelled sign-in reports only the failure.

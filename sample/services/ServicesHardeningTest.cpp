@@ -45,13 +45,24 @@ class ServicesHardeningTest : public testing::Test {
   }
 
   Json SignIn(const std::string& email, const std::string& password) {
-    return Send({{"msgType", 3201}, {"email", email}, {"pw", password}, {"deviceId", "d"}, {"deviceName", "n"},
-                 {"deviceModel", "m"}, {"appId", "app"}, {"accountType", 1}});
+    return Send({{"msgType", 3201},
+                 {"email", email},
+                 {"pw", password},
+                 {"deviceId", "d"},
+                 {"deviceName", "n"},
+                 {"deviceModel", "m"},
+                 {"appId", "app"},
+                 {"accountType", 1}});
   }
 
   Json SingleSignOn(int msgType, const std::string& idToken) {
-    return Send({{"msgType", msgType}, {"accessToken", idToken}, {"deviceId", "d"}, {"deviceName", "n"},
-                 {"deviceModel", "m"}, {"appId", "app"}, {"accountType", 1}});
+    return Send({{"msgType", msgType},
+                 {"accessToken", idToken},
+                 {"deviceId", "d"},
+                 {"deviceName", "n"},
+                 {"deviceModel", "m"},
+                 {"appId", "app"},
+                 {"accountType", 1}});
   }
 
   MessageServerPeer peer;
@@ -92,9 +103,16 @@ TEST_F(ServicesHardeningTest, AnotherAccountsChildIsNeitherReadNorChanged) {
 
   // A child made under another's id gets an id of the services' own; the owner's child stays one.
   std::string session = peer.OpenSession("acc-b");
-  Json made = Send({{"msgType", 1301}, {"session", session}, {"logAccId", "acc-b"}, {"profId", "p-a"},
-                    {"profName", "Intruder"}, {"birthYear", 2019}, {"gender", 0}, {"avatar", 0},
-                    {"englishLevel", 0}, {"createTm", 0}});
+  Json made = Send({{"msgType", 1301},
+                    {"session", session},
+                    {"logAccId", "acc-b"},
+                    {"profId", "p-a"},
+                    {"profName", "Intruder"},
+                    {"birthYear", 2019},
+                    {"gender", 0},
+                    {"avatar", 0},
+                    {"englishLevel", 0},
+                    {"createTm", 0}});
   ASSERT_EQ(made["errCode"], 0) << made.dump();
   EXPECT_NE(made["profile"]["profId"], "p-a");
   ASSERT_EQ(peer.Profiles("acc-a").size(), 1u);
@@ -116,9 +134,10 @@ TEST_F(ServicesHardeningTest, OnlyIdTokensTheProviderSignedForUsAndStillGoodSign
   const Case cases[] = {
       {"made up", 3207, "idtoken-acc-a", 2106},
       {"made up (Apple)", 3213, "idtoken-acc-a", 2106},
-      {"the other provider's", 3207, peer.IdTokenFor("acc-a", MessageServerPeer::SignInProvider::Apple), 2106},
-      {"expired", 3207, peer.IdTokenFor("acc-a", MessageServerPeer::SignInProvider::Google, std::chrono::seconds(-1)),
+      {"the other provider's", 3207, peer.IdTokenFor("acc-a", MessageServerPeer::SignInProvider::Apple),
        2106},
+      {"expired", 3207,
+       peer.IdTokenFor("acc-a", MessageServerPeer::SignInProvider::Google, std::chrono::seconds(-1)), 2106},
       {"changed", 3207, tampered, 2106},
       {"of no account", 3207, peer.IdTokenFor("acc-nobody"), 2106},
       {"Google's", 3207, good, 0},
@@ -147,7 +166,9 @@ TEST_F(ServicesHardeningTest, TheSixthWrongGuessIsLockedOutForAWhile) {
 
   // Reset codes the same way.
   auto reset = [&](const std::string& code) {
-    return Send({{"msgType", 3107}, {"accountEmail", "parent.b@example.com"}, {"verificationCode", code},
+    return Send({{"msgType", 3107},
+                 {"accountEmail", "parent.b@example.com"},
+                 {"verificationCode", code},
                  {"pw", "Newpass-b2"}})["errCode"];
   };
   for (int i = 0; i < MessageServerPeer::kGuessesAllowed; ++i) EXPECT_EQ(reset("000000"), 2401) << i;
@@ -157,8 +178,11 @@ TEST_F(ServicesHardeningTest, TheSixthWrongGuessIsLockedOutForAWhile) {
 
 TEST_F(ServicesHardeningTest, AnAddressIsOneAccountWhateverItsCase) {
   EXPECT_EQ(SignIn("parent.a@EXAMPLE.com", "Secret-a1")["errCode"], 0);
-  Json signUp = Send({{"msgType", 3131}, {"phoneNr", ""}, {"email", "PARENT.B@example.com"},
-                      {"pw", "Another-1"}, {"lang", "en"}});
+  Json signUp = Send({{"msgType", 3131},
+                      {"phoneNr", ""},
+                      {"email", "PARENT.B@example.com"},
+                      {"pw", "Another-1"},
+                      {"lang", "en"}});
   EXPECT_EQ(signUp["errCode"], 2303) << signUp.dump();
 }
 
@@ -166,12 +190,14 @@ TEST_F(ServicesHardeningTest, BodiesBeyondTheLimitAreRefusedBeforeTheyAreRead) {
   const int port = peer.Server().Port();
   // 600 MiB announced: refused at once, nothing of it sent.
   Peers::RawConnection announced(port);
-  ASSERT_TRUE(announced.Send("POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                             "Content-Length: 629145600\r\n\r\n"));
+  ASSERT_TRUE(
+      announced.Send("POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                     "Content-Length: 629145600\r\n\r\n"));
   EXPECT_EQ(announced.Read(std::chrono::seconds(10)).substr(0, 12), "HTTP/1.1 413");
   // A chunked body is cut off once it passes the limit.
   Peers::RawConnection chunked(port);
-  ASSERT_TRUE(chunked.Send("POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
+  ASSERT_TRUE(
+      chunked.Send("POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
   std::string chunk = "100000\r\n" + std::string(1 << 20, ' ') + "\r\n";
   for (int i = 0; i < 8 && chunked.Send(chunk); ++i) {
   }
@@ -221,9 +247,10 @@ TEST(SpeechSocketReleaseTest, ClosedConnectionsLetGoOfTheirThreads) {
   constexpr int kConnections = 300;
   for (int i = 0; i < kConnections; ++i) {
     Peers::RawConnection c(port);
-    c.Send("GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_EQ(c.Read(std::chrono::milliseconds(300)).substr(0, 12), "HTTP/1.1 101") << i;
+    c.Send(
+        "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_EQ(c.Read(std::chrono::seconds(10), nullptr, "\r\n\r\n").substr(0, 12), "HTTP/1.1 101") << i;
   }
   for (int i = 0; i < 1000 && socket.FinishedConnections() < kConnections; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

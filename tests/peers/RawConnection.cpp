@@ -40,12 +40,13 @@ bool RawConnection::Send(std::string_view bytes) {
   return fd_ >= 0;
 }
 
-std::string RawConnection::Read(std::chrono::milliseconds timeout, bool* closed) {
+std::string RawConnection::Read(std::chrono::milliseconds timeout, bool* closed, std::string_view until) {
   std::string out;
   if (closed) *closed = false;
   auto deadline = std::chrono::steady_clock::now() + timeout;
   while (fd_ >= 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd wait{fd_, POLLIN, 0};
     int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
@@ -59,6 +60,7 @@ std::string RawConnection::Read(std::chrono::milliseconds timeout, bool* closed)
       break;
     }
     out.append(block, static_cast<std::size_t>(n));
+    if (!until.empty() && out.find(until) != std::string::npos) break;
   }
   return out;
 }

@@ -20,8 +20,9 @@ class RawConnection {
   bool Open() const { return fd_ >= 0; }
   // False once the server has closed (or reset) the connection.
   bool Send(std::string_view bytes);
-  // What arrives until the server closes the connection or `timeout` passes; `closed` tells which.
-  std::string Read(std::chrono::milliseconds timeout, bool* closed = nullptr);
+  // What arrives until the server closes the connection, `until` has arrived (when given) or
+  // `timeout` passes; `closed` tells whether the server closed.
+  std::string Read(std::chrono::milliseconds timeout, bool* closed = nullptr, std::string_view until = {});
 
  private:
   int fd_ = -1;
