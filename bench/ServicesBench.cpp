@@ -86,24 +86,13 @@ void BM_AnswerBesideIdleAndSlowClients(benchmark::State& state) {
   const int port = peer.Server().Port();
   std::vector<Peers::RawConnection> idle;
   for (int i = 0; i < 200; ++i) idle.emplace_back(port);
-  std::atomic<bool> done{false};
-  std::thread slow([&] {
-    std::vector<Peers::RawConnection> heads;
-    for (int i = 0; i < 40; ++i) heads.emplace_back(port);
-    const std::string head = "POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-    for (std::size_t at = 0; !done; ++at) {
-      for (auto& h : heads) h.Send(std::string(1, at < head.size() ? head[at] : 'x'));
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-  });
+  Peers::SlowHeads slow(port, 40);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (auto _ : state) {
     auto start = Clock::now();
     if (Post(peer, R"({"msgType":1107})") != 200) state.SkipWithError("not answered");
     state.counters["answer_ms"] = MsSince(start);
   }
-  done = true;
-  slow.join();
 }
 BENCHMARK(BM_AnswerBesideIdleAndSlowClients)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -115,10 +104,7 @@ void BM_SpeechSocketConnections(benchmark::State& state) {
     double rss = StatusMiB("VmRSS"), virt = StatusMiB("VmSize");
     for (int i = 0; i < 10000; ++i) {
       Peers::RawConnection c(port);
-      c.Send(
-          "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-      c.Read(std::chrono::seconds(10), nullptr, "\r\n\r\n");
+      c.UpgradeToWebSocket("/speech/stream");
     }
     for (int i = 0; i < 500 && socket.FinishedConnections() < 10000; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -168,7 +154,7 @@ void BM_WrongPasswordsBesideOtherSignIns(benchmark::State& state) {
       longest = std::max(longest, MsSince(start));
     }
     guesser.join();
-    state.counters["locked_at_attempt"] = lockedAt;
+    state.counters["locked_at_attempt"] = lockedAt.load();
     state.counters["other_sign_in_longest_ms"] = longest;
   }
 }

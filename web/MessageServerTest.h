@@ -56,7 +56,7 @@ class MessageServerTest : public PopupTest {
   }
 
   // A signed-in account on the peer whose tokens are the process-wide ones, with the account
-  // service stand-in installed, with its child "p-1" (the peer answers only a child's owner).
+  // service stand-in installed.
   Peers::MessageServerPeer::Account SignIn(const std::string& accountId = "acc-1") {
     Peers::MessageServerPeer::Account account;
     account.accountId = accountId;
@@ -64,12 +64,14 @@ class MessageServerTest : public PopupTest {
     account.pw = "secret";
     account.devices = {deviceId};
     peer.AddAccount(account);
-    if (peer.Profiles(accountId).empty()) peer.AddProfile(accountId, {{"profId", "p-1"}});
     account = peer.GetAccount(accountId);
     CommonGlobalStateData::accessToken() = account.accessToken;
     InstallAccountService(account);
     return account;
   }
+
+  // The signed-in account's child "p-1" (the peer answers only a child's owner).
+  void OwnChild(const std::string& accountId = "acc-1") { peer.AddProfile(accountId, {{"profId", "p-1"}}); }
 
   // The token refresh of the account service client: on code 0 the new token becomes the
   // process-wide one; a failed exchange shows "DNS_FAILURE" and restarts; another code shows its

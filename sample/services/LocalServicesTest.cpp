@@ -123,6 +123,17 @@ class LocalServicesTest : public testing::Test {
                            {"accountType", 1}});
   }
 
+  // The presign of a five-byte recording of the child.
+  static Json Presign(const std::string& child) {
+    return {{"profileId", child},
+            {"sentence", "I like cats."},
+            {"program", "talk"},
+            {"subprogram", "talk1"},
+            {"activityType", "talk_speaking_activity"},
+            {"lessonNumber", 1},
+            {"length", 5}};
+  }
+
   std::vector<std::string> Logged() {
     std::lock_guard lock(logMutex);
     return log;
@@ -314,13 +325,7 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
     c->enable_server_certificate_verification(true);
     return c;
   };
-  Json presign{{"profileId", "p-sample-child"},
-               {"sentence", "I like cats."},
-               {"program", "talk"},
-               {"subprogram", "talk1"},
-               {"activityType", "talk_speaking_activity"},
-               {"lessonNumber", 1},
-               {"length", 5}};
+  Json presign = Presign("p-sample-child");
   auto refused = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer nope"}}, presign.dump(),
                                 "application/json");
   ASSERT_TRUE(refused);
@@ -387,13 +392,7 @@ TEST_F(LocalServicesTest, AnotherParentsTokenNeitherReadsNorWritesTheChildsRecor
   };
   auto writing = [](const std::string& token) { return httplib::Headers{{"X-Access-Token", token}}; };
   const std::string child = "p-sample-child";
-  Json speech{{"profileId", child},
-              {"sentence", "I like cats."},
-              {"program", "talk"},
-              {"subprogram", "talk1"},
-              {"activityType", "talk_speaking_activity"},
-              {"lessonNumber", 1},
-              {"length", 5}};
+  Json speech = Presign(child);
   Json photo{{"profileId", child},
              {"activityId", "a1"},
              {"itemId", "i1"},

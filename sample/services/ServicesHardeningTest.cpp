@@ -211,19 +211,8 @@ TEST_F(ServicesHardeningTest, IdleConnectionsAndSlowHeadsLeaveOthersAnswered) {
   const int port = peer.Server().Port();
   std::vector<Peers::RawConnection> idle;
   for (int i = 0; i < 200; ++i) idle.emplace_back(port);
-  std::atomic<bool> done{false};
-  std::thread slow([&] {
-    std::vector<Peers::RawConnection> heads;
-    for (int i = 0; i < 40; ++i) heads.emplace_back(port);
-    const std::string head = "POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-    for (std::size_t at = 0; !done; ++at) {
-      for (auto& h : heads) h.Send(std::string(1, at < head.size() ? head[at] : 'x'));
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-  });
+  Peers::SlowHeads slow(port, 40);
   EXPECT_EQ(Send({{"msgType", 1107}})["errCode"], 0);
-  done = true;
-  slow.join();
   // A connection that sends nothing is closed by the server.
   bool closed = false;
   idle.front().Read(std::chrono::seconds(30), &closed);
@@ -247,10 +236,7 @@ TEST(SpeechSocketReleaseTest, ClosedConnectionsLetGoOfTheirThreads) {
   constexpr int kConnections = 300;
   for (int i = 0; i < kConnections; ++i) {
     Peers::RawConnection c(port);
-    c.Send(
-        "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_EQ(c.Read(std::chrono::seconds(10), nullptr, "\r\n\r\n").substr(0, 12), "HTTP/1.1 101") << i;
+    ASSERT_EQ(c.UpgradeToWebSocket("/speech/stream").substr(0, 12), "HTTP/1.1 101") << i;
   }
   for (int i = 0; i < 1000 && socket.FinishedConnections() < kConnections; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

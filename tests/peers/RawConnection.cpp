@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 namespace Peers {
 
@@ -40,6 +41,13 @@ bool RawConnection::Send(std::string_view bytes) {
   return fd_ >= 0;
 }
 
+std::string RawConnection::UpgradeToWebSocket(const std::string& path) {
+  Send("GET " + path +
+       " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  return Read(std::chrono::seconds(10), nullptr, "\r\n\r\n");
+}
+
 std::string RawConnection::Read(std::chrono::milliseconds timeout, bool* closed, std::string_view until) {
   std::string out;
   if (closed) *closed = false;
@@ -63,6 +71,23 @@ std::string RawConnection::Read(std::chrono::milliseconds timeout, bool* closed,
     if (!until.empty() && out.find(until) != std::string::npos) break;
   }
   return out;
+}
+
+SlowHeads::SlowHeads(int port, int count) {
+  thread_ = std::thread([this, port, count] {
+    std::vector<RawConnection> heads;
+    for (int i = 0; i < count; ++i) heads.emplace_back(port);
+    const std::string head = "POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    for (std::size_t at = 0; !done_; ++at) {
+      for (auto& h : heads) h.Send(std::string(1, at < head.size() ? head[at] : 'x'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+}
+
+SlowHeads::~SlowHeads() {
+  done_ = true;
+  thread_.join();
 }
 
 }  // namespace Peers
