@@ -124,16 +124,7 @@ void BM_WrongPasswordsBesideOtherSignIns(benchmark::State& state) {
     auto answer = nlohmann::json::parse(
         [&] {
           httplib::Client client("127.0.0.1", peer.Server().Port());
-          auto r = client.Post("/region/Asia/",
-                               nlohmann::json{{"msgType", 3201},
-                                              {"email", email},
-                                              {"pw", password},
-                                              {"deviceId", "d"},
-                                              {"deviceName", "n"},
-                                              {"deviceModel", "m"},
-                                              {"appId", "app"},
-                                              {"accountType", 1}}
-                                   .dump(),
+          auto r = client.Post("/region/Asia/", MessageServerPeer::PasswordSignIn(email, password).dump(),
                                "application/json");
           return r ? r->body : std::string("{}");
         }(),

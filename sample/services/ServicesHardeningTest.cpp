@@ -45,14 +45,7 @@ class ServicesHardeningTest : public testing::Test {
   }
 
   Json SignIn(const std::string& email, const std::string& password) {
-    return Send({{"msgType", 3201},
-                 {"email", email},
-                 {"pw", password},
-                 {"deviceId", "d"},
-                 {"deviceName", "n"},
-                 {"deviceModel", "m"},
-                 {"appId", "app"},
-                 {"accountType", 1}});
+    return Send(MessageServerPeer::PasswordSignIn(email, password));
   }
 
   Json SingleSignOn(int msgType, const std::string& idToken) {

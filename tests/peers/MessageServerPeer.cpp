@@ -502,6 +502,11 @@ bool MessageServerPeer::Owns(const std::string& accountId, const std::string& pr
                      [&](const Json& profile) { return profile.value("profId", "") == profId; });
 }
 
+Json MessageServerPeer::PasswordSignIn(const std::string& email, const std::string& password) {
+  return {{"msgType", 3201},   {"email", email},     {"pw", password}, {"deviceId", "d"},
+          {"deviceName", "n"}, {"deviceModel", "m"}, {"appId", "app"}, {"accountType", 1}};
+}
+
 std::string MessageServerPeer::IdTokenFor(const std::string& accountId, SignInProvider provider,
                                           std::chrono::seconds lifetime) const {
   return (provider == SignInProvider::Apple ? apple_ : google_)->Issue(accountId, idTokenAudience_, lifetime);

@@ -169,6 +169,8 @@ class MessageServerPeer {
   bool IsLiveAccessToken(const std::string& token) const;
   // Whether the access token is live and its account owns the child `profId`.
   bool OwnsProfile(const std::string& token, const std::string& profId) const;
+  // The password sign-in (3201) the app sends, from a test device.
+  static Json PasswordSignIn(const std::string& email, const std::string& password);
   // An identity token the provider signed for the account, as its sign-in hands the app.
   std::string IdTokenFor(const std::string& accountId, SignInProvider provider = SignInProvider::Google,
                          std::chrono::seconds lifetime = std::chrono::hours(1)) const;
