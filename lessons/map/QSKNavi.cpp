@@ -215,6 +215,9 @@ void QSKNavi::Awake() {
   Bind(closeButton, this, [](QSKNaviManager* b) { b->OnClickMenuButton(); });
   Bind(rewardButton, this, [](QSKNaviManager* b) { b->OnClickRewardButton(); });
   Bind(modeSelectButton, this, [](QSKNaviManager* b) { b->OnClickModeSelectButton(); });
+  Bind(settingsButton, this, [](QSKNaviManager*) {
+    if (*openSettings) (*openSettings)();
+  });
   NavigationBgm::InitializeBgmState();
 }
 
