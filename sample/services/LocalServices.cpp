@@ -122,6 +122,7 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   messageOptions.randomTokens = true;
   messageOptions.signedUrlsWithoutToken = true;
   messageOptions.keepArrivals = false;
+  messageOptions.firstChildForNewAccounts = true;
   message_ = std::make_unique<Peers::MessageServerPeer>(messageOptions);
   message_->SetRegions(std::vector<std::string>{"Local"});
   message_->SetCodeSource([] { return RandomText(6, "0123456789"); });

@@ -157,6 +157,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       answer["accountId"] = account.accountId;
       answer["verificationToken"] = token;
       accounts_[account.accountId] = account;
+      AddFirstChild(account.accountId);
       if (email.empty())
         SendCode(account, phone);
       else
@@ -258,6 +259,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account.passwordHash = HashPassword(TextOf(request, "pw"));
       account.emailVerified = false;
       accounts_[account.accountId] = account;
+      AddFirstChild(account.accountId);
       SendCode(account, email);
       return true;
     }

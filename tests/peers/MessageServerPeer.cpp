@@ -387,6 +387,7 @@ MessageServerPeer::MessageServerPeer(Options options)
       idTokenAudience_(options.idTokenAudience),
       guessLock_(options.guessLock),
       keepArrivals_(options.keepArrivals),
+      firstChildForNewAccounts_(options.firstChildForNewAccounts),
       passwordRounds_(options.passwordRounds),
       randomTokens_(options.randomTokens),
       signedUrlsWithoutToken_(options.signedUrlsWithoutToken) {
@@ -586,6 +587,14 @@ void MessageServerPeer::AddProfile(const std::string& accountId, Json profile) {
   Json full = EmptyProfile();
   for (auto& [key, value] : profile.items()) full[key] = value;
   json_->profiles[accountId].push_back(std::move(full));
+}
+
+void MessageServerPeer::AddFirstChild(const std::string& accountId) {
+  if (!firstChildForNewAccounts_) return;
+  Json child = EmptyProfile();
+  child["profId"] = NewToken("p-");
+  child["profName"] = "Guest";
+  json_->profiles[accountId].push_back(std::move(child));
 }
 
 std::vector<Json> MessageServerPeer::Profiles(const std::string& accountId) const {

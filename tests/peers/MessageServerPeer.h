@@ -79,6 +79,10 @@ class MessageServerPeer {
     // Arrived messages are kept for Messages() and the server's log keeps the bodies (a
     // long-running server keeps neither; collected events wait for TakeCollectedEvents).
     bool keepArrivals = true;
+    // A new account of the account service starts with one child, "Guest", with no English
+    // level, as the app's profile store needs a child to start (it then opens the child's
+    // profile and the placement test); otherwise a new account has none.
+    bool firstChildForNewAccounts = false;
   };
   static constexpr int kGuessesAllowed = 5;
   static constexpr int kAddressGuesses = 50;
@@ -268,6 +272,8 @@ class MessageServerPeer {
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
   // Sign-up, verification, password reset and change; false for other messages.
   bool AnswerAccountService(int msgType, const Json& request, Json& answer);
+  // The first child of a new account, when the options ask for one. The lock is held.
+  void AddFirstChild(const std::string& accountId);
 
   Account* AccountByToken(const std::string& token);
   Account* AccountById(const std::string& accountId);
@@ -323,6 +329,7 @@ class MessageServerPeer {
   std::string idTokenAudience_;
   std::chrono::seconds guessLock_;
   bool keepArrivals_ = true;
+  bool firstChildForNewAccounts_ = false;
   int passwordRounds_ = 1000;
   bool randomTokens_ = false;
   bool signedUrlsWithoutToken_ = false;
