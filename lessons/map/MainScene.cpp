@@ -163,6 +163,13 @@ void BuildMap() {
   auto* lessonClear = MakeButton("TestLessonClear", canvas, {850, -280}, {160, 80}, "Lesson");
   auto* exerciseClear = MakeButton("TestExerciseClear", canvas, {850, -280}, {160, 80}, "Clear");
   Engine::Ref<MainManager> map(manager);
+  // The tab bar follows the scrolling: it slides away going down and back near the top.
+  manager->listScrollRect->onValueChanged.AddListener([map](Engine::Vector2) {
+    if (map) map->OnChangeListScroll();
+  });
+  manager->pageScrollRect->onValueChanged.AddListener([map](Engine::Vector2) {
+    if (map) map->OnChangePageScroll();
+  });
   lessonClear->onClick.AddListener([map] {
     if (map) map->OnClickPassLessonCheat();
   });
