@@ -568,6 +568,21 @@ void DrawCard(Canvas& canvas, const std::string& colour) {
   canvas.RoundRect(26, 24, kPicture - 26, kPicture - 24, 18, 255, 250, 236);
 }
 
+// A scoop of ice cream with the capital letter on it in dark ink, its colour picked by the letter.
+void DrawScoop(Fonts& fonts, Canvas& canvas, const std::string& letter) {
+  static const Rgb kFlavours[] = {{255, 205, 220}, {255, 240, 190}, {200, 240, 210}, {215, 225, 255}};
+  Rgb c = kFlavours[letter.empty() ? 0 : static_cast<unsigned char>(letter[0]) % 4];
+  Rgb edge{static_cast<uint8_t>(c.r * 3 / 4), static_cast<uint8_t>(c.g * 3 / 4),
+           static_cast<uint8_t>(c.b * 3 / 4)};
+  // The drips along the bottom, then the round scoop over them.
+  for (int i = 0; i < 5; ++i) canvas.Disc(48.0f + 40 * i, 196, 26, edge.r, edge.g, edge.b);
+  canvas.Disc(128, 120, 104, edge.r, edge.g, edge.b);
+  for (int i = 0; i < 5; ++i) canvas.Disc(48.0f + 40 * i, 190, 22, c.r, c.g, c.b);
+  canvas.Disc(128, 116, 98, c.r, c.g, c.b);
+  canvas.Disc(92, 70, 16, 255, 255, 255);
+  fonts.DrawText(canvas, letter, 60, 52, kPicture - 60, 190, 40, 40, 60);
+}
+
 // A written word: one line of text on a clear picture as wide as the word needs.
 constexpr int kWordHeight = 104, kWordText = 72, kWordMargin = 16;
 
@@ -583,6 +598,10 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   }
   if (item.kind == Kind::Card) {
     DrawCard(canvas, item.text);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
+  if (item.kind == Kind::Scoop) {
+    DrawScoop(fonts, canvas, item.text);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
   if (item.kind == Kind::Button) {
@@ -642,7 +661,8 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button", "word", "card"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
+                         "button", "word",    "card",   "scoop"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji);
 }
 
@@ -758,7 +778,7 @@ std::vector<Item> Plan(const Sources& sources) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
     if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button" && kind != "word" &&
-        kind != "card")
+        kind != "card" && kind != "scoop")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -777,6 +797,7 @@ std::vector<Item> Plan(const Sources& sources) {
                     : kind == "button" ? Kind::Button
                     : kind == "word"   ? Kind::Word
                     : kind == "card"   ? Kind::Card
+                    : kind == "scoop"  ? Kind::Scoop
                                        : Kind::Letter;
         item.text = text;
         std::string file = ReplaceAll(rowPattern, "{0}", name);
@@ -788,7 +809,7 @@ std::vector<Item> Plan(const Sources& sources) {
                                                                            : "plain";
           item.text = shape + ":" + lower.substr(lower.rfind('_') + 1);
         }
-        if (kind == "upper") {
+        if (kind == "upper" || kind == "scoop") {
           for (auto& c : item.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
         if (item.kind == Kind::Keyword)
@@ -828,7 +849,7 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
-            item.kind == Kind::Word || item.kind == Kind::Card) {
+            item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

@@ -27,7 +27,7 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {

@@ -59,6 +59,7 @@ class ContentMakerTest : public ::testing::Test {
           "word,Words_{mid},game,images,words,w_{0}\n"
           "button,,lesson,btn,,{0}\n"
           "card,Cards_{mid},game,images,,face_{mid}\n"
+          "scoop,Scoops,game,letters,,s_{0}\n"
           "keyword,Fixed,,fruit_cat;fruit_plum,cat;plum,{0}\n");
     sources.emoji = dir / "emoji.csv";
     Write(sources.emoji, "keyword,emoji\ncat,1F431\n");
@@ -115,6 +116,7 @@ TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
            Case{"btn_keyword_blue.png", Kind::Button, "keyword:blue"},
            // A pattern without the name gives one picture per row, `{mid}` its row's id.
            Case{"Cards_7/face_7.png", Kind::Card, "7"},
+           Case{"Scoops/s_sh.png", Kind::Scoop, "SH"},
            // With no table the row names its pictures itself.
            Case{"Fixed/fruit_cat.png", Kind::Keyword, "cat"},
            Case{"Fixed/fruit_plum.png", Kind::Keyword, "plum"},
@@ -165,6 +167,18 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
   EXPECT_GT(at(128, 128)[0] + at(128, 128)[1] + at(128, 128)[2], 600);
   EXPECT_LT(at(128, 16)[0] + at(128, 16)[1] + at(128, 16)[2], 450);
   EXPECT_EQ(at(2, 128)[3], 0);
+  // A scoop is opaque and light where the letter does not ink it, and the letter is dark on it.
+  auto scoop = Engine::ImageCodec::Decode(Read(out / "Scoops/s_sh.png"));
+  ASSERT_EQ(scoop.info.width, 256);
+  int light = 0, dark = 0;
+  for (size_t i = 0; i + 3 < scoop.rgba.size(); i += 4) {
+    if (scoop.rgba[i + 3] < 255) continue;
+    int sum = scoop.rgba[i] + scoop.rgba[i + 1] + scoop.rgba[i + 2];
+    light += sum > 600;
+    dark += sum < 250;
+  }
+  EXPECT_GT(light, 20000);
+  EXPECT_GT(dark, 1000);
   // A written word is one line as wide as it needs, inked in its middle row.
   auto inked = [](const Engine::DecodedImage& picture) {
     int n = 0;

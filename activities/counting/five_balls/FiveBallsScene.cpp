@@ -277,6 +277,32 @@ void Build(Engine::Scene) {
   m->ballPoint = Point("BallPoint", start);
 
   m->shootBall = BallObject("ShootBall", nullptr, {-5.5f, 1.2f, 1}, first, 3);
+  // The rack the shot balls go to: a shelf with a dashed place for each ball still to shoot.
+  auto* shelf = SpriteObject("BallRack", nullptr, {3, 2.95f, 1.2f},
+                             Drawn(
+                                 480, 24, [](float, float) { return true; },
+                                 [](float, float v) {
+                                   return v > 0.3f ? Engine::Color(0.55f, 0.35f, 0.2f, 1)
+                                                   : Engine::Color(0.7f, 0.48f, 0.28f, 1);
+                                 }),
+                             1);
+  (void)shelf;
+  for (int i = 0; i < 5; ++i) {
+    auto* place = SpriteObject("BallPlace" + std::to_string(i), nullptr, {1.2f + i * 0.9f, 3.4f, 1.1f},
+                               Drawn(
+                                   64, 64,
+                                   [](float u, float v) {
+                                     const float r = u * u + v * v;
+                                     const bool dash = std::fmod(std::atan2(v, u) + 7, 0.7f) < 0.4f;
+                                     return (r <= 0.9f && r >= 0.62f && dash) || r < 0.62f;
+                                   },
+                                   [](float u, float v) {
+                                     return u * u + v * v < 0.62f ? Engine::Color(1, 1, 1, 0.35f)
+                                                                  : Engine::Color(1, 1, 1, 0.95f);
+                                   }),
+                               2);
+    (void)place;
+  }
   for (int i = 0; i < 5; ++i) {
     auto* done = BallObject("FinalBall" + std::to_string(i), nullptr, {1.2f + i * 0.9f, 3.4f, 1}, first, 3);
     done->transform()->SetLocalScale(Engine::Vector3::one() * 0.8f);

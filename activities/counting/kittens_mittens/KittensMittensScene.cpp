@@ -8,6 +8,7 @@
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "platform/anim/Material.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/LayerMask.h"
@@ -93,6 +94,21 @@ void Build(Engine::Scene) {
     kitten->gameObject()->SetActive(false);
     kitten->gameObject()->AddComponent<Engine::AudioSource>();
     kitten->gameObject()->AddComponent<NumberKsMsKitten>()->mittenDummySkin = skin;
+  }
+
+  // The stage the kittens come out on and a dashed place for each mitten, there from the start.
+  auto* stage = Engine::GameObject::Create("KittenStage");
+  stage->transform()->SetLocalPosition({0, 0.25f, 1});
+  Counting::Show(stage,
+                 EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Tile, {0.75f, 0.5f, 0.3f, 1}),
+                 {15.5f, 0.9f})
+      ->sortingOrder = -50;
+  for (int i = 0; i < kKittens; ++i) {
+    auto* place = Engine::GameObject::Create("MittenPlace" + std::to_string(i));
+    place->transform()->SetLocalPosition({-6.0f + 3.0f * i, -3, 1});
+    Counting::Show(place, EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Slot, {0.7f, 0.55f, 0.9f, 1}),
+                   {1.8f, 1.8f})
+        ->sortingOrder = -50;
   }
 
   auto* slots = Engine::GameObject::Create("MittensParty");

@@ -70,7 +70,10 @@ void BuildScene(Engine::Scene) {
   m->framePicture->raycastTarget = false;
   m->frameText = Kit::Text("keyword", frame->transform(), {0, -135}, {280, 50});
 
-  m->collector = Kit::Rect("Collector", root, {0, 0.5f * h - 45}, {300, 70});
+  // The album strip: its places to fill show from the start, each photo fills the next.
+  auto* album = Kit::Image("Collector", root, {0, 0.5f * h - 45}, {300, 70});
+  album->raycastTarget = false;
+  m->collector = album->rectTransform();
   auto* hand = Kit::HandImage("TutoHand", root, {}, {70, 70});
   hand->preserveAspect = true;
   m->tutoHand = hand->rectTransform();

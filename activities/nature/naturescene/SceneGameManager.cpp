@@ -9,6 +9,8 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
@@ -28,6 +30,28 @@ const std::string& Txt(const std::optional<std::string>& text) {
 std::string At(const std::vector<std::string>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : std::string();
 }
+// The album strip of `count` photos, each place still to fill a dashed square
+// ("scene_img_main_photoempty_{count}").
+std::shared_ptr<Engine::Sprite> EmptyAlbum(int count) {
+  count = std::clamp(count, 1, 20);
+  return EngineCore::UI::Theme::DrawnSprite(
+      Engine::Format("scene_img_main_photoempty_{0}", count), 70 * count + 10, 70,
+      [count](EngineCore::UI::PixelPainter& p) {
+        p.RoundedBox({0, 0, 70.0f * count + 10, 70}, 14, {0.45f, 0.3f, 0.18f, 1});
+        p.RoundedBox({3, 3, 70.0f * count + 4, 64}, 12, {1, 0.96f, 0.86f, 1});
+        const Engine::Color dash{0.55f, 0.45f, 0.35f, 1};
+        for (int i = 0; i < count; ++i) {
+          float x0 = 10.0f + 70 * i, y0 = 5;
+          for (float d = 4; d < 56; d += 12) {
+            p.Line({x0 + d, y0 + 1}, {x0 + d + 6, y0 + 1}, 2, dash);
+            p.Line({x0 + d, y0 + 59}, {x0 + d + 6, y0 + 59}, 2, dash);
+            p.Line({x0 + 1, y0 + d}, {x0 + 1, y0 + d + 6}, 2, dash);
+            p.Line({x0 + 59, y0 + d}, {x0 + 59, y0 + d + 6}, 2, dash);
+          }
+        }
+      });
+}
+
 std::string WithoutBlanks(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
   return text;
@@ -93,6 +117,7 @@ void SceneGameManager::Awake() {
       slot->gameObject()->SetActive(false);
     }
     collector->SetSizeDelta({70.0f * allGameCount + 10, 70});
+    if (auto* strip = collector->GetComponent<Engine::Image>()) strip->SetSprite(EmptyAlbum(allGameCount));
   }
 }
 

@@ -40,8 +40,12 @@ void BuildScene(Engine::Scene) {
   question->textIdleColor = EngineCore::UI::Theme::kDarkInk;
   question->textSoundColor = Engine::Color{0.70f, 0.28f, 0, 1};
   for (int k = 0; k < 3; ++k) {
-    auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {140, 80});
+    auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {146, 80});
     text->SetFontSize(52);
+    // A long syllable ("phant") shrinks to stay whole on its line.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 24;
+    text->resizeTextMaxSize = 52;
     text->raycastTarget = true;
     text->gameObject()->AddComponent<Engine::Button>();
     // The clap is heard and keeps its timing; the syllable's word is what is seen.

@@ -51,6 +51,34 @@ void RegisterSampleClips() {
   }
 }
 
+// The simulated decoder draws a flat grey: over a built-in clip the video shows the picture of
+// what the clip is about, the first word of its name ("read_speaking/cat_milk": the cat).
+class SampleClipPicture : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::VideoPlayer> player;
+  Engine::Ref<Engine::Image> picture;
+
+ protected:
+  void LateUpdate() override {
+    if (!player || !picture) return;
+    std::string name = player->clip ? player->clip->name() : std::string();
+    if (name != shownFor_) {
+      shownFor_ = name;
+      bool builtIn = std::any_of(std::begin(kSampleClips), std::end(kSampleClips),
+                                 [&name](const SampleClip& c) { return name == c.path; });
+      size_t file = name.rfind('/') + 1;
+      std::string subject = name.substr(0, name.find('_', file));
+      picture->SetSprite(builtIn ? Engine::Resources::Load<Engine::Sprite>(subject) : nullptr);
+    }
+    // Shown with the video it lies on.
+    auto* video = GetComponent<Engine::RawImage>();
+    picture->SetEnabled(picture->sprite() && video && video->color().a > 0.5f);
+  }
+
+ private:
+  std::string shownFor_;
+};
+
 const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1},
                                     {0.40f, 0.75f, 0.40f, 1},
                                     {0.95f, 0.65f, 0.25f, 1},
@@ -189,7 +217,7 @@ void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::
   // The bar rests just below the screen; a tap on the video slides it up.
   auto* touch = Kit::Button("VideoTouchButton", root, {0, 20}, {1000, 420});
   touch->GetComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
-  auto* bar = Kit::Image("VideoControls", root, {0, -290}, {900, 80});
+  auto* bar = Kit::Image("VideoControls", root, {0, -0.5f * Kit::ScreenInUnits().y - 45}, {900, 80});
   Theme::StylePanel(bar);
   auto* controller = bar->gameObject()->AddComponent<ReadSpeakingVideoController>();
   controller->videoPlayer = player;
@@ -224,7 +252,10 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<ReadSpeakingGameManager>();
 
-  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  // Over the whole screen, whatever its shape.
+  auto [screenW, screenH] = Kit::ScreenInUnits();
+  auto* background =
+      Kit::Image("Background", root, {}, {std::max(1000.0f, screenW), std::max(500.0f, screenH)});
   Theme::StylePanel(background, Theme::kBackground);
   background->raycastTarget = false;
   m->background = background->transform();
@@ -255,6 +286,13 @@ void Build(Engine::Scene) {
   player->targetTexture = std::make_shared<Engine::RenderTexture>(320, 180);
   video->SetTexture(player->targetTexture);
   m->videoImage = video;
+  auto* subject = Kit::Image("ClipPicture", videoObject, {}, {260, 260});
+  subject->raycastTarget = false;
+  subject->preserveAspect = true;
+  subject->SetEnabled(false);
+  auto* clipPicture = videoObject->gameObject()->AddComponent<SampleClipPicture>();
+  clipPicture->player = player;
+  clipPicture->picture = subject;
 
   auto* countDown = Label("CountDown", root, {0, 40}, {200, 160}, "3", Theme::kBackground);
   countDown->SetFontSize(120);

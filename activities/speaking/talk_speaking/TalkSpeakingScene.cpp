@@ -71,6 +71,13 @@ TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* p
   return b;
 }
 
+// A light sign board that the sentence and its highlighted keyword are read on.
+void SignBoard(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size) {
+  auto* board = Kit::Image(name, parent, at, size);
+  board->raycastTarget = false;
+  Theme::StylePanel(board, Theme::kLightPanel);
+}
+
 Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   auto* hand = Kit::HandImage(name, parent, {}, {60, 60});
   hand->gameObject()->SetActive(false);
@@ -107,10 +114,17 @@ void Build(Engine::Scene) {
                                          {"SignUp", 0.5f, ""},
                                          {"Affordance", 1.0f, ""},
                                          {"Done", 0.5f, ""}});
-  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-300, 200}, {250, 60});
+  // Between the back button and the gauge at the top corners.
+  SignBoard("SignKeywordBoard", quizRect, {-280, 200}, {200, 66});
+  SignBoard("SignSentenceBoard", quizRect, {90, 200}, {500, 66});
+  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-280, 200}, {190, 60});
   quiz->signTextKeyword->SetFontSize(40);
-  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {120, 200}, {560, 60});
+  quiz->signTextKeyword->resizeTextForBestFit = true;
+  quiz->signTextKeyword->resizeTextMaxSize = 40;
+  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {90, 200}, {480, 60});
   quiz->signTextSentence->SetFontSize(36);
+  quiz->signTextSentence->resizeTextForBestFit = true;
+  quiz->signTextSentence->resizeTextMaxSize = 36;
   quiz->blankHouses[0] = BlankHouse("BlankWord", quizRect, {0, 60}, 0, quiz);
   quiz->blankHouses[1] = BlankHouse("BlankPicture", quizRect, {0, -70}, 1, quiz);
   for (int slot = 0; slot < 2; ++slot) {
@@ -137,8 +151,11 @@ void Build(Engine::Scene) {
   playing->SetColor(Theme::kAccent);
   playing->gameObject()->SetActive(false);
   record->playingImage = playing->gameObject();
+  SignBoard("SentenceBoard", recordRect, {0, 170}, {820, 72});
   record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {800, 60});
   record->recordText->SetFontSize(40);
+  record->recordText->resizeTextForBestFit = true;
+  record->recordText->resizeTextMaxSize = 40;
   auto* recordButton = Kit::Button("RecordButton", recordRect, {0, -170}, {120, 120});
   record->recordButton = recordButton;
   recordButton->targetGraphic->SetColor({0.9f, 0.35f, 0.35f, 1});

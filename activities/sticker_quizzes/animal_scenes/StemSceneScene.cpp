@@ -8,6 +8,8 @@
 #include "activities/sticker_quizzes/animal_scenes/SceneObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneManager.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -30,21 +32,6 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
   return Engine::Sprite::FromTexture(texture);
 }
 
-// A disc of `colour` on a clear ground.
-std::shared_ptr<Engine::Sprite> Disc(Engine::Color32 colour) {
-  constexpr int size = 64;
-  auto texture = Engine::Texture2D::Create(size, size);
-  std::vector<Engine::Color32> pixels(size * size, {0, 0, 0, 0});
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      float dx = static_cast<float>(x) - size / 2.0f + 0.5f, dy = static_cast<float>(y) - size / 2.0f + 0.5f;
-      if (dx * dx + dy * dy <= size * size / 4.0f) pixels[static_cast<size_t>(y * size + x)] = colour;
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::FromTexture(texture);
-}
-
 // Each stage's place, by scene type: its name and the colours of its sky and its ground.
 struct Habitat {
   const char* name;
@@ -55,6 +42,33 @@ constexpr Habitat kHabitats[] = {
     {"Meadow", {214, 240, 200, 255}, {150, 200, 90, 255}},   {"Sea", {150, 206, 240, 255}, {60, 130, 200, 255}},
     {"Home", {246, 230, 212, 255}, {196, 154, 112, 255}},    {"Farm", {200, 232, 250, 255}, {146, 200, 104, 255}},
     {"Nursery", {250, 222, 232, 255}, {170, 216, 140, 255}},
+};
+
+namespace Theme = EngineCore::UI::Theme;
+
+// What stands about each stage's animals, behind them in the gaps between them: a prop of the
+// theme in its colour, at its place.
+struct Prop {
+  Theme::Prop prop;
+  Engine::Color tint;
+  Engine::Vector3 at;
+  float size;
+};
+const std::vector<Prop> kProps[] = {
+    {{Theme::Prop::Fruit, {0.45f, 0.65f, 0.25f, 1}, {-2.3f, 0.4f, 3}, 2.4f},
+     {Theme::Prop::Hedge, {0.55f, 0.6f, 0.25f, 1}, {2.3f, -0.2f, 3}, 2}},
+    {{Theme::Prop::Fruit, {0.2f, 0.55f, 0.25f, 1}, {-2.3f, 0.6f, 3}, 2.8f},
+     {Theme::Prop::Fruit, {0.25f, 0.6f, 0.3f, 1}, {2.3f, 0.6f, 3}, 2.8f}},
+    {{Theme::Prop::Hedge, {0.35f, 0.7f, 0.3f, 1}, {-2.3f, -0.3f, 3}, 2},
+     {Theme::Prop::Fruit, {0.95f, 0.4f, 0.5f, 1}, {2.3f, 0.2f, 3}, 2}},
+    {{Theme::Prop::Ship, {0.9f, 0.35f, 0.3f, 1}, {-2.3f, 0.3f, 3}, 2.6f},
+     {Theme::Prop::Buoy, {0.95f, 0.3f, 0.3f, 1}, {2.3f, -0.4f, 3}, 1.4f}},
+    {{Theme::Prop::House, {0.8f, 0.35f, 0.3f, 1}, {-2.3f, 0.1f, 3}, 2.6f},
+     {Theme::Prop::Box, {0.4f, 0.6f, 0.9f, 1}, {2.3f, -0.4f, 3}, 1.6f}},
+    {{Theme::Prop::House, {0.85f, 0.25f, 0.2f, 1}, {-2.3f, 0.4f, 3}, 3},
+     {Theme::Prop::Hedge, {0.5f, 0.7f, 0.3f, 1}, {2.3f, -0.3f, 3}, 2}},
+    {{Theme::Prop::House, {0.95f, 0.6f, 0.75f, 1}, {-2.3f, 0.2f, 3}, 2.6f},
+     {Theme::Prop::Box, {0.95f, 0.8f, 0.35f, 1}, {2.3f, -0.4f, 3}, 1.6f}},
 };
 
 // A piece of a stage's scenery: its picture on a sprite renderer behind the animals, and its
@@ -100,7 +114,6 @@ void Build(Engine::Scene) {
   hand->gameObject()->SetActive(false);
 
   auto cover = Plain({255, 255, 255, 255});
-  auto sun = Disc({255, 214, 80, 255});
   for (int i = 0; i < static_cast<int>(StemSceneManager::SCENE_TYPE::MAX_COUNT); ++i) {
     const Habitat& habitat = kHabitats[i];
     auto* stageObject = GameObject::Create("Stage_" + std::to_string(i));
@@ -110,9 +123,26 @@ void Build(Engine::Scene) {
     auto* sky = background->AddComponent<Engine::SpriteRenderer>();
     sky->sprite = Plain(habitat.sky);
     sky->sortingOrder = -2;
-    std::vector<Engine::Ref<SceneObject>> scenery{
-        Scenery("Ground", stageObject->transform(), Plain(habitat.ground), {0, -3.75f, 4}, {500, 60, 1}, habitat.name),
-        Scenery("Sun", stageObject->transform(), sun, {6.8f, 3.4f, 4}, {2.2f, 2.2f, 1}, "Sun")};
+    // A day over hills in the stage's colour, wide and high enough for every screen's shape.
+    auto* day = GameObject::Create("Day", stageObject->transform());
+    day->transform()->SetPosition({0, 1, 4.5f});
+    auto* dayRenderer = day->AddComponent<Engine::SpriteRenderer>();
+    dayRenderer->sprite = Theme::DaySceneSprite(Engine::Color(habitat.sky));
+    dayRenderer->drawMode = Engine::SpriteDrawMode::Sliced;
+    dayRenderer->size = {24, 13.5f};
+    dayRenderer->sortingOrder = -2;
+    for (const auto& prop : kProps[i]) {
+      auto* object = GameObject::Create("Prop", stageObject->transform());
+      object->transform()->SetPosition(prop.at);
+      auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+      renderer->sprite = Theme::PropSprite(prop.prop, prop.tint);
+      renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+      renderer->size = {prop.size, prop.size};
+      renderer->sortingOrder = -1;
+    }
+    std::vector<Engine::Ref<SceneObject>> scenery{Scenery("Ground", stageObject->transform(),
+                                                          Plain(habitat.ground), {0, -3.75f, 4}, {600, 66, 1},
+                                                          habitat.name)};
     GameObject::Create("Animals", stageObject->transform());
     auto* coverObject = GameObject::Create("Cover", stageObject->transform());
     auto* sheet = GameObject::Create("Sheet", coverObject->transform());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,16 +149,19 @@ TEST_F(StemSceneTest, TheOpenStageShowsItsOwnSceneryWithTheLabelsHidden) {
   ASSERT_NE(stage->fadebgImage.Get(), nullptr);
   EXPECT_NE(std::find(stage->FadeSprites.begin(), stage->FadeSprites.end(), stage->fadebgImage),
             stage->FadeSprites.end());
-  // The cover gone, the sky behind the animals is this stage's, not another's.
+  // The cover gone, the sky behind the animals is in this stage's colour (its day drawn lighter
+  // or deeper), nearer to it than to any other stage's.
   Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
   frame.RenderScreen();
   auto sky = frame.GetPixel(30, Engine::Screen::height() / 2);
-  auto own = stage->bgImage->sprite->texture()->GetPixel(0, 0);
-  EXPECT_NEAR(sky.r, own.r * 255, 2);
-  EXPECT_NEAR(sky.g, own.g * 255, 2);
-  EXPECT_NEAR(sky.b, own.b * 255, 2);
+  auto distance = [&sky](const SceneStageManager* s) {
+    auto c = s->bgImage->sprite->texture()->GetPixel(0, 0);
+    return std::abs(sky.r - c.r * 255) + std::abs(sky.g - c.g * 255) + std::abs(sky.b - c.b * 255);
+  };
+  EXPECT_LT(distance(stage), 60);
   for (auto& other : M()->transArray) {
     if (other.Get() != stage) {
+      EXPECT_LT(distance(stage), distance(other.Get()));
       EXPECT_FALSE(other->bgImage->gameObject()->activeInHierarchy());
     }
   }
