@@ -29,7 +29,10 @@ std::string Caption(const char* key, const char* english) {
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
-  auto* view = MakeRect(name, parent, {0, -150}, {1280, 780});
+  // Pivoted at its top edge, where the content hangs: the content's local y is then how far it is
+  // scrolled, which the tab bar's rule and the remembered lesson's position are given in.
+  auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
+  view->SetPivot({0.5f, 1});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
   // Stretched across the view: its width is the view's, so the size adds nothing to it.
