@@ -185,9 +185,13 @@ bool BehindBackdrop(const Engine::Text* text, Engine::Vector2 point) {
   std::vector<Engine::RaycastResult> hits;
   events->RaycastAll(pointer, hits);
   int order = SortingOrderOf(text);
+  auto* holder = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+  bool reachedLabel = false;
   for (const auto& hit : hits) {
     auto* rect = hit.gameObject->GetComponent<Engine::RectTransform>();
-    if (!rect || SortingOrderOf(rect) <= order) continue;
+    // On its own canvas a backdrop counts when it is drawn over the label's holder (a menu's dim).
+    reachedLabel = reachedLabel || (holder && IsUnder(hit.gameObject, holder));
+    if (!rect || (SortingOrderOf(rect) <= order && reachedLabel)) continue;
     auto cover = BoxOf(rect);
     if (cover.x1 - cover.x0 >= 0.9f * Engine::Screen::width() &&
         cover.y1 - cover.y0 >= 0.9f * Engine::Screen::height())
