@@ -18,8 +18,10 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/device/Reachability.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "records/collection/LessonEventsBridge.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -74,8 +76,11 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   auto* homeView = Engine::GameObject::Find("VazDashboardCanvas/PageContainer/HomePresenter(Clone)");
   EXPECT_NE(homeView, nullptr);
   auto repository = dashboard->Root()->ProfileInformationRepository();
+  // The child now learning, whose id the learning records carry.
   auto* profiles = ProfileManager::Instance();
-  EXPECT_EQ(repository->ProfileID()->Value(), profiles ? profiles->KidsProfileID() : std::string());
+  ASSERT_NE(profiles, nullptr);
+  auto current = profiles->CurrentProfile();
+  EXPECT_EQ(repository->ProfileID()->Value(), current ? current->profile_ID() : profiles->KidsProfileID());
   EXPECT_TRUE(static_cast<bool>(dashboard->Root()->CallBackActionsWithLauncherService()->ProfileNameClicked));
   EXPECT_TRUE(static_cast<bool>(
       dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher));
@@ -87,6 +92,33 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   dynamic_cast<Engine::Component*>(header->View())->GetComponent<Engine::Button>()->Press();
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());
   EXPECT_TRUE(WaitForScene("Settings_VAZKidsInformation_renewal"));
+}
+
+TEST_F(DashboardWiringTest, TheBackButtonAndTheBackKeyLeaveTheDashboardForTheMap) {
+  StartOnTheMap();
+  CommonGlobalStateData::accessToken() = "token-1";
+  TapDashboardButton();
+  auto* dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  ASSERT_TRUE(dashboard->gameObject()->activeInHierarchy());
+  // The back button, tapped where it is drawn.
+  Engine::Vector3 corners[4];
+  static_cast<Engine::RectTransform*>(dashboard->closeButton->transform())->GetWorldCorners(corners);
+  Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  StepFrames(1);
+  Engine::Input::TouchUp(0);
+  StepFrames(2);
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  EXPECT_TRUE(WaitForScene("MainScene"));
+  // Opened again (new services: a new dashboard), the phone's back key leaves it too.
+  TapDashboardButton();
+  dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  EXPECT_TRUE(dashboard->gameObject()->activeInHierarchy());
+  Engine::Input::PressKey(Engine::KeyCode::Escape);
+  StepFrames(3);
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  EXPECT_NE(QSKNaviManager::Instance(), nullptr);
 }
 
 TEST_F(DashboardWiringTest, WithoutNetworkOrATokenTheButtonMakesNoDashboard) {
@@ -122,12 +154,13 @@ TEST_F(DashboardWiringTest, TheModelAudioActionFetchesAWavByTheSignedUrl) {
   });
   std::optional<std::pair<int, bool>> heard;
   dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher(
-      "s1/hello.wav", [&](Engine::AudioClip* clip, bool ok) { heard = {clip ? clip->samples() : -1, ok}; });
+      "s1/hello.wav", [&](Engine::AudioClip* clip, bool ok) {
+        heard = {clip ? clip->samples() : -1, ok};
+      });
   ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
   EXPECT_EQ(heard->first, 800);
   EXPECT_TRUE(heard->second);
   EXPECT_EQ(asked, std::vector<std::string>{"launcher/dashboard/speakingportfolio/s1/hello.wav"});
-
 }
 
 }  // namespace

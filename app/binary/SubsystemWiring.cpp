@@ -7,11 +7,11 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
+#include "app/dashboard/HoplarkDashboard.h"
 #include "app/intro/AppIntroFirstRun.h"
 #include "app/intro/MasterDataSources.h"
 #include "app/intro/RootStartUp.h"
 #include "app/loading/AppLoadingScene.h"
-#include "app/dashboard/HoplarkDashboard.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/navigation/AppNavigator.h"
@@ -138,12 +138,16 @@ class HostDashboard : public IParentsDashboard {
       Debug::LogException(e);
       return;
     }
+    // The child now learning, whose id the learning records carry.
     auto* profiles = ProfileManager::Instance();
-    VazDashboardInstance::SetProfileID(profiles ? profiles->KidsProfileID() : std::string());
+    auto current = profiles ? profiles->CurrentProfile() : nullptr;
+    VazDashboardInstance::SetProfileID(current ? current->profile_ID()
+                                               : (profiles ? profiles->KidsProfileID() : std::string()));
     VazDashboardInstance::SetAccountID(Common::AccountManager::Current().accountId);
     VazDashboardInstance::SetCurrentLevel(level);
     VazDashboardInstance::SetProfileNameClickedAction([](const std::string&) {
-      if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::Settings_VAZKidsInformation_renewal);
+      if (auto* app = AppNavigator::Instance())
+        app->NextSceneChange(SceneLevel::Settings_VAZKidsInformation_renewal);
     });
     VazDashboardInstance::GetNativeAudioClipFromLauncherAction(
         [](const std::string& path, std::function<void(Engine::AudioClip*, bool)> done) {

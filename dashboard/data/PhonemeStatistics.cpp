@@ -25,22 +25,27 @@ std::vector<std::string>& PhonemeSchedulerService::ListOf(const std::string& pro
 
 void PhonemeSchedulerService::Save() {
   for (const auto& [profile, phonemes] : scheduledPhonemes)
-    storage->SetData(profile, false, ScheduledPhonemesData{profile, phonemes});
+    if (!profile.empty()) storage->SetData(profile, false, ScheduledPhonemesData{profile, phonemes});
   storage->Save();
 }
 
+// No profile selected yet (the page is shown before the host posts the id): nothing is scheduled and
+// nothing is stored.
 bool PhonemeSchedulerService::IsPhonemeScheduled(const std::string& profileID, const std::string& phoneme) {
+  if (profileID.empty()) return false;
   const auto& list = ListOf(profileID);
   return std::find(list.begin(), list.end(), phoneme) != list.end();
 }
 
 void PhonemeSchedulerService::AddPhoneme(const std::string& profileID, const std::string& phoneme) {
+  if (profileID.empty()) return;
   auto& list = ListOf(profileID);
   if (std::find(list.begin(), list.end(), phoneme) == list.end()) list.push_back(phoneme);
   Save();
 }
 
 void PhonemeSchedulerService::RemovePhoneme(const std::string& profileID, const std::string& phoneme) {
+  if (profileID.empty()) return;
   auto& list = ListOf(profileID);
   if (auto at = std::find(list.begin(), list.end(), phoneme); at != list.end()) list.erase(at);
   Save();

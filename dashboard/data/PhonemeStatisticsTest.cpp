@@ -98,6 +98,13 @@ TEST_F(PhonemeStatisticsTest, SchedulerKeepsEachPhonemeOnceAndItsFileOutlivesThe
   // The unreadable entry was overwritten by the save of every listed profile.
   EXPECT_TRUE(reread->GetData<Services::ScheduledPhonemesData>("p2").phonemes.empty());
   EXPECT_EQ(reread->GetData<Services::ScheduledPhonemesData>("p2").profileID, "p2");
+
+  // No profile chosen yet: nothing is scheduled for it and nothing of it is stored.
+  EXPECT_NO_THROW(again->AddPhoneme("", "θ"));
+  EXPECT_FALSE(again->IsPhonemeScheduled("", "θ"));
+  EXPECT_NO_THROW(again->RemovePhoneme("", "θ"));
+  EXPECT_NO_THROW(again->AddPhoneme("p1", "æ"));  // saves every listed profile
+  EXPECT_TRUE(Scheduler()->IsPhonemeScheduled("p1", "æ"));
 }
 
 TEST_F(PhonemeStatisticsTest, RandomModelsAreMadeOncePerProfile) {

@@ -133,7 +133,7 @@ using Model::WeeklyReport::WeeklyReportNotificationModel;
 
 bool WeeklyReportNotificationService::TryRead(const std::string& profileID,
                                               WeeklyReportNotificationModel& entry) {
-  return storage->TryGetData(profileID, entry);
+  return !profileID.empty() && storage->TryGetData(profileID, entry);
 }
 
 void WeeklyReportNotificationService::Store(const WeeklyReportNotificationModel& entry) {
@@ -146,7 +146,9 @@ bool WeeklyReportNotificationService::DisplayedWeeklyReportToday(const std::stri
   return TryRead(profileID, entry) && entry.ReadDate >= Engine::DateTime::Now().Date();
 }
 
+// A report of no profile (shown before the host posts the id) is not remembered.
 void WeeklyReportNotificationService::SetDisplayedWeeklyReport(const std::string& profileID) {
+  if (profileID.empty()) return;
   WeeklyReportNotificationModel entry;
   if (!TryRead(profileID, entry)) entry = WeeklyReportNotificationModel(profileID);
   entry.ID = profileID;
@@ -155,6 +157,7 @@ void WeeklyReportNotificationService::SetDisplayedWeeklyReport(const std::string
 }
 
 void WeeklyReportNotificationService::HideUntilNextWeek(const std::string& profileID, bool hide) {
+  if (profileID.empty()) return;
   WeeklyReportNotificationModel entry;
   if (!TryRead(profileID, entry)) entry = WeeklyReportNotificationModel(profileID);
   entry.ID = profileID;

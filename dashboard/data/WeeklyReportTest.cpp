@@ -146,7 +146,12 @@ TEST_F(WeeklyReportTest, AHiddenReportStaysAwayUntilTheNextReportDayAcrossRuns) 
   EXPECT_TRUE(service->ShouldDisplayWeeklyReport("p"));
   service->HideUntilNextWeek("p", false);
   EXPECT_TRUE(service->ShouldDisplayWeeklyReport("p"));
-  EXPECT_THROW(service->HideUntilNextWeek("", true), Engine::ArgumentException);
+  // A report of no profile yet (shown before the host posts the id) is not remembered.
+  EXPECT_NO_THROW(service->SetDisplayedWeeklyReport(""));
+  EXPECT_NO_THROW(service->HideUntilNextWeek("", true));
+  EXPECT_FALSE(service->DisplayedWeeklyReportToday(""));
+  EXPECT_TRUE(service->ShouldDisplayWeeklyReport(""));
+  EXPECT_TRUE(Utils::IO::LocalFileStorage(path).ContainsKey("p"));
 }
 
 class FixedRepository : public IWeeklyReportRepository {

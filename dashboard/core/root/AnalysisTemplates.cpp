@@ -10,6 +10,7 @@
 #include "dashboard/widgets/PieChart.h"
 #include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/ScrollPaging.h"
+#include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -45,12 +46,12 @@ Engine::Transform* PopupWindow(Engine::Transform* root, Engine::Vector2 size,
 void AddInformationPopups(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   auto* info = Template<DeliverablesInfoView>(templates, "DeliverablesInfoView", {1920, 1080});
   auto* window = PopupWindow(info->transform(), {900, 520}, &info->closeButton1);
-  MakeText("Title", window, {0, 190}, {820, 70}, 40, "What the reading pages show");
+  MakeText("Title", window, {0, 190}, {820, 70}, 40,
+           Localization::Localization::LT("DASHBOARD_READING_INFO_TITLE"));
   MakeText("Body", window, {0, 10}, {820, 260}, 28,
-           "New keywords were seen or heard but never quizzed.\n"
-           "Short-term keywords were quizzed and are still being learned.\n"
-           "Long-term keywords are answered right at least 80% of the time, more than three times in a row.");
-  info->closeButton2 = MakeButton("CloseButton", window, {0, -200}, {240, 80}, "OK");
+           Localization::Localization::LT("DASHBOARD_READING_INFO_BODY", true));
+  info->closeButton2 =
+      MakeButton("CloseButton", window, {0, -200}, {240, 80}, Localization::Localization::LT("DASHBOARD_OK"));
   add(info);
 
   for (const bool adding : {true, false}) {
@@ -58,12 +59,14 @@ void AddInformationPopups(Engine::Transform* templates, const std::function<void
                                                 adding ? "add" : "remove");
     auto* panel = PopupWindow(view->transform(), {760, 420});
     MakeText("Prompt", panel, {0, 90}, {680, 160}, 32,
-             adding ? "Practise these keywords again in the next lessons?"
-                    : "Take these keywords off the practice schedule?");
+             adding ? Localization::Localization::LT("DASHBOARD_SCHEDULE_ADD_PROMPT")
+                    : Localization::Localization::LT("DASHBOARD_SCHEDULE_REMOVE_PROMPT"));
     auto* action = MakeButton(adding ? "AddButton" : "RemoveButton", panel, {-150, -120}, {260, 90},
-                              adding ? "Add" : "Remove");
+                              adding ? Localization::Localization::LT("DASHBOARD_ADD")
+                                     : Localization::Localization::LT("DASHBOARD_REMOVE"));
     (adding ? view->addScheduleButton : view->removeScheduleButton) = action;
-    view->closeButton = MakeButton("CloseButton", panel, {150, -120}, {260, 90}, "Cancel");
+    view->closeButton = MakeButton("CloseButton", panel, {150, -120}, {260, 90},
+                                   Localization::Localization::LT("DASHBOARD_CANCEL"));
     add(view);
   }
 }
@@ -77,7 +80,8 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
   const Engine::Vector2 page{1440, 1000}, tab{1400, 860};
   {
     auto* view = Template<ReadingAnalysisView>(templates, "ReadingAnalysisView", page);
-    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Reading");
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_READING_ANALYSIS"));
     view->infoButton = MakeButton("InfoButton", view->transform(), {640, 440}, {80, 80}, "i");
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, tab);
     add(view);
@@ -88,7 +92,8 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     const std::vector<Engine::Color> colours{
         {0.98f, 0.74f, 0.25f, 1}, {0.36f, 0.62f, 0.96f, 1}, {0.33f, 0.78f, 0.5f, 1}};
     view->pieChart = ChartTemplates::MakePie(t, {-360, 0}, 520, 520, colours);
-    const char* names[] = {"New keywords", "Short-term keywords", "Long-term keywords"};
+    const char* names[] = {"DASHBOARD_NEW_KEYWORDS", "DASHBOARD_SHORT_TERM_KEYWORDS",
+                           "DASHBOARD_LONG_TERM_KEYWORDS"};
     KeywordsProficiencyItem* items[] = {&view->newKeywordsItem, &view->shortTermKeywordsItem,
                                         &view->longTermKeywordsItem};
     for (int i = 0; i < 3; ++i) {
@@ -97,13 +102,14 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
       auto* swatch = MakeImage("Colour", row->transform(), {-285, 0}, {30, 30});
       swatch->SetColor(colours[static_cast<std::size_t>(i)]);
       swatch->raycastTarget = false;
-      Label(row->transform(), "Name", {-115, 0}, {300, 60}, 28, names[i]);
+      Label(row->transform(), "Name", {-115, 0}, {300, 60}, 28, Localization::Localization::LT(names[i]));
       items[i]->countLabel = Label(row->transform(), "Count", {100, 0}, {130, 60}, 36, "0");
       items[i]->infoButton = MakeButton("InfoButton", row->transform(), {190, 0}, {44, 44}, "i");
       items[i]->detailButton =
           MakeIconButton("DetailButton", row->transform(), {265, 0}, {80, 70}, Icon::Next);
     }
-    Label(t, "TotalTitle", {200, -250}, {400, 60}, 32, "Total keywords");
+    Label(t, "TotalTitle", {200, -250}, {400, 60}, 32,
+          Localization::Localization::LT("DASHBOARD_TOTAL_KEYWORDS"));
     view->totalKeywordCountLabel = Label(t, "TotalCount", {480, -250}, {200, 60}, 40, "0");
     add(view);
   }
@@ -116,9 +122,12 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     view->filterBarContainer = bar;
-    const char* headings[] = {"Keyword", "Tested", "Success", "Seen", "Heard", "Practise"};
+    const char* headings[] = {"DASHBOARD_COLUMN_KEYWORD", "DASHBOARD_COLUMN_TESTED",
+                              "DASHBOARD_COLUMN_SUCCESS", "DASHBOARD_COLUMN_SEEN",
+                              "DASHBOARD_COLUMN_HEARD",   "DASHBOARD_COLUMN_PRACTISE"};
     const float columns[] = {-470, -170, 30, 230, 410, 580};
-    for (int i = 0; i < 6; ++i) Label(t, headings[i], {columns[i], 300}, {220, 50}, 26, headings[i]);
+    for (int i = 0; i < 6; ++i)
+      Label(t, headings[i], {columns[i], 300}, {220, 50}, 26, Localization::Localization::LT(headings[i]));
     auto* viewport = MakeImage("List", t, {0, -80}, {1360, 680});
     viewport->SetColor({1, 1, 1, 0});
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
@@ -138,7 +147,8 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     view->scrollBarBackground->SetColor({0.85f, 0.87f, 0.9f, 1});
     view->scrollBarHandle = MakeImage("ScrollHandle", t, {670, 80}, {12, 200});
     view->scrollBarHandle->SetColor({0.5f, 0.55f, 0.65f, 1});
-    auto* empty = Label(t, "NoKeywords", {0, -40}, {900, 80}, 32, "No keywords for this choice yet.");
+    auto* empty = Label(t, "NoKeywords", {0, -40}, {900, 80}, 32,
+                        Localization::Localization::LT("DASHBOARD_NO_KEYWORDS"));
     view->noKeywordDataObject = empty->gameObject();
     add(view);
   }
@@ -176,7 +186,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     auto* view = Template<PhonemeAnalysisView>(templates, "PhonemeAnalysisView", {1440, 1000});
     auto* t = view->transform();
     view->blockBg = MakeRect("BlockBackground", t, {0, 0}, {1440, 1000});
-    MakeText("Title", t, {-520, 440}, {400, 70}, 40, "Phonemes");
+    MakeText("Title", t, {-520, 440}, {400, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_PHONEME_ANALYSIS"));
     view->secondBg = MakeImage("SecondBackground", t, {0, -20}, {1360, 520});
     view->secondBg->raycastTarget = false;
     view->colorBgStrengths = {0.9f, 0.96f, 0.92f, 1};
@@ -186,9 +197,11 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->colorProficientWeaknesses = {0.8f, 0.35f, 0.2f, 1};
     auto* toggleImage = MakePanel("StrengthsToggle", t, {460, 300}, {320, 70});
     view->strengthsToggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
-    view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show weaknesses")
+    view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28,
+                              Localization::Localization::LT("DASHBOARD_SHOW_WEAKNESSES"))
                          ->gameObject();
-    view->onLabel = MakeText("Weaknesses", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show strengths")
+    view->onLabel = MakeText("Weaknesses", toggleImage->transform(), {0, 0}, {300, 60}, 28,
+                             Localization::Localization::LT("DASHBOARD_SHOW_STRENGTHS"))
                         ->gameObject();
     auto* viewport = MakeImage("Viewport", t, {0, -40}, {1160, 360});
     viewport->SetColor({1, 1, 1, 0});
@@ -257,11 +270,15 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->underline = MakeImage("Underline", w, {120, 195}, {80, 6})->gameObject();
     view->keywordsText = MakeText("Keywords", w, {0, 30}, {440, 220}, 32);
     view->keywordsText->alignment = Engine::TextAnchor::MiddleLeft;
-    view->playAudioButton = MakeButton("PlayButton", w, {-150, -170}, {160, 70}, "Play");
-    view->addToScheduleButton = MakeButton("AddButton", w, {90, -170}, {260, 70}, "Add to schedule");
-    view->removeFromScheduleButton = MakeButton("RemoveButton", w, {90, -240}, {260, 60}, "Remove");
-    view->alreadyScheduledText =
-        MakeText("Scheduled", w, {90, -170}, {260, 60}, 26, "Already scheduled")->gameObject();
+    view->playAudioButton = MakeButton("PlayButton", w, {-150, -170}, {160, 70},
+                                       Localization::Localization::LT("DASHBOARD_PLAY"));
+    view->addToScheduleButton = MakeButton("AddButton", w, {90, -170}, {260, 70},
+                                           Localization::Localization::LT("DASHBOARD_ADD_TO_SCHEDULE"));
+    view->removeFromScheduleButton = MakeButton("RemoveButton", w, {90, -240}, {260, 60},
+                                                Localization::Localization::LT("DASHBOARD_REMOVE"));
+    view->alreadyScheduledText = MakeText("Scheduled", w, {90, -170}, {260, 60}, 26,
+                                          Localization::Localization::LT("DASHBOARD_ALREADY_SCHEDULED"))
+                                     ->gameObject();
     view->closeButton2 = MakeButton("CloseButton", w, {220, 260}, {60, 60}, "X");
     view->audioSource = view->gameObject()->AddComponent<Engine::AudioSource>();
     add(view);
@@ -272,7 +289,8 @@ void AddKeywordListViews(Engine::Transform* templates, const std::function<void(
   {
     auto* view = Template<KeywordListView>(templates, "KeywordListView", {1440, 1000});
     auto* t = view->transform();
-    MakeText("Title", t, {-520, 440}, {400, 70}, 40, "Keyword schedule");
+    MakeText("Title", t, {-520, 440}, {400, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_SCHEDULE"));
     view->programSelectorContainer = MakeRect("ProgramSelector", t, {0, 0}, {1440, 1000});
     auto* viewport = MakeImage("List", t, {0, -80}, {1360, 760});
     viewport->SetColor({1, 1, 1, 0});
@@ -311,7 +329,8 @@ void AddKeywordListViews(Engine::Transform* templates, const std::function<void(
     mark->raycastTarget = false;
     view->scheduleToggle->graphic = Engine::Ref<Engine::Graphic>(mark);
     toggleBox->raycastTarget = false;
-    view->scheduleButton = MakeButton("ScheduleButton", t, {400, 60}, {220, 60}, "Schedule all");
+    view->scheduleButton = MakeButton("ScheduleButton", t, {400, 60}, {220, 60},
+                                      Localization::Localization::LT("DASHBOARD_SCHEDULE_ALL"));
     auto* keywords = MakeRect("Keywords", t, {0, -40}, {1260, 90});
     auto* grid = keywords->gameObject()->AddComponent<Engine::GridLayoutGroup>();
     grid->cellSize = {200, 40};

@@ -6,10 +6,12 @@
 #include "dashboard/widgets/NavigationBar.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
+#include "engine/popups/BackButtonKeyBinding.h"
 #include "engine/resources/Resources.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 
@@ -21,8 +23,8 @@ void Dashboard::Initialize(std::shared_ptr<Repository::Profile::IProfileDataProv
                            std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
                            bool useMockData) {
   dependencyResolver = std::make_shared<Ioc::DefaultDependencyResolver>();
-  viewResolver = std::make_shared<ViewResolver>(viewRegistry.get(), viewRegistry.get(), dependencyResolver.get(),
-                                                defaultViewContainer.Get());
+  viewResolver = std::make_shared<ViewResolver>(viewRegistry.get(), viewRegistry.get(),
+                                                dependencyResolver.get(), defaultViewContainer.Get());
   viewStackService = std::make_shared<ViewStackService>(pageContainer.Get(), backButton.Get());
   navigationService = std::make_shared<NavigationService>(viewStackService.get(), modalContainer.Get());
   Ioc::CompositionRoot::References refs;
@@ -48,14 +50,40 @@ void Dashboard::Initialize(std::shared_ptr<Repository::Profile::IProfileDataProv
     busy->View()->SetParent(activityIndicatorContainer.Get());
     busy->Hide();
   }
+  if (closeButton && closeListener < 0) closeListener = closeButton->onClick.AddListener([this] { Hide(); });
 }
 
 void Dashboard::Show() {
   gameObject()->SetActive(true);
+  HoldBackKey();
   if (compositionRoot) compositionRoot->NavigateToHomePage();
 }
 
 void Dashboard::Hide() { gameObject()->SetActive(false); }
+
+void Dashboard::OnBackKey() {
+  if (navigationService) {
+    if (const auto& modal = navigationService->ActiveModal(); modal && modal->IsVisible())
+      return modal->Hide();
+  }
+  if (viewStackService && viewStackService->Count() > 1) return navigationService->Pop();
+  Hide();
+}
+
+// While shown the dashboard holds the back key: bindings of the screen below do not answer it.
+void Dashboard::HoldBackKey() {
+  auto& stack = *BackButtonKeyBinding::backButtonStack;
+  if (closeButton && (stack.empty() || stack.back() != closeButton)) stack.push_back(closeButton);
+}
+
+void Dashboard::OnDisable() {
+  auto& stack = *BackButtonKeyBinding::backButtonStack;
+  if (closeButton && !stack.empty() && stack.back() == closeButton) stack.pop_back();
+}
+
+void Dashboard::Update() {
+  if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) OnBackKey();
+}
 
 void Dashboard::SetAccountID(const std::string& id) {
   compositionRoot->ProfileInformationRepository()->AccountID()->PostValue(id);
@@ -100,16 +128,16 @@ Engine::PerWorld<FacadeState> state;
 }  // namespace
 
 void VazDashboardInstance::RegisterTemplate() {
-  Engine::Resources::Register(PrefabPath, std::make_shared<Engine::TemplateAsset>("VazDashboardCanvas", &DashboardTemplates::BuildDashboard));
+  Engine::Resources::Register(PrefabPath, std::make_shared<Engine::TemplateAsset>(
+                                              "VazDashboardCanvas", &DashboardTemplates::BuildDashboard));
 }
 
 Dashboard* VazDashboardInstance::Instance() { return state->instance.Get(); }
 
-void VazDashboardInstance::Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-                                std::shared_ptr<VeskData::IVeskData> veskData,
-                                std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
-                                std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
-                                bool useMockData) {
+void VazDashboardInstance::Show(
+    std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
+    std::shared_ptr<VeskData::IVeskData> veskData, std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+    std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData) {
   const std::string* current = Localization::Localization::CurrentLanguageCode();
   const std::string language = current ? *current : std::string();
   auto& s = *state;
@@ -151,12 +179,12 @@ void VazDashboardInstance::Destroy() {
   state->instance = nullptr;
 }
 
-#define DASHBOARD_SETTER(Name, Type, Call, Warning)      \
-  void VazDashboardInstance::Name(Type value) {          \
-    if (auto* dashboard = Instance())                    \
-      dashboard->Call(std::move(value));                 \
-    else                                                 \
-      Debug::LogWarning(Warning);                        \
+#define DASHBOARD_SETTER(Name, Type, Call, Warning) \
+  void VazDashboardInstance::Name(Type value) {     \
+    if (auto* dashboard = Instance())               \
+      dashboard->Call(std::move(value));            \
+    else                                            \
+      Debug::LogWarning(Warning);                   \
   }
 
 DASHBOARD_SETTER(SetAccountID, const std::string&, SetAccountID,
@@ -168,7 +196,8 @@ DASHBOARD_SETTER(SetGalleryPath, const std::string&, SetGalleryPath,
 DASHBOARD_SETTER(SetCurrentLevel, int, SetCurrentLevel,
                  "Tried to set the current level but the VazDashboardInstance instance is null.")
 DASHBOARD_SETTER(SetProfileNameClickedAction, std::function<void(const std::string&)>,
-                 SetProfileNameClickedAction, "Tried to set the action butn VazDashboardInstance instance is null")
+                 SetProfileNameClickedAction,
+                 "Tried to set the action butn VazDashboardInstance instance is null")
 DASHBOARD_SETTER(GetNativeAudioClipFromLauncherAction, NativeAudioProvider, GetNativeAudioClipFromLauncher,
                  "Tried to set the action butn VazDashboardInstance instance is null")
 

@@ -59,6 +59,9 @@ class Dashboard : public DashboardBehaviour {
   Engine::Ref<Engine::Transform> pageContainer, modalContainer, navigationBarContainer,
       activityIndicatorContainer, defaultViewContainer;
   Engine::Ref<Engine::Button> backButton;
+  // Leaves the dashboard for the screen below it (the map), as the phone's back key does on the
+  // first page.
+  Engine::Ref<Engine::Button> closeButton;
 
   void Initialize(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
                   std::shared_ptr<VeskData::IVeskData> veskData,
@@ -67,6 +70,9 @@ class Dashboard : public DashboardBehaviour {
   // Activates the object and resets the page stack to the home page.
   void Show();
   void Hide() override;
+  // The phone's back key (Escape): closes the open popup, else goes back a page when pages are
+  // stacked, else leaves the dashboard.
+  void OnBackKey();
   void SetAccountID(const std::string& id);
   void SetProfileID(const std::string& id);
   void SetGalleryPath(const std::string& path);
@@ -80,14 +86,19 @@ class Dashboard : public DashboardBehaviour {
   const std::shared_ptr<NavigationService>& Navigation() const { return navigationService; }
 
  protected:
+  void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  void HoldBackKey();
+
   std::shared_ptr<Ioc::DefaultDependencyResolver> dependencyResolver;
   std::shared_ptr<ViewResolver> viewResolver;
   std::shared_ptr<ViewStackService> viewStackService;
   std::shared_ptr<NavigationService> navigationService;
   std::shared_ptr<Ioc::CompositionRoot> compositionRoot;
+  int closeListener = -1;
 };
 
 class VazDashboardInstance {
@@ -102,7 +113,8 @@ class VazDashboardInstance {
   static void Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
                    std::shared_ptr<VeskData::IVeskData> veskData,
                    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
-                   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData);
+                   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
+                   bool useMockData);
   static void Hide();
   static void Destroy();
   static void SetAccountID(const std::string& id);

@@ -16,6 +16,7 @@
 #include "dashboard/widgets/NavigationBar.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
@@ -125,6 +126,55 @@ TEST_F(DashboardEntryTest, TheBackButtonShowsOnlyOverAPushedPageAndReturnsToIt) 
   EXPECT_TRUE(dashboard->gameObject()->activeSelf());
 }
 
+// The map below the dashboard: a button over the whole screen.
+TEST_F(DashboardEntryTest, TheCloseButtonAndTheBackKeyLeaveTheDashboardForTheScreenBelow) {
+  auto* map = PopupSceneKit::MakeCanvas("Map", 0);
+  auto* below = PopupSceneKit::MakeButton("MapButton", map, {0, 0}, {1920, 1080});
+  int mapTaps = 0;
+  below->onClick.AddListener([&] { ++mapTaps; });
+  auto* dashboard = ShowDashboard();
+  ASSERT_NE(dashboard, nullptr);
+  ASSERT_NE(dashboard->closeButton, nullptr);
+  auto tapAt = [&](Engine::Component* target) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(target->transform())->GetWorldCorners(corners);
+    Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Engine::Input::TouchUp(0);
+    StepFrames(2);
+  };
+  auto escape = [&] {
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    StepFrames(3);
+  };
+
+  // The close button, tapped where it is drawn, hands the screen back to the map.
+  EXPECT_TRUE(dashboard->closeButton->gameObject()->activeInHierarchy());
+  tapAt(dashboard->closeButton.Get());
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  EXPECT_EQ(mapTaps, 0);
+  tapAt(dashboard->closeButton.Get());  // the same place now reaches the map
+  EXPECT_EQ(mapTaps, 1);
+
+  // The back key: closes a popup, then goes back a page, then leaves.
+  EXPECT_EQ(ShowDashboard(), dashboard);
+  dashboard->Root()->NavigateToAchievementsPage(nullptr);
+  dashboard->Root()->NavigateToScreenTimeInformation();
+  Step();
+  const auto popup = dashboard->Navigation()->ActiveModal();
+  ASSERT_TRUE(popup && popup->IsVisible());
+  escape();
+  EXPECT_FALSE(popup->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->AchievementsPage()->IsVisible());
+  escape();
+  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_TRUE(dashboard->gameObject()->activeSelf());
+  escape();
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  escape();  // the map's now: nothing of the dashboard answers
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  EXPECT_EQ(mapTaps, 1);
+}
+
 TEST_F(DashboardEntryTest, TheProfileHeaderShowsThePostedProfileAndLeavesForTheHostsScreen) {
   auto* dashboard = ShowDashboard();
   ASSERT_NE(dashboard, nullptr);
@@ -163,7 +213,8 @@ TEST_F(DashboardEntryTest, AnErrorShowsItsPopupOverTheHomePage) {
   EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
   Peers::TempFolder shots;
   const char* kept = std::getenv("DASHBOARD_SHOT_DIR");
-  const auto path = std::filesystem::path(kept ? std::string(kept) : shots.Path()) / "dashboard_home_error.png";
+  const auto path =
+      std::filesystem::path(kept ? std::string(kept) : shots.Path()) / "dashboard_home_error.png";
   Engine::ScreenCapture::CaptureScreenshot(path.string());
   EXPECT_TRUE(std::filesystem::exists(path));
   // Its button closes it.

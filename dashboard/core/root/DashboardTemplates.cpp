@@ -16,6 +16,7 @@
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/Toggles.h"
+#include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -47,12 +48,15 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     error->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 180, 0});
     error->title = MakeText("Title", t, {0, 100}, {740, 80}, 40);
     error->message = MakeText("Message", t, {0, -20}, {740, 160}, 30);
-    error->closeButton = MakeButton("CloseButton", t, {0, -180}, {240, 80}, "OK");
+    error->closeButton =
+        MakeButton("CloseButton", t, {0, -180}, {240, 80}, Localization::Localization::LT("DASHBOARD_OK"));
     add(error);
   }
   {
     auto* bar = MakeView<NavigationBarView>(templates, {420, 1060});
-    bar->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 500, 0});
+    auto* title = bar->GetComponentInChildren<Engine::Text>(true);
+    title->transform()->SetLocalPosition({150, 500, 0});
+    title->SetText(Localization::Localization::LT("dashboard_title"));
     add(bar);
   }
   {
@@ -86,7 +90,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     home->inboxWidgetContainer = MakeRect("InboxWidgetContainer", home->transform(), {0, 0}, {0, 0});
     home->programsProgressWidgetContainer =
         MakeRect("ProgramsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
-    home->skillsProgressWidgetContainer = MakeRect("SkillsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    home->skillsProgressWidgetContainer =
+        MakeRect("SkillsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
     add(home);
   }
   HomeTemplates::AddWidgetViews(templates, add);
@@ -94,7 +99,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     auto* shown = MakeImage("SpeechAnalysisPresenter", templates, {0, 0}, page);
     shown->SetColor({1, 1, 1, 0});
     auto* view = shown->gameObject()->AddComponent<SpeechAnalysisView>();
-    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Speech");
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_SPEECH_ANALYSIS"));
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
     add(view);
   }
@@ -134,8 +140,10 @@ Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
   dashboard->navigationBarContainer = MakeRect("NavigationBarContainer", canvas, {-740, 0}, {420, 1060});
   dashboard->pageContainer = MakeRect("PageContainer", canvas, {220, -30}, {1440, 1000});
   dashboard->backButton = MakeIconButton("BackButton", canvas, {-440, 490}, {120, 70}, Icon::Back);
+  dashboard->closeButton = PopupSceneKit::MakeBackButton("CloseButton", canvas, {-880, 495}, {110, 70});
   dashboard->modalContainer = MakeRect("ModalContainer", canvas, {0, 0}, {1920, 1080});
-  dashboard->activityIndicatorContainer = MakeRect("ActivityIndicatorContainer", canvas, {0, 0}, {1920, 1080});
+  dashboard->activityIndicatorContainer =
+      MakeRect("ActivityIndicatorContainer", canvas, {0, 0}, {1920, 1080});
   dashboard->defaultViewContainer = MakeRect("DefaultViewContainer", canvas, {0, 0}, {0, 0});
   auto* templates = MakeRect("ViewTemplates", canvas, {0, 0}, {0, 0});
   templates->gameObject()->SetActive(false);

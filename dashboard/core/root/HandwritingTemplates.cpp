@@ -7,6 +7,7 @@
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/core/root/TemplateKit.h"
+#include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,12 @@ const Engine::Color kAccent{0.35f, 0.45f, 0.93f, 1};
 
 void AddCategoryToggles(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   const char* ids[] = {"all", "lines", "letters", "shapes", "numbers", "keywords"};
-  const char* names[] = {"All", "Lines", "Letters", "Shapes", "Numbers", "Keywords"};
+  const char* names[] = {"ALL",
+                         "DASHBOARD_HANDWRITING_LINES",
+                         "DASHBOARD_HANDWRITING_LETTERS",
+                         "DASHBOARD_HANDWRITING_SHAPES",
+                         "DASHBOARD_HANDWRITING_NUMBERS",
+                         "DASHBOARD_KEYWORDS"};
   for (int i = 0; i < 6; ++i) {
     auto* view = Template<HandwritingToggleView>(templates, "HandwritingToggleView", {160, 70}, ids[i]);
     auto* t = view->transform();
@@ -44,7 +50,7 @@ void AddCategoryToggles(Engine::Transform* templates, const std::function<void(B
     view->toggle = face->gameObject()->AddComponent<Engine::Toggle>();
     view->toggle->targetGraphic = face;
     view->toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
-    view->label = MakeText("Text", t, {0, 0}, {150, 60}, 26, names[i]);
+    view->label = MakeText("Text", t, {0, 0}, {150, 60}, 26, Localization::Localization::LT(names[i]));
     view->label->raycastTarget = false;
     view->labelSelectedColor = {1, 1, 1, 1};
     view->labelDeselectedColor = {0.2f, 0.24f, 0.35f, 1};
@@ -61,8 +67,10 @@ void AddProgressTab(Engine::Transform* templates, const std::function<void(BaseV
   auto* graph = MakeRect("GraphContent", t, {0, -60}, {900, 420});
   view->graphContent = graph;
   auto* legend = MakeRect("Legend", t, {0, -340}, {900, 50});
-  MakeText("Accuracy", legend, {-150, 0}, {280, 44}, 26, "Accuracy")->raycastTarget = false;
-  MakeText("Speed", legend, {150, 0}, {280, 44}, 26, "Speed")->raycastTarget = false;
+  MakeText("Accuracy", legend, {-150, 0}, {280, 44}, 26, Localization::Localization::LT("DASHBOARD_ACCURACY"))
+      ->raycastTarget = false;
+  MakeText("Speed", legend, {150, 0}, {280, 44}, 26, Localization::Localization::LT("DASHBOARD_SPEED"))
+      ->raycastTarget = false;
   add(view);
 }
 
@@ -71,17 +79,19 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     auto* view =
         Template<HandwritingPortfolioFilterView>(templates, "HandwritingPortfolioFilterView", {700, 70});
     auto* t = view->transform();
-    view->periodButton = MakeButton("PeriodButton", t, {-180, 0}, {320, 64}, "Period");
+    view->periodButton = MakeButton("PeriodButton", t, {-180, 0}, {320, 64},
+                                    Localization::Localization::LT("DASHBOARD_PERIOD"));
     view->periodText = view->periodButton->GetComponentInChildren<Engine::Text>(true);
     if (!view->periodText)
       view->periodText = MakeText("Text", view->periodButton->transform(), {0, 0}, {300, 56}, 26);
-    view->periodText->SetText("Period");
-    view->programButton = MakeButton("CategoryButton", t, {180, 0}, {320, 64}, "Activity");
+    view->periodText->SetText(Localization::Localization::LT("DASHBOARD_PERIOD"));
+    view->programButton = MakeButton("CategoryButton", t, {180, 0}, {320, 64},
+                                     Localization::Localization::LT("DASHBOARD_ACTIVITY"));
     view->programText = view->programButton->GetComponentInChildren<Engine::Text>(true);
     if (!view->programText)
       view->programText = MakeText("Text", view->programButton->transform(), {0, 0}, {300, 56}, 26);
-    view->programText->SetText("Activity");
-    view->localizedTextsForItemPickerTitle = {"Photos from", "Activity"};
+    view->programText->SetText(Localization::Localization::LT("DASHBOARD_ACTIVITY"));
+    view->localizedTextsForItemPickerTitle = {"DASHBOARD_PHOTOS_FROM", "DASHBOARD_ACTIVITY"};
     add(view);
   }
   {
@@ -109,8 +119,8 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     view->activityItemContent = content;
-    auto* empty =
-        MakeText("EmptyState", t, {0, -50}, {1000, 100}, 34, "No handwriting photos for this choice yet.");
+    auto* empty = MakeText("EmptyState", t, {0, -50}, {1000, 100}, 34,
+                           Localization::Localization::LT("DASHBOARD_NO_HANDWRITING_PHOTOS"));
     empty->raycastTarget = false;
     empty->gameObject()->SetActive(false);
     view->emptyState = empty->gameObject();
@@ -134,7 +144,9 @@ void AddGalleryViews(Engine::Transform* templates, const std::function<void(Base
     view->image->SetEnabled(false);
     if (takePhoto) {
       MakeText("Plus", t, {0, 40}, {200, 140}, 90, "+")->raycastTarget = false;
-      MakeText("Caption", t, {0, -80}, {280, 60}, 30, "Take a photo")->raycastTarget = false;
+      MakeText("Caption", t, {0, -80}, {280, 60}, 30,
+               Localization::Localization::LT("DASHBOARD_NAV_PHOTO_CAPTURE"))
+          ->raycastTarget = false;
     }
     add(view);
   }
@@ -181,9 +193,12 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
       preview->raycastTarget = false;
       preview->SetEnabled(false);
     }
-    view->cameraCaptureButton = MakeButton("CameraButton", t, {-250, -220}, {220, 80}, "Camera");
-    view->albumCaptureButton = MakeButton("AlbumButton", t, {0, -220}, {220, 80}, "Album");
-    view->cancelButton = MakeButton("CancelButton", t, {250, -220}, {220, 80}, "Cancel");
+    view->cameraCaptureButton = MakeButton("CameraButton", t, {-250, -220}, {220, 80},
+                                           Localization::Localization::LT("DASHBOARD_CAMERA"));
+    view->albumCaptureButton =
+        MakeButton("AlbumButton", t, {0, -220}, {220, 80}, Localization::Localization::LT("DASHBOARD_ALBUM"));
+    view->cancelButton = MakeButton("CancelButton", t, {250, -220}, {220, 80},
+                                    Localization::Localization::LT("DASHBOARD_CANCEL"));
     add(view);
   }
   {
@@ -205,7 +220,8 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
 void AddHandwritingViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   {
     auto* view = Template<WritingAnalysisView>(templates, "WritingAnalysisView", {1440, 1000});
-    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Handwriting");
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_HANDWRITING_ANALYSIS"));
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1400, 860});
     add(view);
   }

@@ -12,6 +12,7 @@
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/GraphMarkers.h"
 #include "dashboard/widgets/ScrollPaging.h"
+#include "engine/localization/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -74,7 +75,9 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
 DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
   auto* view = MakeView<DailyReportView>(templates, {900, 700});
   auto* t = view->transform();
-  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  auto* title = view->GetComponentInChildren<Engine::Text>(true);
+  title->transform()->SetLocalPosition({0, 300, 0});
+  title->SetText(Localization::Localization::LT("DASHBOARD_DAILY_REPORT_TITLE"));
   view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
   view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
   auto* holder = MakeRect("Report", t, {0, -20}, {680, 300});
@@ -82,7 +85,8 @@ DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
   view->previousButton = MakeIconButton("PreviousButton", t, {-395, -20}, {60, 100}, Icon::Back);
   view->nextButton = MakeIconButton("NextButton", t, {395, -20}, {60, 100}, Icon::Next);
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
-  view->closeButton2 = MakeButton("OkButton", t, {120, -280}, {220, 80}, "OK");
+  view->closeButton2 =
+      MakeButton("OkButton", t, {120, -280}, {220, 80}, Localization::Localization::LT("DASHBOARD_OK"));
   view->closeButton3 = MakeButton("BackButton", t, {-120, -280}, {220, 80}, "<<");
   return view;
 }
@@ -145,9 +149,12 @@ WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   view->pagination = pagination;
   view->leftTextSlideButton = MakeIconButton("LeftTextSlideButton", t, {-415, -10}, {60, 100}, Icon::Back);
   view->rightTextSlideButton = MakeIconButton("RightTextSlideButton", t, {415, -10}, {60, 100}, Icon::Next);
-  view->hideUntilNextWeekToggle = MakeCheckToggle("HideUntilNextWeek", t, {-380, -230}, {40, 40}, "Hide until next week");
+  view->hideUntilNextWeekToggle =
+      MakeCheckToggle("HideUntilNextWeek", t, {-380, -230}, {40, 40},
+                      Localization::Localization::LT("WEEKLY_REPORT_HIDE_UNTIL_NEXT_WEEK"));
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
-  view->closeButton2 = MakeButton("OkButton", t, {120, -290}, {220, 70}, "OK");
+  view->closeButton2 =
+      MakeButton("OkButton", t, {120, -290}, {220, 70}, Localization::Localization::LT("DASHBOARD_OK"));
   view->closeButton3 = MakeButton("BackButton", t, {-120, -290}, {220, 70}, "<<");
   return view;
 }
@@ -181,7 +188,7 @@ ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* template
     ProgramsProgressWidgetItem entry;
     entry.progressBar = ChartTemplates::MakePie(item, {0, 30}, 220, 34, {color});
     entry.button = button;
-    MakeText("Name", item, {0, -130}, {page.x - 40, 50}, 30, program->Name());
+    MakeText("Name", item, {0, -130}, {page.x - 40, 50}, 30, program->LevelName());
     carousel->items.push_back(entry);
   }
   view->snapScroller = carousel;
@@ -201,20 +208,21 @@ SkillsProgressWidgetView* MakeSkillsProgressView(Engine::Transform* templates) {
     const char* name;
     Engine::Color color;
   };
-  const Skill skills[] = {{&view->listeningItem, "Listening", {0.98f, 0.62f, 0.2f, 1}},
-                          {&view->readingItem, "Reading", {0.35f, 0.45f, 0.93f, 1}},
-                          {&view->speakingItem, "Speaking", {0.3f, 0.75f, 0.45f, 1}},
-                          {&view->writingItem, "Writing", {0.85f, 0.35f, 0.6f, 1}}};
+  const Skill skills[] = {{&view->listeningItem, "listening", {0.98f, 0.62f, 0.2f, 1}},
+                          {&view->readingItem, "reading", {0.35f, 0.45f, 0.93f, 1}},
+                          {&view->speakingItem, "speaking", {0.3f, 0.75f, 0.45f, 1}},
+                          {&view->writingItem, "writing", {0.85f, 0.35f, 0.6f, 1}}};
   for (int i = 0; i < 4; ++i) {
     const auto& skill = skills[i];
-    auto* button = MakeButton(std::string(skill.name) + "Button", t, {-240.0f + 160.0f * static_cast<float>(i), 0},
-                              {150, 300});
+    auto* button = MakeButton(std::string(skill.name) + "Button", t,
+                              {-240.0f + 160.0f * static_cast<float>(i), 0}, {150, 300});
     auto* b = button->transform();
-    if (auto* caption = button->GetComponentInChildren<Engine::Text>(true)) caption->gameObject()->SetActive(false);
+    if (auto* caption = button->GetComponentInChildren<Engine::Text>(true))
+      caption->gameObject()->SetActive(false);
     skill.item->button = button;
     skill.item->progressBar = ChartTemplates::MakePie(b, {0, 40}, 130, 22, {skill.color});
     skill.item->percentageLabel = MakeText("Percentage", b, {0, 40}, {110, 50}, 30, "0");
-    MakeText("Skill", b, {0, -90}, {150, 50}, 24, skill.name);
+    MakeText("Skill", b, {0, -90}, {150, 50}, 24, Localization::Localization::LT(skill.name));
   }
   return view;
 }
@@ -224,7 +232,9 @@ InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
   auto* view = MakeView<InboxWidgetView>(templates, {600, 600});
   auto* t = view->transform();
   t->SetLocalPosition({-380, 150, 0});
-  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 265, 0});
+  auto* title = view->GetComponentInChildren<Engine::Text>(true);
+  title->transform()->SetLocalPosition({0, 265, 0});
+  title->SetText(Localization::Localization::LT("DASHBOARD_INBOX_TITLE"));
   view->weeklyReportButton = MakeButton("WeeklyReportButton", t, {0, 110}, {560, 220});
   auto* weekly = view->weeklyReportButton->transform();
   auto* column = MakeRect("Messages", weekly, {0, 0}, {440, 180});
@@ -259,10 +269,10 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
 }
 
 void AddPopupViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
-  for (BaseView* popup : std::initializer_list<BaseView*>{
-           MakeWeeklyReportView(templates), MakeDailyReportView(templates),
-           MakeView<GraphInformationView>(templates, {700, 400}),
-           MakeView<GraphInformationView>(templates, {700, 400}, "keywords")})
+  for (BaseView* popup :
+       std::initializer_list<BaseView*>{MakeWeeklyReportView(templates), MakeDailyReportView(templates),
+                                        MakeView<GraphInformationView>(templates, {700, 400}),
+                                        MakeView<GraphInformationView>(templates, {700, 400}, "keywords")})
     add(popup);
 }
 

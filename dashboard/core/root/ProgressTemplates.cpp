@@ -8,6 +8,7 @@
 #include "dashboard/home/PartnerSync.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/PieChart.h"
+#include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -54,7 +55,8 @@ Engine::RectTransform* Column(const std::string& name, Engine::Transform* parent
   return rect;
 }
 
-LabelView* Tab(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, const std::string& caption) {
+LabelView* Tab(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+               const std::string& caption) {
   auto* button = MakeButton(name, parent, at, {300, 80}, caption);
   auto* tab = button->gameObject()->AddComponent<LabelView>();
   tab->button = button;
@@ -121,9 +123,11 @@ void AddViews(Engine::Transform* templates, int programCount, const std::functio
   {
     auto* view = Root<OverallProgressView>(templates, "OverallProgressView", {1440, 1000});
     auto* t = view->transform();
-    view->milestonesButton = Tab("MilestonesButton", t, {-320, 440}, "Milestones");
-    view->timeButton = Tab("TimeButton", t, {0, 440}, "Time");
-    view->keywordsButton = Tab("KeywordsButton", t, {320, 440}, "Keywords");
+    view->milestonesButton =
+        Tab("MilestonesButton", t, {-320, 440}, Localization::Localization::LT("DASHBOARD_MILESTONES"));
+    view->timeButton = Tab("TimeButton", t, {0, 440}, Localization::Localization::LT("DASHBOARD_TIME"));
+    view->keywordsButton =
+        Tab("KeywordsButton", t, {320, 440}, Localization::Localization::LT("DASHBOARD_KEYWORDS"));
     view->learningPathContainer = MakeRect("LearningPathContainer", t, {0, -50}, {1400, 880});
     view->dailyMetricsContainer = MakeRect("DailyMetricsContainer", t, {0, -50}, {1400, 880});
     add(view);
@@ -161,7 +165,8 @@ void AddViews(Engine::Transform* templates, int programCount, const std::functio
   {
     auto* view = Root<VocabularySizeView>(templates, "VocabularySizeView", {1440, 1000});
     auto* t = view->transform();
-    MakeText("Title", t, {0, 430}, {1000, 70}, 40, "Vocabulary size");
+    MakeText("Title", t, {0, 430}, {1000, 70}, 40,
+             Localization::Localization::LT("DASHBOARD_NAV_VOCABULARY_SIZE"));
     view->infoButton = MakeButton("InfoButton", t, {600, 430}, {80, 80}, "i");
     view->graphContent = MakeRect("GraphContent", t, {0, -40}, {1000, 560});
     add(view);
@@ -170,15 +175,17 @@ void AddViews(Engine::Transform* templates, int programCount, const std::functio
     auto* view = Root<VocabularySizeInfoView>(templates, "VocabularySizeInfoView", {700, 400}, true);
     auto* t = view->transform();
     MakeText("Message", t, {0, 40}, {620, 200}, 28,
-             "How many of the child's words will stay in memory, from short term to long term.");
+             Localization::Localization::LT("DASHBOARD_VOCABULARY_INFO"));
     view->closeButton1 = MakeButton("CloseButton", t, {310, 160}, {60, 60}, "X");
-    view->closeButton2 = MakeButton("OkButton", t, {0, -140}, {220, 80}, "OK");
+    view->closeButton2 =
+        MakeButton("OkButton", t, {0, -140}, {220, 80}, Localization::Localization::LT("DASHBOARD_OK"));
     add(view);
   }
   {
     auto* view = Root<HoplarkSyncView>(templates, "HoplarkSyncView", {700, 400}, true);
     auto* t = view->transform();
-    MakeText("Message", t, {-80, 40}, {460, 120}, 30, "Partner sync");
+    MakeText("Message", t, {-80, 40}, {460, 120}, 30,
+             Localization::Localization::LT("DASHBOARD_PARTNER_SYNC"));
     auto* box = MakeImage("SyncToggle", t, {230, 40}, {120, 70});
     box->SetColor({0.85f, 0.85f, 0.88f, 1});
     auto* check = MakeImage("On", box->transform(), {25, 0}, {60, 60});
@@ -189,7 +196,8 @@ void AddViews(Engine::Transform* templates, int programCount, const std::functio
     toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
     view->syncToggle = toggle;
     view->closeButton1 = MakeButton("CloseButton", t, {310, 160}, {60, 60}, "X");
-    view->closeButton2 = MakeButton("OkButton", t, {0, -140}, {220, 80}, "OK");
+    view->closeButton2 =
+        MakeButton("OkButton", t, {0, -140}, {220, 80}, Localization::Localization::LT("DASHBOARD_OK"));
     add(view);
   }
   {

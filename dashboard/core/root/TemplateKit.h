@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the code-built view templates: a plain view showing its presenter's name, a view on a
-// bare named rectangle, and a contract given to a view made elsewhere.
+// Helpers of the code-built view templates: a plain view named after its presenter with an empty
+// heading text, a view on a bare named rectangle, and a contract given to a view made elsewhere.
 #include <algorithm>
 #include <string>
 
@@ -16,7 +16,8 @@ using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
 
-// A view template under `parent` showing its presenter's name.
+// A view template under `parent`, named after its presenter, with a heading text the template fills
+// from the text tables (or leaves empty).
 template <class V>
 V* MakeView(Engine::Transform* parent, Engine::Vector2 size, const std::string& contract = {},
             bool button = false) {
@@ -26,7 +27,7 @@ V* MakeView(Engine::Transform* parent, Engine::Vector2 size, const std::string& 
   name = SimpleTypeName(view->PresenterAttribute()->PresenterType());
   shown->gameObject()->SetName(contract.empty() ? name : name + "." + contract);
   if (button) shown->gameObject()->template AddComponent<Engine::Button>();
-  MakeText("Name", shown->transform(), {0, 0}, {size.x - 10, std::min(size.y - 10, 60.0f)}, 28, name);
+  MakeText("Name", shown->transform(), {0, 0}, {size.x - 10, std::min(size.y - 10, 60.0f)}, 28);
   view->SetContract(contract);
   return view;
 }

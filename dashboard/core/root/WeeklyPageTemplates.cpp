@@ -5,6 +5,7 @@
 #include "dashboard/analysis/progress/SpeechProgress.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/widgets/WeeklyGraphs.h"
+#include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -31,8 +32,8 @@ V* Root(Engine::Transform* templates, const std::string& name, Engine::Vector2 s
 }
 
 template <class L>
-L* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size, int fontSize,
-         const std::string& text = {}) {
+L* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+         int fontSize, const std::string& text = {}) {
   auto* shown = MakeText(name, parent, at, size, fontSize, text);
   auto* label = shown->gameObject()->template AddComponent<L>();
   label->label = shown;
@@ -85,14 +86,16 @@ TimeAndWordsReportWidgetView* MakeTimeAndWordsTile(Engine::Transform* templates)
 }
 
 SpeechCountAndAccuracyReportWidgetView* MakeSpeechTile(Engine::Transform* templates) {
-  auto* view =
-      Root<SpeechCountAndAccuracyReportWidgetView>(templates, "SpeechCountAndAccuracyReportWidgetView", kTile, true);
+  auto* view = Root<SpeechCountAndAccuracyReportWidgetView>(
+      templates, "SpeechCountAndAccuracyReportWidgetView", kTile, true);
   auto* t = view->transform();
   view->titleLabel = Label<LabelView>("Title", t, {0, 60}, {380, 50}, 28);
   auto* count = MakeRect("SpeechCount", t, {0, -30}, {400, 100});
   view->speechCountContent = count->gameObject();
   view->speechCountLabel = Label<NumberLabelView>("Count", count, {-60, 0}, {140, 80}, 52);
-  view->speechCountUnit = MakeText("Unit", count, {80, -10}, {160, 50}, 26, "sentences")->gameObject();
+  view->speechCountUnit = MakeText("Unit", count, {80, -10}, {160, 50}, 26,
+                                   Localization::Localization::LT("DASHBOARD_SENTENCES_UNIT"))
+                              ->gameObject();
   auto* accuracy = MakeRect("Accuracy", t, {0, -30}, {400, 100});
   view->accuracyContent = accuracy->gameObject();
   view->accuracyLabel = Label<NumberLabelView>("Accuracy", accuracy, {-40, 0}, {140, 80}, 52);
@@ -110,8 +113,10 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     auto* t = view->transform();
     view->dateRangeContent = MakeRect("DateRange", t, {0, 380}, {400, 70});
     view->statisticsContent = Column("Statistics", t, {-480, 60}, {420, 640});
-    view->byLevelButton = GraphButton("ByLevelButton", t, {120, 300}, "By level");
-    view->allLevelsButton = GraphButton("AllLevelsButton", t, {400, 300}, "All levels");
+    view->byLevelButton =
+        GraphButton("ByLevelButton", t, {120, 300}, Localization::Localization::LT("DASHBOARD_BY_LEVEL"));
+    view->allLevelsButton =
+        GraphButton("AllLevelsButton", t, {400, 300}, Localization::Localization::LT("LEVEL_ALL"));
     view->graphContent = MakeRect("GraphContent", t, {220, -40}, {940, 480});
     auto* area = MakePanel("FullScreenArea", t, {0, 0}, {1400, 880});
     view->fullScreenContent = MakeRect("FullScreenContent", area->transform(), {0, 0}, {940, 480});
@@ -124,9 +129,11 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     auto* t = view->transform();
     view->dateRangeContent = MakeRect("DateRange", t, {0, 370}, {400, 70});
     view->statisticsContent = Column("Statistics", t, {-480, 40}, {420, 640});
-    view->speechCountGraphLabel = GraphButton("SpeechCountButton", t, {120, 290}, "Sentences");
+    view->speechCountGraphLabel = GraphButton("SpeechCountButton", t, {120, 290},
+                                              Localization::Localization::LT("DASHBOARD_SENTENCES"));
     view->speechCountButton = view->speechCountGraphLabel->button;
-    view->accuracyGraphLabel = GraphButton("AccuracyButton", t, {400, 290}, "Accuracy");
+    view->accuracyGraphLabel =
+        GraphButton("AccuracyButton", t, {400, 290}, Localization::Localization::LT("DASHBOARD_ACCURACY"));
     view->accuracyButton = view->accuracyGraphLabel->button;
     view->graphContent = MakeRect("GraphContent", t, {220, -40}, {940, 480});
     add(view);

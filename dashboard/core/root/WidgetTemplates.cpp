@@ -12,6 +12,7 @@
 #include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/WeeklyGraphs.h"
+#include "engine/localization/Localization.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
@@ -39,7 +40,8 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     view->scriptText = MakeText("Script", t, {-250, 0}, {800, 90}, 32);
     view->dateText = MakeText("Date", t, {300, 0}, {240, 60}, 26);
     view->accuracyText = MakeText("Accuracy", t, {480, 0}, {120, 60}, 32);
-    view->playButton = MakeButton("PlayButton", t, {620, 0}, {110, 80}, "Play");
+    view->playButton =
+        MakeButton("PlayButton", t, {620, 0}, {110, 80}, Localization::Localization::LT("DASHBOARD_PLAY"));
     auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
     view->mainAudiosource = source;
@@ -66,7 +68,8 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     view->scrollBarBgImage = MakeImage("ScrollBarBg", t, {720, -50}, {12, 740});
     view->scrollBarImage = MakeImage("ScrollBar", t, {720, 200}, {12, 200});
     for (auto& image : {view->scrollBarBgImage, view->scrollBarImage}) image->SetEnabled(false);
-    auto* empty = MakeText("NoRecordData", t, {0, -50}, {1200, 120}, 36, "No recordings yet");
+    auto* empty = MakeText("NoRecordData", t, {0, -50}, {1200, 120}, 36,
+                           Localization::Localization::LT("DASHBOARD_NO_RECORDINGS"));
     empty->gameObject()->SetActive(false);
     view->noRecordDataPage = empty->gameObject();
     add(view);
@@ -89,7 +92,9 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     for (auto* image : {view->mainWaveformImage.Get(), fill}) image->raycastTarget = false;
     auto* toggleImage = MakeImage("PlayToggle", t, {-300, 0}, {100, 100});
     toggleImage->SetColor(view->fillamountWaveColor);
-    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play")->raycastTarget = false;
+    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30,
+             Localization::Localization::LT("DASHBOARD_PLAY"))
+        ->raycastTarget = false;
     auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
     toggle->targetGraphic = toggleImage;
     toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
@@ -111,12 +116,15 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     view->title = MakeText("Title", p, {0, 310}, {760, 80}, 40);
     view->profileImage = MakeImage("ProfileImage", p, {-360, 220}, {80, 80});
     view->profileName = MakeText("ProfileName", p, {-200, 220}, {220, 60}, 30);
-    MakeText("NativeLabel", p, {-300, 140}, {260, 40}, 26, "Model");
+    MakeText("NativeLabel", p, {-300, 140}, {260, 40}, 26,
+             Localization::Localization::LT("DASHBOARD_MODEL_VOICE"));
     view->nativeWaveFormSlot = MakeRect("NativeWaveFormSlot", p, {0, 40}, {740, 180});
-    MakeText("RecordedLabel", p, {-300, -70}, {260, 40}, 26, "Recording");
+    MakeText("RecordedLabel", p, {-300, -70}, {260, 40}, 26,
+             Localization::Localization::LT("DASHBOARD_RECORDING"));
     view->recorededWaveFormSlot = MakeRect("RecordedWaveFormSlot", p, {0, -170}, {740, 180});
     view->closeButton = MakeButton("CloseButton", p, {400, 330}, {80, 80}, "X");
-    view->retrytoCloseButton = MakeButton("OkButton", p, {0, -320}, {240, 80}, "OK");
+    view->retrytoCloseButton =
+        MakeButton("OkButton", p, {0, -320}, {240, 80}, Localization::Localization::LT("DASHBOARD_OK"));
     add(view);
   }
 }
@@ -125,7 +133,8 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
 template <class V>
 V* WithDates(V* range) {
   Engine::Transform* t = range->transform();
-  if (auto* name = range->template GetComponentInChildren<Engine::Text>(true)) name->gameObject()->SetActive(false);
+  if (auto* name = range->template GetComponentInChildren<Engine::Text>(true))
+    name->gameObject()->SetActive(false);
   auto label = [t](const char* name, Engine::Vector2 at, Engine::Vector2 size, const std::string& text) {
     auto* shown = MakeText(name, t, at, size, 26, text);
     shown->raycastTarget = false;
@@ -165,8 +174,9 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
   // The weekly graphs hold their graph in themselves, in place of their name.
-  for (WeeklyGraphView* graph : std::initializer_list<WeeklyGraphView*>{MakeView<TimeGraphView>(templates, {940, 480}),
-                                                                        MakeView<SpeechGraphView>(templates, {940, 480})}) {
+  for (WeeklyGraphView* graph :
+       std::initializer_list<WeeklyGraphView*>{MakeView<TimeGraphView>(templates, {940, 480}),
+                                               MakeView<SpeechGraphView>(templates, {940, 480})}) {
     graph->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
     graph->graphContent = graph->transform();
     add(graph);
@@ -178,8 +188,9 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
   }
   add(WithDates(MakeView<DateRangeItemView>(templates, {400, 60})));
   add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
-  for (BaseView* group : std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
-                                                          MakeView<ProgramToggleGroupView>(templates, {900, 90})}) {
+  for (BaseView* group :
+       std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
+                                        MakeView<ProgramToggleGroupView>(templates, {900, 90})}) {
     group->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
     group->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     add(group);
@@ -197,7 +208,8 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     dialog->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 180, 0});
     dialog->title = MakeText("Title", t, {0, 100}, {740, 80}, 40);
     dialog->message = MakeText("Message", t, {0, -20}, {740, 160}, 30);
-    dialog->confirmButton = MakeButton("ConfirmButton", t, {-160, -180}, {240, 80}, "OK");
+    dialog->confirmButton = MakeButton("ConfirmButton", t, {-160, -180}, {240, 80},
+                                       Localization::Localization::LT("DASHBOARD_OK"));
     dialog->confirmText = dialog->confirmButton->GetComponentInChildren<Engine::Text>(true);
     dialog->cancelButton = MakeButton("CancelButton", t, {160, -180}, {240, 80}, "X");
     add(dialog);

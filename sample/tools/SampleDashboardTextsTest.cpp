@@ -1,0 +1,175 @@
+// The built sample dashboard read in every language the app ships: each page and popup shows its
+// texts from the dashboard's text tables, never a raw {KEY} or the name of the code behind it.
+#include "sample/tools/SampleDashboardTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <set>
+
+#include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/home/DailyReport.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/home/InboxWidget.h"
+#include "dashboard/widgets/Toggles.h"
+#include "engine/localization/EngineLocalizationRuntimeInitializer.h"
+#include "engine/localization/LanguageLoader.h"
+#include "platform/render/Compositor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "records/database/SharedDataManager.h"
+
+namespace VazDashboard {
+namespace {
+
+class SampleDashboardTextsTest : public SampleDashboardTest {
+ protected:
+  // Shows the dashboard again in `language` (a new language rebuilds it) on the sample child.
+  void Open(const std::string& language) {
+    Localization::EngineLocalizationRuntimeInitializer::InitializeLocalization();
+    ASSERT_TRUE(Localization::LanguageLoader::SetLanguage(language)) << language;
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                               nullptr, nullptr, false);
+    dashboard = VazDashboardInstance::Instance();
+    ASSERT_NE(dashboard, nullptr);
+    root = dashboard->Root().get();
+    dashboard->SetProfileID(SampleRecords::kProfileId);
+    StepFrames(2);
+    ASSERT_TRUE(Idle());
+  }
+
+  // The texts on screen that are a key in braces or a presenter's name, each with where it showed.
+  void Look(const std::string& where) {
+    ASSERT_TRUE(Idle());
+    StepFrames(2);
+    static const std::regex raw(R"(\{[A-Za-z0-9_]+\}|[A-Za-z]+Presenter\b)");
+    for (auto* text : dashboard->GetComponentsInChildren<Engine::Text>(false))
+      if (text->gameObject()->activeInHierarchy() && std::regex_search(text->text(), raw))
+        wrong.insert(where + ": " + text->text());
+    if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+      Engine::ScreenCapture::CaptureScreenshot(std::string(kept) + "/" + where + ".png");
+  }
+
+  // Each tab of a tabbed page in turn.
+  void LookAtTabs(const std::string& where, ToggleGroupPresenter* tabs) {
+    ASSERT_NE(tabs, nullptr);
+    for (std::size_t i = 0; i < tabs->Items().size(); ++i) {
+      Tap(dynamic_cast<Engine::Component*>(tabs->Items()[i]->View()));
+      Look(where + "-tab" + std::to_string(i));
+    }
+  }
+
+  void ClosePopup() {
+    if (const auto& modal = dashboard->Navigation()->ActiveModal()) modal->Hide();
+    Step();
+  }
+
+  std::set<std::string> wrong;
+};
+
+TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLanguage) {
+  for (const char* language : {"en", "ko", "vi", "es", "zh", "id"}) {
+    SCOPED_TRACE(language);
+    Open(language);
+    const std::string at = language;
+    root->NavigateToHomePage();
+    Look(at + "-home");
+    auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+    ASSERT_NE(inbox, nullptr);
+    Tap(inbox->dailyReportButton);
+    Look(at + "-daily-report");
+    ClosePopup();
+    Tap(inbox->weeklyReportButton);
+    Look(at + "-weekly-report");
+    ClosePopup();
+
+    root->NavigateToReadingAnalysisPage();
+    LookAtTabs(at + "-reading-analysis", root->ReadingAnalysisPage()->TabBar().get());
+    root->NavigateToSpeechAnalysisPage();
+    LookAtTabs(at + "-speech-analysis", root->SpeechAnalysisPage()->TabBar().get());
+    root->NavigateToPrewritingAnalysisPage();
+    LookAtTabs(at + "-writing-analysis", root->WritingAnalysisPage()->TabBar().get());
+
+    // The other pages, then the popups (each closed again).
+    struct Screen {
+      const char* name;
+      std::function<void()> open;
+      bool popup;
+    };
+    const std::vector<Screen> screens = {
+        {"overall-progress", [&] { root->NavigateToOverallProgressPage(); }, false},
+        {"achievements", [&] { root->NavigateToAchievementsPage(root->Programs()->Entries().front()); },
+         false},
+        {"schedule", [&] { root->NavigateToSchedulePage(); }, false},
+        {"vocabulary-size", [&] { root->NavigateToVocabularySizePage(); }, false},
+        {"phoneme-analysis", [&] { root->NavigateToPhonemeAnalysisPage(); }, false},
+        {"writing-portfolio", [&] { root->NavigateToWritingPortfolio(); }, false},
+        {"screen-time-info", [&] { root->NavigateToScreenTimeInformation(); }, true},
+        {"keywords-info", [&] { root->NavigateToRecommendedKeywordInformation(); }, true},
+        {"deliverables-info", [&] { root->NavigateToDeliverablesInfo(); }, true},
+        {"vocabulary-info", [&] { root->VocabularySizeInfoPopup(); }, true},
+        {"photo-capture", [&] { root->NavigateToPhotoCapture(); }, true},
+    };
+    for (const auto& screen : screens) {
+      screen.open();
+      Look(at + "-" + screen.name);
+      if (screen.popup) ClosePopup();
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << [&] {
+    std::string all;
+    for (const auto& line : wrong) all += line + "\n";
+    return all;
+  }();
+}
+
+// A quiz played for seven minutes and left by its Home button, as the lesson flow logs it: the visit
+// opened, three words met, the visit closed.
+TEST_F(SampleDashboardTextsTest, TheDailyReportShowsTheVisitClosedTodayFromTheRecords) {
+  Open("en");
+  constexpr int64_t kMinute = 60'000;
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixTimeMilliseconds();
+  const std::string child = "visit-child", app = SampleRecords::kAppId, user = SampleRecords::kUserId;
+  const std::string activity = "activity.launcher.rhyme1-lesson1-rhyme_quiztime-102.global.2023";
+  auto& records = VeskData::OfflineDataCollection::SharedData();
+  records.LogUnitOpen(app, user, child, activity, "rhyme_quiztime", now - 9 * kMinute);
+  int64_t at = now - 8 * kMinute;
+  for (const char* word : {"cat", "hat", "bat"})
+    records.LogExposure(app, user, child, activity, "rhyme_quiztime", std::string(word),
+                        VeskData::ExposureType::Audio, at += 10'000);
+  ASSERT_TRUE(records.LogUnitClose(app, user, child, activity, "rhyme_quiztime", now - 2 * kMinute, "home"));
+
+  dashboard->SetProfileID(child);
+  auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+  ASSERT_NE(inbox, nullptr);
+  const auto& section = inbox->dailyReportSection;
+  ASSERT_TRUE(StepUntilDone([&] { return section.studyDurationLabel->text() == "Study time: 00h 07m"; }))
+      << section.studyDurationLabel->text();
+  EXPECT_EQ(section.levelNameLabel->text(), "Level 2");  // rhyme comes second among the programs
+  EXPECT_EQ(section.lessonNameLabel->text(), "Lesson 1");
+  std::set<std::string> counts;
+  for (const auto& item : section.statCountItems) counts.insert(item.Category() + " " + item.Count());
+  EXPECT_TRUE(counts.count("Activities 1")) << *counts.begin();
+  EXPECT_TRUE(counts.count("Words 3"));
+
+  Tap(inbox->dailyReportButton);
+  auto popup = std::dynamic_pointer_cast<DailyReportPresenter>(dashboard->Navigation()->ActiveModal());
+  ASSERT_NE(popup, nullptr);
+  auto* view = dynamic_cast<DailyReportView*>(popup->View());
+  ASSERT_TRUE(Idle());
+  std::vector<std::string> shown;
+  for (const auto& label : view->reportTexts) shown.push_back(label->text());
+  EXPECT_EQ(shown.at(0), "Vaz studied level 2, lesson 1.");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Vaz finished 1 activities."), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Vaz learned 3 words."), shown.end());
+  EXPECT_EQ(view->subtitleText->text(), Engine::DateTime::Now().ToString("yyyy-MM-dd"));
+  EXPECT_EQ(view->levelText->text(), "Now learning level 2");
+}
+
+}  // namespace
+}  // namespace VazDashboard
