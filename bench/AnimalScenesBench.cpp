@@ -26,7 +26,10 @@
 namespace {
 
 using BenchFrame::kStep;
-using Manager = StickerQuizGameManager;
+using Manager = StickerQuiz::StickerQuizGameManager;
+using StickerQuiz::kStickerQuizScene;
+using StickerQuiz::StickerQuiz2DObject;
+using StickerQuiz::StickerState;
 constexpr int kKey = 20004;
 
 const std::vector<std::string> kAnimals = {"fish", "crab", "seal", "frog", "duck", "bear", "lion"};

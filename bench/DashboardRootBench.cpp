@@ -19,7 +19,7 @@
 #include "dashboard/data/WritingScores.h"
 #include "platform/scene/SynchronizationContext.h"
 #include "web/rest/connectivity/Connectivity.h"
-#include "web/rest/connectivity/ConnectivityTestProbe.h"
+#include "web/rest/connectivity/ConnectivityProbeTest.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/MediaServices.h"

@@ -42,8 +42,8 @@ void BM_ListeningQuizPreparation(benchmark::State& state) {
   auto table = Rows();
   Engine::Random::InitState(1);
   // The preparation edits its chosen rows in place; after the first pass each one prepares alike.
-  QuizTimeSoundGameManager::PrepareGames(table, 1);
-  for (auto _ : state) benchmark::DoNotOptimize(QuizTimeSoundGameManager::PrepareGames(table, 1));
+  ListeningQuiz::QuizTimeSoundGameManager::PrepareGames(table, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(ListeningQuiz::QuizTimeSoundGameManager::PrepareGames(table, 1));
 }
 BENCHMARK(BM_ListeningQuizPreparation);
 

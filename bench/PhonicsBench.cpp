@@ -372,7 +372,7 @@ void LoadConsonantRow(const std::string& file) {
 class ConsonantAnswerer : public DragAnswerer {
  protected:
   bool Find(Engine::Vector2& from, Engine::Vector2& to) override {
-    auto* manager = ConsonantsAndShortVowelManager::Instance();
+    auto* manager = ConsonantsAndShortVowel::ConsonantsAndShortVowelManager::Instance();
     if (!manager || !manager->CNSVQuestion || !manager->CNSVFerrisWheel) return false;
     auto* question = manager->CNSVQuestion.Get();
     if (!question->Ready() || !question->currentQuestion) return false;
@@ -395,7 +395,7 @@ void BM_ConsonantSoundsFrame(benchmark::State& state) {
   LoadConsonantRow(folder / "master.db");
   ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
-  RunScene(state, kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
+  RunScene(state, ConsonantsAndShortVowel::kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFrame);
@@ -407,7 +407,7 @@ void BM_ConsonantSoundsFingerDownFrame(benchmark::State& state) {
   LoadConsonantRow(folder / "master.db");
   ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
-  RunFingerDown(state, kConsonantsAndShortVowelScene, answerer);
+  RunFingerDown(state, ConsonantsAndShortVowel::kConsonantsAndShortVowelScene, answerer);
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFingerDownFrame);

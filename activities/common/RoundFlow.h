@@ -15,6 +15,18 @@
 //
 // The steps are kept in the routine while it runs; a step that is a routine is best a member
 // function called from the step (a lambda coroutine would keep its captures in the lambda).
+//
+// The other parts of an activity get their host the same way, when they are made: callbacks, or a
+// small interface the part declares and its host fills in, instead of fetching the manager's
+// instance to read and write its fields.
+//
+//   panel->OnRecord = [self](const Data& record) { if (self) self->LogRecord(record); };
+//
+//   class PhotoBookCard {           // the card declares what it asks of its game
+//    protected:
+//     virtual Engine::Transform* AnswerSpot() const = 0;
+//     virtual void RecordRelease() = 0;
+//   };
 #include <functional>
 
 #include "activities/common/RoundCounter.h"

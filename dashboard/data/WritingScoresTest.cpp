@@ -11,7 +11,7 @@
 #include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/TempFolder.h"
 #include "web/rest/connectivity/Connectivity.h"
-#include "web/rest/connectivity/ConnectivityTestProbe.h"
+#include "web/rest/connectivity/ConnectivityProbeTest.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 
 namespace VazDashboard::Repository::WritingScoreRepository {

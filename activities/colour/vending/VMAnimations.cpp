@@ -6,6 +6,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace Vending {
+
 namespace {
 template <class T>
 Engine::Ref<T> ChildComponent(Engine::Transform* t, const char* name) {
@@ -95,3 +97,5 @@ void VMTutorialColor::TutorialEnd() {
   gameObject()->SetActive(false);
   if (finish) finish();
 }
+
+}  // namespace Vending

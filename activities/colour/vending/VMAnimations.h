@@ -11,6 +11,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 
+namespace Vending {
+
 class VMColor : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> insertCoinAnimator;
@@ -62,3 +64,5 @@ class VMTutorialColor : public Engine::MonoBehaviour {
  private:
   bool clear_ = false;
 };
+
+}  // namespace Vending

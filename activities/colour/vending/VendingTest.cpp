@@ -17,6 +17,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Vending {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -269,3 +271,5 @@ TEST_F(VendingTest, OpenedOnItsOwnItPlaysItsOwnRowOfTheSampleData) {
 }
 
 }  // namespace
+
+}  // namespace Vending

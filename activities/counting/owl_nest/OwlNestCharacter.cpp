@@ -9,6 +9,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
+namespace OwlNestCounting {
+
 void OwlNestCharacter::Start() { Ani(); }
 
 Engine::Animator* OwlNestCharacter::Ani() {
@@ -124,3 +126,5 @@ void OwlNestCharacter::OnPointerUp(Engine::PointerEventData&) {
   }
   isSelect = false;
 }
+
+}  // namespace OwlNestCounting

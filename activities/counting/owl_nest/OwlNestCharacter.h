@@ -12,6 +12,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 
+namespace OwlNestCounting {
+
 class OwlNestGameManager;
 
 class OwlNestCharacter : public Engine::MonoBehaviour,
@@ -64,3 +66,5 @@ class OwlNestCharacter : public Engine::MonoBehaviour,
   Engine::Routine GoToPositionSmooth(Engine::Vector3 pos);
   Engine::RoutineHandle flight_;
 };
+
+}  // namespace OwlNestCounting

@@ -14,6 +14,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace OwlNestCounting {
+
 namespace {
 constexpr const char* kFolder = "Sounds_zentri_counting";
 constexpr float kOwlScale = 180;
@@ -251,3 +253,5 @@ void OwlNestGameManager::StartRecod() {
 void OwlNestGameManager::StopRecod(bool value) {
   if (countDataCollectionManager) countDataCollectionManager->StopDataCollection(value);
 }
+
+}  // namespace OwlNestCounting

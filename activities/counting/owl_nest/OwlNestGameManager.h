@@ -16,6 +16,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/detail/CountDataCollection.h"
 
+namespace OwlNestCounting {
+
 class OwlNestCharacter;
 class OwlNestHand;
 
@@ -86,3 +88,5 @@ class OwlNestGameManager : public Activities::ActivityManager<OwlNestGameManager
   Engine::Routine EndRoutine();
   bool touchBegan() const;
 };
+
+}  // namespace OwlNestCounting

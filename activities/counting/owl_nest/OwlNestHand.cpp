@@ -9,6 +9,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+namespace OwlNestCounting {
+
 void OwlNestHand::Start() { img_ = GetComponent<Engine::SpriteRenderer>(); }
 
 void OwlNestHand::TutorialTouch(Engine::Vector3 pos) {
@@ -85,3 +87,5 @@ Engine::Routine OwlNestHand::DragHint(Engine::Vector3 startPos, Engine::Vector3 
   fade(0);
   routine_ = {};
 }
+
+}  // namespace OwlNestCounting

@@ -10,6 +10,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
+namespace OwlNestCounting {
+
 class OwlNestGameManager;
 
 class OwlNestHand : public Engine::MonoBehaviour {
@@ -36,3 +38,5 @@ class OwlNestHand : public Engine::MonoBehaviour {
   Engine::Ref<Engine::SpriteRenderer> img_;
   Engine::RoutineHandle routine_;
 };
+
+}  // namespace OwlNestCounting

@@ -17,6 +17,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 
+namespace ShapeSpots {
+
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 
@@ -195,3 +197,5 @@ void ShapesSpots_GameManager::GameEndSequence() {
   isFirstGame = false;
   FinishWithOutro();
 }
+
+}  // namespace ShapeSpots

@@ -16,6 +16,8 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/ui/RectTransform.h"
 
+namespace ShapeSpots {
+
 struct DataCollection_SpotTheShape_Coordinate {
   int x = 0, y = 0;
   VESK_RECORD(DataCollection_SpotTheShape_Coordinate, x, y)
@@ -80,3 +82,5 @@ class ShapesSpots_GameManager : public Activities::ActivityManager<ShapesSpots_G
   Engine::Vector3 rightBeforeArrodanceObject_;
   bool hintShown_ = false;
 };
+
+}  // namespace ShapeSpots

@@ -10,6 +10,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+namespace ShapeSpots {
+
 namespace {
 const Engine::Color kHidden(1, 1, 1, 1.0f / 255);
 }  // namespace
@@ -105,3 +107,5 @@ Engine::Routine ShapesSpots_Spot::FillAmountEffects() {
     co_await Engine::NextFrame();
   }
 }
+
+}  // namespace ShapeSpots

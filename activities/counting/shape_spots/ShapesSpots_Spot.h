@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace ShapeSpots {
+
 class ShapesSpots_Spot : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -41,3 +43,5 @@ class ShapesSpots_Spot : public Engine::MonoBehaviour {
   bool found_ = false;
   bool bound_ = false;
 };
+
+}  // namespace ShapeSpots

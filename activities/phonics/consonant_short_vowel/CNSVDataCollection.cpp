@@ -6,6 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ConsonantsAndShortVowel {
+
 namespace {
 Engine::PerWorld<CNSVDataCollection> instance;
 }
@@ -23,3 +25,5 @@ CNSVDataCollection& CNSVDataCollection::Instance() { return *instance; }
 void CNSVDataCollection::SendDataCollection() {
   CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(currentData));
 }
+
+}  // namespace ConsonantsAndShortVowel

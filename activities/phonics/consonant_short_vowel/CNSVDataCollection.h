@@ -7,6 +7,8 @@
 #include "platform/runtime/Reflection.h"
 #include "records/detail/LineDataCollection.h"
 
+namespace ConsonantsAndShortVowel {
+
 class CNSVDataCollection {
  public:
   struct ConsonantsAndShortVowelSoundsDataCollection {
@@ -34,3 +36,5 @@ class CNSVDataCollection {
  private:
   Engine::Ref<::LineDataCollection> lineData;
 };
+
+}  // namespace ConsonantsAndShortVowel

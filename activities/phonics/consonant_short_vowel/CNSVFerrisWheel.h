@@ -12,6 +12,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
+namespace ConsonantsAndShortVowel {
+
 class ConsonantsAndShortVowelFennix;
 
 // The letter a seat shows: one text object per letter it can show, one shown at a time.
@@ -63,3 +65,5 @@ class CNSVFerrisWheel : public Engine::MonoBehaviour {
   ConsonantsAndShortVowelData* dataManager = nullptr;
   int curruntIdx = -1;
 };
+
+}  // namespace ConsonantsAndShortVowel

@@ -9,6 +9,8 @@
 
 #include "masterdata/zentri/phonics/PhonicsTables.h"
 
+namespace ConsonantsAndShortVowel {
+
 class ConsonantsAndShortVowelData {
  public:
   struct letterData {
@@ -77,3 +79,5 @@ class ConsonantsAndShortVowelData {
   std::string instructionSentence, instructionSentenceAudio, affordanceSentence, affordanceSentenceAudio;
   std::vector<int> outroScore;
 };
+
+}  // namespace ConsonantsAndShortVowel

@@ -11,6 +11,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ConsonantsAndShortVowel {
+
 namespace {
 constexpr const char* kIdle = "idle_01";
 }
@@ -283,3 +285,5 @@ void CNSVFennixDragHandler::Awake() {
     if (self && self->currentFennix) self->currentFennix->OnDrop(seat);
   };
 }
+
+}  // namespace ConsonantsAndShortVowel

@@ -11,6 +11,8 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/input/EventSystem.h"
 
+namespace ConsonantsAndShortVowel {
+
 class CNSVFennixDragHandler;
 
 class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
@@ -91,3 +93,5 @@ class CNSVFennixDragHandler : public Activities::DragPiece {
  protected:
   void Awake() override;
 };
+
+}  // namespace ConsonantsAndShortVowel

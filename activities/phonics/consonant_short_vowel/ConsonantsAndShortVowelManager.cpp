@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ConsonantsAndShortVowel {
+
 namespace {
 
 const std::string& Txt(const std::optional<std::string>& text) {
@@ -201,3 +203,5 @@ void ConsonantsAndShortVowelManager::TimerState(bool state) {
   else
     timer->PauseTimer();
 }
+
+}  // namespace ConsonantsAndShortVowel

@@ -15,6 +15,8 @@
 #include "engine/widgets/TimerCountingUI.h"
 #include "lessons/widgets/SmallActivityWidgets.h"
 
+namespace ConsonantsAndShortVowel {
+
 inline constexpr const char* kConsonantsAndShortVowelScene = "Exercise_ConsonantsandShortVowelSound";
 
 class ConsonantsAndShortVowelManager : public Activities::ActivityManager<ConsonantsAndShortVowelManager> {
@@ -29,7 +31,7 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
 
   // Set in the scene (with `exerciseID`: the row played without the root object).
   Engine::Ref<ConsonantsAndShortVowelQuestion> CNSVQuestion;
-  Engine::Ref<::CNSVFerrisWheel> CNSVFerrisWheel;
+  Engine::Ref<ConsonantsAndShortVowel::CNSVFerrisWheel> CNSVFerrisWheel;
   Engine::Ref<ConfettiParticle> confettiPartcle;
   Engine::Ref<TimerCountingUI> timer;
 
@@ -64,3 +66,5 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
   bool loaded_ = false;
   bool finished_ = false;
 };
+
+}  // namespace ConsonantsAndShortVowel

@@ -14,6 +14,8 @@
 #include "platform/runtime/Random.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ConsonantsAndShortVowel {
+
 namespace {
 
 void PlayOnce(const ConsonantsAndShortVowelData* data, const std::string& sound,
@@ -148,3 +150,5 @@ Engine::Routine ConsonantsAndShortVowelQuestion::TutorialFlow() {
   co_await finished;
   OnEnableDragHandlers(true, "");
 }
+
+}  // namespace ConsonantsAndShortVowel

@@ -11,6 +11,8 @@
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelFennix.h"
 #include "platform/anim/Animator.h"
 
+namespace ConsonantsAndShortVowel {
+
 class ConsonantsAndShortVowelQuestion : public Engine::MonoBehaviour {
  public:
   using TimerState = std::function<void(bool)>;
@@ -51,3 +53,5 @@ class ConsonantsAndShortVowelQuestion : public Engine::MonoBehaviour {
   bool isTutorialAudioPlaying = true;
   bool isTutorialAniPlaying = true;
 };
+
+}  // namespace ConsonantsAndShortVowel

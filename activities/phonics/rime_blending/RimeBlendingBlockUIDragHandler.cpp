@@ -2,6 +2,8 @@
 
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 
+namespace RimeBlending {
+
 void RimeBlendingBlockUIDragHandler::Awake() {
   currentBlock = GetComponent<RimeBlendingExample>();
   drag_ = GetComponent<Activities::DragPiece>();
@@ -35,3 +37,5 @@ void RimeBlendingBlockUIDragHandler::SetEnableDrag(bool enabled) {
   enableDrag_ = enabled;
   if (drag_) drag_->ableTouch = enabled;
 }
+
+}  // namespace RimeBlending

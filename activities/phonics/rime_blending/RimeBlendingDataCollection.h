@@ -7,6 +7,8 @@
 #include "platform/runtime/Reflection.h"
 #include "records/detail/LineDataCollection.h"
 
+namespace RimeBlending {
+
 class RimeBlendingDataCollection {
  public:
   // One drop on the blank slot.
@@ -32,3 +34,5 @@ class RimeBlendingDataCollection {
  private:
   Engine::Ref<::LineDataCollection> lineData_;
 };
+
+}  // namespace RimeBlending

@@ -8,6 +8,8 @@
 
 #include "masterdata/rhyme/RhymeContentTables.h"
 
+namespace RimeBlending {
+
 // The frame's intro and outro of a play.
 struct sequenceInfo {
   int characterIndex = 0;
@@ -77,3 +79,5 @@ class RimeBlendingDataManager {
   std::string affordance_text, affordance_audio;
   Texts outro_sentence, outro_sentence_audio;
 };
+
+}  // namespace RimeBlending

@@ -12,6 +12,8 @@
 #include "platform/runtime/Format.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace RimeBlending {
+
 void RimeBlendingExample::Awake() {
   if (!ExampleAnim) ExampleAnim = GetComponent<Engine::Animator>();
   if (auto* object = Engine::GameObject::Find("Canvas")) canvas = object->GetComponent<Engine::Canvas>();
@@ -104,3 +106,5 @@ void RimeBlendingExample::OnDimmed(bool isDimm) {
 void RimeBlendingExample::OnInteractable(bool interactable) {
   if (dragHandler) dragHandler->SetEnableDrag(interactable);
 }
+
+}  // namespace RimeBlending

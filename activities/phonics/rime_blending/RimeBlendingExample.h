@@ -10,6 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
+namespace RimeBlending {
+
 class RimeBlendingBlockUIDragHandler;
 
 class RimeBlendingExample : public Engine::MonoBehaviour {
@@ -49,3 +51,5 @@ class RimeBlendingExample : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace RimeBlending

@@ -9,6 +9,8 @@
 #include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/Format.h"
 
+namespace RimeBlending {
+
 void RimeBlendingExamplesManager::Awake() {
   if (!examplesAnim) examplesAnim = GetComponent<Engine::Animator>();
   OnMessage("OnFinishShowAni", [this] { OnFinishShowAni(); });
@@ -111,3 +113,5 @@ Engine::Vector3 RimeBlendingExamplesManager::GetRandomBlockPos() {
   auto& block = examples[examplesIndexList.front()];
   return block ? block->transform()->position() : Engine::Vector3{};
 }
+
+}  // namespace RimeBlending

@@ -9,6 +9,8 @@
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "platform/anim/Animator.h"
 
+namespace RimeBlending {
+
 class RimeBlendingExample;
 
 class RimeBlendingExamplesManager : public Engine::MonoBehaviour {
@@ -46,3 +48,5 @@ class RimeBlendingExamplesManager : public Engine::MonoBehaviour {
  private:
   void Play(const char* trigger);
 };
+
+}  // namespace RimeBlending

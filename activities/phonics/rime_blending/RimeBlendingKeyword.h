@@ -9,6 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 
+namespace RimeBlending {
+
 class RimeBlendingKeyword : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -33,3 +35,5 @@ class RimeBlendingKeyword : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace RimeBlending

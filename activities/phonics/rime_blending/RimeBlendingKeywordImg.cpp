@@ -7,6 +7,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
 
+namespace RimeBlending {
+
 void RimeBlendingKeywordImg::Awake() {
   if (!keywordImgAnim) keywordImgAnim = GetComponent<Engine::Animator>();
   Engine::Ref<RimeBlendingKeywordImg> self = this;
@@ -68,3 +70,5 @@ void RimeBlendingKeywordImg::OnDimmed(bool isDimm) {
   isDimmed = isDimm;
   if (dimmkeywordImg) dimmkeywordImg->SetActive(isDimm);
 }
+
+}  // namespace RimeBlending

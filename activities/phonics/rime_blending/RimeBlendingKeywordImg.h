@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace RimeBlending {
+
 class RimeBlendingKeywordImg : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -36,3 +38,5 @@ class RimeBlendingKeywordImg : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace RimeBlending

@@ -7,6 +7,8 @@
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 #include "engine/extensions/EngineExtension.h"
 
+namespace RimeBlending {
+
 using State = RimeBlendingLetter::Rime_Letter_State;
 
 void RimeBlendingLetter::Awake() {
@@ -168,3 +170,5 @@ void RimeBlendingLetter::OnFinishShowAni() {
                                                });
   }
 }
+
+}  // namespace RimeBlending

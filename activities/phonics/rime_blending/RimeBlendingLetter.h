@@ -12,6 +12,8 @@
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "platform/anim/ParticleSystem.h"
 
+namespace RimeBlending {
+
 class RimeBlendingExample;
 
 class RimeBlendingLetter : public Engine::MonoBehaviour {
@@ -66,3 +68,5 @@ class RimeBlendingLetter : public Engine::MonoBehaviour {
   std::function<void(bool)> DimmedEventCallback();
   Engine::ParticleSystem* Particle(PARTICLE_TYPE type) const;
 };
+
+}  // namespace RimeBlending

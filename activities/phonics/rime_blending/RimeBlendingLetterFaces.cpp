@@ -7,6 +7,8 @@
 #include "engine/extensions/EngineExtension.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace RimeBlending {
+
 void RimeBlendingLetterBlank::OnDimm(bool isDimm) {
   if (dimm) dimm->SetActive(isDimm);
 }
@@ -92,3 +94,5 @@ void RimeBlendingLetterWrong::PlayCorrectLetterSound(std::function<void()> done)
     if (auto next = std::move(self->onPlayLetterSoundCompelte)) next();
   });
 }
+
+}  // namespace RimeBlending

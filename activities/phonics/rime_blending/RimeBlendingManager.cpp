@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace RimeBlending {
+
 using Type = RimeBlendingManager::RIMEBLENDING_CORRECT_TYPE;
 
 namespace {
@@ -302,3 +304,5 @@ Engine::Routine RimeBlendingManager::AffordanceFlow() {
   OnInteractable(true);
   ExerciseTutorial::Resume();
 }
+
+}  // namespace RimeBlending

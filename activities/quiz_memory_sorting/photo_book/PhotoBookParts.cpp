@@ -1,8 +1,10 @@
 #include "activities/quiz_memory_sorting/photo_book/PhotoBookParts.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
 namespace PhotoBook {
@@ -69,6 +71,60 @@ void PhotoBookCard::PrepareRotation() {
   nowRotation = transform()->eulerAngles();
   // A card tilted just below a full turn comes back through 0.
   if (nowRotation.z > 270) nowRotation.z -= 360;
+}
+
+void PhotoBookCard::Release() {
+  if (!HasGame() || canTouch || !isTouch) return;
+  Engine::Transform* spot = AnswerSpot();
+  float distance = 1e9f;
+  if (spot) {
+    Engine::Vector3 d = transform()->position() - spot->position();
+    distance = std::sqrt(d.x * d.x + d.y * d.y) / stageUnit;
+  }
+  RecordRelease();
+  if (distance >= dropDistance) {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+  } else if (answer_) {
+    resultPos = goalPos;
+    goalSpeed = PhotoSpeed2;
+    goal = true;
+  } else {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+    PlayEffectSound(0);
+  }
+  isTouch = false;
+  StartRoutine(Move());
+}
+
+Engine::Routine PhotoBookCard::Move() {
+  if (HasGame()) Flying();
+  auto* t = transform();
+  while (true) {
+    Engine::Vector3 p = t->position();
+    t->SetPosition(p + (resultPos - p) * goalSpeed);
+    if (goal) {
+      nowRotation = nowRotation + (goalRotation - nowRotation) * goalSpeed;
+      t->SetLocalEulerAngles(nowRotation);
+      FlyStep();
+    }
+    Engine::Vector3 left = resultPos - t->position();
+    if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < arriveDistance * stageUnit) break;
+    co_await Engine::NextFrame();
+  }
+  t->SetPosition(resultPos);
+  canTouch = isTouch = true;
+  if (!HasGame()) co_return;
+  if (!goal) {
+    BackHome();
+    co_return;
+  }
+  PlayEffectSound(1);
+  PlayEffectSound(4);
+  co_await Arrive();
+  co_await Engine::WaitForSeconds(1.0f);
+  if (HasGame()) StartNextQuiz();
 }
 
 }  // namespace PhotoBook

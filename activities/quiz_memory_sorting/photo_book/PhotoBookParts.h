@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -60,6 +61,9 @@ class PhotoBookLastPage : public Engine::MonoBehaviour {
   void ChangeTextColor();
 };
 
+// The choice card on the rope. A release judges the drop: near the answer spot a right card flies
+// onto the page, a wrong one flies home with the wrong sound, and a drop away from the spot goes home
+// unjudged; every release is recorded. Each book's card reaches its own game through the hooks.
 class PhotoBookCard : public Engine::MonoBehaviour {
  public:
   // Approach factors per frame: home, and to the page.
@@ -90,9 +94,27 @@ class PhotoBookCard : public Engine::MonoBehaviour {
  protected:
   // The tilt the card swings from while it flies, and the one it lands with.
   void PrepareRotation();
+  void Release();
+
+  // The card's game: whether there is one, its answer spot, the release's record, its effect
+  // sounds, its state while the card flies and once it is home, and the next question.
+  virtual bool HasGame() const = 0;
+  virtual Engine::Transform* AnswerSpot() const = 0;
+  virtual void RecordRelease() = 0;
+  virtual void PlayEffectSound(int index) = 0;
+  virtual void Flying() = 0;
+  virtual void BackHome() = 0;
+  virtual void StartNextQuiz() = 0;
+  // One frame of the flight to the page, after the tilt's step.
+  virtual void FlyStep() {}
+  // The card has landed on the page.
+  virtual Engine::Routine Arrive() = 0;
 
   std::string keyword_;
   bool answer_ = false;
+
+ private:
+  Engine::Routine Move();
 };
 
 }  // namespace PhotoBook

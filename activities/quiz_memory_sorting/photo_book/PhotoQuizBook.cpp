@@ -142,62 +142,28 @@ void PhotoQuizPhoto::PickUp(Activities::DragPiece& piece) {
   game->StartRecod();
 }
 
-void PhotoQuizPhoto::Release() {
-  auto* game = Game();
-  if (!game || canTouch || !isTouch) return;
-  Engine::Transform* spot = game->GetAnswerTransform();
-  float distance = 1e9f;
-  if (spot) {
-    Engine::Vector3 d = transform()->position() - spot->position();
-    distance = std::sqrt(d.x * d.x + d.y * d.y) / stageUnit;
-  }
-  game->PhotoQuizeDataCollection(keyword_, answer_);
-  if (distance >= dropDistance) {
-    resultPos = HomePosition();
-    goalSpeed = PhotoSpeed1;
-  } else if (answer_) {
-    resultPos = goalPos;
-    goalSpeed = PhotoSpeed2;
-    goal = true;
-  } else {
-    resultPos = HomePosition();
-    goalSpeed = PhotoSpeed1;
-    game->PlayEffectSound(0);
-  }
-  isTouch = false;
-  StartRoutine(Move());
-}
+bool PhotoQuizPhoto::HasGame() const { return Game() != nullptr; }
 
-Engine::Routine PhotoQuizPhoto::Move() {
-  if (auto* game = Game()) game->SetState(GameState::Sticker);
+Engine::Transform* PhotoQuizPhoto::AnswerSpot() const { return Game()->GetAnswerTransform(); }
+
+void PhotoQuizPhoto::RecordRelease() { Game()->PhotoQuizeDataCollection(keyword_, answer_); }
+
+void PhotoQuizPhoto::PlayEffectSound(int index) { Game()->PlayEffectSound(index); }
+
+void PhotoQuizPhoto::Flying() { Game()->SetState(GameState::Sticker); }
+
+void PhotoQuizPhoto::BackHome() { Game()->SetState(GameState::Wait); }
+
+void PhotoQuizPhoto::StartNextQuiz() { Game()->StartNextQuiz(); }
+
+// The card's picture gives way to its first child's sparkle.
+Engine::Routine PhotoQuizPhoto::Arrive() {
+  Game()->RightAnswer(this);
   auto* t = transform();
-  while (true) {
-    Engine::Vector3 p = t->position();
-    t->SetPosition(p + (resultPos - p) * goalSpeed);
-    if (goal) {
-      nowRotation = nowRotation + (goalRotation - nowRotation) * goalSpeed;
-      t->SetLocalEulerAngles(nowRotation);
-    }
-    Engine::Vector3 left = resultPos - t->position();
-    if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < arriveDistance * stageUnit) break;
-    co_await Engine::NextFrame();
-  }
-  t->SetPosition(resultPos);
-  canTouch = isTouch = true;
-  auto* game = Game();
-  if (!game) co_return;
-  if (!goal) {
-    game->SetState(GameState::Wait);
-    co_return;
-  }
-  game->PlayEffectSound(1);
-  game->PlayEffectSound(4);
-  game->RightAnswer(this);
   if (auto* image = GetComponent<Engine::Image>()) image->SetColor({1, 1, 1, 0});
   if (t->childCount() > 0)
     if (auto* particle = t->GetChild(0)->GetComponent<Engine::ParticleSystem>()) particle->Play();
-  co_await Engine::WaitForSeconds(1.0f);
-  if (auto* g = Game()) g->StartNextQuiz();
+  co_return;
 }
 
 // ---- last page ----

@@ -162,57 +162,33 @@ void QuizTimePhoto::PickUp(Activities::DragPiece& piece) {
   manager->StartRecod();
 }
 
-void QuizTimePhoto::Release() {
-  auto* manager = QuizTimeGameManager::Instance();
-  if (!manager || canTouch || !isTouch) return;
-  Engine::Transform* spot = manager->GetPhotoAnswerTransform();
-  float distance = 1e9f;
-  if (spot) {
-    Engine::Vector3 d = transform()->position() - spot->position();
-    distance = std::sqrt(d.x * d.x + d.y * d.y) / stageUnit;
-  }
-  manager->QuizTimeeDataCollection(keyword_, answer_);
-  if (distance >= dropDistance) {
-    resultPos = HomePosition();
-    goalSpeed = PhotoSpeed1;
-  } else if (answer_) {
-    resultPos = goalPos;
-    goalSpeed = PhotoSpeed2;
-    goal = true;
-  } else {
-    resultPos = HomePosition();
-    goalSpeed = PhotoSpeed1;
-    manager->PlayEffectSound(0);
-  }
-  isTouch = false;
-  StartRoutine(Move());
+namespace {
+QuizTimeGameManager* Game() { return QuizTimeGameManager::Instance(); }
+}  // namespace
+
+bool QuizTimePhoto::HasGame() const { return Game() != nullptr; }
+
+Engine::Transform* QuizTimePhoto::AnswerSpot() const { return Game()->GetPhotoAnswerTransform(); }
+
+void QuizTimePhoto::RecordRelease() { Game()->QuizTimeeDataCollection(keyword_, answer_); }
+
+void QuizTimePhoto::PlayEffectSound(int index) { Game()->PlayEffectSound(index); }
+
+void QuizTimePhoto::Flying() { Game()->SetState(GameState::Sticker); }
+
+void QuizTimePhoto::BackHome() { Game()->SetState(GameState::Wait); }
+
+void QuizTimePhoto::StartNextQuiz() { Game()->StartNextQuiz(); }
+
+// A word card shrinks as it flies to the page.
+void QuizTimePhoto::FlyStep() {
+  if (!typePhoto) transform()->SetLocalScale({1 - 0.8f * goalSpeed, 1 - 0.8f * goalSpeed, 1});
 }
 
-Engine::Routine QuizTimePhoto::Move() {
-  if (auto* manager = QuizTimeGameManager::Instance()) manager->SetState(GameState::Sticker);
+// A photo gives way to its sparkle; a word card sends the photo up, flashes and hides.
+Engine::Routine QuizTimePhoto::Arrive() {
+  auto* manager = Game();
   auto* t = transform();
-  while (true) {
-    Engine::Vector3 p = t->position();
-    t->SetPosition(p + (resultPos - p) * goalSpeed);
-    if (goal) {
-      nowRotation = nowRotation + (goalRotation - nowRotation) * goalSpeed;
-      t->SetLocalEulerAngles(nowRotation);
-      if (!typePhoto) t->SetLocalScale({1 - 0.8f * goalSpeed, 1 - 0.8f * goalSpeed, 1});
-    }
-    Engine::Vector3 left = resultPos - t->position();
-    if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < arriveDistance * stageUnit) break;
-    co_await Engine::NextFrame();
-  }
-  t->SetPosition(resultPos);
-  canTouch = isTouch = true;
-  auto* manager = QuizTimeGameManager::Instance();
-  if (!manager) co_return;
-  if (!goal) {
-    manager->SetState(GameState::Wait);
-    co_return;
-  }
-  manager->PlayEffectSound(1);
-  manager->PlayEffectSound(4);
   auto* particle = GetComponentInChildren<Engine::ParticleSystem>(true);
   if (!typePhoto) {
     manager->RightAnswer(this);
@@ -239,8 +215,6 @@ Engine::Routine QuizTimePhoto::Move() {
     if (auto* image = GetComponent<Engine::Image>()) image->SetColor({1, 1, 1, 0});
     if (particle) particle->Play();
   }
-  co_await Engine::WaitForSeconds(1.0f);
-  if (auto* m = QuizTimeGameManager::Instance()) m->StartNextQuiz();
 }
 
 // ---- last page ----

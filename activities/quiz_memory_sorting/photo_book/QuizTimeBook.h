@@ -60,8 +60,15 @@ class QuizTimePhoto : public PhotoBook::PhotoBookCard {
 
  private:
   void PickUp(Activities::DragPiece& piece);
-  void Release();
-  Engine::Routine Move();
+  bool HasGame() const override;
+  Engine::Transform* AnswerSpot() const override;
+  void RecordRelease() override;
+  void PlayEffectSound(int index) override;
+  void Flying() override;
+  void BackHome() override;
+  void StartNextQuiz() override;
+  Engine::Routine Arrive() override;
+  void FlyStep() override;
 };
 
 // The book's last page, with its own replay button.

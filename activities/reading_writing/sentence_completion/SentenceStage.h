@@ -116,7 +116,6 @@ class SentenceExampleCreator : public Engine::MonoBehaviour {
 class SentenceQuestCreator : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
-  std::vector<SentenceQuest> questsForTest;
   Engine::Ref<Engine::Transform> tempTextParent;
   Engine::Ref<Engine::RectTransform> pipeParent;
   Engine::Ref<Engine::GameObject> hintObject;

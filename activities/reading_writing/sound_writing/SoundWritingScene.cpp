@@ -6,7 +6,8 @@
 #include <tuple>
 
 #include "activities/common/SceneKit.h"
-#include "activities/reading_writing/sound_writing/SoundWriting.h"
+#include "activities/reading_writing/sound_writing/SoundWritingManager.h"
+#include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kBoardLayer = 8;
 constexpr Engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
-constexpr Engine::Color kWrong{0.85f, 0.2f, 0.2f, 1};
 constexpr Engine::Color kCream{1, 0.97f, 0.86f, 1};
 constexpr Engine::Color kOutline{0.25f, 0.16f, 0.1f, 1};
 // The keyboard's and the writing's signboard, and the keys' caps.
@@ -311,23 +311,11 @@ void KeepLookWhenOff(Engine::Button* button) {
 }
 
 SoundWritingAlphabetSlot* Slot(int k, Transform* parent) {
-  auto* image = Kit::Image("Alphabet" + std::to_string(k), parent,
-                           {-300.0f + 110.0f * static_cast<float>(k), 160}, {100, 120});
-  Theme::StylePanel(image, Theme::kLightPanel);
-  auto* slot = image->gameObject()->AddComponent<SoundWritingAlphabetSlot>();
-  slot->AlphabetButton = image->gameObject()->AddComponent<Engine::Button>();
+  auto* slot = WritingFrame::SpellingKeyboard::MakeSlot<SoundWritingAlphabetSlot>(
+      "Alphabet" + std::to_string(k), parent, {-300.0f + 110.0f * static_cast<float>(k), 160},
+      {.size = {100, 120}, .textSize = {100, 110}, .controller = "Alphabet"});
+  slot->AlphabetButton = slot->gameObject()->AddComponent<Engine::Button>();
   KeepLookWhenOff(slot->AlphabetButton.Get());
-  slot->txt = Label("Text", image->transform(), {}, {100, 110}, 64);
-  auto* wrong = Panel("wrong", image->transform(), {}, {80, 12}, kWrong);
-  wrong->SetEnabled(false);
-  slot->wrongSign = wrong;
-  auto* pos = Kit::Rect("pos", image->transform(), {}, {100, 120});
-  for (char c = 'a'; c <= 'z'; ++c) Point(std::string(1, c), pos, {0, 0});
-  slot->pos = pos;
-  auto controller = Kit::TriggerController("Alphabet", {});
-  controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-  slot->anim = image->gameObject()->AddComponent<Engine::Animator>();
-  slot->anim->set_runtimeAnimatorController(controller);
   return slot;
 }
 

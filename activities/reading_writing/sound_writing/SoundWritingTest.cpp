@@ -7,7 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/reading_writing/sound_writing/SoundWriting.h"
+#include "activities/reading_writing/sound_writing/SoundWritingManager.h"
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"

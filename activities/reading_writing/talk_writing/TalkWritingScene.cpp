@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "activities/common/SceneKit.h"
-#include "activities/reading_writing/talk_writing/TalkWriting.h"
+#include "activities/reading_writing/talk_writing/TalkWritingGameManager.h"
+#include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr Engine::Color kWood{0.55f, 0.35f, 0.18f, 1};
 constexpr Engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
 constexpr Engine::Color kStar{1, 0.85f, 0.2f, 1};
-constexpr Engine::Color kWrong{0.85f, 0.2f, 0.2f, 1};
 constexpr Engine::Color kCream{1, 0.97f, 0.86f, 1};
 constexpr Engine::Color kOutline{0.25f, 0.16f, 0.1f, 1};
 constexpr Engine::Color kGrass{0.33f, 0.66f, 0.27f, 1};
@@ -47,13 +47,6 @@ constexpr float kGround = -115;
 // The bridge spans the middle of a stage, the banks the rest of it and a little past its edges.
 constexpr float kBridgeHalf = 544;
 constexpr float kBankOuter = 990;
-
-Engine::Image* Panel(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color fill) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  Theme::StylePanel(image, fill);
-  image->raycastTarget = false;
-  return image;
-}
 
 // An image showing a drawn picture, taking no taps.
 Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 size,
@@ -246,21 +239,9 @@ TalkWritingStage* MakeStage(Transform* parent) {
 }
 
 TalkWritingAlphabet* MakeSlot(Transform* parent) {
-  auto* image = Kit::Image("Slot", parent, {}, {90, 110});
-  Theme::StylePanel(image, Theme::kLightPanel);
-  image->raycastTarget = false;
-  auto* slot = image->gameObject()->AddComponent<TalkWritingAlphabet>();
-  slot->txt = Label("Text", image->transform(), {90, 100}, 64);
-  auto* wrong = Panel("wrong", image->transform(), {}, {80, 12}, kWrong);
-  wrong->gameObject()->SetActive(false);
-  slot->wrongSign = wrong;
-  auto* pos = Kit::Rect("pos", image->transform(), {}, {90, 110});
-  for (char c = 'a'; c <= 'z'; ++c) Kit::Rect(std::string(1, c), pos, {0, 0}, {10, 10});
-  slot->pos = pos;
-  auto controller = Kit::TriggerController("Slot", {});
-  controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-  slot->anim = image->gameObject()->AddComponent<Engine::Animator>();
-  slot->anim->set_runtimeAnimatorController(controller);
+  auto* slot = WritingFrame::SpellingKeyboard::MakeSlot<TalkWritingAlphabet>(
+      "Slot", parent, {}, {.size = {90, 110}, .textSize = {90, 100}, .controller = "Slot"});
+  slot->GetComponent<Engine::Image>()->raycastTarget = false;
   return slot;
 }
 

@@ -6,7 +6,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/reading_writing/talk_writing/TalkWriting.h"
+#include "activities/reading_writing/talk_writing/TalkWritingGameManager.h"
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"

@@ -22,6 +22,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Exercise_ShadowMatch {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -230,3 +232,5 @@ TEST_F(ShadowMatchSceneTest, TheRegisteredSceneHoldsOneVersion) {
 }
 
 }  // namespace
+
+}  // namespace Exercise_ShadowMatch

@@ -3,6 +3,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReCharacter : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> charAnim;
@@ -15,3 +17,5 @@ class ShadowMatchReCharacter : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace Exercise_ShadowMatch

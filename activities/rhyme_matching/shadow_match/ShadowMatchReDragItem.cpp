@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Exercise_ShadowMatch {
+
 namespace {
 ShadowMatchReGameManager* M() { return ShadowMatchReGameManager::Instance(); }
 constexpr float kTapPixels = 10;
@@ -40,6 +42,14 @@ void ShadowMatchReDragItem::Awake() {
 void ShadowMatchReDragItem::OnPointerDown(Engine::PointerEventData& e) {
   tempMousePos_ = e.position;
   lastPos_ = e.position;
+  pressRefused_ = !(M() && M()->TouchAble);
+}
+
+void ShadowMatchReDragItem::OnPointerUp(Engine::PointerEventData& e) {
+  // Taps on the bar's pictures are heard whatever TouchAble says; the piece takes only the others.
+  if (!pressRefused_) return;
+  pressRefused_ = false;
+  if ((e.position - tempMousePos_).magnitude() <= kTapPixels) Tap();
 }
 
 void ShadowMatchReDragItem::OnDrag(Engine::PointerEventData& e) {
@@ -111,3 +121,5 @@ void ShadowMatchReDragItem::Update() {
   transform()->SetLocalScale(s + (Engine::Vector3{1, 1, 1} - s) * std::min(1.0f, 10 * dt));
   if (transform()->localPosition() == Engine::Vector3{}) isReturn_ = false;
 }
+
+}  // namespace Exercise_ShadowMatch

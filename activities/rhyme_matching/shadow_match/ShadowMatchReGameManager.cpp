@@ -13,6 +13,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
+namespace Exercise_ShadowMatch {
+
 void ShadowMatchReGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
@@ -174,7 +176,6 @@ void ShadowMatchReGameManager::AddAnswerCount() {
 }
 
 Engine::Routine ShadowMatchReGameManager::NextStage() {
-  ExerciseTutorial::Pause();
   if (questBar) questBar->Show(false);
   co_await Engine::WaitForSeconds(3);
   ++stageCount;
@@ -187,7 +188,6 @@ void ShadowMatchReGameManager::Review() {
   Debug::Log("Review");
   ExerciseTutorial::StopTutorial();
   SetCamera(4);
-  if (questBar) questBar->Show(false);
   if (review) review->StartRoutine(review->StartReview());
 }
 
@@ -253,3 +253,5 @@ void ShadowMatchReGameManager::OnDestroy() {
   ExerciseTutorial::StopTutorial();
   ActivityManager::OnDestroy();
 }
+
+}  // namespace Exercise_ShadowMatch

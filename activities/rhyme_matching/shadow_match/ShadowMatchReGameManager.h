@@ -13,6 +13,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReCharacter;
 class ShadowMatchReQuestBar;
 class ShadowMatchReReview;
@@ -78,3 +80,5 @@ class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchR
   std::shared_ptr<const Row> masterTable_;
   bool firstStage_ = true;
 };
+
+}  // namespace Exercise_ShadowMatch

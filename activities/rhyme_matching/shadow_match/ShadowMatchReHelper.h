@@ -10,6 +10,8 @@
 #include "platform/runtime/Reflection.h"
 #include "platform/ui/Image.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReHelper {
  public:
   struct AnswerInfo {
@@ -61,3 +63,5 @@ class ShadowMatchReHelper {
   // Equal ignoring case.
   static bool SameName(const std::string& a, const std::string& b);
 };
+
+}  // namespace Exercise_ShadowMatch

@@ -12,6 +12,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 
+namespace Exercise_ShadowMatch {
+
 void ShadowMatchReQuestBar::Awake() {
   if (!anim) anim = GetComponent<Engine::Animator>();
 }
@@ -81,3 +83,5 @@ Engine::Routine ShadowMatchReQuestBar::Tutorial() {
   hands->gameObject()->SetActive(false);
   if (auto* again = ShadowMatchReGameManager::Instance()) again->TouchAble = true;
 }
+
+}  // namespace Exercise_ShadowMatch

@@ -8,6 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReQuestBar : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<Engine::Image>> images;
@@ -24,3 +26,5 @@ class ShadowMatchReQuestBar : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace Exercise_ShadowMatch

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Exercise_ShadowMatch {
+
 namespace {
 ShadowMatchReGameManager* M() { return ShadowMatchReGameManager::Instance(); }
 
@@ -140,3 +142,5 @@ Engine::Routine ShadowMatchReReview::AfterTap() {
   if (darkObject) darkObject->SetActive(false);
   SequenceManager::S_Outro(std::nullopt, 1.0f);
 }
+
+}  // namespace Exercise_ShadowMatch

@@ -9,6 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 
+namespace Exercise_ShadowMatch {
+
 class ShadowMatchReReview : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Transform> frontTr;
@@ -40,3 +42,5 @@ class ShadowMatchReReview : public Engine::MonoBehaviour {
   int shown_ = -1;
   std::vector<std::string> pictureNames_;
 };
+
+}  // namespace Exercise_ShadowMatch

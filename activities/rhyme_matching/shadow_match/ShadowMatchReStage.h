@@ -7,6 +7,8 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "platform/scene/Component.h"
 
+namespace Exercise_ShadowMatch {
+
 // The name of the picture a frame's "keyword" image shows (on that image).
 class ShadowMatchReFramePicture : public Engine::MonoBehaviour {
  public:
@@ -25,3 +27,5 @@ class ShadowMatchReStage : public Engine::MonoBehaviour {
   // The parts of frame i.
   static Engine::Transform* Part(Engine::GameObject* frame, const char* name);
 };
+
+}  // namespace Exercise_ShadowMatch

@@ -19,6 +19,8 @@
 
 namespace ShadowMatchScene {
 
+using namespace Exercise_ShadowMatch;
+
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;

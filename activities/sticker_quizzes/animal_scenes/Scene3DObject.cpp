@@ -11,6 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace StickerQuiz {
+
 void Scene3DObject::Init() {
   if (textObj) textObj->gameObject()->SetActive(false);
   isInteractionComplete = false;
@@ -92,3 +94,5 @@ void Scene3DObject::WordFinish() {
   SceneStageManager::isPlaying() = false;
   if (auto& finished = *OnFinished) finished();
 }
+
+}  // namespace StickerQuiz

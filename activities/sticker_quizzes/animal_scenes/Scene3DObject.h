@@ -13,6 +13,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace StickerQuiz {
+
 class Scene3DObject : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -45,3 +47,5 @@ class Scene3DObject : public Engine::MonoBehaviour {
   void Awake() override { Init(); }
   void Start() override;
 };
+
+}  // namespace StickerQuiz

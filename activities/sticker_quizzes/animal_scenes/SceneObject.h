@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace StickerQuiz {
+
 class SceneObject : public Engine::MonoBehaviour {
  public:
   // The label found when the element was made; none without a child "Text" carrying a text.
@@ -15,3 +17,5 @@ class SceneObject : public Engine::MonoBehaviour {
  private:
   Engine::Ref<Engine::Text> text_;
 };
+
+}  // namespace StickerQuiz

@@ -14,6 +14,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+namespace StickerQuiz {
+
 int64_t SceneStageManager::checkNoInputCurrTime() {
   return static_cast<int64_t>(std::llround(static_cast<double>(Engine::Time::time()) * 10'000'000.0));
 }
@@ -211,3 +213,5 @@ void SceneStageManager::OnFinish() {
   }
   ActionCheck();
 }
+
+}  // namespace StickerQuiz

@@ -17,6 +17,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Component.h"
 
+namespace StickerQuiz {
+
 class Scene3DObject;
 class SceneObject;
 
@@ -89,3 +91,5 @@ class SceneStageManager : public Engine::MonoBehaviour {
   Engine::RandomGenerator random_{255};
   int rowKey_ = 0;
 };
+
+}  // namespace StickerQuiz

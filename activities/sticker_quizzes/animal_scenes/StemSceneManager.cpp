@@ -12,6 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
+namespace StickerQuiz {
+
 StemSceneManager::SCENE_TYPE StemSceneManager::SceneTypeOf(int exerciseID) {
   int type = exerciseID - MAMMALS;
   return type >= 0 && type < static_cast<int>(SCENE_TYPE::MAX_COUNT) ? static_cast<SCENE_TYPE>(type)
@@ -123,3 +125,5 @@ void StemSceneManager::OnFinish() {
   FinishWithOutro();
   isComplete = true;
 }
+
+}  // namespace StickerQuiz

@@ -9,6 +9,8 @@
 #include "activities/common/ActivityBase.h"
 #include "masterdata/zentri/stem/StemTables.h"
 
+namespace StickerQuiz {
+
 inline constexpr const char* kStemSceneScene = "Exercise_Scene";
 
 class SceneStageManager;
@@ -56,3 +58,5 @@ class StemSceneManager : public Activities::ActivityManager<StemSceneManager> {
   void BuildAnimals(SceneStageManager& stage, Engine::GameObject& group,
                     const Orvane::MasterInfoZentri2StemScene& r) const;
 };
+
+}  // namespace StickerQuiz

@@ -20,6 +20,8 @@
 
 namespace StemSceneScene {
 
+using namespace StickerQuiz;
+
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 

@@ -28,6 +28,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace StickerQuiz {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -280,3 +282,5 @@ TEST_F(StemSceneTest, ARowThatCannotBePlayedGoesBack) {
 }
 
 }  // namespace
+
+}  // namespace StickerQuiz

@@ -21,6 +21,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace StickerQuiz {
+
 namespace {
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -539,3 +541,5 @@ void StickerQuizGameManager::OnDestroy() {
   KillOwnTweens();
   ActivityManager::OnDestroy();
 }
+
+}  // namespace StickerQuiz

@@ -19,6 +19,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace StickerQuiz {
+
 inline constexpr const char* kStickerQuizScene = "Exercise_StickerQuiz";
 
 class StickerQuiz2DObject;
@@ -124,3 +126,5 @@ class StickerQuizGameManager : public Activities::ActivityManager<StickerQuizGam
   int previousQuizNum_ = -1;
   int stickerFadesDone_ = 0;
 };
+
+}  // namespace StickerQuiz

@@ -23,6 +23,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace StickerQuiz {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -251,3 +253,5 @@ TEST(StickerQuizGameRules, ScenesByExerciseId) {
 }
 
 }  // namespace
+
+}  // namespace StickerQuiz

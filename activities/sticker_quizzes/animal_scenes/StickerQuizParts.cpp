@@ -11,6 +11,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace StickerQuiz {
+
 using Manager = StickerQuizGameManager;
 
 void StickerQuiz2DObject::Awake() {
@@ -185,3 +187,5 @@ void StickerQuizKeyword::OnPointerDown(Engine::PointerEventData&) {
   CommonDataCollectionManager::AudioPlayed(m->GetCurrentQuizString());
   Manager::PlayOnce(m->GetCurrentQuizSound());
 }
+
+}  // namespace StickerQuiz

@@ -10,6 +10,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
+namespace StickerQuiz {
+
 class StickerQuiz2DObject : public Engine::MonoBehaviour {
  public:
   Engine::Vector3 stickerScale{1.2f, 1.2f, 1.2f};
@@ -60,3 +62,5 @@ class StickerQuizKeyword : public Engine::MonoBehaviour, public Engine::IPointer
  public:
   void OnPointerDown(Engine::PointerEventData& e) override;
 };
+
+}  // namespace StickerQuiz

@@ -18,6 +18,8 @@
 
 namespace StickerQuizScene {
 
+using namespace StickerQuiz;
+
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;

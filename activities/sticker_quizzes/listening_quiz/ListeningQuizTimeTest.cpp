@@ -27,6 +27,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace ListeningQuiz {
+
 namespace {
 
 using ActivityTest::StepUntil;
@@ -454,3 +456,5 @@ TEST(ListeningQuizTimeRules, LetterKeywordsTakeTheirLastPartOrTheOneBeforeUpper)
 }
 
 }  // namespace
+
+}  // namespace ListeningQuiz

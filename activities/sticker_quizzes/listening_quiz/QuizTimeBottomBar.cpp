@@ -8,6 +8,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 
+namespace ListeningQuiz {
+
 using QuizTimeHelper::GameType;
 using QuizTimeHelper::SoundType;
 
@@ -97,3 +99,5 @@ void QuizTimeBottomBar::IdleHint() {
   ShowAffordance();
   ResetClickTimer();
 }
+
+}  // namespace ListeningQuiz

@@ -9,6 +9,8 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
 #include "platform/runtime/Math.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeBottomBar : public StickerQuiz::StickerQuizBottomBar {
  public:
   QuizTimeBottomBar() { waitTimeForClick = 7; }
@@ -28,3 +30,5 @@ class QuizTimeBottomBar : public StickerQuiz::StickerQuizBottomBar {
   void ResetBottomBar();
   void IdleHint();
 };
+
+}  // namespace ListeningQuiz

@@ -15,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ListeningQuiz {
+
 using QuizTimeHelper::GameType;
 using QuizTimeHelper::SoundType;
 
@@ -147,3 +149,5 @@ void QuizTimeExample::Land(Engine::GameObject& blank) {
   if (auto* drop = blank.GetComponent<QuizTimeLetterDropEvent>(); drop && drop->isActivated) drop->OnAnswer();
   if (auto* m = M()) m->CorrectAnswer(position);
 }
+
+}  // namespace ListeningQuiz

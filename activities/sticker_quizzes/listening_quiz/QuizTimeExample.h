@@ -10,6 +10,8 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
 #include "platform/ui/Text.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeExample : public StickerQuiz::StickerQuizExample {
  public:
   QuizTimeHelper::AnswerInfo quizAnswer;
@@ -29,3 +31,5 @@ class QuizTimeExample : public StickerQuiz::StickerQuizExample {
  private:
   void Land(Engine::GameObject& blank);
 };
+
+}  // namespace ListeningQuiz

@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
+namespace ListeningQuiz {
+
 namespace {
 QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
 void Show(Engine::Component* part, bool on) {
@@ -96,3 +98,5 @@ void QuizTimeImage::OnPointerClickDelegate() {
   auto* m = M();
   if (m && m->CanTouch()) PlayKeySound();
 }
+
+}  // namespace ListeningQuiz

@@ -5,6 +5,8 @@
 
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeQuestPanel.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeImage : public QuizTimeQuestPanel {
  public:
   // Set in the scene.
@@ -19,3 +21,5 @@ class QuizTimeImage : public QuizTimeQuestPanel {
   void PlayKeySound() override;
   void OnPointerClickDelegate();
 };
+
+}  // namespace ListeningQuiz

@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ListeningQuiz {
+
 namespace {
 QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
 Engine::RectTransform* RectOf(Engine::GameObject* g) {
@@ -253,3 +255,5 @@ void QuizTimeLetter::OnPointerClickDelegateForLetter() {
     PlayKeySound();
   }
 }
+
+}  // namespace ListeningQuiz

@@ -8,6 +8,8 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeQuestPanel.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeLetter : public QuizTimeQuestPanel {
  public:
   // Set in the scene: the copied objects and the row that holds the word.
@@ -37,3 +39,5 @@ class QuizTimeLetter : public QuizTimeQuestPanel {
   void AddLetter(char c, int siblingIndex);
   void LayOutRow();
 };
+
+}  // namespace ListeningQuiz

@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ListeningQuiz {
+
 void QuizTimeLetterDropEvent::OnAnswer() {
   if (!isActivated) return;
   if (!OnDropAnswer) {
@@ -33,3 +35,5 @@ void QuizTimeLetterDropEvent::OnPointerClick(Engine::PointerEventData&) {
   }
   if (onTap) onTap();
 }
+
+}  // namespace ListeningQuiz

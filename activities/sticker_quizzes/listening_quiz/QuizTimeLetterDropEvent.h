@@ -8,6 +8,8 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Component.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeLetterDropEvent : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
  public:
   std::function<void(int position, const std::string& text)> OnDropAnswer;
@@ -20,3 +22,5 @@ class QuizTimeLetterDropEvent : public Engine::MonoBehaviour, public Engine::IPo
   void OnAnswer();
   void OnPointerClick(Engine::PointerEventData& e) override;
 };
+
+}  // namespace ListeningQuiz

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
+namespace ListeningQuiz {
+
 class QuizTimeQuestPanel : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> blank;
@@ -27,3 +29,5 @@ class QuizTimeQuestPanel : public Engine::MonoBehaviour {
  protected:
   void Start() override { Initialize(); }
 };
+
+}  // namespace ListeningQuiz

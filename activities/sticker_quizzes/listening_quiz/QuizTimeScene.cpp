@@ -31,6 +31,8 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace QuizTimeScene {
 
+using namespace ListeningQuiz;
+
 namespace Kit = Activities::SceneKit;
 using Engine::GameObject;
 using Engine::Transform;

@@ -20,6 +20,8 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace ListeningQuiz {
+
 using QuizTimeHelper::AnswerInfo;
 using QuizTimeHelper::GameType;
 using QuizTimeHelper::SoundType;
@@ -542,3 +544,5 @@ void QuizTimeSoundGameManager::RefreshGameCount(bool withEffect) {
     animator->SetTrigger("Decrease");
   PlaySoundByType(SoundType::Count);
 }
+
+}  // namespace ListeningQuiz

@@ -17,6 +17,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
+namespace ListeningQuiz {
+
 inline constexpr const char* kQuizTimeScene = "SoundQuizTime";
 
 class QuizTimeQuestPanel;
@@ -100,3 +102,5 @@ class QuizTimeSoundGameManager : public Activities::ActivityManager<QuizTimeSoun
   Engine::Ref<StickerQuiz::StickerQuizFrame> frame_;
   std::shared_ptr<const Orvane::MasterTableSoundQuizTime::Dictionary> table_;
 };
+
+}  // namespace ListeningQuiz

@@ -4,7 +4,7 @@
 #include "dashboard/widgets/NavigationBar.h"
 #include <gtest/gtest.h>
 #include <map>
-#include "dashboard/core/root/HomeTestKit.h"
+#include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 #include "dashboard/analysis/details/DetailsHome.h"
-#include "dashboard/core/root/HomeTestKit.h"
+#include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/LearningPath.h"
 #include "dashboard/home/PartnerSync.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include "dashboard/analysis/progress/SpeechProgress.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/core/root/HomeTestKit.h"
+#include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/home/LearningPath.h"
 #include "platform/ui/Button.h"

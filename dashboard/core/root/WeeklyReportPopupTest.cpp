@@ -7,7 +7,7 @@
 #include <map>
 
 #include "dashboard/core/LiveData.h"
-#include "dashboard/core/root/HomeTestKit.h"
+#include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/data/DefaultStorageProvider.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/data/ProgramConfigRegistry.h"

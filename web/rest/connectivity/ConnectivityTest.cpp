@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RestPeer.h"
-#include "web/rest/connectivity/ConnectivityTestProbe.h"
+#include "web/rest/connectivity/ConnectivityProbeTest.h"
 #include "web/rest/connectivity/EngineNetworkReachability.h"
 #include "web/rest/connectivity/GlobalConnectivity.h"
 #include "web/rest/connectivity/HttpClientNetworkReachability.h"

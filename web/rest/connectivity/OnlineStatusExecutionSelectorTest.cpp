@@ -9,7 +9,7 @@
 #include "web/rest/api/WebAPIError.h"
 #include "web/rest/api/WebAPIException.h"
 #include "web/rest/connectivity/Connectivity.h"
-#include "web/rest/connectivity/ConnectivityTestProbe.h"
+#include "web/rest/connectivity/ConnectivityProbeTest.h"
 #include "web/rest/connectivity/HttpClientNetworkReachability.h"
 #include "web/rest/connectivity/OfflineModeEnabledException.h"
 #include "web/rest/transport/WebException.h"

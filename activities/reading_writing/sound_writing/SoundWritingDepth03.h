@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/widgets/Cursor.h"
+#include "engine/widgets/FreePenWriting.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace SoundWriting {
+
+// The writing panel.
+class SoundWritingDepth03 : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Common::FreePenWriting::FreePenWriting> freeWriting;
+  Engine::Ref<Engine::Image> keywordImg;
+  Engine::Ref<Engine::Button> keywordButton;
+  Engine::Ref<Common::Cursor> tutorialHand;
+  Engine::Ref<Engine::Transform> tutorialPos;
+  std::string keyword, keywordAudioPath, narrFreeWritingAudio, pencileffectAudio, trasheffectAudio;
+  int drawingAudioIdx = -1;
+  int landIndex = -1;
+  bool isInput = false;
+  float affordanceTime = 0;
+  bool isTutorial = true;
+  std::function<void(int)> OnNextPhaseAction;
+
+  void Open(bool tutorial, int index, const std::string& word, const std::string& picture,
+            const std::string& sound, const std::string& narration, const std::string& pencil,
+            const std::string& trash);
+  void DepthUpdate();
+  void Close();
+
+ private:
+  Engine::Routine Opening();
+  Engine::Routine IdlePrompt();
+  Engine::Routine HearKeyword();
+  void OnDrawing(bool drawing);
+};
+
+}  // namespace SoundWriting
