@@ -76,6 +76,7 @@ class LocalServices {
 
  private:
   void SetUpFolder();
+  void MakePrivate();
   void PublishContent();
   void LoadState();
   void SaveState();
@@ -92,11 +93,12 @@ class LocalServices {
   std::unique_ptr<Peers::MessageServerPeer> message_;
   std::unique_ptr<Peers::BundleServerPeer> content_;
   std::unique_ptr<Peers::LoopbackHttpServer> report_;
+  // Plain HTTP: the verification links a parent opens in a browser.
+  std::unique_ptr<Peers::LoopbackHttpServer> links_;
   std::unique_ptr<Peers::SpeechServicePeer> speech_;
   std::unique_ptr<Peers::HandwritingServicePeer> handwriting_;
   std::unique_ptr<Peers::SpeechSocketPeer> socket_;
   std::mutex keepMutex_;
-  std::size_t keptEvents_ = 0;
   std::size_t keptRecordings_ = 0;
   std::size_t keptPhotos_ = 0;
 };
