@@ -16,16 +16,9 @@ namespace PhotoQuiz {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using PhotoBook::Still;
 
 namespace {
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
 
 // A photo slot: its first child is the answer spot.
 Engine::RectTransform* Slot(PhotoQuizPage* page, int index, Engine::Transform* root, float y) {

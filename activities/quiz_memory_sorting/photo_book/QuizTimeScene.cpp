@@ -16,16 +16,9 @@ namespace QuizTime {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using PhotoBook::Still;
 
 namespace {
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
 
 // A page of two slots; slot 0's first child and slot 1's sixth are the answer spots, slot 1's third
 // its finished text.
