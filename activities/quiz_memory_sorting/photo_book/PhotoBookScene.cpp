@@ -1,7 +1,6 @@
 #include "activities/quiz_memory_sorting/photo_book/PhotoBookScene.h"
 
 #include <string>
-#include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "platform/anim/AnimationClip.h"
@@ -30,14 +29,6 @@ BookPages BuildBookPages(Engine::Transform* book) {
   pages.sheetAnimator = pages.sheet->gameObject()->AddComponent<Engine::Animator>();
   pages.sheetAnimator->set_runtimeAnimatorController(controller);
   return pages;
-}
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
 }
 
 }  // namespace PhotoBook

@@ -16,7 +16,7 @@ namespace PhotoQuiz {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
-using PhotoBook::Still;
+using Kit::Still;
 
 namespace {
 
