@@ -1,6 +1,18 @@
-// The frames the window shows at 1920 × 1080 (SDL's offscreen video driver and its software
-// renderer), each beside a practical frame of the same size measured in the same run: a clear,
-// one full-screen blend of a picture (SSE2) and one copy. CPU time of this thread a frame.
+// The frames the window shows at 1920 × 1080 in a real X window (DISPLAY, or an Xvfb of 1920 × 1080
+// this bench starts on the first free display from :56 and stops at its end).
+//
+// In real time, as a person sees it (the frame loop on its deadlines, a few seconds each): the
+// whole process's CPU (every thread: the app's, SDL's, the X client's) per second and per shown
+// frame, beside the app's thread alone and the X server's share when this bench started it; the
+// frames stepped and shown a second; the label names the renderer and the window's size. The
+// renderer is the one the app takes here (arg renderer:0), or OpenGL forced (renderer:1); the window
+// is as the app opens it, fitted to the desktop (scaled:1), or the screen's size (scaled:0):
+// - the mode choice left alone (goal: at most 1 % of a core);
+// - the balloon page, its balloons rising (goal: at most 45 % at 59.5 to 60 frames a second);
+// - the count syllables page settled on its question (goal: at most 5 %).
+//
+// Stepped frame by frame, each beside a practical frame of the same size measured in the same run:
+// a clear, one full-screen blend of a picture (SSE2) and one copy. CPU time of this thread a frame.
 // - the mode choice left alone: nothing drawn changes, so nothing is composed, uploaded or shown
 //   (goal: the process at most 3 % of a core at 60 frames a second);
 // - the lesson map left alone: its cards, bars and tabs looked over every frame, nothing shown;
@@ -11,14 +23,21 @@
 // - a solid full-screen fill through the compositor against an SSE2 loop blending one colour
 //   (goal: 1.2 ×).
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,12 +46,16 @@
 #include <emmintrin.h>
 #endif
 
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/state/PlayState.h"
+#include "bench/BalloonPopGame.h"
 #include "bench/BareFrame.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/flow/LessonFlow.h"
@@ -63,11 +86,84 @@ namespace {
 constexpr int kW = 1920, kH = 1080;
 constexpr size_t kPixels = static_cast<size_t>(kW) * kH;
 
-void UseOffscreenDrivers() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// An X display for the window: DISPLAY when set, else an Xvfb of 1920 × 1080 started on the first
+// free display from :56, stopped when the bench ends.
+class XDisplay {
+ public:
+  static XDisplay& Get() {
+    static XDisplay display;
+    return display;
+  }
+  bool ok() const { return ok_; }
+  // The X server's CPU seconds so far, when this bench started it (0 otherwise).
+  double ServerCpuSeconds() const {
+    if (server_ <= 0) return 0;
+    std::ifstream stat("/proc/" + std::to_string(server_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    // After the name: state (3) ... utime (14) and stime (15).
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+      if (i >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  ~XDisplay() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+
+ private:
+  XDisplay() {
+    if (const char* shown = std::getenv("DISPLAY"); shown && *shown) {
+      ok_ = true;
+      return;
+    }
+    namespace fs = std::filesystem;
+    for (int n = 56; n < 100 && !ok_; ++n) {
+      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists(socket)) continue;
+      std::string name = ":" + std::to_string(n);
+      pid_t pid = fork();
+      if (pid == 0) {
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      if (pid < 0) break;
+      for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+          pid = -1;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (pid > 0 && fs::exists(socket)) {
+        server_ = pid;
+        setenv("DISPLAY", name.c_str(), 1);
+        ok_ = true;
+      } else if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  }
+  pid_t server_ = -1;
+  bool ok_ = false;
+};
+
+// The window on the X display, drawn by the renderer the app would take (the bench's arguments
+// may force one); no sound device. False without a display.
+bool UseTheDisplay() {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  return XDisplay::Get().ok();
 }
 
 #if defined(__SSE2__)
@@ -169,7 +265,8 @@ bool OpenModeChoice() {
 // number) may change the screen first.
 void StepInTheWindow(benchmark::State& state, double practical, int settle,
                      const std::function<void(int64_t)>& beforeFrame = {}) {
-  Engine::Window window(Engine::WindowOptions{"bench", kW, kH});
+  Engine::Window window(Engine::WindowOptions{"bench", kW, kH, {}});
+  state.SetLabel(window.renderer());
   for (int i = 0; i < settle; ++i) Engine::Runtime::Step(BenchFrame::kStep);
   int shownBefore = window.presentedFrames();
   double ns = 0;
@@ -188,7 +285,10 @@ void StepInTheWindow(benchmark::State& state, double practical, int settle,
 
 // change:0 leaves the mode choice alone; change:1 changes its background each frame.
 void BM_ModeChoiceInTheWindow(benchmark::State& state) {
-  UseOffscreenDrivers();
+  if (!UseTheDisplay()) {
+    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
+    return;
+  }
   bool change = state.range(0) != 0;
   double practical = PracticalFrameNs();
   Peers::TestInstall install;
@@ -221,7 +321,10 @@ BENCHMARK(BM_ModeChoiceInTheWindow)
 // The lesson map left alone in the window, the Learn mode's first screen: its list of lesson
 // cards, its bars and its tabs, with the popups it opens on arrival closed.
 void BM_LessonMapInTheWindow(benchmark::State& state) {
-  UseOffscreenDrivers();
+  if (!UseTheDisplay()) {
+    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
+    return;
+  }
   double practical = PracticalFrameNs();
   Peers::TestInstall install;
   if (!OpenModeChoice()) {
@@ -330,7 +433,10 @@ LetterCatch::LetterCatchManager* OpenLetterCatch(const std::string& dbFile) {
 // Letters falling and Rusk dragged to and fro under a finger: the page moves every frame.
 // window:1 shows each frame in the window; window:0 steps the page alone (its frame without drawing).
 void BM_LetterCatchPage(benchmark::State& state) {
-  UseOffscreenDrivers();
+  if (!UseTheDisplay()) {
+    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
+    return;
+  }
   bool shown = state.range(0) != 0;
   double practical = PracticalFrameNs();
   Peers::TempFolder folder;
@@ -344,7 +450,10 @@ void BM_LetterCatchPage(benchmark::State& state) {
   m->countUI->SetCountLimit(1 << 30);
   {
     std::unique_ptr<Engine::Window> window;
-    if (shown) window = std::make_unique<Engine::Window>(Engine::WindowOptions{"bench", kW, kH});
+    if (shown) {
+      window = std::make_unique<Engine::Window>(Engine::WindowOptions{"bench", kW, kH, {}});
+      state.SetLabel(window->renderer());
+    }
     auto* rusk = m->rusk->transform();
     auto screenOf = [](Engine::Vector3 world) {
       auto p = Engine::Camera::main()->WorldToScreenPoint(world);
@@ -379,6 +488,124 @@ BENCHMARK(BM_LetterCatchPage)
     ->ArgName("window")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+
+// ---- In real time ----
+
+// The frame loop in real time for `seconds` in a window (as the app opens it, or at the screen's
+// size), after a few frames that show it: the whole process's CPU, the app's thread's and the X
+// server's, and the frames stepped and shown.
+void RunInTheWindow(benchmark::State& state, double seconds = 5) {
+  bool forceGl = state.range(0) != 0, scaled = state.range(1) != 0;
+  Engine::WindowOptions options{"bench", scaled ? 0 : kW, scaled ? 0 : kH, forceGl ? "opengl" : ""};
+  std::unique_ptr<Engine::Window> window;
+  try {
+    window = std::make_unique<Engine::Window>(options);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  for (int i = 0; i < 10; ++i) Engine::Runtime::Step(BenchFrame::kStep);
+  auto processSeconds = [] {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+  };
+  double process = 0, thread = 0, server = 0, wall = 0;
+  int64_t frames = 0;
+  int shown = 0;
+  for (auto _ : state) {
+    double process0 = processSeconds(), thread0 = BenchFrame::CpuNs(),
+           server0 = XDisplay::Get().ServerCpuSeconds();
+    int shown0 = window->presentedFrames();
+    auto start = std::chrono::steady_clock::now();
+    Engine::RunOptions run;
+    run.realtime = true;
+    run.stopWhen = [&] {
+      ++frames;
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds;
+    };
+    Engine::Runtime::Run(run);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    process += processSeconds() - process0;
+    thread += (BenchFrame::CpuNs() - thread0) / 1e9;
+    server += XDisplay::Get().ServerCpuSeconds() - server0;
+    shown += window->presentedFrames() - shown0;
+  }
+  Engine::Vector2Int size = window->size();
+  state.SetLabel(window->renderer() + ", " + std::to_string(size.x) + "x" + std::to_string(size.y));
+  state.counters["fps"] = static_cast<double>(frames) / wall;
+  state.counters["shown_fps"] = shown / wall;
+  state.counters["process_core"] = process / wall;
+  state.counters["thread_core"] = thread / wall;
+  state.counters["xserver_core"] = server / wall;
+  state.counters["process_ms_per_shown"] = shown > 0 ? process * 1e3 / shown : 0;
+  window.reset();
+  Engine::Runtime::Reset();
+}
+
+void RealTimeArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"renderer", "scaled"})
+      ->Args({0, 1})
+      ->Args({0, 0})
+      ->Args({1, 1})
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+}
+
+// A page opened by `open` (false: it never showed, `missing` says what), then run in the window.
+void RunPageInTheWindow(benchmark::State& state, const std::function<bool()>& open, const char* missing) {
+  if (!UseTheDisplay()) {
+    state.SkipWithError("no X display (DISPLAY, or Xvfb to start)");
+    return;
+  }
+  Peers::TestInstall install;
+  if (!open()) {
+    state.SkipWithError(missing);
+    return;
+  }
+  RunInTheWindow(state);
+}
+
+void BM_RealTimeModeChoice(benchmark::State& state) {
+  RunPageInTheWindow(state, OpenModeChoice, "the mode choice never showed");
+}
+BENCHMARK(BM_RealTimeModeChoice)->Apply(RealTimeArgs);
+
+void BM_RealTimeBalloonPage(benchmark::State& state) {
+  Peers::TempFolder folder;
+  RunPageInTheWindow(
+      state, [&] { return BalloonPopGame::OpenGame(folder / "master.db", kW, kH) != nullptr; },
+      "the balloon game never began its play");
+}
+BENCHMARK(BM_RealTimeBalloonPage)->Apply(RealTimeArgs);
+
+// The count syllables page on the sample master data's row, settled on its first question.
+bool OpenCountSyllables() {
+  using CountThreeSyllables::CountThreeSyllablesManager;
+  Engine::Runtime::Reset();
+  ActivityTest::PrepareScenes(CountThreeSyllables::RegisterScene);
+  Engine::Screen::SetResolution(kW, kH);
+  constexpr int kKey = 10001;
+  if (!ActivityTest::LoadSampleMasterData()) return false;
+  Engine::Random::InitState(11);
+  ActivityTest::OpenScene(CountThreeSyllables::kSceneName, 114, kKey);
+  auto* m = CountThreeSyllablesManager::Instance();
+  if (!m || m->refused()) return false;
+  if (!ActivityTest::StepUntil([] {
+        auto* g = CountThreeSyllablesManager::Instance();
+        return g && g->bottomPanel && g->bottomPanel->buttonsEnabled();
+      }))
+    return false;
+  // Its question's entrance played out.
+  Engine::Runtime::StepFrames(120, BenchFrame::kStep);
+  return true;
+}
+
+void BM_RealTimeCountSyllablesSettled(benchmark::State& state) {
+  RunPageInTheWindow(state, OpenCountSyllables, "the count syllables page never asked its question");
+}
+BENCHMARK(BM_RealTimeCountSyllablesSettled)->Apply(RealTimeArgs);
 
 // solid:1 fills the screen with a translucent colour through the compositor; solid:0 is the SSE2
 // loop blending the same colour over the same pixels.

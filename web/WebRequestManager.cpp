@@ -20,6 +20,11 @@ namespace {
 
 struct ManagerState {
   Engine::Ref<WebRequestManager> instance;
+  // The data-collection endpoint's last post failed on the way (no connection, a time-out, a
+  // server error), and how many posts have failed since it last answered. Kept by the world, so
+  // that a restart of the app's root does not log a lost connection twice.
+  bool dataCollectionDown = false;
+  int dataCollectionFailures = 0;
 };
 Engine::PerWorld<ManagerState> state;
 
@@ -36,10 +41,6 @@ std::optional<long long> ErrCodeOf(const std::string& text, bool& parsed) {
   auto it = doc.find("errCode");
   if (it == doc.end() || !it->is_number_integer()) return std::nullopt;
   return it->get<long long>();
-}
-
-std::string CodeName(long long code) {
-  return Engine::EnumName(static_cast<ErrCode>(static_cast<int>(code)));
 }
 
 }  // namespace
@@ -209,22 +210,30 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
     elapsed += Engine::Time::unscaledDeltaTime();
     co_await Engine::NextFrame();
   }
+  // The upload queue tries again every few frames while the endpoint cannot be reached: the loss
+  // is logged when it begins and the return when it ends, not once per attempt.
+  auto& link = *state;
   if (!request.IsDone()) {
     request.Abort();
     outcome = DataCollectionOutcome::Failed;
-    Debug::LogError("Time Out");
+    if (!link.dataCollectionDown) Debug::LogError("Time Out");
   } else if (request.Result() != Engine::WebRequestResult::Success) {
     long status = request.ResponseCode();
     bool refused = status >= 400 && status < 500 && status != 408 && status != 429;
     outcome = refused ? DataCollectionOutcome::Refused : DataCollectionOutcome::Failed;
-    Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
+    if (refused || !link.dataCollectionDown)
+      Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
+  }
+  if (outcome == DataCollectionOutcome::Failed) {
+    link.dataCollectionDown = true;
+    ++link.dataCollectionFailures;
   } else {
-    // An answer that names a failure is not a delivery: the upload queue keeps the event.
-    bool parsed = false;
-    if (auto code = ErrCodeOf(request.Text(), parsed); code && *code != 0) {
-      outcome = DataCollectionOutcome::Refused;
-      Debug::LogErrorFormat("SendPostDataCollection errCode : {0}", CodeName(*code));
-    }
+    if (link.dataCollectionDown)
+      Debug::LogFormat(Common::DLogType::Log, true,
+                       "SendPostDataCollection answers again after {0} failed posts",
+                       link.dataCollectionFailures);
+    link.dataCollectionDown = false;
+    link.dataCollectionFailures = 0;
   }
   if (callback) callback(outcome);
 }

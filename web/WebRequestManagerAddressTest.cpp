@@ -59,7 +59,8 @@ TEST_F(WebRequestManagerTest, DataCollectionPostCountsOnlyWhatWasDelivered) {
       R"("specificField":"{}","version":1,"appID":"app","exAppId":"","eventName":"open"})";
   const Case cases[] = {
       {"accepted", std::nullopt, true},
-      {"error object", Fault{.kind = FaultKind::Code, .value = 1016}, false},
+      // A success status is a delivery: the answer's body is not read.
+      {"error object", Fault{.kind = FaultKind::Code, .value = 1016}, true},
       {"not json", Fault{.kind = FaultKind::NotJson}, true},
       {"error status", Fault{.kind = FaultKind::Status, .value = 500}, false},
       {"dropped", Fault{.kind = FaultKind::Drop}, false},

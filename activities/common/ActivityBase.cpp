@@ -34,7 +34,11 @@ void ActivityBase::TakeExercise() {
 }
 
 void ActivityBase::TakeOwnExercise(int exerciseType) {
-  launch_ = ExerciseLaunch::Own(ExerciseInfo(0, exerciseType, exerciseID, 1));
+  ExerciseInfo own(0, exerciseType, exerciseID, 1);
+  // The play state's readers (the best-score key, the records' stamps) see this exercise, not the
+  // one played before.
+  ExerciseLaunch::SetCurrent(own);
+  launch_ = ExerciseLaunch::Own(own);
 }
 
 void ActivityBase::SetUpAlone(int exerciseType, bool tableLoaded) {

@@ -12,7 +12,11 @@
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "engine/localization/LanguageLoader.h"
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/assets/AudioClip.h"
@@ -39,6 +43,8 @@ class DashboardWiringTest : public AppTest {
     SubsystemWiring::RegisterActivityScenes();
     Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     AppScenes::Root().forceOffline = !online;
+    // The welcome reward was seen on an earlier start: no popup covers the map.
+    ConfigPlayerPrefs::setInt(CONFIGIDX::REWARD_POPUP, 1);
     StartApp(/*useWebServer=*/online);
     ASSERT_TRUE(WaitForScene(online ? "ProductIntroductionScene" : "ModeSelectScene"));
     App()->NextSceneChange(SceneLevel::MainScene);
@@ -121,6 +127,38 @@ TEST_F(DashboardWiringTest, TheBackButtonAndTheBackKeyLeaveTheDashboardForTheMap
   EXPECT_NE(QSKNaviManager::Instance(), nullptr);
 }
 
+TEST_F(DashboardWiringTest, TheDashboardReadsInTheAppsLanguageWhereItHasATable) {
+  StartOnTheMap();
+  CommonGlobalStateData::accessToken() = "token-1";
+  ASSERT_TRUE(Localization::LanguageLoader::SetLanguage("en"));
+  struct Case {
+    Engine::SystemLanguage app;
+    const char* table;
+  };
+  // Spanish has no dashboard language of its own: the table stays the one before (Indonesian).
+  const Case cases[] = {{Engine::SystemLanguage::Korean, "ko"},
+                        {Engine::SystemLanguage::Vietnamese, "vi"},
+                        {Engine::SystemLanguage::English, "en"},
+                        {Engine::SystemLanguage::Indonesian, "id"},
+                        {Engine::SystemLanguage::Spanish, "id"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    LocalizedTextManager::SetLanguage(c.app);
+    TapDashboardButton();
+    auto* dashboard = VazDashboardInstance::Instance();
+    ASSERT_NE(dashboard, nullptr);
+    const std::string* code = Localization::Localization::CurrentLanguageCode();
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(*code, c.table);
+    VazDashboardInstance::Hide();
+    StepFrames(1);
+  }
+  // The pages' texts come from that table.
+  LocalizedTextManager::SetLanguage(Engine::SystemLanguage::Korean);
+  TapDashboardButton();
+  EXPECT_EQ(Localization::Localization::LT("DASHBOARD_NAV_HOME"), "\xED\x99\x88");  // "홈"
+}
+
 TEST_F(DashboardWiringTest, WithoutNetworkOrATokenTheButtonMakesNoDashboard) {
   StartOnTheMap();
   CommonGlobalStateData::accessToken() = "token-1";
@@ -160,7 +198,7 @@ TEST_F(DashboardWiringTest, TheModelAudioActionFetchesAWavByTheSignedUrl) {
   ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
   EXPECT_EQ(heard->first, 800);
   EXPECT_TRUE(heard->second);
-  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dashboard/speakingportfolio/s1/hello.wav"});
+  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dev/dashboard/speakingportfolio/s1/hello.wav"});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int kFrames = 16000;
 // Taps that reach the first page; then each round's three answers tapped in turn, the wrong
 // ones recorded and the right one moving the round on, with the outro's Next among them (it
 // takes no tap before the outro shows it); last the back button of the page Next opened.
-std::string FlowScript() {
+std::string FlowScript(const char* outroButton = "Sequence/NextButton", bool backAtTheEnd = true) {
   std::string script =
       "100 tap ModeSelect/LearnModeButton\n"
       "200 tap RewardPopupScene/Popup/CloseButton\n"
@@ -38,11 +38,24 @@ std::string FlowScript() {
       "700 tap vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001\n";
   const std::array<const char*, 4> cycle = {"Canvas/Game/BottomPanel/Choice0",
                                             "Canvas/Game/BottomPanel/Choice1",
-                                            "Canvas/Game/BottomPanel/Choice2", "Sequence/NextButton"};
+                                            "Canvas/Game/BottomPanel/Choice2", outroButton};
   for (int frame = 900, i = 0; frame < 15000; frame += 10, ++i)
     script += std::to_string(frame) + " tap " + cycle[static_cast<size_t>(i) % cycle.size()] + "\n";
-  script += "15500 tap Canvas/BackButton\n";
+  if (backAtTheEnd) script += "15500 tap Canvas/BackButton\n";
   return script;
+}
+
+// The visits the learning-records database holds, oldest first: the page and the closing button
+// (empty while open).
+std::vector<std::pair<std::string, std::string>> Visits(const std::string& data) {
+  std::string records = BinaryRun::FindFile(data, VeskData::OfflineDataCollection::kFileName);
+  if (records.empty()) return {};
+  SQLite::Database db(records, SQLite::OPEN_READONLY);
+  SQLite::Statement visits(db, "SELECT activityId, closeButton FROM timeSpent ORDER BY openTimestamp");
+  std::vector<std::pair<std::string, std::string>> rows;
+  while (visits.executeStep())
+    rows.emplace_back(visits.getColumn(0).getString(), visits.getColumn(1).getString());
+  return rows;
 }
 
 using BinaryRun::FindFile;
@@ -86,12 +99,9 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   // played page showed.
   std::string records = FindFile(data, VeskData::OfflineDataCollection::kFileName);
   ASSERT_FALSE(records.empty());
+  EXPECT_EQ(Visits(data),
+            (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kNext, "back"}}));
   SQLite::Database db(records, SQLite::OPEN_READONLY);
-  SQLite::Statement visits(db, "SELECT activityId, closeButton FROM timeSpent ORDER BY openTimestamp");
-  std::vector<std::pair<std::string, std::string>> rows;
-  while (visits.executeStep())
-    rows.emplace_back(visits.getColumn(0).getString(), visits.getColumn(1).getString());
-  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kNext, "back"}}));
   SQLite::Statement seen(db, "SELECT COUNT(*) FROM exposureHistory WHERE activityId = ?");
   seen.bind(1, kPlayed);
   ASSERT_TRUE(seen.executeStep());
@@ -107,6 +117,39 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"isCorrect\":true)"), 6);
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"closeButton\":\"done\")"), 1);
   EXPECT_EQ(QueuedCount(queue, kNext, R"(\"closeButton\":\"back\")"), 1);
+}
+
+// The page played to its outro and left by the end screen's home button: back on the map, the page
+// counts as cleared and its visit is closed once, in the records and in the upload queue; a page
+// left open when the app quits is closed too.
+TEST(LessonFlowRunTest, HomeAfterTheOutroAndAQuitEachCloseTheirVisit) {
+  Peers::TempFolder folder;
+  std::string data = folder / "app";
+  Engine::Files::CreateDirectory(data);
+  std::string script = FlowScript("Sequence/BackButton", /*backAtTheEnd=*/false) +
+                       "15300 tap vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001\n";
+  Engine::Files::WriteAllText(folder / "home.touch", script);
+  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " +
+                                            data + " --touch-script " + (folder / "home.touch"));
+  ASSERT_EQ(run.exitCode, 0);
+  auto scenes = run.Scenes();
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "rhyme2_countupthethreesyllables_scene"), 2);
+
+  auto store = StorageDataController::AtPath(FindFile(data, "gamedata.save"));
+  store->Load({});
+  const LessonDataInfo* record = store->GetDataInfo(kLesson);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->IsClearExercise(kPlayed));
+  // The second visit was still open when the run ended: the quit closed it.
+  EXPECT_EQ(Visits(data),
+            (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kPlayed, "back"}}));
+  auto queue =
+      Engine::RecordCodec::Decode<DataCollection::DataCollectionSenderData>(
+          Engine::Files::ReadAllBytes(FindFile(data, DataCollection::DataCollectionSender::kFileName)))
+          .eventQueue;
+  EXPECT_EQ(QueuedCount(queue, kPlayed, R"("eventName":"unit_open")"), 2);
+  EXPECT_EQ(QueuedCount(queue, kPlayed, R"("eventName":"unit_close")"), 2);
 }
 
 TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {

@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "app/binary/BinaryRunTest.h"
@@ -89,13 +92,14 @@ class Script {
   }
   Script& Quit(int after = 10) { return Add(after, "quit"); }
   const std::string& Text() const { return text_; }
-
- private:
+  // Any step, `after` frames after the one before.
   Script& Add(int after, const std::string& step) {
     frame_ += after;
     text_ += std::to_string(frame_) + " " + step + "\n";
     return *this;
   }
+
+ private:
   std::string text_;
   int frame_;
 };
@@ -249,13 +253,14 @@ class OnlineRunTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(services.WaitReady()) << services.Text(); }
 
   // `environment`: variables set for the app's run only ("NAME=value ...").
+  // `device`: the app's data folder below the test's (another device of the same services).
   BinaryRun::Run RunApp(const std::string& script, const std::string& extra = {},
-                        const std::string& environment = {}) {
-    WriteText(folder / "run.touch", script);
+                        const std::string& environment = {}, const std::string& device = "app") {
+    WriteText(folder / (device + ".touch"), script);
     return BinaryRun::RunCommand((environment.empty() ? "" : environment + " ") + LUMENO_BINARY +
                                  " --headless --frames " + std::string(kFrameGuard) + " --data " +
-                                 (folder / "app") + " " + services.AppArguments() + " --touch-script " +
-                                 (folder / "run.touch") + (extra.empty() ? "" : " " + extra));
+                                 (folder / device) + " " + services.AppArguments() + " --touch-script " +
+                                 (folder / (device + ".touch")) + (extra.empty() ? "" : " " + extra));
   }
   nlohmann::json State() const {
     std::ifstream stateFile(services.DataFolder() + "/state.json");
@@ -286,6 +291,128 @@ TEST_F(OnlineRunTest, TheSampleAccountSignsInWithThePrintedPassword) {
   EXPECT_TRUE(run.Printed("saved: " + (folder / "app") + "/files/master_data_online.bytes")) << run.Text();
   // The password never reaches the app's output.
   EXPECT_EQ(run.Text().find(password), std::string::npos);
+}
+
+// A parent at the window (SDL's offscreen driver): the mouse clicks the sign-in button and the
+// e-mail field, the keyboard types the address, Tab moves to the password, which shows only dots,
+// and a wrong password gets the box with its message in words. After OK, a click on the password
+// and Backspace take the wrong character away, and the sign-in goes through.
+TEST_F(OnlineRunTest, AParentTypesTheSignInAtTheWindowAndAWrongPasswordShowsItsMessage) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string logIn = kLogIn;
+  std::string dots;
+  for (std::size_t i = 0; i <= password.size(); ++i) dots += "\u2022";
+  auto script = Script("0 wait ProductIntroduction/SignInButton\n", 0)
+                    .Add(5, "click ProductIntroduction/SignInButton")
+                    .Wait(logIn + "/logInButton")
+                    .Add(10, "click " + logIn + "/emailInputObject/emailInputField")
+                    .Add(5, "text parent@example.com")
+                    .Add(5, "key Tab")
+                    .Add(5, "text " + password + "x")
+                    .Add(5, "see " + dots)
+                    .Add(5, "click " + logIn + "/logInButton")
+                    .Add(5, "see The password is not correct.")
+                    .Add(10, "click MessagePopupScene/Panel/OneButtonGroup/YesButton")
+                    .Add(10, "click " + logIn + "/passwordInputField")
+                    .Add(5, "key Backspace")
+                    .Add(5, "click " + logIn + "/logInButton")
+                    .Wait("VAZProfilePopupMgr")
+                    .Quit();
+  auto run = RunApp(script.Text(), "--window",
+                    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                    "SDL_FRAMEBUFFER_ACCELERATION=0");
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: " + dots)) << run.Text();
+  EXPECT_TRUE(run.Printed("see: The password is not correct.")) << run.Text();
+  EXPECT_TRUE(run.Printed("wait: VAZProfilePopupMgr")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "is covered")) << run.Text();
+  EXPECT_EQ(run.Text().find(password), std::string::npos);
+}
+
+// A new parent signs up by e-mail: the services print a link, which opened (as the parent's browser
+// would) verifies the address, and the link page's OK completes the sign-up. On another device the
+// sample account's parent has forgotten the password: the reset page sends a code, the services
+// print it, and the code with a new password typed on the code page lets the parent sign in with
+// the new one.
+TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePasswordWithThePrintedCode) {
+  const std::string pages = "Account/AccountPageManager/";
+  const std::string signUp = pages + "AccountSignUp/", link = pages + "AccountSignUpWithLink/";
+  const std::string reset = pages + "AccountResetPassword/";
+  const std::string resetCode = pages + "AccountResetPasswordWithVerificationCode/";
+  const std::string logIn = std::string(kLogIn) + "/";
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  const std::string opened = folder / "link-opened", codeFile = folder / "reset-code";
+  // From the introduction's Sign in button to a button of the sign-in page, pressed.
+  auto fromSignIn = [&logIn](const std::string& button) {
+    return Script("0 wait ProductIntroduction/SignInButton\n", 0)
+        .Tap("ProductIntroduction/SignInButton", 5)
+        .Wait(logIn + button)
+        .Tap(logIn + button);
+  };
+
+  auto signUpScript = fromSignIn("createAccountButton")
+                          .Wait(signUp + "createAccountButton")
+                          .Type(signUp + "emailInputObject/emailInputField", "new@example.com")
+                          .Type(signUp + "passwordInputField", "Newpass123")
+                          .Type(signUp + "retypePasswordInputField", "Newpass123")
+                          .Tap(signUp + "createAccountButton")
+                          .Wait(link + "okButton")
+                          .Wait("@" + opened)
+                          .Tap(link + "okButton")
+                          .Add(10, "see Sign-up is complete.")
+                          .Quit();
+  // The parent's browser: the link the services printed, opened once it is there.
+  auto browser = std::async(std::launch::async, [&] {
+    std::string line = services.WaitFor("verification link for new@example.com: ", std::chrono::minutes(5));
+    std::smatch parts;
+    std::string seen = line;
+    if (std::regex_match(line, parts, std::regex(R"(.*: (http://127\.0\.0\.1:\d+)(/verify/\S+))")))
+      if (auto page = httplib::Client(parts[1].str()).Get(parts[2].str()))
+        seen = std::to_string(page->status) + " " + page->body;
+    // The run goes on either way; a link that did not verify fails it at its OK.
+    WriteText(opened, "");
+    return seen;
+  });
+  auto run = RunApp(signUpScript.Text());
+  std::string page = browser.get();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_NE(page.find("200 "), std::string::npos) << page;
+  EXPECT_TRUE(run.Printed("see: Sign-up is complete.")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+
+  auto resetScript = fromSignIn("forgotPasswordButton")
+                         .Wait(reset + "sendVerificationCodeButton")
+                         .Type(reset + "emailInputObject/emailInputField", "parent@example.com")
+                         .Tap(reset + "sendVerificationCodeButton")
+                         .Wait(resetCode + "okButton")
+                         .Tap(resetCode + "verificationCodeInputField")
+                         .Add(5, "text @" + codeFile)
+                         .Type(resetCode + "passwordInputField", "Fresh4pass")
+                         .Type(resetCode + "passwordRetypeInputField", "Fresh4pass")
+                         .Tap(resetCode + "okButton")
+                         .Wait("ProductIntroduction/SignInButton")
+                         .Tap("ProductIntroduction/SignInButton", 20)
+                         .Wait(logIn + "logInButton")
+                         .Type(logIn + "emailInputObject/emailInputField", "parent@example.com")
+                         .Type(logIn + "passwordInputField", "Fresh4pass")
+                         .Tap(logIn + "logInButton")
+                         .Wait("VAZProfilePopupMgr")
+                         .Quit();
+  auto mail = std::async(std::launch::async, [&] {
+    std::string line = services.WaitFor("verification code for parent@example.com: ", std::chrono::minutes(5));
+    std::string code = line.substr(line.rfind(' ') + 1);
+    WriteText(codeFile, code);
+    return code;
+  });
+  auto second = RunApp(resetScript.Text(), {}, {}, "second-device");
+  std::string code = mail.get();
+  ASSERT_EQ(second.exitCode, 0) << second.Text();
+  EXPECT_EQ(code.size(), 6u) << code;
+  EXPECT_TRUE(second.Printed("wait: VAZProfilePopupMgr")) << second.Text();
+  EXPECT_FALSE(AnyLineHas(second.lines, "not found UiText key")) << second.Text();
+  EXPECT_EQ(second.Text().find("Fresh4pass"), std::string::npos);
 }
 
 // The child the services start the account with has no English level: the placement test sets

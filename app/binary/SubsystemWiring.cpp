@@ -30,6 +30,9 @@
 #include "dashboard/data/ProfileInformation.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
+#include "engine/localization/LanguageLoader.h"
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizedTextManager.h"
 #include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/device/Application.h"
@@ -108,6 +111,30 @@ class NaviProfiles : public VazDashboard::Repository::Profile::IProfileDataProvi
   }
 };
 
+// The dashboard reads its texts in the app's language where it has a table for it; for any other
+// app language its table stays as it is.
+void SetDashboardLanguage() {
+  const char* code = nullptr;
+  switch (LocalizedTextManager::Language()) {
+    case Engine::SystemLanguage::English:
+      code = "en";
+      break;
+    case Engine::SystemLanguage::Indonesian:
+      code = "id";
+      break;
+    case Engine::SystemLanguage::Korean:
+      code = "ko";
+      break;
+    case Engine::SystemLanguage::Vietnamese:
+      code = "vi";
+      break;
+    default:
+      return;
+  }
+  const std::string* loaded = Localization::Localization::CurrentLanguageCode();
+  if (!loaded || *loaded != code) Localization::LanguageLoader::SetLanguage(code);
+}
+
 // The map's dashboard button (already guarded for network and sign-in): fresh services at the
 // report service, then the dashboard with the child's profile, the account and the level.
 class HostDashboard : public IParentsDashboard {
@@ -132,6 +159,7 @@ class HostDashboard : public IParentsDashboard {
             },
             &QSKNaviManager::RefreshSession);
       }
+      SetDashboardLanguage();
       VazDashboardInstance::Show(std::make_shared<NaviProfiles>(), data, speech, handwriting,
                                  *TestMockDataUI::useMockData);
     } catch (const std::exception& e) {

@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
   std::string touchScript;
   cli.add_option("--touch-script", touchScript,
                  "A text file of taps and drags on named objects, one a line: <frame> tap <object> | "
-                 "<frame> drag <object> <dx> <dy>")
+                 "<frame> drag <object> <dx> <dy> | <frame> type <object> <text> | <frame> wait <object> | "
+                 "<frame> quit; with --window also as the desktop's own events: <frame> click <object> | "
+                 "<frame> text <text> | <frame> key <Backspace|Tab|Return|KeypadEnter|Escape>")
       ->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
@@ -261,7 +263,8 @@ int main(int argc, char** argv) {
   if (window) {
     try {
       shown = std::make_unique<Engine::Window>();
-      std::printf("window: %dx%d\n", shown->size().x, shown->size().y);
+      std::printf("window: %dx%d, renderer: %s\n", shown->size().x, shown->size().y,
+                  shown->renderer().c_str());
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: %s\n", e.what());
       return 1;
@@ -281,6 +284,13 @@ int main(int argc, char** argv) {
     if (!script) {
       std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
       return 1;
+    }
+    // With a window, the script's clicks, typing and keys are the desktop's own events.
+    if (shown) {
+      Engine::Window* window = shown.get();
+      script->SetDesktop({[window](Engine::Vector2 at) { window->PushClick(at); },
+                          [window](const std::string& text) { window->PushText(text); },
+                          [window](Engine::KeyCode key) { window->PushKey(key); }});
     }
     script->Play([](const std::string& line) {
       std::printf("%s\n", line.c_str());

@@ -49,6 +49,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/collection/PageVisit.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
@@ -247,6 +248,7 @@ Engine::Routine AppManager::ReloadProgressStore() {
 // ---- scene changes ----
 
 void AppManager::NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::function<void()> onLoaded) {
+  PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType::back);
   currentScene = sceneName;
   Debug::Log("########## t : " + Debug::TextOf(fadeSeconds));
   if (fadeSeconds > 0) {

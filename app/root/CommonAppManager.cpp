@@ -44,6 +44,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "records/collection/PageVisit.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "web/AppControl.h"
@@ -325,6 +326,9 @@ SceneLevel CommonAppManager::GetPrevScene() {
 
 void CommonAppManager::NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded) {
   if (isSceneChange) return;
+  // Leaving a page by a way that reported no close of its own still closes its visit; while the
+  // page's exercise is current its stamp is right.
+  PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType::back);
   currentScene = sceneName;
   isSceneChange = true;
   StartRoutine(LoadSceneChange(std::move(onLoaded)));
@@ -332,6 +336,7 @@ void CommonAppManager::NextSceneChange(SceneLevel sceneName, std::function<void(
 
 void CommonAppManager::BeforeSceneChange(std::function<void()> onLoaded) {
   if (isSceneChange) return;
+  PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType::back);
   isSceneChange = true;
   currentScene = PopPrevScene();
   StartRoutine(LoadSceneChange(std::move(onLoaded)));
@@ -409,6 +414,8 @@ void CommonAppManager::QuitApplication(int exitCode) {
 }
 
 void CommonAppManager::SaveForShutdown() {
+  // A quit leaves the page the child is on: its visit closes before the queue is written.
+  PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType::back);
   if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
     try {
       sender->Save();

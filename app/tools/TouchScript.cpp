@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "platform/device/Application.h"
+#include "platform/device/Files.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -49,6 +51,13 @@ bool Uncovered(const std::string& path, Engine::Vector2 at) {
   return related(top, target) || related(target, top);
 }
 
+// Whether an active text shows `part` (a box's message, a field's dots).
+bool Shown(const std::string& part) {
+  for (auto* text : Engine::FindObjectsOfType<Engine::Text>())
+    if (text->isActiveAndEnabled() && text->text().find(part) != std::string::npos) return true;
+  return false;
+}
+
 constexpr int kDragFrames = 5;
 constexpr int kFocusFrames = 2;
 
@@ -76,7 +85,25 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
     if (!ReadNumber(frame, step.frame) || step.frame < 0) return fail("the frame is not a number: " + frame);
     if (kind != "quit" && object.empty()) return fail("no object named");
     step.object = object;
-    if (kind == "quit") {
+    if (kind == "text" || kind == "see") {
+      // The whole rest of the line is typed, blanks inside it kept.
+      step.kind = kind == "text" ? Step::Kind::Text : Step::Kind::See;
+      step.text = std::string(Engine::Strings::Trim(object + rest));
+      step.object.clear();
+    } else if (kind == "key") {
+      auto key = Engine::EnumParse<Engine::KeyCode>(object);
+      if (!key || !dx.empty() ||
+          (*key != Engine::KeyCode::Backspace && *key != Engine::KeyCode::Tab &&
+           *key != Engine::KeyCode::Return && *key != Engine::KeyCode::KeypadEnter &&
+           *key != Engine::KeyCode::Escape))
+        return fail("a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape");
+      step.kind = Step::Kind::Key;
+      step.key = *key;
+      step.object.clear();
+    } else if (kind == "click") {
+      if (!dx.empty()) return fail("a click takes only an object");
+      step.kind = Step::Kind::Click;
+    } else if (kind == "quit") {
       if (!object.empty()) return fail("a quit takes nothing more");
       step.kind = Step::Kind::Quit;
     } else if (kind == "tap") {
@@ -128,13 +155,25 @@ void TouchScript::OnFrame() {
   int frame = Engine::Time::frameCount() - startFrame_;
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
     const Step& step = steps_[next_];
-    if (step.kind == Step::Kind::Wait) {
-      // Held here until the object is there; the steps after it count from this frame.
-      if (!Engine::GameObject::Find(step.object)) return;
+    // A file named "@<path>" is what the run's caller hands over while it runs (a code it read).
+    bool fromFile = step.kind == Step::Kind::Text && step.text.size() > 1 && step.text[0] == '@';
+    if (fromFile) {
+      // Held like a wait: the steps after it count from the frame the file came.
+      if (!Engine::Files::FileExists(step.text.substr(1))) return;
+      startFrame_ += frame - step.frame;
+      frame = step.frame;
+    }
+    if (step.kind == Step::Kind::Wait || step.kind == Step::Kind::See) {
+      // Held here until the object, the file or the text is there; the steps after it count from
+      // this frame.
+      bool there = step.kind == Step::Kind::See ? Shown(step.text)
+                   : step.object[0] == '@'      ? Engine::Files::FileExists(step.object.substr(1))
+                                                : Engine::GameObject::Find(step.object) != nullptr;
+      if (!there) return;
       startFrame_ += frame - step.frame;
       frame = step.frame;
       ++next_;
-      if (report_) report_("wait: " + step.object);
+      if (report_) report_(step.kind == Step::Kind::Wait ? "wait: " + step.object : "see: " + step.text);
       continue;
     }
     ++next_;
@@ -143,13 +182,42 @@ void TouchScript::OnFrame() {
       Engine::Application::Quit();
       return;
     }
+    if (step.kind == Step::Kind::Text) {
+      std::string text =
+          fromFile ? std::string(Engine::Strings::Trim(Engine::Files::ReadAllText(step.text.substr(1)))) : step.text;
+      if (desktop_.text)
+        desktop_.text(text);
+      else
+        Engine::Input::TypeText(text);
+      if (report_) report_("text typed");
+      continue;
+    }
+    if (step.kind == Step::Kind::Key) {
+      if (desktop_.key)
+        desktop_.key(step.key);
+      else
+        Engine::Input::PressKey(step.key);
+      if (report_) report_("key: " + Engine::EnumName(step.key));
+      continue;
+    }
     Engine::Vector2 at;
     if (!CentreOf(step.object, at)) {
       if (report_) report_("touch script: no object " + step.object + " at frame " + std::to_string(frame));
       continue;
     }
-    if (step.kind == Step::Kind::Tap && !Uncovered(step.object, at)) {
+    if ((step.kind == Step::Kind::Tap || step.kind == Step::Kind::Click) && !Uncovered(step.object, at)) {
       if (report_) report_("touch script: " + step.object + " is covered at frame " + std::to_string(frame));
+      continue;
+    }
+    if (step.kind == Step::Kind::Click) {
+      if (desktop_.click) {
+        desktop_.click(at);
+      } else {
+        ++finger_;
+        Engine::Input::TouchDown(finger_, at);
+        Engine::Input::TouchUp(finger_);
+      }
+      if (report_) report_("click: " + step.object);
       continue;
     }
     ++finger_;

@@ -31,6 +31,19 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
   EXPECT_EQ(typed->Steps()[1].kind, TouchScript::Step::Kind::Wait);
   EXPECT_EQ(typed->Steps()[1].object, "Form/Done");
   EXPECT_EQ(typed->Steps()[2].kind, TouchScript::Step::Kind::Quit);
+  // A person at the desktop: a click, typed characters (the rest of the line), a key, a text to see.
+  auto desk =
+      TouchScript::Parse("1 click A/B\n2 text Mina  Park \n3 key Tab\n4 see Wrong password.\n", error);
+  ASSERT_TRUE(desk) << error;
+  ASSERT_EQ(desk->Steps().size(), 4u);
+  EXPECT_EQ(desk->Steps()[0].kind, TouchScript::Step::Kind::Click);
+  EXPECT_EQ(desk->Steps()[0].object, "A/B");
+  EXPECT_EQ(desk->Steps()[1].kind, TouchScript::Step::Kind::Text);
+  EXPECT_EQ(desk->Steps()[1].text, "Mina  Park");
+  EXPECT_EQ(desk->Steps()[2].kind, TouchScript::Step::Kind::Key);
+  EXPECT_EQ(desk->Steps()[2].key, Engine::KeyCode::Tab);
+  EXPECT_EQ(desk->Steps()[3].kind, TouchScript::Step::Kind::See);
+  EXPECT_EQ(desk->Steps()[3].text, "Wrong password.");
   struct Case {
     const char* text;
     const char* error;
@@ -45,7 +58,12 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
         Case{"1 type A", "line 1: a type step takes an object and a text"},
         Case{"1 type A   ", "line 1: a type step takes an object and a text"},
         Case{"1 wait A B", "line 1: a wait takes only an object"},
-        Case{"1 quit A", "line 1: a quit takes nothing more"}}) {
+        Case{"1 quit A", "line 1: a quit takes nothing more"},
+        Case{"1 click A B", "line 1: a click takes only an object"},
+        Case{"1 text", "line 1: no object named"},
+        Case{"1 key Space", "line 1: a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape"},
+        Case{"1 key Tab Tab",
+             "line 1: a key step takes one of Backspace, Tab, Return, KeypadEnter, Escape"}}) {
     error.clear();
     EXPECT_FALSE(TouchScript::Parse(text, error)) << text;
     EXPECT_EQ(error, expected) << text;
@@ -109,6 +127,48 @@ TEST_F(TouchScriptFormTest, AWaitHoldsUntilItsObjectIsThereAndTheStepsAfterItCou
   EXPECT_EQ(heard[2].first - heard[0].first, 10);
   // The last step asked the app to quit, as the binary's frame loop reads it.
   EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+// A sign-in form typed at the desktop (without a window the steps reach the input directly):
+// a click focuses the e-mail field, Tab moves on to the password, which shows a dot for each
+// character and a caret while it is focused, Backspace deletes, and Enter submits the field.
+TEST_F(TouchScriptFormTest, ClicksTypingAndKeysFillAFormAsAtTheDesktop) {
+  auto field = [this](const char* name, Engine::Vector2 at) {
+    auto* box = MakeImage(name, at, {400, 60});
+    auto* input = box->gameObject()->AddComponent<Engine::InputField>();
+    input->textComponent = Engine::Ref<Engine::Text>(
+        Rect("Label", box->transform(), {0, 0}, {400, 60})->gameObject()->AddComponent<Engine::Text>());
+    return input;
+  };
+  auto* email = field("Email", {0, 100});
+  auto* password = field("Password", {0, 0});
+  password->contentType = Engine::InputField::ContentType::Password;
+  std::vector<std::string> submitted;
+  password->onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
+  std::string error;
+  auto script = TouchScript::Parse(
+      "0 click Canvas/Email\n"
+      "3 text parent@example.com\n"
+      "5 key Tab\n"
+      "7 text Secret12x\n"
+      "9 key Backspace\n"
+      "11 see \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022|\n"
+      "12 key Return\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> heard;
+  script->Play([&](const std::string& line) { heard.push_back(line); });
+  StepFrames(30);
+  EXPECT_EQ(email->text(), "parent@example.com");
+  EXPECT_FALSE(email->isFocused());
+  EXPECT_EQ(email->textComponent->text(), "parent@example.com");
+  EXPECT_EQ(password->text(), "Secret12");
+  EXPECT_EQ(submitted, std::vector<std::string>{"Secret12"});
+  // Submitted, the field no longer takes typing: its dots without the caret.
+  EXPECT_EQ(password->textComponent->text(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "click: Canvas/Email", "text typed", "key: Tab", "text typed", "key: Backspace",
+                       "see: \u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022|", "key: Return"}));
 }
 
 }  // namespace

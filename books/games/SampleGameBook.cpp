@@ -24,6 +24,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
@@ -119,12 +120,16 @@ void Keep(const std::string& path, std::shared_ptr<Engine::Asset> asset) {
 
 std::string Path(const std::string& tail) { return std::string(kPrefix) + tail; }
 
-// A page picture: the garden with the page's subjects, as the container's PNG.
+// A page picture: the garden with the page's subjects, as the container's PNG, painted when the
+// book first asks for it.
 void Picture(const std::string& name, const PageContent& content) {
-  auto texture = Books::PagePicture(640, 360, content.tint, content.subjects);
-  auto bytes = Assets::CompressedTexture(Assets::TextureFlags::None, texture->EncodeToPNG()).ToBytes();
-  Keep(std::string(kSampleGameBook) + "/Textures/" + name,
-       std::make_shared<Engine::TextAsset>(name, std::move(bytes)));
+  Engine::RegisterLazyAsset(std::string(kSampleGameBook) + "/Textures/" + name, [name, content] {
+    auto texture = Books::PagePicture(640, 360, content.tint, content.subjects);
+    auto bytes = Assets::CompressedTexture(Assets::TextureFlags::None, texture->EncodeToPNG()).ToBytes();
+    auto asset = std::make_shared<Engine::TextAsset>(name, std::move(bytes));
+    asset->SetHideFlags(Engine::HideFlags::DontUnloadUnusedAsset);
+    return asset;
+  });
 }
 
 // A recording: a soft tone of `seconds`, made as a WAV file and read back.

@@ -18,6 +18,7 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "platform/assets/AudioCodec.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -238,9 +239,15 @@ std::vector<uint8_t> Encode(const std::shared_ptr<Engine::Texture2D>& texture, b
   return jpeg ? texture->EncodeToJPG(90) : texture->EncodeToPNG();
 }
 
-void Container(const std::string& name, Assets::TextureFlags flags, std::vector<uint8_t> image) {
-  auto bytes = Assets::CompressedTexture(flags, std::move(image)).ToBytes();
-  Keep("book501/Textures/" + name, std::make_shared<Engine::TextAsset>(name, std::move(bytes)));
+// A page's picture, painted and packed when the book first asks for it.
+void Container(const std::string& name, Assets::TextureFlags flags,
+               std::function<std::vector<uint8_t>()> image) {
+  Engine::RegisterLazyAsset("book501/Textures/" + name, [name, flags, image = std::move(image)] {
+    auto bytes = Assets::CompressedTexture(flags, image()).ToBytes();
+    auto asset = std::make_shared<Engine::TextAsset>(name, std::move(bytes));
+    asset->SetHideFlags(Engine::HideFlags::DontUnloadUnusedAsset);
+    return asset;
+  });
 }
 
 // A recording: a soft tone of `seconds`, made as a WAV file and read back.
@@ -434,29 +441,33 @@ void RegisterSampleBook() {
   constexpr int w = 640, h = 360;
   // The hen finds a seed in a green garden; she asks her friends for help under a lilac sky; the
   // seed has grown into wheat at dusk.
-  Container("page01", Assets::TextureFlags::None,
-            Encode(PagePicture(w, h, {0.5f, 0.76f, 0.36f, 1},
-                               {{"hen", {0.42f, 0.2f}, 0.5f}, {"seed", {0.63f, 0.2f}, 0.09f}}),
-                   true));
+  Container("page01", Assets::TextureFlags::None, [] {
+    return Encode(PagePicture(w, h, {0.5f, 0.76f, 0.36f, 1},
+                              {{"hen", {0.42f, 0.2f}, 0.5f}, {"seed", {0.63f, 0.2f}, 0.09f}}),
+                  true);
+  });
   Container(
       "page02",
       Assets::TextureFlags::HasAlpha | Assets::TextureFlags::UseMipmaps | Assets::TextureFlags::WrapRepeat,
-      Encode(PagePicture(w, h, {0.78f, 0.52f, 0.86f, 1},
-                         {{"kivo", {0.2f, 0.2f}, 0.42f},
-                          {"tamsin", {0.78f, 0.2f}, 0.42f},
-                          {"hen", {0.5f, 0.2f}, 0.46f}}),
-             false));
-  Container("page03", Assets::TextureFlags::None,
-            Encode(PagePicture(w, h, {0.36f, 0.4f, 0.66f, 1},
-                               {{"wheat", {0.6f, 0.12f}, 0.55f},
-                                {"wheat", {0.68f, 0.12f}, 0.62f},
-                                {"wheat", {0.76f, 0.12f}, 0.5f},
-                                {"hen", {0.35f, 0.12f}, 0.5f}}),
-                   false));
+      [] {
+        return Encode(PagePicture(w, h, {0.78f, 0.52f, 0.86f, 1},
+                                  {{"kivo", {0.2f, 0.2f}, 0.42f},
+                                   {"tamsin", {0.78f, 0.2f}, 0.42f},
+                                   {"hen", {0.5f, 0.2f}, 0.46f}}),
+                      false);
+      });
+  Container("page03", Assets::TextureFlags::None, [] {
+    return Encode(PagePicture(w, h, {0.36f, 0.4f, 0.66f, 1},
+                              {{"wheat", {0.6f, 0.12f}, 0.55f},
+                               {"wheat", {0.68f, 0.12f}, 0.62f},
+                               {"wheat", {0.76f, 0.12f}, 0.5f},
+                               {"hen", {0.35f, 0.12f}, 0.5f}}),
+                  false);
+  });
   Container(
       "sun",
       Assets::TextureFlags::HasAlpha | Assets::TextureFlags::UseMipmaps | Assets::TextureFlags::WrapRepeat,
-      Encode(PageSubjectSprite("sun")->texture(), false));
+      [] { return Encode(PageSubjectSprite("sun")->texture(), false); });
   Recording("sentence01", 2.5f, 220);
   Recording("sentence02", 2.0f, 262);
   Recording("word_red", 0.4f, 330);

@@ -88,7 +88,9 @@ class FrameTest : public Engine::TestWorld {
     root.stopDelayAction = [this] { calls.push_back("stopDelay"); };
   }
 
+  // The page's visit is open, as the loading scene leaves it.
   TestActivity* StartActivity() {
+    events->visitOpen = true;
     auto* activity = Engine::GameObject::Create("Activity")->AddComponent<TestActivity>();
     Step();
     return activity;

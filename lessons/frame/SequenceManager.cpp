@@ -407,6 +407,8 @@ Engine::Routine SequenceManager::OutroAnimation(bool withCharacter) {
 
   const bool root = LessonRoot::Present();
   if (*PlayState::isExercisePlayOnce) {
+    // The page was played to its end and is left without a button.
+    LearningEvents::CloseOpenVisit(ButtonType::done);
     LessonRoot::BeforeSceneChange();
     co_return;
   }
@@ -444,6 +446,7 @@ Engine::Routine SequenceManager::ClosingSteps() {
   if (scorePopup) scorePopup->HideAll();
   co_await Engine::EndOfFrame();
   if (scored) {
+    LearningEvents::CloseOpenVisit(ButtonType::done);
     LessonRoot::LessonClearExercise();
     co_return;
   }
@@ -457,7 +460,10 @@ Engine::Routine SequenceManager::ClosingSteps() {
     co_await Engine::NextFrame();
   }
   co_await Engine::WaitForSeconds(0.5f);
-  if (root) LessonRoot::LessonClearExercise();
+  if (root) {
+    LearningEvents::CloseOpenVisit(ButtonType::done);
+    LessonRoot::LessonClearExercise();
+  }
 }
 
 // ---- buttons ---------------------------------------------------------------------------------
@@ -466,6 +472,8 @@ void SequenceManager::OnEndGameButton() {
   if (!ableButton_) return;
   ableButton_ = false;
   setup->showStart = true;
+  // Home after the outro: the page was played to its end.
+  LearningEvents::CloseOpenVisit(ButtonType::done);
   if (!LessonRoot::DataController() || sequenceType == SequenceType::FunExercise) return DoneExercise(true);
   Engine::Ref<SequenceManager> self = this;
   LessonRoot::ClearExercise([self] {
@@ -504,7 +512,7 @@ void SequenceManager::OnRestartGameButton() {
 
 void SequenceManager::DoneExercise(bool isBack) {
   if (*PlayState::isCurriculumClear) {
-    LearningEvents::UnitClose(ButtonType::done);
+    LearningEvents::CloseOpenVisit(ButtonType::done);
     return LessonRoot::ClearCurriculum(isBack);
   }
   if (isBack)

@@ -196,6 +196,46 @@ TEST_F(FrameTest, ButtonsHandOverToTheRoot) {
   EXPECT_TRUE(SequenceManager::ShowStart());
 }
 
+// Every way out after the outro closes the page's visit once, also those that report no close of
+// their own: the end screen's home, the outro's own return (offline, the lesson map) and the
+// closing steps of a lesson's last page.
+struct ExitCase {
+  const char* name;
+  bool playOnce, lastPage, pressHome;
+  std::vector<std::string> calls;
+};
+class FrameExitTest : public FrameTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(FrameExitTest, EveryWayOutOfAPlayedPageClosesItsVisitOnce) {
+  const ExitCase& c = GetParam();
+  InstallRoot();
+  *PlayState::isExercisePlayOnce = c.playOnce;
+  lastPage = c.lastPage;
+  StartActivity();
+  StepSeconds(4.0f);
+  heard.clear();
+  SequenceManager::S_Outro(std::nullopt, 1);
+  StepSeconds(12.0f);
+  if (c.pressHome) {
+    ASSERT_TRUE(ButtonsShown());
+    Frame()->OnEndGameButton();
+  }
+  // Leaving the scene afterwards is not a second close.
+  LearningEvents::CloseOpenVisit(ButtonType::back);
+  EXPECT_EQ(calls, c.calls);
+  Strings closes;
+  for (const auto& e : heard)
+    if (e.starts_with("close:")) closes.push_back(e);
+  EXPECT_EQ(closes, (Strings{"close:done"}));
+  EXPECT_FALSE(events->visitOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, FrameExitTest,
+                         ::testing::Values(ExitCase{"Home", false, false, true, {"clear", "back"}},
+                                           ExitCase{"PlayedOnce", true, false, false, {"back"}},
+                                           ExitCase{"LastPage", false, true, false, {"lessonClear"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FrameTest, RestartFadesAndReloadsTheSceneWithoutIntro) {
   InstallRoot();
   StartActivity();

@@ -177,6 +177,15 @@ TEST_F(LessonMapTest, NavigationBarShortensTheNameAndFoldsItsMenu) {
   Settle();
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 0);
   EXPECT_TRUE(Object("MainCanvas/NavigationBar/SoundButton/SoundOff")->activeSelf());
+  // The gear beside the music switch is the settings': it opens what the settings screens set,
+  // and leaves the music as it was.
+  int opened = 0;
+  *QSKNaviManager::openSettings = [&opened] { ++opened; };
+  Tap("MainCanvas/NavigationBar/SettingsButton");
+  Settle();
+  *QSKNaviManager::openSettings = nullptr;
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 0);
 }
 
 TEST_F(LessonMapTest, DebugClearButtonsShowOnlyWhileLoggingIsOn) {

@@ -81,8 +81,11 @@ void BuildNavigationBar(Engine::Transform* canvas) {
                                          Caption("NAVI_MENU_LEARNING_GUIDE", "Learning guide"));
   navi->moreAppsButton = MakeButton("MoreAppsButton", menu->transform(), {0, -150}, {360, 90},
                                     Caption("NAVI_MENU_MORE_APPS", "More apps"));
+  navi->settingsButton = MakeButton("SettingsButton", bar, {200, 0}, {100, 100});
+  Theme::SetIcon(navi->settingsButton.Get(), Theme::Icon::Settings);
+  // The music switch shows notes, so that the gear is the settings'.
   auto* sound = MakeButton("SoundButton", bar, {350, 0}, {100, 100});
-  Theme::SetIcon(sound, Theme::Icon::Settings);
+  Theme::SetIcon(sound, Theme::Icon::Music);
   sound->gameObject()->SetActive(false);
   auto* music = sound->gameObject()->AddComponent<NavigationBgm>();
   // Crossed out while the music is off.

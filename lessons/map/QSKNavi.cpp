@@ -24,7 +24,7 @@
 
 namespace {
 // Where the dashboard's model recordings lie in the content bucket.
-constexpr const char* kSpeakingPortfolioPrefix = "launcher/dashboard/speakingportfolio/";
+constexpr const char* kSpeakingPortfolioPrefix = "launcher/dev/dashboard/speakingportfolio/";
 Engine::PerWorld<Engine::Ref<QSKNaviManager>> instance;
 
 template <class F>
@@ -215,6 +215,9 @@ void QSKNavi::Awake() {
   Bind(closeButton, this, [](QSKNaviManager* b) { b->OnClickMenuButton(); });
   Bind(rewardButton, this, [](QSKNaviManager* b) { b->OnClickRewardButton(); });
   Bind(modeSelectButton, this, [](QSKNaviManager* b) { b->OnClickModeSelectButton(); });
+  Bind(settingsButton, this, [](QSKNaviManager*) {
+    if (*openSettings) (*openSettings)();
+  });
   NavigationBgm::InitializeBgmState();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The navigation bar of the home scenes: the child's avatar and (shortened) name, the Play and
 // Learn switch, the rewards popup and a fold-out menu (parents' dashboard, curriculum overview,
-// learning guide, other apps). NavigationBgm is the sound button beside it.
+// learning guide, other apps), and the settings button; NavigationBgm is the music switch beside it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,10 @@ class QSKNaviManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> moreAppsButton;
   Engine::Ref<Engine::Button> rewardButton;
   Engine::Ref<Engine::Button> modeSelectButton;
+  // The settings menu (account, children, options) for a parent, behind the parental gate.
+  Engine::Ref<Engine::Button> settingsButton;
+  // What the settings button opens; set by the settings screens. Unset: nothing.
+  static inline Engine::PerWorld<std::function<void()>> openSettings;
 
   // Up to 6 characters whole; 7 or more: the first 5 and "...".
   static std::string ShortName(const std::string& name);

@@ -16,11 +16,23 @@ class FakeLearningEvents : public ILearningEvents {
   std::vector<std::pair<std::string, std::string>> records;
   // Each switch of the upload.
   std::vector<bool> logSwitches;
+  // An open reported and not closed yet.
+  bool visitOpen = false;
 
   void TextDisplayed(const std::string& text) override { heard.push_back("text:" + text); }
   void AudioPlayed(const std::string& text) override { heard.push_back("audio:" + text); }
-  void UnitOpen() override { heard.push_back("open"); }
-  void UnitClose(ButtonType button) override { heard.push_back("close:" + Engine::EnumName(button)); }
+  void UnitOpen() override {
+    visitOpen = true;
+    heard.push_back("open");
+  }
+  void UnitClose(ButtonType button) override {
+    visitOpen = false;
+    heard.push_back("close:" + Engine::EnumName(button));
+  }
+  // As the records do: a close only while a visit is open.
+  void CloseOpenVisit(ButtonType button) override {
+    if (visitOpen) UnitClose(button);
+  }
   void LogRecord(const std::string& recordName, const std::string& json) override {
     records.emplace_back(recordName, json);
   }

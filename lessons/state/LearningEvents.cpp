@@ -35,6 +35,9 @@ void UnitOpen() {
 void UnitClose(ButtonType button) {
   if (auto* events = ILearningEvents::Current()) events->UnitClose(button);
 }
+void CloseOpenVisit(ButtonType button) {
+  if (auto* events = ILearningEvents::Current()) events->CloseOpenVisit(button);
+}
 void LogRecord(const std::string& recordName, const std::string& json) {
   if (auto* events = ILearningEvents::Current()) events->LogRecord(recordName, json);
 }

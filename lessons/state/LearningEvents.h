@@ -17,6 +17,8 @@ class ILearningEvents {
   virtual void AudioPlayed(const std::string& text) = 0;
   virtual void UnitOpen() = 0;
   virtual void UnitClose(ButtonType button) = 0;
+  // Closes the current page's visit when it is still open; a visit closed already stays as it is.
+  virtual void CloseOpenVisit(ButtonType button) { UnitClose(button); }
   // A detail record of the current activity, as a JSON text, under its record name.
   virtual void LogRecord(const std::string& recordName, const std::string& json) = 0;
   // Switches the upload of learning records on or off (test launches are not recorded).
@@ -52,6 +54,7 @@ void TextDisplayed(const std::string& text);
 void AudioPlayed(const std::string& text);
 void UnitOpen();
 void UnitClose(ButtonType button);
+void CloseOpenVisit(ButtonType button);
 void LogRecord(const std::string& recordName, const std::string& json);
 void SetLogEnabled(bool enabled);
 void SetSongExerciseId(int exerciseId);

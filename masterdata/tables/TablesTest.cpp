@@ -6,6 +6,7 @@
 
 #include "engine/localization/LocalizedTextManager.h"
 #include "masterdata/tables/TablesTest.h"
+#include "web/messages/ErrCode.h"
 
 namespace {
 
@@ -107,6 +108,25 @@ TEST_F(TablesTest, UiTextsReachTheEngineTextLookup) {
             "Cannot connect to the network.\nPlease try again.");
   // The built-in table answers first.
   EXPECT_EQ(LocalizedTextManager::GetText("OK"), "OK");
+}
+
+// A refused answer shows the text of its code's name: every code has one in every language the
+// texts come in, so no box shows a code name.
+TEST_F(TablesTest, EveryResultCodeHasItsMessageInEveryLanguage) {
+  LoadStartupTables();
+  for (auto language : {Engine::SystemLanguage::Korean, Engine::SystemLanguage::English,
+                        Engine::SystemLanguage::Vietnamese, Engine::SystemLanguage::Spanish,
+                        Engine::SystemLanguage::ChineseSimplified, Engine::SystemLanguage::Indonesian}) {
+    LocalizedTextManager::SetLanguage(language);
+    for (ErrCode code : Engine::EnumValues<ErrCode>()) {
+      if (code == ErrCode::NONE || code == ErrCode::END) continue;
+      std::string name = Engine::EnumName(code);
+      std::string text = LocalizedTextManager::GetText(name);
+      EXPECT_FALSE(text.empty() || text == name) << name << " in " << Engine::EnumName(language);
+    }
+  }
+  LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
+  EXPECT_EQ(LocalizedTextManager::GetText("TVPS_INVALID_PASSWORD"), "The password is not correct.");
 }
 
 TEST_F(TablesTest, CountriesReachTheEnginePicker) {

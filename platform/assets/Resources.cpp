@@ -8,7 +8,9 @@
 #include <mutex>
 
 #include "platform/assets/AssetImporter.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -41,7 +43,41 @@ struct State {
   // Key: the file's path below the root, with its extension.
   std::map<std::string, std::shared_ptr<LoadedFile>> files;
   std::map<std::string, std::shared_ptr<Asset>> registered;
+  // Made on their first load, then registered.
+  struct Lazy {
+    std::mutex making;
+    std::function<std::shared_ptr<Asset>()> make;
+    std::shared_ptr<Asset> asset;
+    bool made = false;
+  };
+  std::map<std::string, std::shared_ptr<Lazy>> lazy;
 };
+
+// Makes a lazily registered asset (once, outside the state's lock, since makers load too) and
+// registers it unless the path was registered or dropped meanwhile.
+std::shared_ptr<Asset> Make(State& s, const std::string& path, const std::shared_ptr<State::Lazy>& lazy) {
+  std::shared_ptr<Asset> asset;
+  {
+    std::lock_guard making(lazy->making);
+    if (!lazy->made) {
+      try {
+        lazy->asset = lazy->make();
+        lazy->made = true;
+      } catch (const std::exception& e) {
+        Log::Exception(e, "Resources", true);
+        return nullptr;
+      }
+    }
+    asset = lazy->asset;
+  }
+  std::lock_guard lock(s.mutex);
+  auto it = s.lazy.find(path);
+  if (it != s.lazy.end() && it->second == lazy) {
+    s.lazy.erase(it);
+    s.registered[path] = asset;
+  }
+  return asset;
+}
 
 // What one world loaded and registered; loads on pool threads hold the state while they use it.
 PerWorld<State> resources;
@@ -77,9 +113,11 @@ std::pair<std::string, std::string> SplitName(const std::string& fileName) {
 }
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IOException("Cannot open " + path.string());
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    return Files::ReadAllBytes(path);
+  } catch (const IOException&) {
+    throw IOException("Cannot open " + path.string());
+  }
 }
 
 // Files below `dir` whose name without extension is `stem` (exact case first, then any case).
@@ -165,10 +203,16 @@ template <class Match>
 std::shared_ptr<Asset> Find(const std::string& path, Match match) {
   auto held = S();
   State& s = *held;
+  std::shared_ptr<State::Lazy> lazyOne;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.registered.find(path);
     if (it != s.registered.end()) return it->second && match(*it->second) ? it->second : nullptr;
+    if (auto lazy = s.lazy.find(path); lazy != s.lazy.end()) lazyOne = lazy->second;
+  }
+  if (lazyOne) {
+    auto asset = Make(s, path, lazyOne);
+    return asset && match(*asset) ? asset : nullptr;
   }
   if (path.empty()) return nullptr;
   fs::path relative(path);
@@ -286,8 +330,15 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath,
   {
     auto held = S();
     State& s = *held;
-    std::lock_guard lock(s.mutex);
     std::string prefix = path.empty() ? "" : path + "/";
+    std::vector<std::pair<std::string, std::shared_ptr<State::Lazy>>> toMake;
+    {
+      std::lock_guard lock(s.mutex);
+      for (const auto& [key, lazy] : s.lazy)
+        if (key == path || key.starts_with(prefix)) toMake.emplace_back(key, lazy);
+    }
+    for (const auto& [key, lazy] : toMake) Make(s, key, lazy);
+    std::lock_guard lock(s.mutex);
     for (const auto& [key, asset] : s.registered)
       if (asset && asset->IsA(type) && (key == path || key.starts_with(prefix))) out.push_back(asset);
   }
@@ -307,13 +358,27 @@ void Resources::Register(std::string_view path, std::shared_ptr<Asset> asset) {
   auto held = S();
   State& s = *held;
   std::lock_guard lock(s.mutex);
-  s.registered[NormalizePath(path)] = std::move(asset);
+  std::string key = NormalizePath(path);
+  s.lazy.erase(key);
+  s.registered[key] = std::move(asset);
+}
+
+void RegisterLazyAsset(std::string_view path, std::function<std::shared_ptr<Asset>()> make) {
+  auto held = S();
+  State& s = *held;
+  auto lazy = std::make_shared<State::Lazy>();
+  lazy->make = std::move(make);
+  std::lock_guard lock(s.mutex);
+  std::string key = Resources::NormalizePath(path);
+  s.registered.erase(key);
+  s.lazy[key] = std::move(lazy);
 }
 
 void Resources::Unregister(std::string_view path) {
   auto held = S();
   State& s = *held;
   std::lock_guard lock(s.mutex);
+  s.lazy.erase(NormalizePath(path));
   s.registered.erase(NormalizePath(path));
 }
 

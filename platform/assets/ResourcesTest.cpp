@@ -9,6 +9,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
@@ -168,6 +169,46 @@ TEST_F(ResourcesTest, AsyncLoadsRegisteredAssetsAndUnloading) {
   EXPECT_GE(Resources::UnloadUnusedAssets(), 1);
   // The clip is still held (by the request): it stays loaded.
   EXPECT_EQ(Resources::Load<AudioClip>("Sounds/sound_button"), clip);
+}
+
+TEST_F(ResourcesTest, LazyAssetsAreMadeOnceAtTheirFirstLoad) {
+  ScopedResourceRoot scope(root);
+  int made = 0;
+  auto maker = [&made](std::string text) {
+    return [&made, text]() -> std::shared_ptr<Asset> {
+      ++made;
+      return std::make_shared<TextAsset>("page", std::string_view(text));
+    };
+  };
+  RegisterLazyAsset("Pictures/page01", maker("one"));
+  RegisterLazyAsset("Pictures/Deeper/page02", maker("two"));
+  EXPECT_EQ(made, 0) << "nothing is made at registration";
+
+  auto first = Resources::Load<TextAsset>("Pictures/page01");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->text(), "one");
+  EXPECT_EQ(Resources::Load("Pictures/page01"), first);
+  EXPECT_FALSE(Resources::Load<AudioClip>("Pictures/page01")) << "another kind";
+  EXPECT_EQ(made, 1);
+  // A folder's load makes what lies below it.
+  EXPECT_EQ(Resources::LoadAll("Pictures").size(), 2u);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(Resources::LoadAsync("Pictures/Deeper/page02").asset()->name(), "page");
+  EXPECT_EQ(made, 2);
+
+  // Registering or dropping the path forgets the maker; a maker that throws finds nothing.
+  RegisterLazyAsset("Pictures/page03", maker("three"));
+  auto instead = std::make_shared<TextAsset>("instead", std::string_view("instead"));
+  Resources::Register("Pictures/page03", instead);
+  EXPECT_EQ(Resources::Load("Pictures/page03"), instead);
+  RegisterLazyAsset("Pictures/page04", maker("four"));
+  Resources::Unregister("Pictures/page04");
+  EXPECT_FALSE(Resources::Load("Pictures/page04"));
+  EXPECT_EQ(made, 2);
+  LogCapture log;
+  RegisterLazyAsset("Pictures/broken", []() -> std::shared_ptr<Asset> { throw IOException("no paint"); });
+  EXPECT_FALSE(Resources::Load("Pictures/broken"));
+  EXPECT_EQ(log.Count(LogType::Exception, "no paint"), 1);
 }
 
 TEST_F(ResourcesTest, UnloadingUnusedAssetsSparesMarkedOnes) {

@@ -1,5 +1,7 @@
 #include "platform/scene/Runtime.h"
 
+#include "platform/scene/FrameDeadline.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -132,12 +134,21 @@ void Runtime::Reset() {
   w.FlushGraveyard();
 }
 
+std::chrono::steady_clock::time_point NextFrameDeadline(std::chrono::steady_clock::time_point last,
+                                                        std::chrono::steady_clock::duration period,
+                                                        std::chrono::steady_clock::time_point now) {
+  if (period <= period.zero()) return now;
+  auto next = last + period;
+  if (now > next) next += (now - next) / period * period;
+  return next;
+}
+
 int Runtime::Run(const RunOptions& options) {
   World& w = W();
   using Clock = std::chrono::steady_clock;
   w.realClock = options.realtime;
   if (options.realtime) w.clockStart = Clock::now();
-  auto last = Clock::now();
+  auto deadline = Clock::now();
   int frames = 0;
   while (!w.quitRequested) {
     if (options.maxFrames >= 0 && frames >= options.maxFrames) break;
@@ -145,11 +156,13 @@ int Runtime::Run(const RunOptions& options) {
     std::chrono::duration<double> frame(1.0 / fps);
     float dt = static_cast<float>(frame.count());
     if (options.realtime) {
-      std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
-      auto now = Clock::now();
-      // A stall (a debugger, a slow disk) counts as at most a third of a second of game time.
-      dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()), 1.0f / 3);
-      last = now;
+      auto next =
+          NextFrameDeadline(deadline, std::chrono::duration_cast<Clock::duration>(frame), Clock::now());
+      std::this_thread::sleep_until(next);
+      // The frame's game time runs from deadline to deadline, skipped periods included; a stall (a
+      // debugger, a slow disk) counts as at most a third of a second.
+      dt = std::min(static_cast<float>(std::chrono::duration<double>(next - deadline).count()), 1.0f / 3);
+      deadline = next;
     }
     Step(dt);
     ++frames;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/FrameDeadline.h"
 #include "platform/scene/TestWorld.h"
 
 namespace Engine {
@@ -155,6 +158,36 @@ TEST_F(RuntimeTest, RunStopsAtFrameLimitSceneOrQuit) {
   Runtime::Run(RunOptions{});
   EXPECT_EQ(Time::frameCount(), 7);
   Runtime::RemoveHook(hook);
+}
+
+TEST(FrameDeadlineTest, TheNextDeadlineIsOnePeriodOnAndLateFramesSkipWholePeriods) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::microseconds;
+  const Clock::time_point start{};
+  const Clock::duration period = microseconds(16667);
+  struct Case {
+    const char* name;
+    microseconds now, next;
+  };
+  const Case cases[] = {
+      {"early: one period after the last deadline", microseconds(5000), microseconds(16667)},
+      {"a long sleep does not move the one after", microseconds(16000), microseconds(16667)},
+      {"just on time", microseconds(16667), microseconds(16667)},
+      {"late within the period: the missed deadline, at once", microseconds(20000), microseconds(16667)},
+      {"two periods late: one skipped", microseconds(40000), microseconds(33334)},
+      {"far behind", microseconds(1000000), microseconds(16667 * 59)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NextFrameDeadline(start, period, start + c.now), start + c.next);
+  }
+  // Frames that take less than their period hold to the grid however long each wake-up is late.
+  Clock::time_point deadline = start;
+  for (int frame = 1; frame <= 600; ++frame) {
+    Clock::time_point woke = deadline + microseconds(frame % 7 * 300);
+    deadline = NextFrameDeadline(deadline, period, woke + microseconds(9000));
+  }
+  EXPECT_EQ(deadline, start + 600 * period);
 }
 
 TEST_F(RuntimeTest, TimeSinceLevelLoadCountsScaledTimeFromTheLastActiveLoad) {

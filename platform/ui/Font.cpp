@@ -12,6 +12,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -229,9 +230,12 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> data, std::string nam
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IOException("Could not read the font file " + path);
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> data;
+  try {
+    data = Files::ReadAllBytes(path);
+  } catch (const IOException&) {
+    throw IOException("Could not read the font file " + path);
+  }
   if (name.empty()) {
     auto slash = path.find_last_of('/');
     name = path.substr(slash == std::string::npos ? 0 : slash + 1);

@@ -1,7 +1,13 @@
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/input/Input.h"
 #include "platform/runtime/Utf8.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -23,14 +29,18 @@ void InputField::Set(std::string text, bool notify) {
   if (notify) onValueChanged.Invoke(text_);
 }
 
+std::string InputField::shownText() const {
+  if (contentType != ContentType::Password && contentType != ContentType::Pin) return text_;
+  // A dot for each character.
+  std::string dots;
+  for (std::size_t i = Utf8::Length(text_); i > 0; --i) dots += "\u2022";
+  return dots;
+}
+
 void InputField::Refresh() {
-  if (Text* shown = textComponent.Get()) {
-    if (contentType == ContentType::Password || contentType == ContentType::Pin)
-      shown->SetText(std::string(Utf8::Length(text_), '*'));
-    else
-      shown->SetText(text_);
-  }
-  if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+  // The caret stands after the text while the field takes typing.
+  if (Text* shown = textComponent.Get()) shown->SetText(focused_ ? shownText() + "|" : shownText());
+  if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }
 
 bool InputField::Accepts(const std::string& text, char32_t c) const {
@@ -59,14 +69,41 @@ bool InputField::Accepts(const std::string& text, char32_t c) const {
 
 void InputField::ActivateInputField() {
   if (!IsInteractable() || readOnly) return;
+  bool was = focused_;
   focused_ = true;
   Select();
+  if (!was) Refresh();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  Refresh();
   onEndEdit.Invoke(text_);
+}
+
+InputField* InputField::NextField() const {
+  // Reading order: rows from the top of the screen, left to right in a row.
+  struct Place {
+    InputField* field;
+    float top, left;
+  };
+  std::vector<Place> places;
+  for (InputField* field : FindObjectsOfType<InputField>()) {
+    if (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable() || field->readOnly))
+      continue;
+    auto* rect = dynamic_cast<RectTransform*>(field->transform());
+    if (!rect) continue;
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    places.push_back({field, std::round(corners[1].y), corners[0].x});
+  }
+  std::sort(places.begin(), places.end(),
+            [](const Place& a, const Place& b) { return a.top != b.top ? a.top > b.top : a.left < b.left; });
+  auto at = std::find_if(places.begin(), places.end(), [this](const Place& p) { return p.field == this; });
+  if (at == places.end() || places.size() < 2) return nullptr;
+  ++at;
+  return at == places.end() ? places.front().field : at->field;
 }
 
 void InputField::OnPointerClick(PointerEventData& e) {
@@ -84,27 +121,37 @@ void InputField::OnDeselect(BaseEventData& e) {
 
 void InputField::Update() {
   Selectable::Update();
-  if (!focused_) return;
+  // A field that Tab moved to takes the keys from the next frame on (the frame's keys went to
+  // the one before).
+  if (!focused_ || ignoredFrame_ == Time::frameCount()) return;
   if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
     std::size_t n = Utf8::Length(text_);
     Set(Utf8::Substring(text_, 0, n - 1), true);
   }
-  if (Input::GetKeyDown(KeyCode::Return) && lineType != LineType::MultiLineNewline) {
+  if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) &&
+      lineType != LineType::MultiLineNewline) {
     std::string done = text_;
     DeactivateInputField();
     onSubmit.Invoke(done);
     return;
   }
   const std::string& typed = Input::inputString();
-  if (typed.empty()) return;
-  std::string next = text_;
-  for (char32_t c : Utf8::CodePoints(typed)) {
-    if (characterLimit > 0 && Utf8::Length(next) >= static_cast<std::size_t>(characterLimit)) break;
-    if (c == '\r') continue;
-    if (!Accepts(next, c)) continue;
-    Utf8::Append(next, c);
+  if (!typed.empty()) {
+    std::string next = text_;
+    for (char32_t c : Utf8::CodePoints(typed)) {
+      if (characterLimit > 0 && Utf8::Length(next) >= static_cast<std::size_t>(characterLimit)) break;
+      if (c == '\r' || c == '\t') continue;
+      if (!Accepts(next, c)) continue;
+      Utf8::Append(next, c);
+    }
+    Set(std::move(next), true);
   }
-  Set(std::move(next), true);
+  if (Input::GetKeyDown(KeyCode::Tab)) {
+    if (InputField* next = NextField(); next && next != this) {
+      next->ignoredFrame_ = Time::frameCount();
+      next->ActivateInputField();
+    }
+  }
 }
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
-// A text input field: focused by a tap, fed by the typed characters of each frame (Backspace
-// deletes, Return ends a single-line edit), limited in length (code points) and filtered by its
-// content type. Its text component shows the text (starred for passwords); the placeholder shows
-// while it is empty.
+// A text input field: focused by a tap or a click, fed by the typed characters of each frame
+// (Backspace deletes, Return or Enter ends a single-line edit and submits it, Tab moves on to the
+// next field in reading order), limited in length (code points) and filtered by its content
+// type. Its text component shows the text (a dot for each character of a password) with a caret
+// after it while the field takes typing; the placeholder shows while it is empty and unfocused.
 #include <string>
 
 #include "platform/ui/Selectable.h"
@@ -41,6 +42,11 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
   bool isFocused() const { return focused_; }
+  // What the text component shows without the caret: the text, or dots for a password.
+  std::string shownText() const;
+  // The field Tab moves to: the next usable field below or to the right, the first after the
+  // last; none when this is the only one.
+  InputField* NextField() const;
   void ActivateInputField();
   void DeactivateInputField();
   // Whether `c` may be typed at the end of `text` under the content type.
@@ -65,6 +71,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void Refresh();
   std::string text_;
   bool focused_ = false;
+  int ignoredFrame_ = -1;
 };
 
 }  // namespace Engine

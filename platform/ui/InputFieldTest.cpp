@@ -44,7 +44,8 @@ TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
   Input::TypeText("héllo world");
   Step();
   EXPECT_EQ(field->text(), "héllo");
-  EXPECT_EQ(label->text(), "héllo");
+  // The caret after the text while the field takes typing.
+  EXPECT_EQ(label->text(), "héllo|");
   Input::PressKey(KeyCode::Backspace);
   StepFrames(2);
   EXPECT_EQ(field->text(), "héll");
@@ -52,6 +53,7 @@ TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
   StepFrames(2);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ends, (std::vector<std::string>{"héll"}));
+  EXPECT_EQ(label->text(), "héll");
   EXPECT_EQ(changes, (std::vector<std::string>{"héllo", "héll"}));
   field->SetTextWithoutNotify("12");
   EXPECT_EQ(changes.size(), 2u);
@@ -61,7 +63,40 @@ TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
   EXPECT_FALSE(field->Accepts("1", 'a'));
   field->contentType = InputField::ContentType::Password;
   field->SetText("abc");
-  EXPECT_EQ(label->text(), "***");
+  EXPECT_EQ(label->text(), "\u2022\u2022\u2022");
+}
+
+// Tab goes on in reading order (left to right, then the next row; after the last, the first),
+// past fields that take no typing; what was typed with the Tab stays in the field it left.
+TEST_F(InputFieldTest, TabMovesToTheNextFieldInReadingOrder) {
+  auto make = [this](const char* name, Vector2 at) {
+    return MakeImage(name, at, {200, 60})->gameObject()->AddComponent<InputField>();
+  };
+  auto* right = make("right", {200, 100});
+  auto* left = make("left", {-200, 100});
+  auto* hidden = make("hidden", {0, 0});
+  hidden->gameObject()->SetActive(false);
+  auto* locked = make("locked", {0, -50});
+  locked->readOnly = true;
+  auto* below = make("below", {0, -100});
+  Tap({-200, 100});
+  ASSERT_TRUE(left->isFocused());
+  Input::TypeText("ab");
+  Input::PressKey(KeyCode::Tab);
+  StepFrames(2);
+  EXPECT_EQ(left->text(), "ab");
+  EXPECT_TRUE(right->isFocused());
+  EXPECT_FALSE(left->isFocused());
+  for (InputField* expected : {below, left}) {
+    Input::PressKey(KeyCode::Tab);
+    StepFrames(2);
+    EXPECT_TRUE(expected->isFocused()) << expected->gameObject()->name();
+  }
+  Input::TypeText("c");
+  Step();
+  EXPECT_EQ(left->text(), "abc");
+  EXPECT_EQ(right->text(), "");
+  EXPECT_EQ(below->text(), "");
 }
 
 }  // namespace

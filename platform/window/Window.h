@@ -3,8 +3,9 @@
 // frame (scaled to the window, aspect kept, bars around), and turns the window's input into the
 // app's: the left mouse button and motion while it is held into touch 0 (which also drives mouse
 // button 0), other buttons and hovering into the mouse, the wheel into scrolling, Escape into the
-// phone's back key, and closing the window into the app's quit. Points map through the drawn
-// picture, so a click lands on what is drawn under it whatever the window's size.
+// phone's back key, typed characters into the frame's typed text, Backspace, Tab and Enter into
+// their keys for the focused input field, and closing the window into the app's quit. Points map through the
+// drawn picture, so a click lands on what is drawn under it whatever the window's size.
 //
 // Opening one installs frame hooks (drawing, then reading events for the next frame) that the
 // destructor removes. One window at a time; the main thread only.
@@ -13,16 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
 
 namespace Engine {
-
-class Compositor;
 
 struct WindowOptions {
   std::string title = "Lumeno";
   // The window's size in pixels; 0: the screen's size, scaled down to fit the desktop.
   int width = 0, height = 0;
+  // How the picture reaches the window: "software" writes it straight into the window's surface,
+  // another name takes that SDL renderer ("opengl", ...). Empty: SDL_RENDER_DRIVER when set, else
+  // the fastest here: a hardware-accelerated renderer when there is one (a software rasteriser
+  // behind OpenGL does not count), else "software".
+  std::string renderer;
 };
 
 class Window {
@@ -34,7 +40,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Shows the screen in the window now (the end-of-frame hook calls it): only the rows in which
-  // something drawn changed are drawn and uploaded again, and a frame in which nothing did is not
+  // something drawn changed are drawn and reach the window again (pixel for pixel when the window
+  // holds the screen's size, else scaled once on the way), and a frame in which nothing did is not
   // shown again, unless the window was uncovered, shown or resized since.
   void Present();
   // Hands the window's pending events to the app's input (the end-of-frame hook calls it after
@@ -43,6 +50,9 @@ class Window {
 
   // The window's drawing area in pixels.
   Vector2Int size() const;
+  // The renderer that draws the window: "software" (its surface) or the SDL renderer's name, with
+  // the OpenGL renderer's own name in brackets where there is one.
+  const std::string& renderer() const;
   // Where the screen's picture is drawn in the window: pixels from the window's top-left.
   Rect pictureRect() const;
   // The screen point (from the bottom-left) shown at a window pixel (from the top-left); false
@@ -50,6 +60,13 @@ class Window {
   bool WindowToScreenPoint(Vector2 windowPixel, Vector2& screenPoint) const;
   // The window pixel showing a screen point.
   Vector2 ScreenToWindowPoint(Vector2 screenPoint) const;
+  // Events as the desktop sends them, read by the next PumpEvents (unattended runs play a person
+  // at the window with these): a left click at what is drawn at the screen point, characters
+  // typed, a key pressed and released (Escape, Backspace, Tab, Return, KeypadEnter; false for
+  // others).
+  void PushClick(Vector2 screenPoint);
+  void PushText(const std::string& text);
+  bool PushKey(KeyCode key);
   // What the window shows now: RGBA rows from the top, size() pixels.
   std::vector<uint8_t> ReadShownPixels() const;
   // True once the window was closed by its user.
@@ -59,6 +76,8 @@ class Window {
 
  private:
   void DrawPicture() const;
+  void PresentToSurface(const std::vector<Compositor::RowSpan>& changed, bool whole);
+  void PresentWithRenderer(const std::vector<Compositor::RowSpan>& changed, bool whole);
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Compositor> frame_;

@@ -13,8 +13,10 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/SoundOutput.h"
@@ -92,7 +94,7 @@ TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
                  Case{700, 250, {100, 0, 500, 250}}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     clicks = 0;
-    Window window(WindowOptions{"Lumeno test", c.width, c.height});
+    Window window(WindowOptions{"Lumeno test", c.width, c.height, {}});
     EXPECT_EQ(window.size(), (Vector2Int{c.width, c.height}));
     EXPECT_EQ(window.pictureRect().x, c.picture.x);
     EXPECT_EQ(window.pictureRect().y, c.picture.y);
@@ -128,7 +130,7 @@ TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
 }
 
 TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
-  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Window window(WindowOptions{"Lumeno test", 500, 250, {}});
   StepFrames(2);
   int shown = window.presentedFrames();
   EXPECT_GE(shown, 1);
@@ -186,11 +188,16 @@ TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
   EXPECT_EQ(window.presentedFrames(), shown + 1);
 }
 
-// At the screen's own size the window shows each screen pixel once: after every change the shown
-// picture is the screen drawn afresh, rows from the top, nothing upside down and nothing stale.
-TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
-  Window window(WindowOptions{"Lumeno test", 1000, 500});
-  ASSERT_EQ(window.size(), (Vector2Int{1000, 500}));
+// At the screen's own size the window shows each screen pixel once, and scaled each window pixel
+// shows the nearest screen pixel, bars black: after every change the shown picture is the screen
+// drawn afresh, rows from the top, nothing upside down and nothing stale.
+class ShownFrameTest : public WindowTest, public ::testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(ShownFrameTest, EachShownFrameIsTheScreenDrawnAfresh) {
+  const Vector2Int size = GetParam();
+  Window window(WindowOptions{"Lumeno test", size.x, size.y, {}});
+  ASSERT_EQ(window.size(), size);
+  EXPECT_EQ(window.renderer(), "software");
   // Near the top and near the bottom, so that one frame changes rows far apart.
   auto* high = MakeImage("High", {-400, 200}, {50, 30});
   high->SetColor(Color::green());
@@ -211,11 +218,18 @@ TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
     Compositor fresh(1000, 500);
     fresh.RenderScreen();
     auto shown = window.ReadShownPixels();
+    Engine::Rect picture = window.pictureRect();
     int wrong = 0;
-    for (int row = 0; row < 500; ++row)
-      for (int x = 0; x < 1000; ++x) {
-        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * 1000 + x) * 4;
-        Color32 want = fresh.GetPixel(x, 499 - row);
+    for (int row = 0; row < size.y; ++row)
+      for (int x = 0; x < size.x; ++x) {
+        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * size.x + x) * 4;
+        Vector2 at;
+        Color32 want(0, 0, 0, 255);
+        if (window.WindowToScreenPoint({static_cast<float>(x), static_cast<float>(row)}, at))
+          want = fresh.GetPixel(std::min(static_cast<int>(at.x), 999), std::min(static_cast<int>(at.y), 499));
+        if (x < picture.x || x >= picture.x + picture.width || row < picture.y ||
+            row >= picture.y + picture.height)
+          want = Color32(0, 0, 0, 255);
         if (p[0] != want.r || p[1] != want.g || p[2] != want.b) ++wrong;
       }
     return wrong;
@@ -260,8 +274,21 @@ TEST_F(WindowTest, EachShownFrameIsTheScreenDrawnAfresh) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(OneToOneAndScaled, ShownFrameTest,
+                         ::testing::Values(Vector2Int{1000, 500}, Vector2Int{1300, 500}, Vector2Int{700, 300},
+                                           Vector2Int{1200, 640}));
+
+TEST_F(WindowTest, ARendererNamedThatIsNotThereIsRefused) {
+  try {
+    Window window(WindowOptions{"Lumeno test", 200, 100, "no-such-renderer"});
+    FAIL() << "opened with " << window.renderer();
+  } catch (const InvalidOperationException& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("no-such-renderer"));
+  }
+}
+
 TEST_F(WindowTest, WindowPixelsMapToTheScreenPointsDrawnThere) {
-  Window window(WindowOptions{"Lumeno test", 250, 125});
+  Window window(WindowOptions{"Lumeno test", 250, 125, {}});
   struct Case {
     Vector2 pixel, screen;
     bool inside;
@@ -277,7 +304,7 @@ TEST_F(WindowTest, WindowPixelsMapToTheScreenPointsDrawnThere) {
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
-  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Window window(WindowOptions{"Lumeno test", 500, 250, {}});
   Step();
   PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
   Step();  // read at this frame's end
@@ -294,6 +321,53 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
   Step();
   EXPECT_TRUE(window.closed());
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// A person types into a form: the click focuses the field drawn there, the desktop's text events
+// fill it, a held Backspace deletes at each repeat, Tab moves to the next field and Enter submits.
+TEST_F(WindowTest, TheKeyboardTypesIntoTheFieldClickedAndItsKeysEditIt) {
+  auto makeField = [this](const char* name, Vector2 at) {
+    auto* field = MakeImage(name, at, {300, 60})->gameObject()->AddComponent<InputField>();
+    field->textComponent =
+        Ref<Text>(Rect("Label", field->transform(), {0, 0}, {300, 60})->gameObject()->AddComponent<Text>());
+    return field;
+  };
+  auto* name = makeField("Name", {-200, 150});
+  auto* code = makeField("Code", {-200, -150});
+  std::vector<std::string> submitted;
+  code->onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
+  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Step();
+  window.PushClick(Screen({-200, 150}));
+  StepFrames(3);
+  ASSERT_TRUE(name->isFocused());
+  window.PushText("Mína!");
+  StepFrames(2);
+  EXPECT_EQ(name->text(), "Mína!");
+  // Held down: the first press and two repeats delete three characters.
+  PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = 1;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&e);
+  }
+  StepFrames(8);
+  PushKey(SDL_KEYUP, SDLK_BACKSPACE);
+  StepFrames(2);
+  EXPECT_EQ(name->text(), "Mí");
+  EXPECT_TRUE(window.PushKey(KeyCode::Tab));
+  StepFrames(3);
+  EXPECT_TRUE(code->isFocused());
+  window.PushText("42");
+  StepFrames(2);
+  EXPECT_TRUE(window.PushKey(KeyCode::KeypadEnter));
+  StepFrames(3);
+  EXPECT_EQ(submitted, std::vector<std::string>{"42"});
+  EXPECT_FALSE(code->isFocused());
+  EXPECT_FALSE(window.PushKey(KeyCode::A));
 }
 
 TEST_F(WindowTest, OpensAtTheScreenSizeScaledToFitTheDesktop) {

@@ -57,9 +57,16 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
   auto* cell = Kit::Image("ProfileCell", parent, {}, {width - 20, 70});
   EngineCore::UI::Theme::StylePanel(cell, EngineCore::UI::Theme::kLightPanel);
   cell->gameObject()->SetActive(false);
+  // The child's avatar at the row's start, the current profile's tick beside it (hubs only).
+  auto* avatar = Kit::Image("character_img", cell->transform(), {-(width / 2) + 40, 0}, {60, 60});
+  avatar->raycastTarget = false;
   Kit::Text("NameText", cell->transform(), {-40, 0}, {width - 260, 60});
-  auto* mark = Kit::Text("selected", cell->transform(), {-(width / 2) + 40, 0}, {40, 40});
-  mark->SetText("*");
+  if constexpr (std::is_base_of_v<ProfileHubSlot, Cell>) {
+    auto* mark = Kit::Image("selected", cell->transform(), {-(width / 2) + 90, 0}, {36, 36});
+    mark->raycastTarget = false;
+    mark->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Check));
+    mark->SetColor({0.15f, 0.55f, 0.25f, 1});
+  }
   auto* toggleImage = Kit::Image("Toggle", cell->transform(), {width / 2 - 170, 0}, {40, 40});
   auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
   auto* checkmark = Kit::Image("Checkmark", toggleImage->transform(), {}, {30, 30});

@@ -1,7 +1,10 @@
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
 #include "accounts/profiles/ProfileManager.h"
+#include "engine/device/DefineUtil.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "profiles_ui/forms/AvatarPictures.h"
 #include "profiles_ui/profiles/ProfileDetails.h"
 
 namespace {
@@ -16,6 +19,7 @@ T* Child(Engine::Transform* root, const char* name) {
 
 void ProfileCell::Awake() {
   nameText = Child<Engine::Text>(transform(), "NameText");
+  characterImg = Child<Engine::Image>(transform(), "character_img");
   toggle = Child<Engine::Toggle>(transform(), "Toggle");
   selectBtn = Child<Engine::Button>(transform(), "selectBtn");
   Engine::Ref<ProfileCell> self(this);
@@ -46,6 +50,14 @@ void ProfileCell::ScrollCellIndex(int idx) {
   if (!profile) return;
   info = profile;
   if (nameText) nameText->SetText(info->name());
+  if (characterImg) {
+    // The pictures the forms choose from, loaded once per world.
+    static Engine::PerWorld<AvatarPictures::Sprites> pictures;
+    if (pictures->empty()) *pictures = AvatarPictures::Load();
+    auto sprite = DefineUtil::GetSprite(*pictures, info->profileImage());
+    if (!sprite && !pictures->empty()) sprite = pictures->front();
+    characterImg->SetSprite(sprite);
+  }
   ShowMark();
 }
 

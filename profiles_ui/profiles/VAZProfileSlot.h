@@ -1,7 +1,7 @@
 #pragma once
 // The cells of the profile lists. A cell shows the profile at the list position it is handed
-// (the current profile first, as the store orders them) with its name and whether it is the
-// current one; its select button makes it current and refreshes the other visible cells.
+// (the current profile first, as the store orders them) with its avatar, its name and whether it
+// is the current one; its select button makes it current and refreshes the other visible cells.
 // The hubs' cells (`ProfileSlot` of the older hub, `VAZProfileSlot` of the renewal hub) also open
 // the profile's details screen from their edit button; `VAZProfileItem` is the row of the profile
 // popup's list.
@@ -12,6 +12,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -21,6 +22,8 @@ class ProfileDetails;
 class ProfileCell : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Text> nameText;
+  // The child's avatar (child "character_img"), when the cell has one.
+  Engine::Ref<Engine::Image> characterImg;
   Engine::Ref<Engine::Toggle> toggle;
   Engine::Ref<Engine::Button> selectBtn;
   Engine::Ref<EngineCore::UI::VeskVerticalScrollView> parentScroll;

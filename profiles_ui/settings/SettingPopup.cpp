@@ -66,11 +66,14 @@ void SettingPopup::OnOffSettings() {
   Open(sceneLevel);
 }
 
-void SettingPopup::ShowKidsLock() {
+void SettingPopup::ShowKidsLock() { OpenBehindGate(sceneLevel); }
+
+void SettingPopup::OpenSettingsMenu() { OpenBehindGate(SceneLevel::Settings); }
+
+void SettingPopup::OpenBehindGate(SceneLevel level) {
   if (*settingOnOffclick) (*settingOnOffclick)(true);
   auto& queue = AssetBundleManager::AssetbundleDownloadQueue::Instance();
   if (queue.IsDownloading()) queue.AllStopDownload();
-  SceneLevel level = sceneLevel;
   KidLockPopup::ShowKidsLockPopup([level](bool passed) {
     if (*settingOnOffclick) (*settingOnOffclick)(false);
     if (!passed) return;

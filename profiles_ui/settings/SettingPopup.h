@@ -29,8 +29,11 @@ class SettingPopup : public Engine::MonoBehaviour {
 
   void OnOffSettings();
   void ShowKidsLock();
+  // The settings menu opened from a home scene, as its navigation button opens it.
+  static void OpenSettingsMenu();
 
  protected:
   void Awake() override;
+  static void OpenBehindGate(SceneLevel level);
   void OnDestroy() override { *backButtonClickedAtOptions = nullptr; }
 };

@@ -11,6 +11,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -476,6 +477,8 @@ void MakeWifi(Engine::Transform* parent) {
 }
 
 void RegisterScenes() {
+  // The home scenes' settings button opens the menu.
+  *QSKNaviManager::openSettings = [] { SettingPopup::OpenSettingsMenu(); };
   WifiMessageBoxPopup::RegisterScene();
   PrivacyPolicyPopup::RegisterScene();
   CdnPopup::RegisterScene();

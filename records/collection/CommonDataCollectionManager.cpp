@@ -13,6 +13,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/LearningRecordSink.h"
+#include "records/collection/PageVisit.h"
 
 namespace {
 
@@ -28,6 +29,19 @@ std::string NameOf(E value) {
 }
 
 void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
+
+// The page visit whose open was reported and whose close was not yet: whose it is and of which
+// page, as the records stamp it.
+struct OpenVisit {
+  bool open = false;
+  std::string visitor;
+};
+Engine::PerWorld<OpenVisit> openVisit;
+
+std::string CurrentVisitor() {
+  return CommonDataCollectionManager::AccID() + "\n" + CommonDataCollectionManager::ProfileID() + "\n" +
+         RecordStampSource::Current().ExerciseInfo().strContentID;
+}
 
 }  // namespace
 
@@ -48,14 +62,33 @@ bool CommonDataCollectionManager::IsInitlize() { return instance() != nullptr; }
 // ---- the facade ----
 
 void CommonDataCollectionManager::UnitOpen() {
-  if (auto* m = instance()) return m->DataCollectionUnitOpen();
-  Warn("UnitOpen!");
+  auto* m = instance();
+  if (!m) return Warn("UnitOpen!");
+  std::string visitor = CurrentVisitor();
+  // A second open row of one visit would never be closed: the close finds only the later one.
+  if (openVisit->open && openVisit->visitor == visitor) return;
+  *openVisit = {true, std::move(visitor)};
+  m->DataCollectionUnitOpen();
 }
 
 void CommonDataCollectionManager::UnitClose(ButtonType type) {
-  if (auto* m = instance()) return m->DataCollectionUnitClose(type);
-  Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+  auto* m = instance();
+  if (!m) return Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+  openVisit->open = false;
+  m->DataCollectionUnitClose(type);
 }
+
+void PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType type) {
+  if (!IsOpen()) return;
+  // A close stamped with another activity would close nothing: that visit was left unrecorded.
+  if (openVisit->visitor != CurrentVisitor()) {
+    openVisit->open = false;
+    return;
+  }
+  CommonDataCollectionManager::UnitClose(type);
+}
+
+bool PageVisit::IsOpen() { return openVisit->open && CommonDataCollectionManager::instance(); }
 
 void CommonDataCollectionManager::AudioPlayed(const std::string& audioName) {
   if (auto* m = instance()) return m->DataCollectionAudioPlayed(audioName);

@@ -7,6 +7,7 @@
 #include "engine/widgets/FreePenWriting.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/DateTime.h"
+#include "records/collection/PageVisit.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
@@ -145,6 +146,39 @@ TEST_F(CommonDataCollectionManagerTest, TheQueueAndTheDatabaseGetTheSameText) {
   EXPECT_EQ(db.Database().execAndGet("SELECT closeTimestamp FROM timeSpent").getInt64(),
             queued[1]["timestamp"]);
   EXPECT_EQ(db.Database().execAndGet("SELECT closeButton FROM timeSpent").getString(), "back");
+}
+
+// One visit is one open row and one close: the page's second open (the loading scene opened it
+// already) is not recorded again, an exit with no close of its own closes it, a later exit finds
+// it closed, and a close stamped with another page's exercise is not sent to close nothing.
+TEST_F(CommonDataCollectionManagerTest, AVisitIsOpenedOnceAndClosedOnce) {
+  auto& db = VeskData::OfflineDataCollection::SharedData().Database();
+  auto rows = [&](const char* where) {
+    return db.execAndGet(std::string("SELECT COUNT(*) FROM timeSpent WHERE ") + where).getInt();
+  };
+  CommonDataCollectionManager::UnitOpen();
+  clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
+  CommonDataCollectionManager::UnitOpen();
+  EXPECT_TRUE(PageVisit::IsOpen());
+  clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
+  PageVisit::CloseOpenVisit(Button::done);
+  PageVisit::CloseOpenVisit(Button::back);
+  EXPECT_FALSE(PageVisit::IsOpen());
+  auto queued = Queued();
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[0]["eventName"], "unit_open");
+  EXPECT_EQ(queued[1]["specificField"], R"({"closeButton":"done"})");
+  EXPECT_EQ(rows("closeTimestamp IS NULL"), 0);
+  EXPECT_EQ(rows("closeButton = 'done'"), 1);
+
+  // The same page opened again after its close is a new visit.
+  clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
+  CommonDataCollectionManager::UnitOpen();
+  EXPECT_EQ(Queued().size(), 3u);
+  stamps.exercise = {10002, "another-page", 12, 8, 3};
+  PageVisit::CloseOpenVisit(Button::back);
+  EXPECT_EQ(Queued().size(), 3u);
+  EXPECT_FALSE(PageVisit::IsOpen());
 }
 
 TEST_F(CommonDataCollectionManagerTest, OlderRecordsAreStampedAndQueuedOnly) {

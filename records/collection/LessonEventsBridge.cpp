@@ -4,6 +4,7 @@
 
 #include "lessons/state/LearningEvents.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/collection/PageVisit.h"
 #include "records/log/LogManager.h"
 
 namespace LessonEventsBridge {
@@ -19,6 +20,9 @@ class RecordedLearningEvents : public ILearningEvents {
   void UnitClose(ButtonType button) override {
     CommonDataCollectionManager::UnitClose(
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
+  }
+  void CloseOpenVisit(ButtonType button) override {
+    PageVisit::CloseOpenVisit(static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
   }
   void LogRecord(const std::string&, const std::string& json) override {
     CommonDataCollectionManager::LogRecord(json);

@@ -47,8 +47,7 @@ void DataCollectionSender::Load() {
     } catch (const std::exception& e) {
       // A damaged file is kept for a look under another name; the run starts without its texts.
       Debug::LogWarning(e.what());
-      Debug::LogErrorFormat("datacollection.data could not be read ({0}); kept as {1}", e.what(),
-                            Engine::Files::KeepAside(path_));
+      Debug::LogWarning("datacollection.data could not be read; kept as " + Engine::Files::KeepAside(path_));
       loaded = {};
     }
   }

@@ -6,9 +6,10 @@
 // The file is replaced atomically (temporary file, flush, rename) at the end of every frame that
 // changed the queue, when the app is paused, at quit and when the sender goes, so a kill loses
 // nothing queued before the last completed frame. A damaged file is deleted and the run starts
-// empty. An event the endpoint refuses five times in a row (a client error, or a result code)
-// moves to "<persistent data>/datacollection.deadletter", one JSON text a line, so it cannot hold
-// back the events behind it; failures on the way (no answer, a server error) are retried for ever.
+// empty, the damaged file kept aside under another name. An event the endpoint refuses five times
+// in a row (a client error status) moves to "<persistent data>/datacollection.deadletter", one
+// JSON text a line, so it cannot hold back the events behind it; failures on the way (no answer,
+// a server error) are retried for ever. The answer's body is not read.
 #include <deque>
 #include <memory>
 #include <string>

@@ -1,10 +1,15 @@
 #include "records/sender/DataCollectionSender.h"
 
+#include <httplib.h>
+
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/RecordCodec.h"
 #include "platform/scene/AppLifecycle.h"
 #include "records/collection/RecordsTest.h"
@@ -72,20 +77,99 @@ TEST_F(DataCollectionSenderTest, SendsOldestFirstAndKeepsAFailingHeadUntilItIsDe
 }
 
 TEST_F(DataCollectionSenderTest, AnEventRefusedFiveTimesInARowMovesToTheDeadLetters) {
-  for (auto kind : {FaultKind::Status, FaultKind::Code}) {
-    peer.ClearFaults();
-    peer.Inject(
-        {.kind = kind, .value = kind == FaultKind::Status ? 400 : 1004, .path = "/collect", .times = 5});
-    sender->AddText(Event(1));
-    sender->AddText(Event(2));
-    auto before = peer.CollectedEvents().size();
-    sender->StartSendEventQueue();
-    ASSERT_TRUE(Drained());
-    auto sent = peer.CollectedEvents();
-    EXPECT_EQ(Strings(sent.begin() + before, sent.end()),
-              (Strings{Event(1), Event(1), Event(1), Event(1), Event(1), Event(2)}));
+  peer.Inject({.kind = FaultKind::Status, .value = 400, .path = "/collect", .times = 5});
+  sender->AddText(Event(1));
+  sender->AddText(Event(2));
+  sender->StartSendEventQueue();
+  ASSERT_TRUE(Drained());
+  EXPECT_EQ(peer.CollectedEvents(), (Strings{Event(1), Event(1), Event(1), Event(1), Event(1), Event(2)}));
+  EXPECT_EQ(sender->DeadLetters(), Strings{Event(1)});
+}
+
+TEST_F(DataCollectionSenderTest, AnAnswerOfSuccessIsADeliveryWhateverItsBodySays) {
+  peer.Inject({.kind = FaultKind::Code, .value = 1004, .path = "/collect", .times = 1});
+  peer.Inject({.kind = FaultKind::NotJson, .path = "/collect", .times = 1});
+  for (int i = 1; i <= 3; ++i) sender->AddText(Event(i));
+  sender->StartSendEventQueue();
+  ASSERT_TRUE(Drained());
+  EXPECT_EQ(peer.CollectedEvents(), (Strings{Event(1), Event(2), Event(3)}));
+  EXPECT_TRUE(sender->DeadLetters().empty());
+}
+
+// A collecting endpoint on 127.0.0.1 that can go away and come back on the same port.
+class CollectingEndpoint {
+ public:
+  CollectingEndpoint() { Listen(0); }
+  ~CollectingEndpoint() { Stop(); }
+  std::string Uri() const { return "http://127.0.0.1:" + std::to_string(port_) + "/collect"; }
+  void Stop() {
+    if (!server_) return;
+    server_->stop();
+    thread_.join();
+    server_.reset();
   }
-  EXPECT_EQ(sender->DeadLetters(), (Strings{Event(1), Event(1)}));
+  void Restart() { Listen(port_); }
+  Strings Collected() const {
+    std::lock_guard lock(mutex_);
+    return collected_;
+  }
+
+ private:
+  void Listen(int port) {
+    server_ = std::make_unique<httplib::Server>();
+    server_->set_keep_alive_max_count(1);
+    server_->Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      collected_.push_back(req.body);
+      res.set_content("{}", "application/json");
+    });
+    if (port == 0) {
+      port_ = server_->bind_to_any_port("127.0.0.1");
+    } else {
+      // The port was just given up; binding may need a moment.
+      for (int i = 0; i < 200 && !server_->bind_to_port("127.0.0.1", port); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(port_, 0);
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    for (int i = 0; i < 10000 && !server_->is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  Strings collected_;
+};
+
+TEST_F(DataCollectionSenderTest, ALostEndpointIsLoggedOnceWhenItGoesAndOnceWhenItComesBack) {
+  CollectingEndpoint endpoint;
+  ASSERT_TRUE(client->SetDataCollectionUri(endpoint.Uri()));
+  sender->AddText(Event(1));
+  sender->StartSendEventQueue();
+  ASSERT_TRUE(StepUntil([&] { return Queue().empty(); }));
+
+  endpoint.Stop();
+  Engine::LogCapture log;
+  for (int i = 2; i <= 4; ++i) sender->AddText(Event(i));
+  // The head is tried again every few frames for as long as nothing answers.
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() > until; }));
+  EXPECT_EQ(Queue(), (Strings{Event(2), Event(3), Event(4)}));
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "SendPostDataCollection request.error"), 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+
+  endpoint.Restart();
+  ASSERT_TRUE(Drained());
+  EXPECT_EQ(endpoint.Collected(), (Strings{Event(1), Event(2), Event(3), Event(4)}));
+  ASSERT_EQ(log.Count(Engine::LogType::Log, "SendPostDataCollection answers again"), 1);
+  for (const auto& entry : log.Entries()) {
+    auto at = entry.message.find("after ");
+    if (entry.message.find("answers again") == std::string::npos || at == std::string::npos) continue;
+    EXPECT_GT(std::stoi(entry.message.substr(at + 6)), 10) << entry.message;
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
 }
 
 TEST_F(DataCollectionSenderTest, FailuresOnTheWayNeverMoveAnEventAside) {

@@ -104,6 +104,15 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   message_->SetOnCodeSent([this](const std::string& address, const std::string& code) {
     log_("verification code for " + address + ": " + code);
   });
+  // An e-mail sign-up is verified by opening its link, as the mail would carry it.
+  links_ = std::make_unique<Peers::LoopbackHttpServer>();
+  links_->Get("/verify/[^/]+", [this](const httplib::Request& req, httplib::Response& res) {
+    message_->AnswerVerificationLink(req, res);
+  });
+  message_->SetLinkBase(links_->Url("/verify/"));
+  message_->SetOnLinkSent([this](const std::string& address, const std::string& link) {
+    log_("verification link for " + address + ": " + link);
+  });
   LoadState();
   AddSampleAccount();
 
@@ -202,6 +211,7 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
 LocalServices::~LocalServices() {
   // The handlers use the peers and this object: no request may be running once they go.
   report_->Stop();
+  links_->Stop();
   message_->Server().Stop();
   content_.reset();
   socket_.reset();

@@ -92,6 +92,8 @@ class LocalServices {
   std::unique_ptr<Peers::MessageServerPeer> message_;
   std::unique_ptr<Peers::BundleServerPeer> content_;
   std::unique_ptr<Peers::LoopbackHttpServer> report_;
+  // Plain HTTP: the verification links a parent opens in a browser.
+  std::unique_ptr<Peers::LoopbackHttpServer> links_;
   std::unique_ptr<Peers::SpeechServicePeer> speech_;
   std::unique_ptr<Peers::HandwritingServicePeer> handwriting_;
   std::unique_ptr<Peers::SpeechSocketPeer> socket_;

@@ -193,18 +193,21 @@ TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFol
             2101);
 }
 
-TEST_F(LocalServicesTest, ASignUpIsVerifiedWithTheCodeTheLogShows) {
+// The last line the log shows after `prefix`, without it.
+std::string LastLogged(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::string found;
+  for (const auto& line : lines)
+    if (line.rfind(prefix, 0) == 0) found = line.substr(prefix.size());
+  return found;
+}
+
+TEST_F(LocalServicesTest, APhoneSignUpIsVerifiedWithTheCodeTheLogShows) {
   auto services = Start();
-  Json signUp = Send(*services, {{"msgType", 3131},
-                                 {"phoneNr", ""},
-                                 {"email", "new@example.com"},
-                                 {"pw", "Newpass123"},
-                                 {"lang", "en"}});
+  Json signUp = Send(
+      *services,
+      {{"msgType", 3131}, {"phoneNr", "+821012345678"}, {"email", ""}, {"pw", "Newpass123"}, {"lang", "en"}});
   ASSERT_EQ(signUp["errCode"], 0) << signUp.dump();
-  std::string code;
-  for (const auto& line : Logged())
-    if (line.rfind("verification code for new@example.com: ", 0) == 0)
-      code = line.substr(line.rfind(' ') + 1);
+  std::string code = LastLogged(Logged(), "verification code for +821012345678: ");
   ASSERT_EQ(code.size(), 6u);
   Json verify = {{"msgType", 3133},
                  {"accountId", signUp["accountId"]},
@@ -213,6 +216,53 @@ TEST_F(LocalServicesTest, ASignUpIsVerifiedWithTheCodeTheLogShows) {
   EXPECT_EQ(Send(*services, verify)["errCode"], 2401);
   verify["verificationCode"] = code;
   EXPECT_EQ(Send(*services, verify)["errCode"], 0);
+}
+
+// An e-mail sign-up's mail carries a link: the log shows a plain-HTTP address on 127.0.0.1, and
+// opening the latest one verifies the address (the link page's check then answers true), where an
+// older link, a made-up one or none before opening leave it unverified.
+TEST_F(LocalServicesTest, AnEmailSignUpIsVerifiedByOpeningTheLinkTheLogShows) {
+  auto services = Start();
+  Json signUpRequest = {
+      {"msgType", 3131}, {"phoneNr", ""}, {"email", "new@example.com"}, {"pw", "Newpass123"}, {"lang", "en"}};
+  ASSERT_EQ(Send(*services, signUpRequest)["errCode"], 0);
+  const std::string prefix = "verification link for new@example.com: ";
+  std::string first = LastLogged(Logged(), prefix);
+  EXPECT_EQ(LastLogged(Logged(), "verification code for new@example.com: "), "");
+  // The sign-up sent again (the page's resend): a new link replaces the first.
+  ASSERT_EQ(Send(*services, signUpRequest)["errCode"], 0);
+  std::string latest = LastLogged(Logged(), prefix);
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(latest, parts, std::regex(R"((http://127\.0\.0\.1:\d+)(/verify/.+))")))
+      << latest;
+  ASSERT_NE(first, latest);
+
+  auto verified = [&] {
+    return Send(*services, {{"msgType", 3135}, {"email", "new@example.com"}})["result"] == true;
+  };
+  httplib::Client browser(parts[1].str());
+  EXPECT_FALSE(verified());
+  for (const std::string& stale : {first.substr(parts[1].length()), std::string("/verify/vl-made-up")}) {
+    auto page = browser.Get(stale);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 404) << stale;
+  }
+  EXPECT_FALSE(verified());
+  auto page = browser.Get(parts[2].str());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("Your email address is verified"), std::string::npos) << page->body;
+  EXPECT_TRUE(verified());
+  // Verified, the account signs in.
+  Json signIn = Send(*services, {{"msgType", 3201},
+                                 {"email", "new@example.com"},
+                                 {"pw", "Newpass123"},
+                                 {"deviceId", "device-1"},
+                                 {"deviceName", "desk"},
+                                 {"deviceModel", "pc"},
+                                 {"appId", "app.skyloft.launcher"},
+                                 {"accountType", 1}});
+  EXPECT_EQ(signIn["errCode"], 0) << signIn.dump();
 }
 
 TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListAndMasterData) {

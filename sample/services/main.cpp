@@ -13,11 +13,14 @@ int main(int argc, char** argv) {
   CLI::App cli{
       "lumeno_services: the web services of the online app, on 127.0.0.1 only, for `lumeno` to run against.\n"
       "Serves the message server (version check and one region, the account service with the sample account\n"
-      "parent@example.com, child profiles, lesson progress, rewards, terms, signed URLs, launcher messages),\n"
-      "the data-collection endpoint, the content server (the sample bundles with their manifest and file list,\n"
+      "parent@example.com, child profiles, lesson progress, rewards, terms, signed URLs, launcher "
+      "messages),\n"
+      "the data-collection endpoint, the content server (the sample bundles with their manifest and file "
+      "list,\n"
       "the master data with its hash list), the report service (speech-score uploads and lists, handwriting\n"
       "photos) and the speech-recognition socket. Prints the sample account's password (new at each start),\n"
-      "every verification code it sends, every file the content server serves and what the socket heard and\n"
+      "every verification link (e-mail sign-ups: open it to verify the address) and code (phone sign-ups,\n"
+      "password resets) it sends, every file the content server serves and what the socket heard and\n"
       "scored; keeps its state, the collected learning events, recordings and\n"
       "photos in the data folder, with `lumeno.args`: the app's options for these services."};
   std::string data = "lumeno-services";

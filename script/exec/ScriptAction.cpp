@@ -137,6 +137,11 @@ void ScriptAction::SetExecutionFinished() {
   }
 }
 
+ScriptAction::~ScriptAction() {
+  // The ports that start this action must not reach it once it is gone.
+  for (TriggerPort* port : registeredTriggers_) port->ForgetAction(this);
+}
+
 void ScriptAction::RegisterTrigger(TriggerPort* port) {
   if (std::find(registeredTriggers_.begin(), registeredTriggers_.end(), port) == registeredTriggers_.end())
     registeredTriggers_.push_back(port);

@@ -22,6 +22,7 @@ class ScriptAction : public ScriptNode {
   static constexpr Engine::Color DisabledColor{1, 1, 1, 0.35f};
 
   VESK_SCRIPT_NODE(ScriptAction)
+  ~ScriptAction() override;
 
   Engine::Color Color() const override;
   Engine::Color BackgroundColor() const override;

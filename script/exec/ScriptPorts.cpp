@@ -267,7 +267,12 @@ void OutputPort::CopyTo(ScriptStage& stage, OutputPort& destination) {
 
 // ---- trigger ports ----
 
-TriggerPort::~TriggerPort() = default;
+TriggerPort::~TriggerPort() {
+  // A target that still lists this port would report its end to freed memory.
+  for (ScriptAction* action : triggerActions_) action->UnregisterTrigger(this);
+}
+
+void TriggerPort::ForgetAction(ScriptAction* action) { std::erase(triggerActions_, action); }
 
 std::string TriggerPort::ToString() const {
   std::string text;
@@ -331,7 +336,10 @@ void TriggerPort::ClearActions() {
 }
 
 void TriggerPort::Parse(ScriptStage& stage, std::string_view text, bool delayBind) {
+  // The parsed targets replace the old ones, which must no longer report to this port.
+  for (ScriptAction* action : triggerActions_) action->UnregisterTrigger(this);
   triggerActions_.clear();
+  delayedBinds_.clear();
   if (text.empty()) return;
   std::size_t start = 0;
   // Once a target waits for the late bindings, every later one waits too, so the firing order stays.

@@ -616,6 +616,8 @@ class TriggerPort {
   void AddAction(ScriptAction* action);
   void RemoveAction(ScriptAction* action);
   void ClearActions();
+  // Drops a target that is going away, without calling back into it.
+  void ForgetAction(ScriptAction* action);
   void Parse(ScriptStage& stage, std::string_view text, bool delayBind);
   void LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>* idMap);
   void CopyTo(ScriptStage& stage, TriggerPort& trigger) const;

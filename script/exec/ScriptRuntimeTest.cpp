@@ -508,6 +508,56 @@ TEST_F(ScriptRuntimeTest, TriggerTextsDropEmptyAndForeignEntries) {
   EXPECT_EQ(1, completed);
 }
 
+// A port that goes away, or gets new targets, leaves no link in its old targets: a target that
+// finishes later reports only to the ports that still start it (freed memory under the sanitizers).
+TEST_F(ScriptRuntimeTest, APortGoneOrReparsedIsUnlinkedFromItsTargets) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& event = Add<TestEvent>(stage);
+  auto& wait = Add<WaitAction>(stage);
+  auto& other = Add<RecordAction>(stage);
+  wait.frames = 2;
+  Link(event.onEvent, wait);
+  const std::string targets = std::to_string(wait.ID()) + "," + std::to_string(other.ID());
+  {
+    TriggerPort gone;
+    gone.Parse(stage, targets, false);
+    EXPECT_EQ(2, wait.TriggerLinkCount());
+    EXPECT_EQ(1, other.TriggerLinkCount());
+  }
+  EXPECT_EQ((std::vector<TriggerPort*>{&event.onEvent}), wait.TriggerLinks());
+  EXPECT_EQ(0, other.TriggerLinkCount());
+
+  TriggerPort reparsed;
+  reparsed.Parse(stage, targets, false);
+  reparsed.Parse(stage, std::to_string(other.ID()), false);
+  EXPECT_EQ((std::vector<TriggerPort*>{&event.onEvent}), wait.TriggerLinks());
+  EXPECT_EQ((std::vector<TriggerPort*>{&reparsed}), other.TriggerLinks());
+  reparsed.Parse(stage, "", false);
+  EXPECT_EQ(0, other.TriggerLinkCount());
+
+  script->Activate(0);
+  ASSERT_TRUE(event.Fire());
+  for (int frame = 0; frame < 4; ++frame) script->Update(0.016f);
+  EXPECT_EQ(1, wait.starts);
+  EXPECT_FALSE(event.IsBusy());
+  EXPECT_EQ(1, event.finishedFlows);
+}
+
+// A target removed before the port that starts it: the port forgets it, and goes away cleanly.
+TEST_F(ScriptRuntimeTest, ATargetGoneFirstIsForgottenByItsPort) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& wait = Add<WaitAction>(stage);
+  auto kept = std::make_unique<TriggerPort>();
+  kept->Parse(stage, std::to_string(wait.ID()), false);
+  ASSERT_EQ(1, kept->TriggerCount());
+  stage.RemoveNode(wait);
+  script.reset();
+  EXPECT_EQ(0, kept->TriggerCount());
+  kept.reset();
+}
+
 TEST_F(ScriptRuntimeTest, OutputResetUnlinksEveryInputKeepingItsDefault) {
   auto script = Build();
   ScriptStage& stage = *script->GetStage(0);

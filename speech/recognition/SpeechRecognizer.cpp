@@ -17,6 +17,7 @@
 #include "speech/recognition/EventStreamClient.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/recognition/NativePcmEncoder.h"
+#include "speech/recognition/StubEventStreamClient.h"
 
 namespace VeskSpeechModule::SpeechRecognition {
 
@@ -163,6 +164,18 @@ void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, 
   Utils::Logging::LogInfo("Average bytes sent per second: {0:0}", bytesPerSecond);
 }
 
+namespace {
+
+// Without a configured socket (an offline edition) the child still records and hears the
+// recording; there is nobody to recognise it, so the session ends without a result.
+std::shared_ptr<IEventStreamClient> DefaultEventStreamClient() {
+  std::string address = SpeechServiceSettings::Current().speechSocketUrl;
+  if (address.empty()) return std::make_shared<StubEventStreamClient>();
+  return std::make_shared<EventStreamClient>(std::move(address));
+}
+
+}  // namespace
+
 SpeechRecognizer::SpeechRecognizer(IMicrophoneStreamer* microphoneStreamer,
                                    std::shared_ptr<IPcmEncoder> pcmEncoder,
                                    std::shared_ptr<IEventStreamClient> eventStreamClient)
@@ -175,10 +188,7 @@ SpeechRecognizer::SpeechRecognizer(IMicrophoneStreamer* microphoneStreamer,
     s.streamerIsObject = true;
   }
   s.pcmEncoder = pcmEncoder ? std::move(pcmEncoder) : CreateDefaultPcmEncoder();
-  s.eventStreamClient =
-      eventStreamClient
-          ? std::move(eventStreamClient)
-          : std::make_shared<EventStreamClient>(SpeechServiceSettings::Current().speechSocketUrl);
+  s.eventStreamClient = eventStreamClient ? std::move(eventStreamClient) : DefaultEventStreamClient();
   std::weak_ptr<State> weak = state_;
   s.eventStreamClient->AddResultReceived([weak](const SpeechRecognitionResult& result) {
     if (auto self = weak.lock())

@@ -375,12 +375,19 @@ TEST_F(SpeechRecognizerTest, EndBeforeAnyStartAndDisposeTwice) {
   EXPECT_EQ(events, std::vector<std::string>{"completed"});
 }
 
-TEST_F(SpeechRecognizerTest, WithoutAConfiguredSocketTheStartFails) {
+// An edition without a speech socket records as usual; the session ends without a result.
+TEST_F(SpeechRecognizerTest, WithoutAConfiguredSocketTheMicrophoneRecordsAndNothingIsRecognised) {
   FakeStreamer streamer;
   SpeechRecognizer recognizer(&streamer, std::make_shared<BasicPcmEncoder>());
+  Watch(recognizer);
   auto started = recognizer.StartAsync("a", 16000);
-  StepUntil([&] { return started.IsCompleted(); });
-  EXPECT_THROW(started.Wait(), Engine::InvalidOperationException);
+  ASSERT_TRUE(StepUntil([&] { return started.IsCompleted(); }));
+  EXPECT_TRUE(started.IsCompletedSuccessfully());
+  EXPECT_EQ(streamer.starts, 1);
+  streamer.queue->Enqueue(std::vector<float>(1600, 0.25f));
+  recognizer.End();
+  ASSERT_TRUE(StepUntil([&] { return Has("completed"); }, 0.0f));
+  EXPECT_EQ(events, std::vector<std::string>{"completed"});
   EXPECT_FALSE(recognizer.IsExecuting());
 }
 

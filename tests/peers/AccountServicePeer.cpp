@@ -1,11 +1,15 @@
-// The account service of the message server peer: sign-up with its verification, the resend of
-// codes, the forgotten-password reset and the change of password, the legacy account messages
-// (sign-up, reset, e-mail change). Every code the peer expects is the one set with
-// SetVerificationCode, or with a code source the latest code sent to the account.
+// The account service of the message server peer: sign-up with its verification (a link for
+// an e-mail address when a link listener is set, else a code), the resend of codes, the
+// forgotten-password reset and the change of password, the legacy account messages (sign-up,
+// reset, e-mail change). Every code the peer expects is the one set with SetVerificationCode, or
+// with a code source the latest code sent to the account.
 #include <nlohmann/json.hpp>
+#include <openssl/rand.h>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
 
 namespace Peers {
@@ -45,6 +49,64 @@ std::string MessageServerPeer::SendCode(const Account& account, const std::strin
   return code;
 }
 
+void MessageServerPeer::SetOnLinkSent(
+    std::function<void(const std::string& address, const std::string& link)> listener) {
+  std::lock_guard lock(mutex_);
+  onLinkSent_ = std::move(listener);
+}
+
+void MessageServerPeer::SetLinkBase(std::string base) {
+  std::lock_guard lock(mutex_);
+  linkBase_ = std::move(base);
+}
+
+void MessageServerPeer::SendSignUpVerification(const Account& account, const std::string& address) {
+  if (!onLinkSent_) {
+    SendCode(account, address);
+    return;
+  }
+  // Only the latest link of a sign-up verifies it.
+  std::erase_if(linkTokens_, [&](const auto& entry) { return entry.second == account.accountId; });
+  // A link opens the account to whoever holds it: 128 random bits, whatever the peer's other tokens.
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a link");
+  std::string token = NewToken("vl-") + "-";
+  for (unsigned char b : bytes) token += "0123456789abcdef"[b >> 4], token += "0123456789abcdef"[b & 15];
+  linkTokens_[token] = account.accountId;
+  onLinkSent_(address, (linkBase_.empty() ? server_->Url("/verify/") : linkBase_) + token);
+}
+
+bool MessageServerPeer::OpenVerificationLink(const std::string& token) {
+  {
+    std::lock_guard lock(mutex_);
+    auto it = linkTokens_.find(token);
+    if (it == linkTokens_.end()) return false;
+    auto* account = AccountById(it->second);
+    if (!account) return false;
+    account->emailVerified = true;
+  }
+  NotifyRequest();
+  return true;
+}
+
+void MessageServerPeer::AnswerVerificationLink(const httplib::Request& req, httplib::Response& res) {
+  std::string token = req.path.substr(req.path.rfind('/') + 1);
+  auto page = [](const std::string& title, const std::string& line) {
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Lumeno</title></head><body><h1>" +
+           title + "</h1><p>" + line + "</p></body></html>\n";
+  };
+  if (OpenVerificationLink(token)) {
+    res.set_content(page("Your email address is verified", "Go back to the app and press OK."),
+                    "text/html; charset=utf-8");
+  } else {
+    res.status = 404;
+    res.set_content(page("This link does not work",
+                         "It is not valid or a newer one was sent. Ask the app to "
+                         "send the link again."),
+                    "text/html; charset=utf-8");
+  }
+}
+
 bool MessageServerPeer::CodeMatches(const std::string& accountId, const std::string& code) const {
   if (!codeSource_) return code == verificationCode_;
   auto it = sentCodes_.find(accountId);
@@ -69,7 +131,10 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
           PasswordMatches(*pending, TextOf(request, "pw"))) {
         auto token = NewToken("vt-");
         verificationTokens_[pending->accountId] = token;
-        SendCode(*pending, email.empty() ? phone : email);
+        if (email.empty())
+          SendCode(*pending, phone);
+        else
+          SendSignUpVerification(*pending, email);
         answer["accountId"] = pending->accountId;
         answer["verificationToken"] = token;
         return true;
@@ -91,7 +156,10 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       answer["accountId"] = account.accountId;
       answer["verificationToken"] = token;
       accounts_[account.accountId] = account;
-      SendCode(account, email.empty() ? phone : email);
+      if (email.empty())
+        SendCode(account, phone);
+      else
+        SendSignUpVerification(account, email);
       return true;
     }
     case 3133: {
@@ -110,7 +178,10 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
     case 3117: {
       auto* account = AccountById(TextOf(request, "accountId"));
       if (!account) return answer = Refuse(msgType, 2104), true;
-      SendCode(*account, msgType == 3109 ? account->email : account->phoneNr);
+      if (msgType == 3109)
+        SendSignUpVerification(*account, account->email);
+      else
+        SendCode(*account, account->phoneNr);
       return true;
     }
     case 3105: {

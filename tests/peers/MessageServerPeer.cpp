@@ -301,6 +301,9 @@ MessageServerPeer::MessageServerPeer(Options options)
   server_->Post("/region/[^/]+/", message);
   server_->Post("/region/[^/]+/collect", collect);
   server_->Post("/collect/dev", collect);
+  server_->Get("/verify/[^/]+", [this](const httplib::Request& req, httplib::Response& res) {
+    AnswerVerificationLink(req, res);
+  });
   server_->Get("/dev/cdn", [this](const httplib::Request&, httplib::Response& res) {
     std::string body;
     {

@@ -180,6 +180,18 @@ class MessageServerPeer {
   // not call the peer.
   void SetOnCodeSent(std::function<void(const std::string& address, const std::string& code)> listener);
 
+  // ---- verification links (AccountServicePeer.cpp) ----
+  // With a link listener, an e-mail sign-up (and its resend) is verified by a link instead of a
+  // code: each sends a new link, <base><token>, and opening the latest one (a GET, answered with a
+  // short page) verifies the address. The base is the peer's own "<base>/verify/" unless set.
+  void SetOnLinkSent(std::function<void(const std::string& address, const std::string& link)> listener);
+  void SetLinkBase(std::string base);
+  // Verifies the e-mail address of the link's sign-up; false for a token of no link, or of a link
+  // a newer one replaced.
+  bool OpenVerificationLink(const std::string& token);
+  // Answers a GET of a link (on this peer's server or another's): the path's last part is the token.
+  void AnswerVerificationLink(const httplib::Request& req, httplib::Response& res);
+
   // ---- keeping the state ----
   // Accounts (password hashes, token digests), profiles, lesson progress, rewards and terms as
   // JSON text; arrived messages and events are not part of it.
@@ -235,6 +247,8 @@ class MessageServerPeer {
   // Makes and records a code for the account, tells the listener and gives the code.
   std::string SendCode(const Account& account, const std::string& address);
   bool CodeMatches(const std::string& accountId, const std::string& code) const;
+  // An e-mail sign-up's verification: a link when a link listener hears it, else a code.
+  void SendSignUpVerification(const Account& account, const std::string& address);
   void NotifyRequest();
 
   std::unique_ptr<JsonState> json_;
@@ -261,6 +275,9 @@ class MessageServerPeer {
   std::function<std::string()> codeSource_;
   std::function<void(const std::string&, const std::string&)> onCodeSent_;
   std::map<std::string, std::string> sentCodes_;  // account id -> latest code (with a source)
+  std::function<void(const std::string&, const std::string&)> onLinkSent_;
+  std::string linkBase_;
+  std::map<std::string, std::string> linkTokens_;  // token of the latest link -> account id
   std::function<void()> onRequest_;
   int passwordRounds_ = 1000;
   bool randomTokens_ = false;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
@@ -171,12 +172,18 @@ std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int siz
 
 void RegisterPicture(const ColoringPicture& picture) {
   const std::string& f = picture.folder;
+  // Painted when the picture is first opened.
   for (size_t i = 0; i < picture.planes.size(); ++i) {
-    auto mask = PlaneMask(picture.planes[i]);
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask", f, i), mask);
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask_low", f, i), PlaneMaskLow(*mask));
-    Engine::Resources::Register(Engine::Format("{0}/plane{1}", f, i),
-                                Engine::Sprite::FromTexture(PlaneLineArt(picture.planes[i])));
+    const PlaneShape& plane = picture.planes[i];
+    std::string mask = Engine::Format("{0}/plane{1}_mask", f, i);
+    Engine::RegisterLazyAsset(mask, [plane] { return PlaneMask(plane); });
+    Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}_mask_low", f, i),
+                                    [mask]() -> std::shared_ptr<Engine::Asset> {
+                                      auto full = Engine::Resources::Load<Engine::Texture2D>(mask);
+                                      return full ? PlaneMaskLow(*full) : nullptr;
+                                    });
+    Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}", f, i),
+                                    [plane] { return Engine::Sprite::FromTexture(PlaneLineArt(plane)); });
   }
   Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
                                                      f + "/Assistance", [picture](Engine::Transform* parent) {

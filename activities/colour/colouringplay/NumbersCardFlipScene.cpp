@@ -13,6 +13,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
@@ -90,9 +91,10 @@ std::shared_ptr<Engine::TemplateAsset> Places(const std::string& path, int count
 
 void RegisterSampleCards() {
   for (const auto& sample : kSamples) {
+    // Painted when a card is first turned up.
     for (int number = 1; number <= kBacks; ++number)
-      Engine::Resources::Register(NumbersColoringPlayManager::FrontSpritePath(sample.exercise, number),
-                                  CardFront(number));
+      Engine::RegisterLazyAsset(NumbersColoringPlayManager::FrontSpritePath(sample.exercise, number),
+                                [number] { return CardFront(number); });
     for (int side = 0; side < 2; ++side) {
       const auto path = Engine::Format("Numbers_Coloring{0}/Root{1}", sample.exercise, side);
       Engine::Resources::Register(path, Places(path, side == 0 ? sample.left : sample.right));

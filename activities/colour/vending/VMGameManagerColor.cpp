@@ -8,7 +8,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
-#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "masterdata/loader/MasterData.h"
@@ -48,7 +47,6 @@ void VMGameManagerColor::Awake() {
     // Opened on its own: the scene loads the sample master data and plays its own row.
     auto dic = Orvane::MasterTableZentriVending::GetDic();
     if (!dic || dic->empty()) Orvane::MasterData().LoadAssetbundle("online");
-    ExerciseLaunch::SetCurrent(ExerciseInfo(0, kExerciseType, exerciseID, 1));
     TakeOwnExercise(kExerciseType);
     if (Engine::FindObjectsOfType<Engine::AudioListener>().empty())
       gameObject()->AddComponent<Engine::AudioListener>();

@@ -6,7 +6,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
-#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterData.h"
 #include "platform/audio/AudioSource.h"
@@ -34,8 +33,6 @@ void CowFarmManager::Awake() {
   if (!LessonRoot::Present()) {
     // Run by itself: its own master data and exercise, a listener and the sound service.
     if (!Orvane::MasterTableZentriCounting::GetDic()) Orvane::MasterData().LoadAssetbundle("online");
-    ExerciseInfo own(0, kVendingType, exerciseID, 1);
-    ExerciseLaunch::SetCurrent(own);
     TakeOwnExercise(kVendingType);
     if (Engine::FindObjectsOfType<Engine::AudioListener>().empty())
       gameObject()->AddComponent<Engine::AudioListener>();

@@ -13,6 +13,7 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/frame/SequenceManager.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
@@ -217,7 +218,17 @@ void RemoveStickerGameManager::LoadResource(const Row& r) {
     answerSprites.push_back(texture(name, "table.CorrectStickerResourcePath  " + name));
   for (auto& name : r.IncorrectStickerResourcePath)
     wrongSprites.push_back(texture(name, "table.IncorrectStickerResourcePath  " + name));
-  effSound = r.SoundEffect;
+  // A sound that does not load is named in the log; an empty entry takes its place.
+  auto sound = [&](const std::string& name, const std::string& label) {
+    std::string path = Engine::Format("{0}/{1}", kSoundFolder, name);
+    if (Resources::Load<Engine::AudioClip>(path)) return name;
+    Debug::LogErrorFormat("AudioClip {0} is null!   {1}", label, path);
+    return std::string();
+  };
+  backgroundSound = sound(Txt(r.SoundBg), "table.SoundBg");
+  effSound.clear();
+  for (size_t i = 0; i < r.SoundEffect.size(); ++i)
+    effSound.push_back(sound(r.SoundEffect[i], Engine::Format("table.SoundEffect{0}", i)));
   correctAnswer = r.CorrectAnswerDc;
   wrongAnswer = r.WrongAnswerDc;
 }
@@ -307,7 +318,8 @@ void RemoveStickerGameManager::InitializeMap(int index) {
 void RemoveStickerGameManager::Start() {
   if (refused() || !row_) return;
   const Row& r = *row_;
-  EngineExtension::PlaySound(Txt(r.SoundBg), kSoundFolder, true, kMusicChannel);
+  if (!backgroundSound.empty())
+    EngineExtension::PlaySound(backgroundSound, kSoundFolder, true, kMusicChannel);
   StartSequence(SequenceManager::CharacterIndex::zarn, Txt(r.IntroSentence), r.CloseSentence,
                 Txt(r.IntroSentenceAudio), r.CloseSentenceAudio, [this] { StartTutorial(); });
 }
@@ -326,6 +338,9 @@ Engine::Routine RemoveStickerGameManager::Tutorial() {
     hand->SetActive(true);
     auto at = tutorialPos[Engine::Random::Range(0, static_cast<int>(tutorialPos.size()))];
     hand->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({at.x, at.y});
+    // The hand's motion is the "tutorial" clip of its first child.
+    auto* motion = hand->transform()->childCount() > 0 ? hand->transform()->GetChild(0) : nullptr;
+    if (auto* clip = motion ? motion->GetComponent<Engine::Animation>() : nullptr) clip->Play("tutorial");
   }
   co_await Engine::WaitForSeconds(2.5f);
   if (hand) hand->SetActive(false);
@@ -345,11 +360,11 @@ void RemoveStickerGameManager::Update() {
 }
 
 void RemoveStickerGameManager::PlaySound(int index) {
-  if (index < static_cast<int>(effSound.size())) Play(effSound[index]);
+  if (index < static_cast<int>(effSound.size()) && !effSound[index].empty()) Play(effSound[index]);
 }
 
 void RemoveStickerGameManager::PlaySoundLoop(int index) {
-  if (index < static_cast<int>(effSound.size()))
+  if (index < static_cast<int>(effSound.size()) && !effSound[index].empty())
     EngineExtension::PlaySound(effSound[index], kSoundFolder, true, kLoopChannel);
 }
 

@@ -104,6 +104,7 @@ class RemoveStickerGameManager : public Activities::ActivityManager<RemoveSticke
   std::vector<std::shared_ptr<Engine::Texture2D>> bmpFile, answerSprites, wrongSprites;
   std::vector<std::shared_ptr<Engine::Sprite>> bgSprite;
   std::vector<std::string> effSound, correctAnswer, wrongAnswer;
+  std::string backgroundSound;
   float timer = 0;
   bool checkTutorial = true;
   int version = 0;

@@ -4,6 +4,7 @@
 #include "activities/nature/removesticker/RemoveStickerGameManager.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/SceneManager.h"
 
 namespace RemoveSticker {
@@ -25,8 +26,13 @@ void BuildScene(Engine::Scene) {
   erazer->gameObject()->SetActive(false);
   m->text = Kit::Text("StageCount", root, {420, 215}, {120, 50});
   m->text->SetText("1/2");
-  auto* hand = Kit::HandImage("TutorialHand", m->stageParent.Get(), {}, {70, 70});
-  hand->preserveAspect = true;
+  // The hand's picture is its first child, which carries the hand's "tutorial" clip.
+  auto* hand = Kit::Rect("TutorialHand", m->stageParent.Get(), {}, {70, 70});
+  auto* handPicture = Kit::HandImage("Hand", hand, {}, {70, 70});
+  handPicture->preserveAspect = true;
+  auto* motion = handPicture->gameObject()->AddComponent<Engine::Animation>();
+  motion->playAutomatically = false;
+  motion->AddClip(Engine::AnimationClip::Create("tutorial", 2.5f), "tutorial");
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
   m->backButton = Kit::BackButton(root);

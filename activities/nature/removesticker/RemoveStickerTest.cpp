@@ -8,10 +8,13 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/removesticker/RemoveStickerGameManager.h"
 #include "activities/nature/removesticker/RemoveStickerScene.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -161,6 +164,30 @@ TEST_F(RemoveStickerTest, AWrongStickerIsReportedAndAPendingOneOnlyPromptsItself
   ActivityTest::Tap(ActivityTest::At(StickerOf(0, true, 1)->gameObject()));
   ActivityTest::Tap(ActivityTest::At(wrong->gameObject()));
   EXPECT_EQ(events.records.size(), 2u);
+}
+
+// In the tutorial the hand shows at a correct sticker of the first stage and plays its child's
+// "tutorial" clip; a sound the row names that does not load is logged and never played.
+TEST_F(RemoveStickerTest, TheTutorialHandPlaysItsClipAndAMissingSoundIsNamed) {
+  *PlayState::isTutorial = true;
+  Row row = SampleRow();
+  row["sound_effect"] = "hint;rub;missing;gauge;star";
+  LoadRow(row);
+  Engine::LogCapture log;
+  ActivityTest::OpenPage("p46");
+  ASSERT_NE(M(), nullptr);
+  EXPECT_EQ(log.Count(Engine::LogType::Error,
+                      "AudioClip table.SoundEffect2 is null!   Sounds_zentri2_nature_remove_sticker/missing"),
+            1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+  ASSERT_TRUE(StepUntil([] { return M()->state == Manager::GameState::tutorial; }, 30));
+  ASSERT_TRUE(M()->hand->activeInHierarchy());
+  auto* clip = M()->hand->transform()->GetChild(0)->GetComponent<Engine::Animation>();
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->IsPlaying("tutorial"));
+  ASSERT_TRUE(StepUntil([] { return M()->state == Manager::GameState::wait; }, 5));
+  EXPECT_FALSE(M()->hand->activeSelf());
+  *PlayState::isTutorial = false;
 }
 
 TEST_F(RemoveStickerTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {

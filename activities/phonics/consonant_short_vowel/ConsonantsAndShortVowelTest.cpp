@@ -419,11 +419,13 @@ TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectTheSceneSetsItselfUp) {
   Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
   Step();
   ASSERT_FALSE(M()->refused());
-  // Its own exercise, not the current play's.
+  // Its own exercise, made the play state's current one in place of what a play left.
   EXPECT_EQ(M()->launch().row(), kKey);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 121);
   EXPECT_FALSE(M()->launch().replay);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 4242);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kKey);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 121);
+  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
   EXPECT_NE(M()->GetComponent<SoundManager>(), nullptr);
   EXPECT_EQ(events.records.size(), 0u);
   ASSERT_TRUE(StepUntil(Ready));

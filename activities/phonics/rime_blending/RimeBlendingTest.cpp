@@ -307,10 +307,11 @@ TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsThe
   ASSERT_NE(M(), nullptr);
   ASSERT_FALSE(M()->refused());
   ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeBlending::GetDic());
-  // Its own exercise, not the current play's.
+  // Its own exercise, made the play state's current one.
   EXPECT_EQ(M()->launch().row(), kDefaultRow);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 112);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 0);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 112);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kDefaultRow);
   ASSERT_TRUE(StepUntil(Answering));
   EXPECT_TRUE(kWords.count(Word()));
   auto back = At(GameObject::Find("Canvas/BackButton")->transform());

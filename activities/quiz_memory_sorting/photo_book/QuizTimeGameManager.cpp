@@ -115,6 +115,8 @@ bool QuizTimeGameManager::SetUpAlone() {
   }
   exerciseID = idd;
   TakeOwnExercise(static_cast<int>(ExerciseType::talk_quiz_time));
+  // This game's own exercise carries the content id 72.
+  ExerciseLaunch::SetCurrent(ExerciseInfo(72, static_cast<int>(ExerciseType::talk_quiz_time), exerciseID, 1));
   if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
   if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
   return true;

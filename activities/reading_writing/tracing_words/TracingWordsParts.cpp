@@ -384,7 +384,7 @@ void TracingWordsArrow::Touch(Vector3 at) {
       break;
     case HandleAct::Finished:
       Debug::Log("Stroke drawing Done.");
-      if (writingManager) writingManager->SetPoint(PointWorld(step_), true);
+      if (writingManager) writingManager->SetPoint(PointWorld(step_));
       if (manager) {
         manager->TracingWordsDataCollection(1, local(step_));
         manager->TimeReset();

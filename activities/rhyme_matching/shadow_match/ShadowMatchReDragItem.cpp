@@ -42,6 +42,14 @@ void ShadowMatchReDragItem::Awake() {
 void ShadowMatchReDragItem::OnPointerDown(Engine::PointerEventData& e) {
   tempMousePos_ = e.position;
   lastPos_ = e.position;
+  pressRefused_ = !(M() && M()->TouchAble);
+}
+
+void ShadowMatchReDragItem::OnPointerUp(Engine::PointerEventData& e) {
+  // Taps on the bar's pictures are heard whatever TouchAble says; the piece takes only the others.
+  if (!pressRefused_) return;
+  pressRefused_ = false;
+  if ((e.position - tempMousePos_).magnitude() <= kTapPixels) Tap();
 }
 
 void ShadowMatchReDragItem::OnDrag(Engine::PointerEventData& e) {

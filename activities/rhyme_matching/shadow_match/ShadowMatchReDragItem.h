@@ -10,6 +10,7 @@ namespace Exercise_ShadowMatch {
 
 class ShadowMatchReDragItem : public Engine::MonoBehaviour,
                               public Engine::IPointerDownHandler,
+                              public Engine::IPointerUpHandler,
                               public Engine::IDragHandler {
  public:
   std::string SpriteName;
@@ -21,6 +22,7 @@ class ShadowMatchReDragItem : public Engine::MonoBehaviour,
   // The frame `keyword` picture under the drop is this item's.
   bool IsRightAnswer() const;
   void OnPointerDown(Engine::PointerEventData& e) override;
+  void OnPointerUp(Engine::PointerEventData& e) override;
   void OnDrag(Engine::PointerEventData& e) override;
 
  protected:
@@ -33,6 +35,8 @@ class ShadowMatchReDragItem : public Engine::MonoBehaviour,
   void Tap();
 
   bool isReturn_ = false;
+  // The press came while drags were not taken: the piece did not hold it, a tap still counts.
+  bool pressRefused_ = false;
   Engine::Vector2 tempMousePos_, lastPos_;
   Engine::Ref<Activities::DragPiece> piece_;
 };

@@ -176,7 +176,6 @@ void ShadowMatchReGameManager::AddAnswerCount() {
 }
 
 Engine::Routine ShadowMatchReGameManager::NextStage() {
-  ExerciseTutorial::Pause();
   if (questBar) questBar->Show(false);
   co_await Engine::WaitForSeconds(3);
   ++stageCount;
@@ -189,7 +188,6 @@ void ShadowMatchReGameManager::Review() {
   Debug::Log("Review");
   ExerciseTutorial::StopTutorial();
   SetCamera(4);
-  if (questBar) questBar->Show(false);
   if (review) review->StartRoutine(review->StartReview());
 }
 

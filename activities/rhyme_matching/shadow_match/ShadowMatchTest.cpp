@@ -153,6 +153,20 @@ TEST_F(ShadowMatchTest, AWrongFrameIsLoggedAndSoundedAndADropBetweenFramesOnlyFl
   EXPECT_EQ(M()->currentAnswerCount, 0);
 }
 
+// A tap on a bar picture is heard also while drags are not taken; a drag then is not.
+TEST_F(ShadowMatchTest, TapsOnTheBarAreHeardWhileDragsAreClosed) {
+  Open();
+  ASSERT_TRUE(StagePlayable());
+  M()->TouchAble = false;
+  const size_t heard = events.audio.size();
+  ActivityTest::Tap(At(Item(0)->transform()));
+  ASSERT_EQ(events.audio.size(), heard + 1);
+  EXPECT_EQ(events.audio.back(), Item(0)->SpriteName);
+  DropOnFrame(0, 0);
+  EXPECT_TRUE(events.records.empty());
+  EXPECT_EQ(M()->currentAnswerCount, 0);
+}
+
 TEST_F(ShadowMatchTest, ARowWithoutSixKeywordsAndSoundsIsRefused) {
   struct Case {
     std::string column, value, check;

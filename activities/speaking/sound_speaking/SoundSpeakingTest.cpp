@@ -357,6 +357,13 @@ TEST_F(SoundSpeakingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnR
   EXPECT_TRUE(Orvane::MasterTableSoundSpeakActivity::GetDic());
   EXPECT_EQ(m->launch().exercise.exerciseType, 106);
   EXPECT_EQ(m->launch().row(), 10001);
+  // The play state holds the new exercise too: content id 0, no page id, type 106, version 1.
+  const ExerciseInfo& current = *PlayState::exerciseInfo;
+  EXPECT_EQ(current.contentID, 0);
+  EXPECT_EQ(current.strContentID, "");
+  EXPECT_EQ(static_cast<int>(current.exerciseType), 106);
+  EXPECT_EQ(current.exerciseID, 10001);
+  EXPECT_EQ(current.masterdataVersion, 1);
   EXPECT_TRUE(StepUntil([&] { return m->introEnded(); }));
 }
 

@@ -1,4 +1,4 @@
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/data/DailyReportService.h"
 #include "dashboard/data/DefaultStorageProvider.h"
@@ -19,6 +19,11 @@ CompositionRoot::CompositionRoot(References references)
     : refs(std::move(references)),
       persistentStoragePath(
           std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::string())) {
+  reports = std::make_unique<ReportsModule>();
+  speech = std::make_unique<SpeechModule>();
+  handwriting = std::make_unique<HandwritingModule>();
+  home = std::make_unique<HomeModule>();
+  analysis = std::make_unique<AnalysisModule>();
   BindDataSlots();
   BindServiceSlots();
   BindPresenterSlots();
@@ -39,7 +44,7 @@ CompositionRoot::CompositionRoot(References references)
 
 void CompositionRoot::DisplayErrorInformation(const UserError& error) {
   if (disposedValue || !refs.viewResolver) return;
-  auto popup = errorInformationPresenter.Get();
+  auto popup = home->errorInformationPresenter.Get();
   popup->PresentError(error);
   if (refs.navigationService) refs.navigationService->PresentModal(popup);
 }
@@ -85,119 +90,255 @@ void CompositionRoot::Dispose() {
 }
 
 void CompositionRoot::BindPresenterSlots() {
-  errorInformationPresenter.Bind([this] {
+  home->errorInformationPresenter.Bind([this] {
     return std::make_shared<ErrorInformationPresenter>(
         refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
   });
-  profileInformation.Bind([this] { return MakeProfileInformation(); });
-  phonemeInformationPopup.Bind([this] {
+  home->profileInformation.Bind([this] { return MakeProfileInformation(); });
+  analysis->phonemeInformationPopup.Bind([this] {
     return std::make_shared<PhonemeInformationPresenter>(
         refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
         PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
   });
-  photoPresenter.Bind([this] {
+  handwriting->photoPresenter.Bind([this] {
     auto made = std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
     // Full screen: hidden until a photo is presented, or it would take the pages' taps.
     if (auto* view = made->View()) view->Hide();
     return made;
   });
-  keywordSchedulerAdd.Bind([this] {
+  analysis->keywordSchedulerAdd.Bind([this] {
     return std::make_shared<KeywordSchedulerPresenter>(
-        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"), KeywordScheduler());
+        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"),
+        KeywordScheduler());
   });
-  keywordSchedulerRemove.Bind([this] {
+  analysis->keywordSchedulerRemove.Bind([this] {
     return std::make_shared<KeywordSchedulerPresenter>(
         refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
         KeywordScheduler());
   });
-  homePage.Bind([this] { return MakeHomePage(); });
-  overallProgressPage.Bind([this] { return MakeOverallProgressPage(); });
-  achievementsPage.Bind([this] { return MakeAchievementsPage(); });
-  readingAnalysisPage.Bind([this] { return MakeReadingAnalysisPage(); });
-  schedulePage.Bind([this] { return MakeSchedulePage(); });
-  vocabularySizePage.Bind([this] { return MakeVocabularySizePage(); });
-  phonemeAnalysisPage.Bind([this] { return MakePhonemeAnalysisPage(); });
-  prewritingAnalysisPage.Bind([this] { return MakePrewritingAnalysisPage(); });
-  speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
-  photoCapturePage.Bind([this] { return MakePhotoCapturePage(); });
-  writingPortfolioPage.Bind([this] { return MakeWritingPortfolioPage(); });
-  writingAnalysisPage.Bind([this] { return MakeWritingAnalysisPage(); });
-  handwritingGalleryPage.Bind([this] { return MakeHandwritingGalleryPage(); });
-  dialog.Bind([this] {
+  home->homePage.Bind([this] { return MakeHomePage(); });
+  home->overallProgressPage.Bind([this] { return MakeOverallProgressPage(); });
+  home->achievementsPage.Bind([this] { return MakeAchievementsPage(); });
+  analysis->readingAnalysisPage.Bind([this] { return MakeReadingAnalysisPage(); });
+  analysis->schedulePage.Bind([this] { return MakeSchedulePage(); });
+  analysis->vocabularySizePage.Bind([this] { return MakeVocabularySizePage(); });
+  analysis->phonemeAnalysisPage.Bind([this] { return MakePhonemeAnalysisPage(); });
+  handwriting->prewritingAnalysisPage.Bind([this] { return MakePrewritingAnalysisPage(); });
+  speech->speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
+  handwriting->photoCapturePage.Bind([this] { return MakePhotoCapturePage(); });
+  handwriting->writingPortfolioPage.Bind([this] { return MakeWritingPortfolioPage(); });
+  handwriting->writingAnalysisPage.Bind([this] { return MakeWritingAnalysisPage(); });
+  handwriting->handwritingGalleryPage.Bind([this] { return MakeHandwritingGalleryPage(); });
+  home->dialog.Bind([this] {
     auto made = std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
                                                   refs.navigationService);
     // Shown when asked for; until then its view would cover the pages from the default container.
     if (auto* view = made->View()) view->Hide();
     return made;
   });
-  speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
+  speech->speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
 }
 
 #define SLOT(Type, Name, slot) \
   Type CompositionRoot::Name() { return slot.Get(); }
 
 SLOT(std::shared_ptr<Profile::IProfileInformationRepository>, ProfileInformationRepository,
-     profileInformationRepository)
+     reports->profileInformationRepository)
 SLOT(std::shared_ptr<VazDashboard::CallBackActionsWithLauncherService>, CallBackActionsWithLauncherService,
-     callBackActionsWithLauncherService)
+     reports->callBackActionsWithLauncherService)
 SLOT(std::shared_ptr<ProgramProgress::ProfileProgressSource>, ProfileProgressDataSource,
-     profileProgressDataSource)
+     reports->profileProgressDataSource)
 SLOT(std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailDataSource>,
-     ProgramProgressDetailDataSource, programProgressDetailDataSource)
+     ProgramProgressDetailDataSource, reports->programProgressDetailDataSource)
 SLOT(std::shared_ptr<DailyMetrics::IDailyMetricsDataSource>, DailyMetricsReportDataSource,
-     dailyMetricsReportDataSource)
-SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportDataSource>, WeeklyReportDataSource, weeklyReportDataSource)
-SLOT(std::shared_ptr<VocabularySize::VocabularySource>, VocabularySizeDataSource, vocabularySizeDataSource)
+     reports->dailyMetricsReportDataSource)
+SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportDataSource>, WeeklyReportDataSource,
+     reports->weeklyReportDataSource)
+SLOT(std::shared_ptr<VocabularySize::VocabularySource>, VocabularySizeDataSource,
+     reports->vocabularySizeDataSource)
 SLOT(std::shared_ptr<MilestonesSummary::IMilestonesSummaryDataSource>, MilestonesSummaryDataSource,
-     milestonesSummaryDataSource)
+     reports->milestonesSummaryDataSource)
 SLOT(std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsDataSource>, PhonemeStatisticsDataSource,
-     phonemeStatisticsDataSource)
+     analysis->phonemeStatisticsDataSource)
 SLOT(std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisDataSource>, PrewritingAnalysisDataSource,
-     prewritingAnalysisDataSource)
+     handwriting->prewritingAnalysisDataSource)
 SLOT(std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>,
-     SpeechScoreDailyMetricsDataSource, speechScoreDailyMetricsDataSource)
+     SpeechScoreDailyMetricsDataSource, speech->speechScoreDailyMetricsDataSource)
 SLOT(std::shared_ptr<WritingPortfolio::IWritingPortfolioDataSource>, WritingPortfolioDataSource,
-     writingPortfolioDataSource)
+     handwriting->writingPortfolioDataSource)
 SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreDataSource>, SpeechScoreDataSource,
-     speechScoreDataSource)
+     speech->speechScoreDataSource)
 SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreDataSource>, WritingScoreDataSource,
-     writingScoreDataSource)
+     handwriting->writingScoreDataSource)
 SLOT(std::shared_ptr<ProgramProgress::IProfileProgressRepository>, ProfileProgressRepository,
-     profileProgressRepository)
+     reports->profileProgressRepository)
 SLOT(std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailRepository>,
-     ProgramProgressDetailRepository, programProgressDetailRepository)
+     ProgramProgressDetailRepository, reports->programProgressDetailRepository)
 SLOT(std::shared_ptr<DailyMetrics::IDailyMetricsReportRepository>, DailyMetricsReportRepository,
-     dailyMetricsReportRepository)
-SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportRepository>, WeeklyReportRepository, weeklyReportRepository)
+     reports->dailyMetricsReportRepository)
+SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportRepository>, WeeklyReportRepository,
+     reports->weeklyReportRepository)
 SLOT(std::shared_ptr<VocabularySize::IVocabularySizeRepository>, VocabularySizeRepository,
-     vocabularySizeRepository)
+     reports->vocabularySizeRepository)
 SLOT(std::shared_ptr<MilestonesSummary::IMilestonesSummaryRepository>, MilestonesSummaryRepository,
-     milestonesSummaryRepository)
+     reports->milestonesSummaryRepository)
 SLOT(std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsRepository>, PhonemeStatisticsRepository,
-     phonemeStatisticsRepository)
+     analysis->phonemeStatisticsRepository)
 SLOT(std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisRepository>, PrewritingAnalysisRepository,
-     prewritingAnalysisRepository)
+     handwriting->prewritingAnalysisRepository)
 SLOT(std::shared_ptr<WritingPortfolio::IWritingPortfolioRepository>, WritingPortfolioRepository,
-     writingPortfolioRepository)
+     handwriting->writingPortfolioRepository)
 SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreRepository>, SpeechScoreRepository,
-     speechScoreRepository)
+     speech->speechScoreRepository)
 SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreRepository>, WritingScoreRepository,
-     writingScoreRepository)
+     handwriting->writingScoreRepository)
 SLOT(std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>,
-     SpeechScoreDailyMetricsReportRepository, speechScoreDailyMetricsReportRepository)
-SLOT(std::shared_ptr<Svc::IKeywordProficiencyGrouper>, KeywordProficiencyGrouper, keywordProficiencyGrouper)
-SLOT(std::shared_ptr<Svc::IKeywordScheduler>, KeywordScheduler, keywordScheduler)
+     SpeechScoreDailyMetricsReportRepository, speech->speechScoreDailyMetricsReportRepository)
+SLOT(std::shared_ptr<Svc::IKeywordProficiencyGrouper>, KeywordProficiencyGrouper,
+     reports->keywordProficiencyGrouper)
+SLOT(std::shared_ptr<Svc::IKeywordScheduler>, KeywordScheduler, reports->keywordScheduler)
 SLOT(std::shared_ptr<Svc::IWeeklyReportNotificationService>, WeeklyReportNotificationService,
-     weeklyReportNotificationService)
-SLOT(std::shared_ptr<Svc::IWeeklyReportService>, WeeklyReportService, weeklyReportService)
-SLOT(std::shared_ptr<Svc::ISpeechAnalysisService>, SpeechAnalysisService, speechAnalysisService)
-SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService, phonemeSchedulerService)
-SLOT(std::shared_ptr<Svc::IMediaCaptureService>, MediaCaptureService, mediaCaptureService)
+     reports->weeklyReportNotificationService)
+SLOT(std::shared_ptr<Svc::IWeeklyReportService>, WeeklyReportService, reports->weeklyReportService)
+SLOT(std::shared_ptr<Svc::ISpeechAnalysisService>, SpeechAnalysisService, speech->speechAnalysisService)
+SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService,
+     analysis->phonemeSchedulerService)
+SLOT(std::shared_ptr<Svc::IMediaCaptureService>, MediaCaptureService, handwriting->mediaCaptureService)
 SLOT(std::shared_ptr<Svc::WritingPortfolio::IWritingPortfolioPhotoService>, WritingPortfolioPhotoService,
-     writingPortfolioPhotoService)
-SLOT(std::shared_ptr<Svc::Storage::DefaultStorageProvider>, StorageProviderService, storageProviderService)
-SLOT(std::shared_ptr<Svc::ISpriteCreator>, SpriteCreator, spriteCreator)
+     handwriting->writingPortfolioPhotoService)
+SLOT(std::shared_ptr<Svc::Storage::DefaultStorageProvider>, StorageProviderService,
+     reports->storageProviderService)
+SLOT(std::shared_ptr<Svc::ISpriteCreator>, SpriteCreator, handwriting->spriteCreator)
 
 #undef SLOT
+
+std::shared_ptr<TimeGraphPresenter> CompositionRoot::TimeSpentGraph() { return home->timeSpentGraph.Get(); }
+std::shared_ptr<KeywordGraphPresenter> CompositionRoot::KeywordGraph() { return home->keywordGraph.Get(); }
+std::shared_ptr<SpeechCountGraphPresenter> CompositionRoot::SpeechCountGraph() {
+  return speech->speechCountGraph.Get();
+}
+std::shared_ptr<AccuracyGraphPresenter> CompositionRoot::AccuracyGraph() {
+  return speech->accuracyGraph.Get();
+}
+std::shared_ptr<GraphPresenter> CompositionRoot::VocabularySizeGraph() {
+  return analysis->vocabularySizeGraph.Get();
+}
+std::shared_ptr<const CompositionRoot::HomeStatistics> CompositionRoot::DailyMetricsStatistics() {
+  return home->dailyMetricsStatistics.Get();
+}
+std::shared_ptr<const CompositionRoot::SpeechStatistics> CompositionRoot::SpeechCountAndAccuracyStatistics() {
+  return speech->speechCountAndAccuracyStatistics.Get();
+}
+std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::HomeDateRange() {
+  return home->homeDateRange.Get();
+}
+std::shared_ptr<ItemPickerPresenter> CompositionRoot::DateRangePicker() {
+  return home->dateRangePicker.Get();
+}
+std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::SpeechAnalysisDateRange() {
+  return speech->speechAnalysisDateRange.Get();
+}
+std::shared_ptr<ItemPickerPresenter> CompositionRoot::SpeechAnalysisDateRangePicker() {
+  return speech->speechAnalysisDateRangePicker.Get();
+}
+std::shared_ptr<ItemPickerPresenter> CompositionRoot::FilterPicker() { return home->filterPicker.Get(); }
+std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> CompositionRoot::KeywordGroupListItemPool() {
+  return analysis->keywordGroupListItemPool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::LabelPool() { return home->labelPool.Get(); }
+std::shared_ptr<DefaultPool<GuideLinePresenter>> CompositionRoot::HorizontalGuideLinePool() {
+  return home->horizontalGuideLinePool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::HorizontalGraphLabelPool() {
+  return home->horizontalGraphLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::TimeGuidelineLabelPool() {
+  return home->timeGuidelineLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::KeywordGuidelineLabelPool() {
+  return home->keywordGuidelineLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<DateRangeItemPresenter>> CompositionRoot::DateRangeItemPool() {
+  return home->dateRangeItemPool.Get();
+}
+std::shared_ptr<DefaultPool<GraphDotPresenter>> CompositionRoot::DotsPool() { return home->dotsPool.Get(); }
+std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> CompositionRoot::KeywordItemsPool() {
+  return analysis->keywordItemsPool.Get();
+}
+std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> CompositionRoot::SpeechAnalysisItemPool() {
+  return speech->speechAnalysisItemPool.Get();
+}
+std::shared_ptr<DefaultPool<PhonemeItemPresenter>> CompositionRoot::PhonemeItemPool() {
+  return analysis->phonemeItemPool.Get();
+}
+std::shared_ptr<DefaultPool<GraphBarPresenter>> CompositionRoot::GraphBarPresenterPool() {
+  return home->graphBarPresenterPool.Get();
+}
+std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> CompositionRoot::MilestoneTableItemPool() {
+  return home->milestoneTableItemPool.Get();
+}
+std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> CompositionRoot::KeywordsProgressListItemPool() {
+  return home->keywordsProgressListItemPool.Get();
+}
+std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>>
+CompositionRoot::HandwritingPortfolioItemPool() {
+  return handwriting->handwritingPortfolioItemPool.Get();
+}
+std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> CompositionRoot::HandwritingGalleryItemPool() {
+  return handwriting->handwritingGalleryItemPool.Get();
+}
+std::shared_ptr<HomePresenter> CompositionRoot::HomePage() { return home->homePage.Get(); }
+std::shared_ptr<OverallProgressPresenter> CompositionRoot::OverallProgressPage() {
+  return home->overallProgressPage.Get();
+}
+std::shared_ptr<AchievementsPresenter> CompositionRoot::AchievementsPage() {
+  return home->achievementsPage.Get();
+}
+std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::ReadingAnalysisPage() {
+  return analysis->readingAnalysisPage.Get();
+}
+std::shared_ptr<KeywordListPresenter> CompositionRoot::SchedulePage() { return analysis->schedulePage.Get(); }
+std::shared_ptr<VocabularySizePresenter> CompositionRoot::VocabularySizePage() {
+  return analysis->vocabularySizePage.Get();
+}
+std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::PhonemeAnalysisPage() {
+  return analysis->phonemeAnalysisPage.Get();
+}
+std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::PrewritingAnalysisPage() {
+  return handwriting->prewritingAnalysisPage.Get();
+}
+std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::SpeechAnalysisPage() {
+  return speech->speechAnalysisPage.Get();
+}
+std::shared_ptr<PhotoCapturePresenter> CompositionRoot::PhotoCapturePage() {
+  return handwriting->photoCapturePage.Get();
+}
+std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::WritingPortfolioPage() {
+  return handwriting->writingPortfolioPage.Get();
+}
+std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::WritingAnalysisPage() {
+  return handwriting->writingAnalysisPage.Get();
+}
+std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::HandwritingGalleryPage() {
+  return handwriting->handwritingGalleryPage.Get();
+}
+std::shared_ptr<PhonemeInformationPresenter> CompositionRoot::PhonemeInformationPopup() {
+  return analysis->phonemeInformationPopup.Get();
+}
+std::shared_ptr<PhotoPresenter> CompositionRoot::PhotoPopup() { return handwriting->photoPresenter.Get(); }
+std::shared_ptr<KeywordSchedulerPresenter> CompositionRoot::KeywordSchedulerAddPresenter() {
+  return analysis->keywordSchedulerAdd.Get();
+}
+std::shared_ptr<KeywordSchedulerPresenter> CompositionRoot::KeywordSchedulerRemovePresenter() {
+  return analysis->keywordSchedulerRemove.Get();
+}
+std::shared_ptr<DialogPresenter> CompositionRoot::Dialog() { return home->dialog.Get(); }
+std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::SpeechPlayer() {
+  return speech->speechPlayer.Get();
+}
+std::shared_ptr<Repository::Profile::IProfileSettingsRepository>
+CompositionRoot::ProfileSettingsRepository() {
+  return reports->profileSettingsRepository.Get();
+}
 
 }  // namespace VazDashboard::Ioc

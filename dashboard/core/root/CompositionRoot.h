@@ -1,7 +1,7 @@
 #pragma once
-// The dashboard's composition root, data side: the dashboard settings, the given references, and
-// one lazy slot for each data source, repository and service, with the real sources over the
-// learning records and the web services or the sample ones when the mock flag is set.
+// The dashboard's composition root: the dashboard settings, the given references, the pages,
+// popups and navigation, and the feature modules (reports, speech, handwriting, home, analysis)
+// whose lazy slots hold every long-lived object, made on first use.
 #include <array>
 #include <atomic>
 #include <functional>
@@ -15,90 +15,21 @@
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
-#include "dashboard/core/root/LazySlot.h"
+#include "dashboard/core/root/CompositionRootFwd.h"
+#include "dashboard/data/DataFwd.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "dashboard/widgets/WordModels.h"
-#include "dashboard/data/DataFwd.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Math.h"
 
-namespace Engine {
-class Sprite;
-}
-namespace VeskData {
-class IVeskData;
-}
-namespace VeskSpeechModule {
-class IVeskSpeech;
-}
-namespace VeskHandwritingModule {
-class IVeskHandwriting;
-}
-namespace VazDashboard::Configuration {
-class ProgramConfigRegistry;
-class PhonemeConfigRegistry;
-class NavigationBarItemConfigRegistry;
-class MedalConfigRegistry;
-class HandwritingConfigRegistry;
-struct HandwritingItemConfig;
-}  // namespace VazDashboard::Configuration
-
-namespace VazDashboard {
-// The pages, widgets and popups the root makes; their headers are included where they are used.
-class AchievementsPresenter;
-class ActivityIndicatorPresenter;
-class DateRangeItemPresenter;
-class DateRangeSelectorPresenter;
-class DialogPresenter;
-class ErrorInformationPresenter;
-class GraphBarPresenter;
-class GraphDotPresenter;
-class GraphLimitPresenter;
-class GraphPointPresenter;
-class GraphPresenter;
-class GuideLinePresenter;
-class HandwritingAnalysisPresenter;
-class HandwritingGalleryItemPresenter;
-class HandwritingGalleryPresenter;
-class HandwritingPortfolioFilterPresenter;
-class HandwritingPortfolioItemPresenter;
-class HandwritingPortfolioPresenter;
-class HomePresenter;
-class ItemPickerPresenter;
-class KeywordGroupListItemPresenter;
-class KeywordListPresenter;
-class KeywordSchedulerPresenter;
-class KeywordsProgressPresenter;
-class LabelPresenter;
-class LearningPathPresenter;
-class MilestoneTableItemPresenter;
-class NavigationBarPresenter;
-class OverallProgressPresenter;
-class PhonemeAnalysisPresenter;
-class PhonemeInformationPresenter;
-class PhonemeItemPresenter;
-class PhotoCapturePresenter;
-class PhotoPresenter;
-class ProficiencyFilterPresenter;
-class ProfileInformationPresenter;
-class ProgramFilterPresenter;
-class ProgramToggleGroupPresenter;
-class ReadingAnalysisPresenter;
-class ReadingPortfolioItemPresenter;
-class SpeechAnalysisPresenter;
-class SpeechCountAndAccuracyWidgetPresenter;
-class SpeechPlayerNavigatorPresenter;
-class SpeechPortfolioItemPresenter;
-class SpeechPortfolioPresenter;
-class TimeAndWordsReportWidgetPresenter;
-class ToggleGroupPresenter;
-class VocabularySizePresenter;
-class WritingAnalysisPresenter;
-struct TabPageSetup;
-}  // namespace VazDashboard
-
 namespace VazDashboard::Ioc {
+
+struct ReportsModule;
+struct SpeechModule;
+struct HandwritingModule;
+struct HomeModule;
+struct AnalysisModule;
 
 class CompositionRoot : public ISkillPageNavigator {
  public:
@@ -224,24 +155,22 @@ class CompositionRoot : public ISkillPageNavigator {
 
   // Graphs, statistics lists, week selectors and pickers, made once and shared by every page
   // given them.
-  std::shared_ptr<TimeGraphPresenter> TimeSpentGraph() { return timeSpentGraph.Get(); }
-  std::shared_ptr<KeywordGraphPresenter> KeywordGraph() { return keywordGraph.Get(); }
-  std::shared_ptr<SpeechCountGraphPresenter> SpeechCountGraph() { return speechCountGraph.Get(); }
-  std::shared_ptr<AccuracyGraphPresenter> AccuracyGraph() { return accuracyGraph.Get(); }
-  std::shared_ptr<GraphPresenter> VocabularySizeGraph() { return vocabularySizeGraph.Get(); }
+  std::shared_ptr<TimeGraphPresenter> TimeSpentGraph();
+  std::shared_ptr<KeywordGraphPresenter> KeywordGraph();
+  std::shared_ptr<SpeechCountGraphPresenter> SpeechCountGraph();
+  std::shared_ptr<AccuracyGraphPresenter> AccuracyGraph();
+  std::shared_ptr<GraphPresenter> VocabularySizeGraph();
   using HomeStatistics = std::vector<std::shared_ptr<TimeAndWordsReportWidgetPresenter>>;
   using SpeechStatistics = std::vector<std::shared_ptr<SpeechCountAndAccuracyWidgetPresenter>>;
   // "THIS_WEEK" then "TOTAL".
-  std::shared_ptr<const HomeStatistics> DailyMetricsStatistics() { return dailyMetricsStatistics.Get(); }
-  std::shared_ptr<const SpeechStatistics> SpeechCountAndAccuracyStatistics() {
-    return speechCountAndAccuracyStatistics.Get();
-  }
-  std::shared_ptr<DateRangeSelectorPresenter> HomeDateRange() { return homeDateRange.Get(); }
-  std::shared_ptr<ItemPickerPresenter> DateRangePicker() { return dateRangePicker.Get(); }
-  std::shared_ptr<DateRangeSelectorPresenter> SpeechAnalysisDateRange() { return speechAnalysisDateRange.Get(); }
-  std::shared_ptr<ItemPickerPresenter> SpeechAnalysisDateRangePicker() { return speechAnalysisDateRangePicker.Get(); }
+  std::shared_ptr<const HomeStatistics> DailyMetricsStatistics();
+  std::shared_ptr<const SpeechStatistics> SpeechCountAndAccuracyStatistics();
+  std::shared_ptr<DateRangeSelectorPresenter> HomeDateRange();
+  std::shared_ptr<ItemPickerPresenter> DateRangePicker();
+  std::shared_ptr<DateRangeSelectorPresenter> SpeechAnalysisDateRange();
+  std::shared_ptr<ItemPickerPresenter> SpeechAnalysisDateRangePicker();
   // The one picker of every program, proficiency and handwriting filter.
-  std::shared_ptr<ItemPickerPresenter> FilterPicker() { return filterPicker.Get(); }
+  std::shared_ptr<ItemPickerPresenter> FilterPicker();
 
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
@@ -260,51 +189,39 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<HandwritingGalleryItemPresenter> MakeTakePhotoItem();
 
   // Item pools: an item is made when the pool has none stacked.
-  std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool() {
-    return keywordGroupListItemPool.Get();
-  }
-  std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool() { return labelPool.Get(); }
-  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool() { return horizontalGuideLinePool.Get(); }
-  std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool() { return horizontalGraphLabelPool.Get(); }
-  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool() { return timeGuidelineLabelPool.Get(); }
-  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool() { return keywordGuidelineLabelPool.Get(); }
-  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool() { return dateRangeItemPool.Get(); }
-  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool() { return dotsPool.Get(); }
-  std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool() { return keywordItemsPool.Get(); }
-  std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool() {
-    return speechAnalysisItemPool.Get();
-  }
-  std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool() { return phonemeItemPool.Get(); }
-  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool() { return graphBarPresenterPool.Get(); }
-  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool() {
-    return milestoneTableItemPool.Get();
-  }
+  std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool();
+  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool();
+  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool();
+  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool();
+  std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool();
+  std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool();
+  std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool();
+  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool();
+  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool();
   // The details home's rows, each with its own unread dot.
-  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool() {
-    return keywordsProgressListItemPool.Get();
-  }
+  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool();
   std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
-  std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool() {
-    return handwritingPortfolioItemPool.Get();
-  }
-  std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool() {
-    return handwritingGalleryItemPool.Get();
-  }
+  std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool();
+  std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool();
 
   // Pages, made on first use and kept.
-  std::shared_ptr<HomePresenter> HomePage() { return homePage.Get(); }
-  std::shared_ptr<OverallProgressPresenter> OverallProgressPage() { return overallProgressPage.Get(); }
-  std::shared_ptr<AchievementsPresenter> AchievementsPage() { return achievementsPage.Get(); }
-  std::shared_ptr<ReadingAnalysisPresenter> ReadingAnalysisPage() { return readingAnalysisPage.Get(); }
-  std::shared_ptr<KeywordListPresenter> SchedulePage() { return schedulePage.Get(); }
-  std::shared_ptr<VocabularySizePresenter> VocabularySizePage() { return vocabularySizePage.Get(); }
-  std::shared_ptr<PhonemeAnalysisPresenter> PhonemeAnalysisPage() { return phonemeAnalysisPage.Get(); }
-  std::shared_ptr<HandwritingAnalysisPresenter> PrewritingAnalysisPage() { return prewritingAnalysisPage.Get(); }
-  std::shared_ptr<SpeechAnalysisPresenter> SpeechAnalysisPage() { return speechAnalysisPage.Get(); }
-  std::shared_ptr<PhotoCapturePresenter> PhotoCapturePage() { return photoCapturePage.Get(); }
-  std::shared_ptr<HandwritingPortfolioPresenter> WritingPortfolioPage() { return writingPortfolioPage.Get(); }
-  std::shared_ptr<WritingAnalysisPresenter> WritingAnalysisPage() { return writingAnalysisPage.Get(); }
-  std::shared_ptr<HandwritingGalleryPresenter> HandwritingGalleryPage() { return handwritingGalleryPage.Get(); }
+  std::shared_ptr<HomePresenter> HomePage();
+  std::shared_ptr<OverallProgressPresenter> OverallProgressPage();
+  std::shared_ptr<AchievementsPresenter> AchievementsPage();
+  std::shared_ptr<ReadingAnalysisPresenter> ReadingAnalysisPage();
+  std::shared_ptr<KeywordListPresenter> SchedulePage();
+  std::shared_ptr<VocabularySizePresenter> VocabularySizePage();
+  std::shared_ptr<PhonemeAnalysisPresenter> PhonemeAnalysisPage();
+  std::shared_ptr<HandwritingAnalysisPresenter> PrewritingAnalysisPage();
+  std::shared_ptr<SpeechAnalysisPresenter> SpeechAnalysisPage();
+  std::shared_ptr<PhotoCapturePresenter> PhotoCapturePage();
+  std::shared_ptr<HandwritingPortfolioPresenter> WritingPortfolioPage();
+  std::shared_ptr<WritingAnalysisPresenter> WritingAnalysisPage();
+  std::shared_ptr<HandwritingGalleryPresenter> HandwritingGalleryPage();
 
   // Navigation: reset to a page, push one over the current page, or present a popup.
   void NavigateToHomePage();
@@ -324,14 +241,12 @@ class CompositionRoot : public ISkillPageNavigator {
                                         std::shared_ptr<Configuration::HandwritingItemConfig> item);
 
   // Popups: the slot ones are made once, the others anew on every call.
-  std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup() { return phonemeInformationPopup.Get(); }
-  std::shared_ptr<PhotoPresenter> PhotoPopup() { return photoPresenter.Get(); }
-  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerAddPresenter() { return keywordSchedulerAdd.Get(); }
-  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter() {
-    return keywordSchedulerRemove.Get();
-  }
-  std::shared_ptr<DialogPresenter> Dialog() { return dialog.Get(); }
-  std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechPlayer() { return speechPlayer.Get(); }
+  std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup();
+  std::shared_ptr<PhotoPresenter> PhotoPopup();
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerAddPresenter();
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter();
+  std::shared_ptr<DialogPresenter> Dialog();
+  std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechPlayer();
   void NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture);
   void NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record);
   void NavigateToPhonemeInformation();
@@ -340,11 +255,11 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
   void NavigateToHoplarkSync();
-  const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const { return refs.programConfigRegistry; }
-  // The dashboard's per-profile settings in the preference store.
-  std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository() {
-    return profileSettingsRepository.Get();
+  const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const {
+    return refs.programConfigRegistry;
   }
+  // The dashboard's per-profile settings in the preference store.
+  std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository();
   void KeywordReschedulerPopup(const WordModels& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
@@ -370,97 +285,12 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
   std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
 
-  LazySlot<Repository::ProgramProgress::ProfileProgressSource> profileProgressDataSource;
-  LazySlot<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
-  LazySlot<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
-      programProgressDetailDataSource;
-  LazySlot<Repository::ProgramProgressDetail::IProgramProgressDetailRepository>
-      programProgressDetailRepository;
-  LazySlot<Repository::DailyMetrics::IDailyMetricsDataSource> dailyMetricsReportDataSource;
-  LazySlot<Repository::DailyMetrics::IDailyMetricsReportRepository> dailyMetricsReportRepository;
-  LazySlot<Repository::IDataSource<Model::ProfileInformationModel, std::string>> profileInformationDataSource;
-  LazySlot<Repository::Profile::IProfileInformationRepository> profileInformationRepository;
-  LazySlot<Repository::WeeklyReport::IWeeklyReportDataSource> weeklyReportDataSource;
-  LazySlot<Repository::WeeklyReport::IWeeklyReportRepository> weeklyReportRepository;
-  LazySlot<Repository::VocabularySize::VocabularySource> vocabularySizeDataSource;
-  LazySlot<Repository::VocabularySize::IVocabularySizeRepository> vocabularySizeRepository;
-  LazySlot<Repository::MilestonesSummary::IMilestonesSummaryDataSource> milestonesSummaryDataSource;
-  LazySlot<Repository::MilestonesSummary::IMilestonesSummaryRepository> milestonesSummaryRepository;
-  LazySlot<Repository::PhonemeStatistics::IPhonemeStatisticsDataSource> phonemeStatisticsDataSource;
-  LazySlot<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemeStatisticsRepository;
-  LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource> prewritingAnalysisDataSource;
-  LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewritingAnalysisRepository;
-  LazySlot<Repository::WritingPortfolio::IWritingPortfolioDataSource> writingPortfolioDataSource;
-  LazySlot<Repository::WritingPortfolio::IWritingPortfolioRepository> writingPortfolioRepository;
-  LazySlot<Repository::SpeechScoreRepository::ISpeechScoreDataSource> speechScoreDataSource;
-  LazySlot<Repository::SpeechScoreRepository::ISpeechScoreRepository> speechScoreRepository;
-  LazySlot<Repository::WritingScoreRepository::IWritingScoreDataSource> writingScoreDataSource;
-  LazySlot<Repository::WritingScoreRepository::IWritingScoreRepository> writingScoreRepository;
-  LazySlot<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
-      speechScoreDailyMetricsDataSource;
-  LazySlot<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
-      speechScoreDailyMetricsReportRepository;
-  LazySlot<Services::IKeywordProficiencyGrouper> keywordProficiencyGrouper;
-  LazySlot<Services::IKeywordScheduler> keywordScheduler;
-  LazySlot<Services::IWeeklyReportNotificationService> weeklyReportNotificationService;
-  LazySlot<Services::IWeeklyReportService> weeklyReportService;
-  LazySlot<Services::ISpeechAnalysisService> speechAnalysisService;
-  LazySlot<Services::IPhonemeSchedulerService> phonemeSchedulerService;
-  LazySlot<Services::IMediaCaptureService> mediaCaptureService;
-  LazySlot<Services::WritingPortfolio::IWritingPortfolioPhotoService> writingPortfolioPhotoService;
-  LazySlot<Services::Storage::DefaultStorageProvider> storageProviderService;
-  LazySlot<Services::ISpriteCreator> spriteCreator;
-  LazySlot<VazDashboard::CallBackActionsWithLauncherService> callBackActionsWithLauncherService;
-  LazySlot<ErrorInformationPresenter> errorInformationPresenter;
-  LazySlot<ProfileInformationPresenter> profileInformation;
-  LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
-  LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository;
-  LazySlot<PhotoPresenter> photoPresenter;
-  LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
-  LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
-  LazySlot<HomePresenter> homePage;
-  LazySlot<OverallProgressPresenter> overallProgressPage;
-  LazySlot<AchievementsPresenter> achievementsPage;
-  LazySlot<ReadingAnalysisPresenter> readingAnalysisPage;
-  LazySlot<KeywordListPresenter> schedulePage;
-  LazySlot<VocabularySizePresenter> vocabularySizePage;
-  LazySlot<PhonemeAnalysisPresenter> phonemeAnalysisPage;
-  LazySlot<HandwritingAnalysisPresenter> prewritingAnalysisPage;
-  LazySlot<SpeechAnalysisPresenter> speechAnalysisPage;
-  LazySlot<PhotoCapturePresenter> photoCapturePage;
-  LazySlot<HandwritingPortfolioPresenter> writingPortfolioPage;
-  LazySlot<WritingAnalysisPresenter> writingAnalysisPage;
-  LazySlot<HandwritingGalleryPresenter> handwritingGalleryPage;
-  LazySlot<DialogPresenter> dialog;
-  LazySlot<SpeechPlayerNavigatorPresenter> speechPlayer;
-  LazySlot<TimeGraphPresenter> timeSpentGraph;
-  LazySlot<KeywordGraphPresenter> keywordGraph;
-  LazySlot<SpeechCountGraphPresenter> speechCountGraph;
-  LazySlot<AccuracyGraphPresenter> accuracyGraph;
-  LazySlot<GraphPresenter> vocabularySizeGraph;
-  LazySlot<const HomeStatistics> dailyMetricsStatistics;
-  LazySlot<const SpeechStatistics> speechCountAndAccuracyStatistics;
-  LazySlot<DateRangeSelectorPresenter> homeDateRange;
-  LazySlot<ItemPickerPresenter> dateRangePicker;
-  LazySlot<DateRangeSelectorPresenter> speechAnalysisDateRange;
-  LazySlot<ItemPickerPresenter> speechAnalysisDateRangePicker;
-  LazySlot<ItemPickerPresenter> filterPicker;
-  LazySlot<DefaultPool<KeywordGroupListItemPresenter>> keywordGroupListItemPool;
-  LazySlot<DefaultPool<LabelPresenter>> labelPool;
-  LazySlot<DefaultPool<GuideLinePresenter>> horizontalGuideLinePool;
-  LazySlot<DefaultPool<LabelPresenter>> horizontalGraphLabelPool;
-  LazySlot<DefaultPool<LabelPresenter>> timeGuidelineLabelPool;
-  LazySlot<DefaultPool<LabelPresenter>> keywordGuidelineLabelPool;
-  LazySlot<DefaultPool<DateRangeItemPresenter>> dateRangeItemPool;
-  LazySlot<DefaultPool<GraphDotPresenter>> dotsPool;
-  LazySlot<DefaultPool<ReadingPortfolioItemPresenter>> keywordItemsPool;
-  LazySlot<DefaultPool<SpeechPortfolioItemPresenter>> speechAnalysisItemPool;
-  LazySlot<DefaultPool<PhonemeItemPresenter>> phonemeItemPool;
-  LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;
-  LazySlot<DefaultPool<MilestoneTableItemPresenter>> milestoneTableItemPool;
-  LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool;
-  LazySlot<DefaultPool<HandwritingPortfolioItemPresenter>> handwritingPortfolioItemPool;
-  LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
+  // The feature modules: each owns its slots.
+  std::unique_ptr<ReportsModule> reports;
+  std::unique_ptr<SpeechModule> speech;
+  std::unique_ptr<HandwritingModule> handwriting;
+  std::unique_ptr<HomeModule> home;
+  std::unique_ptr<AnalysisModule> analysis;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
 
   std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
@@ -484,8 +314,9 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
       std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
       std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit, std::shared_ptr<GraphPointPresenter> point,
-      std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel);
+      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
+      std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
+      bool byLevel);
   std::shared_ptr<GraphPresenter> MakeVocabularySizeGraph();
   std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
   std::shared_ptr<ItemPickerPresenter> MakeDatePicker();

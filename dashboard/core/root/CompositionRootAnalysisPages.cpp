@@ -1,5 +1,5 @@
 // The composition root's analysis pages and the bars of the tabbed pages.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/common/TabPage.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
@@ -48,8 +48,8 @@ std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPa
 std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAnalysisPage() {
   return std::make_shared<HandwritingAnalysisPresenter>(
       refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-      MakeHandwritingDataSelector(), PrewritingAnalysisRepository(), ProfileInformationRepository()->ProfileID(),
-      MakeHandwritingGraph(), DayLabels(), WeekStartDay);
+      MakeHandwritingDataSelector(), PrewritingAnalysisRepository(),
+      ProfileInformationRepository()->ProfileID(), MakeHandwritingGraph(), DayLabels(), WeekStartDay);
 }
 
 std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
@@ -58,8 +58,8 @@ std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage
       ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Setup()),
       std::make_shared<SpeechProgressPresenter>(
           refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
-          SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(), SpeechCountGraph(),
-          AccuracyGraph(), SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(),
+          SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(),
+          SpeechCountGraph(), AccuracyGraph(), SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(),
           SpeechAnalysisDateRangePicker()),
       MakeSpeechPortfolio());
 }
@@ -97,8 +97,9 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageS
 
 std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
   return std::make_shared<WritingAnalysisPresenter>(
-      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar(WritingAnalysisPresenter::Setup()),
-      prewritingAnalysisPage.Get(), writingPortfolioPage.Get());
+      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(),
+      MakeTabBar(WritingAnalysisPresenter::Setup()), handwriting->prewritingAnalysisPage.Get(),
+      handwriting->writingPortfolioPage.Get());
 }
 
 }  // namespace VazDashboard::Ioc

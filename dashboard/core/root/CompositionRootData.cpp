@@ -1,6 +1,6 @@
 // The composition root's data sources and repositories: the real sources over the learning
 // records and the web services, or the sample ones when the mock flag is set.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/data/DailyMetrics.h"
 #include "dashboard/data/DailyMetricsRepository.h"
@@ -30,67 +30,67 @@ using namespace Repository;
 namespace Svc = ::VazDashboard::Services;
 
 void CompositionRoot::BindDataSlots() {
-  profileProgressDataSource.Bind([this]() -> std::shared_ptr<ProgramProgress::ProfileProgressSource> {
-    if (refs.useMockData) return std::make_shared<ProgramProgress::MockProfileProgressDataSource>();
-    return std::make_shared<ProgramProgress::LocalProfileProgressDataSource>(refs.veskData,
-                                                                             refs.programConfigRegistry);
-  });
-  profileProgressRepository.Bind([this] {
+  reports->profileProgressDataSource.Bind(
+      [this]() -> std::shared_ptr<ProgramProgress::ProfileProgressSource> {
+        if (refs.useMockData) return std::make_shared<ProgramProgress::MockProfileProgressDataSource>();
+        return std::make_shared<ProgramProgress::LocalProfileProgressDataSource>(refs.veskData,
+                                                                                 refs.programConfigRegistry);
+      });
+  reports->profileProgressRepository.Bind([this] {
     return std::make_shared<ProgramProgress::ProfileProgressRepository>(ProfileProgressDataSource());
   });
-  programProgressDetailDataSource.Bind(
+  reports->programProgressDetailDataSource.Bind(
       [this]() -> std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailDataSource> {
         if (refs.useMockData)
           return std::make_shared<ProgramProgressDetail::RandomProgramProgressDetailDataSource>();
-        return std::make_shared<ProgramProgressDetail::LocalProgramProgressDetailDataSource>(
-            refs.veskData);
+        return std::make_shared<ProgramProgressDetail::LocalProgramProgressDetailDataSource>(refs.veskData);
       });
-  programProgressDetailRepository.Bind([this] {
+  reports->programProgressDetailRepository.Bind([this] {
     return std::make_shared<ProgramProgressDetail::ProgramProgressDetailRepository>(
         ProgramProgressDetailDataSource());
   });
-  dailyMetricsReportDataSource.Bind([this]() -> std::shared_ptr<DailyMetrics::IDailyMetricsDataSource> {
-    if (refs.useMockData)
-      return std::make_shared<DailyMetrics::RandomDailyMetricsReportDataSource>(WeekStartDay);
-    std::vector<std::string> programs;
-    for (const auto& program : refs.programConfigRegistry->Entries())
-      if (program->ID()) programs.push_back(*program->ID());
-    return std::make_shared<DailyMetrics::LocalDailyMetricsReportDataSource>(refs.veskData, WeekStartDay,
-                                                                             programs);
-  });
-  dailyMetricsReportRepository.Bind([this] {
+  reports->dailyMetricsReportDataSource.Bind(
+      [this]() -> std::shared_ptr<DailyMetrics::IDailyMetricsDataSource> {
+        if (refs.useMockData)
+          return std::make_shared<DailyMetrics::RandomDailyMetricsReportDataSource>(WeekStartDay);
+        std::vector<std::string> programs;
+        for (const auto& program : refs.programConfigRegistry->Entries())
+          if (program->ID()) programs.push_back(*program->ID());
+        return std::make_shared<DailyMetrics::LocalDailyMetricsReportDataSource>(refs.veskData, WeekStartDay,
+                                                                                 programs);
+      });
+  reports->dailyMetricsReportRepository.Bind([this] {
     return std::make_shared<DailyMetrics::DailyMetricsReportRepository>(DailyMetricsReportDataSource());
   });
-  profileInformationDataSource.Bind(
+  reports->profileInformationDataSource.Bind(
       [this] { return std::make_shared<Profile::LocalProfileDataSource>(refs.profileDataProvider); });
-  profileInformationRepository.Bind([this] {
-    return std::make_shared<Profile::ProfileInformationRepository>(profileInformationDataSource.Get());
+  reports->profileInformationRepository.Bind([this] {
+    return std::make_shared<Profile::ProfileInformationRepository>(
+        reports->profileInformationDataSource.Get());
   });
-  weeklyReportDataSource.Bind([this]() -> std::shared_ptr<WeeklyReport::IWeeklyReportDataSource> {
+  reports->weeklyReportDataSource.Bind([this]() -> std::shared_ptr<WeeklyReport::IWeeklyReportDataSource> {
     if (refs.useMockData)
       return std::make_shared<WeeklyReport::RandomWeeklyReportDataSource>(WeeklyReportGenerateDay);
     return std::make_shared<WeeklyReport::LocalWeeklyReportDataSource>(
         refs.veskData, WeeklyReportGenerateDay, CompletedProgramPercentage, refs.programConfigRegistry);
   });
-  weeklyReportRepository.Bind([this] {
-    return std::make_shared<WeeklyReport::WeeklyReportRepository>(WeeklyReportDataSource());
-  });
-  vocabularySizeDataSource.Bind([this]() -> std::shared_ptr<VocabularySize::VocabularySource> {
+  reports->weeklyReportRepository.Bind(
+      [this] { return std::make_shared<WeeklyReport::WeeklyReportRepository>(WeeklyReportDataSource()); });
+  reports->vocabularySizeDataSource.Bind([this]() -> std::shared_ptr<VocabularySize::VocabularySource> {
     if (refs.useMockData) return std::make_shared<VocabularySize::RandomVocabularySizeDataSource>();
     return std::make_shared<VocabularySize::LocalVocabularySizeDataSource>(refs.veskData);
   });
-  vocabularySizeRepository.Bind([this] {
+  reports->vocabularySizeRepository.Bind([this] {
     return std::make_shared<VocabularySize::VocabularySizeRepository>(VocabularySizeDataSource());
   });
-  milestonesSummaryDataSource.Bind([this] {
-    return std::make_shared<MilestonesSummary::MockMilestonesSummaryDataSource>(
-        refs.programConfigRegistry, refs.medalConfigRegistry);
+  reports->milestonesSummaryDataSource.Bind([this] {
+    return std::make_shared<MilestonesSummary::MockMilestonesSummaryDataSource>(refs.programConfigRegistry,
+                                                                                refs.medalConfigRegistry);
   });
-  milestonesSummaryRepository.Bind([this] {
-    return std::make_shared<MilestonesSummary::MilestonesSummaryRepository>(
-        MilestonesSummaryDataSource());
+  reports->milestonesSummaryRepository.Bind([this] {
+    return std::make_shared<MilestonesSummary::MilestonesSummaryRepository>(MilestonesSummaryDataSource());
   });
-  phonemeStatisticsDataSource.Bind(
+  analysis->phonemeStatisticsDataSource.Bind(
       [this]() -> std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsDataSource> {
         if (refs.useMockData)
           return std::make_shared<PhonemeStatistics::RandomPhonemeStatisticsDataSource>(
@@ -98,48 +98,44 @@ void CompositionRoot::BindDataSlots() {
         return std::make_shared<PhonemeStatistics::LocalPhonemeStatisticsDataSource>(
             refs.phonemeConfigRegistry, refs.veskData, PhonemeSchedulerService());
       });
-  phonemeStatisticsRepository.Bind([this] {
-    return std::make_shared<PhonemeStatistics::PhonemeStatisticsRepository>(
-        PhonemeStatisticsDataSource());
+  analysis->phonemeStatisticsRepository.Bind([this] {
+    return std::make_shared<PhonemeStatistics::PhonemeStatisticsRepository>(PhonemeStatisticsDataSource());
   });
-  prewritingAnalysisDataSource.Bind(
+  handwriting->prewritingAnalysisDataSource.Bind(
       [this]() -> std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisDataSource> {
         if (refs.useMockData)
           return std::make_shared<PrewritingAnalysis::RandomPrewritingAnalysisDataSource>();
         return std::make_shared<PrewritingAnalysis::LocalPrewritingAnalysisDataSource>(refs.veskData,
                                                                                        WeekStartDay);
       });
-  prewritingAnalysisRepository.Bind([this] {
-    return std::make_shared<PrewritingAnalysis::PrewritingAnalysisRepository>(
-        PrewritingAnalysisDataSource());
+  handwriting->prewritingAnalysisRepository.Bind([this] {
+    return std::make_shared<PrewritingAnalysis::PrewritingAnalysisRepository>(PrewritingAnalysisDataSource());
   });
-  writingPortfolioDataSource.Bind([this] {
+  handwriting->writingPortfolioDataSource.Bind([this] {
     return std::make_shared<WritingPortfolio::WritingPortfolioDataSource>(
         refs.veskHandwriting, PhotoPathFactory(), std::make_shared<Svc::EngineThumbnailCreator>());
   });
-  writingPortfolioRepository.Bind([this] {
+  handwriting->writingPortfolioRepository.Bind([this] {
     return std::make_shared<WritingPortfolio::WritingPortfolioRepository>(WritingPortfolioDataSource());
   });
-  speechScoreDataSource.Bind([this] {
+  speech->speechScoreDataSource.Bind([this] {
     return std::make_shared<SpeechScoreRepository::VeskSpeechSpeechScoreDataSource>(refs.veskSpeech);
   });
-  speechScoreRepository.Bind([this] {
-    return std::make_shared<ProgramProgress::SpeechScoreRepository>(SpeechScoreDataSource());
-  });
-  writingScoreDataSource.Bind([this] {
+  speech->speechScoreRepository.Bind(
+      [this] { return std::make_shared<ProgramProgress::SpeechScoreRepository>(SpeechScoreDataSource()); });
+  handwriting->writingScoreDataSource.Bind([this] {
     using Model::WritingPortfolio::WritingCategoryID;
     using Model::WritingPortfolio::WritingScoreModel;
     return std::make_shared<WritingScoreRepository::CachedVeskHandwritingWritingScoreDataSource>(
-        std::make_shared<WritingScoreRepository::VeskHandwritingWritingScoreDataSource>(
-            refs.veskHandwriting),
+        std::make_shared<WritingScoreRepository::VeskHandwritingWritingScoreDataSource>(refs.veskHandwriting),
         std::make_shared<VeskWeb::OnlineStatusExecutionSelector>(VeskWeb::GlobalConnectivity::Instance()),
         std::make_shared<Svc::PersistentCache<WritingCategoryID, std::vector<WritingScoreModel>>>(
             SharedStorage(WritingScoreStorageFile)));
   });
-  writingScoreRepository.Bind([this] {
+  handwriting->writingScoreRepository.Bind([this] {
     return std::make_shared<WritingScoreRepository::WritingScoreRepository>(WritingScoreDataSource());
   });
-  speechScoreDailyMetricsDataSource.Bind(
+  speech->speechScoreDailyMetricsDataSource.Bind(
       [this]() -> std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource> {
         if (refs.useMockData)
           return std::make_shared<SpeechScoreDailyMetrics::RandomSpeechScoreDailyMetricsReportDataSource>(
@@ -147,7 +143,7 @@ void CompositionRoot::BindDataSlots() {
         return std::make_shared<SpeechScoreDailyMetrics::LocalSpeechScoreDailyMetricsReportDataSource>(
             refs.veskData, WeekStartDay, SpeechAnalysisService());
       });
-  speechScoreDailyMetricsReportRepository.Bind([this] {
+  speech->speechScoreDailyMetricsReportRepository.Bind([this] {
     return std::make_shared<SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(
         SpeechScoreDailyMetricsDataSource());
   });

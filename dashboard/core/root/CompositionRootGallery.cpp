@@ -1,5 +1,5 @@
 // The composition root's handwriting gallery, the speech portfolio and the speech player.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/speech/SpeechPlayer.h"
@@ -21,10 +21,10 @@ std::shared_ptr<HandwritingGalleryItemPresenter> CompositionRoot::MakeTakePhotoI
 
 std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGalleryPage() {
   return std::make_shared<HandwritingGalleryPresenter>(
-      refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(), MediaCaptureService(),
-      WritingPortfolioPhotoService(), MakeTakePhotoItem(), HandwritingGalleryItemPool(),
-      ProfileInformationRepository()->ProfileID(), std::make_shared<Services::EngineCellularNetworkDetector>(),
-      Dialog());
+      refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
+      MediaCaptureService(), WritingPortfolioPhotoService(), MakeTakePhotoItem(),
+      HandwritingGalleryItemPool(), ProfileInformationRepository()->ProfileID(),
+      std::make_shared<Services::EngineCellularNetworkDetector>(), Dialog());
 }
 
 std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
@@ -47,8 +47,8 @@ std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlaye
                                                           CallBackActionsWithLauncherService(), model, child);
 }
 
-void CompositionRoot::NavigateToHandwritingGalleryPage(const std::string& activityID,
-                                                        std::shared_ptr<Configuration::HandwritingItemConfig> item) {
+void CompositionRoot::NavigateToHandwritingGalleryPage(
+    const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
   if (disposedValue || !refs.navigationService) return;
   if (!item) throw Engine::ArgumentNullException("item");
   auto page = HandwritingGalleryPage();

@@ -1,5 +1,5 @@
 // The composition root's shared graphs, statistics widgets, week selectors and pickers.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/data/DailyMetricsRepository.h"
 #include "dashboard/data/SpeechScoreDailyMetrics.h"
@@ -12,49 +12,51 @@
 namespace VazDashboard::Ioc {
 
 void CompositionRoot::BindWidgetSlots() {
-  timeSpentGraph.Bind([this] {
+  home->timeSpentGraph.Bind([this] {
     auto limit = std::make_shared<GraphLimitPresenter>(
         refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
         static_cast<float>(ScreenTimeLimit.TotalMinutes()), [this] { NavigateToScreenTimeInformation(); });
     auto point = std::make_shared<GraphPointPresenter>(
         refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
     auto repository = DailyMetricsReportRepository();
-    return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), TimeSpentCurrentWeekColor, limit,
-                           point, TimeGuidelineLabelPool(), true);
+    return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), TimeSpentCurrentWeekColor,
+                           limit, point, TimeGuidelineLabelPool(), true);
   });
-  keywordGraph.Bind([this] {
+  home->keywordGraph.Bind([this] {
     auto limit = std::make_shared<GraphLimitPresenter>(
         refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
         static_cast<float>(RecommendedKeywordCount), [this] { NavigateToRecommendedKeywordInformation(); });
     auto point = std::make_shared<GraphPointPresenter>(
         refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
     auto repository = DailyMetricsReportRepository();
-    return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(), KeywordsCurrentWeekColor, limit,
-                           point, KeywordGuidelineLabelPool(), true);
+    return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(), KeywordsCurrentWeekColor,
+                           limit, point, KeywordGuidelineLabelPool(), true);
   });
-  speechCountGraph.Bind([this] {
+  speech->speechCountGraph.Bind([this] {
     auto repository = SpeechScoreDailyMetricsReportRepository();
-    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(), SpeechCountGraphMember(),
-                           SpeechCountCurrentWeekColor, nullptr, nullptr, KeywordGuidelineLabelPool(), false);
+    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                           SpeechCountGraphMember(), SpeechCountCurrentWeekColor, nullptr, nullptr,
+                           KeywordGuidelineLabelPool(), false);
   });
-  accuracyGraph.Bind([this] {
+  speech->accuracyGraph.Bind([this] {
     auto repository = SpeechScoreDailyMetricsReportRepository();
-    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(), AccuracyGraphMember(),
-                           AccuracyCurrentWeekColor, nullptr, nullptr, KeywordGuidelineLabelPool(), false);
+    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                           AccuracyGraphMember(), AccuracyCurrentWeekColor, nullptr, nullptr,
+                           KeywordGuidelineLabelPool(), false);
   });
-  vocabularySizeGraph.Bind([this] { return MakeVocabularySizeGraph(); });
-  dailyMetricsStatistics.Bind([this] {
+  analysis->vocabularySizeGraph.Bind([this] { return MakeVocabularySizeGraph(); });
+  home->dailyMetricsStatistics.Bind([this] {
     auto repository = DailyMetricsReportRepository();
     auto make = [this](const char* title, auto time, auto words) {
       return std::make_shared<TimeAndWordsReportWidgetPresenter>(
-          refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title,
-          time, words);
+          refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
+          title, time, words);
     };
-    return std::make_shared<const HomeStatistics>(HomeStatistics{
-        make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
-        make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
+    return std::make_shared<const HomeStatistics>(
+        HomeStatistics{make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
+                       make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
   });
-  speechCountAndAccuracyStatistics.Bind([this] {
+  speech->speechCountAndAccuracyStatistics.Bind([this] {
     auto repository = SpeechScoreDailyMetricsReportRepository();
     auto make = [this](const char* title, auto count, auto accuracy) {
       return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
@@ -62,15 +64,15 @@ void CompositionRoot::BindWidgetSlots() {
               ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
           title, count, accuracy);
     };
-    return std::make_shared<const SpeechStatistics>(SpeechStatistics{
-        make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
-        make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
+    return std::make_shared<const SpeechStatistics>(
+        SpeechStatistics{make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
+                         make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
   });
-  homeDateRange.Bind([this] { return MakeDateRange(DateRangePicker()); });
-  dateRangePicker.Bind([this] { return MakeDatePicker(); });
-  speechAnalysisDateRange.Bind([this] { return MakeDateRange(SpeechAnalysisDateRangePicker()); });
-  speechAnalysisDateRangePicker.Bind([this] { return MakeDatePicker(); });
-  filterPicker.Bind([this] { return MakeFilterPicker(); });
+  home->homeDateRange.Bind([this] { return MakeDateRange(DateRangePicker()); });
+  home->dateRangePicker.Bind([this] { return MakeDatePicker(); });
+  speech->speechAnalysisDateRange.Bind([this] { return MakeDateRange(SpeechAnalysisDateRangePicker()); });
+  speech->speechAnalysisDateRangePicker.Bind([this] { return MakeDatePicker(); });
+  home->filterPicker.Bind([this] { return MakeFilterPicker(); });
 }
 
 }  // namespace VazDashboard::Ioc

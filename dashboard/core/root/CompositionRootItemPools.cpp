@@ -1,5 +1,5 @@
 // The composition root's pools of list and gallery items of the analysis pages.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/details/KeywordsProgress.h"
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
@@ -12,52 +12,51 @@
 namespace VazDashboard::Ioc {
 
 void CompositionRoot::BindItemPoolSlots() {
-  keywordGroupListItemPool.Bind([this] {
+  analysis->keywordGroupListItemPool.Bind([this] {
     return MakePool<KeywordGroupListItemPresenter, IKeywordGroupListItemView>(
         {}, [this](IKeywordGroupListItemView* view) {
           return std::make_shared<KeywordGroupListItemPresenter>(
               view, LabelPool(), KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
-              [this](const WordModels& words, bool add) {
-                KeywordReschedulerPopup(words, add);
-              });
+              [this](const WordModels& words, bool add) { KeywordReschedulerPopup(words, add); });
         });
   });
-  keywordItemsPool.Bind([this] {
+  analysis->keywordItemsPool.Bind([this] {
     return MakePool<ReadingPortfolioItemPresenter, IReadingPortfolioItemView>(
         {}, [this](IReadingPortfolioItemView* view) {
           return std::make_shared<ReadingPortfolioItemPresenter>(
               view, KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
-              [this](const WordModels& words, bool add) {
-                KeywordReschedulerPopup(words, add);
-              });
+              [this](const WordModels& words, bool add) { KeywordReschedulerPopup(words, add); });
         });
   });
-  speechAnalysisItemPool.Bind([this] {
+  speech->speechAnalysisItemPool.Bind([this] {
     return MakePool<SpeechPortfolioItemPresenter, ISpeechPortfolioItemView>(
         {}, [this](ISpeechPortfolioItemView* view) {
           return std::make_shared<SpeechPortfolioItemPresenter>(
-              view, [this](const Model::SpeechAnalysis::SpeechScoreModel& record) { NavigateToSpeechPlayer(record); });
+              view, [this](const Model::SpeechAnalysis::SpeechScoreModel& record) {
+                NavigateToSpeechPlayer(record);
+              });
         });
   });
-  phonemeItemPool.Bind([this] {
+  analysis->phonemeItemPool.Bind([this] {
     return MakePool<PhonemeItemPresenter, IPhonemeItemView>({}, [this](IPhonemeItemView* view) {
       return std::make_shared<PhonemeItemPresenter>(view, PhonemeInformationPopup(),
                                                     [this] { NavigateToPhonemeInformation(); });
     });
   });
-  keywordsProgressListItemPool.Bind([this] {
+  home->keywordsProgressListItemPool.Bind([this] {
     return std::make_shared<DefaultPool<KeywordsProgressPresenter>>(
         [this] { return MakeKeywordsProgressListItem(); });
   });
-  handwritingPortfolioItemPool.Bind([this] {
-    return MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>();
-  });
-  handwritingGalleryItemPool.Bind([this] {
+  handwriting->handwritingPortfolioItemPool.Bind(
+      [this] { return MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>(); });
+  handwriting->handwritingGalleryItemPool.Bind([this] {
     return MakePool<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>(
         {}, [this](IHandwritingGalleryItemView* view) {
           return std::make_shared<HandwritingGalleryItemPresenter>(
               view, WritingPortfolioPhotoService(), SpriteCreator(),
-              [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
+              [this](std::shared_ptr<Engine::Sprite> picture) {
+                NavigateToPhotoPresenter(std::move(picture));
+              });
         });
   });
 }

@@ -1,5 +1,5 @@
 // The composition root's navigation operations and popups.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/details/KeywordsProgress.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
@@ -99,12 +99,11 @@ std::shared_ptr<KeywordsProgressPresenter> CompositionRoot::MakeKeywordsProgress
 
 void CompositionRoot::NavigateToHoplarkSync() {
   Present(std::make_shared<HoplarkSyncPresenter>(
-      refs.viewResolver->Resolve<HoplarkSyncPresenter, IHoplarkSyncView>(), ProfileInformationRepository()->ProfileID(),
-      ProfileSettingsRepository()));
+      refs.viewResolver->Resolve<HoplarkSyncPresenter, IHoplarkSyncView>(),
+      ProfileInformationRepository()->ProfileID(), ProfileSettingsRepository()));
 }
 
-void CompositionRoot::KeywordReschedulerPopup(const WordModels& words,
-                                              bool reschedule) {
+void CompositionRoot::KeywordReschedulerPopup(const WordModels& words, bool reschedule) {
   auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
   popup->SetModel(words);
   Present(popup);
@@ -113,8 +112,8 @@ void CompositionRoot::KeywordReschedulerPopup(const WordModels& words,
 void CompositionRoot::ShowWeeklyReport(const WeeklyReport::Report& report) {
   auto profiles = ProfileInformationRepository();
   auto popup = std::make_shared<WeeklyReportPresenter>(
-      refs.viewResolver->Resolve<WeeklyReportPresenter, IWeeklyReportView>(), WeeklyReportNotificationService(),
-      profiles, profiles->Level());
+      refs.viewResolver->Resolve<WeeklyReportPresenter, IWeeklyReportView>(),
+      WeeklyReportNotificationService(), profiles, profiles->Level());
   popup->SetModel(report);
   Present(popup);
 }

@@ -1,5 +1,5 @@
 // The composition root's navigation bar, home page and progress pages.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/data/KeywordProficiency.h"
@@ -32,7 +32,8 @@ std::shared_ptr<ProfileInformationPresenter> CompositionRoot::MakeProfileInforma
 }
 
 std::shared_ptr<NavigationBarPresenter> CompositionRoot::MakeNavigationBar() {
-  auto* groupView = refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(NavBarToggleGroupContract);
+  auto* groupView =
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(NavBarToggleGroupContract);
   std::vector<std::shared_ptr<ITogglePresenter>> items;
   for (const auto& entry : refs.navigationBarItemConfigRegistry->Entries()) {
     auto* view = refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
@@ -42,7 +43,7 @@ std::shared_ptr<NavigationBarPresenter> CompositionRoot::MakeNavigationBar() {
   auto group = std::make_shared<ToggleGroupPresenter>(groupView, std::move(items));
   auto* barView = refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
   return std::make_shared<NavigationBarPresenter>(
-      barView, group, profileInformation.Get(),
+      barView, group, home->profileInformation.Get(),
       refs.navigationService ? refs.navigationService->ActivePageLiveData() : nullptr);
 }
 
@@ -94,13 +95,14 @@ std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
   auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository());
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
-      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID, summarizer,
-      this);
+      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
+      summarizer, this);
   // Scores that arrive later are shown while the widget still shows their child.
-  summarizer->Updated = [weak = std::weak_ptr<SkillsProgressWidgetPresenter>(skills)](const Model::ProfileProgramID& key) {
-    if (auto widget = weak.lock(); widget && widget->IsVisible() && widget->ProfileProgramID() == key)
-      widget->RefreshStats();
-  };
+  summarizer->Updated =
+      [weak = std::weak_ptr<SkillsProgressWidgetPresenter>(skills)](const Model::ProfileProgramID& key) {
+        if (auto widget = weak.lock(); widget && widget->IsVisible() && widget->ProfileProgramID() == key)
+          widget->RefreshStats();
+      };
   return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
 }
 
@@ -118,7 +120,9 @@ std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
   return std::make_shared<LearningPathPresenter>(
       refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(), ProfileProgressRepository(),
       std::move(bars), ProfileInformationRepository()->ProfileID(),
-      [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(std::move(program)); });
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) {
+        NavigateToAchievementsPage(std::move(program));
+      });
 }
 
 std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
@@ -134,8 +138,8 @@ std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPa
 
 std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
   auto table = std::make_shared<MilestoneTablePresenter>(
-      refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(), MilestonesSummaryRepository(),
-      MilestoneTableItemPool());
+      refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
+      MilestonesSummaryRepository(), MilestoneTableItemPool());
   return std::make_shared<AchievementsPresenter>(
       refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
       ProfileInformationRepository()->ProfileID(), table);
@@ -144,8 +148,9 @@ std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
 std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
   return std::make_shared<KeywordListPresenter>(
       refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
-      ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry, ProgramProgressDetailRepository(),
-      KeywordProficiencyGrouper(), KeywordGroupListItemPool(), MakeProgramSelector(false));
+      ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry,
+      ProgramProgressDetailRepository(), KeywordProficiencyGrouper(), KeywordGroupListItemPool(),
+      MakeProgramSelector(false));
 }
 
 std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {

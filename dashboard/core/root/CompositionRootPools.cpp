@@ -1,5 +1,5 @@
 // The composition root's pools of graph and label items.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/home/Achievements.h"
 #include "dashboard/widgets/BarSeries.h"
@@ -11,15 +11,19 @@
 namespace VazDashboard::Ioc {
 
 void CompositionRoot::BindPoolSlots() {
-  labelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>(); });
-  horizontalGuideLinePool.Bind([this] { return MakePlainPool<GuideLinePresenter, IView>(); });
-  horizontalGraphLabelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); });
-  timeGuidelineLabelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
-  keywordGuidelineLabelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
-  dateRangeItemPool.Bind([this] { return MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
-  dotsPool.Bind([this] { return MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
-  graphBarPresenterPool.Bind([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
-  milestoneTableItemPool.Bind([this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); });
+  home->labelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>(); });
+  home->horizontalGuideLinePool.Bind([this] { return MakePlainPool<GuideLinePresenter, IView>(); });
+  home->horizontalGraphLabelPool.Bind(
+      [this] { return MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); });
+  home->timeGuidelineLabelPool.Bind(
+      [this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
+  home->keywordGuidelineLabelPool.Bind(
+      [this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
+  home->dateRangeItemPool.Bind([this] { return MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
+  home->dotsPool.Bind([this] { return MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
+  home->graphBarPresenterPool.Bind([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
+  home->milestoneTableItemPool.Bind(
+      [this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); });
 }
 
 }  // namespace VazDashboard::Ioc

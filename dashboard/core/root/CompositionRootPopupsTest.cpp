@@ -17,7 +17,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-
 namespace VazDashboard {
 
 TEST_F(RootWidgetsTest, DialogAndSpeechPlayerAreSlotsAndThePlayerHasTwoWaveforms) {
@@ -42,7 +41,8 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   Configuration::HandwritingActivityConfig::Fields letters;
   letters.id = "letters";
   letters.items = {*item};
-  dashboard->handwritingConfigRegistry->SetEntries({Configuration::HandwritingActivityConfig::Construct(letters)});
+  dashboard->handwritingConfigRegistry->SetEntries(
+      {Configuration::HandwritingActivityConfig::Construct(letters)});
   root->NavigateToWritingPortfolio();
   Step();
   root->WritingPortfolioPage()->Item_OnClick(item);
@@ -55,8 +55,8 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   auto* galleryView = dynamic_cast<HandwritingGalleryView*>(gallery->View());
   ASSERT_NE(galleryView, nullptr);
   std::string description;
-  StringExtensions::TryFormat(Localization::Localization::LT("HANDWRITING_GALLERY_DESCRIPTION_TEXT"), description,
-                              Localization::Localization::LT("HANDWRITING_LETTER_A"));
+  StringExtensions::TryFormat(Localization::Localization::LT("HANDWRITING_GALLERY_DESCRIPTION_TEXT"),
+                              description, Localization::Localization::LT("HANDWRITING_LETTER_A"));
   EXPECT_EQ(galleryView->descriptionText->text(), description);
   EXPECT_EQ(ContractOf(gallery->TakePhotoItem()), "photo");
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>(root->HandwritingGalleryItemPool()),

@@ -1,5 +1,5 @@
 // The composition root's services and the profile settings repository.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/data/DefaultStorageProvider.h"
 #include "dashboard/data/KeywordProficiency.h"
@@ -16,40 +16,41 @@ using namespace Repository;
 namespace Svc = ::VazDashboard::Services;
 
 void CompositionRoot::BindServiceSlots() {
-  keywordProficiencyGrouper.Bind([] { return std::make_shared<Svc::DefaultKeywordProficiencyGrouper>(); });
-  keywordScheduler.Bind([this]() -> std::shared_ptr<Svc::IKeywordScheduler> {
+  reports->keywordProficiencyGrouper.Bind(
+      [] { return std::make_shared<Svc::DefaultKeywordProficiencyGrouper>(); });
+  reports->keywordScheduler.Bind([this]() -> std::shared_ptr<Svc::IKeywordScheduler> {
     if (refs.useMockData) return std::make_shared<Svc::MockKeywordScheduler>();
     return std::make_shared<Svc::VeskDataKeywordScheduler>(refs.veskData, ProfileInformationRepository());
   });
-  weeklyReportNotificationService.Bind([this] {
+  reports->weeklyReportNotificationService.Bind([this] {
     return std::make_shared<Svc::WeeklyReportNotificationService>(SharedStorage(WeeklyReportStorageFile),
                                                                   WeeklyReportGenerateDay);
   });
-  weeklyReportService.Bind([this] {
+  reports->weeklyReportService.Bind([this] {
     return std::make_shared<Svc::DefaultWeeklyReportService>(
         WeeklyReportNotificationService(), WeeklyReportRepository(),
         [this, alive = alive](const WeeklyReport::Report& report) {
           if (*alive && WeeklyReportPopup) WeeklyReportPopup(report);
         });
   });
-  speechAnalysisService.Bind([this] {
+  speech->speechAnalysisService.Bind([this] {
     return std::make_shared<Svc::SpeechAnalysisService>(ProgramProgressDetailRepository(),
                                                         SpeechScoreRepository(), refs.veskSpeech);
   });
-  phonemeSchedulerService.Bind([this] {
+  analysis->phonemeSchedulerService.Bind([this] {
     return std::make_shared<Svc::PhonemeSchedulerService>(SharedStorage(PhonemeSchedulerStorageFile));
   });
-  mediaCaptureService.Bind([] { return std::make_shared<Svc::MediaCaptureService>(); });
-  writingPortfolioPhotoService.Bind([this] {
-    return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(
-        WritingPortfolioRepository(), WritingScoreRepository());
+  handwriting->mediaCaptureService.Bind([] { return std::make_shared<Svc::MediaCaptureService>(); });
+  handwriting->writingPortfolioPhotoService.Bind([this] {
+    return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(WritingPortfolioRepository(),
+                                                                                 WritingScoreRepository());
   });
-  storageProviderService.Bind(
+  reports->storageProviderService.Bind(
       [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(persistentStoragePath); });
-  spriteCreator.Bind([] { return std::make_shared<Svc::WebRequestSpriteCreator>(); });
-  callBackActionsWithLauncherService.Bind(
+  handwriting->spriteCreator.Bind([] { return std::make_shared<Svc::WebRequestSpriteCreator>(); });
+  reports->callBackActionsWithLauncherService.Bind(
       [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); });
-  profileSettingsRepository.Bind([] {
+  reports->profileSettingsRepository.Bind([] {
     return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
         std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
   });

@@ -1,4 +1,5 @@
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/LazySlot.h"
 
 #include <gtest/gtest.h>
 

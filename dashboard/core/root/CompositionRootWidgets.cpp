@@ -1,5 +1,5 @@
 // The composition root's graphs, pickers, filters and toggle groups.
-#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
@@ -28,16 +28,18 @@ template <class Week>
 std::shared_ptr<WeeklyGraphPresenter<Week>> CompositionRoot::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-    Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit, std::shared_ptr<GraphPointPresenter> point,
-    std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel) {
+    Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
+    std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
+    bool byLevel) {
   auto bars = std::make_shared<GraphBarDataPresenter>(
       refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(), GraphBarPresenterPool());
   bars->SetColor(color);
   member.barColor = color;
-  auto graph = std::make_shared<GraphPresenter>(
-      refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
-      std::vector<std::shared_ptr<IGraphDataPresenter>>{bars}, HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
-      std::move(verticalLabels), nullptr, std::move(limit), 10, 1.2f, std::move(point), 10);
+  auto graph = std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+                                                std::vector<std::shared_ptr<IGraphDataPresenter>>{bars},
+                                                HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
+                                                std::move(verticalLabels), nullptr, std::move(limit), 10,
+                                                1.2f, std::move(point), 10);
   return std::make_shared<WeeklyGraphPresenter<Week>>(
       refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
       std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
@@ -48,23 +50,24 @@ template std::shared_ptr<TimeGraphPresenter> CompositionRoot::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
-    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>, std::shared_ptr<IPool<LabelPresenter>>,
-    bool);
+    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
+    std::shared_ptr<IPool<LabelPresenter>>, bool);
 template std::shared_ptr<SpeechGraphPresenter> CompositionRoot::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
-    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>, Engine::Color,
-    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>, std::shared_ptr<IPool<LabelPresenter>>,
-    bool);
+    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>,
+    Engine::Color, std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
+    std::shared_ptr<IPool<LabelPresenter>>, bool);
 
 std::shared_ptr<GraphPresenter> CompositionRoot::MakeVocabularySizeGraph() {
-  auto line = std::make_shared<SplinePresenter>(refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"),
-                                                DotsPool());
-  auto guide = std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
-  auto point =
-      std::make_shared<GraphPointPresenter>(refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+  auto line = std::make_shared<SplinePresenter>(
+      refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"), DotsPool());
+  auto guide =
+      std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+  auto point = std::make_shared<GraphPointPresenter>(
+      refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
   return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
                                           std::vector<std::shared_ptr<IGraphDataPresenter>>{line},
                                           HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
@@ -76,10 +79,11 @@ std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
   for (const char* contract : {"handwriting.accuracy", "handwriting.speed"})
     lines.push_back(std::make_shared<SplinePresenter>(
         refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), DotsPool()));
-  auto guide = std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
-  return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>("handwriting"),
-                                          std::move(lines), nullptr, HorizontalGraphLabelPool(), nullptr, guide,
-                                          nullptr, 1, 1.1f, nullptr, 0);
+  auto guide =
+      std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+  return std::make_shared<GraphPresenter>(
+      refs.viewResolver->Resolve<GraphPresenter, IGraphView>("handwriting"), std::move(lines), nullptr,
+      HorizontalGraphLabelPool(), nullptr, guide, nullptr, 1, 1.1f, nullptr, 0);
 }
 
 // Pickers are presented when asked for; until then their views stay hidden, as they would cover
@@ -91,7 +95,8 @@ std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeDatePicker() {
   return picker;
 }
 
-std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker) {
+std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(
+    std::shared_ptr<ItemPickerPresenter> picker) {
   return std::make_shared<DateRangeSelectorPresenter>(
       refs.viewResolver->Resolve<DateRangeSelectorPresenter, IDateRangeView>(), refs.navigationService,
       std::move(picker));
@@ -113,8 +118,8 @@ std::shared_ptr<ProgramFilterPresenter> CompositionRoot::MakeProgramFilter() {
 
 std::shared_ptr<ProficiencyFilterPresenter> CompositionRoot::MakeProficiencyFilter() {
   return std::make_shared<ProficiencyFilterPresenter>(
-      refs.viewResolver->Resolve<ProficiencyFilterPresenter, IProficiencyFilterView>(), refs.navigationService,
-      FilterPicker());
+      refs.viewResolver->Resolve<ProficiencyFilterPresenter, IProficiencyFilterView>(),
+      refs.navigationService, FilterPicker());
 }
 
 std::shared_ptr<HandwritingPortfolioFilterPresenter> CompositionRoot::MakeHandwritingFilter() {
@@ -128,11 +133,12 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeHandwritingDataSelect
   for (const char* id : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggles.push_back(std::make_shared<HandwritingTogglePresenter>(
         refs.viewResolver->Resolve<HandwritingTogglePresenter, IHandwritingToggleView>(id), id));
-  return std::make_shared<ToggleGroupPresenter>(refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(),
-                                                std::move(toggles));
+  return std::make_shared<ToggleGroupPresenter>(
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(), std::move(toggles));
 }
 
-std::shared_ptr<ProgramToggleGroupPresenter> CompositionRoot::MakeProgramSelector(bool includeAllProgramsToggle) {
+std::shared_ptr<ProgramToggleGroupPresenter> CompositionRoot::MakeProgramSelector(
+    bool includeAllProgramsToggle) {
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
   if (includeAllProgramsToggle)
     toggles.push_back(ProgramTogglePresenter::CreateAllProgramsToggle(

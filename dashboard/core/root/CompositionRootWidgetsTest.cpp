@@ -30,7 +30,8 @@ void RootWidgetsTest::SetUp() {
   DashboardTest::SetUp();
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
+  VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr,
+                             true);
   Step();
   dashboard = VazDashboardInstance::Instance();
   ASSERT_NE(dashboard, nullptr);
@@ -102,8 +103,9 @@ TEST_F(RootWidgetsTest, ToggleGroupsHoldTheirTogglesInOrder) {
   };
   auto selector = root->MakeHandwritingDataSelector();
   EXPECT_NE(selector, root->MakeHandwritingDataSelector());
-  EXPECT_EQ(ids(selector), (std::vector<std::string>{"all/all", "lines/lines", "letters/letters", "shapes/shapes",
-                                                      "numbers/numbers", "keywords/keywords"}));
+  EXPECT_EQ(ids(selector),
+            (std::vector<std::string>{"all/all", "lines/lines", "letters/letters", "shapes/shapes",
+                                      "numbers/numbers", "keywords/keywords"}));
   for (const auto& item : selector->Items())
     EXPECT_NE(std::dynamic_pointer_cast<HandwritingTogglePresenter>(item), nullptr);
   EXPECT_EQ(ContractOf(selector), "");

@@ -11,6 +11,7 @@
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/CompositionRootFwd.h"
 #include "platform/scene/Object.h"
 
 namespace Engine {
@@ -19,22 +20,6 @@ class Button;
 class Transform;
 }  // namespace Engine
 
-namespace VeskData {
-class IVeskData;
-}
-namespace VeskSpeechModule {
-class IVeskSpeech;
-}
-namespace VeskHandwritingModule {
-class IVeskHandwriting;
-}
-namespace VazDashboard::Configuration {
-class ProgramConfigRegistry;
-class PhonemeConfigRegistry;
-class NavigationBarItemConfigRegistry;
-class MedalConfigRegistry;
-class HandwritingConfigRegistry;
-}  // namespace VazDashboard::Configuration
 namespace VazDashboard::Repository::Profile {
 class IProfileDataProvider;
 }
