@@ -65,7 +65,7 @@ void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
 }
 
 std::shared_ptr<Utils::IO::IStorage> CompositionRoot::SharedStorage(const std::string& file) {
-  return StorageProviderService()->GetSharedStorage(file);
+  return reports->storageProviderService.Get()->GetSharedStorage(file);
 }
 
 WritingPortfolio::ImagePathFactory CompositionRoot::PhotoPathFactory() const {
@@ -84,7 +84,7 @@ std::shared_ptr<Svc::IDailyReportService> CompositionRoot::MakeDailyReportServic
 
 void CompositionRoot::Dispose() {
   if (disposedValue) return;
-  StorageProviderService()->Dispose();
+  reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
   ReleaseUiTaskDefaults();
 }
@@ -170,45 +170,14 @@ SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreDataSource>, SpeechScore
      speech->speechScoreDataSource)
 SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreDataSource>, WritingScoreDataSource,
      handwriting->writingScoreDataSource)
-SLOT(std::shared_ptr<ProgramProgress::IProfileProgressRepository>, ProfileProgressRepository,
-     reports->profileProgressRepository)
-SLOT(std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailRepository>,
-     ProgramProgressDetailRepository, reports->programProgressDetailRepository)
-SLOT(std::shared_ptr<DailyMetrics::IDailyMetricsReportRepository>, DailyMetricsReportRepository,
-     reports->dailyMetricsReportRepository)
 SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportRepository>, WeeklyReportRepository,
      reports->weeklyReportRepository)
-SLOT(std::shared_ptr<VocabularySize::IVocabularySizeRepository>, VocabularySizeRepository,
-     reports->vocabularySizeRepository)
-SLOT(std::shared_ptr<MilestonesSummary::IMilestonesSummaryRepository>, MilestonesSummaryRepository,
-     reports->milestonesSummaryRepository)
-SLOT(std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsRepository>, PhonemeStatisticsRepository,
-     analysis->phonemeStatisticsRepository)
-SLOT(std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisRepository>, PrewritingAnalysisRepository,
-     handwriting->prewritingAnalysisRepository)
-SLOT(std::shared_ptr<WritingPortfolio::IWritingPortfolioRepository>, WritingPortfolioRepository,
-     handwriting->writingPortfolioRepository)
-SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreRepository>, SpeechScoreRepository,
-     speech->speechScoreRepository)
-SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreRepository>, WritingScoreRepository,
-     handwriting->writingScoreRepository)
-SLOT(std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>,
-     SpeechScoreDailyMetricsReportRepository, speech->speechScoreDailyMetricsReportRepository)
-SLOT(std::shared_ptr<Svc::IKeywordProficiencyGrouper>, KeywordProficiencyGrouper,
-     reports->keywordProficiencyGrouper)
 SLOT(std::shared_ptr<Svc::IKeywordScheduler>, KeywordScheduler, reports->keywordScheduler)
 SLOT(std::shared_ptr<Svc::IWeeklyReportNotificationService>, WeeklyReportNotificationService,
      reports->weeklyReportNotificationService)
 SLOT(std::shared_ptr<Svc::IWeeklyReportService>, WeeklyReportService, reports->weeklyReportService)
-SLOT(std::shared_ptr<Svc::ISpeechAnalysisService>, SpeechAnalysisService, speech->speechAnalysisService)
 SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService,
      analysis->phonemeSchedulerService)
-SLOT(std::shared_ptr<Svc::IMediaCaptureService>, MediaCaptureService, handwriting->mediaCaptureService)
-SLOT(std::shared_ptr<Svc::WritingPortfolio::IWritingPortfolioPhotoService>, WritingPortfolioPhotoService,
-     handwriting->writingPortfolioPhotoService)
-SLOT(std::shared_ptr<Svc::Storage::DefaultStorageProvider>, StorageProviderService,
-     reports->storageProviderService)
-SLOT(std::shared_ptr<Svc::ISpriteCreator>, SpriteCreator, handwriting->spriteCreator)
 
 #undef SLOT
 
@@ -246,22 +215,9 @@ std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> CompositionRoot::Key
   return analysis->keywordGroupListItemPool.Get();
 }
 std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::LabelPool() { return home->labelPool.Get(); }
-std::shared_ptr<DefaultPool<GuideLinePresenter>> CompositionRoot::HorizontalGuideLinePool() {
-  return home->horizontalGuideLinePool.Get();
-}
 std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::HorizontalGraphLabelPool() {
   return home->horizontalGraphLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::TimeGuidelineLabelPool() {
-  return home->timeGuidelineLabelPool.Get();
-}
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::KeywordGuidelineLabelPool() {
-  return home->keywordGuidelineLabelPool.Get();
-}
-std::shared_ptr<DefaultPool<DateRangeItemPresenter>> CompositionRoot::DateRangeItemPool() {
-  return home->dateRangeItemPool.Get();
-}
-std::shared_ptr<DefaultPool<GraphDotPresenter>> CompositionRoot::DotsPool() { return home->dotsPool.Get(); }
 std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> CompositionRoot::KeywordItemsPool() {
   return analysis->keywordItemsPool.Get();
 }
@@ -270,12 +226,6 @@ std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> CompositionRoot::Spee
 }
 std::shared_ptr<DefaultPool<PhonemeItemPresenter>> CompositionRoot::PhonemeItemPool() {
   return analysis->phonemeItemPool.Get();
-}
-std::shared_ptr<DefaultPool<GraphBarPresenter>> CompositionRoot::GraphBarPresenterPool() {
-  return home->graphBarPresenterPool.Get();
-}
-std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> CompositionRoot::MilestoneTableItemPool() {
-  return home->milestoneTableItemPool.Get();
 }
 std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> CompositionRoot::KeywordsProgressListItemPool() {
   return home->keywordsProgressListItemPool.Get();

@@ -77,10 +77,6 @@ class CompositionRoot : public ISkillPageNavigator {
 
   // Set at once (not posted); the storage files live there.
   void SetPersistantStoragePath(const std::string& path);
-  const std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>>& PersistentStoragePath()
-      const {
-    return persistentStoragePath;
-  }
 
   std::shared_ptr<Repository::Profile::IProfileInformationRepository> ProfileInformationRepository();
   std::shared_ptr<VazDashboard::CallBackActionsWithLauncherService> CallBackActionsWithLauncherService();
@@ -103,33 +99,13 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreDataSource> WritingScoreDataSource();
 
   // Repositories.
-  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> ProfileProgressRepository();
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository>
-  ProgramProgressDetailRepository();
-  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsReportRepository> DailyMetricsReportRepository();
   std::shared_ptr<Repository::WeeklyReport::IWeeklyReportRepository> WeeklyReportRepository();
-  std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> VocabularySizeRepository();
-  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> MilestonesSummaryRepository();
-  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> PhonemeStatisticsRepository();
-  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository>
-  PrewritingAnalysisRepository();
-  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioRepository> WritingPortfolioRepository();
-  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreRepository> SpeechScoreRepository();
-  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreRepository> WritingScoreRepository();
-  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
-  SpeechScoreDailyMetricsReportRepository();
 
   // Services.
-  std::shared_ptr<Services::IKeywordProficiencyGrouper> KeywordProficiencyGrouper();
   std::shared_ptr<Services::IKeywordScheduler> KeywordScheduler();
   std::shared_ptr<Services::IWeeklyReportNotificationService> WeeklyReportNotificationService();
   std::shared_ptr<Services::IWeeklyReportService> WeeklyReportService();
-  std::shared_ptr<Services::ISpeechAnalysisService> SpeechAnalysisService();
   std::shared_ptr<Services::IPhonemeSchedulerService> PhonemeSchedulerService();
-  std::shared_ptr<Services::IMediaCaptureService> MediaCaptureService();
-  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> WritingPortfolioPhotoService();
-  std::shared_ptr<Services::Storage::DefaultStorageProvider> StorageProviderService();
-  std::shared_ptr<Services::ISpriteCreator> SpriteCreator();
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
 
@@ -191,17 +167,10 @@ class CompositionRoot : public ISkillPageNavigator {
   // Item pools: an item is made when the pool has none stacked.
   std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool();
   std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool();
-  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool();
   std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool();
-  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool();
   std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool();
   std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool();
   std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool();
-  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool();
-  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool();
   // The details home's rows, each with its own unread dot.
   std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool();
   std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();

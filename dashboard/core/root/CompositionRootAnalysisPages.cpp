@@ -29,10 +29,12 @@ std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPa
   auto profileID = ProfileInformationRepository()->ProfileID();
   auto progress = std::make_shared<ReadingProgressPresenter>(
       refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
-      std::make_shared<Services::KeywordsProficiencySummarizer>(ProgramProgressDetailRepository()));
+      std::make_shared<Services::KeywordsProficiencySummarizer>(
+          reports->programProgressDetailRepository.Get()));
   auto portfolio = std::make_shared<ReadingPortfolioPresenter>(
       refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
-      ProgramProgressDetailRepository(), KeywordItemsPool(), MakeProgramFilter(), MakeProficiencyFilter());
+      reports->programProgressDetailRepository.Get(), KeywordItemsPool(), MakeProgramFilter(),
+      MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
       refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
       MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
@@ -42,13 +44,14 @@ std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPa
 std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPage() {
   return std::make_shared<PhonemeAnalysisPresenter>(
       refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), PhonemeStatisticsRepository(), PhonemeItemPool());
+      ProfileInformationRepository()->ProfileID(), analysis->phonemeStatisticsRepository.Get(),
+      PhonemeItemPool());
 }
 
 std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAnalysisPage() {
   return std::make_shared<HandwritingAnalysisPresenter>(
       refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-      MakeHandwritingDataSelector(), PrewritingAnalysisRepository(),
+      MakeHandwritingDataSelector(), handwriting->prewritingAnalysisRepository.Get(),
       ProfileInformationRepository()->ProfileID(), MakeHandwritingGraph(), DayLabels(), WeekStartDay);
 }
 
@@ -58,7 +61,7 @@ std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage
       ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Setup()),
       std::make_shared<SpeechProgressPresenter>(
           refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
-          SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(),
+          speech->speechScoreDailyMetricsReportRepository.Get(), ProfileInformationRepository()->ProfileID(),
           SpeechCountGraph(), AccuracyGraph(), SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(),
           SpeechAnalysisDateRangePicker()),
       MakeSpeechPortfolio());
@@ -66,13 +69,15 @@ std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage
 
 std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {
   return std::make_shared<PhotoCapturePresenter>(
-      refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(), MediaCaptureService());
+      refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(),
+      handwriting->mediaCaptureService.Get());
 }
 
 std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortfolioPage() {
   return std::make_shared<HandwritingPortfolioPresenter>(
       refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
-      WritingPortfolioPhotoService(), HandwritingPortfolioItemPool(), refs.handwritingConfigRegistry,
+      handwriting->writingPortfolioPhotoService.Get(), HandwritingPortfolioItemPool(),
+      refs.handwritingConfigRegistry,
       [this](const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
         NavigateToHandwritingGalleryPage(activityID, std::move(item));
       },

@@ -141,7 +141,7 @@ void CompositionRoot::BindDataSlots() {
           return std::make_shared<SpeechScoreDailyMetrics::RandomSpeechScoreDailyMetricsReportDataSource>(
               WeekStartDay);
         return std::make_shared<SpeechScoreDailyMetrics::LocalSpeechScoreDailyMetricsReportDataSource>(
-            refs.veskData, WeekStartDay, SpeechAnalysisService());
+            refs.veskData, WeekStartDay, speech->speechAnalysisService.Get());
       });
   speech->speechScoreDailyMetricsReportRepository.Bind([this] {
     return std::make_shared<SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(

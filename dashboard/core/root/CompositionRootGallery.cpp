@@ -15,23 +15,23 @@ namespace VazDashboard::Ioc {
 std::shared_ptr<HandwritingGalleryItemPresenter> CompositionRoot::MakeTakePhotoItem() {
   return std::make_shared<HandwritingGalleryItemPresenter>(
       refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
-      WritingPortfolioPhotoService(), SpriteCreator(),
+      handwriting->writingPortfolioPhotoService.Get(), handwriting->spriteCreator.Get(),
       [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
 }
 
 std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGalleryPage() {
   return std::make_shared<HandwritingGalleryPresenter>(
       refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
-      MediaCaptureService(), WritingPortfolioPhotoService(), MakeTakePhotoItem(),
-      HandwritingGalleryItemPool(), ProfileInformationRepository()->ProfileID(),
+      handwriting->mediaCaptureService.Get(), handwriting->writingPortfolioPhotoService.Get(),
+      MakeTakePhotoItem(), HandwritingGalleryItemPool(), ProfileInformationRepository()->ProfileID(),
       std::make_shared<Services::EngineCellularNetworkDetector>(), Dialog());
 }
 
 std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
   return std::make_shared<SpeechPortfolioPresenter>(
       refs.viewResolver->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
-      ProfileInformationRepository()->ProfileID(), SpeechAnalysisService(), SpeechAnalysisItemPool(),
-      MakeProgramFilter());
+      ProfileInformationRepository()->ProfileID(), speech->speechAnalysisService.Get(),
+      SpeechAnalysisItemPool(), MakeProgramFilter());
 }
 
 std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlayer() {
@@ -42,7 +42,7 @@ std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlaye
   auto* view = refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
   auto model = waveform();
   auto child = waveform();
-  return std::make_shared<SpeechPlayerNavigatorPresenter>(view, SpeechAnalysisService(),
+  return std::make_shared<SpeechPlayerNavigatorPresenter>(view, speech->speechAnalysisService.Get(),
                                                           ProfileInformationRepository()->Profile(),
                                                           CallBackActionsWithLauncherService(), model, child);
 }

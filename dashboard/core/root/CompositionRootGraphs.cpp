@@ -18,9 +18,9 @@ void CompositionRoot::BindWidgetSlots() {
         static_cast<float>(ScreenTimeLimit.TotalMinutes()), [this] { NavigateToScreenTimeInformation(); });
     auto point = std::make_shared<GraphPointPresenter>(
         refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
-    auto repository = DailyMetricsReportRepository();
+    auto repository = reports->dailyMetricsReportRepository.Get();
     return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), TimeSpentCurrentWeekColor,
-                           limit, point, TimeGuidelineLabelPool(), true);
+                           limit, point, home->timeGuidelineLabelPool.Get(), true);
   });
   home->keywordGraph.Bind([this] {
     auto limit = std::make_shared<GraphLimitPresenter>(
@@ -28,25 +28,25 @@ void CompositionRoot::BindWidgetSlots() {
         static_cast<float>(RecommendedKeywordCount), [this] { NavigateToRecommendedKeywordInformation(); });
     auto point = std::make_shared<GraphPointPresenter>(
         refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
-    auto repository = DailyMetricsReportRepository();
+    auto repository = reports->dailyMetricsReportRepository.Get();
     return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(), KeywordsCurrentWeekColor,
-                           limit, point, KeywordGuidelineLabelPool(), true);
+                           limit, point, home->keywordGuidelineLabelPool.Get(), true);
   });
   speech->speechCountGraph.Bind([this] {
-    auto repository = SpeechScoreDailyMetricsReportRepository();
+    auto repository = speech->speechScoreDailyMetricsReportRepository.Get();
     return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
                            SpeechCountGraphMember(), SpeechCountCurrentWeekColor, nullptr, nullptr,
-                           KeywordGuidelineLabelPool(), false);
+                           home->keywordGuidelineLabelPool.Get(), false);
   });
   speech->accuracyGraph.Bind([this] {
-    auto repository = SpeechScoreDailyMetricsReportRepository();
+    auto repository = speech->speechScoreDailyMetricsReportRepository.Get();
     return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
                            AccuracyGraphMember(), AccuracyCurrentWeekColor, nullptr, nullptr,
-                           KeywordGuidelineLabelPool(), false);
+                           home->keywordGuidelineLabelPool.Get(), false);
   });
   analysis->vocabularySizeGraph.Bind([this] { return MakeVocabularySizeGraph(); });
   home->dailyMetricsStatistics.Bind([this] {
-    auto repository = DailyMetricsReportRepository();
+    auto repository = reports->dailyMetricsReportRepository.Get();
     auto make = [this](const char* title, auto time, auto words) {
       return std::make_shared<TimeAndWordsReportWidgetPresenter>(
           refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
@@ -57,7 +57,7 @@ void CompositionRoot::BindWidgetSlots() {
                        make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
   });
   speech->speechCountAndAccuracyStatistics.Bind([this] {
-    auto repository = SpeechScoreDailyMetricsReportRepository();
+    auto repository = speech->speechScoreDailyMetricsReportRepository.Get();
     auto make = [this](const char* title, auto count, auto accuracy) {
       return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
           refs.viewResolver

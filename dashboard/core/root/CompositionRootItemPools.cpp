@@ -53,7 +53,7 @@ void CompositionRoot::BindItemPoolSlots() {
     return MakePool<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>(
         {}, [this](IHandwritingGalleryItemView* view) {
           return std::make_shared<HandwritingGalleryItemPresenter>(
-              view, WritingPortfolioPhotoService(), SpriteCreator(),
+              view, handwriting->writingPortfolioPhotoService.Get(), handwriting->spriteCreator.Get(),
               [this](std::shared_ptr<Engine::Sprite> picture) {
                 NavigateToPhotoPresenter(std::move(picture));
               });

@@ -91,9 +91,10 @@ std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
       WeeklyReportService(), MakeDailyReportService());
   auto programs = std::make_shared<ProgramsProgressWidgetPresenter>(
       refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(), profileID,
-      refs.programConfigRegistry, ProfileProgressRepository(),
+      refs.programConfigRegistry, reports->profileProgressRepository.Get(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
-  auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository());
+  auto summarizer =
+      std::make_shared<Services::SkillsProgressSummarizer>(reports->programProgressDetailRepository.Get());
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
       refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
       summarizer, this);
@@ -118,8 +119,8 @@ std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
           programs[i]));
   }
   return std::make_shared<LearningPathPresenter>(
-      refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(), ProfileProgressRepository(),
-      std::move(bars), ProfileInformationRepository()->ProfileID(),
+      refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(),
+      reports->profileProgressRepository.Get(), std::move(bars), ProfileInformationRepository()->ProfileID(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) {
         NavigateToAchievementsPage(std::move(program));
       });
@@ -127,9 +128,9 @@ std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
 
 std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
   auto page = std::make_shared<DailyMetricsPresenter>(
-      refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), DailyMetricsReportRepository(),
-      ProfileInformationRepository()->ProfileID(), TimeSpentGraph(), KeywordGraph(), DailyMetricsStatistics(),
-      HomeDateRange(), DateRangePicker());
+      refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(),
+      reports->dailyMetricsReportRepository.Get(), ProfileInformationRepository()->ProfileID(),
+      TimeSpentGraph(), KeywordGraph(), DailyMetricsStatistics(), HomeDateRange(), DateRangePicker());
   return std::make_shared<OverallProgressPresenter>(
       refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
       ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
@@ -139,7 +140,7 @@ std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPa
 std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
   auto table = std::make_shared<MilestoneTablePresenter>(
       refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
-      MilestonesSummaryRepository(), MilestoneTableItemPool());
+      reports->milestonesSummaryRepository.Get(), home->milestoneTableItemPool.Get());
   return std::make_shared<AchievementsPresenter>(
       refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
       ProfileInformationRepository()->ProfileID(), table);
@@ -149,15 +150,15 @@ std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
   return std::make_shared<KeywordListPresenter>(
       refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
       ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry,
-      ProgramProgressDetailRepository(), KeywordProficiencyGrouper(), KeywordGroupListItemPool(),
-      MakeProgramSelector(false));
+      reports->programProgressDetailRepository.Get(), reports->keywordProficiencyGrouper.Get(),
+      KeywordGroupListItemPool(), MakeProgramSelector(false));
 }
 
 std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {
   return std::make_shared<VocabularySizePresenter>(
       refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
-      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), VocabularySizeGraph(),
-      [this] { VocabularySizeInfoPopup(); });
+      ProfileInformationRepository()->ProfileID(), reports->vocabularySizeRepository.Get(),
+      VocabularySizeGraph(), [this] { VocabularySizeInfoPopup(); });
 }
 
 }  // namespace VazDashboard::Ioc

@@ -34,16 +34,16 @@ void CompositionRoot::BindServiceSlots() {
         });
   });
   speech->speechAnalysisService.Bind([this] {
-    return std::make_shared<Svc::SpeechAnalysisService>(ProgramProgressDetailRepository(),
-                                                        SpeechScoreRepository(), refs.veskSpeech);
+    return std::make_shared<Svc::SpeechAnalysisService>(reports->programProgressDetailRepository.Get(),
+                                                        speech->speechScoreRepository.Get(), refs.veskSpeech);
   });
   analysis->phonemeSchedulerService.Bind([this] {
     return std::make_shared<Svc::PhonemeSchedulerService>(SharedStorage(PhonemeSchedulerStorageFile));
   });
   handwriting->mediaCaptureService.Bind([] { return std::make_shared<Svc::MediaCaptureService>(); });
   handwriting->writingPortfolioPhotoService.Bind([this] {
-    return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(WritingPortfolioRepository(),
-                                                                                 WritingScoreRepository());
+    return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(
+        handwriting->writingPortfolioRepository.Get(), handwriting->writingScoreRepository.Get());
   });
   reports->storageProviderService.Bind(
       [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(persistentStoragePath); });

@@ -32,14 +32,15 @@ std::shared_ptr<WeeklyGraphPresenter<Week>> CompositionRoot::MakeWeeklyGraph(
     std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
     bool byLevel) {
   auto bars = std::make_shared<GraphBarDataPresenter>(
-      refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(), GraphBarPresenterPool());
+      refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(),
+      home->graphBarPresenterPool.Get());
   bars->SetColor(color);
   member.barColor = color;
   auto graph = std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
                                                 std::vector<std::shared_ptr<IGraphDataPresenter>>{bars},
-                                                HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
-                                                std::move(verticalLabels), nullptr, std::move(limit), 10,
-                                                1.2f, std::move(point), 10);
+                                                home->horizontalGuideLinePool.Get(),
+                                                HorizontalGraphLabelPool(), std::move(verticalLabels),
+                                                nullptr, std::move(limit), 10, 1.2f, std::move(point), 10);
   return std::make_shared<WeeklyGraphPresenter<Week>>(
       refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
       std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
@@ -63,22 +64,22 @@ template std::shared_ptr<SpeechGraphPresenter> CompositionRoot::MakeWeeklyGraph(
 
 std::shared_ptr<GraphPresenter> CompositionRoot::MakeVocabularySizeGraph() {
   auto line = std::make_shared<SplinePresenter>(
-      refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"), DotsPool());
+      refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"), home->dotsPool.Get());
   auto guide =
       std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
   auto point = std::make_shared<GraphPointPresenter>(
       refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
-  return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
-                                          std::vector<std::shared_ptr<IGraphDataPresenter>>{line},
-                                          HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
-                                          KeywordGuidelineLabelPool(), guide, nullptr, 10, 1.2f, point, 10);
+  return std::make_shared<GraphPresenter>(
+      refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+      std::vector<std::shared_ptr<IGraphDataPresenter>>{line}, home->horizontalGuideLinePool.Get(),
+      HorizontalGraphLabelPool(), home->keywordGuidelineLabelPool.Get(), guide, nullptr, 10, 1.2f, point, 10);
 }
 
 std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
   std::vector<std::shared_ptr<IGraphDataPresenter>> lines;
   for (const char* contract : {"handwriting.accuracy", "handwriting.speed"})
     lines.push_back(std::make_shared<SplinePresenter>(
-        refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), DotsPool()));
+        refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), home->dotsPool.Get()));
   auto guide =
       std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
   return std::make_shared<GraphPresenter>(
@@ -90,7 +91,7 @@ std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
 // the modal popups from the default view container.
 std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeDatePicker() {
   auto picker = std::make_shared<ItemPickerPresenter>(
-      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(), DateRangeItemPool());
+      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(), home->dateRangeItemPool.Get());
   picker->Hide();
   return picker;
 }
