@@ -19,23 +19,22 @@ CompositionRoot::CompositionRoot(References references)
     : refs(std::move(references)),
       persistentStoragePath(
           std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::string())) {
-  reports = std::make_unique<ReportsModule>();
-  speech = std::make_unique<SpeechModule>();
-  handwriting = std::make_unique<HandwritingModule>();
-  home = std::make_unique<HomeModule>();
-  analysis = std::make_unique<AnalysisModule>();
-  BindDataSlots();
-  BindServiceSlots();
-  BindPresenterSlots();
-  BindWidgetSlots();
-  BindPoolSlots();
-  BindItemPoolSlots();
+  reports = std::make_unique<ReportsModule>(*this);
+  speech = std::make_unique<SpeechModule>(*this);
+  handwriting = std::make_unique<HandwritingModule>(*this);
+  home = std::make_unique<HomeModule>(*this);
+  analysis = std::make_unique<AnalysisModule>(*this);
+  reports->Bind();
+  speech->Bind();
+  handwriting->Bind();
+  home->Bind();
+  analysis->Bind();
   if (!refs.viewResolver) return;
   WeeklyReportPopup = [this](const WeeklyReport::Report& report) { ShowWeeklyReport(report); };
   DailyReportPopup = [this](const Model::DailyReportCardModel& card) { ShowDailyReport(card); };
   activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
       refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
-  if (refs.navigationBarItemConfigRegistry) navigationBar = MakeNavigationBar();
+  if (refs.navigationBarItemConfigRegistry) navigationBar = home->MakeNavigationBar();
   UITask::SetActivityIndicator(activityIndicator);
   UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
     if (*alive) DisplayErrorInformation(error);
@@ -64,8 +63,8 @@ void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
   persistentStoragePath->SetValue(path);
 }
 
-std::shared_ptr<Utils::IO::IStorage> CompositionRoot::SharedStorage(const std::string& file) {
-  return reports->storageProviderService.Get()->GetSharedStorage(file);
+std::shared_ptr<Utils::IO::IStorage> RootModule::SharedStorage(const std::string& file) {
+  return root.reports->storageProviderService.Get()->GetSharedStorage(file);
 }
 
 WritingPortfolio::ImagePathFactory CompositionRoot::PhotoPathFactory() const {
@@ -87,56 +86,6 @@ void CompositionRoot::Dispose() {
   reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
   ReleaseUiTaskDefaults();
-}
-
-void CompositionRoot::BindPresenterSlots() {
-  home->errorInformationPresenter.Bind([this] {
-    return std::make_shared<ErrorInformationPresenter>(
-        refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
-  });
-  home->profileInformation.Bind([this] { return MakeProfileInformation(); });
-  analysis->phonemeInformationPopup.Bind([this] {
-    return std::make_shared<PhonemeInformationPresenter>(
-        refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
-        PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
-  });
-  handwriting->photoPresenter.Bind([this] {
-    auto made = std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
-    // Full screen: hidden until a photo is presented, or it would take the pages' taps.
-    if (auto* view = made->View()) view->Hide();
-    return made;
-  });
-  analysis->keywordSchedulerAdd.Bind([this] {
-    return std::make_shared<KeywordSchedulerPresenter>(
-        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"),
-        KeywordScheduler());
-  });
-  analysis->keywordSchedulerRemove.Bind([this] {
-    return std::make_shared<KeywordSchedulerPresenter>(
-        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
-        KeywordScheduler());
-  });
-  home->homePage.Bind([this] { return MakeHomePage(); });
-  home->overallProgressPage.Bind([this] { return MakeOverallProgressPage(); });
-  home->achievementsPage.Bind([this] { return MakeAchievementsPage(); });
-  analysis->readingAnalysisPage.Bind([this] { return MakeReadingAnalysisPage(); });
-  analysis->schedulePage.Bind([this] { return MakeSchedulePage(); });
-  analysis->vocabularySizePage.Bind([this] { return MakeVocabularySizePage(); });
-  analysis->phonemeAnalysisPage.Bind([this] { return MakePhonemeAnalysisPage(); });
-  handwriting->prewritingAnalysisPage.Bind([this] { return MakePrewritingAnalysisPage(); });
-  speech->speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
-  handwriting->photoCapturePage.Bind([this] { return MakePhotoCapturePage(); });
-  handwriting->writingPortfolioPage.Bind([this] { return MakeWritingPortfolioPage(); });
-  handwriting->writingAnalysisPage.Bind([this] { return MakeWritingAnalysisPage(); });
-  handwriting->handwritingGalleryPage.Bind([this] { return MakeHandwritingGalleryPage(); });
-  home->dialog.Bind([this] {
-    auto made = std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
-                                                  refs.navigationService);
-    // Shown when asked for; until then its view would cover the pages from the default container.
-    if (auto* view = made->View()) view->Hide();
-    return made;
-  });
-  speech->speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
 }
 
 #define SLOT(Type, Name, slot) \
@@ -215,6 +164,25 @@ std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> CompositionRoot::Key
   return analysis->keywordGroupListItemPool.Get();
 }
 std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::LabelPool() { return home->labelPool.Get(); }
+std::shared_ptr<DefaultPool<GuideLinePresenter>> CompositionRoot::HorizontalGuideLinePool() {
+  return home->horizontalGuideLinePool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::TimeGuidelineLabelPool() {
+  return home->timeGuidelineLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::KeywordGuidelineLabelPool() {
+  return home->keywordGuidelineLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<DateRangeItemPresenter>> CompositionRoot::DateRangeItemPool() {
+  return home->dateRangeItemPool.Get();
+}
+std::shared_ptr<DefaultPool<GraphDotPresenter>> CompositionRoot::DotsPool() { return home->dotsPool.Get(); }
+std::shared_ptr<DefaultPool<GraphBarPresenter>> CompositionRoot::GraphBarPresenterPool() {
+  return home->graphBarPresenterPool.Get();
+}
+std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> CompositionRoot::MilestoneTableItemPool() {
+  return home->milestoneTableItemPool.Get();
+}
 std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::HorizontalGraphLabelPool() {
   return home->horizontalGraphLabelPool.Get();
 }

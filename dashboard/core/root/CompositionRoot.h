@@ -25,6 +25,7 @@
 
 namespace VazDashboard::Ioc {
 
+struct RootModule;
 struct ReportsModule;
 struct SpeechModule;
 struct HandwritingModule;
@@ -161,19 +162,23 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<ToggleGroupPresenter> MakeHandwritingDataSelector();
   // A toggle per program of the registry, after the all-programs toggle when asked for.
   std::shared_ptr<ProgramToggleGroupPresenter> MakeProgramSelector(bool includeAllProgramsToggle);
-  // The gallery's take-photo tile (made outside the gallery pool).
-  std::shared_ptr<HandwritingGalleryItemPresenter> MakeTakePhotoItem();
 
   // Item pools: an item is made when the pool has none stacked.
   std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool();
   std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool();
   std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool();
+  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool();
+  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool();
+  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool();
+  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool();
+  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool();
+  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool();
   std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool();
   std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool();
   std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool();
   // The details home's rows, each with its own unread dot.
   std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool();
-  std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
   std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool();
   std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool();
 
@@ -237,14 +242,12 @@ class CompositionRoot : public ISkillPageNavigator {
   bool IsDisposed() const { return disposedValue; }
 
  private:
-  std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
-  // The slots' factories, bound by the constructor one group at a time (each in its own source).
-  void BindDataSlots();
-  void BindServiceSlots();
-  void BindPresenterSlots();
-  void BindWidgetSlots();
-  void BindPoolSlots();
-  void BindItemPoolSlots();
+  friend struct RootModule;
+  friend struct ReportsModule;
+  friend struct SpeechModule;
+  friend struct HandwritingModule;
+  friend struct HomeModule;
+  friend struct AnalysisModule;
   void ReleaseUiTaskDefaults();
 
   References refs;
@@ -254,7 +257,7 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
   std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
 
-  // The feature modules: each owns its slots.
+  // The feature modules: each owns its slots and binds their factories.
   std::unique_ptr<ReportsModule> reports;
   std::unique_ptr<SpeechModule> speech;
   std::unique_ptr<HandwritingModule> handwriting;
@@ -262,48 +265,7 @@ class CompositionRoot : public ISkillPageNavigator {
   std::unique_ptr<AnalysisModule> analysis;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
 
-  std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
-  std::shared_ptr<ProfileInformationPresenter> MakeProfileInformation();
-  std::shared_ptr<HomePresenter> MakeHomePage();
-  std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
-  std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
-  std::shared_ptr<LearningPathPresenter> MakeLearningPath();
-  std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
-  std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
-  std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();
-  std::shared_ptr<PhonemeAnalysisPresenter> MakePhonemeAnalysisPage();
-  std::shared_ptr<HandwritingAnalysisPresenter> MakePrewritingAnalysisPage();
-  std::shared_ptr<SpeechAnalysisPresenter> MakeSpeechAnalysisPage();
-  std::shared_ptr<PhotoCapturePresenter> MakePhotoCapturePage();
-  std::shared_ptr<HandwritingPortfolioPresenter> MakeWritingPortfolioPage();
-  std::shared_ptr<WritingAnalysisPresenter> MakeWritingAnalysisPage();
-  std::shared_ptr<HandwritingGalleryPresenter> MakeHandwritingGalleryPage();
-  std::shared_ptr<SpeechPlayerNavigatorPresenter> MakeSpeechPlayer();
-  template <class Week>
-  std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
-      std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
-      bool byLevel);
-  std::shared_ptr<GraphPresenter> MakeVocabularySizeGraph();
-  std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
-  std::shared_ptr<ItemPickerPresenter> MakeDatePicker();
-  std::shared_ptr<ItemPickerPresenter> MakeFilterPicker();
-  // A pool whose items are made over a new view of (P, contract) each.
-  template <class P, class V>
-  std::shared_ptr<DefaultPool<P>> MakePool(std::string contract, std::function<std::shared_ptr<P>(V*)> make) {
-    return std::make_shared<DefaultPool<P>>([this, contract = std::move(contract), make = std::move(make)] {
-      return make(refs.viewResolver->template Resolve<P, V>(contract));
-    });
-  }
-  template <class P, class V>
-  std::shared_ptr<DefaultPool<P>> MakePlainPool(std::string contract = {}) {
-    return MakePool<P, V>(std::move(contract), [](V* view) { return std::make_shared<P>(view); });
-  }
-  std::vector<std::string> LevelLabels() const;
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
-  std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);
   void Present(const std::shared_ptr<IPresenter>& popup);
   void ShowWeeklyReport(const Repository::WeeklyReport::Report& report);
