@@ -2,7 +2,6 @@
 // The dashboard's composition root: the dashboard settings, the given references, the pages,
 // popups and navigation, and the feature modules (reports, speech, handwriting, home, analysis)
 // whose lazy slots hold every long-lived object, made on first use.
-#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -16,58 +15,17 @@
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
+#include "dashboard/core/root/CompositionRootSettings.h"
 #include "dashboard/data/DataFwd.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "dashboard/widgets/WordModels.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Math.h"
 
 namespace VazDashboard::Ioc {
 
-struct RootModule;
-struct ReportsModule;
-struct SpeechModule;
-struct HandwritingModule;
-struct HomeModule;
-struct AnalysisModule;
-
-class CompositionRoot : public ISkillPageNavigator {
+class CompositionRoot : public ISkillPageNavigator, public RootSettings {
  public:
-  struct References {
-    // Without a view resolver no views are made (no busy indicator, no error popup).
-    ViewResolver* viewResolver = nullptr;
-    INavigationService* navigationService = nullptr;
-    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
-    std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
-    std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
-    std::shared_ptr<Configuration::MedalConfigRegistry> medalConfigRegistry;
-    std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
-    std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
-    std::shared_ptr<VeskData::IVeskData> veskData;
-    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
-    std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
-    bool useMockData = false;
-  };
-
-  // Settings.
-  const Engine::TimeSpan ScreenTimeLimit = Engine::TimeSpan::FromMinutes(40);
-  const int RecommendedKeywordCount = 10;
-  const Engine::DayOfWeek WeekStartDay = Engine::DayOfWeek::Monday;
-  const std::array<const char*, 7> Days = {"DAY_MON", "DAY_TUE", "DAY_WED", "DAY_THU",
-                                           "DAY_FRI", "DAY_SAT", "DAY_SUN"};
-  const Engine::DayOfWeek WeeklyReportGenerateDay = Engine::DayOfWeek::Sunday;
-  const float CompletedProgramPercentage = 0.9f;
-  const std::string NavBarToggleGroupContract = "NavBarToggleGroup";
-  const Engine::Color KeywordsCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
-  const Engine::Color TimeSpentCurrentWeekColor = Engine::Color(Engine::Color32(26, 201, 255, 255));
-  const Engine::Color SpeechCountCurrentWeekColor = Engine::Color(Engine::Color32(39, 172, 238, 255));
-  const Engine::Color AccuracyCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
-  const std::string WritingPortfolioPhotoDirectory = "WritingPortfolio";
-  const std::string WritingScoreStorageFile = "WritingPortfolio.dat";
-  const std::string WeeklyReportStorageFile = "WeeklyReport.dat";
-  const std::string PhonemeSchedulerStorageFile = "PhonemeScheduler.dat";
-  const std::string UnreadContentStorageFile = "UnreadContent.dat";
+  using References = RootReferences;
 
   explicit CompositionRoot(References references);
   // The resolver the root makes its views with.
