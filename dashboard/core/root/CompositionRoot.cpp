@@ -48,6 +48,9 @@ void CompositionRoot::DisplayErrorInformation(const UserError& error) {
   if (refs.navigationService) refs.navigationService->PresentModal(popup);
 }
 
+RootSlots::RootSlots() = default;
+RootSlots::~RootSlots() = default;
+
 CompositionRoot::~CompositionRoot() { ReleaseUiTaskDefaults(); }
 
 void CompositionRoot::ReleaseUiTaskDefaults() {
@@ -89,7 +92,7 @@ void CompositionRoot::Dispose() {
 }
 
 #define SLOT(Type, Name, slot) \
-  Type CompositionRoot::Name() { return slot.Get(); }
+  Type RootSlots::Name() { return slot.Get(); }
 
 SLOT(std::shared_ptr<Profile::IProfileInformationRepository>, ProfileInformationRepository,
      reports->profileInformationRepository)
@@ -160,49 +163,48 @@ std::shared_ptr<ItemPickerPresenter> CompositionRoot::SpeechAnalysisDateRangePic
   return speech->speechAnalysisDateRangePicker.Get();
 }
 std::shared_ptr<ItemPickerPresenter> CompositionRoot::FilterPicker() { return home->filterPicker.Get(); }
-std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> CompositionRoot::KeywordGroupListItemPool() {
+std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> RootSlots::KeywordGroupListItemPool() {
   return analysis->keywordGroupListItemPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::LabelPool() { return home->labelPool.Get(); }
-std::shared_ptr<DefaultPool<GuideLinePresenter>> CompositionRoot::HorizontalGuideLinePool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::LabelPool() { return home->labelPool.Get(); }
+std::shared_ptr<DefaultPool<GuideLinePresenter>> RootSlots::HorizontalGuideLinePool() {
   return home->horizontalGuideLinePool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::TimeGuidelineLabelPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::TimeGuidelineLabelPool() {
   return home->timeGuidelineLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::KeywordGuidelineLabelPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::KeywordGuidelineLabelPool() {
   return home->keywordGuidelineLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<DateRangeItemPresenter>> CompositionRoot::DateRangeItemPool() {
+std::shared_ptr<DefaultPool<DateRangeItemPresenter>> RootSlots::DateRangeItemPool() {
   return home->dateRangeItemPool.Get();
 }
-std::shared_ptr<DefaultPool<GraphDotPresenter>> CompositionRoot::DotsPool() { return home->dotsPool.Get(); }
-std::shared_ptr<DefaultPool<GraphBarPresenter>> CompositionRoot::GraphBarPresenterPool() {
+std::shared_ptr<DefaultPool<GraphDotPresenter>> RootSlots::DotsPool() { return home->dotsPool.Get(); }
+std::shared_ptr<DefaultPool<GraphBarPresenter>> RootSlots::GraphBarPresenterPool() {
   return home->graphBarPresenterPool.Get();
 }
-std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> CompositionRoot::MilestoneTableItemPool() {
+std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> RootSlots::MilestoneTableItemPool() {
   return home->milestoneTableItemPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::HorizontalGraphLabelPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::HorizontalGraphLabelPool() {
   return home->horizontalGraphLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> CompositionRoot::KeywordItemsPool() {
+std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> RootSlots::KeywordItemsPool() {
   return analysis->keywordItemsPool.Get();
 }
-std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> CompositionRoot::SpeechAnalysisItemPool() {
+std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> RootSlots::SpeechAnalysisItemPool() {
   return speech->speechAnalysisItemPool.Get();
 }
-std::shared_ptr<DefaultPool<PhonemeItemPresenter>> CompositionRoot::PhonemeItemPool() {
+std::shared_ptr<DefaultPool<PhonemeItemPresenter>> RootSlots::PhonemeItemPool() {
   return analysis->phonemeItemPool.Get();
 }
-std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> CompositionRoot::KeywordsProgressListItemPool() {
+std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> RootSlots::KeywordsProgressListItemPool() {
   return home->keywordsProgressListItemPool.Get();
 }
-std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>>
-CompositionRoot::HandwritingPortfolioItemPool() {
+std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> RootSlots::HandwritingPortfolioItemPool() {
   return handwriting->handwritingPortfolioItemPool.Get();
 }
-std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> CompositionRoot::HandwritingGalleryItemPool() {
+std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> RootSlots::HandwritingGalleryItemPool() {
   return handwriting->handwritingGalleryItemPool.Get();
 }
 std::shared_ptr<HomePresenter> CompositionRoot::HomePage() { return home->homePage.Get(); }

@@ -16,6 +16,7 @@
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
 #include "dashboard/core/root/CompositionRootSettings.h"
+#include "dashboard/core/root/CompositionRootSlots.h"
 #include "dashboard/data/DataFwd.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
@@ -23,7 +24,7 @@
 
 namespace VazDashboard::Ioc {
 
-class CompositionRoot : public ISkillPageNavigator, public RootSettings {
+class CompositionRoot : public ISkillPageNavigator, public RootSettings, public RootSlots {
  public:
   using References = RootReferences;
 
@@ -37,34 +38,6 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings {
   // Set at once (not posted); the storage files live there.
   void SetPersistantStoragePath(const std::string& path);
 
-  std::shared_ptr<Repository::Profile::IProfileInformationRepository> ProfileInformationRepository();
-  std::shared_ptr<VazDashboard::CallBackActionsWithLauncherService> CallBackActionsWithLauncherService();
-
-  // Data sources, by their interfaces.
-  std::shared_ptr<Repository::ProgramProgress::ProfileProgressSource> ProfileProgressDataSource();
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
-  ProgramProgressDetailDataSource();
-  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsDataSource> DailyMetricsReportDataSource();
-  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportDataSource> WeeklyReportDataSource();
-  std::shared_ptr<Repository::VocabularySize::VocabularySource> VocabularySizeDataSource();
-  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryDataSource> MilestonesSummaryDataSource();
-  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsDataSource> PhonemeStatisticsDataSource();
-  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource>
-  PrewritingAnalysisDataSource();
-  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
-  SpeechScoreDailyMetricsDataSource();
-  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioDataSource> WritingPortfolioDataSource();
-  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreDataSource> SpeechScoreDataSource();
-  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreDataSource> WritingScoreDataSource();
-
-  // Repositories.
-  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportRepository> WeeklyReportRepository();
-
-  // Services.
-  std::shared_ptr<Services::IKeywordScheduler> KeywordScheduler();
-  std::shared_ptr<Services::IWeeklyReportNotificationService> WeeklyReportNotificationService();
-  std::shared_ptr<Services::IWeeklyReportService> WeeklyReportService();
-  std::shared_ptr<Services::IPhonemeSchedulerService> PhonemeSchedulerService();
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
 
@@ -120,25 +93,6 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings {
   std::shared_ptr<ToggleGroupPresenter> MakeHandwritingDataSelector();
   // A toggle per program of the registry, after the all-programs toggle when asked for.
   std::shared_ptr<ProgramToggleGroupPresenter> MakeProgramSelector(bool includeAllProgramsToggle);
-
-  // Item pools: an item is made when the pool has none stacked.
-  std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool();
-  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool();
-  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool();
-  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool();
-  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool();
-  std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool();
-  std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool();
-  std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool();
-  // The details home's rows, each with its own unread dot.
-  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool();
-  std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool();
-  std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool();
 
   // Pages, made on first use and kept.
   std::shared_ptr<HomePresenter> HomePage();
@@ -215,12 +169,6 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings {
   std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
   std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
 
-  // The feature modules: each owns its slots and binds their factories.
-  std::unique_ptr<ReportsModule> reports;
-  std::unique_ptr<SpeechModule> speech;
-  std::unique_ptr<HandwritingModule> handwriting;
-  std::unique_ptr<HomeModule> home;
-  std::unique_ptr<AnalysisModule> analysis;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
 
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
