@@ -81,6 +81,7 @@ TEST_F(CommonWebServerManagerTest, TermsConsentIsSavedAndReadBack) {
 
 TEST_F(CommonWebServerManagerTest, PartnerDashboardProgress) {
   SignIn();
+  OwnChild();
   std::shared_ptr<GADashBoardAppprogressAck> heard;
   Manager().HoplarkDashboardReq("p-1", "partner.app", [&](auto answer) { heard = answer; });
   ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
@@ -67,6 +69,9 @@ class MessageServerTest : public PopupTest {
     InstallAccountService(account);
     return account;
   }
+
+  // The signed-in account's child "p-1" (the peer answers only a child's owner).
+  void OwnChild(const std::string& accountId = "acc-1") { peer.AddProfile(accountId, {{"profId", "p-1"}}); }
 
   // The token refresh of the account service client: on code 0 the new token becomes the
   // process-wide one; a failed exchange shows "DNS_FAILURE" and restarts; another code shows its

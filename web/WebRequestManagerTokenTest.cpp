@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(WebRequestManagerTest, ExpiredAccessTokenIsRefreshedAndTheSameRequestSentAgain) {
   auto account = SignIn();
+  OwnChild();
   peer.ExpireAccessToken(account.accountId);
   std::string oldToken = CommonGlobalStateData::accessToken();
   Heard<GALauncherRewardListAck> heard;

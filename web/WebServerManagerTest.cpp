@@ -40,6 +40,7 @@ class WebServerManagerTest : public MessageServerTest {
   void SetUp() override {
     MessageServerTest::SetUp();
     SignIn();
+    OwnChild();
     FakeCurrentProfile::Install("p-1");
     progress = std::make_shared<RecordedProgress>();
     ILauncherProgress::Install(progress);

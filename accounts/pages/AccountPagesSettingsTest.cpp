@@ -76,7 +76,12 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
     *AppEdition::deviceType = static_cast<OsType>(deviceType);
     Engine::SignInResult result;
     result.outcome = Engine::SignInOutcome::Success;
-    result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
+    // The identity token the provider signed for the account.
+    const std::string idToken =
+        peer.IdTokenFor("acc-g", provider == Engine::SignInProvider::Apple
+                                     ? Peers::MessageServerPeer::SignInProvider::Apple
+                                     : Peers::MessageServerPeer::SignInProvider::Google);
+    result.user = {idToken, "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
     Engine::SignIn::Configure(provider, result);
     OpenScene();
     EXPECT_EQ(Shown(At("AccountLogIn", "googleLogInButton")), google) << deviceType;
@@ -93,10 +98,11 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
     Engine::LogCapture logs;
     Tap(At("AccountLogIn", google ? "googleLogInButton" : "appleLogInButton"));
     ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; })) << deviceType;
-    EXPECT_EQ(SentOf(peer, msgType).back()["accessToken"], "idtoken-acc-g");
+    EXPECT_EQ(SentOf(peer, msgType).back()["accessToken"], idToken);
     EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
     for (const auto& entry : logs.Entries())
-      for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "Parent"})
+      for (const std::string& secret :
+           {idToken, std::string("kid.parent@example.com"), std::string("uid-1"), std::string("Parent")})
         EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
     ASSERT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
     close();

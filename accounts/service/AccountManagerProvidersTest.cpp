@@ -41,7 +41,9 @@ TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService)
   ASSERT_TRUE(provider);
   Engine::SignInResult result;
   result.outcome = Engine::SignInOutcome::Success;
-  result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
+  // The identity token Google signed for the account.
+  const std::string idToken = peer.IdTokenFor("acc-g");
+  result.user = {idToken, "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
   Engine::SignIn::Configure(Engine::SignInProvider::Google, result);
   Outcome heard;
   provider->OnCompleteSignIn([&](std::shared_ptr<Common::IUserData> user) {
@@ -52,12 +54,13 @@ TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService)
   ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
   EXPECT_EQ(heard.code, ErrCode::NONE);
   EXPECT_EQ(heard.text, "kid.parent@example.com;acc-g");
-  EXPECT_EQ(SentOf(peer, 3207).back()["accessToken"], "idtoken-acc-g");
+  EXPECT_EQ(SentOf(peer, 3207).back()["accessToken"], idToken);
   EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
   ASSERT_TRUE(Engine::SignIn::GoogleConfiguration());
   EXPECT_TRUE(Engine::SignIn::GoogleConfiguration()->requestIdToken);
   for (const auto& entry : logs.Entries())
-    for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "auth-1"})
+    for (const std::string& secret :
+         {idToken, std::string("kid.parent@example.com"), std::string("uid-1"), std::string("auth-1")})
       EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
 
   // A cancelled sign-in reports only the failure.

@@ -16,7 +16,11 @@ class UserDataSaverTest : public AccountsTest {
   }
   void Save(int count) {
     std::vector<Profile> profiles(count);
-    for (int i = 0; i < count; ++i) profiles[i].profId = "p-" + std::to_string(i);
+    for (int i = 0; i < count; ++i) {
+      profiles[i].profId = "p-" + std::to_string(i);
+      // The session's account owns the children it saves.
+      peer.AddProfile("acc-1", {{"profId", profiles[i].profId}});
+    }
     bool done = false;
     UserDataSaver::Save(profiles, [&] { done = true; });
     while (!done) {

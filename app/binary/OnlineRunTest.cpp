@@ -362,6 +362,8 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                           .Wait("@" + opened)
                           .Tap(link + "okButton")
                           .Add(10, "see Sign-up is complete.")
+                          .Tap(ok)
+                          .Wait("VAZProfilePopupMgr")
                           .Quit();
   // The parent's browser: the link the services printed, opened once it is there.
   auto browser = std::async(std::launch::async, [&] {
@@ -380,6 +382,8 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   EXPECT_NE(page.find("200 "), std::string::npos) << page;
   EXPECT_TRUE(run.Printed("see: Sign-up is complete.")) << run.Text();
+  // Signed in, the new account's first child is chosen on the profile screen: no restart.
+  EXPECT_TRUE(run.Printed("wait: VAZProfilePopupMgr")) << run.Text();
   EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
 
   auto resetScript = fromSignIn("forgotPasswordButton")

@@ -4,6 +4,7 @@
 // on its page for each of its pages.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/scenes/AppScenes.h"
 #include "engine/resources/Resources.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"
@@ -62,7 +64,8 @@ TEST_F(SamplePagesTest, EveryLessonsOpenPagesEachHaveAnIconOnItsPage) {
   LessonPageTemplates::Register();
   auto* holder = Engine::GameObject::Create("Pages");
   for (const auto& [id, lesson] : *Orvane::MasterTableVazLesson::GetDic()) {
-    auto asset = ::Resources::Load<Engine::TemplateAsset>("MainLessonType/TYPE_" + std::to_string(lesson.LayoutType));
+    auto asset =
+        ::Resources::Load<Engine::TemplateAsset>("MainLessonType/TYPE_" + std::to_string(lesson.LayoutType));
     ASSERT_TRUE(asset) << id;
     auto* made = asset->Instantiate(holder->transform());
     auto* page = made ? made->GetComponent<MoreLessonPageInfo>() : nullptr;
@@ -72,6 +75,20 @@ TEST_F(SamplePagesTest, EveryLessonsOpenPagesEachHaveAnIconOnItsPage) {
       if (row.ContentOpen == 1 && row.VazLessonMid.value_or("") == id) ++open;
     EXPECT_GT(open, 0u) << id;
     EXPECT_LE(open, page->exerciseIconList.size()) << id;
+  }
+}
+
+// A lesson card shows its lesson's number: no two lessons of one level share one, and the
+// remembered lesson of a tab (a level and a number) names one card.
+TEST_F(SamplePagesTest, EveryLessonOfALevelHasANumberOfItsOwn) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  std::map<std::string, std::map<std::string, std::string>> numbers;  // level -> number -> lesson
+  for (const auto& [id, lesson] : *Orvane::MasterTableVazLesson::GetDic()) {
+    std::string number = LessonNumber(lesson.LessonNumID.value_or(""));
+    EXPECT_FALSE(number.empty()) << id;
+    auto [at, added] = numbers[lesson.AppName.value_or("")].emplace(number, id);
+    EXPECT_TRUE(added) << id << " and " << at->second << " are both lesson " << number << " of "
+                       << lesson.AppName.value_or("");
   }
 }
 

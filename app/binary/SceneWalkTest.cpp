@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
 #include "appbase/state/PlayState.h"
+#include "books/reader/BookScene.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/widgets/Theme.h"
@@ -40,16 +42,20 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Reachability.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "records/collection/LessonEventsBridge.h"
 
@@ -108,7 +114,8 @@ struct ScreenBox {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-ScreenBox BoxOf(const Engine::RectTransform* rect) {
+// Where a rectangle lies on the screen, in pixels, whether or not the screen shows all of it.
+ScreenBox DrawnBoxOf(const Engine::RectTransform* rect) {
   Engine::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -117,8 +124,12 @@ ScreenBox BoxOf(const Engine::RectTransform* rect) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
-  ScreenBox box{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
-                static_cast<int>(maxY)};
+  return {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX), static_cast<int>(maxY)};
+}
+
+// The part of a rectangle the screen shows.
+ScreenBox BoxOf(const Engine::RectTransform* rect) {
+  ScreenBox box = DrawnBoxOf(rect);
   box.x0 = std::max(box.x0, 0), box.y0 = std::max(box.y0, 0);
   box.x1 = std::min(box.x1, Engine::Screen::width()), box.y1 = std::min(box.y1, Engine::Screen::height());
   return box;
@@ -174,9 +185,13 @@ bool BehindBackdrop(const Engine::Text* text, Engine::Vector2 point) {
   std::vector<Engine::RaycastResult> hits;
   events->RaycastAll(pointer, hits);
   int order = SortingOrderOf(text);
+  auto* holder = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+  bool reachedLabel = false;
   for (const auto& hit : hits) {
     auto* rect = hit.gameObject->GetComponent<Engine::RectTransform>();
-    if (!rect || SortingOrderOf(rect) <= order) continue;
+    // On its own canvas a backdrop counts when it is drawn over the label's holder (a menu's dim).
+    reachedLabel = reachedLabel || (holder && IsUnder(hit.gameObject, holder));
+    if (!rect || (SortingOrderOf(rect) <= order && reachedLabel)) continue;
     auto cover = BoxOf(rect);
     if (cover.x1 - cover.x0 >= 0.9f * Engine::Screen::width() &&
         cover.y1 - cover.y0 >= 0.9f * Engine::Screen::height())
@@ -401,23 +416,121 @@ class SceneWalkTest : public AppTest {
     return image && image->sprite() == EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Back);
   }
 
+  // Why a tap at the centre of where the button is drawn would not press it: off the screen,
+  // clipped away, or covered by what takes the tap there; empty when the tap presses it.
+  static std::string WhyNotTappable(Engine::Button* button, Engine::Vector2& centre) {
+    if (!button || !button->isActiveAndEnabled() || !button->interactable() ||
+        !Shown(button->targetGraphic.Get()))
+      return "is not shown or takes no taps";
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    auto* events = Engine::EventSystem::current();
+    if (!rect || !events) return "has no place on the screen";
+    auto box = DrawnBoxOf(rect);
+    centre = {(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f};
+    std::string at = " (its centre at " + std::to_string(static_cast<int>(centre.x)) + ", " +
+                     std::to_string(static_cast<int>(centre.y)) + " on a screen of " +
+                     std::to_string(Engine::Screen::width()) + " x " +
+                     std::to_string(Engine::Screen::height()) + ")";
+    if (centre.x < 0 || centre.y < 0 || centre.x >= Engine::Screen::width() ||
+        centre.y >= Engine::Screen::height())
+      return "is off the screen" + at;
+    Engine::PointerEventData pointer(events);
+    pointer.position = centre;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    if (hits.empty()) return "is clipped away where it lies" + at;
+    auto* taker =
+        Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(hits.front().gameObject);
+    if (taker != button->gameObject()) return "is covered by " + PathOf(hits.front().gameObject) + at;
+    return {};
+  }
+  static bool Tappable(Engine::Button* button) {
+    Engine::Vector2 centre;
+    return WhyNotTappable(button, centre).empty();
+  }
+
+  // A finger's tap at the centre of where the button is drawn, through the event system; a button
+  // that the tap cannot reach is a failure that names it.
+  bool Tap(Engine::Button* button, const std::string& what) {
+    Engine::Vector2 centre;
+    std::string why = WhyNotTappable(button, centre);
+    if (!why.empty()) {
+      failures.push_back(what + ": " + (button ? PathOf(button->gameObject()) : std::string("its button")) +
+                         " " + why);
+      return false;
+    }
+    Engine::Input::TouchDown(0, centre);
+    Engine::Input::TouchUp(0);
+    StepFrames(2, 0.05f);
+    return true;
+  }
+
+  // Steps frames of simulated time until `done` holds or `seconds` have passed.
+  template <class Pred>
+  bool StepWhile(Pred done, float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) {
+      if (done()) return true;
+      Step(0.05f);
+    }
+    return done();
+  }
+
+  // One finger dragged `dy` pixels up the screen (down when negative) from `from`, held still
+  // before it lifts so the list keeps no speed; then the list is left to come to rest.
+  void Drag(Engine::ScrollRect* scroll, Engine::Vector2 from, float dy) {
+    constexpr int kSteps = 8;
+    Engine::Input::TouchDown(0, from);
+    Step(0.05f);
+    for (int i = 1; i <= kSteps; ++i) {
+      Engine::Input::TouchMove(0, {from.x, from.y + dy * static_cast<float>(i) / kSteps});
+      Step(0.05f);
+    }
+    StepFrames(3, 0.05f);
+    Engine::Input::TouchUp(0);
+    Step(0.05f);
+    auto* content = scroll->content.Get();
+    Engine::Vector2 last{1e9f, 1e9f};
+    StepWhile(
+        [&] {
+          Engine::Vector2 now = content ? content->anchoredPosition() : Engine::Vector2{};
+          bool still = std::abs(now.x - last.x) < 0.5f && std::abs(now.y - last.y) < 0.5f;
+          last = now;
+          return still;
+        },
+        3.0f);
+  }
+
+  // Scrolls the scroll view by drags, as a child does, until the button lies wholly inside it;
+  // false when the list does not bring it there.
+  bool ScrollIntoView(Engine::Button* button, Engine::ScrollRect* scroll) {
+    if (!button || !scroll) return false;
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    auto* view = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<Engine::RectTransform>();
+    if (!rect || !view) return false;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+      auto v = DrawnBoxOf(view), b = DrawnBoxOf(rect);
+      float height = static_cast<float>(v.y1 - v.y0), margin = 0.05f * height;
+      float dy = 0;
+      if (b.y0 < v.y0)
+        dy = static_cast<float>(v.y0 - b.y0) + margin;
+      else if (b.y1 > v.y1)
+        dy = static_cast<float>(v.y1 - b.y1) - margin;
+      else
+        return true;
+      dy = std::clamp(dy, -0.6f * height, 0.6f * height);
+      float x = (v.x0 + v.x1) / 2.0f, y = dy > 0 ? v.y0 + 0.2f * height : v.y1 - 0.2f * height;
+      Engine::Vector2 before = scroll->content ? scroll->content->anchoredPosition() : Engine::Vector2{};
+      Drag(scroll, {x, y}, dy);
+      Engine::Vector2 after = scroll->content ? scroll->content->anchoredPosition() : Engine::Vector2{};
+      if (std::abs(after.y - before.y) < 0.5f) return false;
+    }
+    return false;
+  }
+
   // A shown back button that a tap on its centre reaches (nothing drawn over it takes the tap).
   static Engine::Button* ReachableBackButton() {
-    auto* events = Engine::EventSystem::current();
-    if (!events) return nullptr;
-    for (auto* button : Engine::FindObjectsOfType<Engine::Button>()) {
-      if (!button->isActiveAndEnabled() || !button->interactable() || !Shown(button->targetGraphic.Get()) ||
-          !IsBackButton(button))
-        continue;
-      auto* rect = button->GetComponent<Engine::RectTransform>();
-      auto box = rect ? BoxOf(rect) : ScreenBox{};
-      if (box.empty()) continue;
-      Engine::PointerEventData pointer(events);
-      pointer.position = {(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f};
-      std::vector<Engine::RaycastResult> hits;
-      events->RaycastAll(pointer, hits);
-      if (!hits.empty() && IsUnder(hits.front().gameObject, button->gameObject())) return button;
-    }
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (IsBackButton(button) && Tappable(button)) return button;
     return nullptr;
   }
 
@@ -498,17 +611,17 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
       if (name.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(name);
     check("MainScene (lesson list)");
     WriteScreen("map_list", "MainScene (lesson list)");
-    if (auto* menu = ShownButton("MenuButton")) {
-      menu->onClick.Invoke();
+    if (auto* menu = ShownButton("MenuButton"); menu && Tap(menu, "MainScene (the menu button)")) {
       check("MainScene (menu)");
       WriteScreen("map_menu", "MainScene (menu)");
-      if (auto* close = ShownButton("MenuBackground")) close->onClick.Invoke();
+      if (auto* close = ShownButton("MenuBackground")) Tap(close, "MainScene (the menu's background)");
     }
     if (auto* card = ShownButton("playButton")) {
       std::string lesson = card->transform()->parent()->gameObject()->name();
-      card->onClick.Invoke();
-      check("MainScene (lesson page " + lesson + ")");
-      WriteScreen("map_page_" + lesson, "MainScene (lesson page " + lesson + ")");
+      if (Tap(card, "MainScene (the card of " + lesson + ")")) {
+        check("MainScene (lesson page " + lesson + ")");
+        WriteScreen("map_page_" + lesson, "MainScene (lesson page " + lesson + ")");
+      }
     }
   } else {
     failures.push_back("MainScene: the lesson map does not open from the mode choice");
@@ -529,9 +642,71 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
   EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
 }
 
+// The screens around the lessons, at the shapes of the phones and tablets a child holds: every
+// picture, word and button they show lies wholly on the screen (a picture filling the screen, and
+// what a list clips, aside); each is written as a PNG.
+TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  auto cutOff = [this](const std::string& where) {
+    int w = Engine::Screen::width(), h = Engine::Screen::height();
+    for (auto* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
+      if (!Shown(graphic)) continue;
+      if (auto* text = dynamic_cast<Engine::Text*>(graphic); text && text->text().empty()) continue;
+      bool clipped = false;
+      for (auto* t = graphic->transform()->parent(); t && !clipped; t = t->parent())
+        clipped = t->gameObject()->GetComponent<Engine::RectMask2D>() ||
+                  t->gameObject()->GetComponent<Engine::Mask>();
+      // A canvas drawn into a picture (a book's page) is not on the screen as it lies.
+      auto* canvas = graphic->canvas() ? graphic->canvas()->rootCanvas() : nullptr;
+      if (clipped || (canvas && canvas->renderMode == Engine::RenderMode::ScreenSpaceCamera &&
+                      canvas->worldCamera && canvas->worldCamera->targetTexture))
+        continue;
+      auto box = DrawnBoxOf(graphic->rectTransform());
+      if (box.empty() || (box.x1 - box.x0 >= 0.9f * w && box.y1 - box.y0 >= 0.9f * h)) continue;
+      // A pixel of rounding at the edge is not a cut.
+      if (box.x0 >= -1 && box.y0 >= -1 && box.x1 <= w + 1 && box.y1 <= h + 1) continue;
+      failures.push_back(where + ": " + PathOf(graphic->gameObject()) + " is cut off at the screen's edge (" +
+                         std::to_string(box.x0) + ", " + std::to_string(box.y0) + " to " +
+                         std::to_string(box.x1) + ", " + std::to_string(box.y1) + " on " + std::to_string(w) +
+                         " x " + std::to_string(h) + ")");
+    }
+  };
+  for (auto [shape, width, height] :
+       {Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"19.5x9", 2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    auto look = [&](const std::string& name) {
+      StepSeconds(2.0f, 0.05f);
+      for (const auto& popup : Engine::SceneManager::LoadedSceneNames())
+        if (popup.find("Popup") != std::string::npos) Engine::SceneManager::UnloadSceneAsync(popup);
+      StepSeconds(0.5f, 0.05f);
+      cutOff(name + " at " + shape);
+      WriteScreen("shape_" + name + "_" + shape);
+    };
+    Engine::SceneManager::LoadScene("ModeSelectScene");
+    look("mode_choice");
+    App()->GoToSceneByMode(PlayMode::Learn);
+    if (WaitForScene("MainScene")) look("lesson_list");
+    App()->GoToSceneByMode(PlayMode::Play);
+    if (WaitForScene("TownIntro")) look("town");
+    OfflineGoToExercise launcher;
+    launcher.GoExercise("vaz_rhyme_l02_p01");
+    if (WaitForScene(VeskBook2::Books::kBookScene)) look("book");
+  }
+  Engine::Screen::SetResolution(1920, 1080);
+  std::string all;
+  for (const auto& failure : failures) all += failure + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
+}
+
 // Every open page of the sample, reached from the map by its tab, its lesson's card and its icon,
 // opens its activity, and the activity's back button brings the child back to the map; nothing on
-// the way logs an error.
+// the way logs an error. Every tab, card, icon and back button is tapped where it is drawn, the
+// lists dragged to bring a card or icon into sight: one that is covered or off the screen fails.
 TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonReturnsToTheMap) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
@@ -558,12 +733,41 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         icons.emplace_back(icon->gameObject()->name(), icon->exercisePageMid);
     return icons;
   };
-  auto openLesson = [&](const std::string& lesson) {
+  // A tab, tapped where it is drawn: the bar slides away while a list is scrolled down, and the
+  // list's back-to-top button, or a drag back to the top, brings it back.
+  auto tapTab = [&](std::size_t tab) {
+    auto* map = MainManager::Instance();
+    if (!map || tab >= map->naviButtonList.size()) return false;
+    Engine::Button* button = map->naviButtonList[tab].Get();
+    for (int attempt = 0; attempt < 8 && !Tappable(button); ++attempt) {
+      // The back-to-top button once; then a drag towards the top, which shows the bar again.
+      if (auto* top = ShownButton("GoToTopButton"); attempt == 0 && top && Tappable(top)) {
+        Tap(top, "the list's back-to-top button");
+      } else {
+        auto* scroll = map->pageScrollRect && map->pageScrollRect->gameObject()->activeInHierarchy()
+                           ? map->pageScrollRect.Get()
+                           : map->listScrollRect.Get();
+        auto view = DrawnBoxOf(scroll->GetComponent<Engine::RectTransform>());
+        float height = static_cast<float>(view.y1 - view.y0);
+        Drag(scroll, {(view.x0 + view.x1) / 2.0f, view.y1 - 0.2f * height}, -0.6f * height);
+      }
+      StepWhile([&] { return Tappable(button); }, 2.0f);
+    }
+    if (!Tap(button, "tab " + std::to_string(tab))) return false;
+    StepSeconds(0.5f, 0.05f);
+    return true;
+  };
+  // A lesson's card of the tab's list, dragged into sight and tapped: its page of icons opens.
+  auto openLesson = [&](std::size_t tab, const std::string& lesson) {
+    if (!tapTab(tab)) return false;
     auto* card = ShownButton(lesson, "playButton");
-    if (!card) return false;
-    card->onClick.Invoke();
-    StepSeconds(1.0f, 0.05f);
-    return !shownIcons().empty();
+    if (!card) {
+      failures.push_back(lesson + ": its card is not on its tab's list");
+      return false;
+    }
+    ScrollIntoView(card, MainManager::Instance()->listScrollRect.Get());
+    if (!Tap(card, lesson + " (its card)")) return false;
+    return StepWhile([&] { return !shownIcons().empty(); }, 3.0f);
   };
 
   std::set<std::string> reached;
@@ -571,14 +775,13 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
   ASSERT_NE(MainManager::Instance(), nullptr);
   const std::size_t tabs = MainManager::Instance()->naviButtonList.size();
   for (std::size_t tab = 0; tab < tabs; ++tab) {
-    MainManager::Instance()->naviButtonList[tab]->onClick.Invoke();
-    StepSeconds(1.0f, 0.05f);
+    if (!tapTab(tab)) continue;
     std::vector<std::string> lessons;
     for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
       if (button->gameObject()->name() == "playButton" && button->isActiveAndEnabled())
         lessons.push_back(button->transform()->parent()->gameObject()->name());
     for (const auto& lesson : lessons) {
-      if (!openLesson(lesson)) {
+      if (!openLesson(tab, lesson)) {
         failures.push_back(lesson + ": its card opens no page of icons");
         continue;
       }
@@ -591,12 +794,13 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         };
         // Back from an activity, the map shows the lesson's page again, or its list.
         auto* icon = iconNamed();
-        if (!icon && openLesson(lesson)) icon = iconNamed();
+        if (!icon && openLesson(tab, lesson)) icon = iconNamed();
         if (!icon) {
           failures.push_back(page + ": its icon " + iconName + " is gone from its lesson's page");
           continue;
         }
-        icon->exerciseButton->onClick.Invoke();
+        ScrollIntoView(icon->exerciseButton.Get(), MainManager::Instance()->pageScrollRect.Get());
+        if (!Tap(icon->exerciseButton.Get(), page + " (its icon on the page of " + lesson + ")")) continue;
         // Each wait below ends on what it waits for, however long a busy machine takes to load
         // (StepUntil gives up after a minute).
         StepUntil([&] {
@@ -637,11 +841,9 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
               return (back = ReachableBackButton()) != nullptr;
             },
             0.05f);
-        if (!back) {
-          failures.push_back(page + " (" + scene + "): no back button can be tapped");
+        if (!back || !Tap(back, page + " (" + scene + ", its back button)")) {
+          if (!back) failures.push_back(page + " (" + scene + "): no back button can be tapped");
           LessonRoot::BeforeSceneChange();
-        } else {
-          back->onClick.Invoke();
         }
         StepUntil(onTheMap);
         if (!onTheMap()) {
@@ -654,9 +856,6 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         closePopups();
         errorsOf(page + " (back on the map)");
       }
-      // Back to the tab's list for the next card.
-      if (auto* manager = MainManager::Instance()) manager->naviButtonList[tab]->onClick.Invoke();
-      StepSeconds(0.5f, 0.05f);
     }
   }
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic())

@@ -265,7 +265,10 @@ void TownIntroGameManager::BuildScene(Engine::Scene) {
   places->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(placesController);
   for (int i = 0; i < kCurriculumCount; ++i) {
     std::string name = Engine::EnumName(static_cast<CurriculumType>(i));
-    Engine::Vector2 at{-840.0f + 240.0f * i, (i % 2 == 0) ? -100.0f : 150.0f};
+    // Spread over the layout's width with a margin: the end houses' plates stay clear of the edges.
+    constexpr float kSpan = 1600;
+    Engine::Vector2 at{-kSpan / 2 + kSpan / (kCurriculumCount - 1) * static_cast<float>(i),
+                       (i % 2 == 0) ? -100.0f : 150.0f};
     auto* place = MakeRect(name, places, at, {200, 200});
     auto hint = Engine::AnimatorController::Create("TownHint");
     hint->AddParameter("affordance", Engine::AnimatorControllerParameterType::Trigger);

@@ -190,5 +190,28 @@ TEST_F(BookFlowTest, ATurnSavedAsFramesShowsBothFaces) {
   Engine::Runtime::Step(ActivityTest::kFrame);
 }
 
+// A book left open on its first page keeps showing it, however long the child looks at it: the
+// hint that lifts the page's corner now and then lays the page back where it was (it once left
+// the book white).
+TEST_F(BookFlowTest, AnOpenPageStaysShownThroughItsTurnHints) {
+  ActivityTest::OpenPage(kBookPage);
+  ASSERT_TRUE(StepUntil(
+      [this] { return PageShown(0) && !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 10));
+  auto garden = [] {
+    int pixels = 0;
+    for (auto& c : Engine::ScreenCapture::CaptureScreenshotAsTexture()->GetPixels())
+      if (c.g > c.r + 0.1f && c.g > c.b) ++pixels;
+    return pixels;
+  };
+  int atRest = garden();
+  ASSERT_GT(atRest, 10000);
+  for (int second = 1; second <= 20; ++second) {
+    Engine::Runtime::StepSeconds(1.0f, ActivityTest::kFrame);
+    // Most of the page, also while a hint lifts half of it.
+    EXPECT_GT(garden(), atRest / 3) << "after " << second << " s";
+  }
+  EXPECT_EQ(B()->currentPageIndex, 0);
+}
+
 }  // namespace
 }  // namespace VeskBook2::Books

@@ -162,6 +162,30 @@ TEST_F(BookPageTextTest, EffectOutlineAlphaAndRegions) {
   EXPECT_EQ(redGlyph, 6);
 }
 
+// The text is drawn quad by quad as glyph (quad modulo glyph count): every copy is the whole
+// text in glyph order, moved as one, whether or not a word is highlighted.
+TEST_F(BookPageTextTest, EffectOutlineCopiesTheWholeTextInGlyphOrder) {
+  auto* effects = Engine::GameObject::Create("Text")->AddComponent<BookTextEffects>();
+  effects->SetOutlineQuality(1);
+  Region word(1, 2, Engine::Color(1, 0, 0, 1), Engine::Color(0, 0, 1, 1));
+  for (int regions : {0, 1}) {
+    effects->SetColorRegions(std::span<const Region>(&word, 1), regions);
+    auto verts = Glyphs(4);
+    effects->ModifyStream(verts);
+    const std::size_t n = 24;
+    ASSERT_EQ(verts.size(), 5 * n) << regions;
+    for (std::size_t block = 0; block < 5; ++block) {
+      float shift = verts[block * n].position.x;
+      for (std::size_t v = 0; v < n; ++v)
+        EXPECT_NEAR(verts[block * n + v].position.x - static_cast<float>(v), shift, 1e-3f)
+            << "copy " << block << ", vertex " << v << ", regions " << regions;
+    }
+    // The highlighted word's outline in its own colour, in every copy.
+    EXPECT_EQ(verts[6].color.b, regions ? 255 : 0) << regions;
+    EXPECT_EQ(verts[4 * n + 6].color.g, regions ? 0 : 255) << regions;
+  }
+}
+
 TEST_F(BookPageTextTest, EffectBadRegionsAreRefused) {
   EXPECT_THROW(Region(-1, 2, {}, {}), Engine::ArgumentException);
   EXPECT_THROW(Region(3, 2, {}, {}), Engine::ArgumentException);

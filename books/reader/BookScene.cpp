@@ -98,7 +98,8 @@ void BuildScene(Engine::Scene) {
   auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
   scaler->uiScaleMode = Engine::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = kBookSize;
-  scaler->screenMatchMode = Engine::ScreenMatchMode::Shrink;
+  // The whole book on every screen shape: wider or taller screens get bands beside or above it.
+  scaler->screenMatchMode = Engine::ScreenMatchMode::Expand;
   canvasObject->AddComponent<Engine::GraphicRaycaster>();
   auto* root = canvasObject->transform();
 

@@ -52,50 +52,36 @@ void BookTextEffects::SetDirty() {
   if (auto* target = graphic()) target->SetVerticesDirty();
 }
 
-void BookTextEffects::Outline(std::vector<Engine::UIVertex>& verts, int start, int end,
-                              Engine::Color32 color) const {
+void BookTextEffects::ModifyStream(std::vector<Engine::UIVertex>& verts) const {
+  int n = static_cast<int>(verts.size());
+  // Each vertex's outline colour; a region's vertices take its text colour too.
+  std::vector<Engine::Color32> outlines(static_cast<std::size_t>(n), Engine::Color32(outlineColor_));
+  for (int r = 0; r < colorRegionCount_ && r < static_cast<int>(colorRegions_.size()); ++r) {
+    const auto& region = colorRegions_[r];
+    int from = std::min(VerticesPerCharacter * region.startIndex, n);
+    int to = std::min(VerticesPerCharacter * region.endIndex + VerticesPerCharacter, n);
+    Engine::Color32 text = region.textColor, outline = region.outlineColor;
+    for (int v = from; v < to; ++v) verts[v].color = text, outlines[v] = outline;
+  }
+  // One moved copy of the whole text per direction, in glyph order, and the text itself last:
+  // the drawing takes quad i for glyph i modulo the glyph count, so a copy of part of the text
+  // (a highlighted word) would show other letters.
   int k = QualityStep * outlineQuality_;
-  int b = start, e = end;
+  verts.resize(static_cast<std::size_t>(n) * (k + 1));
+  std::copy_n(verts.begin(), n, verts.begin() + static_cast<std::ptrdiff_t>(k) * n);
   for (int i = 0; i < k; ++i) {
     double angle = 2 * std::numbers::pi * i / k;
     Engine::Vector2 shift(static_cast<float>(std::sin(angle) * outlineSize_),
                           static_cast<float>(std::cos(angle) * outlineSize_));
-    // Each pass shifts the copies the previous pass appended; the glyph itself ends up last.
-    for (int v = b; v < e; ++v) {
-      Engine::UIVertex copy = verts[v];
-      verts.push_back(copy);
-      auto& moved = verts[v];
+    for (int v = 0; v < n; ++v) {
+      Engine::UIVertex moved = verts[static_cast<std::size_t>(k) * n + v];
+      Engine::Color32 color = outlines[v];
       moved.position.x += shift.x;
       moved.position.y += shift.y;
-      uint8_t alpha = useGraphicAlpha_ ? static_cast<uint8_t>(copy.color.a * color.a / 255) : color.a;
+      uint8_t alpha = useGraphicAlpha_ ? static_cast<uint8_t>(moved.color.a * color.a / 255) : color.a;
       moved.color = Engine::Color32(color.r, color.g, color.b, alpha);
+      verts[static_cast<std::size_t>(i) * n + v] = moved;
     }
-    int count = static_cast<int>(verts.size());
-    b = count - (e - b);
-    e = count;
-  }
-}
-
-void BookTextEffects::ModifyStream(std::vector<Engine::UIVertex>& verts) const {
-  int n = static_cast<int>(verts.size());
-  std::size_t want = static_cast<std::size_t>(n) * (QualityStep * outlineQuality_ + 1);
-  if (verts.capacity() < want) verts.reserve(want);
-  Engine::Color32 outline = outlineColor_;
-  if (colorRegionCount_ > 0 || !colorRegions_.empty()) {
-    int a = 0;
-    for (int r = 0; r < colorRegionCount_; ++r) {
-      const auto& region = colorRegions_[r];
-      int o = std::min(VerticesPerCharacter * region.startIndex, n);
-      int end = std::min(VerticesPerCharacter * region.endIndex + VerticesPerCharacter, n);
-      if (a < o) Outline(verts, a, o, outline);
-      Engine::Color32 text = region.textColor;
-      for (int v = o; v < end; ++v) verts[v].color = text;
-      Outline(verts, o, end, region.outlineColor);
-      a = std::max(a, end);
-    }
-    if (a < n) Outline(verts, a, n, outline);
-  } else {
-    Outline(verts, 0, n, outline);
   }
 }
 

@@ -48,8 +48,6 @@ class BookTextEffects : public Engine::BaseMeshEffect {
   static std::vector<Engine::UIVertex>& Scratch();
 
  private:
-  void Outline(std::vector<Engine::UIVertex>& verts, int start, int end, Engine::Color32 color) const;
-
   float outlineSize_ = 1;
   int outlineQuality_ = 0;
   bool useGraphicAlpha_ = true;

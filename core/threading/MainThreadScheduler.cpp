@@ -60,8 +60,10 @@ void MainThreadScheduler::Schedule(std::function<void()> action) {
 }
 
 ::Engine::Executor& MainThreadScheduler::Executor() {
-  static MainThreadExecutor executor;
-  return executor;
+  // Never destroyed: the engine's pool threads outlive exit, and a task they complete then still
+  // posts its continuation here.
+  static auto* executor = new MainThreadExecutor();
+  return *executor;
 }
 
 void MainThreadScheduler::DoWork() {

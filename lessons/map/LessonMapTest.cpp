@@ -124,6 +124,39 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
 }
 
+// A level of five lessons takes three rows of cards: its grid is as tall as they are, so the next
+// level's title and cards lie below its last card, not over it.
+TEST_F(LessonMapTest, EachGridIsAsTallAsItsRowsOfCards) {
+  std::string rows;
+  for (int i = 1; i <= 5; ++i) rows += Lesson("vaz_rhyme_l" + std::to_string(i));
+  rows +=
+      "INSERT INTO vaz_lesson (vaz_lesson_mid, app_name, lesson_num_id, lesson_name, lesson_level, "
+      "layout_type, color_info, btn_color) VALUES ('vaz_rhyme_m1', 'Kivo Rhyme 2', 'Lesson 01', 'Next', 1, "
+      "1, "
+      "'#FFFFFF;#000000;#FF0000', 'a;b;c');\n";
+  Load(rows);
+  Engine::SceneManager::LoadScene(MainScene::kName);
+  Settle();
+  auto* list = MoreLessonListManager::Instance();
+  ASSERT_EQ(list->LessonList().size(), 4u);
+  auto bottomOf = [](Engine::Transform* t) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
+    return corners[0].y;
+  };
+  auto topOf = [](Engine::Transform* t) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(t)->GetWorldCorners(corners);
+    return corners[1].y;
+  };
+  auto* grid = list->LessonList()[1]->transform();
+  EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform*>(grid)->sizeDelta().y, 3 * 270 + 2 * 20);
+  ASSERT_EQ(grid->childCount(), 5);
+  for (auto* card : grid->children())
+    EXPECT_GE(bottomOf(card) + 0.5f, bottomOf(grid)) << card->gameObject()->name();
+  EXPECT_LE(topOf(list->LessonList()[2]->transform()), bottomOf(grid) + 0.5f);
+}
+
 TEST_F(LessonMapTest, ReturningFromAnActivityShowsThePageWithItsProgress) {
   ClearPage("p1");
   *PlayState::currentLessonState = LessonState::MOREPAGE;

@@ -29,7 +29,10 @@ std::string Caption(const char* key, const char* english) {
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
-  auto* view = MakeRect(name, parent, {0, -150}, {1280, 780});
+  // Pivoted at its top edge, where the content hangs: the content's local y is then how far it is
+  // scrolled, which the tab bar's rule and the remembered lesson's position are given in.
+  auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
+  view->SetPivot({0.5f, 1});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
   // Stretched across the view: its width is the view's, so the size adds nothing to it.
@@ -166,6 +169,13 @@ void BuildMap() {
   auto* lessonClear = MakeButton("TestLessonClear", canvas, {850, -280}, {160, 80}, "Lesson");
   auto* exerciseClear = MakeButton("TestExerciseClear", canvas, {850, -280}, {160, 80}, "Clear");
   Engine::Ref<MainManager> map(manager);
+  // The tab bar follows the scrolling: it slides away going down and back near the top.
+  manager->listScrollRect->onValueChanged.AddListener([map](Engine::Vector2) {
+    if (map) map->OnChangeListScroll();
+  });
+  manager->pageScrollRect->onValueChanged.AddListener([map](Engine::Vector2) {
+    if (map) map->OnChangePageScroll();
+  });
   lessonClear->onClick.AddListener([map] {
     if (map) map->OnClickPassLessonCheat();
   });

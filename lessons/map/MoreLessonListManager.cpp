@@ -1,5 +1,7 @@
 #include "lessons/map/MoreLessonListManager.h"
 
+#include <algorithm>
+
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -137,9 +139,11 @@ void MoreLessonListContentInfo::SetRemeberLesson(const LessonRow& row) {
 // ---- grid ------------------------------------------------------------------------------------
 
 void MoreLessonGridInfo::LessonCard_initialization(int, const std::vector<LessonRow>& rows) {
+  int cards = 0;
   for (std::size_t a = 0; a < rows.size(); ++a) {
     Engine::GameObject* card = lessonCardPrefab ? lessonCardPrefab->Instantiate(transform()) : nullptr;
     if (!card) continue;
+    ++cards;
     auto* info = card->GetComponent<MoreLessonListContentInfo>();
     bool recommended = !*AppSettings::IsOfflineMode && rows[a].VazLessonMid == *PlayState::tryMeLesson;
     if (recommended) {
@@ -149,6 +153,24 @@ void MoreLessonGridInfo::LessonCard_initialization(int, const std::vector<Lesson
     }
     if (info) info->Initialization(rows[a], recommended);
   }
+  FitRows(cards);
+}
+
+void MoreLessonGridInfo::FitRows(int cards) {
+  auto* layout = GetComponent<Engine::GridLayoutGroup>();
+  auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+  if (!layout || !rect) return;
+  int columns = layout->constraint == Engine::GridLayoutGroup::Constraint::FixedColumnCount
+                    ? std::max(1, layout->constraintCount)
+                    : 2;
+  int rows = (cards + columns - 1) / columns;
+  // The list stacks its objects by their own heights: a grid shorter than its rows lets the next
+  // level's title and cards lie over its last cards.
+  float height = static_cast<float>(layout->padding.vertical());
+  if (rows > 0)
+    height +=
+        static_cast<float>(rows) * layout->cellSize.y + static_cast<float>(rows - 1) * layout->spacing.y;
+  rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
 // ---- list ------------------------------------------------------------------------------------
@@ -250,6 +272,7 @@ std::shared_ptr<Engine::TemplateAsset> Card() {
 
 std::shared_ptr<Engine::TemplateAsset> Grid() {
   return std::make_shared<Engine::TemplateAsset>("Grid", [](Engine::Transform* parent) {
+    // Two rows high until its cards are made: then as many rows as they take.
     auto* rect = PopupSceneKit::MakeRect("Grid", parent, {0, 0}, {1280, 580});
     auto* layout = rect->gameObject()->AddComponent<Engine::GridLayoutGroup>();
     layout->cellSize = {600, 270};

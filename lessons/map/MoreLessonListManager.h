@@ -47,9 +47,11 @@ class MoreLessonGridInfo : public Engine::MonoBehaviour {
   Engine::Ref<Engine::RectTransform> RecommandedCard() const { return recommandedCard_; }
   bool IsRecommandFirstandSecondCard() const { return isRecommandFirstandSecondCard_; }
   const MoreLessonListContentInfo* RecommandedLessonInfo() const { return recommandLessonInfo_.Get(); }
+  // Makes a card per row and sizes the grid to the rows of cards they take.
   void LessonCard_initialization(int index, const std::vector<LessonRow>& rows);
 
  private:
+  void FitRows(int cards);
   Engine::Ref<Engine::RectTransform> recommandedCard_;
   bool isRecommandFirstandSecondCard_ = false;
   Engine::Ref<MoreLessonListContentInfo> recommandLessonInfo_;

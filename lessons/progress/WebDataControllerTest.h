@@ -13,6 +13,7 @@ class WebProgressTest : public MessageServerTest {
     MessageServerTest::SetUp();
     LessonTables::Load(Rows());
     SignIn();
+    OwnChild();
     FakeCurrentProfile::Install("p-1");
   }
 };

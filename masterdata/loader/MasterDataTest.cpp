@@ -90,6 +90,9 @@ TEST_F(MasterDataTest, CopiesThePackagedDatabaseOnlyWhenItDiffers) {
   Engine::TextAsset shorter("master_data_online", std::string_view("short"));
   MasterData().CopyTextAssetToDatabase(path, shorter);
   EXPECT_EQ(Engine::Files::ReadAllText(path), "short");
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "the database is the app's own";
   EXPECT_EQ(Engine::Files::GetFiles(fs::path(path).parent_path()), std::vector<std::string>{path});
 }
 

@@ -32,9 +32,10 @@ class Files {
 
   // Writes a temporary file beside `path`, flushes and syncs it, renames it over `path` and syncs
   // the folder: readers see the old content or the new, never a mix, even after a power cut.
-  // `ownerOnly` creates the file with mode 0600. On failure the old file is left as it was.
-  static void ReplaceAtomically(const Path& path, std::span<const std::uint8_t> data, bool ownerOnly = false);
-  static void ReplaceAtomically(const Path& path, std::string_view text, bool ownerOnly = false);
+  // The app's files are its own: the file gets mode 0600 unless `ownerOnly` is false (then the
+  // umask decides). On failure the old file is left as it was.
+  static void ReplaceAtomically(const Path& path, std::span<const std::uint8_t> data, bool ownerOnly = true);
+  static void ReplaceAtomically(const Path& path, std::string_view text, bool ownerOnly = true);
   // Removes the temporary files that replacements of `path` left when their process was killed
   // (those of processes still running are kept); returns how many went. Stores call it at open.
   static int RemoveLeftoverTemporaries(const Path& path);

@@ -74,12 +74,18 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
 TEST_F(FilesTest, ReplaceAtomicallySwapsContentAndLeavesNoTemporaryFile) {
   std::string path = other / "state.json";
   Files::WriteAllText(path, "old");
+  ::chmod(path.c_str(), 0644);
   Files::ReplaceAtomically(path, std::string_view("new content"));
   EXPECT_EQ(Files::ReadAllText(path), "new content");
-  Files::ReplaceAtomically(path, std::string_view("secret"), true);
+  // Owner-only unless asked otherwise, whatever the file it replaces was.
   struct stat info {};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+  mode_t umask = ::umask(0022);
+  Files::ReplaceAtomically(path, std::string_view("shared"), false);
+  ::umask(umask);
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
   EXPECT_EQ(Names(Files::GetFiles(other.Path())), std::vector<std::string>{"state.json"});
 }
 

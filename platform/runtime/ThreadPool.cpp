@@ -15,8 +15,10 @@ class InlineExecutor : public Executor {
 }  // namespace
 
 Executor& Executor::Inline() {
-  static InlineExecutor executor;
-  return executor;
+  // Never destroyed, as the pool below: a pool job that completes a task during exit still runs
+  // its continuations through it.
+  static auto* executor = new InlineExecutor();
+  return *executor;
 }
 
 ThreadPool::ThreadPool(unsigned threads) {

@@ -37,7 +37,8 @@ namespace {
 constexpr Engine::Color kHubSky{0.78f, 0.88f, 1, 1};
 
 // A row of the details frame: its title and its value text.
-Engine::Text* Row(const std::string& name, Engine::Transform* frame, const std::string& title, float height = 44) {
+Engine::Text* Row(const std::string& name, Engine::Transform* frame, const std::string& title,
+                  float height = 44) {
   auto* row = Kit::Rect(name, frame, {}, {900, height});
   Kit::Text("Title", row, {-250, 0}, {380, height})->SetText(title);
   return Kit::Text("Value", row, {150, 0}, {380, height});
@@ -182,7 +183,8 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
   };
   details->ScreenTime_info_btn = info("ScreenTime_info_btn", screenTime->transform()->parent());
   details->LearningGoal_info_btn = info("LearningGoal_info_btn", goal->transform()->parent());
-  details->ReviewTimeFrquency_info_btn = info("ReviewTimeFrquency_info_btn", frequency->transform()->parent());
+  details->ReviewTimeFrquency_info_btn =
+      info("ReviewTimeFrquency_info_btn", frequency->transform()->parent());
   details->ReviewTimePref_info_btn = info("ReviewTimePref_info_btn", preferencesRow);
   return details;
 }
@@ -264,12 +266,15 @@ VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   popup->addButton = Kit::LabelledButton("AddButton", panel->transform(), {-220, -190}, {200, 56}, "+ Add");
   popup->nextButton = Kit::LabelledButton("NextButton", panel->transform(), {220, -190}, {200, 56}, "Next");
   popup->closeButton = Kit::LabelledButton("CloseButton", panel->transform(), {300, 200}, {160, 56}, "Close");
+  popup->emptyText = Kit::Text("EmptyText", panel->transform(), {0, 10}, {640, 120});
+  popup->emptyText->gameObject()->SetActive(false);
   return popup;
 }
 
 void RegisterScenes() {
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_KidsInformation),
-                                      [](Engine::Scene) { MakeOlderHub(Kit::Canvas("Canvas")->transform()); });
+  Engine::SceneManager::RegisterScene(
+      Engine::EnumName(SceneLevel::Settings_KidsInformation),
+      [](Engine::Scene) { MakeOlderHub(Kit::Canvas("Canvas")->transform()); });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_VAZKidsInformation_renewal),
                                       [](Engine::Scene) { MakeHub(Kit::Canvas("Canvas")->transform()); });
 }

@@ -11,11 +11,11 @@
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/CreateKidsPopup.h"
 #include "profiles_ui/forms/EditKidsPopup.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
-#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
-#include "profiles_ui/forms/ProfileApps.h"
+#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/SelectKidsPopup.h"
@@ -96,7 +96,8 @@ TEST_F(ProfileHubsTest, SelectingACellMakesItCurrentAndMovesTheMarks) {
   OpenHub();
   ASSERT_NE(hub, nullptr);
   auto* list = hub->profileScrollView.Get();
-  ASSERT_EQ(Cells<VAZProfileSlot>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
+  ASSERT_EQ(Cells<VAZProfileSlot>(list).size(),
+            static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
   auto* amy = CellOf<VAZProfileSlot>(list, "Amy");
   auto* ben = CellOf<VAZProfileSlot>(list, "Ben");
   ASSERT_TRUE(amy && ben);
@@ -170,7 +171,8 @@ TEST_F(ProfileHubsTest, InterestHeightsAndProgressTexts) {
     float value;
     const char* text;
   };
-  for (auto [value, text] : {Progress{0.456f, "46%"}, Progress{0, "0%"}, Progress{1, "100%"}, Progress{0.125f, "12%"}})
+  for (auto [value, text] :
+       {Progress{0.456f, "46%"}, Progress{0, "0%"}, Progress{1, "100%"}, Progress{0.125f, "12%"}})
     EXPECT_EQ(VAZSelectKidsPopup_new::ProgressText(value), text) << value;
 }
 
@@ -376,7 +378,8 @@ TEST_F(OlderHubTest, OpensWithItsControlsAndARowTapMakesThatProfileCurrent) {
   OpenOlderHub();
   ASSERT_NE(older, nullptr);
   ASSERT_TRUE(older->createProfileBtn && older->backBtn && older->profileScrollView);
-  ASSERT_TRUE(older->createKidsInfo && older->selectKidsInfo && older->editKidsPopup && older->birthYearPopup);
+  ASSERT_TRUE(older->createKidsInfo && older->selectKidsInfo && older->editKidsPopup &&
+              older->birthYearPopup);
   EXPECT_FALSE(CreateShown());
   EXPECT_FALSE(older->selectKidsInfo->gameObject()->activeSelf());
   EXPECT_FALSE(older->editKidsPopup->gameObject()->activeSelf());
@@ -538,7 +541,8 @@ TEST_F(ProfileListTest, RowsSelectAndAddStopsAtTheLimit) {
   Children({"Amy", "Ben"});
   OpenList();
   auto* list = popup->profileScrollView.Get();
-  ASSERT_EQ(Cells<VAZProfileItem>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
+  ASSERT_EQ(Cells<VAZProfileItem>(list).size(),
+            static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
   Press(CellOf<VAZProfileItem>(list, "Ben")->selectBtn);
   EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->name(), "Ben");
   for (auto* cell : Cells<VAZProfileItem>(list))
@@ -563,10 +567,30 @@ TEST_F(ProfileListTest, CloseWaitsASecondAfterTheLoadingPopupThenGoesOn) {
   EXPECT_EQ(hooks, std::vector<std::string>{"nextScene"});
 }
 
+// The embedded default sets no next step: the list goes back where it came from, and the loading
+// popup of the close goes in both cases.
+TEST_F(ProfileListTest, CloseTakesTheLoadingPopupAwayWithOrWithoutTheNextStep) {
+  for (bool withNextStep : {true, false}) {
+    SCOPED_TRACE(withNextStep ? "with the next step" : "without it");
+    if (!withNextStep) *ProfileManager::OnCreateProfileNextScene = nullptr;
+    Children({"Amy"});
+    OpenList();
+    int backs = nav->backs;
+    Press(popup->closeButton);
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
+    ASSERT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 5));
+    EXPECT_EQ(nav->backs, withNextStep ? backs : backs + 1);
+  }
+}
+
 TEST_F(ProfileListTest, RefreshWithoutProfilesRunsNoCompletion) {
   auto& store = Make<PM_Common_Online>();
   OpenList();
   ASSERT_EQ(store.ProfileCount(), 0);
+  // The empty list says why it is empty: nobody has signed in on this device.
+  ASSERT_TRUE(popup->emptyText);
+  EXPECT_TRUE(popup->emptyText->gameObject()->activeInHierarchy());
+  EXPECT_EQ(popup->emptyText->text(), Text("POPUP_NO_PROFILE_NOT_LOGIN"));
   int done = 0;
   popup->OnRefresh([&] { ++done; });
   Step();
@@ -574,6 +598,7 @@ TEST_F(ProfileListTest, RefreshWithoutProfilesRunsNoCompletion) {
   Children({"Amy"});
   popup->OnRefresh([&] { ++done; });
   ASSERT_TRUE(StepUntil([&] { return done == 1; }));
+  EXPECT_FALSE(popup->emptyText->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

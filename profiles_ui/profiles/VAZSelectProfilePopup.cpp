@@ -5,6 +5,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
@@ -24,6 +25,19 @@ void VAZSelectProfilePopup::Awake() {
 
 void VAZSelectProfilePopup::Start() {
   if (ProfileManager::Instance()) ProfileCell::RefreshList(profileScrollView.Get());
+  ShowWhyEmpty();
+}
+
+void VAZSelectProfilePopup::ShowWhyEmpty() {
+  if (!emptyText) return;
+  auto* store = ProfileManager::Instance();
+  bool empty = !store || store->ProfileCount() < 1;
+  emptyText->gameObject()->SetActive(empty);
+  if (!empty) return;
+  // Without a signed-in account (the embedded default) the device has no child's profile to list.
+  bool signedIn = !CommonGlobalStateData::accessToken().empty();
+  emptyText->SetText(
+      CommonExtension::ToLocalizedText(signedIn ? "EMBED_KR_NO_PROFILE" : "POPUP_NO_PROFILE_NOT_LOGIN"));
 }
 
 void VAZSelectProfilePopup::OnRefresh(std::function<void()> completion) {
@@ -34,6 +48,7 @@ void VAZSelectProfilePopup::OnRefresh(std::function<void()> completion) {
       [self, completion = std::move(completion)] {
         if (!self) return;
         ProfileCell::RefreshList(self->profileScrollView.Get());
+        self->ShowWhyEmpty();
         if (completion) completion();
       },
       nullptr);
@@ -64,9 +79,16 @@ void VAZSelectProfilePopup::OnClickClose() {
 
 Engine::Routine VAZSelectProfilePopup::CloseAfterLoading() {
   co_await Engine::WaitForSeconds(1);
+  // The spinner goes whichever way the list is left: nothing else would ever close it.
+  LoadingPopup::Hide();
+  auto* root = AppNavigator::Instance();
   auto& next = *ProfileManager::OnCreateProfileNextScene;
-  if (!next) co_return;
-  if (auto* root = AppNavigator::Instance()) root->ClearScene();
+  if (!next) {
+    // Without the root's next step (the embedded default) the list goes back to where it was opened.
+    if (root) root->BeforeSceneChange();
+    co_return;
+  }
+  if (root) root->ClearScene();
   next(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 class VAZSelectProfilePopup : public Engine::MonoBehaviour {
  public:
@@ -16,6 +17,8 @@ class VAZSelectProfilePopup : public Engine::MonoBehaviour {
 
   Engine::Ref<EngineCore::UI::VeskVerticalScrollView> profileScrollView;
   Engine::Ref<Engine::Button> addButton, nextButton, closeButton;
+  // Says why the list is empty when the store holds no profile (not signed in, or none made yet).
+  Engine::Ref<Engine::Text> emptyText;
   std::function<void()> OnAddEvent, OnNextEvent;
 
   void Open() { gameObject()->SetActive(true); }
@@ -29,9 +32,13 @@ class VAZSelectProfilePopup : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
-  void OnEnable() override { OnRefresh(nullptr); }
+  void OnEnable() override {
+    ShowWhyEmpty();
+    OnRefresh(nullptr);
+  }
   void Start() override;
 
  private:
   static Engine::Routine CloseAfterLoading();
+  void ShowWhyEmpty();
 };

@@ -1,7 +1,11 @@
 #include "sample/services/LocalServices.h"
 
+#include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -61,21 +65,40 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
+// Every file of the services is their own (0600), whatever the umask.
+void WriteAll(int fd, const std::string& bytes, const fs::path& file) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      throw std::runtime_error("cannot write " + file.string());
+    }
+    at += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
 // Written through a new file and a rename, so a reader never sees half a file.
 void WriteFile(const fs::path& file, const std::string& bytes) {
   fs::path temp = file;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) throw std::runtime_error("cannot write " + temp.string());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot write " + temp.string());
   }
+  WriteAll(fd, bytes, temp);
   fs::rename(temp, file);
 }
 
 void AppendLine(const fs::path& file, const std::string& line) {
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << line << '\n';
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot write " + file.string());
+  }
+  WriteAll(fd, line + "\n", file);
 }
 
 // A file name of our own for a stored file key (keys come from clients).
@@ -98,6 +121,8 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   messageOptions.passwordRounds = options_.passwordRounds;
   messageOptions.randomTokens = true;
   messageOptions.signedUrlsWithoutToken = true;
+  messageOptions.keepArrivals = false;
+  messageOptions.firstChildForNewAccounts = true;
   message_ = std::make_unique<Peers::MessageServerPeer>(messageOptions);
   message_->SetRegions(std::vector<std::string>{"Local"});
   message_->SetCodeSource([] { return RandomText(6, "0123456789"); });
@@ -128,11 +153,16 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
     return Peers::BundleServerPeer::Sign(content_->FolderUrl(path));
   });
 
-  report_ = std::make_unique<Peers::LoopbackHttpServer>(Peers::LoopbackHttpServer::Options{true, identity_});
-  auto tokenCheck = [this](const std::string& token) { return message_->IsLiveAccessToken(token); };
-  speech_ = std::make_unique<Peers::SpeechServicePeer>(*report_, tokenCheck);
-  handwriting_ = std::make_unique<Peers::HandwritingServicePeer>(*report_, tokenCheck);
+  report_ = std::make_unique<Peers::LoopbackHttpServer>(Peers::LoopbackHttpServer::Options{
+      .tls = true, .certificate = identity_, .logBodies = false, .loggedRequests = 256});
+  // A token is good while the message server serves it, and acts only for its account's children.
+  auto access = [this](const std::string& token, const std::string& profileId) {
+    return profileId.empty() ? message_->IsLiveAccessToken(token) : message_->OwnsProfile(token, profileId);
+  };
+  speech_ = std::make_unique<Peers::SpeechServicePeer>(*report_, access);
+  handwriting_ = std::make_unique<Peers::HandwritingServicePeer>(*report_, access);
   socket_ = std::make_unique<Peers::SpeechSocketPeer>(Peers::SpeechSocketPeer::Answer::Scores);
+  socket_->SetKeptSessions(100);
   socket_->SetHeard(options_.heard);
   socket_->SetOnSession([this](const Peers::SpeechSocketPeer::Session& session) {
     if (session.finalTranscript) {
@@ -206,6 +236,7 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
                 {"releaseYear", "2024"}};
   WriteFile(ContentSettingsFile(), settings.dump(2));
   WriteFile(Path("lumeno.args"), AppArguments() + "\n");
+  MakePrivate();
 }
 
 LocalServices::~LocalServices() {
@@ -232,8 +263,19 @@ void LocalServices::SetUpFolder() {
     fs::create_directories(Path(sub), ec);
     if (ec) throw std::runtime_error("cannot make " + Path(sub) + ": " + ec.message());
   }
-  // The state is the services' own: nobody else on the machine reads it.
+  MakePrivate();
+}
+
+void LocalServices::MakePrivate() {
+  // The state is the services' own: nobody else on the machine reads it (what earlier runs or
+  // the content packing left is made private too).
+  std::error_code ec;
   ::chmod(options_.dataFolder.c_str(), 0700);
+  for (const auto& entry : fs::recursive_directory_iterator(options_.dataFolder, ec)) {
+    std::error_code typeError;
+    if (entry.is_symlink(typeError)) continue;
+    ::chmod(entry.path().c_str(), entry.is_directory(typeError) ? 0700 : 0600);
+  }
 }
 
 void LocalServices::LoadState() {
@@ -262,10 +304,9 @@ void LocalServices::AddSampleAccount() {
   // The app's online start needs a child on the account (an empty list restarts it): a first
   // child without an English level, so that the placement test comes first.
   if (message_->Profiles(kSampleAccountId).empty())
-    message_->AddProfile(kSampleAccountId, {{"profId", kSampleProfileId},
-                                            {"profName", "Sam"},
-                                            {"birthYear", 2019},
-                                            {"englishLevel", 0}});
+    message_->AddProfile(
+        kSampleAccountId,
+        {{"profId", kSampleProfileId}, {"profName", "Sam"}, {"birthYear", 2019}, {"englishLevel", 0}});
 }
 
 void LocalServices::PublishContent() {
@@ -299,10 +340,9 @@ void LocalServices::SaveState() {
 
 void LocalServices::KeepNewEvents() {
   std::lock_guard lock(keepMutex_);
-  auto events = message_->CollectedEvents();
-  for (; keptEvents_ < events.size(); ++keptEvents_) {
-    AppendLine(Path("collected/events.jsonl"), events[keptEvents_]);
-    auto event = Json::parse(events[keptEvents_], nullptr, false);
+  for (const auto& text : message_->TakeCollectedEvents()) {
+    AppendLine(Path("collected/events.jsonl"), text);
+    auto event = Json::parse(text, nullptr, false);
     std::string name = event.is_object() ? event.value("eventName", "") : "";
     log_("collected: " + (name.empty() ? std::string("an event") : name) +
          (event.is_object() && event.contains("activityId") && event["activityId"].is_string()

@@ -76,6 +76,7 @@ class LocalServices {
 
  private:
   void SetUpFolder();
+  void MakePrivate();
   void PublishContent();
   void LoadState();
   void SaveState();
@@ -98,7 +99,6 @@ class LocalServices {
   std::unique_ptr<Peers::HandwritingServicePeer> handwriting_;
   std::unique_ptr<Peers::SpeechSocketPeer> socket_;
   std::mutex keepMutex_;
-  std::size_t keptEvents_ = 0;
   std::size_t keptRecordings_ = 0;
   std::size_t keptPhotos_ = 0;
 };

@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "platform/runtime/Md5.h"
 #include "sample/services/SampleBundles.h"
 #include "tests/peers/JsonText.h"
+#include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -119,6 +121,17 @@ class LocalServicesTest : public testing::Test {
                            {"deviceModel", "pc"},
                            {"appId", "app.skyloft.launcher"},
                            {"accountType", 1}});
+  }
+
+  // The presign of a five-byte recording of the child.
+  static Json Presign(const std::string& child) {
+    return {{"profileId", child},
+            {"sentence", "I like cats."},
+            {"program", "talk"},
+            {"subprogram", "talk1"},
+            {"activityType", "talk_speaking_activity"},
+            {"lessonNumber", 1},
+            {"length", 5}};
   }
 
   std::vector<std::string> Logged() {
@@ -362,13 +375,7 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
     c->enable_server_certificate_verification(true);
     return c;
   };
-  Json presign{{"profileId", "p-1"},
-               {"sentence", "I like cats."},
-               {"program", "talk"},
-               {"subprogram", "talk1"},
-               {"activityType", "talk_speaking_activity"},
-               {"lessonNumber", 1},
-               {"length", 5}};
+  Json presign = Presign("p-sample-child");
   auto refused = client()->Post(path + "/speech/upload", {{"Authorization", "Bearer nope"}}, presign.dump(),
                                 "application/json");
   ASSERT_TRUE(refused);
@@ -390,6 +397,11 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
   services.reset();
   EXPECT_NE(ReadText(folder / "data/collected/events.jsonl").find(R"("eventName":"unit_open")"),
             std::string::npos);
+  // Everything the services keep is theirs alone.
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "data")) {
+    auto mode = static_cast<unsigned>(entry.status().permissions()) & 0777;
+    EXPECT_EQ(mode, entry.is_directory() ? 0700u : 0600u) << entry.path();
+  }
   Json recordings = Json::parse(ReadText(folder / "data/speech/recordings.json"));
   ASSERT_EQ(recordings.size(), 1u);
   EXPECT_EQ(recordings[0]["sentence"], "I like cats.");
@@ -398,12 +410,115 @@ TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTh
   // Listed again after a new start.
   services = Start();
   access = SignIn(*services, services->SamplePassword())["accessToken"];
-  auto list =
-      client()->Get(path + "/profile/p-1/speechscore?limit=5", {{"Authorization", "Bearer " + access}});
+  auto list = client()->Get(path + "/profile/p-sample-child/speechscore?limit=5",
+                            {{"Authorization", "Bearer " + access}});
   ASSERT_TRUE(list && list->status == 200);
   Json scores = Json::parse(list->body)["speechScores"];
   ASSERT_EQ(scores.size(), 1u);
   EXPECT_EQ(scores[0]["sentence"], "I like cats.");
+}
+
+TEST_F(LocalServicesTest, AnotherParentsTokenNeitherReadsNorWritesTheChildsRecordingsAndPhotos) {
+  auto services = Start();
+  std::string owner = SignIn(*services, services->SamplePassword())["accessToken"];
+  services->MessageServer().AddAccount(
+      {.accountId = "acc-other", .email = "other@example.com", .pw = "Other-pass-1"});
+  Json other = Send(*services, {{"msgType", 3201},
+                                {"email", "other@example.com"},
+                                {"pw", "Other-pass-1"},
+                                {"deviceId", "device-2"},
+                                {"deviceName", "desk"},
+                                {"deviceModel", "pc"},
+                                {"appId", "app.skyloft.launcher"},
+                                {"accountType", 1}});
+  ASSERT_EQ(other["errCode"], 0) << other.dump();
+  std::string stranger = other["accessToken"];
+  auto [base, path] = Split(services->ReportServiceUri());
+  httplib::Client client(base);
+  client.set_ca_cert_path(services->CaFile());
+  client.enable_server_certificate_verification(true);
+  auto bearer = [](const std::string& token) {
+    return httplib::Headers{{"Authorization", "Bearer " + token}};
+  };
+  auto writing = [](const std::string& token) { return httplib::Headers{{"X-Access-Token", token}}; };
+  const std::string child = "p-sample-child";
+  Json speech = Presign(child);
+  Json photo{{"profileId", child},
+             {"activityId", "a1"},
+             {"itemId", "i1"},
+             {"length", 4},
+             {"metadata", {{"VeskHandwriting.ImageSize", 4}}}};
+
+  // The owner stores one recording and one photo.
+  auto speechUrl = client.Post(path + "/speech/upload", bearer(owner), speech.dump(), "application/json");
+  ASSERT_TRUE(speechUrl && speechUrl->status == 200);
+  std::string speechStore = Split(Json::parse(speechUrl->body)["url"].get<std::string>()).second;
+  auto photoUrl = client.Post(path + "/writing/upload", writing(owner), photo.dump(), "application/json");
+  ASSERT_TRUE(photoUrl && photoUrl->status == 200);
+  std::string photoStore = Split(Json::parse(photoUrl->body)["url"].get<std::string>()).second;
+  // Storage addresses work only as signed: not guessed, not with another upload's signature.
+  auto query = [](const std::string& url) { return url.substr(url.find('?')); };
+  auto bare = [](const std::string& url) { return url.substr(0, url.find('?')); };
+  for (const std::string& forged : {bare(speechStore), bare(speechStore) + "?X-Signature=secret-up1",
+                                    bare(photoStore), bare(speechStore) + query(photoStore)}) {
+    auto refused = client.Put(forged, "audio", "audio/mpeg");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403) << forged;
+  }
+  ASSERT_EQ(client.Put(speechStore, "audio", "audio/mpeg")->status, 200);
+  ASSERT_EQ(client.Put(photoStore, "snap", "image/png")->status, 200);
+  std::string speechKey =
+      "speech/" + child + "/" + bare(speechStore).substr(bare(speechStore).rfind('/') + 1) + ".mp3";
+  std::string photoKey =
+      "writing/" + child + "/" + bare(photoStore).substr(bare(photoStore).rfind('/') + 1) + ".png";
+  auto escaped = [](std::string key) { return std::regex_replace(key, std::regex("/"), "%2F"); };
+
+  struct Case {
+    const char* what;
+    std::function<httplib::Result(const std::string& token)> send;
+  };
+  const Case cases[] = {
+      {"speech upload",
+       [&](auto& t) {
+         return client.Post(path + "/speech/upload", bearer(t), speech.dump(), "application/json");
+       }},
+      {"score list",
+       [&](auto& t) { return client.Get(path + "/profile/" + child + "/speechscore?limit=5", bearer(t)); }},
+      {"recording",
+       [&](auto& t) { return client.Get(path + "/speech/" + escaped(speechKey) + "/download", bearer(t)); }},
+      {"photo upload",
+       [&](auto& t) {
+         return client.Post(path + "/writing/upload", writing(t), photo.dump(), "application/json");
+       }},
+      {"photo list",
+       [&](auto& t) {
+         return client.Get(path + "/profile/" + child + "/activity/a1/item/i1/writingscore", writing(t));
+       }},
+      {"photo",
+       [&](auto& t) { return client.Get(path + "/writing/" + escaped(photoKey) + "/download", writing(t)); }},
+      {"thumbnail",
+       [&](auto& t) {
+         return client.Get(path + "/writing/" + escaped(photoKey) + "/thumbnail", writing(t));
+       }},
+  };
+  for (const auto& c : cases) {
+    auto refused = c.send(stranger);
+    ASSERT_TRUE(refused) << c.what;
+    EXPECT_EQ(refused->status, 403) << c.what;
+    auto served = c.send(owner);
+    ASSERT_TRUE(served) << c.what;
+    EXPECT_EQ(served->status, 200) << c.what;
+  }
+  // The thumbnail is served at the address the owner was handed, and not without its signature.
+  auto thumbnail = client.Get(path + "/writing/" + escaped(photoKey) + "/thumbnail", writing(owner));
+  std::string thumbnailPath = Split(Json::parse(thumbnail->body)["result"].get<std::string>()).second;
+  EXPECT_EQ(client.Get(thumbnailPath)->status, 200);
+  EXPECT_EQ(client.Get(bare(thumbnailPath))->status, 403);
+  EXPECT_EQ(client.Get("/thumbs/" + escaped(photoKey))->status, 403);
+  services.reset();
+  // Nothing the stranger sent was kept.
+  EXPECT_EQ(Json::parse(ReadText(folder / "data/speech/recordings.json")).size(), 1u);
+  EXPECT_EQ(Json::parse(ReadText(folder / "data/handwriting/photos.json")).size(), 1u);
 }
 
 TEST_F(LocalServicesTest, TheAppArgumentsNameEveryAddressAndThePackedContentIsReusedUntilItsSourcesChange) {

@@ -1,6 +1,6 @@
 // lumeno_services: the app's web services on this machine (127.0.0.1 only), until SIGINT or SIGTERM.
-#include <CLI/CLI.hpp>
 #include <signal.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <exception>
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data", data, "The services' data folder (made when missing)")->capture_default_str();
   cli.add_option("--heard", heard,
                  "What the speech socket hears the child say (default: the sentence the app asks for)");
-  cli.add_option("--master-data", options.masterDataFile, "The master-data file to serve")->check(CLI::ExistingFile);
+  cli.add_option("--master-data", options.masterDataFile, "The master-data file to serve")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tests/peers/IdentityProviderPeer.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
 
@@ -156,6 +157,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       answer["accountId"] = account.accountId;
       answer["verificationToken"] = token;
       accounts_[account.accountId] = account;
+      AddFirstChild(account.accountId);
       if (email.empty())
         SendCode(account, phone);
       else
@@ -201,7 +203,8 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
     }
     case 3111: {
       auto* account = AccountByToken(TextOf(request, "accessToken"));
-      if (!PasswordMatches(*account, TextOf(request, "currPass"))) return answer = Refuse(msgType, 2202), true;
+      if (!PasswordMatches(*account, TextOf(request, "currPass")))
+        return answer = Refuse(msgType, 2202), true;
       account->passwordHash = HashPassword(TextOf(request, "newPass"));
       return true;
     }
@@ -221,11 +224,13 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       answer["result"] = account && account->emailVerified;
       return true;
     }
-    // A provider's identity token "idtoken-<account id>" names a known account.
+    // A provider's identity token names a known account when that provider signed it for us and
+    // it has not expired.
     case 3207:
     case 3213: {
-      auto token = TextOf(request, "accessToken");
-      auto* account = token.rfind("idtoken-", 0) == 0 ? AccountById(token.substr(8)) : nullptr;
+      auto subject =
+          (msgType == 3213 ? apple_ : google_)->Verify(TextOf(request, "accessToken"), idTokenAudience_);
+      auto* account = subject ? AccountById(*subject) : nullptr;
       if (!account) return answer = Refuse(msgType, 2106), true;
       answer = AccountLoginAnswer(*account, TextOf(request, "deviceId"));
       answer["msgType"] = msgType + 1;
@@ -254,6 +259,7 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account.passwordHash = HashPassword(TextOf(request, "pw"));
       account.emailVerified = false;
       accounts_[account.accountId] = account;
+      AddFirstChild(account.accountId);
       SendCode(account, email);
       return true;
     }

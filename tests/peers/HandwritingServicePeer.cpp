@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/peers/LoopbackHttpServer.h"
+#include "tests/peers/UrlSigner.h"
 
 namespace Peers {
 namespace {
@@ -29,7 +30,8 @@ int UploadNumber(const std::string& fileKey, const std::string& prefix) {
   auto at = fileKey.rfind(prefix);
   if (at == std::string::npos) return 0;
   int number = 0;
-  for (auto i = at + prefix.size(); i < fileKey.size() && std::isdigit(static_cast<unsigned char>(fileKey[i])); ++i)
+  for (auto i = at + prefix.size();
+       i < fileKey.size() && std::isdigit(static_cast<unsigned char>(fileKey[i])); ++i)
     number = std::min(number * 10 + (fileKey[i] - '0'), 1 << 24);
   return number;
 }
@@ -47,17 +49,18 @@ const std::string& HandwritingServicePeer::CaFile() const { return server_->CaFi
 HandwritingServicePeer::HandwritingServicePeer(std::string token)
     : ownServer_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
       server_(ownServer_.get()),
-      token_(std::move(token)) {
+      token_(std::move(token)),
+      signer_(std::make_unique<UrlSigner>()) {
   Routes();
 }
 
-HandwritingServicePeer::HandwritingServicePeer(LoopbackHttpServer& server,
-                                               std::function<bool(const std::string&)> tokenCheck)
-    : server_(&server), tokenCheck_(std::move(tokenCheck)) {
+HandwritingServicePeer::HandwritingServicePeer(LoopbackHttpServer& server, Access access)
+    : server_(&server), access_(std::move(access)), signer_(std::make_unique<UrlSigner>()) {
   Routes();
 }
 
 void HandwritingServicePeer::Routes() {
+  server_->SetBodyLimit("/storage/w[0-9]+", kMaxPhotoBytes);
   server_->Post("/v1/writing/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res)) return;
     auto body = nlohmann::json::parse(req.body, nullptr, false);
@@ -74,6 +77,7 @@ void HandwritingServicePeer::Routes() {
                       "application/json");
       return;
     }
+    if (!ActsFor(req, res, body["profileId"])) return;
     Pending p;
     p.photo.profileId = body["profileId"];
     p.photo.activityId = body["activityId"];
@@ -87,13 +91,17 @@ void HandwritingServicePeer::Routes() {
       p.photo.fileKey = "writing/" + p.photo.profileId + "/" + id + ".png";
       pending_.emplace_back(id, p);
     }
-    res.set_content(nlohmann::json{{"url", server_->Url("/storage/" + id + "?sig=s-" + id)}}.dump(),
+    res.set_content(nlohmann::json{{"url", server_->Url("/storage/" + id + "?" + signer_->Query(id))}}.dump(),
                     "application/json");
   });
   server_->Put("/storage/(w[0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("X-Access-Token") || req.has_header("Authorization"))
       Violation("credentials sent to storage");
+    if (!signer_->Accepts(req, id)) {
+      res.status = 403;
+      return;
+    }
     std::unique_lock lock(mutex_);
     if (storeStatus_ != 200) {
       res.status = storeStatus_;
@@ -117,7 +125,7 @@ void HandwritingServicePeer::Routes() {
   });
   server_->Get("/v1/profile/(.+)/activity/(.+)/item/(.+)/writingscore", [this](const httplib::Request& req,
                                                                                httplib::Response& res) {
-    if (!Authorized(req, res)) return;
+    if (!Authorized(req, res) || !ActsFor(req, res, req.matches[1])) return;
     std::lock_guard lock(mutex_);
     if (!scoreListBody_.empty()) {
       res.set_content(scoreListBody_, "application/json");
@@ -140,9 +148,20 @@ void HandwritingServicePeer::Routes() {
       if (p.fileKey == key) return &p;
     return nullptr;
   };
+  // Whether the request's token acts for the child of the photo (none: no such photo).
+  auto owned = [this, find](const httplib::Request& req, httplib::Response& res) {
+    std::string profile;
+    {
+      std::lock_guard lock(mutex_);
+      const Photo* p = find(req.matches[1]);
+      if (!p) return true;
+      profile = p->profileId;
+    }
+    return ActsFor(req, res, profile);
+  };
   server_->Get(
-      "/v1/writing/(.+)/download", [this, find](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorized(req, res)) return;
+      "/v1/writing/(.+)/download", [this, find, owned](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorized(req, res) || !owned(req, res)) return;
         std::lock_guard lock(mutex_);
         if (const Photo* p = find(req.matches[1])) {
           res.set_content(p->bytes, "image/png");
@@ -153,8 +172,8 @@ void HandwritingServicePeer::Routes() {
         }
       });
   server_->Get(
-      "/v1/writing/(.+)/thumbnail", [this, find](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorized(req, res)) return;
+      "/v1/writing/(.+)/thumbnail", [this, find, owned](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorized(req, res) || !owned(req, res)) return;
         std::lock_guard lock(mutex_);
         const std::string key = req.matches[1];
         if (!find(key) || std::find(missingThumbnails_.begin(), missingThumbnails_.end(), key) !=
@@ -164,13 +183,20 @@ void HandwritingServicePeer::Routes() {
                           "application/json");
           return;
         }
-        res.set_content(nlohmann::json{{"result", server_->Url("/thumbs/" + Escape(req.matches[1]))}}.dump(),
+        // The thumbnail's address works only as handed out to a caller with the photo's right.
+        res.set_content(nlohmann::json{{"result", server_->Url("/thumbs/" + Escape(key) + "?" +
+                                                               signer_->Query("thumb:" + key))}}
+                            .dump(),
                         "application/json");
       });
   server_->Get("/thumbs/(.+)", [this, find](const httplib::Request& req, httplib::Response& res) {
     if (req.has_header("X-Access-Token")) Violation("credentials sent to the thumbnail storage");
-    std::lock_guard lock(mutex_);
     const std::string key = req.matches[1];
+    if (!signer_->Accepts(req, "thumb:" + key)) {
+      res.status = 403;
+      return;
+    }
+    std::lock_guard lock(mutex_);
     for (const auto& [fileKey, thumbnail] : thumbnails_)
       if (fileKey == key) return res.set_content(thumbnail, "image/png");
     if (const Photo* p = find(key))
@@ -180,9 +206,16 @@ void HandwritingServicePeer::Routes() {
   });
 }
 
+bool HandwritingServicePeer::ActsFor(const httplib::Request& req, httplib::Response& res,
+                                     const std::string& profileId) {
+  if (!access_ || access_(req.get_header_value("X-Access-Token"), profileId)) return true;
+  res.status = 403;
+  return false;
+}
+
 bool HandwritingServicePeer::Authorized(const httplib::Request& req, httplib::Response& res) {
   const std::string token = req.get_header_value("X-Access-Token");
-  if (tokenCheck_ ? tokenCheck_(token) : token == token_) return true;
+  if (access_ ? access_(token, "") : token == token_) return true;
   res.status = 401;
   res.set_content(R"({"errCode":6,"errName":"ExpiredAccessToken","errMessage":"The token has expired."})",
                   "application/json");

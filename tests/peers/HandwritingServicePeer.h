@@ -1,22 +1,23 @@
 #pragma once
 // The handwriting-photo service over HTTPS on 127.0.0.1, below "/v1", with its storage beside
 // it. Service requests must carry "X-Access-Token" with the peer's token (else 401 and the
-// service's error body); the upload registration is JSON {profileId, activityId, itemId, length,
+// service's error body), and a token acts only for the children of its account (403 otherwise,
+// and nothing changes); the upload registration is JSON {profileId, activityId, itemId, length,
 // metadata} whose metadata holds "VeskHandwriting.ImageSize" equal to length; the storage PUT and
-// the thumbnail GET come without credentials to the handed-out address, the PUT with exactly
-// `length` bytes.
+// the thumbnail GET come without credentials to the handed-out address (signed for that upload or
+// photo, good for a while), the PUT with exactly `length` bytes.
 //
 // Routes:
 //   POST /v1/writing/upload                                    {"url": <storage address>}
-//   PUT  /storage/<id>?sig=...                                 200, or SetStoreStatus's status
+//   PUT  /storage/<id>?X-Expires=...&X-Signature=...           200, or SetStoreStatus's status
 //   GET  /v1/profile/<p>/activity/<a>/item/<i>/writingscore    {"writingScores": [...]}
 //   GET  /v1/writing/<fileKey>/download                        the photo's bytes
 //   GET  /v1/writing/<fileKey>/thumbnail                       {"result": <thumbnail address>}
-//   GET  /thumbs/<fileKey>                                     the thumbnail: "thumb:" + the first 8 bytes,
+//   GET  /thumbs/<fileKey>?X-Expires=...&X-Signature=...      the thumbnail: "thumb:" + the first 8 bytes,
 //                                                              or the photo's own thumbnail when it has one
 //
 // It runs on a server of its own, or beside other services on a server of the caller's, where the
-// caller decides which tokens are good.
+// caller decides which tokens are good and for which children.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,7 @@ struct Response;
 namespace Peers {
 
 class LoopbackHttpServer;
+class UrlSigner;
 
 class HandwritingServicePeer {
  public:
@@ -45,9 +47,13 @@ class HandwritingServicePeer {
     std::string metadataJson;  // as sent
   };
 
+  // Whether a token is good (`profileId` empty) or may act for that child.
+  using Access = std::function<bool(const std::string& token, const std::string& profileId)>;
+  static constexpr std::size_t kMaxPhotoBytes = 32u << 20;
+
   explicit HandwritingServicePeer(std::string token = "writing-token-1");
-  // On `server`, which the caller stops before this peer goes; `tokenCheck` tells the good tokens.
-  HandwritingServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck);
+  // On `server`, which the caller stops before this peer goes; `access` tells the good tokens.
+  HandwritingServicePeer(LoopbackHttpServer& server, Access access);
   // Stops its own server before the state its handlers use goes.
   ~HandwritingServicePeer();
   HandwritingServicePeer(const HandwritingServicePeer&) = delete;
@@ -79,12 +85,15 @@ class HandwritingServicePeer {
  private:
   void Routes();
   bool Authorized(const httplib::Request& req, httplib::Response& res);
+  // After Authorized: whether its token acts for the child (403 otherwise).
+  bool ActsFor(const httplib::Request& req, httplib::Response& res, const std::string& profileId);
   void Violation(std::string what);
 
   std::unique_ptr<LoopbackHttpServer> ownServer_;
   LoopbackHttpServer* server_;
   std::string token_;
-  std::function<bool(const std::string&)> tokenCheck_;
+  Access access_;
+  std::unique_ptr<UrlSigner> signer_;
   std::function<void()> onStored_;
   mutable std::mutex mutex_;
   int storeStatus_ = 200;

@@ -4,12 +4,19 @@
 // logged (method, path, headers, body) before its handler runs, so a test can inspect it.
 // Requests without a route get 404 "Not Found".
 //
+// It stays up under a careless or hostile client: a body beyond its path's limit is answered 413
+// before it is read (or as soon as a chunked one passes the limit), a body must arrive within a
+// deadline, each read waits a bounded time, a connection that sends nothing is closed, and each
+// connection has a worker of its own (idle workers end), so slow clients never hold the others.
+//
 // Handlers that must hold an answer back wait on a named gate that the test opens; every wait
 // ends when the server stops, so a stopped server never hangs on a handler.
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,7 +51,18 @@ class LoopbackHttpServer {
     bool tls = false;
     // With tls: this identity instead of a fresh one (servers that clients trust as one).
     std::optional<TestCertificate> certificate{};
+    // Request bodies beyond this are refused with 413 (SetBodyLimit raises it for some paths).
+    std::size_t maxBodyBytes = 4u << 20;
+    // The log keeps each request's body (a long-running server keeps only the heads) and at most
+    // this many requests, the oldest going first (0: all).
+    bool logBodies = true;
+    std::size_t loggedRequests = 0;
   };
+  // How long a connection may wait for its request, each read or write may wait, and a body may
+  // take to arrive.
+  static constexpr std::chrono::seconds kIdleTimeout{2};
+  static constexpr std::chrono::seconds kReadTimeout{5};
+  static constexpr std::chrono::seconds kBodyDeadline{60};
 
   LoopbackHttpServer();
   explicit LoopbackHttpServer(Options options);
@@ -70,6 +88,9 @@ class LoopbackHttpServer {
   void Any(std::string pathPattern, Handler handler) {
     Route("*", std::move(pathPattern), std::move(handler));
   }
+
+  // Bodies of requests whose path matches `pathPattern` (whole) may be up to `bytes` long.
+  void SetBodyLimit(std::string pathPattern, std::size_t bytes);
 
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" (or https), and that followed by `path`.
@@ -101,7 +122,10 @@ class LoopbackHttpServer {
     Handler handler;
   };
   void Dispatch(const httplib::Request& req, httplib::Response& res);
-  void MakeCertificate();
+  // Reads the body within its limit and deadline, then dispatches; 413 or 408 otherwise.
+  void ReadAndDispatch(const httplib::Request& req, httplib::Response& res,
+                       const httplib::ContentReader& reader);
+  std::size_t BodyLimit(const std::string& path) const;
 
   bool tls_ = false;
   std::unique_ptr<httplib::Server> server_;
@@ -112,7 +136,11 @@ class LoopbackHttpServer {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<RouteEntry> routes_;
-  std::vector<RecordedRequest> log_;
+  std::vector<std::pair<std::regex, std::size_t>> bodyLimits_;
+  std::size_t maxBodyBytes_;
+  bool logBodies_;
+  std::size_t loggedRequests_;
+  std::deque<RecordedRequest> log_;
   std::set<std::string, std::less<>> openGates_;
   bool stopping_ = false;
 };

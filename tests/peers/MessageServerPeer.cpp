@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -13,8 +14,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tests/peers/IdentityProviderPeer.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
 namespace Peers {
@@ -242,6 +245,90 @@ bool SameText(const std::string& a, const std::string& b) {
   return diff == 0;
 }
 
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Password checks and new hashes worked out before the peer's lock is taken, for the request
+// this thread is answering.
+struct PreparedHashes {
+  struct Check {
+    std::string stored, password;
+    bool matches;
+  };
+  std::vector<Check> checks;
+  std::vector<std::pair<std::string, std::string>> fresh;  // password, hash
+};
+thread_local PreparedHashes prepared;
+
+// The members of a request that carry a password to check, and those that carry a new one.
+std::vector<const char*> CheckedPasswords(int msgType) {
+  switch (msgType) {
+    case 3201:
+    case 1213:
+    case 3131:
+      return {"pw"};
+    case 3111:
+      return {"currPass"};
+    case 1221:
+      return {"oldPw"};
+    default:
+      return {};
+  }
+}
+std::vector<const char*> NewPasswords(int msgType) {
+  switch (msgType) {
+    case 3131:
+    case 3107:
+    case 1219:
+    case 1227:
+      return {"pw"};
+    case 3111:
+      return {"newPass"};
+    case 1221:
+      return {"newPw"};
+    default:
+      return {};
+  }
+}
+
+// Requests that guess a password or a code, and the user they name.
+bool IsGuess(int msgType) {
+  return !CheckedPasswords(msgType).empty() || msgType == 3107 || msgType == 3133 || msgType == 1219 ||
+         msgType == 1225 || msgType == 1229;
+}
+std::string GuessingUser(const Json& request) {
+  for (const char* name :
+       {"email", "phoneNr", "accountEmail", "accountPhoneNr", "accountId", "accessToken", "session"})
+    if (auto it = request.find(name);
+        it != request.end() && it->is_string() && !it->get<std::string>().empty())
+      return std::string(name) + ":" + it->get<std::string>();
+  return {};
+}
+
+// The refusals that tell a wrong guess.
+bool WrongGuess(const Json& answer) {
+  int code = answer.value("errCode", 0);
+  return code == 2202 || code == 2401 || code == 1013;
+}
+
+// Messages that name children of the signed-in account by "profId" (or "profIds", "fromProfId",
+// "toProfId"); 1301 and 1319 create one, the profile list messages check their own.
+bool NamesChildren(int msgType) {
+  return msgType == 1313 || msgType == 1315 || msgType == 1511 || msgType == 1611 || msgType == 1711 ||
+         msgType == 2215 || (msgType >= 3403 && msgType <= 3411) || msgType == 4023;
+}
+std::vector<std::string> ChildrenNamed(const Json& request) {
+  std::vector<std::string> ids;
+  for (const char* name : {"profId", "fromProfId", "toProfId"})
+    if (auto it = request.find(name); it != request.end() && it->is_string()) ids.push_back(*it);
+  if (auto it = request.find("profIds"); it != request.end() && it->is_array())
+    for (const auto& id : *it)
+      if (id.is_string()) ids.push_back(id);
+  return ids;
+}
+
 Json EmptyProfile() {
   return Json{{"profId", ""},
               {"profName", ""},
@@ -291,7 +378,16 @@ std::string MessageServerPeer::CdnListUri() const { return server_->Url("/dev/cd
 MessageServerPeer::MessageServerPeer(Options options)
     : json_(std::make_unique<JsonState>()),
       server_(std::make_unique<LoopbackHttpServer>(
-          LoopbackHttpServer::Options{options.tls, options.certificate})),
+          LoopbackHttpServer::Options{.tls = options.tls,
+                                      .certificate = options.certificate,
+                                      .logBodies = options.keepArrivals,
+                                      .loggedRequests = options.keepArrivals ? 0u : 256u})),
+      google_(std::make_unique<IdentityProviderPeer>("https://accounts.google.test")),
+      apple_(std::make_unique<IdentityProviderPeer>("https://appleid.apple.test")),
+      idTokenAudience_(options.idTokenAudience),
+      guessLock_(options.guessLock),
+      keepArrivals_(options.keepArrivals),
+      firstChildForNewAccounts_(options.firstChildForNewAccounts),
       passwordRounds_(options.passwordRounds),
       randomTokens_(options.randomTokens),
       signedUrlsWithoutToken_(options.signedUrlsWithoutToken) {
@@ -360,6 +456,7 @@ void MessageServerPeer::AddAccount(Account account) {
   std::lock_guard lock(mutex_);
   if (!account.pw.empty()) account.passwordHash = HashPassword(account.pw);
   account.pw.clear();
+  account.email = Lowercase(account.email);
   if (account.accessToken.empty()) account.accessToken = NewToken("at-");
   if (account.refreshToken.empty()) account.refreshToken = NewToken("rt-");
   if (account.sessionId.empty()) account.sessionId = NewToken("gs-");
@@ -392,13 +489,48 @@ bool MessageServerPeer::IsLiveAccessToken(const std::string& token) const {
   });
 }
 
+bool MessageServerPeer::OwnsProfile(const std::string& token, const std::string& profId) const {
+  if (!IsLiveAccessToken(token)) return false;
+  std::lock_guard lock(mutex_);
+  std::string digest = TokenDigest(token);
+  for (const auto& [id, account] : accounts_)
+    if (account.accessToken == token || (account.accessToken.empty() && account.accessTokenDigest == digest))
+      return Owns(id, profId);
+  return false;
+}
+
+bool MessageServerPeer::Owns(const std::string& accountId, const std::string& profId) const {
+  auto list = json_->profiles.find(accountId);
+  return !profId.empty() && list != json_->profiles.end() &&
+         std::any_of(list->second.begin(), list->second.end(),
+                     [&](const Json& profile) { return profile.value("profId", "") == profId; });
+}
+
+Json MessageServerPeer::PasswordSignIn(const std::string& email, const std::string& password) {
+  return {{"msgType", 3201},   {"email", email},     {"pw", password}, {"deviceId", "d"},
+          {"deviceName", "n"}, {"deviceModel", "m"}, {"appId", "app"}, {"accountType", 1}};
+}
+
+std::string MessageServerPeer::IdTokenFor(const std::string& accountId, SignInProvider provider,
+                                          std::chrono::seconds lifetime) const {
+  return (provider == SignInProvider::Apple ? apple_ : google_)->Issue(accountId, idTokenAudience_, lifetime);
+}
+
 std::string MessageServerPeer::HashPassword(const std::string& password) const {
+  for (auto it = prepared.fresh.begin(); it != prepared.fresh.end(); ++it)
+    if (it->first == password) {
+      std::string hash = std::move(it->second);
+      prepared.fresh.erase(it);
+      return hash;
+    }
   unsigned char salt[16];
   if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("no random bytes for a salt");
   return Pbkdf2(password, HexOf(salt, sizeof salt), passwordRounds_);
 }
 
 bool MessageServerPeer::PasswordMatches(const Account& account, const std::string& password) const {
+  for (const auto& check : prepared.checks)
+    if (check.stored == account.passwordHash && check.password == password) return check.matches;
   // "pbkdf2-sha256$<rounds>$<salt>$<hash>"
   const std::string& stored = account.passwordHash;
   auto first = stored.find('$');
@@ -455,6 +587,14 @@ void MessageServerPeer::AddProfile(const std::string& accountId, Json profile) {
   Json full = EmptyProfile();
   for (auto& [key, value] : profile.items()) full[key] = value;
   json_->profiles[accountId].push_back(std::move(full));
+}
+
+void MessageServerPeer::AddFirstChild(const std::string& accountId) {
+  if (!firstChildForNewAccounts_) return;
+  Json child = EmptyProfile();
+  child["profId"] = NewToken("p-");
+  child["profName"] = "Guest";
+  json_->profiles[accountId].push_back(std::move(child));
 }
 
 std::vector<Json> MessageServerPeer::Profiles(const std::string& accountId) const {
@@ -549,7 +689,7 @@ void MessageServerPeer::LoadState(const std::string& text) {
     for (const auto& a : state.at("accounts")) {
       Account account;
       account.accountId = a.at("accountId").get<std::string>();
-      account.email = a.at("email").get<std::string>();
+      account.email = Lowercase(a.at("email").get<std::string>());
       account.phoneNr = a.at("phoneNr").get<std::string>();
       account.passwordHash = a.at("passwordHash").get<std::string>();
       account.emailVerified = a.at("emailVerified").get<bool>();
@@ -624,6 +764,11 @@ std::vector<Json> MessageServerPeer::MessagesOf(int msgType) const {
 std::vector<std::string> MessageServerPeer::CollectedEvents() const {
   std::lock_guard lock(mutex_);
   return events_;
+}
+
+std::vector<std::string> MessageServerPeer::TakeCollectedEvents() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(events_, {});
 }
 
 std::vector<std::string> MessageServerPeer::PathsOf(int msgType) const {
@@ -707,7 +852,7 @@ void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Resp
   }
   {
     std::lock_guard lock(mutex_);
-    if (!body.is_discarded()) json_->arrivals.push_back({req.path, body});
+    if (!body.is_discarded() && keepArrivals_) json_->arrivals.push_back({req.path, body});
   }
   if (ApplyFault(msgType, req.path, res)) return NotifyRequest();
   Json answer;
@@ -716,7 +861,7 @@ void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Resp
   else if (msgType == 0)
     answer = Json{{"errCode", 1004}};
   else
-    answer = Answer(body, req.path);
+    answer = Answer(body, req.path, req.remote_addr);
   res.set_content(answer.dump(), "application/json");
   NotifyRequest();
 }
@@ -737,17 +882,102 @@ void MessageServerPeer::HandleCollection(const httplib::Request& req, httplib::R
   else if (int refused = CheckShape(msgType, body); refused != 0)
     answer = Reply(msgType, refused);
   else if (msgType == 5003)
-    answer = Answer(body, req.path);
+    answer = Answer(body, req.path, req.remote_addr);
   else
     answer = Reply(msgType, 0);
   res.set_content(answer.dump(), "application/json");
   NotifyRequest();
 }
 
-Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
-  int msgType = request["msgType"].get<int>();
-  if (int refused = CheckShape(msgType, request); refused != 0) return Reply(msgType, refused);
-  std::lock_guard lock(mutex_);
+Json MessageServerPeer::Answer(const Json& original, const std::string& path, const std::string& address) {
+  int msgType = original["msgType"].get<int>();
+  if (int refused = CheckShape(msgType, original); refused != 0) return Reply(msgType, refused);
+  // One account per address whatever its case.
+  Json request = original;
+  for (const char* name : {"email", "accountEmail", "newEmail"})
+    if (auto it = request.find(name); it != request.end() && it->is_string()) *it = Lowercase(*it);
+  const bool guess = IsGuess(msgType);
+  const std::string user = guess ? GuessingUser(request) : std::string();
+  if (guess) {
+    std::lock_guard lock(mutex_);
+    if (GuessesLocked(user, address)) return Reply(msgType, 2103);
+  }
+  PrepareHashes(msgType, request);
+  Json answer;
+  {
+    std::lock_guard lock(mutex_);
+    answer = AnswerChecked(msgType, request, path);
+    if (guess) CountGuess(user, address, WrongGuess(answer));
+  }
+  prepared = {};
+  return answer;
+}
+
+void MessageServerPeer::PrepareHashes(int msgType, const Json& request) {
+  prepared = {};
+  auto checked = CheckedPasswords(msgType);
+  auto fresh = NewPasswords(msgType);
+  if (checked.empty() && fresh.empty()) return;
+  // The hashes of the accounts the request could name, read under the lock...
+  std::vector<std::string> stored;
+  {
+    std::lock_guard lock(mutex_);
+    std::string session = Text(request, "session");
+    std::string sessionAccount = AccountOfSession(session);
+    std::string token = Text(request, "accessToken");
+    std::string digest = TokenDigest(token);
+    for (const auto& [id, account] : accounts_) {
+      auto same = [&](const char* name, const std::string& value) {
+        std::string given = Text(request, name);
+        return !given.empty() && given == value;
+      };
+      if (same("email", account.email) || same("phoneNr", account.phoneNr) || same("accountId", id) ||
+          (!sessionAccount.empty() && sessionAccount == id) ||
+          (!token.empty() && (account.accessToken == token || account.accessTokenDigest == digest)))
+        stored.push_back(account.passwordHash);
+    }
+  }
+  // ...and the slow work done without it.
+  for (const char* name : checked) {
+    std::string password = Text(request, name);
+    for (const auto& hash : stored) {
+      Account probe;
+      probe.passwordHash = hash;
+      bool matches = PasswordMatches(probe, password);
+      prepared.checks.push_back({hash, password, matches});
+    }
+  }
+  for (const char* name : fresh) {
+    std::string password = Text(request, name);
+    std::string hash = HashPassword(password);
+    prepared.fresh.emplace_back(password, std::move(hash));
+  }
+}
+
+bool MessageServerPeer::GuessesLocked(const std::string& user, const std::string& address) {
+  auto now = std::chrono::steady_clock::now();
+  auto locked = [&](std::map<std::string, Guesses>& table, const std::string& key) {
+    auto it = table.find(key);
+    return it != table.end() && it->second.lockedUntil > now;
+  };
+  return (!user.empty() && locked(userGuesses_, user)) || locked(addressGuesses_, address);
+}
+
+void MessageServerPeer::CountGuess(const std::string& user, const std::string& address, bool failed) {
+  auto now = std::chrono::steady_clock::now();
+  auto count = [&](std::map<std::string, Guesses>& table, const std::string& key, int allowed) {
+    if (!failed) return (void)table.erase(key);
+    Guesses& guesses = table[key];
+    if (guesses.lockedUntil != std::chrono::steady_clock::time_point{} && guesses.lockedUntil <= now)
+      guesses = {};  // a lock that ran out starts the count afresh
+    if (++guesses.failures >= allowed) guesses.lockedUntil = now + guessLock_;
+  };
+  if (!user.empty()) count(userGuesses_, user, kGuessesAllowed);
+  // A right guess of one user says nothing of the address's other guesses.
+  if (failed) count(addressGuesses_, address, kAddressGuesses);
+}
+
+Json MessageServerPeer::AnswerChecked(int msgType, const Json& request, const std::string& path) {
   if (IsTokenRecord(msgType)) {
     std::string token = Text(request, "accessToken");
     if (expiredTokens_.count(TokenDigest(token))) return Reply(msgType, 2101);
@@ -756,6 +986,12 @@ Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
   }
   if (IsSessionRecord(msgType) && AccountOfSession(Text(request, "session")).empty())
     return Reply(msgType, 1003);
+  if (NamesChildren(msgType)) {
+    std::string owner = IsTokenRecord(msgType) ? AccountByToken(Text(request, "accessToken"))->accountId
+                                               : AccountOfSession(Text(request, "session"));
+    for (const auto& id : ChildrenNamed(request))
+      if (!Owns(owner, id)) return Reply(msgType, 1309);
+  }
   return AnswerLocked(msgType, request, path);
 }
 
@@ -864,7 +1100,8 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     case 1301: {
       std::string owner = AccountOfSession(Text(request, "session"));
       Json profile = EmptyProfile();
-      profile["profId"] = profId.empty() ? NewToken("p-") : profId;
+      // The peer names children; an id in the request is not taken.
+      profile["profId"] = NewToken("p-");
       for (const char* key : {"profName", "birthYear", "gender", "avatar", "englishLevel"})
         profile[key] = request[key];
       json_->profiles[owner].push_back(profile);

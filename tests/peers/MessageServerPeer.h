@@ -11,7 +11,15 @@
 // delay, hold until a gate opens, hang, drop the connection, an error status, a body that is not
 // JSON, or any result code.
 //
-// Passwords are kept only as salted hashes. The state can be written out and read back
+// Each request that names a child is answered only for the account that owns it (1309 otherwise,
+// and nothing changes); children's ids are the peer's own. The sign-in providers' identity tokens
+// count only when signed by the provider's key for the peer's audience and not expired. Password
+// and code guesses are limited: after kGuessesAllowed failures for one user, or kAddressGuesses
+// from one address, the next ones answer TVPS_TOO_MANY_REQUESTS (2103) for `guessLock`. E-mail
+// addresses are compared without regard to case.
+//
+// Passwords are kept only as salted hashes (hashed outside the peer's lock). The state can be written out and
+// read back
 // (`SaveState`, `LoadState`) for a server that keeps it across runs; what it writes holds no
 // password and no token in clear.
 //
@@ -43,6 +51,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 namespace Peers {
+class IdentityProviderPeer;
 class LoopbackHttpServer;
 }  // namespace Peers
 
@@ -63,7 +72,21 @@ class MessageServerPeer {
     // Signed URLs (3003, 3005) are also answered to a request without an access token, as the
     // app asks for its master data before anyone signs in; a token that is given is still checked.
     bool signedUrlsWithoutToken = false;
+    // The audience the sign-in providers' identity tokens must name.
+    std::string idTokenAudience = "lumeno-app";
+    // How long a user (or address) that guessed too often is refused.
+    std::chrono::seconds guessLock{60};
+    // Arrived messages are kept for Messages() and the server's log keeps the bodies (a
+    // long-running server keeps neither; collected events wait for TakeCollectedEvents).
+    bool keepArrivals = true;
+    // A new account of the account service starts with one child, "Guest", with no English
+    // level, as the app's profile store needs a child to start (it then opens the child's
+    // profile and the placement test); otherwise a new account has none.
+    bool firstChildForNewAccounts = false;
   };
+  static constexpr int kGuessesAllowed = 5;
+  static constexpr int kAddressGuesses = 50;
+  enum class SignInProvider { Google, Apple };
 
   // One account of the account service.
   struct Account {
@@ -148,6 +171,13 @@ class MessageServerPeer {
   // Whether a token record carrying this access token would be served (other services of the
   // same accounts check their callers with it).
   bool IsLiveAccessToken(const std::string& token) const;
+  // Whether the access token is live and its account owns the child `profId`.
+  bool OwnsProfile(const std::string& token, const std::string& profId) const;
+  // The password sign-in (3201) the app sends, from a test device.
+  static Json PasswordSignIn(const std::string& email, const std::string& password);
+  // An identity token the provider signed for the account, as its sign-in hands the app.
+  std::string IdTokenFor(const std::string& accountId, SignInProvider provider = SignInProvider::Google,
+                         std::chrono::seconds lifetime = std::chrono::hours(1)) const;
   // The account's access token stops working (2101) until it is refreshed.
   void ExpireAccessToken(const std::string& accountId);
   // The account's refresh token stops working (2206 on refresh).
@@ -208,6 +238,8 @@ class MessageServerPeer {
   std::vector<Json> MessagesOf(int msgType) const;
   // Bodies posted to the data-collection endpoints, as sent, in order.
   std::vector<std::string> CollectedEvents() const;
+  // The collected bodies not taken before, which the peer then forgets.
+  std::vector<std::string> TakeCollectedEvents();
   // Paths of the requests of one number, in order (tells which endpoint they went to).
   std::vector<std::string> PathsOf(int msgType) const;
 
@@ -229,10 +261,19 @@ class MessageServerPeer {
   void HandleCollection(const httplib::Request& req, httplib::Response& res);
   // Applies the first matching fault; true when it produced the whole answer.
   bool ApplyFault(int msgType, const std::string& path, httplib::Response& res);
-  Json Answer(const Json& request, const std::string& path);
+  Json Answer(const Json& request, const std::string& path, const std::string& address);
+  Json AnswerChecked(int msgType, const Json& request, const std::string& path);
+  // Password checks and new hashes the request needs, worked out before the lock is taken.
+  void PrepareHashes(int msgType, const Json& request);
+  // Guess limits: whether the user or address is refused now; a failure or success counted.
+  bool GuessesLocked(const std::string& user, const std::string& address);
+  void CountGuess(const std::string& user, const std::string& address, bool failed);
+  bool Owns(const std::string& accountId, const std::string& profId) const;
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
   // Sign-up, verification, password reset and change; false for other messages.
   bool AnswerAccountService(int msgType, const Json& request, Json& answer);
+  // The first child of a new account, when the options ask for one. The lock is held.
+  void AddFirstChild(const std::string& accountId);
 
   Account* AccountByToken(const std::string& token);
   Account* AccountById(const std::string& accountId);
@@ -279,6 +320,16 @@ class MessageServerPeer {
   std::string linkBase_;
   std::map<std::string, std::string> linkTokens_;  // token of the latest link -> account id
   std::function<void()> onRequest_;
+  struct Guesses {
+    int failures = 0;
+    std::chrono::steady_clock::time_point lockedUntil{};
+  };
+  std::map<std::string, Guesses> userGuesses_, addressGuesses_;
+  std::unique_ptr<IdentityProviderPeer> google_, apple_;
+  std::string idTokenAudience_;
+  std::chrono::seconds guessLock_;
+  bool keepArrivals_ = true;
+  bool firstChildForNewAccounts_ = false;
   int passwordRounds_ = 1000;
   bool randomTokens_ = false;
   bool signedUrlsWithoutToken_ = false;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/peers/LoopbackHttpServer.h"
+#include "tests/peers/UrlSigner.h"
 
 namespace Peers {
 namespace {
@@ -96,16 +97,18 @@ const std::string& SpeechServicePeer::CaFile() const { return server_->CaFile();
 SpeechServicePeer::SpeechServicePeer(std::string token)
     : ownServer_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
       server_(ownServer_.get()),
+      signer_(std::make_unique<UrlSigner>()),
       token_(std::move(token)) {
   Routes();
 }
 
-SpeechServicePeer::SpeechServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck)
-    : server_(&server), tokenCheck_(std::move(tokenCheck)) {
+SpeechServicePeer::SpeechServicePeer(LoopbackHttpServer& server, Access access)
+    : server_(&server), access_(std::move(access)), signer_(std::make_unique<UrlSigner>()) {
   Routes();
 }
 
 void SpeechServicePeer::Routes() {
+  server_->SetBodyLimit("/storage/up[0-9]+", kMaxRecordingBytes);
   server_->Post("/v1/speech/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res, false)) return;
     if (req.get_header_value("Content-Type") != "application/json")
@@ -123,6 +126,7 @@ void SpeechServicePeer::Routes() {
       res.status = 400;
       return;
     }
+    if (!ActsFor(req, res, false, body["profileId"])) return;
     Recording r;
     r.profileId = body["profileId"];
     r.sentence = body["sentence"];
@@ -136,15 +140,14 @@ void SpeechServicePeer::Routes() {
       id = "up" + std::to_string(++nextId_);
       pending_[id] = {r, body["length"].get<int64_t>()};
     }
-    res.set_content(
-        nlohmann::json{{"url", server_->Url("/storage/" + id + "?X-Signature=secret-" + id)}}.dump(),
-        "application/json");
+    res.set_content(nlohmann::json{{"url", server_->Url("/storage/" + id + "?" + signer_->Query(id))}}.dump(),
+                    "application/json");
   });
   server_->Put("/storage/(up[0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("Authorization") || req.has_header("X-Access-Token"))
       Violation("credentials sent to storage");
-    if (req.get_param_value("X-Signature") != "secret-" + id) {
+    if (!signer_->Accepts(req, id)) {
       res.status = 403;
       return;
     }
@@ -174,8 +177,8 @@ void SpeechServicePeer::Routes() {
   });
   server_->Get("/v1/profile/([^/]+)/speechscore",
                [this](const httplib::Request& req, httplib::Response& res) {
-                 if (!Authorized(req, res, false)) return;
                  std::string profile = Unescape(req.matches[1]);
+                 if (!Authorized(req, res, false) || !ActsFor(req, res, false, profile)) return;
                  int limit = req.has_param("limit") ? std::stoi(req.get_param_value("limit")) : 0;
                  std::lock_guard lock(mutex_);
                  if (!scoreListBody_.empty()) {
@@ -191,23 +194,39 @@ void SpeechServicePeer::Routes() {
   server_->Get("/v1/speech/(.+)/download", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res, true)) return;
     std::string key = Unescape(req.matches[1]);
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     for (const auto& r : recordings_)
       if (r.fileKey == key) {
-        res.set_content(r.mp3, "audio/mpeg");
-        return;
+        std::string profile = r.profileId;
+        lock.unlock();
+        if (!ActsFor(req, res, true, profile)) return;
+        lock.lock();
+        // Looked up again: the list may have grown meanwhile.
+        for (const auto& again : recordings_)
+          if (again.fileKey == key) return res.set_content(again.mp3, "audio/mpeg");
+        break;
       }
     res.status = 404;
   });
 }
 
+bool SpeechServicePeer::ActsFor(const httplib::Request& req, httplib::Response& res,
+                                bool allowAccessTokenHeader, const std::string& profileId) {
+  if (!access_) return true;
+  std::string bearer = req.get_header_value("Authorization");
+  bool ok = (bearer.rfind("Bearer ", 0) == 0 && access_(bearer.substr(7), profileId)) ||
+            (allowAccessTokenHeader && access_(req.get_header_value("X-Access-Token"), profileId));
+  if (!ok) res.status = 403;
+  return ok;
+}
+
 bool SpeechServicePeer::Authorized(const httplib::Request& req, httplib::Response& res,
                                    bool allowAccessTokenHeader) {
   bool ok = false;
-  if (tokenCheck_) {
+  if (access_) {
     std::string bearer = req.get_header_value("Authorization");
-    ok = (bearer.rfind("Bearer ", 0) == 0 && tokenCheck_(bearer.substr(7))) ||
-         (allowAccessTokenHeader && tokenCheck_(req.get_header_value("X-Access-Token")));
+    ok = (bearer.rfind("Bearer ", 0) == 0 && access_(bearer.substr(7), "")) ||
+         (allowAccessTokenHeader && access_(req.get_header_value("X-Access-Token"), ""));
   } else {
     std::string token = Token();
     ok = req.get_header_value("Authorization") == "Bearer " + token ||
@@ -238,7 +257,8 @@ void SpeechServicePeer::AddRecording(Recording recording) {
   // Uploads after it get numbers of their own.
   if (auto at = recording.fileKey.rfind("/up"); at != std::string::npos) {
     int number = 0;
-    for (auto i = at + 3; i < recording.fileKey.size() && std::isdigit(static_cast<unsigned char>(recording.fileKey[i])); ++i)
+    for (auto i = at + 3;
+         i < recording.fileKey.size() && std::isdigit(static_cast<unsigned char>(recording.fileKey[i])); ++i)
       number = std::min(number * 10 + (recording.fileKey[i] - '0'), 1 << 24);
     nextId_ = std::max(nextId_, number);
   }

@@ -1,19 +1,21 @@
 #pragma once
 // The speech-score service over HTTPS on 127.0.0.1, below "/v1", with its storage beside it.
 // It holds the client to the service's rules: every service request carries
-// "Authorization: Bearer <token>" with the peer's token (else 403); the presign body is JSON with
+// "Authorization: Bearer <token>" with the peer's token (else 403), and a token acts only for the
+// children of its account (403 otherwise, and nothing changes); the presign body is JSON with
 // every member of the presign record and the right types; the storage PUT comes without
-// credentials, to the address handed out, with exactly the announced number of bytes, and they
-// must decode as MP3. Stored recordings get a score and are listed newest first.
+// credentials, to the address handed out (signed for that upload, good for a while), with exactly
+// the announced number of bytes, and they must decode as MP3. Stored recordings get a score and
+// are listed newest first.
 //
 // Routes:
 //   POST /v1/speech/upload                  {"url": <storage address with a signature query>}
-//   PUT  /storage/<id>?X-Signature=...      200 (or the status SetStoreStatus gave)
+//   PUT  /storage/<id>?X-Expires=...&X-Signature=...   200 (or the status SetStoreStatus gave)
 //   GET  /v1/profile/<id>/speechscore?limit=n   {"speechScores": [...]}, or SetScoreListBody's text
 //   GET  /v1/speech/<fileKey>/download      the MP3; also with "X-Access-Token: <token>"
 //
 // It runs on a server of its own, or beside other services on a server of the caller's, where the
-// caller decides which tokens are good.
+// caller decides which tokens are good and for which children.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,7 @@ struct Response;
 namespace Peers {
 
 class LoopbackHttpServer;
+class UrlSigner;
 
 class SpeechServicePeer {
  public:
@@ -50,9 +53,13 @@ class SpeechServicePeer {
     int channels = 0;
   };
 
+  // Whether a token is good (`profileId` empty) or may act for that child.
+  using Access = std::function<bool(const std::string& token, const std::string& profileId)>;
+  static constexpr std::size_t kMaxRecordingBytes = 32u << 20;
+
   explicit SpeechServicePeer(std::string token = "speech-token-1");
-  // On `server`, which the caller stops before this peer goes; `tokenCheck` tells the good tokens.
-  SpeechServicePeer(LoopbackHttpServer& server, std::function<bool(const std::string&)> tokenCheck);
+  // On `server`, which the caller stops before this peer goes; `access` tells the good tokens.
+  SpeechServicePeer(LoopbackHttpServer& server, Access access);
   // Stops its own server before the state its handlers use goes.
   ~SpeechServicePeer();
   SpeechServicePeer(const SpeechServicePeer&) = delete;
@@ -84,11 +91,15 @@ class SpeechServicePeer {
  private:
   void Routes();
   bool Authorized(const httplib::Request& req, httplib::Response& res, bool allowAccessTokenHeader);
+  // After Authorized: whether its token acts for the child (403 otherwise).
+  bool ActsFor(const httplib::Request& req, httplib::Response& res, bool allowAccessTokenHeader,
+               const std::string& profileId);
   void Violation(std::string what);
 
   std::unique_ptr<LoopbackHttpServer> ownServer_;
   LoopbackHttpServer* server_;
-  std::function<bool(const std::string&)> tokenCheck_;
+  Access access_;
+  std::unique_ptr<UrlSigner> signer_;
   std::function<void()> onStored_;
   mutable std::mutex mutex_;
   std::string token_;

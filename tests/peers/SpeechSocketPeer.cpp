@@ -76,6 +76,11 @@ void SpeechSocketPeer::SetHeard(std::optional<std::string> transcript) {
   heard_ = std::move(transcript);
 }
 
+void SpeechSocketPeer::SetKeptSessions(std::size_t count) {
+  std::lock_guard lock(mutex_);
+  keptSessions_ = count;
+}
+
 void SpeechSocketPeer::SetOnSession(std::function<void(const Session&)> onSession) {
   std::lock_guard lock(mutex_);
   onSession_ = std::move(onSession);
@@ -105,6 +110,8 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
     {
       std::lock_guard lock(mutex_);
       sessions_.push_back(s);
+      if (keptSessions_ > 0 && sessions_.size() > keptSessions_)
+        sessions_.erase(sessions_.begin(), sessions_.end() - static_cast<std::ptrdiff_t>(keptSessions_));
       onSession = onSession_;
     }
     changed_.notify_all();

@@ -68,6 +68,8 @@ class SpeechSocketPeer {
   // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
   // have passed).
   std::vector<Session> Sessions(std::size_t count = 1) const;
+  // Keeps only the latest `count` sessions (a long-running server's; 0: all).
+  void SetKeptSessions(std::size_t count);
   // Hears each session as its connection ends (on the connection's thread).
   void SetOnSession(std::function<void(const Session&)> onSession);
   int FinishedConnections() const;
@@ -81,6 +83,7 @@ class SpeechSocketPeer {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::vector<Session> sessions_;
+  std::size_t keptSessions_ = 0;
   std::function<void(const Session&)> onSession_;
   std::unique_ptr<WebSocketPeer> server_;
 };

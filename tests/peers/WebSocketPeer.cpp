@@ -8,6 +8,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -100,7 +101,11 @@ struct WebSocketPeer::Impl {
   tcp::acceptor acceptor{ioc};
   std::thread acceptThread;
   std::mutex mutex;
-  std::vector<std::thread> threads;
+  // Live connections' threads by number; a thread whose script ended is joined and its memory
+  // freed at the next accept (or at the end), so closed connections hold nothing.
+  std::map<int, std::thread> threads;
+  std::vector<int> ended;
+  int nextThread = 0;
   std::vector<tcp::socket*> sockets;
   std::atomic<bool> stopping{false};
   std::atomic<int> finished{0};
@@ -135,6 +140,17 @@ struct WebSocketPeer::Impl {
       // A client that went away ends its script; the test checks the client's side.
     }
     ++finished;
+  }
+
+  // Joins the threads of connections that ended; with the lock held.
+  void JoinEnded() {
+    for (int id : ended) {
+      auto it = threads.find(id);
+      if (it == threads.end()) continue;
+      it->second.join();
+      threads.erase(it);
+    }
+    ended.clear();
   }
 
   // Lists a live socket so that the destructor can wake its blocked script.
@@ -174,7 +190,13 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls) : impl_(std::make_unique<I
       impl->acceptor.accept(socket, ec);
       if (ec || impl->stopping) return;
       std::lock_guard lock(impl->mutex);
-      impl->threads.emplace_back([impl, s = std::move(socket)]() mutable { impl->Serve(std::move(s)); });
+      impl->JoinEnded();
+      int id = impl->nextThread++;
+      impl->threads.emplace(id, std::thread([impl, id, s = std::move(socket)]() mutable {
+                              impl->Serve(std::move(s));
+                              std::lock_guard lock(impl->mutex);
+                              impl->ended.push_back(id);
+                            }));
     }
   });
 }
@@ -193,7 +215,7 @@ WebSocketPeer::~WebSocketPeer() {
     std::lock_guard lock(impl_->mutex);
     for (auto* s : impl_->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
   }
-  for (auto& t : impl_->threads) t.join();
+  for (auto& [id, thread] : impl_->threads) thread.join();
 }
 
 int WebSocketPeer::Port() const { return impl_->acceptor.local_endpoint().port(); }

@@ -97,7 +97,7 @@ Engine::GameObject* Bottle(Engine::Transform* parent) {
   volume->liquidColor1 = Engine::Color(0.86f, 0.93f, 0.98f, 1);
   auto* look = object->AddComponent<LiquidPicture>();
   look->liquid = volume;
-  look->picture = Picture(object, nullptr, {9, 9});
+  look->picture = Picture(object, nullptr, {6, 9});
   auto* animator = object->AddComponent<Engine::Animator>();
   animator->set_runtimeAnimatorController(
       BoolController("mixed_color_bottle", "Idle", {{"shake", 1.0f, ""}, {"mixed", 1.0f, ""}}));
@@ -125,6 +125,7 @@ Engine::GameObject* Can(Engine::Transform* parent) {
   auto* look = object->AddComponent<LiquidPicture>();
   look->liquid = volume;
   look->fadeWith = renderer;
+  look->can = true;
   look->picture = Picture(object, nullptr, {4.5f, 4.5f});
   auto* paint = object->AddComponent<ZentriMixedColorPaint>();
   paint->liquidVolObj = liquid;

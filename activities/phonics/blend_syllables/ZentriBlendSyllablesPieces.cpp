@@ -5,6 +5,7 @@
 #include "activities/common/Feedback.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
@@ -211,6 +212,10 @@ void ZentriBlendSyllablesFennix::Initialization(const std::string& answerSet,
   soundEffect = effects;
   animationController = controller;
   if (testText) testText->SetText(answer_);
+  if (auto* picture = item ? item->GetComponent<Engine::Image>() : nullptr) {
+    picture->SetSprite(Resources::Load<Engine::Sprite>("zentri_blend_syllables_common/" + answer_));
+    picture->SetEnabled(picture->sprite() != nullptr);
+  }
 }
 
 void ZentriBlendSyllablesFennix::PlayEffect(size_t position) const {

@@ -88,8 +88,13 @@ void BuildScene(Engine::Scene) {
                                 {"exit_02", 0.5f}});
     // The figure keeps the animations' timing; the picture above is what is seen.
     figure->SetColor({1, 1, 1, 0});
+    // Its colour turns opaque as the character comes in; it has no area to show it on.
+    figure->rectTransform()->SetSizeDelta({0, 0});
     controller->fennixAnimation.emplace_back(figure);
-    fennix->item = Kit::Rect("Item", body->transform(), {0, 60}, {40, 40})->gameObject();
+    // The picture of the character's word, held at its side.
+    auto* item = Kit::Image("Item", body->transform(), {95, -20}, {100, 100});
+    item->raycastTarget = false;
+    fennix->item = item->gameObject();
     fennix->shadow = Kit::Rect("Shadow", body->transform(), {0, -80}, {100, 20})->gameObject();
     fennix->testText = Kit::Text("Word", body->transform(), {0, -104}, {180, 44});
     fennix->testText->SetFontSize(34);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "activities/common/SceneKit.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int kTexel = 4;  // template units per texel of the outline and mask pictures
 constexpr float kOutlineRadius = 56;
 constexpr float kMaskRadius = 52;
+constexpr float kRimWidth = 8;  // the dark edge that sets a band off from the sky
+// Strokes reach the letter box's edge; the pictures reach past it by a band's radius.
+constexpr float kPad = 64;
+constexpr float kPictureWidth = LetterBox::width + 2 * kPad, kPictureHeight = LetterBox::height + 2 * kPad;
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
   Vector2 ab = b - a;
@@ -27,22 +32,23 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
   return Vector2::Distance(p, a + ab * t);
 }
 
-// A band of `radius` around the strokes, on a clear ground, the size of the letter.
-std::shared_ptr<Engine::Sprite> Band(const std::vector<Stroke>& strokes, float radius, Engine::Color color) {
-  const int w = static_cast<int>(LetterBox::width) / kTexel, h = static_cast<int>(LetterBox::height) / kTexel;
+// A band of `radius` around the strokes, on a clear ground, the size of the letter's picture;
+// its outer `rimWidth` in `rim`.
+std::shared_ptr<Engine::Sprite> Band(const std::vector<Stroke>& strokes, float radius, Engine::Color color,
+                                     float rimWidth = 0, Engine::Color rim = {}) {
+  const int w = static_cast<int>(kPictureWidth) / kTexel, h = static_cast<int>(kPictureHeight) / kTexel;
   auto texture = Engine::Texture2D::Create(w, h);
   std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32{0, 0, 0, 0});
-  const Engine::Color32 ink = color;
+  const Engine::Color32 ink = color, edge = rim;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Vector2 p{(x + 0.5f) * kTexel - LetterBox::width / 2, (y + 0.5f) * kTexel - LetterBox::height / 2};
-      bool inside = false;
-      for (auto& s : strokes) {
-        for (size_t i = 0; i < s.size() && !inside; ++i)
-          inside = SegmentDistance(p, s[i], s[i + 1 < s.size() ? i + 1 : i]) <= radius;
-        if (inside) break;
-      }
-      if (inside) pixels[static_cast<size_t>(y * w + x)] = ink;
+      Vector2 p{(x + 0.5f) * kTexel - kPictureWidth / 2, (y + 0.5f) * kTexel - kPictureHeight / 2};
+      float nearest = radius + 1;
+      for (auto& s : strokes)
+        for (size_t i = 0; i < s.size(); ++i)
+          nearest = std::min(nearest, SegmentDistance(p, s[i], s[i + 1 < s.size() ? i + 1 : i]));
+      if (nearest <= radius)
+        pixels[static_cast<size_t>(y * w + x)] = nearest > radius - rimWidth ? edge : ink;
     }
   texture->SetPixels32(pixels);
   texture->Apply();
@@ -59,7 +65,8 @@ const LetterPictures& PicturesOf(const LetterShape& shape) {
   auto it = made.find(shape.letter);
   if (it != made.end()) return it->second;
   LetterPictures pictures;
-  pictures.outline = Band(shape.strokes, kOutlineRadius, {0.86f, 0.84f, 0.8f, 1});
+  pictures.outline =
+      Band(shape.strokes, kOutlineRadius, {0.97f, 0.95f, 0.9f, 1}, kRimWidth, {0.24f, 0.27f, 0.36f, 1});
   for (auto& s : shape.strokes) pictures.masks.push_back(Band({s}, kMaskRadius, {1, 1, 1, 1}));
   return made.emplace(shape.letter, std::move(pictures)).first->second;
 }
@@ -75,7 +82,7 @@ Engine::GameObject* BuildLetter(char c, Engine::Transform* parent) {
   if (!shape) return nullptr;
   const auto& pictures = PicturesOf(*shape);
   auto* letter =
-      Activities::SceneKit::Image(std::string("gr_") + c, parent, {}, {LetterBox::width, LetterBox::height});
+      Activities::SceneKit::Image(std::string("gr_") + c, parent, {}, {kPictureWidth, kPictureHeight});
   letter->SetSprite(pictures.outline);
   letter->raycastTarget = false;
   auto* root = letter->transform();
@@ -106,7 +113,7 @@ Engine::GameObject* BuildLetter(char c, Engine::Transform* parent) {
   auto* shadowInk = Box("ShadowInk", shadow);
   shadowInk->gameObject()->SetActive(false);
   for (int s = 0; s < strokes; ++s) {
-    auto* mask = Activities::SceneKit::Image("Mask", root, {}, {LetterBox::width, LetterBox::height});
+    auto* mask = Activities::SceneKit::Image("Mask", root, {}, {kPictureWidth, kPictureHeight});
     mask->SetSprite(pictures.masks[static_cast<size_t>(s)]);
     mask->raycastTarget = false;
     mask->gameObject()->AddComponent<Engine::Mask>()->showMaskGraphic = false;
