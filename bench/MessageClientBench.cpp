@@ -2,7 +2,7 @@
 // 10,000 answer texts read into their records, and round trips per second through the frame loop
 // against the loopback message server with 50 ms added to every answer. The physical limit of the
 // round trips is (requests in flight) / RTT: 20 per second per request in flight at 50 ms. The
-// server answers up to its thread pool's size at once, which caps the largest in-flight count.
+// server gives each connection a worker of its own, so the client's own limit caps the count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

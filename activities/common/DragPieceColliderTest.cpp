@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "activities/common/ActivitySceneTest.h"
-#include "activities/common/DragBoard.h"
 #include "activities/common/DragPiece.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
@@ -123,58 +122,6 @@ TEST_F(DragPieceColliderTest, APieceHeldByAChildColliderMovesWholeAndMaySitOnThe
   Input::TouchUp(0);
   Step();
   EXPECT_EQ(dropped, basket);
-}
-
-TEST_F(DragPieceColliderTest, ColliderSlotsOnADragBoardJudgeSnapLockAndSendHome) {
-  deepBox->transform()->SetPosition({0, 6, 10});
-  DragBoard::Options options;
-  options.piece.colliderMode = true;
-  DragBoard board(options);
-  board.judge = [](DragPiece& piece, GameObject* slot) {
-    return piece.name() == "Apple" && slot->name() == "Basket";
-  };
-  std::vector<std::string> records;
-  board.onRecord = [&](const DragBoard::DropRecord& r) {
-    records.push_back(r.piece + " on " + r.slot + (r.correct ? " right" : " wrong"));
-  };
-  board.AddSlot(basket);
-  board.AddSlot(deepBox);
-  auto* apple = Piece("Apple", {-3, 0, 0});
-  auto* stone = Piece("Stone", {-3, -2, 0});
-  auto* pear = Piece("Pear", {-3, 2, 0});
-  for (auto* p : {apple, stone, pear}) board.AddPiece(p);
-
-  ActivityTest::Drag(ScreenOf({-3, -2, 0}), ScreenOf({3, 0, 0}));
-  ASSERT_EQ(records, (std::vector<std::string>{"Stone on Basket wrong"}));
-  EXPECT_NEAR((stone->transform()->position() - Vector3{-3, -2, 0}).magnitude(), 0, 1e-4f);
-
-  ActivityTest::Drag(ScreenOf({-3, 0, 0}), ScreenOf({3.3f, 0.2f, 0}));
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records.back(), "Apple on Basket right");
-  EXPECT_NEAR((apple->transform()->position() - Vector3{3, 0, 0}).magnitude(), 0, 1e-4f);
-  EXPECT_FALSE(apple->ableTouch);
-  EXPECT_EQ(board.Occupancy(basket), 1);
-  EXPECT_EQ(board.SlotOf(apple), basket);
-
-  // The basket is full: a drop on it is beside every slot with room, home unjudged.
-  ActivityTest::Drag(ScreenOf({-3, 2, 0}), ScreenOf({3, 0.6f, 0}));
-  EXPECT_EQ(records.size(), 2u);
-  EXPECT_NEAR((pear->transform()->position() - Vector3{-3, 2, 0}).magnitude(), 0, 1e-4f);
-
-  // A locked board refuses the press; the piece stays put.
-  board.Lock();
-  ActivityTest::Drag(ScreenOf({-3, 2, 0}), ScreenOf({0, 6, 10}));
-  EXPECT_NEAR((pear->transform()->position() - Vector3{-3, 2, 0}).magnitude(), 0, 1e-4f);
-  EXPECT_EQ(records.size(), 2u);
-  board.Unlock();
-  ActivityTest::Drag(ScreenOf({-3, 2, 0}), ScreenOf({0, 6, 10}));
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records.back(), "Pear on DeepBox wrong");
-
-  board.ReturnAll();
-  EXPECT_NEAR((apple->transform()->position() - Vector3{-3, 0, 0}).magnitude(), 0, 1e-4f);
-  EXPECT_TRUE(apple->ableTouch);
-  EXPECT_EQ(board.Occupancy(basket), 0);
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   return gauge;
 }
 
+Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color) {
+  auto* image = Image(std::move(name), parent, at, size);
+  image->raycastTarget = false;
+  image->SetColor(color);
+  return image;
+}
+
 Engine::Image* HandImage(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* hand = Image(std::move(name), parent, position, size);
   hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());

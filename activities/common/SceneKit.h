@@ -63,6 +63,10 @@ using EngineCore::UI::SceneBuilders::Rect;
 using EngineCore::UI::SceneBuilders::ScreenInUnits;
 using EngineCore::UI::SceneBuilders::Text;
 
+// A picture of `color` that lets touches through.
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color);
+
 // The activity's back button at the top left ("BackButton").
 Engine::Button* BackButton(Engine::Transform* parent);
 // The tutorial's pointing hand: an image of the theme's hand that takes no taps.

@@ -22,6 +22,8 @@
 #include "platform/scene/Transform.h"
 #include "web/WebServiceSettings.h"
 
+namespace Colouring {
+
 Engine::PerWorld<Engine::Ref<ScreenShotModule>> ScreenShotModule::instance;
 
 ScreenShotModule::Geometry ScreenShotModule::Measure(Engine::Vector2 canvasSize, Engine::Vector2 canvasAt,
@@ -243,3 +245,5 @@ Engine::Routine ScreenShotModule::FrameShrink() {
   }
   if (frame) frame->SetLocalScale({1, 1, 1});
 }
+
+}  // namespace Colouring

@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace Colouring {
+
 class ScreenShotModule : public Engine::MonoBehaviour {
  public:
   using Action = std::function<void()>;
@@ -80,3 +82,5 @@ class ScreenShotModule : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::Texture2D> picture_;
   std::string lastSavedPath_;
 };
+
+}  // namespace Colouring

@@ -17,6 +17,7 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Colouring {
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -254,3 +255,4 @@ TEST_F(ScreenShotModuleTest, TooLittleStorageShowsTheMessageAndSavesNothing) {
 }
 
 }  // namespace
+}  // namespace Colouring

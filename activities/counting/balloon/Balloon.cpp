@@ -5,6 +5,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+namespace ZentriExerciseBalloonPop {
+
 void Balloon::Awake() {
   animator_ = GetComponentInChildren<Engine::Animator>(true);
   collider_ = GetComponentInChildren<Engine::Collider>(true);
@@ -87,3 +89,5 @@ void Balloon::Update() {
 void Balloon::OnPointerClick(Engine::PointerEventData&) {
   if (manager) manager->OnClickBalloon(this);
 }
+
+}  // namespace ZentriExerciseBalloonPop

@@ -14,6 +14,8 @@
 #include "platform/runtime/Gradient.h"
 #include "platform/scene/Component.h"
 
+namespace ZentriExerciseBalloonPop {
+
 class Balloon;
 
 // How a balloon reaches its manager.
@@ -66,3 +68,5 @@ class Balloon : public Engine::MonoBehaviour, public Engine::IPointerClickHandle
   int numberIndex_ = 0;
   bool moving_ = false;
 };
+
+}  // namespace ZentriExerciseBalloonPop

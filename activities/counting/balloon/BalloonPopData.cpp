@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace ZentriExerciseBalloonPop {
+
 BalloonPopData BalloonPopData::Of(Engine::Vector3 screen, std::string answer, bool isCorrect,
                                   std::string question) {
   BalloonPopData data;
@@ -12,3 +14,5 @@ BalloonPopData BalloonPopData::Of(Engine::Vector3 screen, std::string answer, bo
   data.question = std::move(question);
   return data;
 }
+
+}  // namespace ZentriExerciseBalloonPop

@@ -6,6 +6,8 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Math.h"
 
+namespace ZentriExerciseBalloonPop {
+
 struct BalloonPopData {
   struct Coordinate {
     float x = 0, y = 0;
@@ -20,3 +22,5 @@ struct BalloonPopData {
   // `screen` made whole (nearest, halves to even).
   static BalloonPopData Of(Engine::Vector3 screen, std::string answer, bool isCorrect, std::string question);
 };
+
+}  // namespace ZentriExerciseBalloonPop

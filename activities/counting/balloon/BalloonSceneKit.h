@@ -17,6 +17,10 @@
 
 namespace BalloonSceneKit {
 
+using ZentriExerciseBalloonPop::Balloon;
+using ZentriExerciseBalloonPop::CountIndicator;
+using ZentriExerciseBalloonPop::ZentriPageCounter;
+
 inline constexpr const char* kPictures = "Pictures_zentri_balloon_pop";
 
 // How the balloons of a scene rise.

@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
+namespace ZentriExerciseBalloonPop {
+
 void CountIndicator::Awake() {
   if (startCount) startCount->gameObject()->SetActive(false);
 }
@@ -50,3 +52,5 @@ void CountIndicator::CountScaleAnimation() {
                       .SetEase(startCountScaleEases[1]));
   sequence.SetTarget(t);
 }
+
+}  // namespace ZentriExerciseBalloonPop

@@ -9,6 +9,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace ZentriExerciseBalloonPop {
+
 class CountIndicator : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -28,3 +30,5 @@ class CountIndicator : public Engine::MonoBehaviour {
   void Awake() override;
   void OnDestroy() override;
 };
+
+}  // namespace ZentriExerciseBalloonPop

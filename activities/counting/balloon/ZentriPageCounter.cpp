@@ -5,6 +5,8 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 
+namespace ZentriExerciseBalloonPop {
+
 void ZentriPageCounter::Awake() { text_ = GetComponent<Engine::Text>(); }
 
 void ZentriPageCounter::Initialization(int total, int start) {
@@ -17,3 +19,5 @@ void ZentriPageCounter::PageCount(int current) {
   if (text_) text_->SetText(std::to_string(current));
   Engine::TweenPunchScale(transform(), {1.5f, 1.5f, 1.5f}, 1.5f).SetEase(Engine::Ease::OutBack);
 }
+
+}  // namespace ZentriExerciseBalloonPop

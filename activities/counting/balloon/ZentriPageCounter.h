@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace ZentriExerciseBalloonPop {
+
 class ZentriPageCounter : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -21,3 +23,5 @@ class ZentriPageCounter : public Engine::MonoBehaviour {
  private:
   Engine::Ref<Engine::Text> text_;
 };
+
+}  // namespace ZentriExerciseBalloonPop

@@ -1,6 +1,9 @@
 #include "activities/counting/counting_frame/CountingSceneKit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "activities/counting/counting_frame/FacingCamera.h"
 #include "engine/resources/Resources.h"
@@ -9,6 +12,7 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
@@ -16,6 +20,23 @@
 #include "platform/ui/RectTransform.h"
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
+
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill, float ppu) {
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
+  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
+      if (!inside(u, v)) continue;
+      Engine::Color c = fill(u, v);
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, ppu);
+}
 
 void UseContentRows() {
   ContentRowLookup::Use<Orvane::MasterTableZentriCounting>("MasterTableZentriCounting",

@@ -2,6 +2,7 @@
 // Builders of the counting scenes in code: the kit's main camera and hint hand, character models
 // (a picture, an animator and named bones) made from templates by a character loader, touchable
 // characters on the "Touch" layer, plain colliders as drop targets, and the family's pictures.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "platform/scene/Camera.h"
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
+
+using Inside = std::function<bool(float u, float v)>;  // u, v in [-1, 1]
+using Fill = std::function<Engine::Color(float u, float v)>;
+// A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (`ppu` pixels a unit).
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill, float ppu = 1);
 
 // The launcher finds the counting rows and the scene each names.
 void UseContentRows();

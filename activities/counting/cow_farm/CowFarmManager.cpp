@@ -12,6 +12,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 
+namespace CowFarmCounting {
+
 namespace {
 constexpr const char* kFolder = "Sounds_zentri_counting";
 constexpr int kVendingType = 31;
@@ -109,3 +111,5 @@ void CowFarmManager::playMooSound() {
           : (pick < static_cast<int>(effectAudio.size()) ? effectAudio[static_cast<size_t>(pick)] : nullptr);
   if (clip) EngineExtension::PlayOneShotSound(clip, 0);
 }
+
+}  // namespace CowFarmCounting

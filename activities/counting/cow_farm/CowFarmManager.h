@@ -10,6 +10,8 @@
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/assets/AudioClip.h"
 
+namespace CowFarmCounting {
+
 class CowFarmWordStudy;
 class CowFarmPlayManager;
 
@@ -44,3 +46,5 @@ class CowFarmManager : public Activities::ActivityManager<CowFarmManager> {
  private:
   std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) const;
 };
+
+}  // namespace CowFarmCounting

@@ -18,6 +18,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace CowFarmCounting {
+
 using ZentriExerciseNumbers::DragHandler;
 
 std::vector<Engine::Transform*> CowFarmPlayManager::Cows() const {
@@ -242,3 +244,5 @@ void CowFarmPlayManager::CowshedInFinishAni() {
     });
   }
 }
+
+}  // namespace CowFarmCounting

@@ -16,6 +16,8 @@ namespace ZentriExerciseNumbers {
 class DragHandler;
 }
 
+namespace CowFarmCounting {
+
 class CowFarmPlayManager : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Transform> cow1, cow2, cow3;
@@ -61,3 +63,5 @@ class CowFarmPlayManager : public Engine::MonoBehaviour {
   Engine::Ref<ZentriExerciseNumbers::DragHandler> pressed_;
   bool pressedDraggable_ = false;
 };
+
+}  // namespace CowFarmCounting

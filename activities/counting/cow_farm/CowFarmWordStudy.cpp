@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace CowFarmCounting {
+
 using ZentriExerciseNumbers::DragHandler;
 
 namespace {
@@ -128,3 +130,5 @@ void CowFarmWordStudy::OnClickCow(DragHandler* handle) {
     if (finish) finish();
   });
 }
+
+}  // namespace CowFarmCounting

@@ -14,6 +14,8 @@ namespace ZentriExerciseNumbers {
 class DragHandler;
 }
 
+namespace CowFarmCounting {
+
 class CowFarmWordStudy : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Transform> cow;
@@ -46,3 +48,5 @@ class CowFarmWordStudy : public Engine::MonoBehaviour {
   Engine::RoutineHandle hint_;
   int pressToken_ = 0;
 };
+
+}  // namespace CowFarmCounting

@@ -9,6 +9,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+namespace DogHouseCounting {
+
 using ZentriExerciseNumbers::DragHandler;
 
 void DogHouse_DogController::Awake() {
@@ -96,3 +98,5 @@ void DogHouse_DogController::FinishPosition() {
   if (dragHandler) Engine::Destroy(dragHandler.Get());
   dragHandler = nullptr;
 }
+
+}  // namespace DogHouseCounting

@@ -14,6 +14,8 @@ namespace ZentriExerciseNumbers {
 class DragHandler;
 }
 
+namespace DogHouseCounting {
+
 class DogHouse_DogController : public Engine::MonoBehaviour {
  public:
   std::array<Engine::Vector3, 2> dogRotationList;
@@ -49,3 +51,5 @@ class DogHouse_DogController : public Engine::MonoBehaviour {
   int pressToken_ = 0, releaseToken_ = 0;
   bool pressed_ = false;
 };
+
+}  // namespace DogHouseCounting

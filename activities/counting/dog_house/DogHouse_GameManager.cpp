@@ -19,6 +19,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace DogHouseCounting {
+
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 const std::string& At(const std::vector<std::string>& list, size_t i) {
@@ -323,3 +325,5 @@ void DogHouse_GameManager::CallAnimationEvent() {
 void DogHouse_GameManager::PlayDogFxSound() {
   if (countingDataInfo) Play(TextOf(countingDataInfo->ObjectAudio));
 }
+
+}  // namespace DogHouseCounting

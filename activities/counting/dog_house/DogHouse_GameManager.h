@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/detail/CountDataCollection.h"
 
+namespace DogHouseCounting {
+
 class DogHouse_DogController;
 
 class DogHouse_GameManager : public Activities::ActivityManager<DogHouse_GameManager> {
@@ -68,3 +70,5 @@ class DogHouse_GameManager : public Activities::ActivityManager<DogHouse_GameMan
   bool tapped_ = false;
   bool finished_ = false;
 };
+
+}  // namespace DogHouseCounting

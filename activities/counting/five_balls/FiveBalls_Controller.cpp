@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+namespace FiveBallsCounting {
+
 namespace {
 void SetLayerDeep(Engine::Transform* t, int layer) {
   t->gameObject()->SetLayer(layer);
@@ -144,3 +146,5 @@ void FiveBalls_Controller::OnEndDrag() {
   if (shadow) shadow->SetActive(true);
   isMouseDown = false;
 }
+
+}  // namespace FiveBallsCounting

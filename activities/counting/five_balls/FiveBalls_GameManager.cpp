@@ -17,6 +17,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace FiveBallsCounting {
+
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 const std::string& At(const std::vector<std::string>& list, size_t i) {
@@ -360,3 +362,5 @@ void FiveBalls_GameManager::DribbleExit() {
 void FiveBalls_GameManager::GoalExit() {
   if (goal_controller) goal_controller->SetBool("goal", false);
 }
+
+}  // namespace FiveBallsCounting

@@ -15,8 +15,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-class FiveBalls_Controller;
 class ShaderFloatAccessor;
+
+namespace FiveBallsCounting {
+
+class FiveBalls_Controller;
 
 class FiveBalls_GameManager : public Activities::ActivityManager<FiveBalls_GameManager> {
  public:
@@ -92,3 +95,5 @@ class FiveBalls_GameManager : public Activities::ActivityManager<FiveBalls_GameM
 
   Engine::RoutineHandle step_;
 };
+
+}  // namespace FiveBallsCounting

@@ -13,6 +13,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
 
+namespace SheepCounting {
+
 using ZentriExerciseNumbers::DragHandler;
 
 void Sheep_Controller::Awake() {
@@ -204,3 +206,5 @@ void Sheep_Controller::SwitchOff() {
   OnInitializeEnd = nullptr;
   StopAllRoutines();
 }
+
+}  // namespace SheepCounting

@@ -17,6 +17,8 @@ class CharacterTouchable;
 class DragHandler;
 }  // namespace ZentriExerciseNumbers
 
+namespace SheepCounting {
+
 class Sheep_Controller : public Engine::MonoBehaviour {
  public:
   using Action = std::function<void()>;
@@ -70,3 +72,5 @@ class Sheep_Controller : public Engine::MonoBehaviour {
   bool walking_ = false;
   bool landed_ = false;
 };
+
+}  // namespace SheepCounting

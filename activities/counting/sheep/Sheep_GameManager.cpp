@@ -13,6 +13,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace SheepCounting {
+
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 }  // namespace
@@ -228,3 +230,5 @@ void Sheep_GameManager::CountingStep() {
 void Sheep_GameManager::Idle02Enter() {
   if (dropCount < SheepCount()) sheepController[static_cast<size_t>(dropCount)]->IdleOnOff(false);
 }
+
+}  // namespace SheepCounting

@@ -10,6 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+namespace SheepCounting {
+
 class Sheep_Controller;
 
 class Sheep_GameManager : public Activities::ActivityManager<Sheep_GameManager> {
@@ -56,3 +58,5 @@ class Sheep_GameManager : public Activities::ActivityManager<Sheep_GameManager> 
   Engine::Vector2 CanvasPointOf(const Engine::Transform* t) const;
   Engine::RoutineHandle hint_;
 };
+
+}  // namespace SheepCounting

@@ -32,25 +32,12 @@ using namespace ZentriExerciseNumbersFriend;
 
 namespace {
 
-using Inside = std::function<bool(float u, float v)>;  // u, v in [-1, 1]
-using Fill = std::function<Engine::Color(float u, float v)>;
+using Counting::Fill;
+using Counting::Inside;
 
-// A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (100 pixels a unit).
+// A picture of `w` x `h` pixels, 100 pixels a unit.
 std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill) {
-  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
-  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
-  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
-      if (!inside(u, v)) continue;
-      Engine::Color c = fill(u, v);
-      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply(false);
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                {0.5f, 0.5f}, 100);
+  return Counting::Drawn(w, h, inside, fill, 100);
 }
 
 Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,

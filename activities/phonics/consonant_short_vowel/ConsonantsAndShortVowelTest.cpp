@@ -170,8 +170,9 @@ TEST_F(ConsonantsAndShortVowelTest, TheWheelBringsEachAskedSeatDownAndThePasseng
     ASSERT_TRUE(StepUntil([&] { return M()->QuestionIndex() == question && Ready(); })) << question;
     // The asked seat hangs lowest, at the platform.
     const float y = SeatPoint().y;
-    for (auto& other : M()->CNSVFerrisWheel->seatArr)
+    for (auto& other : M()->CNSVFerrisWheel->seatArr) {
       if (other.Get() != Seat()) EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question;
+    }
     // The tutorial hand points at it.
     Engine::Vector3 seat = Q()->transform()->InverseTransformPoint(Seat()->transform()->position());
     EXPECT_NEAR(seat.x, Q()->seatPos.x, 0.5f) << question;

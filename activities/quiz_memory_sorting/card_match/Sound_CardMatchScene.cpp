@@ -16,16 +16,7 @@ namespace Theme = EngineCore::UI::Theme;
 namespace Sound_CardMath {
 
 namespace Kit = Activities::SceneKit;
-
-namespace {
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
-}  // namespace
+using Kit::Still;
 
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");

@@ -19,18 +19,11 @@ namespace Theme = EngineCore::UI::Theme;
 namespace Exercise_MemoryGame {
 
 namespace Kit = Activities::SceneKit;
+using Kit::Still;
 
 namespace {
 
 constexpr float kStageDrop = 500;
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
 
 Exercise_MemoryGameWindowItem* Window(int index, Engine::Transform* parent) {
   int stage = index / 12, place = index % 12;

@@ -152,6 +152,20 @@ class PhotoBookManager : public Activities::ActivityManager<Derived> {
       ropeAnimator->SetTrigger("down");
     }
   }
+  // After the answer's sound: the next cards come down and, once the tutorial's first answer is
+  // heard, the rope shows its hint; then the cards may be dragged.
+  Engine::Routine CardsDown() {
+    PhotoDown();
+    if (tutorial) {
+      co_await Engine::WaitForSeconds(1.0f);
+      tutorial = false;
+      state = GameState::Tutorial;
+      PlayRopeAnimation("affordance");
+      co_await Engine::WaitForSeconds(0.7f);
+    }
+    state = GameState::Wait;
+    ablePlaySound = true;
+  }
   // After a turn: a copy of the turned sheet's back is the left-hand page, the right-hand page
   // stays; both take the text colours.
   void ChangePage() {

@@ -101,27 +101,6 @@ void PhotoQuizPage::ClickButton(int button) {
 
 // ---- photo ----
 
-void PhotoQuizPhoto::Awake() {
-  auto* piece = gameObject()->AddComponent<Activities::DragPiece>();
-  piece->settings.returnHomeOnTap = false;
-  piece->settings.raiseWhileDragging = false;
-  Engine::Ref<PhotoQuizPhoto> self = this;
-  piece->mayPress = [self](const Activities::DragPiece&) {
-    auto* game = Game();
-    return self && self->idle() && !self->goal && game && game->GetAbleDrag();
-  };
-  piece->onPress = [self](Activities::DragPiece& p) {
-    if (self) self->PickUp(p);
-  };
-  piece->onTap = [self](Activities::DragPiece&) {
-    if (self) self->Release();
-  };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
-                         const std::vector<Engine::RaycastResult>&) {
-    if (self) self->Release();
-  };
-}
-
 void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword,
                               std::shared_ptr<Engine::Sprite> picture) {
   answer_ = right;
@@ -130,31 +109,9 @@ void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword,
   PrepareRotation();
 }
 
-void PhotoQuizPhoto::PickUp(Activities::DragPiece& piece) {
-  auto* game = Game();
-  if (!game) return;
-  if (auto* slot = transform()->parent())
-    if (auto* rope = slot->parent()) rope->SetAsLastSibling();
-  game->PlayEffectSound(3);
-  game->SetState(GameState::Drag);
-  transform()->SetPosition(piece.pressWorldPoint());
-  canTouch = false;
-  game->StartRecod();
-}
-
-bool PhotoQuizPhoto::HasGame() const { return Game() != nullptr; }
-
 Engine::Transform* PhotoQuizPhoto::AnswerSpot() const { return Game()->GetAnswerTransform(); }
 
 void PhotoQuizPhoto::RecordRelease() { Game()->PhotoQuizeDataCollection(keyword_, answer_); }
-
-void PhotoQuizPhoto::PlayEffectSound(int index) { Game()->PlayEffectSound(index); }
-
-void PhotoQuizPhoto::Flying() { Game()->SetState(GameState::Sticker); }
-
-void PhotoQuizPhoto::BackHome() { Game()->SetState(GameState::Wait); }
-
-void PhotoQuizPhoto::StartNextQuiz() { Game()->StartNextQuiz(); }
 
 // The card's picture gives way to its first child's sparkle.
 Engine::Routine PhotoQuizPhoto::Arrive() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
-#include "activities/quiz_memory_sorting/photo_book/PhotoBookParts.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoBookGameCard.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -39,23 +39,16 @@ class PhotoQuizPage : public PhotoBook::PhotoBookPage {
   Engine::Routine SideFlash(int slot);
 };
 
+class PhotoQuizGameManager;
+
 // A photo on the rope: dragged onto the current question's answer spot.
-class PhotoQuizPhoto : public PhotoBook::PhotoBookCard {
+class PhotoQuizPhoto : public PhotoBook::PhotoBookGameCard<PhotoQuizGameManager> {
  public:
   void SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture);
 
- protected:
-  void Awake() override;
-
  private:
-  void PickUp(Activities::DragPiece& piece);
-  bool HasGame() const override;
   Engine::Transform* AnswerSpot() const override;
   void RecordRelease() override;
-  void PlayEffectSound(int index) override;
-  void Flying() override;
-  void BackHome() override;
-  void StartNextQuiz() override;
   Engine::Routine Arrive() override;
 };
 

@@ -253,16 +253,7 @@ Engine::Routine PhotoQuizGameManager::PlayAnswerSound() {
     if (p < static_cast<int>(pages.size()) && pages[p]) pages[p]->ChangeTextColor(CurrentSlot());
   }
   co_await AnswerSound();
-  PhotoDown();
-  if (tutorial) {
-    co_await Engine::WaitForSeconds(1.0f);
-    tutorial = false;
-    state = GameState::Tutorial;
-    PlayRopeAnimation("affordance");
-    co_await Engine::WaitForSeconds(0.7f);
-  }
-  state = GameState::Wait;
-  ablePlaySound = true;
+  co_await CardsDown();
 }
 
 Engine::Routine PhotoQuizGameManager::AnswerSound() {

@@ -3,29 +3,22 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoBookScene.h"
 #include "activities/quiz_memory_sorting/photo_book/PhotoQuizGameManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "platform/anim/AnimationClip.h"
 #include "platform/scene/SceneManager.h"
 
 namespace PhotoQuiz {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using Kit::Still;
 
 namespace {
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
 
 // A photo slot: its first child is the answer spot.
 Engine::RectTransform* Slot(PhotoQuizPage* page, int index, Engine::Transform* root, float y) {
@@ -76,26 +69,9 @@ void BuildScene(Engine::Scene) {
   auto* book = Still("Book", root, {0, -85}, {780, 310}, Engine::Color::white());
   Theme::SetProp(book, Theme::Prop::Cover, {0.35f, 0.55f, 0.3f, 1});
   auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f, ""}});
-  std::array<Engine::Ref<Engine::Transform>, 4> holders;
-  const float x[4] = {-190, 190, -190, 190};
-  for (int h = 0; h < 4; ++h)
-    holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
-  auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
-  auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
-  auto controller = Engine::AnimatorController::Create("TurningSheet");
-  auto& layer = controller->AddLayer("Base Layer");
-  layer.AddState("Entry");
-  controller->AddParameter("FlipPage", Engine::AnimatorControllerParameterType::Trigger);
-  auto clip = Engine::AnimationClip::Create("TurningSheet_FlipPage", 1.0f);
-  for (float t : {0.2f, 0.4f, 0.6f, 0.8f}) clip->AddEvent(Engine::AnimationEvent(t, "MovePage"));
-  clip->AddEvent(Engine::AnimationEvent(1.0f, "EndBeforeFlip"));
-  auto& flip = layer.AddState("FlipPage", clip);
-  flip.AddTransition("Entry").AfterExitTime(1);
-  layer.AddAnyStateTransition("FlipPage").When("FlipPage");
-  auto* sheetAnimator = sheet->gameObject()->AddComponent<Engine::Animator>();
-  sheetAnimator->set_runtimeAnimatorController(controller);
-  sheet->gameObject()->AddComponent<PhotoQuizeAnimation>();
-  sheetHolder->gameObject()->SetActive(false);
+  auto pages = PhotoBook::BuildBookPages(book->transform());
+  pages.sheet->gameObject()->AddComponent<PhotoQuizeAnimation>();
+  pages.sheetHolder->gameObject()->SetActive(false);
 
   // Over the pages, shown when the book closes.
   auto* last = Still("LastPage", book->transform(), {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
@@ -134,12 +110,12 @@ void BuildScene(Engine::Scene) {
   templates->gameObject()->SetActive(false);
 
   game->bookCover = book;
-  game->pagesParent = holders;
+  game->pagesParent = pages.holders;
   game->pageObject = page->gameObject();
   game->photoObject = photo->gameObject();
-  game->bookAnimator = {bookAnimator, sheetAnimator};
+  game->bookAnimator = {bookAnimator, pages.sheetAnimator};
   game->ropeAnimator = ropeAnimator;
-  game->dPaper = sheetHolder->gameObject();
+  game->dPaper = pages.sheetHolder->gameObject();
   game->countText = counter;
   game->lastPage = lastPage;
   game->backButton = Kit::BackButton(root);

@@ -106,27 +106,6 @@ void QuizTimePage::OnCloned(const Engine::CloneMap&) { flashing_ = false; }
 
 // ---- card ----
 
-void QuizTimePhoto::Awake() {
-  auto* piece = gameObject()->AddComponent<Activities::DragPiece>();
-  piece->settings.returnHomeOnTap = false;
-  piece->settings.raiseWhileDragging = false;
-  Engine::Ref<QuizTimePhoto> self = this;
-  piece->mayPress = [self](const Activities::DragPiece&) {
-    auto* manager = QuizTimeGameManager::Instance();
-    return self && self->idle() && !self->goal && manager && manager->GetAbleDrag();
-  };
-  piece->onPress = [self](Activities::DragPiece& p) {
-    if (self) self->PickUp(p);
-  };
-  piece->onTap = [self](Activities::DragPiece&) {
-    if (self) self->Release();
-  };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
-                         const std::vector<Engine::RaycastResult>&) {
-    if (self) self->Release();
-  };
-}
-
 void QuizTimePhoto::SetPhoto(bool right, const std::string& keyword,
                              std::shared_ptr<Engine::Sprite> picture) {
   typePhoto = true;
@@ -149,36 +128,13 @@ void QuizTimePhoto::SetText(bool right, const std::string& keyword, const std::s
   PrepareRotation();
 }
 
-void QuizTimePhoto::PickUp(Activities::DragPiece& piece) {
-  auto* manager = QuizTimeGameManager::Instance();
-  if (!manager) return;
-  // The rope piece that carries the card is drawn on top.
-  if (auto* slot = transform()->parent())
-    if (auto* rope = slot->parent()) rope->SetAsLastSibling();
-  manager->PlayEffectSound(3);
-  manager->SetState(GameState::Drag);
-  transform()->SetPosition(piece.pressWorldPoint());
-  canTouch = false;
-  manager->StartRecod();
-}
-
 namespace {
 QuizTimeGameManager* Game() { return QuizTimeGameManager::Instance(); }
 }  // namespace
 
-bool QuizTimePhoto::HasGame() const { return Game() != nullptr; }
-
 Engine::Transform* QuizTimePhoto::AnswerSpot() const { return Game()->GetPhotoAnswerTransform(); }
 
 void QuizTimePhoto::RecordRelease() { Game()->QuizTimeeDataCollection(keyword_, answer_); }
-
-void QuizTimePhoto::PlayEffectSound(int index) { Game()->PlayEffectSound(index); }
-
-void QuizTimePhoto::Flying() { Game()->SetState(GameState::Sticker); }
-
-void QuizTimePhoto::BackHome() { Game()->SetState(GameState::Wait); }
-
-void QuizTimePhoto::StartNextQuiz() { Game()->StartNextQuiz(); }
 
 // A word card shrinks as it flies to the page.
 void QuizTimePhoto::FlyStep() {

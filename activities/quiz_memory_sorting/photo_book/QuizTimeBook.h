@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
-#include "activities/quiz_memory_sorting/photo_book/PhotoBookParts.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoBookGameCard.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -47,26 +47,19 @@ class QuizTimePage : public PhotoBook::PhotoBookPage {
   bool flashing_ = false;
 };
 
+class QuizTimeGameManager;
+
 // A choice card on the rope: dragged onto the current slot's answer spot.
-class QuizTimePhoto : public PhotoBook::PhotoBookCard {
+class QuizTimePhoto : public PhotoBook::PhotoBookGameCard<QuizTimeGameManager> {
  public:
   bool typePhoto = true;
 
   void SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture);
   void SetText(bool right, const std::string& keyword, const std::string& shown);
 
- protected:
-  void Awake() override;
-
  private:
-  void PickUp(Activities::DragPiece& piece);
-  bool HasGame() const override;
   Engine::Transform* AnswerSpot() const override;
   void RecordRelease() override;
-  void PlayEffectSound(int index) override;
-  void Flying() override;
-  void BackHome() override;
-  void StartNextQuiz() override;
   Engine::Routine Arrive() override;
   void FlyStep() override;
 };

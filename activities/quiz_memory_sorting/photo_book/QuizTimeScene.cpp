@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoBookScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
@@ -15,16 +16,9 @@ namespace QuizTime {
 
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
+using Kit::Still;
 
 namespace {
-
-Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
-  image->SetColor(color);
-  return image;
-}
 
 // A page of two slots; slot 0's first child and slot 1's sixth are the answer spots, slot 1's third
 // its finished text.
@@ -115,27 +109,10 @@ void BuildScene(Engine::Scene) {
   lastButton->onClick.AddListener([lastRef] {
     if (lastRef) lastRef->ClickButton();
   });
-  std::array<Engine::Ref<Engine::Transform>, 4> holders;
-  const float x[4] = {-190, 190, -190, 190};
-  for (int h = 0; h < 4; ++h)
-    holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
-  auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
-  auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
+  auto pages = PhotoBook::BuildBookPages(book->transform());
   // The turn narrows the left page step by step, then swaps the pages.
-  auto controller = Engine::AnimatorController::Create("TurningSheet");
-  auto& layer = controller->AddLayer("Base Layer");
-  layer.AddState("Entry");
-  controller->AddParameter("FlipPage", Engine::AnimatorControllerParameterType::Trigger);
-  auto clip = Engine::AnimationClip::Create("TurningSheet_FlipPage", 1.0f);
-  for (float t : {0.2f, 0.4f, 0.6f, 0.8f}) clip->AddEvent(Engine::AnimationEvent(t, "MovePage"));
-  clip->AddEvent(Engine::AnimationEvent(1.0f, "EndBeforeFlip"));
-  auto& flip = layer.AddState("FlipPage", clip);
-  flip.AddTransition("Entry").AfterExitTime(1);
-  layer.AddAnyStateTransition("FlipPage").When("FlipPage");
-  auto* sheetAnimator = sheet->gameObject()->AddComponent<Engine::Animator>();
-  sheetAnimator->set_runtimeAnimatorController(controller);
-  sheet->gameObject()->AddComponent<QuizTimeAnimation>();
-  sheetHolder->gameObject()->SetActive(false);
+  pages.sheet->gameObject()->AddComponent<QuizTimeAnimation>();
+  pages.sheetHolder->gameObject()->SetActive(false);
 
   auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
   auto* ropeAnimator =
@@ -167,13 +144,13 @@ void BuildScene(Engine::Scene) {
   game->backgroundImage = backdrop;
   game->bookTexture = {{0.55f, 0.35f, 0.2f, 1}, {0.25f, 0.4f, 0.6f, 1}};
   game->bookShader = book;
-  game->pagesParent = holders;
+  game->pagesParent = pages.holders;
   game->quizPanel = rope;
   game->pageObject = page->gameObject();
   game->photoObject = photo->gameObject();
-  game->bookAnimator = {bookAnimator, sheetAnimator};
+  game->bookAnimator = {bookAnimator, pages.sheetAnimator};
   game->ropeAnimator = ropeAnimator;
-  game->dPaper = sheetHolder->gameObject();
+  game->dPaper = pages.sheetHolder->gameObject();
   game->remainedNumberCounter = counter;
   game->lastPage = lastPage;
   game->backButton = Kit::BackButton(root);

@@ -28,6 +28,15 @@
 
 namespace Zentri {
 
+using TraceParts::LinePiece;
+using TraceParts::TraceImageData;
+using TraceParts::TraceLoadPointManager;
+using TraceParts::TracePhonicsCard;
+using TraceParts::TracePointManager;
+using TraceParts::TracePointObject;
+using TraceParts::TraceStrokeRule;
+using TraceParts::TraceWordManager;
+
 using TraceRecords::AdditionalData;
 using TraceRecords::CoordinateData;
 

@@ -31,6 +31,11 @@
 
 namespace Rhyme {
 
+using TraceParts::TraceDrawManager;
+using TraceParts::TraceImageData;
+using TraceParts::TracePoint;
+using TraceParts::TraceStrokeRule;
+
 VESK_ENUM(GameStage, int, None = 0, Paint1 = 1, Effect = 2, Paint2 = 3, Finish = 4)
 
 using TraceRecords::AdditionalData;

@@ -9,6 +9,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
 #include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
+#include "activities/reading_writing/writing_frame/WritingCursor.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
@@ -396,18 +397,9 @@ void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* c
 }
 
 Common::Cursor* Hand(Transform* root) {
-  auto* hand = Kit::Image("Cursor", root, {}, {90, 90});
-  hand->SetSprite(Theme::PointingHandSprite());
-  hand->preserveAspect = true;
-  hand->raycastTarget = false;
-  auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
-  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
-  auto* animator = hand->gameObject()->AddComponent<Engine::Animator>();
-  animator->set_runtimeAnimatorController(controller);
-  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
-  cursor->image = hand;
-  cursor->animator = animator;
-  hand->SetEnabled(false);
+  auto* cursor = WritingFrame::HintCursor(root);
+  cursor->image->SetSprite(Theme::PointingHandSprite());
+  cursor->image->preserveAspect = true;
   return cursor;
 }
 

@@ -5,6 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/common/WorldWords.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
+#include "activities/reading_writing/writing_frame/WritingCursor.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
@@ -230,16 +231,7 @@ void Build(Engine::Scene) {
   BuildPainting(root);
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root);
-  auto* hand = Kit::Image("Cursor", root, {}, {90, 90});
-  hand->raycastTarget = false;
-  auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
-  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
-  auto* animator = hand->gameObject()->AddComponent<Engine::Animator>();
-  animator->set_runtimeAnimatorController(controller);
-  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
-  cursor->image = hand;
-  cursor->animator = animator;
-  hand->SetEnabled(false);
+  WritingFrame::HintCursor(root);
   managerObject->SetActive(true);
 }
 

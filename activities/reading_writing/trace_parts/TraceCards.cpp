@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+namespace TraceParts {
+
 void TracePhonicsCard::OnEnable() {
   if (shown_) return;
   shown_ = true;
@@ -68,3 +70,5 @@ void TraceWordManager::PlayShowAnimation(std::function<void()> action) {
 }
 
 void TraceWordManager::OnDestroy() { Engine::Tweens::Kill(transform()); }
+
+}  // namespace TraceParts

@@ -9,6 +9,8 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
+namespace TraceParts {
+
 class TracePhonicsCard : public Engine::MonoBehaviour {
  public:
   std::shared_ptr<Engine::AudioClip> Clip() const { return clip_; }
@@ -46,3 +48,5 @@ class TraceWordManager : public Engine::MonoBehaviour {
  protected:
   void OnDestroy() override;
 };
+
+}  // namespace TraceParts

@@ -2,6 +2,8 @@
 
 #include "engine/debug/Debug.h"
 
+namespace TraceParts {
+
 void TraceDrawManager::DicAdd(int key) {
   drawDic_[key] = {};
   dicCount_[key] = 0;
@@ -52,3 +54,5 @@ void TraceDrawManager::DeleteAll() {
     dicLastIndex_.erase(key);
   }
 }
+
+}  // namespace TraceParts

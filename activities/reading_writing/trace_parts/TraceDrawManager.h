@@ -6,6 +6,8 @@
 
 #include "platform/scene/GameObject.h"
 
+namespace TraceParts {
+
 class TraceDrawManager {
  public:
   using Pieces = std::vector<Engine::Ref<Engine::GameObject>>;
@@ -28,3 +30,5 @@ class TraceDrawManager {
   std::map<int, int> dicCount_;
   std::map<int, int> dicLastIndex_;
 };
+
+}  // namespace TraceParts

@@ -8,6 +8,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/runtime/Format.h"
 
+namespace TraceParts {
+
 static_assert(sizeof(Engine::Color32) == sizeof(uint32_t));
 
 int TraceImageData::GetPixelData() {
@@ -58,3 +60,5 @@ std::optional<std::string> CheckStrokes(const std::map<int, std::vector<TraceIma
   }
   return std::nullopt;
 }
+
+}  // namespace TraceParts

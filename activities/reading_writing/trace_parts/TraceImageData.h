@@ -10,6 +10,8 @@
 
 #include "platform/assets/Texture2D.h"
 
+namespace TraceParts {
+
 class TraceImageData {
  public:
   class PointPos {
@@ -49,3 +51,5 @@ struct TraceStrokeRule {
 // The first way the strokes break `rule`, as a developer text; none when they keep it.
 std::optional<std::string> CheckStrokes(const std::map<int, std::vector<TraceImageData::PointPos>>& strokes,
                                         const TraceStrokeRule& rule);
+
+}  // namespace TraceParts

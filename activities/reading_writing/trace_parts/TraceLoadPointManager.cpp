@@ -6,6 +6,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+namespace TraceParts {
+
 LinePiece StretchPiece(Engine::Vector2 from, Engine::Vector2 to, int w) {
   float d = Engine::Vector2::Distance(to, from);
   LinePiece piece;
@@ -114,3 +116,5 @@ Engine::Routine TraceLoadPointManager::Fade() {
   co_await Engine::WaitForSeconds(0.5f);
   co_await Engine::NextFrame();
 }
+
+}  // namespace TraceParts

@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
+namespace TraceParts {
+
 class TraceLoadPointManager : public Engine::MonoBehaviour {
  public:
   static constexpr int PointWidth = 125;
@@ -63,3 +65,5 @@ struct LinePiece {
   float angle = 0;
 };
 LinePiece StretchPiece(Engine::Vector2 from, Engine::Vector2 to, int w);
+
+}  // namespace TraceParts

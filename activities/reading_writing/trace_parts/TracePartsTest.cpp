@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace TraceParts {
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -217,3 +218,4 @@ TEST_F(TracePartsTest, DotsTakeEndAndAlternatingInnerPictures) {
 }
 
 }  // namespace
+}  // namespace TraceParts

@@ -5,6 +5,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
+namespace TraceParts {
+
 void TracePoint::SetSprite(int index) {
   auto* image = GetComponent<Engine::Image>();
   if (image && index >= 0 && static_cast<size_t>(index) < sprite.size())
@@ -28,3 +30,5 @@ void TracePoint::DeletePoint() {
 }
 
 void TracePoint::OnDestroy() { Engine::Tweens::Kill(transform()); }
+
+}  // namespace TraceParts

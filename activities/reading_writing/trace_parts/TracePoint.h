@@ -6,6 +6,8 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Component.h"
 
+namespace TraceParts {
+
 class TracePoint : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -24,3 +26,5 @@ class TracePoint : public Engine::MonoBehaviour {
  private:
   bool active_ = true;
 };
+
+}  // namespace TraceParts

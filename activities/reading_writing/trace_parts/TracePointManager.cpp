@@ -6,6 +6,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/ui/Image.h"
 
+namespace TraceParts {
+
 void TracePointObject::StartIntro() {
   gameObject()->SetActive(true);
   Engine::TweenScale(transform(), 1.0f, 1.0f).SetEase(Engine::Ease::OutElastic);
@@ -82,3 +84,5 @@ Engine::Vector3 TracePointManager::GetPointPosition(int stroke, int index) const
     return {0, 0, -1};
   return dots[static_cast<size_t>(index)]->transform()->localPosition();
 }
+
+}  // namespace TraceParts

@@ -13,6 +13,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+namespace TraceParts {
+
 class TracePointObject : public Engine::MonoBehaviour {
  public:
   int Id() const { return id_; }
@@ -60,3 +62,5 @@ class TracePointManager : public Engine::MonoBehaviour {
   std::array<std::array<Engine::Vector2, kPoints>, kStrokes> pointArray_{};
   std::map<int, std::vector<Engine::Ref<Engine::GameObject>>> pointDic_;
 };
+
+}  // namespace TraceParts

@@ -10,20 +10,18 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/common/DragPiece.h"
-#include "activities/common/PromptCount.h"
 #include "activities/common/recorder/RecordManager.h"
+#include "activities/stem/addition_quiz/AdditionQuizNumber.h"
+#include "activities/stem/addition_quiz/AdditionQuizNumberPanel.h"
+#include "activities/stem/addition_quiz/AdditionQuizQuestion.h"
+#include "activities/stem/addition_quiz/AdditionQuizQuestionPanel.h"
+#include "activities/stem/addition_quiz/AdditionQuizSamples.h"
 #include "activities/stem/addition_states/AdditionStates.h"
 #include "masterdata/zentri/stem/StemTables.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/ParticleSystem.h"
-#include "platform/anim/Tween.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Enum.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "records/detail/LineDataCollection.h"
 
 namespace Addition {
@@ -46,144 +44,6 @@ struct AdditionQuizDataCollection {
   int lineUp = 0;
   bool isCorrect = false;
   VESK_RECORD(AdditionQuizDataCollection, questionInfo, answer, line, lineUp, isCorrect)
-};
-
-// One box of the sum ("back_{0}"): its question mark, its number and its outline.
-class AdditionQuizQuestion : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::Text> mark;
-  Engine::Ref<Engine::Text> number;
-  Engine::Ref<Engine::Image> light;
-  Engine::Ref<Engine::ParticleSystem> fx;
-  int index = 0;
-  bool Active = false;
-  QuestionState currentState = QuestionState::None;
-
-  void Initialize();
-  int answer() const { return answer_; }
-  // Also writes the number into its text.
-  void SetAnswer(int value);
-  void SetQuestionState(QuestionState state);
-  void ShowOutline(bool show, bool direct);
-  void ShowMark(bool show);
-
- protected:
-  void OnDestroy() override;
-
- private:
-  int answer_ = 0;
-};
-
-// The sum's three boxes, the placeholders under them and the outlines of its signs.
-class AdditionQuizQuestionPanel : public Engine::MonoBehaviour {
- public:
-  static constexpr int QuestionStep = 3;
-
-  std::vector<Engine::Ref<AdditionQuizQuestion>> questionObjests;
-  std::vector<Engine::Ref<Engine::GameObject>> blankObjs;
-  std::array<int, 3> questionData{};
-  int currentCalcIndex = 0;
-  Engine::Ref<Engine::Graphic> plusOutline, equalsOutline;
-
-  void InitializeQuestionData(const std::array<int, 3>& numbers);
-  // After `wait`, the box currentCalcIndex is asked.
-  Engine::Routine ShowCurrentQuestion(float wait);
-  void ShowCurrentAnswer();
-  void ResetValues();
-  void HideQuestionObj();
-  void ShowCurrentMark(bool show);
-  void OutlineEffectForMath(int step);
-  void OutlineEffectForNumber(int step);
-
- private:
-  void Collect();
-  bool collected_ = false;
-};
-
-class AdditionQuizNumberPanel;
-
-// One number choice, a drag piece of the kit: dragged onto the asked box, or tapped to hear it.
-// A wrong or stray drop glides back home.
-class AdditionQuizNumber : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::Text> numText;
-  Engine::Ref<Engine::Animator> animator;
-  Engine::Ref<Engine::RectTransform> rt;
-  Engine::Ref<Activities::DragPiece> piece;
-  Engine::Vector3 originPos;
-  int answer = 0;
-  bool isAnswer = false;
-  // The glide back is stopped or finished.
-  bool isReturn = true;
-
-  void Initialize();
-  void SetExpampleData(int value, bool isRight);
-  void PlayAffordance();
-
- protected:
-  void Update() override;
-
- private:
-  void OnPress();
-  void OnBeginDrag();
-  void OnFollow();
-  void OnTap();
-  void OnDrop(const std::vector<Engine::RaycastResult>& hits);
-};
-
-// The choices of the current step: the right number among distractors of its range.
-class AdditionQuizNumberPanel : public Engine::MonoBehaviour {
- public:
-  std::vector<Engine::Ref<AdditionQuizNumber>> numbers;
-  Engine::Ref<Engine::Animator> animator;
-  // Faded out while hidden; the choices still take drags.
-  Engine::Ref<Engine::CanvasGroup> group;
-  std::array<int, 3> questionSamples{};
-  std::vector<int> tempExamples;
-  int sampleShowCount = 0;
-  int sampleAllCount = 3;
-  // The hints after the tutorial: the first three mark the instruction as heard.
-  Activities::PromptCount affordancePrompts;
-  // The hints that still mark it.
-  int affordanceCount() const { return affordancePrompts.Left(); }
-
-  void InitializeNumberPanel(const std::array<int, 3>& targets);
-  void ShowNextNumberPanel(bool show, float wait);
-  Engine::Routine ShowPanel(bool show, float wait);
-  void PlayAffordanceAllNumber();
-  const std::vector<int>& GetCurrentExamples() const { return tempExamples; }
-
- private:
-  bool collected_ = false;
-};
-
-// A cupcake template of the tray: its name (a `CupcakeColor` value) and its colour.
-struct CakeSprite {
-  std::string name;
-  Engine::Color color;
-};
-
-// The tray of cupcakes: a cakes of one colour, then b of the other.
-class AdditionQuizSamples : public Engine::MonoBehaviour {
- public:
-  std::vector<CakeSprite> cakeSprites;
-  Engine::Ref<Engine::Animator> animator;
-  Engine::Ref<Engine::CanvasGroup> group;
-  std::array<int, 3> cakeCounts{};
-  std::vector<Engine::Ref<Engine::Image>> cakes;
-
-  void InitializeSamples(const std::array<int, 3>& numbers, const std::array<std::string, 2>& names);
-  Engine::Routine ShowSamples(bool show, float wait);
-  void AllSizeDown();
-  void ReSizeSamplesForCalcIndex(bool all, int step);
-
- protected:
-  void Awake() override;
-
- private:
-  void SetBig(size_t cake, bool on);
-  // The cupcake's pictures, drawn on the first sample shown.
-  std::shared_ptr<Engine::Sprite> cupSprite_, creamSprite_;
 };
 
 class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQuizRenewalManager> {
