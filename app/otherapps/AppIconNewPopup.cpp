@@ -44,10 +44,13 @@ void AppIconNewPopup::Start() {
     return;
   }
   Engine::Ref<AppIconNewPopup> self(this);
+  // Opened without Show there are no keys: the panel keeps its own texts.
+  auto localized = [](const std::string& key) {
+    return key.empty() ? key : CommonExtension::ToLocalizedText(key);
+  };
   if (auto* content = chosen->GetComponent<AppIconPanel>())
     content->SetAppIconPanel(
-        CommonExtension::ToLocalizedText(*titleStr), CommonExtension::ToLocalizedText(*detailStr),
-        *iconSprite,
+        localized(*titleStr), localized(*detailStr), *iconSprite,
         [self] {
           if (self) self->OnClickOkButton();
         },

@@ -15,6 +15,7 @@
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/JavaBridge.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -99,6 +100,22 @@ TEST_F(OtherAppsTest, PopupFillsThePanelOfItsLevel) {
   panel->OnClickCloseButton();
   EXPECT_TRUE(StepUntil([] { return !InScene(AppIconNewPopup::kSceneName); }));
   EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(OtherAppsTest, PopupOpenedWithoutShowKeepsThePanelsOwnTexts) {
+  *AppIconNewPopup::titleStr = "";
+  *AppIconNewPopup::detailStr = "";
+  *AppIconNewPopup::appLevel = 1;
+  Engine::LogCapture log;
+  Engine::SceneManager::LoadSceneAsync(AppIconNewPopup::kSceneName, Engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(StepUntil([] { return InScene(AppIconNewPopup::kSceneName); }));
+  Step();
+  auto* popup = Engine::FindObjectOfType<AppIconNewPopup>();
+  ASSERT_NE(popup, nullptr);
+  auto* panel = popup->panel[0]->GetComponent<AppIconPanel>();
+  EXPECT_TRUE(popup->panel[0]->activeSelf());
+  EXPECT_EQ(panel->titleText->text(), "");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 
 TEST_F(OtherAppsTest, OkWithTheChildLockLeftClosedOpensNothing) {
