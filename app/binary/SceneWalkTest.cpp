@@ -408,6 +408,15 @@ class SceneWalkTest : public AppTest {
     return nullptr;
   }
 
+  // The yes (or only) button of the message box showing; nullptr when none shows.
+  static Engine::Button* ShownYesButton() {
+    if (!MessageBoxPopup::IsShowing()) return nullptr;
+    for (const auto& group : (*MessageBoxPopup::instance)->buttonGroups)
+      if (group && group->activeInHierarchy())
+        if (auto* yes = group->transform()->Find("YesButton")) return yes->GetComponent<Engine::Button>();
+    return nullptr;
+  }
+
   // A back button: named so, or showing the back arrow.
   static bool IsBackButton(Engine::Button* button) {
     if (button->gameObject()->name() == "BackButton") return true;
@@ -836,8 +845,13 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
         Engine::Button* back = nullptr;
         StepUntil(
             [&] {
-              // A message the page opens with ("Please turn the sound up.") is answered first.
-              if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+              // A message the page opens with ("Please turn the sound up.") is answered first, by a
+              // tap on its button; what the page shows next comes before the back button is sought.
+              if (MessageBoxPopup::IsShowing()) {
+                if (!Tap(ShownYesButton(), page + " (" + scene + ", its message's button)"))
+                  MessageBoxPopup::ClickYesButton();
+                return false;
+              }
               return (back = ReachableBackButton()) != nullptr;
             },
             0.05f);

@@ -1,5 +1,6 @@
 #include "activities/counting/balloon/BalloonSceneKit.h"
 
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 
@@ -53,6 +54,70 @@ std::shared_ptr<Engine::Sprite> BalloonSprite() {
   return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100);
 }
 
+// A fair on the hills, drawn soft so that the balloons stand out: a big wheel on the left, striped
+// tents on the right and trees between them, 20 pixels a world unit.
+std::shared_ptr<Engine::Sprite> FairSprite() {
+  static std::shared_ptr<Engine::Sprite> sprite;
+  if (sprite) return sprite;
+  EngineCore::UI::PixelPainter p(1040, 300);
+  const Engine::Color trunk(0.55f, 0.42f, 0.33f, 1), leaves(0.45f, 0.72f, 0.5f, 1),
+      leavesLight(0.56f, 0.8f, 0.58f, 1);
+  auto tree = [&](float x, float y, float r) {
+    p.Line({x, y}, {x, y + r * 1.4f}, r * 0.35f, trunk);
+    p.Circle({x, y + r * 1.8f}, r, leaves);
+    p.Circle({x - r * 0.3f, y + r * 2.1f}, r * 0.55f, leavesLight);
+  };
+  // The big wheel: legs, rim, spokes and cabins.
+  const Engine::Vector2 hub(270, 200);
+  const float radius = 72;
+  const Engine::Color frame(0.93f, 0.93f, 0.97f, 1);
+  p.Line({hub.x - 46, 96}, hub, 7, frame);
+  p.Line({hub.x + 46, 96}, hub, 7, frame);
+  for (int i = 0; i < 8; ++i) {
+    float a = i * 3.14159265f / 4;
+    p.Line(hub, {hub.x + radius * std::cos(a), hub.y + radius * std::sin(a)}, 3, frame);
+  }
+  p.Arc(hub, radius, 6, 0, 360, Engine::Color(0.98f, 0.6f, 0.62f, 1));
+  const Engine::Color cabins[] = {
+      {1, 0.8f, 0.35f, 1}, {0.55f, 0.75f, 1, 1}, {0.7f, 0.88f, 0.5f, 1}, {0.85f, 0.65f, 0.95f, 1}};
+  for (int i = 0; i < 8; ++i) {
+    float a = i * 3.14159265f / 4 + 0.39f;
+    Engine::Vector2 at(hub.x + radius * std::cos(a), hub.y + radius * std::sin(a) - 12);
+    p.RoundedBox(Engine::Rect(at.x - 11, at.y - 9, 22, 18), 5, cabins[i % 4]);
+  }
+  p.Circle(hub, 9, Engine::Color(0.98f, 0.6f, 0.62f, 1));
+  // Striped tents with a flag on top.
+  auto tent = [&](float x, float base, float half, float height, Engine::Color stripe) {
+    const Engine::Color white(0.98f, 0.97f, 0.94f, 1);
+    p.RoundedBox(Engine::Rect(x - half * 0.8f, base, half * 1.6f, height * 0.45f), 4, white);
+    for (int i = 0; i < 4; ++i) {
+      float x0 = x - half * 0.8f + i * half * 0.4f;
+      if (i % 2 == 0) p.RoundedBox(Engine::Rect(x0, base, half * 0.2f, height * 0.45f), 0, stripe);
+    }
+    p.RoundedBox(Engine::Rect(x - half * 0.18f, base, half * 0.36f, height * 0.3f), 6,
+                 Engine::Color(0.4f, 0.3f, 0.35f, 1));
+    Engine::Vector2 roof[] = {
+        {x - half, base + height * 0.45f}, {x + half, base + height * 0.45f}, {x, base + height}};
+    p.Polygon(roof, stripe);
+    Engine::Vector2 band[] = {{x - half * 0.35f, base + height * 0.45f},
+                              {x + half * 0.35f, base + height * 0.45f},
+                              {x, base + height}};
+    p.Polygon(band, white);
+    p.Line({x, base + height}, {x, base + height + 22}, 3, trunk);
+    Engine::Vector2 flag[] = {
+        {x + 1, base + height + 22}, {x + 1, base + height + 10}, {x + 20, base + height + 16}};
+    p.Polygon(flag, Engine::Color(1, 0.8f, 0.35f, 1));
+  };
+  tent(730, 92, 58, 120, Engine::Color(0.95f, 0.5f, 0.5f, 1));
+  tent(850, 84, 46, 96, Engine::Color(0.5f, 0.68f, 0.95f, 1));
+  tree(120, 70, 24);
+  tree(420, 86, 20);
+  tree(610, 80, 22);
+  tree(960, 70, 26);
+  sprite = Engine::Sprite::FromTexture(p.ToTexture());
+  return sprite;
+}
+
 }  // namespace
 
 Engine::Camera* SkyCamera() {
@@ -65,14 +130,21 @@ Engine::Camera* SkyCamera() {
   camera->backgroundColor = Engine::Color(0.62f, 0.84f, 0.97f, 1);
   object->AddComponent<Engine::PhysicsRaycaster>();
   Kit::EnsureEventSystem();
-  // A daytime sky far behind the lanes, wide enough to fill the view there.
+  // A daytime sky far behind the lanes, wide enough to fill the view there on the widest screens.
   auto* sky = Engine::GameObject::Create("Backdrop");
   sky->transform()->SetPosition({0, 0, 14});
   auto* backdrop = sky->AddComponent<Engine::SpriteRenderer>();
   backdrop->sprite = EngineCore::UI::Theme::DaySceneSprite({0.62f, 0.84f, 0.97f, 1});
   backdrop->drawMode = Engine::SpriteDrawMode::Sliced;
-  backdrop->size = {52, 30};
+  backdrop->size = {68, 30};
   backdrop->sortingOrder = -100;
+  auto* fairObject = Engine::GameObject::Create("Fair");
+  fairObject->transform()->SetPosition({0, -7.5f, 13.5f});
+  auto* fair = fairObject->AddComponent<Engine::SpriteRenderer>();
+  fair->sprite = FairSprite();
+  fair->drawMode = Engine::SpriteDrawMode::Sliced;
+  fair->size = {52, 15};
+  fair->sortingOrder = -99;
   return camera;
 }
 

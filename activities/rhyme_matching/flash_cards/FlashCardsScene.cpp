@@ -1,6 +1,8 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "activities/common/SceneKit.h"
@@ -117,11 +119,14 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<FlashCardsGameManager>();
   m->canvas = canvas;
 
-  // The path: the front point in the middle, larger, the others smaller and turned away.
+  // The path: the front point in the middle, larger, the others smaller, turned away and closer
+  // together towards the ends, so that the outermost cards stay on a 16:9 or 4:3 screen.
   auto* dummy = Kit::Rect("CardDummy", root, {}, {10, 10});
+  constexpr float kPointX[] = {0, 235, 430, 590, 715, 815, 895};
   for (int k = 0; k < FlashCardsGameManager::pathPoints; ++k) {
     float d = static_cast<float>(k - 6);
-    auto* point = Kit::Rect("Point" + std::to_string(k), dummy, {d * 230, -std::fabs(d) * 22}, {10, 10});
+    float x = std::copysign(kPointX[std::min(6, std::abs(k - 6))], d);
+    auto* point = Kit::Rect("Point" + std::to_string(k), dummy, {x, -std::fabs(d) * 22}, {10, 10});
     float s = std::max(0.5f, 1.2f - std::fabs(d) * 0.15f);
     point->SetLocalScale({s, s, 1});
     point->SetLocalRotation(Engine::Quaternion::Euler(0, d * 8, 0));
@@ -143,27 +148,36 @@ void Build(Engine::Scene) {
     m->HatEffect.emplace_back(Kit::Effect("HatFX", holder, 1));
   }
 
-  auto* scroll = Kit::Rect("ReviewScroll", root, {0, -40}, {1920, 480});
+  // The review row: the cards land from x = -469 on, 285 apart. The view starts just left of the
+  // first card and the content grows to the right from its left edge there, so that scrolling to
+  // the end brings the last card fully onto the screen.
+  constexpr float kRowLeft = -469 - 263.5f / 2, kViewLeft = kRowLeft - 20, kViewRight = 930;
+  auto* scroll =
+      Kit::Rect("ReviewScroll", root, {(kViewLeft + kViewRight) / 2, -40}, {kViewRight - kViewLeft, 480});
   auto* scrollRect = scroll->gameObject()->AddComponent<Engine::ScrollRect>();
   auto* content = Kit::Rect("Content", scroll, {}, {1920, 720});
+  content->SetPivot({0, 0.5f});
+  content->SetAnchoredPosition({kRowLeft - (kViewLeft + kViewRight) / 2, 0});
   scrollRect->content = content;
   scrollRect->vertical = false;
   scrollRect->SetEnabled(false);
   m->scrollView = scrollRect;
   m->scrollCardParent = content;
 
-  // The review row's controls, under the row: below the screen's edge while the panel is hidden.
+  // The review row's controls, under the row: below the screen's edge while the panel is hidden,
+  // on a 4:3 screen too (its layout reaches 720 below the middle).
   auto* nav = Kit::Rect("Navigation", root, {0, -388}, {1920, 160});
   auto* navigation = nav->gameObject()->AddComponent<FlashCardNavigation>();
   navigation->panel = nav;
-  auto* bar = Kit::Image("Scrollbar", nav, {0, -420}, {480, 16});
+  constexpr float kNavY = -400;
+  auto* bar = Kit::Image("Scrollbar", nav, {0, -470}, {480, 16});
   bar->SetSprite(Theme::RoundedSprite({1, 1, 1, 0.5f}));
   bar->raycastTarget = false;
   navigation->scrollbar = bar->gameObject()->AddComponent<Engine::Scrollbar>();
   scrollRect->horizontalScrollbar = navigation->scrollbar;
   for (int i = 0; i < 2; ++i) {
     auto* arrow =
-        Kit::Image(i == 0 ? "ArrowRight" : "ArrowLeft", nav, {i == 0 ? 200.0f : -200.0f, -340}, {110, 110});
+        Kit::Image(i == 0 ? "ArrowRight" : "ArrowLeft", nav, {i == 0 ? 200.0f : -200.0f, kNavY}, {110, 110});
     arrow->SetSprite(Theme::IconSprite(i == 0 ? Theme::Icon::Next : Theme::Icon::Back));
     arrow->SetColor(Theme::kAccent);
     auto* a = arrow->gameObject()->AddComponent<FlashCardArrow>();
@@ -172,8 +186,8 @@ void Build(Engine::Scene) {
   }
   for (int i = 0; i < 3; ++i)
     navigation->pointParents.emplace_back(
-        Kit::Rect("Page" + std::to_string(i), nav, {-60.0f + 60 * i, -340}, {28, 28}));
-  auto* point = Kit::Image("Point", nav, {-60, -340}, {28, 28});
+        Kit::Rect("Page" + std::to_string(i), nav, {-60.0f + 60 * i, kNavY}, {28, 28}));
+  auto* point = Kit::Image("Point", nav, {-60, kNavY}, {28, 28});
   point->raycastTarget = false;
   Theme::SetProp(point, Theme::Prop::Lamp, Theme::kAccent);
   navigation->point = point->transform();

@@ -20,6 +20,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
@@ -194,6 +195,24 @@ TEST_F(FlashCardsTest, EveryCardIsTurnedRubbedHeardAndReviewedThenTheFinishButto
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(backs, 0);
+}
+
+TEST_F(FlashCardsTest, TheReviewRowScrolledToItsEndShowsItsLastCardWhole) {
+  const Words seven(kTwenty.begin(), kTwenty.begin() + 7);
+  Open(seven);
+  for (size_t n = 0; n < seven.size(); ++n) {
+    auto* card = Front();
+    ASSERT_NE(card, nullptr) << n;
+    PlayFront(card->Word());
+  }
+  ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Review; }, 10));
+  M()->scrollView->SetHorizontalNormalizedPosition(1);
+  Engine::Runtime::Step(1.0f);
+  Engine::Vector3 corners[4];
+  dynamic_cast<Engine::RectTransform*>(CardOf("bun")->transform())->GetWorldCorners(corners);
+  float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, static_cast<float>(Engine::Screen::width()));
 }
 
 TEST_F(FlashCardsTest, TheMascotsStartSwingsTheWandFadingInAndOut) {

@@ -19,23 +19,22 @@ CompositionRoot::CompositionRoot(References references)
     : refs(std::move(references)),
       persistentStoragePath(
           std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::string())) {
-  reports = std::make_unique<ReportsModule>();
-  speech = std::make_unique<SpeechModule>();
-  handwriting = std::make_unique<HandwritingModule>();
-  home = std::make_unique<HomeModule>();
-  analysis = std::make_unique<AnalysisModule>();
-  BindDataSlots();
-  BindServiceSlots();
-  BindPresenterSlots();
-  BindWidgetSlots();
-  BindPoolSlots();
-  BindItemPoolSlots();
+  reports = std::make_unique<ReportsModule>(*this);
+  speech = std::make_unique<SpeechModule>(*this);
+  handwriting = std::make_unique<HandwritingModule>(*this);
+  home = std::make_unique<HomeModule>(*this);
+  analysis = std::make_unique<AnalysisModule>(*this);
+  reports->Bind();
+  speech->Bind();
+  handwriting->Bind();
+  home->Bind();
+  analysis->Bind();
   if (!refs.viewResolver) return;
   WeeklyReportPopup = [this](const WeeklyReport::Report& report) { ShowWeeklyReport(report); };
   DailyReportPopup = [this](const Model::DailyReportCardModel& card) { ShowDailyReport(card); };
   activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
       refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
-  if (refs.navigationBarItemConfigRegistry) navigationBar = MakeNavigationBar();
+  if (refs.navigationBarItemConfigRegistry) navigationBar = home->MakeNavigationBar();
   UITask::SetActivityIndicator(activityIndicator);
   UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
     if (*alive) DisplayErrorInformation(error);
@@ -48,6 +47,9 @@ void CompositionRoot::DisplayErrorInformation(const UserError& error) {
   popup->PresentError(error);
   if (refs.navigationService) refs.navigationService->PresentModal(popup);
 }
+
+RootSlots::RootSlots() = default;
+RootSlots::~RootSlots() = default;
 
 CompositionRoot::~CompositionRoot() { ReleaseUiTaskDefaults(); }
 
@@ -64,8 +66,8 @@ void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
   persistentStoragePath->SetValue(path);
 }
 
-std::shared_ptr<Utils::IO::IStorage> CompositionRoot::SharedStorage(const std::string& file) {
-  return StorageProviderService()->GetSharedStorage(file);
+std::shared_ptr<Utils::IO::IStorage> RootModule::SharedStorage(const std::string& file) {
+  return root.reports->storageProviderService.Get()->GetSharedStorage(file);
 }
 
 WritingPortfolio::ImagePathFactory CompositionRoot::PhotoPathFactory() const {
@@ -84,63 +86,13 @@ std::shared_ptr<Svc::IDailyReportService> CompositionRoot::MakeDailyReportServic
 
 void CompositionRoot::Dispose() {
   if (disposedValue) return;
-  StorageProviderService()->Dispose();
+  reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
   ReleaseUiTaskDefaults();
 }
 
-void CompositionRoot::BindPresenterSlots() {
-  home->errorInformationPresenter.Bind([this] {
-    return std::make_shared<ErrorInformationPresenter>(
-        refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
-  });
-  home->profileInformation.Bind([this] { return MakeProfileInformation(); });
-  analysis->phonemeInformationPopup.Bind([this] {
-    return std::make_shared<PhonemeInformationPresenter>(
-        refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
-        PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
-  });
-  handwriting->photoPresenter.Bind([this] {
-    auto made = std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
-    // Full screen: hidden until a photo is presented, or it would take the pages' taps.
-    if (auto* view = made->View()) view->Hide();
-    return made;
-  });
-  analysis->keywordSchedulerAdd.Bind([this] {
-    return std::make_shared<KeywordSchedulerPresenter>(
-        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"),
-        KeywordScheduler());
-  });
-  analysis->keywordSchedulerRemove.Bind([this] {
-    return std::make_shared<KeywordSchedulerPresenter>(
-        refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
-        KeywordScheduler());
-  });
-  home->homePage.Bind([this] { return MakeHomePage(); });
-  home->overallProgressPage.Bind([this] { return MakeOverallProgressPage(); });
-  home->achievementsPage.Bind([this] { return MakeAchievementsPage(); });
-  analysis->readingAnalysisPage.Bind([this] { return MakeReadingAnalysisPage(); });
-  analysis->schedulePage.Bind([this] { return MakeSchedulePage(); });
-  analysis->vocabularySizePage.Bind([this] { return MakeVocabularySizePage(); });
-  analysis->phonemeAnalysisPage.Bind([this] { return MakePhonemeAnalysisPage(); });
-  handwriting->prewritingAnalysisPage.Bind([this] { return MakePrewritingAnalysisPage(); });
-  speech->speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
-  handwriting->photoCapturePage.Bind([this] { return MakePhotoCapturePage(); });
-  handwriting->writingPortfolioPage.Bind([this] { return MakeWritingPortfolioPage(); });
-  handwriting->writingAnalysisPage.Bind([this] { return MakeWritingAnalysisPage(); });
-  handwriting->handwritingGalleryPage.Bind([this] { return MakeHandwritingGalleryPage(); });
-  home->dialog.Bind([this] {
-    auto made = std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
-                                                  refs.navigationService);
-    // Shown when asked for; until then its view would cover the pages from the default container.
-    if (auto* view = made->View()) view->Hide();
-    return made;
-  });
-  speech->speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
-}
-
 #define SLOT(Type, Name, slot) \
-  Type CompositionRoot::Name() { return slot.Get(); }
+  Type RootSlots::Name() { return slot.Get(); }
 
 SLOT(std::shared_ptr<Profile::IProfileInformationRepository>, ProfileInformationRepository,
      reports->profileInformationRepository)
@@ -170,45 +122,14 @@ SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreDataSource>, SpeechScore
      speech->speechScoreDataSource)
 SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreDataSource>, WritingScoreDataSource,
      handwriting->writingScoreDataSource)
-SLOT(std::shared_ptr<ProgramProgress::IProfileProgressRepository>, ProfileProgressRepository,
-     reports->profileProgressRepository)
-SLOT(std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailRepository>,
-     ProgramProgressDetailRepository, reports->programProgressDetailRepository)
-SLOT(std::shared_ptr<DailyMetrics::IDailyMetricsReportRepository>, DailyMetricsReportRepository,
-     reports->dailyMetricsReportRepository)
 SLOT(std::shared_ptr<WeeklyReport::IWeeklyReportRepository>, WeeklyReportRepository,
      reports->weeklyReportRepository)
-SLOT(std::shared_ptr<VocabularySize::IVocabularySizeRepository>, VocabularySizeRepository,
-     reports->vocabularySizeRepository)
-SLOT(std::shared_ptr<MilestonesSummary::IMilestonesSummaryRepository>, MilestonesSummaryRepository,
-     reports->milestonesSummaryRepository)
-SLOT(std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsRepository>, PhonemeStatisticsRepository,
-     analysis->phonemeStatisticsRepository)
-SLOT(std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisRepository>, PrewritingAnalysisRepository,
-     handwriting->prewritingAnalysisRepository)
-SLOT(std::shared_ptr<WritingPortfolio::IWritingPortfolioRepository>, WritingPortfolioRepository,
-     handwriting->writingPortfolioRepository)
-SLOT(std::shared_ptr<SpeechScoreRepository::ISpeechScoreRepository>, SpeechScoreRepository,
-     speech->speechScoreRepository)
-SLOT(std::shared_ptr<WritingScoreRepository::IWritingScoreRepository>, WritingScoreRepository,
-     handwriting->writingScoreRepository)
-SLOT(std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>,
-     SpeechScoreDailyMetricsReportRepository, speech->speechScoreDailyMetricsReportRepository)
-SLOT(std::shared_ptr<Svc::IKeywordProficiencyGrouper>, KeywordProficiencyGrouper,
-     reports->keywordProficiencyGrouper)
 SLOT(std::shared_ptr<Svc::IKeywordScheduler>, KeywordScheduler, reports->keywordScheduler)
 SLOT(std::shared_ptr<Svc::IWeeklyReportNotificationService>, WeeklyReportNotificationService,
      reports->weeklyReportNotificationService)
 SLOT(std::shared_ptr<Svc::IWeeklyReportService>, WeeklyReportService, reports->weeklyReportService)
-SLOT(std::shared_ptr<Svc::ISpeechAnalysisService>, SpeechAnalysisService, speech->speechAnalysisService)
 SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService,
      analysis->phonemeSchedulerService)
-SLOT(std::shared_ptr<Svc::IMediaCaptureService>, MediaCaptureService, handwriting->mediaCaptureService)
-SLOT(std::shared_ptr<Svc::WritingPortfolio::IWritingPortfolioPhotoService>, WritingPortfolioPhotoService,
-     handwriting->writingPortfolioPhotoService)
-SLOT(std::shared_ptr<Svc::Storage::DefaultStorageProvider>, StorageProviderService,
-     reports->storageProviderService)
-SLOT(std::shared_ptr<Svc::ISpriteCreator>, SpriteCreator, handwriting->spriteCreator)
 
 #undef SLOT
 
@@ -242,49 +163,48 @@ std::shared_ptr<ItemPickerPresenter> CompositionRoot::SpeechAnalysisDateRangePic
   return speech->speechAnalysisDateRangePicker.Get();
 }
 std::shared_ptr<ItemPickerPresenter> CompositionRoot::FilterPicker() { return home->filterPicker.Get(); }
-std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> CompositionRoot::KeywordGroupListItemPool() {
+std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> RootSlots::KeywordGroupListItemPool() {
   return analysis->keywordGroupListItemPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::LabelPool() { return home->labelPool.Get(); }
-std::shared_ptr<DefaultPool<GuideLinePresenter>> CompositionRoot::HorizontalGuideLinePool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::LabelPool() { return home->labelPool.Get(); }
+std::shared_ptr<DefaultPool<GuideLinePresenter>> RootSlots::HorizontalGuideLinePool() {
   return home->horizontalGuideLinePool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::HorizontalGraphLabelPool() {
-  return home->horizontalGraphLabelPool.Get();
-}
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::TimeGuidelineLabelPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::TimeGuidelineLabelPool() {
   return home->timeGuidelineLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<LabelPresenter>> CompositionRoot::KeywordGuidelineLabelPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::KeywordGuidelineLabelPool() {
   return home->keywordGuidelineLabelPool.Get();
 }
-std::shared_ptr<DefaultPool<DateRangeItemPresenter>> CompositionRoot::DateRangeItemPool() {
+std::shared_ptr<DefaultPool<DateRangeItemPresenter>> RootSlots::DateRangeItemPool() {
   return home->dateRangeItemPool.Get();
 }
-std::shared_ptr<DefaultPool<GraphDotPresenter>> CompositionRoot::DotsPool() { return home->dotsPool.Get(); }
-std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> CompositionRoot::KeywordItemsPool() {
-  return analysis->keywordItemsPool.Get();
-}
-std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> CompositionRoot::SpeechAnalysisItemPool() {
-  return speech->speechAnalysisItemPool.Get();
-}
-std::shared_ptr<DefaultPool<PhonemeItemPresenter>> CompositionRoot::PhonemeItemPool() {
-  return analysis->phonemeItemPool.Get();
-}
-std::shared_ptr<DefaultPool<GraphBarPresenter>> CompositionRoot::GraphBarPresenterPool() {
+std::shared_ptr<DefaultPool<GraphDotPresenter>> RootSlots::DotsPool() { return home->dotsPool.Get(); }
+std::shared_ptr<DefaultPool<GraphBarPresenter>> RootSlots::GraphBarPresenterPool() {
   return home->graphBarPresenterPool.Get();
 }
-std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> CompositionRoot::MilestoneTableItemPool() {
+std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> RootSlots::MilestoneTableItemPool() {
   return home->milestoneTableItemPool.Get();
 }
-std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> CompositionRoot::KeywordsProgressListItemPool() {
+std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::HorizontalGraphLabelPool() {
+  return home->horizontalGraphLabelPool.Get();
+}
+std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> RootSlots::KeywordItemsPool() {
+  return analysis->keywordItemsPool.Get();
+}
+std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> RootSlots::SpeechAnalysisItemPool() {
+  return speech->speechAnalysisItemPool.Get();
+}
+std::shared_ptr<DefaultPool<PhonemeItemPresenter>> RootSlots::PhonemeItemPool() {
+  return analysis->phonemeItemPool.Get();
+}
+std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> RootSlots::KeywordsProgressListItemPool() {
   return home->keywordsProgressListItemPool.Get();
 }
-std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>>
-CompositionRoot::HandwritingPortfolioItemPool() {
+std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> RootSlots::HandwritingPortfolioItemPool() {
   return handwriting->handwritingPortfolioItemPool.Get();
 }
-std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> CompositionRoot::HandwritingGalleryItemPool() {
+std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> RootSlots::HandwritingGalleryItemPool() {
   return handwriting->handwritingGalleryItemPool.Get();
 }
 std::shared_ptr<HomePresenter> CompositionRoot::HomePage() { return home->homePage.Get(); }

@@ -2,7 +2,6 @@
 // The dashboard's composition root: the dashboard settings, the given references, the pages,
 // popups and navigation, and the feature modules (reports, speech, handwriting, home, analysis)
 // whose lazy slots hold every long-lived object, made on first use.
-#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -16,57 +15,18 @@
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
+#include "dashboard/core/root/CompositionRootSettings.h"
+#include "dashboard/core/root/CompositionRootSlots.h"
 #include "dashboard/data/DataFwd.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "dashboard/widgets/WordModels.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Math.h"
 
 namespace VazDashboard::Ioc {
 
-struct ReportsModule;
-struct SpeechModule;
-struct HandwritingModule;
-struct HomeModule;
-struct AnalysisModule;
-
-class CompositionRoot : public ISkillPageNavigator {
+class CompositionRoot : public ISkillPageNavigator, public RootSettings, public RootSlots {
  public:
-  struct References {
-    // Without a view resolver no views are made (no busy indicator, no error popup).
-    ViewResolver* viewResolver = nullptr;
-    INavigationService* navigationService = nullptr;
-    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
-    std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
-    std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
-    std::shared_ptr<Configuration::MedalConfigRegistry> medalConfigRegistry;
-    std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
-    std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
-    std::shared_ptr<VeskData::IVeskData> veskData;
-    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
-    std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
-    bool useMockData = false;
-  };
-
-  // Settings.
-  const Engine::TimeSpan ScreenTimeLimit = Engine::TimeSpan::FromMinutes(40);
-  const int RecommendedKeywordCount = 10;
-  const Engine::DayOfWeek WeekStartDay = Engine::DayOfWeek::Monday;
-  const std::array<const char*, 7> Days = {"DAY_MON", "DAY_TUE", "DAY_WED", "DAY_THU",
-                                           "DAY_FRI", "DAY_SAT", "DAY_SUN"};
-  const Engine::DayOfWeek WeeklyReportGenerateDay = Engine::DayOfWeek::Sunday;
-  const float CompletedProgramPercentage = 0.9f;
-  const std::string NavBarToggleGroupContract = "NavBarToggleGroup";
-  const Engine::Color KeywordsCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
-  const Engine::Color TimeSpentCurrentWeekColor = Engine::Color(Engine::Color32(26, 201, 255, 255));
-  const Engine::Color SpeechCountCurrentWeekColor = Engine::Color(Engine::Color32(39, 172, 238, 255));
-  const Engine::Color AccuracyCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
-  const std::string WritingPortfolioPhotoDirectory = "WritingPortfolio";
-  const std::string WritingScoreStorageFile = "WritingPortfolio.dat";
-  const std::string WeeklyReportStorageFile = "WeeklyReport.dat";
-  const std::string PhonemeSchedulerStorageFile = "PhonemeScheduler.dat";
-  const std::string UnreadContentStorageFile = "UnreadContent.dat";
+  using References = RootReferences;
 
   explicit CompositionRoot(References references);
   // The resolver the root makes its views with.
@@ -77,59 +37,7 @@ class CompositionRoot : public ISkillPageNavigator {
 
   // Set at once (not posted); the storage files live there.
   void SetPersistantStoragePath(const std::string& path);
-  const std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>>& PersistentStoragePath()
-      const {
-    return persistentStoragePath;
-  }
 
-  std::shared_ptr<Repository::Profile::IProfileInformationRepository> ProfileInformationRepository();
-  std::shared_ptr<VazDashboard::CallBackActionsWithLauncherService> CallBackActionsWithLauncherService();
-
-  // Data sources, by their interfaces.
-  std::shared_ptr<Repository::ProgramProgress::ProfileProgressSource> ProfileProgressDataSource();
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
-  ProgramProgressDetailDataSource();
-  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsDataSource> DailyMetricsReportDataSource();
-  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportDataSource> WeeklyReportDataSource();
-  std::shared_ptr<Repository::VocabularySize::VocabularySource> VocabularySizeDataSource();
-  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryDataSource> MilestonesSummaryDataSource();
-  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsDataSource> PhonemeStatisticsDataSource();
-  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource>
-  PrewritingAnalysisDataSource();
-  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
-  SpeechScoreDailyMetricsDataSource();
-  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioDataSource> WritingPortfolioDataSource();
-  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreDataSource> SpeechScoreDataSource();
-  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreDataSource> WritingScoreDataSource();
-
-  // Repositories.
-  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> ProfileProgressRepository();
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository>
-  ProgramProgressDetailRepository();
-  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsReportRepository> DailyMetricsReportRepository();
-  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportRepository> WeeklyReportRepository();
-  std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> VocabularySizeRepository();
-  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> MilestonesSummaryRepository();
-  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> PhonemeStatisticsRepository();
-  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository>
-  PrewritingAnalysisRepository();
-  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioRepository> WritingPortfolioRepository();
-  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreRepository> SpeechScoreRepository();
-  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreRepository> WritingScoreRepository();
-  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
-  SpeechScoreDailyMetricsReportRepository();
-
-  // Services.
-  std::shared_ptr<Services::IKeywordProficiencyGrouper> KeywordProficiencyGrouper();
-  std::shared_ptr<Services::IKeywordScheduler> KeywordScheduler();
-  std::shared_ptr<Services::IWeeklyReportNotificationService> WeeklyReportNotificationService();
-  std::shared_ptr<Services::IWeeklyReportService> WeeklyReportService();
-  std::shared_ptr<Services::ISpeechAnalysisService> SpeechAnalysisService();
-  std::shared_ptr<Services::IPhonemeSchedulerService> PhonemeSchedulerService();
-  std::shared_ptr<Services::IMediaCaptureService> MediaCaptureService();
-  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> WritingPortfolioPhotoService();
-  std::shared_ptr<Services::Storage::DefaultStorageProvider> StorageProviderService();
-  std::shared_ptr<Services::ISpriteCreator> SpriteCreator();
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
 
@@ -185,28 +93,6 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<ToggleGroupPresenter> MakeHandwritingDataSelector();
   // A toggle per program of the registry, after the all-programs toggle when asked for.
   std::shared_ptr<ProgramToggleGroupPresenter> MakeProgramSelector(bool includeAllProgramsToggle);
-  // The gallery's take-photo tile (made outside the gallery pool).
-  std::shared_ptr<HandwritingGalleryItemPresenter> MakeTakePhotoItem();
-
-  // Item pools: an item is made when the pool has none stacked.
-  std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool();
-  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool();
-  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool();
-  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool();
-  std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool();
-  std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool();
-  std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool();
-  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool();
-  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool();
-  // The details home's rows, each with its own unread dot.
-  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool();
-  std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
-  std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool();
-  std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool();
 
   // Pages, made on first use and kept.
   std::shared_ptr<HomePresenter> HomePage();
@@ -268,14 +154,12 @@ class CompositionRoot : public ISkillPageNavigator {
   bool IsDisposed() const { return disposedValue; }
 
  private:
-  std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
-  // The slots' factories, bound by the constructor one group at a time (each in its own source).
-  void BindDataSlots();
-  void BindServiceSlots();
-  void BindPresenterSlots();
-  void BindWidgetSlots();
-  void BindPoolSlots();
-  void BindItemPoolSlots();
+  friend struct RootModule;
+  friend struct ReportsModule;
+  friend struct SpeechModule;
+  friend struct HandwritingModule;
+  friend struct HomeModule;
+  friend struct AnalysisModule;
   void ReleaseUiTaskDefaults();
 
   References refs;
@@ -285,56 +169,9 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
   std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
 
-  // The feature modules: each owns its slots.
-  std::unique_ptr<ReportsModule> reports;
-  std::unique_ptr<SpeechModule> speech;
-  std::unique_ptr<HandwritingModule> handwriting;
-  std::unique_ptr<HomeModule> home;
-  std::unique_ptr<AnalysisModule> analysis;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
 
-  std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
-  std::shared_ptr<ProfileInformationPresenter> MakeProfileInformation();
-  std::shared_ptr<HomePresenter> MakeHomePage();
-  std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
-  std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
-  std::shared_ptr<LearningPathPresenter> MakeLearningPath();
-  std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
-  std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
-  std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();
-  std::shared_ptr<PhonemeAnalysisPresenter> MakePhonemeAnalysisPage();
-  std::shared_ptr<HandwritingAnalysisPresenter> MakePrewritingAnalysisPage();
-  std::shared_ptr<SpeechAnalysisPresenter> MakeSpeechAnalysisPage();
-  std::shared_ptr<PhotoCapturePresenter> MakePhotoCapturePage();
-  std::shared_ptr<HandwritingPortfolioPresenter> MakeWritingPortfolioPage();
-  std::shared_ptr<WritingAnalysisPresenter> MakeWritingAnalysisPage();
-  std::shared_ptr<HandwritingGalleryPresenter> MakeHandwritingGalleryPage();
-  std::shared_ptr<SpeechPlayerNavigatorPresenter> MakeSpeechPlayer();
-  template <class Week>
-  std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
-      std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
-      bool byLevel);
-  std::shared_ptr<GraphPresenter> MakeVocabularySizeGraph();
-  std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
-  std::shared_ptr<ItemPickerPresenter> MakeDatePicker();
-  std::shared_ptr<ItemPickerPresenter> MakeFilterPicker();
-  // A pool whose items are made over a new view of (P, contract) each.
-  template <class P, class V>
-  std::shared_ptr<DefaultPool<P>> MakePool(std::string contract, std::function<std::shared_ptr<P>(V*)> make) {
-    return std::make_shared<DefaultPool<P>>([this, contract = std::move(contract), make = std::move(make)] {
-      return make(refs.viewResolver->template Resolve<P, V>(contract));
-    });
-  }
-  template <class P, class V>
-  std::shared_ptr<DefaultPool<P>> MakePlainPool(std::string contract = {}) {
-    return MakePool<P, V>(std::move(contract), [](V* view) { return std::make_shared<P>(view); });
-  }
-  std::vector<std::string> LevelLabels() const;
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
-  std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);
   void Present(const std::shared_ptr<IPresenter>& popup);
   void ShowWeeklyReport(const Repository::WeeklyReport::Report& report);

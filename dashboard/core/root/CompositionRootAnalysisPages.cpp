@@ -25,58 +25,65 @@ namespace VazDashboard::Ioc {
 using namespace Repository;
 using Presentation::Enums::PageId;
 
-std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
-  auto profileID = ProfileInformationRepository()->ProfileID();
+std::shared_ptr<ReadingAnalysisPresenter> AnalysisModule::MakeReadingAnalysisPage() {
+  auto profileID = root.ProfileInformationRepository()->ProfileID();
   auto progress = std::make_shared<ReadingProgressPresenter>(
-      refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
-      std::make_shared<Services::KeywordsProficiencySummarizer>(ProgramProgressDetailRepository()));
+      root.refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
+      std::make_shared<Services::KeywordsProficiencySummarizer>(
+          root.reports->programProgressDetailRepository.Get()));
   auto portfolio = std::make_shared<ReadingPortfolioPresenter>(
-      refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
-      ProgramProgressDetailRepository(), KeywordItemsPool(), MakeProgramFilter(), MakeProficiencyFilter());
+      root.refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
+      root.reports->programProgressDetailRepository.Get(), root.KeywordItemsPool(), root.MakeProgramFilter(),
+      root.MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
-      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
-      MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
-      [this] { NavigateToDeliverablesInfo(); });
+      root.refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
+      root.MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
+      [this] { root.NavigateToDeliverablesInfo(); });
 }
 
-std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPage() {
+std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::MakePhonemeAnalysisPage() {
   return std::make_shared<PhonemeAnalysisPresenter>(
-      refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), PhonemeStatisticsRepository(), PhonemeItemPool());
+      root.refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
+      root.ProfileInformationRepository()->ProfileID(), root.analysis->phonemeStatisticsRepository.Get(),
+      root.PhonemeItemPool());
 }
 
-std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAnalysisPage() {
+std::shared_ptr<HandwritingAnalysisPresenter> HandwritingModule::MakePrewritingAnalysisPage() {
   return std::make_shared<HandwritingAnalysisPresenter>(
-      refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-      MakeHandwritingDataSelector(), PrewritingAnalysisRepository(),
-      ProfileInformationRepository()->ProfileID(), MakeHandwritingGraph(), DayLabels(), WeekStartDay);
+      root.refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
+      root.MakeHandwritingDataSelector(), root.handwriting->prewritingAnalysisRepository.Get(),
+      root.ProfileInformationRepository()->ProfileID(), root.MakeHandwritingGraph(), DayLabels(),
+      root.WeekStartDay);
 }
 
-std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
+std::shared_ptr<SpeechAnalysisPresenter> SpeechModule::MakeSpeechAnalysisPage() {
   return std::make_shared<SpeechAnalysisPresenter>(
-      refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Setup()),
+      root.refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
+      root.ProfileInformationRepository()->ProfileID(), root.MakeTabBar(SpeechAnalysisPresenter::Setup()),
       std::make_shared<SpeechProgressPresenter>(
-          refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
-          SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(),
-          SpeechCountGraph(), AccuracyGraph(), SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(),
-          SpeechAnalysisDateRangePicker()),
-      MakeSpeechPortfolio());
+          root.refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
+          root.speech->speechScoreDailyMetricsReportRepository.Get(),
+          root.ProfileInformationRepository()->ProfileID(), root.SpeechCountGraph(), root.AccuracyGraph(),
+          root.SpeechCountAndAccuracyStatistics(), root.SpeechAnalysisDateRange(),
+          root.SpeechAnalysisDateRangePicker()),
+      root.MakeSpeechPortfolio());
 }
 
-std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {
+std::shared_ptr<PhotoCapturePresenter> HandwritingModule::MakePhotoCapturePage() {
   return std::make_shared<PhotoCapturePresenter>(
-      refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(), MediaCaptureService());
+      root.refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(),
+      root.handwriting->mediaCaptureService.Get());
 }
 
-std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortfolioPage() {
+std::shared_ptr<HandwritingPortfolioPresenter> HandwritingModule::MakeWritingPortfolioPage() {
   return std::make_shared<HandwritingPortfolioPresenter>(
-      refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
-      WritingPortfolioPhotoService(), HandwritingPortfolioItemPool(), refs.handwritingConfigRegistry,
+      root.refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
+      root.handwriting->writingPortfolioPhotoService.Get(), root.HandwritingPortfolioItemPool(),
+      root.refs.handwritingConfigRegistry,
       [this](const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
-        NavigateToHandwritingGalleryPage(activityID, std::move(item));
+        root.NavigateToHandwritingGalleryPage(activityID, std::move(item));
       },
-      MakeHandwritingFilter(), ProfileInformationRepository()->ProfileID());
+      root.MakeHandwritingFilter(), root.ProfileInformationRepository()->ProfileID());
 }
 
 std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
@@ -95,11 +102,11 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageS
       refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(setup.contract), std::move(toggles));
 }
 
-std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
+std::shared_ptr<WritingAnalysisPresenter> HandwritingModule::MakeWritingAnalysisPage() {
   return std::make_shared<WritingAnalysisPresenter>(
-      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(),
-      MakeTabBar(WritingAnalysisPresenter::Setup()), handwriting->prewritingAnalysisPage.Get(),
-      handwriting->writingPortfolioPage.Get());
+      root.refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(),
+      root.MakeTabBar(WritingAnalysisPresenter::Setup()), root.handwriting->prewritingAnalysisPage.Get(),
+      root.handwriting->writingPortfolioPage.Get());
 }
 
 }  // namespace VazDashboard::Ioc

@@ -12,39 +12,41 @@
 
 namespace VazDashboard::Ioc {
 
-std::shared_ptr<HandwritingGalleryItemPresenter> CompositionRoot::MakeTakePhotoItem() {
+std::shared_ptr<HandwritingGalleryItemPresenter> HandwritingModule::MakeTakePhotoItem() {
   return std::make_shared<HandwritingGalleryItemPresenter>(
-      refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
-      WritingPortfolioPhotoService(), SpriteCreator(),
-      [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
+      root.refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
+      root.handwriting->writingPortfolioPhotoService.Get(), root.handwriting->spriteCreator.Get(),
+      [this](std::shared_ptr<Engine::Sprite> picture) { root.NavigateToPhotoPresenter(std::move(picture)); });
 }
 
-std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGalleryPage() {
+std::shared_ptr<HandwritingGalleryPresenter> HandwritingModule::MakeHandwritingGalleryPage() {
   return std::make_shared<HandwritingGalleryPresenter>(
-      refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
-      MediaCaptureService(), WritingPortfolioPhotoService(), MakeTakePhotoItem(),
-      HandwritingGalleryItemPool(), ProfileInformationRepository()->ProfileID(),
-      std::make_shared<Services::EngineCellularNetworkDetector>(), Dialog());
+      root.refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
+      root.handwriting->mediaCaptureService.Get(), root.handwriting->writingPortfolioPhotoService.Get(),
+      MakeTakePhotoItem(), root.HandwritingGalleryItemPool(),
+      root.ProfileInformationRepository()->ProfileID(),
+      std::make_shared<Services::EngineCellularNetworkDetector>(), root.Dialog());
 }
 
 std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
   return std::make_shared<SpeechPortfolioPresenter>(
       refs.viewResolver->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
-      ProfileInformationRepository()->ProfileID(), SpeechAnalysisService(), SpeechAnalysisItemPool(),
-      MakeProgramFilter());
+      ProfileInformationRepository()->ProfileID(), speech->speechAnalysisService.Get(),
+      SpeechAnalysisItemPool(), MakeProgramFilter());
 }
 
-std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlayer() {
+std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechModule::MakeSpeechPlayer() {
   auto waveform = [this] {
     return std::make_shared<SpeechAnalysisItemWaveformPresenter>(
-        refs.viewResolver->Resolve<SpeechAnalysisItemWaveformPresenter, ISpeechAnalysisItemWaveformView>());
+        root.refs.viewResolver
+            ->Resolve<SpeechAnalysisItemWaveformPresenter, ISpeechAnalysisItemWaveformView>());
   };
-  auto* view = refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
+  auto* view = root.refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
   auto model = waveform();
   auto child = waveform();
-  return std::make_shared<SpeechPlayerNavigatorPresenter>(view, SpeechAnalysisService(),
-                                                          ProfileInformationRepository()->Profile(),
-                                                          CallBackActionsWithLauncherService(), model, child);
+  return std::make_shared<SpeechPlayerNavigatorPresenter>(
+      view, root.speech->speechAnalysisService.Get(), root.ProfileInformationRepository()->Profile(),
+      root.CallBackActionsWithLauncherService(), model, child);
 }
 
 void CompositionRoot::NavigateToHandwritingGalleryPage(

@@ -3,10 +3,49 @@
 // Only the root's sources include this.
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/LazySlot.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
 
 namespace VazDashboard::Ioc {
 
-struct ReportsModule {
+// What every module's factories share: the root they wire and the view-making helpers.
+struct RootModule {
+  explicit RootModule(CompositionRoot& root) : root(root) {}
+  using HomeStatistics = CompositionRoot::HomeStatistics;
+  using SpeechStatistics = CompositionRoot::SpeechStatistics;
+
+  CompositionRoot& root;
+
+  std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
+  // A pool whose items are made over a new view of (P, contract) each.
+  template <class P, class V>
+  std::shared_ptr<DefaultPool<P>> MakePool(std::string contract, std::function<std::shared_ptr<P>(V*)> make) {
+    return std::make_shared<DefaultPool<P>>([this, contract = std::move(contract), make = std::move(make)] {
+      return make(root.refs.viewResolver->template Resolve<P, V>(contract));
+    });
+  }
+  template <class P, class V>
+  std::shared_ptr<DefaultPool<P>> MakePlainPool(std::string contract = {}) {
+    return MakePool<P, V>(std::move(contract), [](V* view) { return std::make_shared<P>(view); });
+  }
+  template <class Week>
+  std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
+      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
+      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
+      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
+      std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
+      bool byLevel);
+  std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
+  std::shared_ptr<ItemPickerPresenter> MakeDatePicker();
+  std::shared_ptr<ItemPickerPresenter> MakeFilterPicker();
+  std::vector<std::string> LevelLabels() const;
+  std::vector<std::string> DayLabels() const;
+};
+
+struct ReportsModule : RootModule {
+  using RootModule::RootModule;
+  // Gives every slot its factory.
+  void Bind();
+
   LazySlot<Repository::ProgramProgress::ProfileProgressSource> profileProgressDataSource;
   LazySlot<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
   LazySlot<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
@@ -32,7 +71,13 @@ struct ReportsModule {
   LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository;
 };
 
-struct SpeechModule {
+struct SpeechModule : RootModule {
+  using RootModule::RootModule;
+  // Gives every slot its factory.
+  void Bind();
+  std::shared_ptr<SpeechAnalysisPresenter> MakeSpeechAnalysisPage();
+  std::shared_ptr<SpeechPlayerNavigatorPresenter> MakeSpeechPlayer();
+
   LazySlot<Repository::SpeechScoreRepository::ISpeechScoreDataSource> speechScoreDataSource;
   LazySlot<Repository::SpeechScoreRepository::ISpeechScoreRepository> speechScoreRepository;
   LazySlot<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
@@ -42,7 +87,7 @@ struct SpeechModule {
   LazySlot<Services::ISpeechAnalysisService> speechAnalysisService;
   LazySlot<SpeechCountGraphPresenter> speechCountGraph;
   LazySlot<AccuracyGraphPresenter> accuracyGraph;
-  LazySlot<const CompositionRoot::SpeechStatistics> speechCountAndAccuracyStatistics;
+  LazySlot<const SpeechStatistics> speechCountAndAccuracyStatistics;
   LazySlot<DateRangeSelectorPresenter> speechAnalysisDateRange;
   LazySlot<ItemPickerPresenter> speechAnalysisDateRangePicker;
   LazySlot<SpeechAnalysisPresenter> speechAnalysisPage;
@@ -50,7 +95,18 @@ struct SpeechModule {
   LazySlot<DefaultPool<SpeechPortfolioItemPresenter>> speechAnalysisItemPool;
 };
 
-struct HandwritingModule {
+struct HandwritingModule : RootModule {
+  using RootModule::RootModule;
+  // Gives every slot its factory.
+  void Bind();
+  std::shared_ptr<HandwritingAnalysisPresenter> MakePrewritingAnalysisPage();
+  std::shared_ptr<PhotoCapturePresenter> MakePhotoCapturePage();
+  std::shared_ptr<HandwritingPortfolioPresenter> MakeWritingPortfolioPage();
+  std::shared_ptr<WritingAnalysisPresenter> MakeWritingAnalysisPage();
+  std::shared_ptr<HandwritingGalleryPresenter> MakeHandwritingGalleryPage();
+  // The gallery's take-photo tile (made outside the gallery pool).
+  std::shared_ptr<HandwritingGalleryItemPresenter> MakeTakePhotoItem();
+
   LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource> prewritingAnalysisDataSource;
   LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewritingAnalysisRepository;
   LazySlot<Repository::WritingPortfolio::IWritingPortfolioDataSource> writingPortfolioDataSource;
@@ -70,7 +126,19 @@ struct HandwritingModule {
   LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
 };
 
-struct HomeModule {
+struct HomeModule : RootModule {
+  using RootModule::RootModule;
+  // Gives every slot its factory.
+  void Bind();
+  std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
+  std::shared_ptr<ProfileInformationPresenter> MakeProfileInformation();
+  std::shared_ptr<HomePresenter> MakeHomePage();
+  std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
+  std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
+  std::shared_ptr<LearningPathPresenter> MakeLearningPath();
+  // The details home's rows, each with its own unread dot.
+  std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
+
   LazySlot<HomePresenter> homePage;
   LazySlot<OverallProgressPresenter> overallProgressPage;
   LazySlot<AchievementsPresenter> achievementsPage;
@@ -79,7 +147,7 @@ struct HomeModule {
   LazySlot<DialogPresenter> dialog;
   LazySlot<TimeGraphPresenter> timeSpentGraph;
   LazySlot<KeywordGraphPresenter> keywordGraph;
-  LazySlot<const CompositionRoot::HomeStatistics> dailyMetricsStatistics;
+  LazySlot<const HomeStatistics> dailyMetricsStatistics;
   LazySlot<DateRangeSelectorPresenter> homeDateRange;
   LazySlot<ItemPickerPresenter> dateRangePicker;
   LazySlot<ItemPickerPresenter> filterPicker;
@@ -95,7 +163,16 @@ struct HomeModule {
   LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool;
 };
 
-struct AnalysisModule {
+struct AnalysisModule : RootModule {
+  using RootModule::RootModule;
+  // Gives every slot its factory.
+  void Bind();
+  std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
+  std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
+  std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();
+  std::shared_ptr<PhonemeAnalysisPresenter> MakePhonemeAnalysisPage();
+  std::shared_ptr<GraphPresenter> MakeVocabularySizeGraph();
+
   LazySlot<ReadingAnalysisPresenter> readingAnalysisPage;
   LazySlot<KeywordListPresenter> schedulePage;
   LazySlot<VocabularySizePresenter> vocabularySizePage;

@@ -87,14 +87,15 @@ void CompositionRoot::VocabularySizeInfoPopup() {
       refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
 }
 
-std::shared_ptr<KeywordsProgressPresenter> CompositionRoot::MakeKeywordsProgressListItem() {
+std::shared_ptr<KeywordsProgressPresenter> HomeModule::MakeKeywordsProgressListItem() {
   auto unread = std::make_shared<
       Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
-      SharedStorage(UnreadContentStorageFile));
+      SharedStorage(root.UnreadContentStorageFile));
   return std::make_shared<KeywordsProgressPresenter>(
-      refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
+      root.refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
       std::make_shared<UnreadIndicatorPresenter>(
-          refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
+          root.refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(),
+          std::move(unread)));
 }
 
 void CompositionRoot::NavigateToHoplarkSync() {

@@ -25,26 +25,26 @@ namespace VazDashboard::Ioc {
 using namespace Repository;
 using Presentation::Enums::PageId;
 
-std::shared_ptr<ProfileInformationPresenter> CompositionRoot::MakeProfileInformation() {
+std::shared_ptr<ProfileInformationPresenter> HomeModule::MakeProfileInformation() {
   return std::make_shared<ProfileInformationPresenter>(
-      refs.viewResolver->Resolve<ProfileInformationPresenter, IProfileInformationView>(),
-      ProfileInformationRepository()->Profile(), CallBackActionsWithLauncherService());
+      root.refs.viewResolver->Resolve<ProfileInformationPresenter, IProfileInformationView>(),
+      root.ProfileInformationRepository()->Profile(), root.CallBackActionsWithLauncherService());
 }
 
-std::shared_ptr<NavigationBarPresenter> CompositionRoot::MakeNavigationBar() {
+std::shared_ptr<NavigationBarPresenter> HomeModule::MakeNavigationBar() {
   auto* groupView =
-      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(NavBarToggleGroupContract);
+      root.refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(root.NavBarToggleGroupContract);
   std::vector<std::shared_ptr<ITogglePresenter>> items;
-  for (const auto& entry : refs.navigationBarItemConfigRegistry->Entries()) {
-    auto* view = refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
+  for (const auto& entry : root.refs.navigationBarItemConfigRegistry->Entries()) {
+    auto* view = root.refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
     items.push_back(std::make_shared<NavigationBarItemPresenter>(view, entry.ID, entry.Name, entry.Sprite,
-                                                                 GetNavSelector(entry.ID)));
+                                                                 root.GetNavSelector(entry.ID)));
   }
   auto group = std::make_shared<ToggleGroupPresenter>(groupView, std::move(items));
-  auto* barView = refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
+  auto* barView = root.refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
   return std::make_shared<NavigationBarPresenter>(
-      barView, group, home->profileInformation.Get(),
-      refs.navigationService ? refs.navigationService->ActivePageLiveData() : nullptr);
+      barView, group, root.home->profileInformation.Get(),
+      root.refs.navigationService ? root.refs.navigationService->ActivePageLiveData() : nullptr);
 }
 
 std::function<void()> CompositionRoot::GetNavSelector(PageId pageId) {
@@ -77,87 +77,92 @@ std::function<void()> CompositionRoot::GetNavSelector(PageId pageId) {
   }
 }
 
-std::vector<std::string> CompositionRoot::DayLabels() const {
+std::vector<std::string> RootModule::DayLabels() const {
   std::vector<std::string> labels;
-  for (const char* day : Days) labels.push_back(Localization::Localization::LT(day));
+  for (const char* day : root.Days) labels.push_back(Localization::Localization::LT(day));
   return labels;
 }
 
-std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
-  auto* view = refs.viewResolver->Resolve<HomePresenter, IHomeView>();
-  auto profileID = ProfileInformationRepository()->ProfileID();
+std::shared_ptr<HomePresenter> HomeModule::MakeHomePage() {
+  auto* view = root.refs.viewResolver->Resolve<HomePresenter, IHomeView>();
+  auto profileID = root.ProfileInformationRepository()->ProfileID();
   auto inbox = std::make_shared<InboxWidgetPresenter>(
-      refs.viewResolver->Resolve<InboxWidgetPresenter, IInboxWidgetView>(), ProfileInformationRepository(),
-      WeeklyReportService(), MakeDailyReportService());
+      root.refs.viewResolver->Resolve<InboxWidgetPresenter, IInboxWidgetView>(),
+      root.ProfileInformationRepository(), root.WeeklyReportService(), root.MakeDailyReportService());
   auto programs = std::make_shared<ProgramsProgressWidgetPresenter>(
-      refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(), profileID,
-      refs.programConfigRegistry, ProfileProgressRepository(),
-      [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
-  auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository());
+      root.refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(),
+      profileID, root.refs.programConfigRegistry, root.reports->profileProgressRepository.Get(),
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) {
+        root.NavigateToAchievementsPage(program);
+      });
+  auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(
+      root.reports->programProgressDetailRepository.Get());
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
-      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
-      summarizer, this);
+      root.refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
+      summarizer, &root);
   // Scores that arrive later are shown while the widget still shows their child.
   summarizer->Updated =
       [weak = std::weak_ptr<SkillsProgressWidgetPresenter>(skills)](const Model::ProfileProgramID& key) {
         if (auto widget = weak.lock(); widget && widget->IsVisible() && widget->ProfileProgramID() == key)
           widget->RefreshStats();
       };
-  return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
+  return std::make_shared<HomePresenter>(view, root.navigationBar, inbox, programs, skills);
 }
 
 // A bar per program over the view of contract "Level<n>", n counting from 1.
-std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
+std::shared_ptr<LearningPathPresenter> HomeModule::MakeLearningPath() {
   LearningPathPresenter::Bars bars;
-  if (refs.programConfigRegistry) {
-    const auto& programs = refs.programConfigRegistry->Entries();
+  if (root.refs.programConfigRegistry) {
+    const auto& programs = root.refs.programConfigRegistry->Entries();
     for (std::size_t i = 0; i < programs.size(); ++i)
       bars.push_back(std::make_shared<LearningPathProgressBarPresenter>(
-          refs.viewResolver->Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView>(
+          root.refs.viewResolver->Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView>(
               "Level" + std::to_string(i + 1)),
           programs[i]));
   }
   return std::make_shared<LearningPathPresenter>(
-      refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(), ProfileProgressRepository(),
-      std::move(bars), ProfileInformationRepository()->ProfileID(),
+      root.refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(),
+      root.reports->profileProgressRepository.Get(), std::move(bars),
+      root.ProfileInformationRepository()->ProfileID(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) {
-        NavigateToAchievementsPage(std::move(program));
+        root.NavigateToAchievementsPage(std::move(program));
       });
 }
 
-std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
+std::shared_ptr<OverallProgressPresenter> HomeModule::MakeOverallProgressPage() {
   auto page = std::make_shared<DailyMetricsPresenter>(
-      refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), DailyMetricsReportRepository(),
-      ProfileInformationRepository()->ProfileID(), TimeSpentGraph(), KeywordGraph(), DailyMetricsStatistics(),
-      HomeDateRange(), DateRangePicker());
+      root.refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(),
+      root.reports->dailyMetricsReportRepository.Get(), root.ProfileInformationRepository()->ProfileID(),
+      root.TimeSpentGraph(), root.KeywordGraph(), root.DailyMetricsStatistics(), root.HomeDateRange(),
+      root.DateRangePicker());
   return std::make_shared<OverallProgressPresenter>(
-      refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
-      ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
+      root.refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
+      root.ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
       WeeklyMetricsTabs{page, [page] { page->SelectTimeSpent(); }, [page] { page->SelectKeywords(); }});
 }
 
-std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
+std::shared_ptr<AchievementsPresenter> HomeModule::MakeAchievementsPage() {
   auto table = std::make_shared<MilestoneTablePresenter>(
-      refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
-      MilestonesSummaryRepository(), MilestoneTableItemPool());
+      root.refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
+      root.reports->milestonesSummaryRepository.Get(), root.home->milestoneTableItemPool.Get());
   return std::make_shared<AchievementsPresenter>(
-      refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
-      ProfileInformationRepository()->ProfileID(), table);
+      root.refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
+      root.ProfileInformationRepository()->ProfileID(), table);
 }
 
-std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
+std::shared_ptr<KeywordListPresenter> AnalysisModule::MakeSchedulePage() {
   return std::make_shared<KeywordListPresenter>(
-      refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
-      ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry,
-      ProgramProgressDetailRepository(), KeywordProficiencyGrouper(), KeywordGroupListItemPool(),
-      MakeProgramSelector(false));
+      root.refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
+      root.ProfileInformationRepository()->ProfileID(), root.refs.programConfigRegistry,
+      root.reports->programProgressDetailRepository.Get(), root.reports->keywordProficiencyGrouper.Get(),
+      root.KeywordGroupListItemPool(), root.MakeProgramSelector(false));
 }
 
-std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {
+std::shared_ptr<VocabularySizePresenter> AnalysisModule::MakeVocabularySizePage() {
   return std::make_shared<VocabularySizePresenter>(
-      refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
-      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), VocabularySizeGraph(),
-      [this] { VocabularySizeInfoPopup(); });
+      root.refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
+      root.ProfileInformationRepository()->ProfileID(), root.reports->vocabularySizeRepository.Get(),
+      root.VocabularySizeGraph(), [this] { root.VocabularySizeInfoPopup(); });
 }
 
 }  // namespace VazDashboard::Ioc

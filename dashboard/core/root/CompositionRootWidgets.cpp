@@ -17,42 +17,45 @@
 
 namespace VazDashboard::Ioc {
 
-std::vector<std::string> CompositionRoot::LevelLabels() const {
+std::vector<std::string> RootModule::LevelLabels() const {
   std::vector<std::string> labels;
-  if (refs.programConfigRegistry)
-    for (const auto& program : refs.programConfigRegistry->Entries()) labels.push_back(program->LevelName());
+  if (root.refs.programConfigRegistry)
+    for (const auto& program : root.refs.programConfigRegistry->Entries())
+      labels.push_back(program->LevelName());
   return labels;
 }
 
 template <class Week>
-std::shared_ptr<WeeklyGraphPresenter<Week>> CompositionRoot::MakeWeeklyGraph(
+std::shared_ptr<WeeklyGraphPresenter<Week>> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
     Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
     std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
     bool byLevel) {
   auto bars = std::make_shared<GraphBarDataPresenter>(
-      refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(), GraphBarPresenterPool());
+      root.refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(),
+      root.home->graphBarPresenterPool.Get());
   bars->SetColor(color);
   member.barColor = color;
-  auto graph = std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+  auto graph = std::make_shared<GraphPresenter>(root.refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
                                                 std::vector<std::shared_ptr<IGraphDataPresenter>>{bars},
-                                                HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
-                                                std::move(verticalLabels), nullptr, std::move(limit), 10,
-                                                1.2f, std::move(point), 10);
+                                                root.home->horizontalGuideLinePool.Get(),
+                                                root.HorizontalGraphLabelPool(), std::move(verticalLabels),
+                                                nullptr, std::move(limit), 10, 1.2f, std::move(point), 10);
   return std::make_shared<WeeklyGraphPresenter<Week>>(
-      refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
-      std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
-      byLevel ? refs.programConfigRegistry : nullptr, WeekStartDay, std::move(member));
+      root.refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph,
+      std::move(current), std::move(previous), DayLabels(),
+      byLevel ? LevelLabels() : std::vector<std::string>{},
+      byLevel ? root.refs.programConfigRegistry : nullptr, root.WeekStartDay, std::move(member));
 }
 
-template std::shared_ptr<TimeGraphPresenter> CompositionRoot::MakeWeeklyGraph(
+template std::shared_ptr<TimeGraphPresenter> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
     std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
     std::shared_ptr<IPool<LabelPresenter>>, bool);
-template std::shared_ptr<SpeechGraphPresenter> CompositionRoot::MakeWeeklyGraph(
+template std::shared_ptr<SpeechGraphPresenter> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<
@@ -61,24 +64,25 @@ template std::shared_ptr<SpeechGraphPresenter> CompositionRoot::MakeWeeklyGraph(
     Engine::Color, std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
     std::shared_ptr<IPool<LabelPresenter>>, bool);
 
-std::shared_ptr<GraphPresenter> CompositionRoot::MakeVocabularySizeGraph() {
+std::shared_ptr<GraphPresenter> AnalysisModule::MakeVocabularySizeGraph() {
   auto line = std::make_shared<SplinePresenter>(
-      refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"), DotsPool());
-  auto guide =
-      std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+      root.refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"), root.home->dotsPool.Get());
+  auto guide = std::make_shared<GuideLinePresenter>(
+      root.refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
   auto point = std::make_shared<GraphPointPresenter>(
-      refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
-  return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
-                                          std::vector<std::shared_ptr<IGraphDataPresenter>>{line},
-                                          HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
-                                          KeywordGuidelineLabelPool(), guide, nullptr, 10, 1.2f, point, 10);
+      root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+  return std::make_shared<GraphPresenter>(
+      root.refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+      std::vector<std::shared_ptr<IGraphDataPresenter>>{line}, root.home->horizontalGuideLinePool.Get(),
+      root.HorizontalGraphLabelPool(), root.home->keywordGuidelineLabelPool.Get(), guide, nullptr, 10, 1.2f,
+      point, 10);
 }
 
 std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
   std::vector<std::shared_ptr<IGraphDataPresenter>> lines;
   for (const char* contract : {"handwriting.accuracy", "handwriting.speed"})
     lines.push_back(std::make_shared<SplinePresenter>(
-        refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), DotsPool()));
+        refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), home->dotsPool.Get()));
   auto guide =
       std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
   return std::make_shared<GraphPresenter>(
@@ -88,23 +92,24 @@ std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
 
 // Pickers are presented when asked for; until then their views stay hidden, as they would cover
 // the modal popups from the default view container.
-std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeDatePicker() {
+std::shared_ptr<ItemPickerPresenter> RootModule::MakeDatePicker() {
   auto picker = std::make_shared<ItemPickerPresenter>(
-      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(), DateRangeItemPool());
+      root.refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(),
+      root.home->dateRangeItemPool.Get());
   picker->Hide();
   return picker;
 }
 
-std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(
+std::shared_ptr<DateRangeSelectorPresenter> RootModule::MakeDateRange(
     std::shared_ptr<ItemPickerPresenter> picker) {
   return std::make_shared<DateRangeSelectorPresenter>(
-      refs.viewResolver->Resolve<DateRangeSelectorPresenter, IDateRangeView>(), refs.navigationService,
-      std::move(picker));
+      root.refs.viewResolver->Resolve<DateRangeSelectorPresenter, IDateRangeView>(),
+      root.refs.navigationService, std::move(picker));
 }
 
-std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeFilterPicker() {
+std::shared_ptr<ItemPickerPresenter> RootModule::MakeFilterPicker() {
   auto picker = std::make_shared<ItemPickerPresenter>(
-      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>("filter"),
+      root.refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>("filter"),
       MakePlainPool<LabelPresenter, ILabelView>("filter"));
   picker->Hide();
   return picker;

@@ -1,0 +1,106 @@
+// The composition root's home module: the factories of its slots.
+#include "dashboard/core/root/CompositionRootModules.h"
+
+#include "dashboard/analysis/details/KeywordsProgress.h"
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ReadingPortfolio.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/UITask.h"
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/home/Achievements.h"
+#include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
+
+namespace VazDashboard::Ioc {
+
+using namespace Repository;
+namespace Svc = ::VazDashboard::Services;
+
+void HomeModule::Bind() {
+  errorInformationPresenter.Bind([this] {
+    return std::make_shared<ErrorInformationPresenter>(
+        root.refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
+  });
+  profileInformation.Bind([this] { return MakeProfileInformation(); });
+  homePage.Bind([this] { return MakeHomePage(); });
+  overallProgressPage.Bind([this] { return MakeOverallProgressPage(); });
+  achievementsPage.Bind([this] { return MakeAchievementsPage(); });
+  dialog.Bind([this] {
+    auto made = std::make_shared<DialogPresenter>(
+        root.refs.viewResolver->Resolve<DialogPresenter, IDialogView>(), root.refs.navigationService);
+    // Shown when asked for; until then its view would cover the pages from the default container.
+    if (auto* view = made->View()) view->Hide();
+    return made;
+  });
+  timeSpentGraph.Bind([this] {
+    auto limit = std::make_shared<GraphLimitPresenter>(
+        root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
+        static_cast<float>(root.ScreenTimeLimit.TotalMinutes()),
+        [this] { root.NavigateToScreenTimeInformation(); });
+    auto point = std::make_shared<GraphPointPresenter>(
+        root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
+    auto repository = root.reports->dailyMetricsReportRepository.Get();
+    return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), root.TimeSpentCurrentWeekColor,
+                           limit, point, root.home->timeGuidelineLabelPool.Get(), true);
+  });
+  keywordGraph.Bind([this] {
+    auto limit = std::make_shared<GraphLimitPresenter>(
+        root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
+        static_cast<float>(root.RecommendedKeywordCount),
+        [this] { root.NavigateToRecommendedKeywordInformation(); });
+    auto point = std::make_shared<GraphPointPresenter>(
+        root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+    auto repository = root.reports->dailyMetricsReportRepository.Get();
+    return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(),
+                           root.KeywordsCurrentWeekColor, limit, point,
+                           root.home->keywordGuidelineLabelPool.Get(), true);
+  });
+  dailyMetricsStatistics.Bind([this] {
+    auto repository = root.reports->dailyMetricsReportRepository.Get();
+    auto make = [this](const char* title, auto time, auto words) {
+      return std::make_shared<TimeAndWordsReportWidgetPresenter>(
+          root.refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
+          title, time, words);
+    };
+    return std::make_shared<const HomeStatistics>(HomeStatistics{
+        make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
+        make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
+  });
+  homeDateRange.Bind([this] { return MakeDateRange(root.DateRangePicker()); });
+  dateRangePicker.Bind([this] { return MakeDatePicker(); });
+  filterPicker.Bind([this] { return MakeFilterPicker(); });
+  keywordsProgressListItemPool.Bind([this] {
+    return std::make_shared<DefaultPool<KeywordsProgressPresenter>>(
+        [this] { return MakeKeywordsProgressListItem(); });
+  });
+  labelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>(); });
+  horizontalGuideLinePool.Bind([this] { return MakePlainPool<GuideLinePresenter, IView>(); });
+  horizontalGraphLabelPool.Bind(
+      [this] { return MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); });
+  timeGuidelineLabelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
+  keywordGuidelineLabelPool.Bind(
+      [this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
+  dateRangeItemPool.Bind([this] { return MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
+  dotsPool.Bind([this] { return MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
+  graphBarPresenterPool.Bind([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
+  milestoneTableItemPool.Bind(
+      [this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); });
+}
+
+}  // namespace VazDashboard::Ioc

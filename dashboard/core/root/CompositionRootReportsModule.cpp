@@ -1,0 +1,122 @@
+// The composition root's reports module: the factories of its slots.
+#include "dashboard/core/root/CompositionRootModules.h"
+
+#include "dashboard/data/Caches.h"
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/MilestonesSummary.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/RandomDailyMetrics.h"
+#include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/WritingScores.h"
+#include "web/rest/connectivity/GlobalConnectivity.h"
+#include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
+
+namespace VazDashboard::Ioc {
+
+using namespace Repository;
+namespace Svc = ::VazDashboard::Services;
+
+void ReportsModule::Bind() {
+  profileProgressDataSource.Bind([this]() -> std::shared_ptr<ProgramProgress::ProfileProgressSource> {
+    if (root.refs.useMockData) return std::make_shared<ProgramProgress::MockProfileProgressDataSource>();
+    return std::make_shared<ProgramProgress::LocalProfileProgressDataSource>(root.refs.veskData,
+                                                                             root.refs.programConfigRegistry);
+  });
+  profileProgressRepository.Bind([this] {
+    return std::make_shared<ProgramProgress::ProfileProgressRepository>(root.ProfileProgressDataSource());
+  });
+  programProgressDetailDataSource.Bind(
+      [this]() -> std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailDataSource> {
+        if (root.refs.useMockData)
+          return std::make_shared<ProgramProgressDetail::RandomProgramProgressDetailDataSource>();
+        return std::make_shared<ProgramProgressDetail::LocalProgramProgressDetailDataSource>(
+            root.refs.veskData);
+      });
+  programProgressDetailRepository.Bind([this] {
+    return std::make_shared<ProgramProgressDetail::ProgramProgressDetailRepository>(
+        root.ProgramProgressDetailDataSource());
+  });
+  dailyMetricsReportDataSource.Bind([this]() -> std::shared_ptr<DailyMetrics::IDailyMetricsDataSource> {
+    if (root.refs.useMockData)
+      return std::make_shared<DailyMetrics::RandomDailyMetricsReportDataSource>(root.WeekStartDay);
+    std::vector<std::string> programs;
+    for (const auto& program : root.refs.programConfigRegistry->Entries())
+      if (program->ID()) programs.push_back(*program->ID());
+    return std::make_shared<DailyMetrics::LocalDailyMetricsReportDataSource>(root.refs.veskData,
+                                                                             root.WeekStartDay, programs);
+  });
+  dailyMetricsReportRepository.Bind([this] {
+    return std::make_shared<DailyMetrics::DailyMetricsReportRepository>(root.DailyMetricsReportDataSource());
+  });
+  profileInformationDataSource.Bind(
+      [this] { return std::make_shared<Profile::LocalProfileDataSource>(root.refs.profileDataProvider); });
+  profileInformationRepository.Bind([this] {
+    return std::make_shared<Profile::ProfileInformationRepository>(
+        root.reports->profileInformationDataSource.Get());
+  });
+  weeklyReportDataSource.Bind([this]() -> std::shared_ptr<WeeklyReport::IWeeklyReportDataSource> {
+    if (root.refs.useMockData)
+      return std::make_shared<WeeklyReport::RandomWeeklyReportDataSource>(root.WeeklyReportGenerateDay);
+    return std::make_shared<WeeklyReport::LocalWeeklyReportDataSource>(
+        root.refs.veskData, root.WeeklyReportGenerateDay, root.CompletedProgramPercentage,
+        root.refs.programConfigRegistry);
+  });
+  weeklyReportRepository.Bind([this] {
+    return std::make_shared<WeeklyReport::WeeklyReportRepository>(root.WeeklyReportDataSource());
+  });
+  vocabularySizeDataSource.Bind([this]() -> std::shared_ptr<VocabularySize::VocabularySource> {
+    if (root.refs.useMockData) return std::make_shared<VocabularySize::RandomVocabularySizeDataSource>();
+    return std::make_shared<VocabularySize::LocalVocabularySizeDataSource>(root.refs.veskData);
+  });
+  vocabularySizeRepository.Bind([this] {
+    return std::make_shared<VocabularySize::VocabularySizeRepository>(root.VocabularySizeDataSource());
+  });
+  milestonesSummaryDataSource.Bind([this] {
+    return std::make_shared<MilestonesSummary::MockMilestonesSummaryDataSource>(
+        root.refs.programConfigRegistry, root.refs.medalConfigRegistry);
+  });
+  milestonesSummaryRepository.Bind([this] {
+    return std::make_shared<MilestonesSummary::MilestonesSummaryRepository>(
+        root.MilestonesSummaryDataSource());
+  });
+  keywordProficiencyGrouper.Bind([] { return std::make_shared<Svc::DefaultKeywordProficiencyGrouper>(); });
+  keywordScheduler.Bind([this]() -> std::shared_ptr<Svc::IKeywordScheduler> {
+    if (root.refs.useMockData) return std::make_shared<Svc::MockKeywordScheduler>();
+    return std::make_shared<Svc::VeskDataKeywordScheduler>(root.refs.veskData,
+                                                           root.ProfileInformationRepository());
+  });
+  weeklyReportNotificationService.Bind([this] {
+    return std::make_shared<Svc::WeeklyReportNotificationService>(SharedStorage(root.WeeklyReportStorageFile),
+                                                                  root.WeeklyReportGenerateDay);
+  });
+  weeklyReportService.Bind([this] {
+    return std::make_shared<Svc::DefaultWeeklyReportService>(
+        root.WeeklyReportNotificationService(), root.WeeklyReportRepository(),
+        [this, alive = root.alive](const WeeklyReport::Report& report) {
+          if (*alive && root.WeeklyReportPopup) root.WeeklyReportPopup(report);
+        });
+  });
+  storageProviderService.Bind(
+      [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(root.persistentStoragePath); });
+  callBackActionsWithLauncherService.Bind(
+      [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); });
+  profileSettingsRepository.Bind([] {
+    return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
+        std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
+  });
+}
+
+}  // namespace VazDashboard::Ioc

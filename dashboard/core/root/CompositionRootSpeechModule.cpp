@@ -1,0 +1,112 @@
+// The composition root's speech module: the factories of its slots.
+#include "dashboard/core/root/CompositionRootModules.h"
+
+#include "dashboard/analysis/details/KeywordsProgress.h"
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ReadingPortfolio.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/UITask.h"
+#include "dashboard/data/Caches.h"
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/MilestonesSummary.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/RandomDailyMetrics.h"
+#include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/WritingScores.h"
+#include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
+#include "web/rest/connectivity/GlobalConnectivity.h"
+#include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
+
+namespace VazDashboard::Ioc {
+
+using namespace Repository;
+namespace Svc = ::VazDashboard::Services;
+
+void SpeechModule::Bind() {
+  speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
+  speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
+  speechScoreDataSource.Bind([this] {
+    return std::make_shared<SpeechScoreRepository::VeskSpeechSpeechScoreDataSource>(root.refs.veskSpeech);
+  });
+  speechScoreRepository.Bind([this] {
+    return std::make_shared<ProgramProgress::SpeechScoreRepository>(root.SpeechScoreDataSource());
+  });
+  speechScoreDailyMetricsDataSource.Bind(
+      [this]() -> std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource> {
+        if (root.refs.useMockData)
+          return std::make_shared<SpeechScoreDailyMetrics::RandomSpeechScoreDailyMetricsReportDataSource>(
+              root.WeekStartDay);
+        return std::make_shared<SpeechScoreDailyMetrics::LocalSpeechScoreDailyMetricsReportDataSource>(
+            root.refs.veskData, root.WeekStartDay, root.speech->speechAnalysisService.Get());
+      });
+  speechScoreDailyMetricsReportRepository.Bind([this] {
+    return std::make_shared<SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(
+        root.SpeechScoreDailyMetricsDataSource());
+  });
+  speechCountGraph.Bind([this] {
+    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
+    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                           SpeechCountGraphMember(), root.SpeechCountCurrentWeekColor, nullptr, nullptr,
+                           root.home->keywordGuidelineLabelPool.Get(), false);
+  });
+  accuracyGraph.Bind([this] {
+    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
+    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                           AccuracyGraphMember(), root.AccuracyCurrentWeekColor, nullptr, nullptr,
+                           root.home->keywordGuidelineLabelPool.Get(), false);
+  });
+  speechCountAndAccuracyStatistics.Bind([this] {
+    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
+    auto make = [this](const char* title, auto count, auto accuracy) {
+      return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
+          root.refs.viewResolver
+              ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
+          title, count, accuracy);
+    };
+    return std::make_shared<const SpeechStatistics>(SpeechStatistics{
+        make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
+        make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
+  });
+  speechAnalysisDateRange.Bind([this] { return MakeDateRange(root.SpeechAnalysisDateRangePicker()); });
+  speechAnalysisDateRangePicker.Bind([this] { return MakeDatePicker(); });
+  speechAnalysisItemPool.Bind([this] {
+    return MakePool<SpeechPortfolioItemPresenter, ISpeechPortfolioItemView>(
+        {}, [this](ISpeechPortfolioItemView* view) {
+          return std::make_shared<SpeechPortfolioItemPresenter>(
+              view, [this](const Model::SpeechAnalysis::SpeechScoreModel& record) {
+                root.NavigateToSpeechPlayer(record);
+              });
+        });
+  });
+  speechAnalysisService.Bind([this] {
+    return std::make_shared<Svc::SpeechAnalysisService>(root.reports->programProgressDetailRepository.Get(),
+                                                        root.speech->speechScoreRepository.Get(),
+                                                        root.refs.veskSpeech);
+  });
+}
+
+}  // namespace VazDashboard::Ioc
