@@ -2,10 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Errors.h"
@@ -57,6 +62,33 @@ std::string CaBundleWith(const std::string& extraPath) {
   std::string extra = ReadWholeFile(extraPath);
   if (extra.empty()) throw IOException("Could not read the CA file '" + extraPath + "'");
   return bundle + "\n" + extra;
+}
+
+CaBundleFile::CaBundleFile(const std::string& extraPath) {
+  const std::string bundle = CaBundleWith(extraPath);
+  static std::atomic<unsigned> made{0};
+  std::error_code error;
+  std::string dir = (std::filesystem::temp_directory_path(error) / "lumeno-ca-XXXXXX").string();
+  if (error || !mkdtemp(dir.data())) throw IOException("Could not make a folder for the CA bundle");
+  dir_ = dir;
+  path_ = dir_ + "/bundle-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".pem";
+  std::FILE* file = std::fopen(path_.c_str(), "wb");
+  const bool written = file && std::fwrite(bundle.data(), 1, bundle.size(), file) == bundle.size();
+  if (file && std::fclose(file) != 0) file = nullptr;
+  if (!written || !file) {
+    std::filesystem::remove_all(dir_, error);
+    throw IOException("Could not write the CA bundle to '" + path_ + "'");
+  }
+}
+
+CaBundleFile::~CaBundleFile() {
+  std::error_code error;
+  std::filesystem::remove_all(dir_, error);
+}
+
+void UseCaBundle(void* easy, const CaBundleFile& bundle) {
+  curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.Path().c_str());
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
 void ApplyStallLimits(void* easy, const WebRequestLimits& limits) {

@@ -191,7 +191,7 @@ struct LoopCore {
   CURLM* multi = nullptr;
   bool stopped = false;
   std::vector<Command> commands;
-  std::string caBlob;
+  std::shared_ptr<const Curl::CaBundleFile> caBundle;
 
   // False once the loop has stopped.
   bool Post(CommandKind kind, std::shared_ptr<State> state) {
@@ -575,10 +575,7 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   {
     std::lock_guard lock(s.core->mutex);
-    if (!s.core->caBlob.empty()) {
-      curl_blob blob{s.core->caBlob.data(), s.core->caBlob.size(), CURL_BLOB_COPY};
-      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-    }
+    if (s.core->caBundle) Curl::UseCaBundle(easy, *s.core->caBundle);
   }
   std::string noProxy = Curl::NoProxyList();
   curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
@@ -756,13 +753,11 @@ bool HttpTransfer::IsFinished() const {
 }
 
 void HttpTransfer::SetExtraCaFile(std::string path) {
-  std::string blob;
-  if (!path.empty()) {
-    blob = Curl::CaBundleWith(path);
-  }
+  std::shared_ptr<const Curl::CaBundleFile> bundle;
+  if (!path.empty()) bundle = std::make_shared<Curl::CaBundleFile>(path);
   auto core = theLoop->Core();
   std::lock_guard lock(core->mutex);
-  core->caBlob = std::move(blob);
+  core->caBundle = std::move(bundle);
 }
 
 }  // namespace Engine

@@ -367,6 +367,15 @@ TEST_F(HttpTransferTest, FailuresCarryTheirKindAndTheBestKnownAddress) {
   });
   EXPECT_EQ(FailureOf(HttpTransfer::Start({.url = secure.Url("/down")})).Kind(),
             HttpFailureKind::ServerProtocolViolation);
+
+  // Another added certificate replaces the first: the new one is trusted, the old one no longer.
+  Peers::LoopbackHttpServer other(Peers::LoopbackHttpServer::Options{true});
+  other.Get("/hello",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("ho", "text/plain"); });
+  HttpTransfer::SetExtraCaFile(other.CaFile());
+  EXPECT_EQ(Text(HttpTransfer::Start({.url = other.Url("/hello")})->ReadToEnd()), "ho");
+  EXPECT_EQ(FailureOf(HttpTransfer::Start({.url = secure.Url("/hello")})).Kind(),
+            HttpFailureKind::TrustFailure);
   HttpTransfer::SetExtraCaFile("");
 }
 

@@ -124,7 +124,7 @@ struct Poller {
   CURLM* multi = nullptr;
   std::map<CURL*, std::weak_ptr<WebRequest::State>> active;
   std::string extraCaFile;
-  std::string caBlob;  // system bundle plus the extra file, built when the extra file is set
+  std::unique_ptr<Curl::CaBundleFile> caBundle;  // system bundle plus the extra file, when set
   // Transfers move on before each frame's updates, so routines see them done that frame.
   ScopedHook poll{FramePhase::PreUpdate, [] { WebRequest::PollAll(); }};
 
@@ -484,10 +484,7 @@ WebRequestOperation WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!poller.caBlob.empty()) {
-    curl_blob blob{poller.caBlob.data(), poller.caBlob.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-  }
+  if (poller.caBundle) Curl::UseCaBundle(easy, *poller.caBundle);
   std::string noProxy = Curl::NoProxyList();
   curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -679,9 +676,9 @@ int WebRequest::InFlightCount() { return static_cast<int>(ThePoller().active.siz
 void WebRequest::SetExtraCaFile(std::string path) {
   Poller& poller = ThePoller();
   poller.extraCaFile = std::move(path);
-  poller.caBlob.clear();
+  poller.caBundle.reset();
   if (poller.extraCaFile.empty()) return;
-  poller.caBlob = Curl::CaBundleWith(poller.extraCaFile);
+  poller.caBundle = std::make_unique<Curl::CaBundleFile>(poller.extraCaFile);
 }
 
 }  // namespace Engine
