@@ -24,6 +24,9 @@ void EngineMicrophoneStreamer::Init(std::shared_ptr<IMicrophoneStream> microphon
                                     float audioSegmentDuration) {
   microphoneStream_ = std::move(microphoneStream);
   audioSegmentDuration_ = audioSegmentDuration;
+  // A session left without End (a page left mid-recording) does not go on over the new stream,
+  // which has not started: reading it would fail every frame.
+  isStreaming_ = false;
 }
 
 std::shared_ptr<IMicClip> EngineMicrophoneStreamer::StartStreaming(int sampleRate) {

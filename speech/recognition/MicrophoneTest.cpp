@@ -4,6 +4,7 @@
 
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
@@ -173,6 +174,17 @@ TEST_F(MicrophoneTest, StreamerTakesAChunkAtTheFirstFrameAfterEachInterval) {
   streamer->End();
   EXPECT_FALSE(streamer->IsStreaming());
   StepFrames(10, 1.0f / 60);
+  EXPECT_EQ(streamer->GetPcmChunkQueue()->Count(), 0u);
+
+  // A session left without End: the next page's stream has not started, and nothing reads it.
+  streamer->StartStreaming(1024);
+  streamer->Init(std::make_shared<MicrophoneStream>(mic), 0.1f);
+  EXPECT_FALSE(streamer->IsStreaming());
+  {
+    Engine::LogCapture log;
+    StepFrames(10, 1.0f / 60);
+    EXPECT_FALSE(log.Contains("micClip is null")) << log.Count(Engine::LogType::Exception);
+  }
   EXPECT_EQ(streamer->GetPcmChunkQueue()->Count(), 0u);
 
   streamer->Init(nullptr, 0.1f);
