@@ -97,6 +97,8 @@ class HoplarkDashboardTest : public AppTest {
     account.accountId = "acc-1";
     account.accessToken = "at-dashboard";
     peer.AddAccount(account);
+    // The services answer the panel only for a child of the signed-in account.
+    peer.AddProfile("acc-1", {{"profId", "profile-3"}, {"profName", "Mina"}});
     StartApp();
     ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
     CommonGlobalStateData::accessToken() = "at-dashboard";
