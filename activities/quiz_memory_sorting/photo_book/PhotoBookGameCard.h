@@ -14,7 +14,7 @@ template <class Game>
 class PhotoBookGameCard : public PhotoBookCard {
  protected:
   void Awake() override {
-    auto* piece = gameObject()->AddComponent<Activities::DragPiece>();
+    auto* piece = this->gameObject()->template AddComponent<Activities::DragPiece>();
     piece->settings.returnHomeOnTap = false;
     piece->settings.raiseWhileDragging = false;
     Engine::Ref<PhotoBookGameCard> self = this;

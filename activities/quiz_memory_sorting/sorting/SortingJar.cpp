@@ -43,10 +43,6 @@ void Once(const std::string& sound, int channel, std::function<void()> done = {}
   EngineExtension::PlayOneShotSound(sound, SortingJarGameManager::soundBundle, channel, std::move(done));
 }
 SortingJarGameManager* Game() { return SortingJarGameManager::Instance(); }
-constexpr SortingJarField::FieldType kTypes[] = {
-    SortingJarField::FieldType::FENCE,    SortingJarField::FieldType::BOTTLE02,
-    SortingJarField::FieldType::BOTTLE03, SortingJarField::FieldType::BOTTLE04,
-    SortingJarField::FieldType::KENNEL01, SortingJarField::FieldType::KENNEL02};
 
 }  // namespace
 
