@@ -43,6 +43,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -301,6 +302,7 @@ int main(int argc, char** argv) {
   // The loading scene's bar, as a bar on the terminal whenever it moves.
   int shownPercent = -1;
   Engine::ScopedHook loadingBar(Engine::FramePhase::LateUpdate, [&shownPercent] {
+    Engine::DrawActivity::Quiet();
     auto progress = LoadingManager::CurrentProgress();
     int percent = progress ? static_cast<int>(*progress * 100.0f + 0.5f) : -1;
     if (percent == shownPercent) return;
@@ -318,6 +320,7 @@ int main(int argc, char** argv) {
   std::optional<Engine::ScopedHook> realTimeWhileRequesting;
   if (!realtime)
     realTimeWhileRequesting.emplace(Engine::FramePhase::LateUpdate, [] {
+      Engine::DrawActivity::Quiet();
       if (Engine::WebRequest::InFlightCount() == 0) return;
       std::this_thread::sleep_for(std::chrono::duration<float>(Engine::Time::unscaledDeltaTime()));
     });

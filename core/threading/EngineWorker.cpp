@@ -6,6 +6,7 @@
 #include "core/threading/MainThreadScheduler.h"
 #include "core/threading/TimedTasks.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -32,8 +33,10 @@ void EngineWorker::CreateOnLoad() {
 }
 
 void EngineWorker::Update() {
+  // The jobs and tasks that run count for themselves.
   MainThreadScheduler::DoWork();
   TimedTasks::DoWork();
+  ::Engine::DrawActivity::Quiet();
 }
 
 void EngineWorker::OnApplicationFocus(bool hasFocus) { AppEvents::ApplicationFocus().Raise(hasFocus); }

@@ -5,6 +5,7 @@
 #include "core/threading/EngineWorker.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 
 namespace Utils::Engine {
 namespace {
@@ -76,6 +77,7 @@ void MainThreadScheduler::DoWork() {
       if (state.jobQueue.empty()) return;
       batch.swap(state.jobQueue);
     }
+    ::Engine::DrawActivity::Note();
     for (auto& job : batch) {
       try {
         job->Run();

@@ -5,6 +5,7 @@
 #include "core/threading/EngineWorker.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Utils::Engine {
@@ -52,6 +53,7 @@ bool TimedTasks::Task::Step(float d) {
   float timer = timer_.load(std::memory_order_relaxed) + d;
   timer_.store(timer, std::memory_order_relaxed);
   if (timer < interval_) return true;
+  ::Engine::DrawActivity::Note();
   try {
     DoWork();
   } catch (const AbortTimedTaskException&) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/widgets/Theme.h"
+#include "platform/scene/DrawActivity.h"
 
 namespace EngineCore::UI {
 
-void ContrastingLabel::Refresh() {
+bool ContrastingLabel::Refresh() {
   auto* text = GetComponent<Engine::Text>();
-  if (!text) return;
+  if (!text) return false;
   auto now = text->color();
   // A colour set by other code since the last choice is kept.
   if (chosen_ && !othersInk_ && (now.r != ink_.r || now.g != ink_.g || now.b != ink_.b)) othersInk_ = true;
@@ -20,30 +21,28 @@ void ContrastingLabel::Refresh() {
     fill_ = fill;
     fillKnown_ = true;
   }
-  if (othersInk_) {
-    UpdateHalo(text, now, newFill);
-    return;
-  }
+  if (othersInk_) return UpdateHalo(text, now, newFill);
   if (newFill || !chosen_) ink_ = Theme::LabelColorOn(fill_);
   ink_.a = now.a;
   chosen_ = true;
+  bool inked = now.r != ink_.r || now.g != ink_.g || now.b != ink_.b;
   text->SetColor(ink_);
-  UpdateHalo(text, ink_, newFill);
+  return UpdateHalo(text, ink_, newFill) || inked;
 }
 
-void ContrastingLabel::UpdateHalo(Engine::Text* text, Engine::Color ink, bool newFill) {
+bool ContrastingLabel::UpdateHalo(Engine::Text* text, Engine::Color ink, bool newFill) {
   // Only a new fill or a new ink changes the answer.
-  if (!newFill && haloKnown_ && ink.r == haloInk_.r && ink.g == haloInk_.g && ink.b == haloInk_.b) return;
+  if (!newFill && haloKnown_ && ink.r == haloInk_.r && ink.g == haloInk_.g && ink.b == haloInk_.b) return false;
   haloKnown_ = true;
   haloInk_ = ink;
   bool needed = Theme::ContrastRatio(ink, fill_) < Theme::kReadableContrast;
   if (!needed) {
     if (halo_) halo_->SetEnabled(false);
-    return;
+    return true;
   }
   if (!halo_) {
     // A halo the label already has (set by its scene) is that scene's.
-    if (text->GetComponent<Engine::Outline>()) return;
+    if (text->GetComponent<Engine::Outline>()) return false;
     halo_ = text->gameObject()->AddComponent<Engine::Outline>();
   }
   // A thin ring for small words, a little thicker for large ones.
@@ -54,8 +53,11 @@ void ContrastingLabel::UpdateHalo(Engine::Text* text, Engine::Color ink, bool ne
   halo_->effectColor = Theme::ContrastRatio(ink, black) >= Theme::ContrastRatio(ink, white) ? black : white;
   halo_->SetEnabled(true);
   text->SetVerticesDirty();
+  return true;
 }
 
-void ContrastingLabel::LateUpdate() { Refresh(); }
+void ContrastingLabel::LateUpdate() {
+  if (!Refresh()) Engine::DrawActivity::Quiet();
+}
 
 }  // namespace EngineCore::UI

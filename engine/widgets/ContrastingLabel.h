@@ -13,14 +13,14 @@ namespace EngineCore::UI {
 
 class ContrastingLabel : public Engine::MonoBehaviour {
  public:
-  // Chooses the ink and the halo now (the label on the same object).
-  void Refresh();
+  // Chooses the ink and the halo now (the label on the same object); true when either changed.
+  bool Refresh();
 
  protected:
   void LateUpdate() override;
 
  private:
-  void UpdateHalo(Engine::Text* text, Engine::Color ink, bool newFill);
+  bool UpdateHalo(Engine::Text* text, Engine::Color ink, bool newFill);
 
   bool chosen_ = false;
   // The label's colour was set by other code: only its halo is looked after.

@@ -2,6 +2,7 @@
 
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -65,10 +66,16 @@ bool SceneBackdrop::NothingBeneath() const {
   return !WorldPicturesDrawn();
 }
 
-void SceneBackdrop::Refresh() {
-  if (!image_) return;
+bool SceneBackdrop::Refresh() {
+  if (!image_) return false;
   bool show = NothingBeneath();
-  if (image_->enabled() != show) image_->SetEnabled(show);
+  if (image_->enabled() == show) return false;
+  image_->SetEnabled(show);
+  return true;
+}
+
+void SceneBackdrop::Update() {
+  if (!Refresh()) Engine::DrawActivity::Quiet();
 }
 
 }  // namespace EngineCore::UI

@@ -18,12 +18,12 @@ class SceneBackdrop : public Engine::MonoBehaviour {
  public:
   // Whether the backdrop should show now.
   bool NothingBeneath() const;
-  // Shows or hides it as NothingBeneath says.
-  void Refresh();
+  // Shows or hides it as NothingBeneath says; true when that changed it.
+  bool Refresh();
 
  protected:
   void Awake() override;
-  void Update() override { Refresh(); }
+  void Update() override;
 
  private:
   // Whether a sprite or textured mesh of the world is there for the main camera to draw.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -119,7 +120,9 @@ void Animation::Advance(float deltaTime) {
 
 void Animation::OnEnable() {
   if (!state->update)
-    state->update.emplace(FramePhase::PreLateUpdate, [] { Animation::UpdateAll(Time::deltaTime()); });
+    state->update.emplace(FramePhase::PreLateUpdate, [] {
+      if (!Animation::UpdateAll(Time::deltaTime())) DrawActivity::Quiet();
+    });
   Enabled().push_back(this);
   if (playAutomatically && clip && !isPlaying()) Play();
 }
@@ -129,10 +132,15 @@ void Animation::OnDisable() {
   Stop();
 }
 
-void Animation::UpdateAll(float deltaTime) {
+bool Animation::UpdateAll(float deltaTime) {
   auto players = Enabled();
+  bool any = false;
   for (Animation* a : players)
-    if (a->IsAlive() && a->isActiveAndEnabled()) a->Advance(deltaTime);
+    if (a->IsAlive() && a->isActiveAndEnabled() && a->isPlaying()) {
+      any = true;
+      a->Advance(deltaTime);
+    }
+  return any;
 }
 
 }  // namespace Engine

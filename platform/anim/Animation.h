@@ -46,7 +46,8 @@ class Animation : public Behaviour {
   bool isPlaying() const;
 
   void Advance(float deltaTime);
-  static void UpdateAll(float deltaTime);
+  // Every playing one, for the frame loop; false when none plays.
+  static bool UpdateAll(float deltaTime);
 
  protected:
   void OnEnable() override;

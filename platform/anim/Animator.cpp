@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/WalkCopy.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Selectable.h"
@@ -52,7 +53,9 @@ Animator::Animator(const Animator& other)
 
 void Animator::OnEnable() {
   if (!state->update)
-    state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
+    state->update.emplace(FramePhase::PreLateUpdate, [] {
+      if (!Animator::UpdateAll(Time::deltaTime())) DrawActivity::Quiet();
+    });
   Enabled().push_back(this);
 }
 
@@ -65,16 +68,20 @@ void Animator::OnDisable() {
   ResetParameters();
 }
 
-void Animator::UpdateAll(float deltaTime) {
-  // Over a copy: animators may be enabled and disabled meanwhile.
+bool Animator::UpdateAll(float deltaTime) {
+  // Over a copy: animators may be enabled and disabled meanwhile. With none to advance, nothing
+  // is animated.
+  bool any = false;
   for (Animator* a : WalkCopy<Animator>(Enabled())) {
     if (!ActiveAndEnabled(*a)) continue;
+    any = true;
     try {
       a->Update(deltaTime);
     } catch (const std::exception& e) {
       Log::Exception(e, "Animator " + a->name(), true);
     }
   }
+  return any;
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {

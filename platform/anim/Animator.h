@@ -93,8 +93,8 @@ class Animator : public Behaviour {
   bool keepAnimatorStateOnDisable = false;
   // Kept as data: clips move nothing here, so there is no root motion to apply.
   bool applyRootMotion = true;
-  // Every enabled animator, for the frame loop.
-  static void UpdateAll(float deltaTime);
+  // Every enabled animator, for the frame loop; false when there was none to advance.
+  static bool UpdateAll(float deltaTime);
   // Back to the default states, parameters at their defaults.
   void Rebind();
 

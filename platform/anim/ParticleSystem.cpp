@@ -7,6 +7,7 @@
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/WalkCopy.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -36,7 +37,9 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
 
 void ParticleSystem::OnEnable() {
   if (!state->update)
-    state->update.emplace(FramePhase::Update, [] { ParticleSystem::UpdateAll(Time::deltaTime()); });
+    state->update.emplace(FramePhase::Update, [] {
+      if (!ParticleSystem::UpdateAll(Time::deltaTime())) DrawActivity::Quiet();
+    });
   Enabled().push_back(this);
   if (main.playOnAwake && !playing_) Play(false);
 }
@@ -106,11 +109,16 @@ void ParticleSystem::Advance(float dt) {
   }
 }
 
-void ParticleSystem::UpdateAll(float deltaTime) {
+bool ParticleSystem::UpdateAll(float deltaTime) {
   // Over a copy: systems may be enabled and disabled meanwhile. A stopped system has nothing to
   // advance: it is passed over before the activity checks.
+  bool any = false;
   for (ParticleSystem* s : WalkCopy<ParticleSystem>(Enabled()))
-    if (s->IsAlive() && s->playing_ && ActiveAndEnabled(*s)) s->Advance(deltaTime);
+    if (s->IsAlive() && s->playing_ && ActiveAndEnabled(*s)) {
+      any = true;
+      s->Advance(deltaTime);
+    }
+  return any;
 }
 
 }  // namespace Engine

@@ -72,8 +72,8 @@ class ParticleSystem : public Behaviour {
   // Times Play was called (tests read it).
   int playCount() const { return plays_; }
 
-  // Advances every playing system (the frame loop calls it).
-  static void UpdateAll(float deltaTime);
+  // Advances every playing system (the frame loop calls it); false when none plays.
+  static bool UpdateAll(float deltaTime);
 
  protected:
   void OnEnable() override;

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -711,8 +712,10 @@ namespace Engine {
 void Tweens::Install() {
   if (Reg().update) return;
   // After the components' updates, as the tweening library runs on phones.
-  Reg().update.emplace(FramePhase::Update,
-                       [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  Reg().update.emplace(FramePhase::Update, [] {
+    if (Reg().tweens.empty()) DrawActivity::Quiet();
+    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  });
 }
 
 namespace {

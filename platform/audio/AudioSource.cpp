@@ -7,6 +7,7 @@
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/WalkCopy.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -31,7 +32,11 @@ AudioState& A() { return *audioState; }
 void EnsureHook() {
   AudioState& a = A();
   if (!a.advance)
-    a.advance.emplace(FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
+    a.advance.emplace(FramePhase::Update, [] {
+      // Sound draws nothing; code that waits for it counts for itself.
+      AudioSystem::Advance(Time::unscaledDeltaTime());
+      DrawActivity::Quiet();
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -35,7 +36,11 @@ MicState& M() { return *micState; }
 
 void EnsureHook() {
   if (!M().advance)
-    M().advance.emplace(FramePhase::PreUpdate, [] { Microphone::Advance(Time::unscaledDeltaTime()); });
+    M().advance.emplace(FramePhase::PreUpdate, [] {
+      // Recording fills clips that code reads when it runs.
+      Microphone::Advance(Time::unscaledDeltaTime());
+      DrawActivity::Quiet();
+    });
 }
 
 int DeviceIndex(const std::string& name) {

@@ -13,6 +13,7 @@
 #include "platform/device/WifiInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -194,7 +195,9 @@ void AndroidStandIn::Install() {
       .Static("OpenLauncher", installed);
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
-  if (!St().delivery) St().delivery.emplace(FramePhase::PreUpdate, [] { DeliverPending(); });
+  if (!St().delivery) St().delivery.emplace(FramePhase::PreUpdate, [] {
+    if (DeliverPending() == 0) DrawActivity::Quiet();
+  });
 }
 
 void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {

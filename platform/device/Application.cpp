@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/AppLifecycle.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -214,9 +215,14 @@ void InstallFrameHooks() {
   SubscribeToLifecycle();
   Runtime::AddHook(FramePhase::PreUpdate, [] {
     SubscribeToLifecycle();
+    NetworkReachability before = Reachability::InternetReachability();
     Reachability::Poll();
+    if (Reachability::InternetReachability() == before) DrawActivity::Quiet();
   });
-  Runtime::AddHook(FramePhase::EndOfFrame, [] { Preferences::Poll(); });
+  Runtime::AddHook(FramePhase::EndOfFrame, [] {
+    Preferences::Poll();
+    DrawActivity::Quiet();
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -50,8 +51,10 @@ void Join(const std::string& ssid) {
   WifiInfo::Set(WifiState::Enabled, WifiInfo::rssi(), std::move(networks));
 }
 
-void ApplyDue() {
+// True when a change was made.
+bool ApplyDue() {
   Control& c = *control;
+  bool applied = false;
   double now = Time::unscaledTime();
   // Due changes in the order they were asked for; a change may add none.
   auto due = std::move(c.pending);
@@ -60,16 +63,22 @@ void ApplyDue() {
     if (p.at > now) {
       c.pending.push_back(std::move(p));
     } else if (p.state) {
+      applied = true;
       SetState(*p.state);
     } else if (p.joins) {
+      applied = true;
       Join(*p.joins);
     }
   }
+  return applied;
 }
 
 Control& C() {
   Control& c = *control;
-  if (!c.frame) c.frame.emplace(FramePhase::PreUpdate, ApplyDue);
+  if (!c.frame)
+    c.frame.emplace(FramePhase::PreUpdate, [] {
+      if (!ApplyDue()) DrawActivity::Quiet();
+    });
   return c;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -154,6 +155,7 @@ bool Execute(GameObject* target, F&& call) {
     auto* handler = FastCast<H>(c);
     if (!handler || !c->isActiveAndEnabled()) continue;
     any = true;
+    DrawActivity::Note();
     call(*handler);
     if (!target->IsAlive()) break;
   }

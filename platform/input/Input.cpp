@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -77,8 +78,14 @@ FingerState* Finger(int id) {
 void Input::Install() {
   if (S().frame) return;
   S().frame.emplace(FramePhase::PreUpdate, [] {
+    // With nothing sent and nothing held, input changes nothing; the handlers the event system
+    // calls count for themselves.
+    const State& s = S();
+    bool still = s.queue.empty() && s.fingers.empty() && s.keys.empty() && s.accelerationScript.empty() &&
+                 !s.buttons[0] && !s.buttons[1] && !s.buttons[2];
     Input::BeginFrame();
     for (auto& hook : S().afterInput) hook();
+    if (still) DrawActivity::Quiet();
   });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -126,7 +127,10 @@ struct Poller {
   std::string extraCaFile;
   std::unique_ptr<Curl::CaBundleFile> caBundle;  // system bundle plus the extra file, when set
   // Transfers move on before each frame's updates, so routines see them done that frame.
-  ScopedHook poll{FramePhase::PreUpdate, [] { WebRequest::PollAll(); }};
+  ScopedHook poll{FramePhase::PreUpdate, [] {
+    // Only a request that ends tells waiting code anything.
+    if (WebRequest::PollAll() == 0) DrawActivity::Quiet();
+  }};
 
   Poller() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -619,9 +623,9 @@ void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
   state_->callbacks.push_back(std::move(callback));
 }
 
-void WebRequest::PollAll() {
+int WebRequest::PollAll() {
   Poller& poller = ThePoller();
-  if (poller.active.empty()) return;
+  if (poller.active.empty()) return 0;
   int running = 0;
   curl_multi_perform(poller.multi, &running);
   std::vector<std::pair<CURL*, CURLcode>> finished;
@@ -665,6 +669,7 @@ void WebRequest::PollAll() {
     }
     s.Finish(outcome, std::move(text), self);
   }
+  return static_cast<int>(finished.size());
 }
 
 WebRequestLimits WebRequest::Limits() { return *limits; }

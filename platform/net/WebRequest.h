@@ -176,8 +176,9 @@ class WebRequest {
   // Runs `callback` once when the request is done (at once when it already is).
   void OnCompleted(std::function<void(WebRequest&)> callback);
 
-  // Frame hook: moves every transfer on and completes the finished ones. Never blocks.
-  static void PollAll();
+  // Frame hook: moves every transfer on and completes the finished ones. Never blocks. Returns
+  // how many ended.
+  static int PollAll();
   static int InFlightCount();
   // A PEM file of CA certificates trusted in addition to the system's (tests); empty: none.
   static void SetExtraCaFile(std::string path);

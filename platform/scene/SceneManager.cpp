@@ -107,6 +107,7 @@ namespace detail {
 
 void World::ProcessSceneRequests() {
   // Requests made while these run (by Awake or sceneLoaded handlers) wait for the next frame.
+  if (!requests.empty() || !asyncLoads.empty()) DrawActivity::Note();
   if (!requests.empty()) {
     std::deque<SceneRequest> now;
     now.swap(requests);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ thread_local std::shared_ptr<SynchronizationContext> threadContext;
 void InstallDrainHook() {
   static const int hook = Runtime::AddHook(FramePhase::PreUpdate, [] {
     if (mainContext.Exists()) mainContext->context->Drain();
+    DrawActivity::Quiet();
   });
   (void)hook;
 }
@@ -76,6 +78,7 @@ void EngineSynchronizationContext::Drain() {
     std::lock_guard lock(state_->mutex);
     batch.swap(state_->queue);
   }
+  if (!batch.empty()) DrawActivity::Note();
   for (auto& work : batch) {
     try {
       work();

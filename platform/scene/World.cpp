@@ -335,6 +335,7 @@ void World::DestroyObjectNow(GameObject* go) {
 
 void World::DestroyNow(Object* o) {
   if (!o || o->destroyed_) return;
+  DrawActivity::Note();
   if (auto* go = dynamic_cast<GameObject*>(o))
     DestroyObjectNow(go);
   else if (auto* c = dynamic_cast<Component*>(o))
@@ -381,6 +382,7 @@ void LogRoutineError(MonoBehaviour* host, std::exception_ptr error) {
 }  // namespace
 
 void World::Resume(RoutineState* s) {
+  DrawActivity::Note();
   s->running = true;
   s->wait = WaitKind::Ready;
   s->leaf.resume();
@@ -549,7 +551,7 @@ void World::RunHooks(FramePhase phase) {
     HookEntry* h = list[i].get();
     if (h->id == 0) continue;
     try {
-      h->fn();
+      DrawActivity::Counted(h->fn);
     } catch (const std::exception& e) {
       Log::Exception(e, "Frame hook", true);
     } catch (...) {

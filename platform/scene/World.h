@@ -13,6 +13,7 @@
 
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -185,7 +186,7 @@ void LogCallbackError(const Component* c, const char* what, std::exception_ptr e
 template <class F>
 void CallSafely(const Component* c, const char* what, F&& f) {
   try {
-    f();
+    DrawActivity::Counted(f);
   } catch (...) {
     LogCallbackError(c, what, std::current_exception());
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -20,7 +21,12 @@ namespace {
 struct Canvases {
   std::vector<Canvas*> enabled;
   // Layout and placement once a frame, after the scene's late updates and before drawing.
-  ScopedHook pass{FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); }};
+  ScopedHook pass{FramePhase::LateUpdate, [] {
+    // Placing and laying out what is already placed moves nothing.
+    uint64_t before = Transform::lastChangeStamp();
+    Canvas::UpdateCanvases();
+    if (Transform::lastChangeStamp() == before) DrawActivity::Quiet();
+  }};
 };
 
 PerWorld<Canvases> state;
@@ -179,12 +185,18 @@ float CanvasScaler::ComputeScaleFactor() const {
   return std::pow(2.0f, logW + (logH - logW) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
 }
 
-void CanvasScaler::Apply() {
-  if (auto* canvas = gameObject()->GetComponent<Canvas>()) {
-    canvas->referencePixelsPerUnit = referencePixelsPerUnit;
-    float factor = ComputeScaleFactor();
-    if (factor != canvas->scaleFactor()) canvas->SetScaleFactor(factor);
-  }
+bool CanvasScaler::Apply() {
+  auto* canvas = gameObject()->GetComponent<Canvas>();
+  if (!canvas) return false;
+  float factor = ComputeScaleFactor();
+  if (factor == canvas->scaleFactor() && canvas->referencePixelsPerUnit == referencePixelsPerUnit) return false;
+  canvas->referencePixelsPerUnit = referencePixelsPerUnit;
+  if (factor != canvas->scaleFactor()) canvas->SetScaleFactor(factor);
+  return true;
+}
+
+void CanvasScaler::Update() {
+  if (!Apply()) DrawActivity::Quiet();
 }
 
 CanvasGroupState CanvasGroupsAbove(const Component* component) {

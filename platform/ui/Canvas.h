@@ -88,11 +88,12 @@ class CanvasScaler : public Behaviour {
 
   // The factor for the current screen (or the camera's pixels, for a canvas before a camera).
   float ComputeScaleFactor() const;
-  void Apply();
+  // Gives the canvas this scaler's factor; true when that changed it.
+  bool Apply();
 
  protected:
   void OnEnable() override { Apply(); }
-  void Update() override { Apply(); }
+  void Update() override;
 };
 
 class CanvasGroup : public Behaviour {

@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/runtime/Utf8.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
@@ -120,10 +121,13 @@ void InputField::OnDeselect(BaseEventData& e) {
 }
 
 void InputField::Update() {
-  Selectable::Update();
+  bool changed = FollowInteractable();
   // A field that Tab moved to takes the keys from the next frame on (the frame's keys went to
   // the one before).
-  if (!focused_ || ignoredFrame_ == Time::frameCount()) return;
+  if (!focused_ || ignoredFrame_ == Time::frameCount()) {
+    if (!changed) DrawActivity::Quiet();
+    return;
+  }
   if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
     std::size_t n = Utf8::Length(text_);
     Set(Utf8::Substring(text_, 0, n - 1), true);

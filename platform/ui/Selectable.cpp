@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/DrawActivity.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -96,12 +97,15 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-  // Canvas groups above may switch interaction off or on at any time.
+  if (!FollowInteractable()) DrawActivity::Quiet();
+}
+
+bool Selectable::FollowInteractable() {
   bool now = IsInteractable();
-  if (now != lastInteractable_) {
-    lastInteractable_ = now;
-    RefreshState();
-  }
+  if (now == lastInteractable_) return false;
+  lastInteractable_ = now;
+  RefreshState();
+  return true;
 }
 
 void Selectable::RefreshState(bool instant) {

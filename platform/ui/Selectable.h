@@ -86,6 +86,9 @@ class Selectable : public MonoBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // Follows the canvas groups above, which may switch interaction off or on at any time; true
+  // when that changed the state shown.
+  bool FollowInteractable();
   // Applies the look of a state.
   virtual void DoStateTransition(SelectionState state, bool instant);
   void RefreshState(bool instant = false);

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 
@@ -188,6 +189,8 @@ Window::Window(WindowOptions options) : sdl_(std::make_unique<Sdl>()) {
   hook_ = Runtime::AddHook(FramePhase::EndOfFrame, [this] {
     Present();
     PumpEvents();
+    // What the desktop sent reaches the app through input, which counts for itself.
+    DrawActivity::Quiet();
   });
 }
 
@@ -238,8 +241,14 @@ void Window::Present() {
     frame_ = std::make_unique<Compositor>(sw, sh, RowOrder::TopDown);
     whole = true;
   }
-  // Only what changed is drawn again; nothing changed, nothing reaches the window.
-  const auto& changed = frame_->UpdateScreen();
+  // Only what changed is drawn again; nothing changed, nothing reaches the window. While nothing
+  // that may change the drawing ran since the last frame, the frame is not even recorded.
+  static const std::vector<Compositor::RowSpan> none;
+  const uint64_t activity = DrawActivity::Count();
+  const bool idle = !whole && activity == drawnActivity_;
+  drawnActivity_ = activity;
+  if (!idle) ++recordedFrames_;
+  const auto& changed = idle ? none : frame_->UpdateScreen();
   if (sdl_->renderer)
     PresentWithRenderer(changed, whole);
   else

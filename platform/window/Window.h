@@ -42,7 +42,9 @@ class Window {
   // Shows the screen in the window now (the end-of-frame hook calls it): only the rows in which
   // something drawn changed are drawn and reach the window again (pixel for pixel when the window
   // holds the screen's size, else scaled once on the way), and a frame in which nothing did is not
-  // shown again, unless the window was uncovered, shown or resized since.
+  // shown again, unless the window was uncovered, shown or resized since. While nothing that may
+  // change the drawing ran since the last call (DrawActivity), the frame is not even recorded:
+  // code that changes the scene outside the frame loop notes it with DrawActivity::Note.
   void Present();
   // Hands the window's pending events to the app's input (the end-of-frame hook calls it after
   // Present, so they take effect in the next frame).
@@ -73,6 +75,9 @@ class Window {
   bool closed() const { return closed_; }
   // How many pictures the window has shown.
   int presentedFrames() const { return presentedFrames_; }
+  // How many frames were recorded and compared with the last: none while nothing that may change
+  // the drawing runs (DrawActivity).
+  int recordedFrames() const { return recordedFrames_; }
 
  private:
   void DrawPicture() const;
@@ -86,6 +91,9 @@ class Window {
   bool closed_ = false;
   bool redraw_ = true;
   int presentedFrames_ = 0;
+  int recordedFrames_ = 0;
+  // The draw activity count when the frame was last brought up to date.
+  uint64_t drawnActivity_ = 0;
 };
 
 }  // namespace Engine

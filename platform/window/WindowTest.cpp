@@ -10,12 +10,17 @@
 #include <functional>
 #include <thread>
 
+#include "platform/anim/Tween.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/DrawActivity.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -78,6 +83,35 @@ class WindowTest : public UiTest {
     image->SetSprite(SolidSprite(Color::red()));
     button = image->gameObject()->AddComponent<Button>();
     button->onClick.AddListener([this] { ++clicks; });
+  }
+
+  // Runs `change` in the next frame, as the app's code runs.
+  static void ChangeInFrame(const std::function<void()>& change) {
+    ScopedHook once(FramePhase::Update, change);
+    Step();
+  }
+
+  // How many window pixels differ from the screen drawn afresh (bars black).
+  static int WrongPixels(const Window& window) {
+    const Vector2Int size = window.size();
+    Compositor fresh(1000, 500);
+    fresh.RenderScreen();
+    auto shown = window.ReadShownPixels();
+    Engine::Rect picture = window.pictureRect();
+    int wrong = 0;
+    for (int row = 0; row < size.y; ++row)
+      for (int x = 0; x < size.x; ++x) {
+        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * size.x + x) * 4;
+        Vector2 at;
+        Color32 want(0, 0, 0, 255);
+        if (window.WindowToScreenPoint({static_cast<float>(x), static_cast<float>(row)}, at))
+          want = fresh.GetPixel(std::min(static_cast<int>(at.x), 999), std::min(static_cast<int>(at.y), 499));
+        if (x < picture.x || x >= picture.x + picture.width || row < picture.y ||
+            row >= picture.y + picture.height)
+          want = Color32(0, 0, 0, 255);
+        if (p[0] != want.r || p[1] != want.g || p[2] != want.b) ++wrong;
+      }
+    return wrong;
   }
 
   Button* button = nullptr;
@@ -168,8 +202,7 @@ TEST_F(WindowTest, AFrameInWhichNothingDrawnChangedIsNotShownAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.change();
-    Step();
+    ChangeInFrame(c.change);
     EXPECT_EQ(window.presentedFrames(), ++shown);
     EXPECT_TRUE(c.seen());
     StepFrames(3);
@@ -214,26 +247,7 @@ TEST_P(ShownFrameTest, EachShownFrameIsTheScreenDrawnAfresh) {
   inside->SetColor(Color::magenta());
   StepFrames(2);
 
-  auto matchesScreen = [&] {
-    Compositor fresh(1000, 500);
-    fresh.RenderScreen();
-    auto shown = window.ReadShownPixels();
-    Engine::Rect picture = window.pictureRect();
-    int wrong = 0;
-    for (int row = 0; row < size.y; ++row)
-      for (int x = 0; x < size.x; ++x) {
-        const uint8_t* p = shown.data() + (static_cast<size_t>(row) * size.x + x) * 4;
-        Vector2 at;
-        Color32 want(0, 0, 0, 255);
-        if (window.WindowToScreenPoint({static_cast<float>(x), static_cast<float>(row)}, at))
-          want = fresh.GetPixel(std::min(static_cast<int>(at.x), 999), std::min(static_cast<int>(at.y), 499));
-        if (x < picture.x || x >= picture.x + picture.width || row < picture.y ||
-            row >= picture.y + picture.height)
-          want = Color32(0, 0, 0, 255);
-        if (p[0] != want.r || p[1] != want.g || p[2] != want.b) ++wrong;
-      }
-    return wrong;
-  };
+  auto matchesScreen = [&] { return WrongPixels(window); };
   EXPECT_EQ(matchesScreen(), 0) << "the first frame";
   struct Case {
     const char* name;
@@ -265,8 +279,7 @@ TEST_P(ShownFrameTest, EachShownFrameIsTheScreenDrawnAfresh) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int shown = window.presentedFrames();
-    c.change();
-    Step();
+    ChangeInFrame(c.change);
     EXPECT_EQ(window.presentedFrames(), shown + 1);
     EXPECT_EQ(matchesScreen(), 0);
     StepFrames(2);
@@ -277,6 +290,76 @@ TEST_P(ShownFrameTest, EachShownFrameIsTheScreenDrawnAfresh) {
 INSTANTIATE_TEST_SUITE_P(OneToOneAndScaled, ShownFrameTest,
                          ::testing::Values(Vector2Int{1000, 500}, Vector2Int{1300, 500}, Vector2Int{700, 300},
                                            Vector2Int{1200, 640}));
+
+// Writes a public drawing field from its Update, the frame after it is told to.
+class FadeOnCue : public MonoBehaviour {
+ public:
+  CanvasGroup* group = nullptr;
+  bool cue = false;
+
+ protected:
+  void Update() override {
+    if (!cue) return DrawActivity::Quiet();
+    cue = false;
+    group->alpha = 0.25f;
+  }
+};
+
+// While nothing that may change the drawing runs (a button at rest, the canvas laid out), frames
+// are not even recorded; whatever the frame loop changes later without test code is still shown
+// as drawn afresh: a delayed destruction, a routine after its wait, a cross-fade, a public field
+// written by a component's Update.
+TEST_F(WindowTest, AnIdleSceneIsNotRecordedAndWhatTheFrameLoopChangesLaterIsShown) {
+  auto* cover = MakeImage("Cover", {-300, -150}, {60, 60});
+  cover->SetColor(Color::green());
+  auto* faded = MakeImage("Faded", {300, -150}, {80, 40});
+  faded->SetColor(Color::white());
+  auto* group = faded->gameObject()->AddComponent<CanvasGroup>();
+  auto* holder = GameObject::Create("Holder");
+  auto* fade = holder->AddComponent<FadeOnCue>();
+  fade->group = group;
+  Window window(WindowOptions{"Lumeno test", 700, 300, {}});
+  StepFrames(3);
+  const int settled = window.recordedFrames();
+  StepFrames(10);
+  EXPECT_EQ(window.recordedFrames(), settled) << "an idle scene is recorded";
+  EXPECT_EQ(WrongPixels(window), 0);
+
+  struct Case {
+    const char* name;
+    std::function<void()> start;  // run in a frame, changing nothing drawn yet
+    float seconds;                // until the change is due
+  };
+  const Case cases[] = {
+      {"a delayed destruction", [&] { Destroy(cover->gameObject(), 0.2f); }, 0.3f},
+      {"a routine after its wait",
+       [&] {
+         Runtime::StartRoutine([](Image* image) -> Routine {
+           co_await WaitForSeconds(0.2f);
+           image->SetColor(Color::yellow());
+         }(faded));
+       },
+       0.3f},
+      {"a tween",
+       [&] {
+         Tweens::To([&] { return faded->rectTransform()->anchoredPosition(); },
+                    [&](Vector2 at) { faded->rectTransform()->SetAnchoredPosition(at); }, Vector2(250, -120), 0.2f);
+       },
+       0.3f},
+      {"a public field written by an Update", [&] { fade->cue = true; }, 0.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int shown = window.presentedFrames();
+    ChangeInFrame(c.start);
+    StepSeconds(c.seconds);
+    EXPECT_GT(window.presentedFrames(), shown);
+    EXPECT_EQ(WrongPixels(window), 0);
+    int recorded = window.recordedFrames();
+    StepFrames(5);
+    EXPECT_EQ(window.recordedFrames(), recorded) << "recorded again once at rest";
+  }
+}
 
 TEST_F(WindowTest, ARendererNamedThatIsNotThereIsRefused) {
   try {

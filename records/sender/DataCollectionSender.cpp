@@ -8,6 +8,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/RecordCodec.h"
+#include "platform/scene/DrawActivity.h"
 #include "web/WebRequestManager.h"
 
 namespace DataCollection {
@@ -76,7 +77,11 @@ void DataCollectionSender::SaveIfChanged() {
   }
 }
 
-void DataCollectionSender::LateUpdate() { SaveIfChanged(); }
+void DataCollectionSender::LateUpdate() {
+  // Saving the queue shows nothing.
+  SaveIfChanged();
+  Engine::DrawActivity::Quiet();
+}
 
 void DataCollectionSender::OnApplicationPause(bool paused) {
   if (paused && loaded_) SaveIfChanged();
