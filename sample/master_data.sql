@@ -125,8 +125,8 @@ INSERT INTO vaz_lesson_page VALUES
 CREATE TABLE vaz_reward (vaz_reward_mid INTEGER, version INTEGER, activity_id TEXT, program_name TEXT,
   season_id INTEGER, episode_id TEXT, episode_name TEXT, stream_url TEXT, episode_image TEXT, subtitle_file TEXT);
 INSERT INTO vaz_reward VALUES
-  (1, 1, 'vaz_ombrans_ep01', 'Ombrans', 1, '1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 'rewards/ombrans/s1e1.png', 'ombrans_s1e1'),
-  (2, 1, 'vaz_stories_ep01', 'Stories', 1, '1', 'The Sleepy Moon', 'rewards/stories/s1e1.m3u8', 'rewards/stories/s1e1.png', 'stories_s1e1');
+  (1, 1, 'vaz_ombrans_ep01', 'Ombrans', 1, '1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 'rewards/ombrans/s1e1', 'ombrans_s1e1'),
+  (2, 1, 'vaz_stories_ep01', 'Stories', 1, '1', 'The Sleepy Moon', 'rewards/stories/s1e1.m3u8', 'rewards/stories/s1e1', 'stories_s1e1');
 
 -- Lesson objectives, placement test and other curriculum tables
 

@@ -98,6 +98,7 @@ void RewardPopupScene::BuildScene(Engine::Scene) {
   // The popup opens to the lesson end's fanfare.
   popup->bgAudio = ::Resources::Load<Engine::AudioClip>("Sounds/common_learn_end_fanfare");
   popup->thumbnailImage = MakeImage("Thumbnail", panel, {0, -60}, {480, 270});
+  popup->thumbnailImage->preserveAspect = true;
   popup->programText = MakeText("ProgramText", panel, {0, 300}, {1000, 80}, 48);
   popup->titleText = MakeText("TitleText", panel, {0, 180}, {1000, 80}, 40);
   popup->subText = MakeText("SubText", panel, {0, 80}, {1000, 80}, 36);
