@@ -10,6 +10,7 @@
 #include "activities/speaking/read_speaking/ReadSpeakingStepFourChoice.h"
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
@@ -20,6 +21,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/SceneManager.h"
 
 namespace ReadSpeaking {
@@ -60,9 +62,10 @@ class SampleClipPicture : public Engine::MonoBehaviour {
 
  protected:
   void LateUpdate() override {
-    if (!player || !picture) return;
+    if (!player || !picture) return Engine::DrawActivity::Quiet();
     std::string name = player->clip ? player->clip->name() : std::string();
-    if (name != shownFor_) {
+    bool changed = name != shownFor_;
+    if (changed) {
       shownFor_ = name;
       bool builtIn = std::any_of(std::begin(kSampleClips), std::end(kSampleClips),
                                  [&name](const SampleClip& c) { return name == c.path; });
@@ -72,7 +75,9 @@ class SampleClipPicture : public Engine::MonoBehaviour {
     }
     // Shown with the video it lies on.
     auto* video = GetComponent<Engine::RawImage>();
-    picture->SetEnabled(picture->sprite() && video && video->color().a > 0.5f);
+    bool show = picture->sprite() && video && video->color().a > 0.5f;
+    if (!changed && picture->enabled() == show) return Engine::DrawActivity::Quiet();
+    picture->SetEnabled(show);
   }
 
  private:
@@ -213,6 +218,15 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   m->secondPage = page->gameObject();
 }
 
+// The pause sign on the play button's own face, so that it hides the play sign beneath it.
+std::shared_ptr<Engine::Sprite> PauseSprite() {
+  return Theme::DrawnSprite("readspeaking/pause", 96, 96, [](EngineCore::UI::PixelPainter& p) {
+    p.RoundedBox({0, 0, 96, 96}, Theme::kCornerRadius, Theme::kButton);
+    p.RoundedBox({30, 26, 12, 44}, 4, Engine::Color::white());
+    p.RoundedBox({54, 26, 12, 44}, 4, Engine::Color::white());
+  });
+}
+
 void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::VideoPlayer* player) {
   // The bar rests just below the screen; a tap on the video slides it up.
   auto* touch = Kit::Button("VideoTouchButton", root, {0, 20}, {1000, 420});
@@ -224,8 +238,16 @@ void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::
   controller->videoTouchButton = touch;
   auto* toggleImage = Kit::Image("PlayToggle", bar->transform(), {-400, 0}, {60, 60});
   Theme::StylePanel(toggleImage, Theme::kButton);
+  // Paused, the play sign shows; playing, the pause sign covers it (the toggle's mark).
+  auto* playSign = Kit::Image("PlaySign", toggleImage->transform(), {}, {36, 36});
+  playSign->SetSprite(Theme::IconSprite(Theme::Icon::Play));
+  playSign->raycastTarget = false;
+  auto* pauseSign = Kit::Image("PauseSign", toggleImage->transform(), {}, {60, 60});
+  pauseSign->SetSprite(PauseSprite());
+  pauseSign->raycastTarget = false;
   auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
   toggle->targetGraphic = toggleImage;
+  toggle->graphic = pauseSign;
   toggle->SetIsOnWithoutNotify(true);
   controller->playToggle = toggle;
   controller->remainTimeText =
@@ -294,10 +316,16 @@ void Build(Engine::Scene) {
   clipPicture->player = player;
   clipPicture->picture = subject;
 
-  auto* countDown = Label("CountDown", root, {0, 40}, {200, 160}, "3", Theme::kBackground);
-  countDown->SetFontSize(120);
-  countDown->gameObject()->SetActive(false);
-  m->countDown = countDown->gameObject();
+  // The count before the clip plays: a round badge at the screen's corner, off the picture.
+  auto* badge = Kit::Image("CountDown", root, {250, 170}, {130, 130});
+  badge->SetSprite(Theme::DrawnSprite("readspeaking/count_badge", 128, 128, [](EngineCore::UI::PixelPainter& p) {
+    p.Circle({64, 64}, 63, Theme::kAccent);
+  }, {}, Theme::kAccent));
+  badge->raycastTarget = false;
+  auto* countDown = Label("Text", badge->transform(), {}, {130, 130}, "3", Theme::kAccent);
+  countDown->SetFontSize(84);
+  badge->gameObject()->SetActive(false);
+  m->countDown = badge->gameObject();
   m->countDownText = countDown;
 
   VideoControls(root, m, player);
