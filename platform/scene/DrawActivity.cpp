@@ -6,7 +6,7 @@ namespace Engine::DrawActivity {
 
 namespace {
 std::atomic<uint64_t> count{1};
-// The innermost counted call on this thread, and whether it said it was quiet.
+// How deep this thread is in counted calls, and whether the innermost said it was quiet.
 thread_local int depth = 0;
 thread_local bool quiet = false;
 }  // namespace

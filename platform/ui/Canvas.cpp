@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/DrawActivity.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
