@@ -25,11 +25,14 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoint.h"
 
 namespace ActivityTest {
@@ -191,6 +194,43 @@ bool WaitUntil(const std::function<bool()>& done) {
 }
 
 Engine::Vector2 At(const Engine::GameObject* object) { return Engine::ScreenPointOf(object).value(); }
+
+int InkedPixels(Engine::Graphic* graphic) {
+  int w = Engine::Screen::width(), h = Engine::Screen::height();
+  bool was = graphic->enabled();
+  graphic->SetEnabled(true);
+  Engine::Compositor with(w, h);
+  with.RenderScreen();
+  graphic->SetEnabled(false);
+  Engine::Compositor without(w, h);
+  without.RenderScreen();
+  graphic->SetEnabled(was);
+  int changed = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48) ++changed;
+    }
+  return changed;
+}
+
+std::array<float, 4> ScreenBoxOf(const Engine::GameObject* object) {
+  auto* rect = object->GetComponent<Engine::RectTransform>();
+  if (!rect) return {};
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (auto corner : corners) {
+    auto p = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, corner);
+    box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+  }
+  return box;
+}
+
+bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b) {
+  auto p = ScreenBoxOf(a), q = ScreenBoxOf(b);
+  return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+}
 
 void Drag(Engine::Vector2 from, Engine::Vector2 to) {
   Engine::Input::TouchDown(0, from);

@@ -6,6 +6,7 @@
 // ActivitySceneTest.cpp, so that each test need not compile what they use.
 #include <SQLiteCpp/Database.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Graphic;
+}  // namespace Engine
 class StorageDataController;
 
 namespace ActivityTest {
@@ -140,6 +142,15 @@ void Tap(Engine::Vector2 at, int framesAfter = 2);
 
 // Pressed and released within one frame, two frames on.
 void QuickTap(Engine::Vector2 at);
+
+// The screen pixels that `graphic` changes: the screen drawn with it and without it (0 when it
+// draws nothing there, a line dropped or a picture covered).
+int InkedPixels(Engine::Graphic* graphic);
+
+// Where a rectangle lies on the screen, in pixels: left, bottom, right, top.
+std::array<float, 4> ScreenBoxOf(const Engine::GameObject* object);
+// Whether two objects' rectangles share screen pixels.
+bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b);
 
 bool Has(const std::vector<std::string>& list, const std::string& item);
 

@@ -24,9 +24,8 @@ using Manager = ZentriColorsMatchManager;
 
 void MapPathCreator::Awake() {
   Graph();
-  subscription_ = MovablePiece::OnDragPiece().Connect([this](MovablePiece* piece, Node* node) {
-    OnDragPiece(piece, node);
-  });
+  subscription_ = MovablePiece::OnDragPiece().Connect(
+      [this](MovablePiece* piece, Node* node) { OnDragPiece(piece, node); });
 }
 
 void MapPathCreator::OnDestroy() { MovablePiece::OnDragPiece().Disconnect(subscription_); }
@@ -147,14 +146,17 @@ void MovablePiece::Initialize(Node* start, const Engine::Rect& mapRect, const Ca
 
 void MovablePiece::PlaceAt(const Node* node) {
   if (!node) return;
-  if (auto* rect = GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition({node->localPos.x, node->localPos.y});
+  if (auto* rect = GetComponent<Engine::RectTransform>())
+    rect->SetAnchoredPosition({node->localPos.x, node->localPos.y});
 }
 
 void MovablePiece::SetHitTest(bool on) {
   if (guide) guide->raycastTarget = on;
 }
 
-Engine::GraphicRaycaster* MovablePiece::CanvasRaycaster() { return GetComponentInParent<Engine::GraphicRaycaster>(true); }
+Engine::GraphicRaycaster* MovablePiece::CanvasRaycaster() {
+  return GetComponentInParent<Engine::GraphicRaycaster>(true);
+}
 
 void MovablePiece::Effect(ParticleOrder which, bool play) {
   auto& effect = particles[static_cast<size_t>(which)];
@@ -195,7 +197,8 @@ void MovablePiece::OnEnable() {
     if (self) self->OtherStarted(other);
   });
   affordance_ = manager->OnAffordance.Connect([self] {
-    if (self && self->guide && self->guide->raycastTarget && self->animator) self->animator->SetTrigger("affordance");
+    if (self && self->guide && self->guide->raycastTarget && self->animator)
+      self->animator->SetTrigger("affordance");
   });
   tutorial_ = 0;
   if (IsTutorialTruck()) {
@@ -358,11 +361,15 @@ Engine::Routine MovablePiece::Hint() {
     // The drag that fades, out after 2 s.
     hand->SetCursor(static_cast<Common::eCursorType>(2), 2, nullptr);
     current = road_.startNode();
-    if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
+    // The hand's fingertip at the sticker's lower right corner, the sticker itself in sight.
+    const Engine::Vector2 beside{45, -45};
+    if (handRect)
+      handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
     co_await Engine::WaitForSeconds(1);
     co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     while (current) {
-      if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
+      if (handRect)
+        handRect->SetAnchoredPosition(Engine::Vector2{current->localPos.x, current->localPos.y} + beside);
       current = NextHintNode(*current);
       if (current) co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     }
@@ -419,11 +426,13 @@ void Manager::LayPieces() {
   const RoadGraph& graph = *pathCreator->Graph();
   Engine::Rect rect = pathCreator->Rect();
   // The map's pixels are the canvas's units, over the screen.
-  auto plans = ColorMatch::LayPieces(graph, data, static_cast<int>(EngineCore::UI::SceneBuilders::ScreenInUnits().x));
+  auto plans =
+      ColorMatch::LayPieces(graph, data, static_cast<int>(EngineCore::UI::SceneBuilders::ScreenInUnits().x));
   for (int r = 0; r < 2; ++r) {
     auto& plan = plans[static_cast<size_t>(r)];
     for (const auto& t : plan.trucks) {
-      auto* object = carPiecesPref[t.isLeft ? 0 : 1]->Instantiate(carPiecesParentsPerRound[static_cast<size_t>(r)].Get());
+      auto* object = carPiecesPref[t.isLeft ? 0 : 1]->Instantiate(
+          carPiecesParentsPerRound[static_cast<size_t>(r)].Get());
       auto* truck = object ? object->GetComponent<MovablePiece>() : nullptr;
       if (!truck) continue;
       trucks[static_cast<size_t>(r)].emplace_back(truck);
@@ -450,7 +459,8 @@ void Manager::GoToNextRound(std::function<void()> callback) {
     return;
   }
   for (int r = 0; r < 2; ++r)
-    if (auto& holder = carPiecesParentsPerRound[static_cast<size_t>(r)]) holder->gameObject()->SetActive(r == RoundIdx);
+    if (auto& holder = carPiecesParentsPerRound[static_cast<size_t>(r)])
+      holder->gameObject()->SetActive(r == RoundIdx);
   if (parkingLotPieceRef.parentTr) parkingLotPieceRef.parentTr->gameObject()->SetActive(RoundIdx == 0);
   if (roadSignPieceRef.parentTr) roadSignPieceRef.parentTr->gameObject()->SetActive(RoundIdx == 1);
   Engine::Ref<Manager> self = this;
@@ -512,7 +522,8 @@ std::function<void()> WhileAlive(const Manager* manager, std::function<void()> c
 }
 }  // namespace
 
-void Manager::PlaySound(const std::string& clip, bool loop, int channel, std::function<void()> callback) const {
+void Manager::PlaySound(const std::string& clip, bool loop, int channel,
+                        std::function<void()> callback) const {
   EngineExtension::PlaySound(clip, kSoundFolder, loop, channel, WhileAlive(this, std::move(callback)));
 }
 

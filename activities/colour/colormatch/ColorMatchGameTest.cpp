@@ -55,9 +55,9 @@ class ColorMatchGameTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"c_red", "c_blue", "c_yellow", "w_apple", "w_car", "w_fish", "w_moon", "w_banana",
-                             "w_sun", "right", "wrong", "drive", "vanish", "bgm", "n_station", "n_truck", "n_one",
-                             "n_two", "opening"})
+    for (const char* name :
+         {"c_red", "c_blue", "c_yellow", "w_apple", "w_car", "w_fish", "w_moon", "w_banana", "w_sun", "right",
+          "wrong", "drive", "vanish", "bgm", "n_station", "n_truck", "n_one", "n_two", "opening"})
       ActivityTest::Voice(kFolder + std::string(name), 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -84,8 +84,8 @@ class ColorMatchGameTest : public Engine::TestWorld {
         40);
   }
   static bool TouchesBack() {
-    return StepUntil([] { return M()->pathCreator->GetComponentInParent<Engine::GraphicRaycaster>()->enabled(); },
-                     10);
+    return StepUntil(
+        [] { return M()->pathCreator->GetComponentInParent<Engine::GraphicRaycaster>()->enabled(); }, 10);
   }
 
   static Engine::Vector2 Screen(Engine::Vector2 local) {
@@ -154,13 +154,14 @@ TEST_F(ColorMatchGameTest, BothRoundsPlayToTheOutro) {
         ASSERT_EQ(events.records.size(), ++arrivals) << banner;
         const auto& info = M()->RandomInfoPerRound[static_cast<size_t>(round)];
         const auto& record = events.records.back();
-        EXPECT_EQ(record.find("{\"randomInfo\":{\"left\":[" + ActivityTest::Quoted(info.left) + "],\"right\":[" +
-                              ActivityTest::Quoted(info.right) + "]},\"line\":[{\"x\":"),
+        EXPECT_EQ(record.find("{\"randomInfo\":{\"left\":[" + ActivityTest::Quoted(info.left) +
+                              "],\"right\":[" + ActivityTest::Quoted(info.right) + "]},\"line\":[{\"x\":"),
                   0u)
             << record;
-        EXPECT_NE(record.find("}],\"matchedInfo\":[\"" + truck->carData.keyword + "\",\"" + piece->colorData.name +
-                              "\"],\"isCorrect\":true,\"stepCompleted\":" + std::to_string(round + 1) + "}"),
-                  std::string::npos)
+        EXPECT_NE(
+            record.find("}],\"matchedInfo\":[\"" + truck->carData.keyword + "\",\"" + piece->colorData.name +
+                        "\"],\"isCorrect\":true,\"stepCompleted\":" + std::to_string(round + 1) + "}"),
+            std::string::npos)
             << record;
         EXPECT_TRUE(truck->IsArrived());
         EXPECT_TRUE(ActivityTest::Has(events.audio, truck->carData.keyword));
@@ -222,14 +223,14 @@ TEST_F(ColorMatchGameTest, StartingADragSendsATruckLeftHalfwayBackToItsStart) {
   ASSERT_TRUE(WaitForRound(0));
   auto* first = M()->trucks[0][0].Get();
   auto* second = M()->trucks[0][1].Get();
-  float y = first->road().currentNode()->localPos.y;
-  Drive(first, {{-380, y}});
+  float x = first->road().currentNode()->localPos.x, y = first->road().currentNode()->localPos.y;
+  Drive(first, {{x + 60, y}});
   ASSERT_NE(first->road().currentNode(), first->road().startNode());
   EXPECT_TRUE(events.records.empty());
   // A truck still at its start stays when another starts.
   Node* secondStart = second->road().startNode();
-  float y2 = second->road().currentNode()->localPos.y;
-  Drive(second, {{-400, y2}});
+  float x2 = second->road().currentNode()->localPos.x, y2 = second->road().currentNode()->localPos.y;
+  Drive(second, {{x2 + 40, y2}});
   Engine::Runtime::Step(ActivityTest::kFrame);
   EXPECT_EQ(first->road().currentNode(), first->road().startNode());
   EXPECT_FALSE(first->IsArrived());
@@ -251,6 +252,36 @@ TEST_F(ColorMatchGameTest, TheHintHandDrivesUntilTheFirstTouch) {
   EXPECT_FALSE(StepUntil([hand] { return hand->image->enabled(); }, 40));
 }
 
+// On a phone's and a tablet's screen alike, no truck waits under the back button, and the hint
+// hand is a drawn hand beside the truck it shows, not a blank square over it.
+TEST_F(ColorMatchGameTest, NoTruckLiesUnderTheBackButtonAndTheHandIsDrawnBesideIt) {
+  struct Shape {
+    int width, height;
+  };
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p97");
+    ASSERT_TRUE(WaitForRound(0)) << width;
+    auto* back = M()->backButton.Get();
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(M()->trucks[0].size(), 3u);
+    for (auto& truck : M()->trucks[0])
+      EXPECT_FALSE(ActivityTest::Overlap(truck->image->gameObject(), back->gameObject()))
+          << truck->gameObject()->name() << " under the back button on " << width << " x " << height;
+    auto* hand = M()->Cursor.Get();
+    ASSERT_TRUE(StepUntil([hand] { return hand->image->enabled(); }, 20)) << width;
+    EXPECT_NE(hand->image->sprite(), nullptr);
+    StepSeconds(0.3f);
+    auto* first = M()->trucks[0][0]->image->gameObject();
+    auto at = ActivityTest::At(hand->image->gameObject()), centre = ActivityTest::At(first);
+    EXPECT_GT((at - centre).magnitude(), 20.0f) << "the hand hides the truck's middle";
+  }
+  Engine::Screen::SetResolution(1000, 500);
+}
+
 TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   struct Case {
     const char* column;
@@ -260,7 +291,8 @@ TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   for (auto& c : std::vector<Case>{
            {"sound_effect", "drive", "two effect sounds"},
            {"match_keyword", "apple;fish;banana", "two trucks per colour"},
-           {"match_truck_image_l", "apple_l;fish_l,moon_l;banana_l,sun_l", "each colour's truck lists of one length"},
+           {"match_truck_image_l", "apple_l;fish_l,moon_l;banana_l,sun_l",
+            "each colour's truck lists of one length"},
            {"intro_sentence", "Drag.;Drag the truck.;Round one.", "four narrations with their sounds"},
            {"match_parking_image", "parking_red;parking_blue", "a parking-lot image per colour"},
            {"match_color", "red;red;yellow", "distinct colour names"},
@@ -287,8 +319,8 @@ TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   row["match_color"] = "red;blue;yellow;green";
   row["match_parking_image"] = "a;b;c;d";
   row["match_color_audio"] = "a;b;c;d";
-  row["match_keyword"] = row["match_truck_image_l"] = row["match_truck_image_r"] = row["match_keyword_audio"] =
-      "a,b;c,d;e,f;g,h";
+  row["match_keyword"] = row["match_truck_image_l"] = row["match_truck_image_r"] =
+      row["match_keyword_audio"] = "a,b;c,d;e,f;g,h";
   LoadRow(row);
   ActivityTest::OpenPage("p97");
   ASSERT_TRUE(M()->refused());

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRows[3] = {100, 250, 400};
 constexpr int kStep = 10;
+constexpr int kRoundOneStartX = 180;
 
 struct Marker {
   int x, y;
@@ -29,9 +30,10 @@ std::vector<Marker> Markers() {
     for (int x = x0; x <= x1; x += kStep) m.push_back({x, y, PieceColor::CAR});
   };
   for (int y : kRows) {
-    // Round one: from the left edge to the parking lots left of the middle.
-    m.push_back({60, y, PieceColor::START_ROUND_ONE});
-    road(70, 430, y);
+    // Round one: from past the trunk's crossing (clear of the back button at the top left, on
+    // the widest screens too) to the parking lots left of the middle.
+    m.push_back({kRoundOneStartX, y, PieceColor::START_ROUND_ONE});
+    road(kRoundOneStartX + kStep, 430, y);
     m.push_back({440, y, PieceColor::END_ROUND_ONE});
     m.push_back({470, y, PieceColor::PARKING_LOT});
     // Round two: from the right edge to the road signs right of the middle.

@@ -98,8 +98,7 @@ void BuildScene(Engine::Scene) {
   auto* roundOne = Holder("TrucksRoundOne", mapImage->transform(), size);
   auto* roundTwo = Holder("TrucksRoundTwo", mapImage->transform(), size);
 
-  auto* hand = Kit::Image("Cursor", mapImage->transform(), {}, {60, 60});
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("Cursor", mapImage->transform(), {}, {70, 70});
   auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
   cursor->image = hand;
 

@@ -302,10 +302,10 @@ Engine::Routine FlashCardsGameManager::LayOutCards(bool startMusic) {
   SetCharAnimation("Start");
   co_await Engine::WaitForSeconds(0.5f);
   PlayEffect(2);
-  // Halved by the row's keyword count, not the batch's: a row of 20 puts every card of its batch
-  // on the front half.
-  int h2 = (maxCount_ + 1) / 2;
+  // Halved by the batch on the carousel: half of it either side of the front. (Halved by a row of
+  // 20, a batch of 10 would lie on one side only, its last cards left in the hats.)
   int n = static_cast<int>(cardList.size());
+  int h2 = (n + 1) / 2;
   auto point = [this](int index) -> Engine::Transform* {
     return cardDummy && index >= 0 && index < cardDummy->childCount() ? cardDummy->GetChild(index) : nullptr;
   };

@@ -275,6 +275,28 @@ TEST_F(FlashCardsTest, IdleSpellsPromptEverySevenSecondsSpeakingOnlyTheFirstThre
   EXPECT_EQ(M()->Stage(), GameStage::CardSelect);
 }
 
+// A row of twenty: the batch of ten lies half either side of the front card, every card on the
+// carousel and on the screen, none left standing in the hats.
+TEST_F(FlashCardsTest, ABatchOfTenLiesEitherSideOfTheFrontAndNoneStaysInTheHats) {
+  Open(kTwenty);
+  ASSERT_EQ(M()->cardList.size(), 10u);
+  StepSeconds(1);
+  std::vector<int> slots;
+  int left = 0, right = 0;
+  for (auto& card : M()->cardList) {
+    slots.push_back(card->PosIndex());
+    auto box = ActivityTest::ScreenBoxOf(card->gameObject());
+    EXPECT_GE(box[0], -1.0f) << card->Word();
+    EXPECT_LE(box[2], Engine::Screen::width() + 1.0f) << card->Word();
+    EXPECT_GT(card->transform()->localPosition().y, -300.0f) << card->Word() << " stays in the hats";
+    left += card->PosIndex() < 60 ? 1 : 0;
+    right += card->PosIndex() > 60 ? 1 : 0;
+  }
+  EXPECT_EQ(slots, (std::vector<int>{60, 70, 80, 90, 100, 50, 40, 30, 20, 10}));
+  EXPECT_EQ(left, 5);
+  EXPECT_EQ(right, 4);
+}
+
 TEST_F(FlashCardsTest, ARowOfTwentyPlaysTwoBatchesOfTenAndTheGoalComesAtTheEndOfTheSecond) {
   Open(kTwenty);
   ASSERT_EQ(M()->cardList.size(), 10u);

@@ -112,15 +112,15 @@ Engine::Button* LabelledButton(const std::string& name, Engine::Transform* paren
 
 // A passage: its body says to listen, its "box" holds the answer highlight (the right answer).
 void Passage(Engine::Transform* quizText, int index, const std::string& answer) {
-  auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {420, 260});
+  auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {340, 260});
   Theme::StylePanel(body, Theme::kLightPanel);
   auto* passage = body->gameObject()->AddComponent<ReadSpeakingQuizTextObject>();
-  Label("Hint", body->transform(), {30, 80}, {320, 60}, "Listen and read.", Theme::kLightPanel);
-  auto* box = Kit::Rect("box", body->transform(), {0, -30}, {400, 120});
-  auto* highlight = Kit::Image("Answer", box, {}, {400, 110});
+  Label("Hint", body->transform(), {35, 80}, {240, 60}, "Listen and read.", Theme::kLightPanel);
+  auto* box = Kit::Rect("box", body->transform(), {0, -30}, {320, 120});
+  auto* highlight = Kit::Image("Answer", box, {}, {320, 110});
   Theme::StylePanel(highlight, Theme::kAccent);
-  Label("AnswerText", highlight->transform(), {}, {380, 100}, answer, Theme::kAccent);
-  auto* listen = LabelledButton("ListenButton", body->transform(), {-170, 80}, {60, 60}, "", Theme::kButton);
+  Label("AnswerText", highlight->transform(), {}, {300, 100}, answer, Theme::kAccent);
+  auto* listen = LabelledButton("ListenButton", body->transform(), {-125, 80}, {60, 60}, "", Theme::kButton);
   listen->spriteState.pressedSprite = Theme::RoundedSprite(Theme::kAccent);
   Theme::SetIcon(listen, Theme::Icon::Play);
   passage->thisBody = body->gameObject();
@@ -131,11 +131,23 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   passage->playingListenButton_sprite = listen->spriteState.pressedSprite;
 }
 
+// The mark of an answer box not yet tapped: a white dot.
+std::shared_ptr<Engine::Sprite> ChoiceDotSprite() {
+  return Theme::DrawnSprite("readspeaking/choice_dot", 48, 48, [](EngineCore::UI::PixelPainter& p) {
+    p.Circle({24, 24}, 22, Engine::Color::white());
+  });
+}
+
 void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* page = Kit::Rect("QuestionPage", root, {0, ReadSpeakingStepFourChoice::HiddenPageY}, {1000, 500});
   auto* step = page->gameObject()->AddComponent<ReadSpeakingStepFourChoice>();
-  step->titleText = Label("Title", page, {0, 205}, {900, 60}, "", Theme::kBackground);
-  auto* quizText = Kit::Rect("QuizText", page, {-250, 20}, {440, 280});
+  // A sheet under the passage and the answers, over the video's frame; Tamsin stays in sight at
+  // its left.
+  auto* sheet = Kit::Image("Sheet", page, {75, -40}, {790, 410});
+  Theme::StylePanel(sheet, Theme::kPanel);
+  sheet->raycastTarget = false;
+  step->titleText = Label("Title", page, {0, 200}, {640, 60}, "", Theme::kBackground);
+  auto* quizText = Kit::Rect("QuizText", page, {-130, 0}, {340, 280});
   step->quizText = quizText;
   // Three passages per row, by row key from the first, up to the last row of the table.
   int rows = 0;
@@ -152,32 +164,32 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
       Passage(quizText, k * 3 + j, answers[j] && !answers[j]->empty() ? answers[j]->front() : std::string());
   }
 
-  auto* answerPanel = Kit::Rect("AnswerPanel", page, {250, 0}, {440, 300});
+  auto* answerPanel = Kit::Rect("AnswerPanel", page, {255, 0}, {420, 300});
   step->answerPanel = answerPanel->gameObject();
   step->answerPanelAnimator =
       Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f, ""}});
   for (int i = 0; i < ReadSpeakingStepFourChoice::fourChoiceCount; ++i) {
     auto* box = Kit::Button("Box" + std::to_string(i), answerPanel,
-                            {0, 105.0f - 70.0f * static_cast<float>(i)}, {420, 60});
+                            {0, 105.0f - 70.0f * static_cast<float>(i)}, {400, 60});
     Theme::StyleButton(box, Engine::Color(1, 1, 1, 1));
     step->fourChoiceButtons.push_back(box);
     step->fourChoiceImages.push_back(box->GetComponent<Engine::Image>());
-    auto* text = Kit::Text("Text", box->transform(), {20, 0}, {340, 54});
+    auto* text = Kit::Text("Text", box->transform(), {20, 0}, {320, 54});
     text->raycastTarget = false;
     step->fourChoiceTexts.push_back(text);
-    auto* mark = Kit::Image("Mark", box->transform(), {-180, 0}, {36, 36});
+    // Before an answer a box carries a plain white dot, no sign of right or wrong.
+    auto* mark = Kit::Image("Mark", box->transform(), {-170, 0}, {28, 28});
     mark->raycastTarget = false;
-    mark->SetSprite(Theme::IconSprite(Theme::Icon::Check));
-    mark->SetColor({0.25f, 0.7f, 0.3f, 1});
+    mark->SetSprite(ChoiceDotSprite());
     step->fourChoiceIcon.push_back(mark->gameObject());
-    auto* wrong = Label("WrongMark", box->transform(), {-180, 0}, {40, 40}, "X", Engine::Color(1, 1, 1, 1));
+    auto* wrong = Label("WrongMark", box->transform(), {-170, 0}, {40, 40}, "X", Engine::Color(1, 1, 1, 1));
     wrong->gameObject()->SetActive(false);
     step->fourChoiceWrongIcon.push_back(wrong->gameObject());
     step->fourChoiceParticles.push_back(Kit::Effect("Effect", box->transform()));
   }
   step->boxColorSetting.assign(std::begin(kBoxColors), std::end(kBoxColors));
 
-  auto* recordPanel = Kit::Rect("RecordPanel", page, {250, 150}, {440, 120});
+  auto* recordPanel = Kit::Rect("RecordPanel", page, {255, 90}, {420, 120});
   step->recordPanel = recordPanel->gameObject();
   for (auto fill :
        {Theme::kPanel, Theme::kButton, Theme::kPanel, Theme::kAccent, Engine::Color(0.9f, 0.2f, 0.2f, 1)})
@@ -197,7 +209,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   step->nextRoundButton =
       LabelledButton("NextRoundButton", recordPanel, {150, 0}, {110, 80}, "Next", Theme::kButton);
   step->nextRoundToDoneImage = Theme::RoundedSprite(Engine::Color(0.3f, 0.7f, 0.3f, 1));
-  auto* stamp = Kit::Image("Stamp", page, {-250, -180}, {140, 100});
+  auto* stamp = Kit::Image("Stamp", page, {-130, -185}, {140, 100});
   stamp->raycastTarget = false;
   step->recordAssessmentObj = stamp->gameObject();
   step->recordAssessmentImage = stamp;
@@ -289,7 +301,7 @@ void Build(Engine::Scene) {
   poster->raycastTarget = false;
   poster->SetSprite(Theme::IconSprite(Theme::Icon::Play));
   poster->SetColor(Theme::kAccent);
-  auto* host = Kit::Image("Tamsin", background->transform(), {-390, -40}, {170, 220});
+  auto* host = Kit::Image("Tamsin", background->transform(), {-410, -40}, {150, 200});
   host->raycastTarget = false;
   host->preserveAspect = true;
   host->SetSprite(Theme::CharacterSprite("tamsin"));
@@ -318,9 +330,12 @@ void Build(Engine::Scene) {
 
   // The count before the clip plays: a round badge at the screen's corner, off the picture.
   auto* badge = Kit::Image("CountDown", root, {250, 170}, {130, 130});
-  badge->SetSprite(Theme::DrawnSprite("readspeaking/count_badge", 128, 128, [](EngineCore::UI::PixelPainter& p) {
-    p.Circle({64, 64}, 63, Theme::kAccent);
-  }, {}, Theme::kAccent));
+  badge->SetSprite(Theme::DrawnSprite(
+      "readspeaking/count_badge", 128, 128,
+      [](EngineCore::UI::PixelPainter& p) {
+        p.Circle({64, 64}, 63, Theme::kAccent);
+      },
+      {}, Theme::kAccent));
   badge->raycastTarget = false;
   auto* countDown = Label("Text", badge->transform(), {}, {130, 130}, "3", Theme::kAccent);
   countDown->SetFontSize(84);

@@ -1,5 +1,9 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
+#include "engine/widgets/ThemeIcons.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+
 namespace ReadSpeaking {
 namespace {
 
@@ -53,6 +57,40 @@ TEST_F(ReadSpeakingTest, RowsThatCannotPlayAreRefused) {
     EXPECT_FALSE(m->introEnded()) << set;
     EXPECT_TRUE(m->VideoID().empty() || m->StreamingURL().empty()) << set;
   }
+}
+
+// The question as the child first sees it: four boxes, none marked right or wrong, and Tamsin, who
+// hosts the page, in sight beside the passage; a wrong box then shows its wrong mark.
+TEST_F(ReadSpeakingTest, BeforeAnAnswerNoBoxCarriesATickAndTamsinStaysInSight) {
+  UseMessageServer();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* step = StepOf(m);
+  ASSERT_TRUE(StepUntil([&] { return QuestionReady(m); }));
+  StepSeconds(1.5f);
+  auto tick = EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Check);
+  ASSERT_EQ(step->fourChoiceIcon.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    auto* mark = step->fourChoiceIcon[i]->GetComponent<Engine::Image>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isActiveAndEnabled()) << i;
+    EXPECT_NE(mark->sprite(), tick) << "box " << i << " shows a tick before any answer";
+    EXPECT_FALSE(step->fourChoiceWrongIcon[i]->activeInHierarchy()) << i;
+  }
+  auto* tamsin = Engine::GameObject::Find("Tamsin");
+  ASSERT_NE(tamsin, nullptr);
+  auto* host = tamsin->GetComponent<Engine::Image>();
+  // Most of the picture's own pixels show.
+  int drawn = ActivityTest::InkedPixels(host);
+  auto box = ActivityTest::ScreenBoxOf(tamsin);
+  EXPECT_GT(drawn, 0.2f * (box[2] - box[0]) * (box[3] - box[1])) << "Tamsin is covered";
+  EXPECT_FALSE(ActivityTest::Overlap(tamsin, Engine::GameObject::Find("Sheet")));
+
+  const Row& row = *m->MasterInfo();
+  int wrong = BoxOf(step, row.MultipleChoiceText1[1]);
+  TapBox(m, wrong);
+  ASSERT_TRUE(StepUntil([&] { return step->fourChoiceWrongIcon[static_cast<size_t>(wrong)]->activeSelf(); }));
+  EXPECT_FALSE(step->fourChoiceIcon[static_cast<size_t>(wrong)]->activeSelf());
 }
 
 TEST_F(ReadSpeakingTest, WithoutTheSpeechServiceAnAttemptEndsAtScoreZero) {

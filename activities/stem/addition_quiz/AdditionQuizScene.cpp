@@ -56,9 +56,11 @@ void Box(Engine::Transform* panel, int i, float x) {
 
 // A sign of the sum with the outline the review lights.
 void Sign(Engine::Transform* panel, const char* name, const char* text, float x) {
-  auto* sign = Label(name, panel, {x, 0}, {70, 70}, text, 60);
+  // As high as the boxes, so that its line is never dropped.
+  auto* sign = Label(name, panel, {x, 0}, {90, 110}, text, 60);
+  sign->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   sign->SetColor(EngineCore::UI::Theme::kLightInk);
-  auto* outline = Kit::Image("Outline", sign->transform(), {0, -40}, {64, 8});
+  auto* outline = Kit::Image("Outline", sign->transform(), {0, -44}, {64, 8});
   outline->SetColor(kGold);
   outline->raycastTarget = false;
   outline->SetEnabled(false);

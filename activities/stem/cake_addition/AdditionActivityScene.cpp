@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/cake_addition/AdditionActivityManager.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +26,21 @@ Engine::Image* Highlight(Engine::Transform* parent, Engine::Vector2 size) {
   return ring;
 }
 
+// A sign of the sum between two boxes, in light ink on the night sky, with the outline the review
+// lights. Its box is as high as the boxes, so that its line is never dropped.
+Engine::Image* Sign(Engine::Transform* parent, const char* name, const char* text, float x) {
+  auto* sign = Kit::Text(name, parent, {x, 0}, {90, 100});
+  sign->SetText(text);
+  sign->SetFontSize(56);
+  sign->SetColor(Theme::kLightInk);
+  sign->alignment = Engine::TextAnchor::MiddleCenter;
+  sign->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  sign->raycastTarget = false;
+  auto* outline = Highlight(sign->transform(), {60, 6});
+  static_cast<Engine::RectTransform*>(outline->transform())->SetAnchoredPosition({0, -40});
+  return outline;
+}
+
 }  // namespace
 
 void BuildActivityScene(Engine::Scene) {
@@ -43,8 +59,8 @@ void BuildActivityScene(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<AdditionActivityManager>();
   for (int i = 0; i < 3; ++i) {
-    auto* box = Kit::Image("back_" + std::to_string(i), questions, {-220.0f + 220.0f * static_cast<float>(i), 0},
-                           {110, 100});
+    auto* box = Kit::Image("back_" + std::to_string(i), questions,
+                           {-220.0f + 220.0f * static_cast<float>(i), 0}, {110, 100});
     Theme::SetProp(box, Theme::Prop::Card, {0.95f, 0.55f, 0.6f, 1});
     box->raycastTarget = false;
     auto& q = m->questions[static_cast<size_t>(i)];
@@ -55,17 +71,12 @@ void BuildActivityScene(Engine::Scene) {
     q.number->SetFontSize(56);
     q.number->SetColor({0.2f, 0.2f, 0.3f, 0});
   }
-  auto* plus = Kit::Text("Plus", background, {-110, 0}, {60, 60});
-  plus->SetText("+");
-  plus->SetFontSize(56);
-  m->plusOutline = Highlight(plus->transform(), {60, 6});
-  auto* equal = Kit::Text("Equal", background, {110, 0}, {60, 60});
-  equal->SetText("=");
-  equal->SetFontSize(56);
-  m->equalsOutline = Highlight(equal->transform(), {60, 6});
+  m->plusOutline = Sign(background, "Plus", "+", -110);
+  m->equalsOutline = Sign(background, "Equal", "=", 110);
 
   auto* tray = Kit::Rect("Samples", root, {0, -90}, {1000, 260});
-  m->samplesAnim = Kit::TriggerAnimator(tray->gameObject(), "Samples", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  m->samplesAnim =
+      Kit::TriggerAnimator(tray->gameObject(), "Samples", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   tray->gameObject()->SetActive(false);
   auto* tutorial = Kit::Rect("Tutorial", root, {0, -90}, {100, 100});
   m->tuto = Kit::TriggerAnimator(tutorial->gameObject(), "Tutorial", {{"tuto", 2, ""}});

@@ -12,7 +12,9 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Addition {
@@ -86,15 +88,16 @@ TEST_F(AdditionActivityTest, CountingBothGroupsOfBothQuestionsRunsToTheOutro) {
   const auto first = m->Current();
   ASSERT_EQ(m->cakes.size(), static_cast<size_t>(first.answer));
   for (int question = 0; question < 2; ++question) {
-    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->CurrentGameCount == question && !m->IsTouched; }, 40));
+    ASSERT_TRUE(
+        ActivityTest::StepUntil([&] { return m->CurrentGameCount == question && !m->IsTouched; }, 40));
     EXPECT_EQ(m->gameCountText->text(), std::to_string(question + 1) + "/2");
     CountGroup(m);
     EXPECT_TRUE(m->IsTouched);
     if (question == 0) {
       ASSERT_FALSE(events.records.empty());
-      EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) + "," +
-                                            std::to_string(first.counts[1]) + "," + std::to_string(first.answer) +
-                                            "],\"stepCompleted\":1}");
+      EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) +
+                                            "," + std::to_string(first.counts[1]) + "," +
+                                            std::to_string(first.answer) + "],\"stepCompleted\":1}");
       EXPECT_TRUE(m->cakes[0]->cream->enabled());
     }
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->currentCalcIndex == 1 && !m->IsTouched; }, 10))
@@ -105,13 +108,35 @@ TEST_F(AdditionActivityTest, CountingBothGroupsOfBothQuestionsRunsToTheOutro) {
     CountGroup(m);
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->InReview; }, 5));
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->InReview; }, 15));
-    EXPECT_EQ(m->questions[2].number->text(), std::to_string(m->activityData[static_cast<size_t>(question)].answer));
+    EXPECT_EQ(m->questions[2].number->text(),
+              std::to_string(m->activityData[static_cast<size_t>(question)].answer));
   }
   EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->finished(); }, 10));
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
-  EXPECT_EQ(events.records.size(), static_cast<size_t>(m->activityData[0].answer + m->activityData[1].answer));
+  EXPECT_EQ(events.records.size(),
+            static_cast<size_t>(m->activityData[0].answer + m->activityData[1].answer));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "cake_plus"));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "cake_equals"));
+}
+
+// The "+" and the "=" are drawn between the three boxes of the sum, from the first question on.
+TEST_F(AdditionActivityTest, ThePlusAndEqualsSignsAreDrawnBetweenTheBoxes) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  const char* signs[] = {"Plus", "Equal"};
+  for (int i = 0; i < 2; ++i) {
+    auto* sign = Engine::GameObject::Find(signs[i]);
+    ASSERT_NE(sign, nullptr) << signs[i];
+    auto* text = sign->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr) << signs[i];
+    EXPECT_TRUE(text->isActiveAndEnabled()) << signs[i];
+    EXPECT_GT(ActivityTest::InkedPixels(text), 40) << signs[i] << " draws nothing";
+    auto left = ActivityTest::ScreenBoxOf(m->questions[static_cast<size_t>(i)].number->gameObject());
+    auto right = ActivityTest::ScreenBoxOf(m->questions[static_cast<size_t>(i) + 1].number->gameObject());
+    auto at = ActivityTest::At(sign);
+    EXPECT_GT(at.x, left[2]) << signs[i];
+    EXPECT_LT(at.x, right[0]) << signs[i];
+  }
 }
 
 TEST_F(AdditionActivityTest, TapsOutsideTheCurrentGroupCountNothing) {
@@ -153,12 +178,12 @@ TEST_F(AdditionActivityTest, RowsBreakingItsNeedsAreRefused) {
     const char* set;
     const char* check;
   };
-  for (auto c : {Case{"number_answer = '10;15'", "both sums 11 or more"},
-                 Case{"number_answer = '13'", "two sums"},
-                 Case{"cupcake_color = 'cake_pink;cake_blue'", "two cupcake colour pairs"},
-                 Case{"number_answer = '13;16'", "a number sound up to the largest sum"},
-                 Case{"math_audio = 'cake_plus'", "two math sounds"},
-                 Case{"sound_effect = 'cake_correct'", "two sound effects"}}) {
+  for (auto c :
+       {Case{"number_answer = '10;15'", "both sums 11 or more"}, Case{"number_answer = '13'", "two sums"},
+        Case{"cupcake_color = 'cake_pink;cake_blue'", "two cupcake colour pairs"},
+        Case{"number_answer = '13;16'", "a number sound up to the largest sum"},
+        Case{"math_audio = 'cake_plus'", "two math sounds"},
+        Case{"sound_effect = 'cake_correct'", "two sound effects"}}) {
     ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAdditionQuiz>(
         "zentri2_stem_addition_quiz", c.set));
     ActivityTest::OpenPage(kPage);

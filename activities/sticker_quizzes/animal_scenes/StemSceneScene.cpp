@@ -40,9 +40,12 @@ struct Habitat {
   Engine::Color32 sky, ground;
 };
 constexpr Habitat kHabitats[] = {
-    {"Savanna", {250, 226, 170, 255}, {206, 174, 96, 255}},  {"Forest", {186, 222, 250, 255}, {120, 180, 100, 255}},
-    {"Meadow", {214, 240, 200, 255}, {150, 200, 90, 255}},   {"Sea", {150, 206, 240, 255}, {60, 130, 200, 255}},
-    {"Home", {246, 230, 212, 255}, {196, 154, 112, 255}},    {"Farm", {200, 232, 250, 255}, {146, 200, 104, 255}},
+    {"Savanna", {250, 226, 170, 255}, {206, 174, 96, 255}},
+    {"Forest", {186, 222, 250, 255}, {120, 180, 100, 255}},
+    {"Meadow", {214, 240, 200, 255}, {150, 200, 90, 255}},
+    {"Sea", {150, 206, 240, 255}, {60, 130, 200, 255}},
+    {"Home", {246, 230, 212, 255}, {196, 154, 112, 255}},
+    {"Farm", {200, 232, 250, 255}, {146, 200, 104, 255}},
     {"Nursery", {250, 222, 232, 255}, {170, 216, 140, 255}},
 };
 
@@ -75,8 +78,9 @@ const std::vector<Prop> kProps[] = {
 
 // A piece of a stage's scenery: its picture on a sprite renderer behind the animals, and its
 // label "Text", which the element hides.
-SceneObject* Scenery(const std::string& name, Engine::Transform* stage, std::shared_ptr<Engine::Sprite> sprite,
-                     Engine::Vector3 at, Engine::Vector3 scale, const std::string& label) {
+SceneObject* Scenery(const std::string& name, Engine::Transform* stage,
+                     std::shared_ptr<Engine::Sprite> sprite, Engine::Vector3 at, Engine::Vector3 scale,
+                     const std::string& label) {
   auto* object = GameObject::Create(name, stage);
   object->transform()->SetLocalPosition(at);
   object->transform()->SetLocalScale(scale);
@@ -106,9 +110,7 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<StemSceneManager>();
   m->labelParent = Kit::Rect("Labels", root, {}, {1000, 500});
-  auto* hand = Kit::Image("Hand", root, {}, {80, 80});
-  hand->SetColor({1, 0.85f, 0.7f, 1});
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("Hand", root, {}, {80, 80});
   auto handController = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

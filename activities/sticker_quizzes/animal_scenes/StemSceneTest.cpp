@@ -16,6 +16,7 @@
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
@@ -205,6 +206,18 @@ TEST_F(StemSceneTest, AFirstPlayShowsTheHandAfterTheRevealAndNotAfterTheFirstWor
   Open(Row(), true);
   auto* hand = Stage()->hand.Get();
   ASSERT_TRUE(StepUntil([&] { return hand->gameObject()->activeSelf(); }, 20));
+  // The drawn hand, beside an animal: no animal's middle lies under it.
+  auto* picture = hand->GetComponent<Engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite(), EngineCore::UI::Theme::PointingHandSprite());
+  auto box = ActivityTest::ScreenBoxOf(hand->gameObject());
+  for (size_t i = 0; i < Stage()->objects_3D.size(); ++i) {
+    auto* model = Animal(static_cast<int>(i))->transform()->Find("Char");
+    ASSERT_NE(model, nullptr);
+    auto at = Engine::Camera::main()->WorldToScreenPoint(model->position());
+    EXPECT_FALSE(at.x > box[0] && at.x < box[2] && at.y > box[1] && at.y < box[3])
+        << "animal " << i << " under the hand";
+  }
   ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
   EXPECT_FALSE(hand->gameObject()->activeSelf());
   // 4 s of no input bring it again; the idle hint does not run in tutorial mode.

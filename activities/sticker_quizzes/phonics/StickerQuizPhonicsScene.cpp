@@ -17,6 +17,7 @@
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
@@ -99,19 +100,56 @@ StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, En
   return drop;
 }
 
+constexpr float kQuestSpacing = 215, kQuestY = 70;
+
+// A quest drawn as its hidden state shows it: nothing of it is seen until its game opens it.
 StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
-  auto* root = Kit::Rect("Quest_" + std::to_string(i), parent, {-360.0f + 240.0f * static_cast<float>(i), 70},
-                         {230, 260});
+  auto* root =
+      Kit::Rect("Quest_" + std::to_string(i), parent,
+                {kQuestSpacing * (static_cast<float>(i) - (kQuests - 1) / 2.0f), kQuestY}, {230, 260});
   auto* keyword = Plain("Keyword", root, {0, 55}, {130, 130}, {1, 1, 1, 1}, false);
   keyword->gameObject()->SetActive(false);
-  Blank("Blank_image", root, {0, 55}, {130, 130}, StageType::Sticker, true);
+  Blank("Blank_image", root, {0, 55}, {130, 130}, StageType::Sticker, true)
+      ->GetComponent<Engine::Image>()
+      ->SetEnabled(false);
   for (const char* name : {"FrontText", "Text"}) {
     auto* text = Kit::Text(name, root, {0, -70}, {100, 100});
     text->SetFontSize(44);
+    text->SetEnabled(false);
   }
-  Blank("Blank_letter", root, {0, -70}, {60, 70}, StageType::Letter, true);
+  Blank("Blank_letter", root, {0, -70}, {60, 70}, StageType::Letter, true)
+      ->GetComponent<Engine::Image>()
+      ->SetEnabled(false);
   return root->gameObject()->AddComponent<StkicerQuizPhonicsQuest>();
 }
+
+// The quests that serve a keyword of the row, in a row centred on the screen (clear of the back
+// button); a quest beyond the last keyword is not shown.
+class QuestRow : public Engine::MonoBehaviour {
+ public:
+  std::vector<Engine::Ref<StkicerQuizPhonicsQuest>> quests;
+
+ protected:
+  void LateUpdate() override {
+    int used = 0;
+    for (auto& quest : quests) used += quest && quest->questInfo ? 1 : 0;
+    if (used == 0 || used == laidOut_) return Engine::DrawActivity::Quiet();
+    laidOut_ = used;
+    int k = 0;
+    for (auto& quest : quests) {
+      if (!quest) continue;
+      bool serves = quest->questInfo.has_value();
+      quest->gameObject()->SetActive(serves);
+      if (!serves) continue;
+      float x = kQuestSpacing * (static_cast<float>(k++) - (used - 1) / 2.0f);
+      if (auto* rect = dynamic_cast<Engine::RectTransform*>(quest->transform()))
+        rect->SetAnchoredPosition({x, kQuestY});
+    }
+  }
+
+ private:
+  int laidOut_ = 0;
+};
 
 Transform* LetterBox(Transform* parent) {
   auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, false);
@@ -159,6 +197,7 @@ void Build(Engine::Scene) {
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* stage = panel->gameObject()->AddComponent<StickerQuizPhonicsStage>();
   for (int i = 0; i < kQuests; ++i) stage->quests.push_back(Quest(i, panel));
+  panel->gameObject()->AddComponent<QuestRow>()->quests.assign(stage->quests.begin(), stage->quests.end());
   stage->letterBox = LetterBox(panel);
   stage->letterColors = {{0.85f, 0.2f, 0.2f, 1},
                          {0.95f, 0.55f, 0.1f, 1},

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -154,6 +155,34 @@ TEST_F(StickerQuizPhonicsTest, PicturesLettersAndTheCapitalLetterThenTheOutro) {
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.records.size(), 5u);
   EXPECT_EQ(backs, 0);
+}
+
+// A row of two keywords shows two quests, side by side in the middle, clear of the back button;
+// the quests it does not use show nothing, then or later.
+TEST_F(StickerQuizPhonicsTest, OnlyTheKeywordsQuestsShowCentredAndClearOfTheBackButton) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(Offered(0, State::Image));
+  auto* back = M()->backButton->gameObject();
+  for (int game = 0; game < 2; ++game) {
+    for (int unused : {2, 3}) {
+      EXPECT_FALSE(Q(unused)->gameObject()->activeInHierarchy()) << "quest " << unused << " in game " << game;
+    }
+    for (int used : {0, 1}) {
+      ASSERT_TRUE(Q(used)->gameObject()->activeInHierarchy()) << used;
+      for (const char* blank : {"Blank_image", "Blank_letter"})
+        EXPECT_FALSE(ActivityTest::Overlap(Q(used)->transform()->Find(blank)->gameObject(), back))
+            << "quest " << used << "'s " << blank << " under the back button";
+    }
+    // The two stand either side of the screen's middle.
+    EXPECT_NEAR(At(Q(0)).x + At(Q(1)).x, static_cast<float>(Engine::Screen::width()), 2.0f);
+    if (game == 0) {
+      ActivityTest::Drag(At(Example(true)), AtChild(Q(0), "Blank_image"));
+      ASSERT_TRUE(Offered(0, State::Letter));
+      ActivityTest::Drag(At(Example(true)), AtChild(Q(0), "Blank_letter"));
+      ASSERT_TRUE(Offered(1, State::Image));
+    }
+  }
 }
 
 TEST_F(StickerQuizPhonicsTest, WrongAndMissedDropsFlyBackKeepTouchAndAreRecordedFalse) {

@@ -90,7 +90,9 @@ void Build(Engine::Scene) {
       Kit::TriggerAnimator(barRect->gameObject(), "BottomBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
 
   auto* tutorial = Kit::Rect("Tutorial", root, {}, {1000, 500});
-  auto* hand = Plain("Hand", tutorial, {}, {80, 80}, {1, 0.85f, 0.7f, 1}, false);
+  // The hand's fingertip on the sticker it carries, the hand itself below and to its right.
+  auto* hand = Kit::Rect("Hand", tutorial, {}, {80, 80});
+  Kit::HandImage("Picture", hand, {34, -34}, {80, 80});
   Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"in", 0.3f, ""}, {"out", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   tutorial->gameObject()->AddComponent<StickerQuizShapeReTutorial>();

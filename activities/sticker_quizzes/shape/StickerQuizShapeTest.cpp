@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
-#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReBottomBar.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReExample.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReQuest.h"
@@ -19,6 +19,7 @@
 #include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -28,6 +29,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 #include "web/messages/DataCollectionMessages.h"
 
@@ -258,6 +260,24 @@ TEST_F(StickerQuizShapeTest, TheHintHandComesAt25And15SecondsForAFirstPlayUntilA
   ASSERT_TRUE(StepUntil([] { return Q(0)->questState == QuestState::Answered; }, 3));
   EXPECT_FALSE(StepUntil(shown, 20));
   EXPECT_FALSE(tuto->useTuto);
+}
+
+// The hint hand is the drawn pointing hand, its fingertip on the sticker it carries: the sticker
+// stays in sight under it, no flat square over it.
+TEST_F(StickerQuizShapeTest, TheHintHandIsAHandThatLeavesTheStickerInSight) {
+  Open(Row(), true);
+  auto* tuto = Engine::FindObjectOfType<StickerQuizShapeReTutorial>(true);
+  ASSERT_NE(tuto, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return tuto->hand && tuto->hand->gameObject()->activeSelf(); }, 30));
+  auto* picture = tuto->hand->GetComponentInChildren<Engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite(), EngineCore::UI::Theme::PointingHandSprite());
+  auto* sticker = Sticker(true);
+  ASSERT_NE(sticker, nullptr);
+  // At its start the hand's body lies off the sticker's middle, below and to its right.
+  Engine::Vector2 hand = ActivityTest::At(picture->gameObject()), at = At(sticker);
+  EXPECT_GT(hand.x - at.x, 20.0f);
+  EXPECT_LT(hand.y - at.y, -20.0f);
 }
 
 TEST_F(StickerQuizShapeTest, AReplayNeverShowsTheHand) {
