@@ -52,8 +52,15 @@ ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
   if (auto* image = cursor->GetComponent<Engine::Image>()) {
     image->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
     static_cast<Engine::RectTransform*>(image->transform())->SetSizeDelta({90, 90});
+    Beside(image);
   }
   return cursor;
+}
+
+void Beside(Engine::Image* hand) {
+  // The drawn fingertip lies near the picture's top left corner; the pivot beyond it keeps the
+  // fingertip a little off the point, the hand's body further off.
+  static_cast<Engine::RectTransform*>(hand->transform())->SetPivot({-0.2f, 1.3f});
 }
 
 Engine::SpriteRenderer* Backdrop(Engine::Color tint) {

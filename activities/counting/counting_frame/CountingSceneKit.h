@@ -28,8 +28,11 @@ void UseContentRows();
 // "Pictures_zentri_counting/<name>".
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
 using Activities::DragSceneKit::MainCamera;
-// The kit's hint hand, showing the pointing hand.
+// The kit's hint hand, showing the pointing hand, beside the point it is moved to.
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
+// A pointing hand placed by its fingertip, below and to the right of the point it is moved to:
+// what it points at stays in sight.
+void Beside(Engine::Image* hand);
 // A daytime scene in `tint` ("Backdrop") behind everything the camera sees.
 Engine::SpriteRenderer* Backdrop(Engine::Color tint);
 // `sprite` drawn on `object`, `size` world units wide and high around its pivot.

@@ -56,6 +56,7 @@ void Build(Engine::Scene) {
   auto* word = wordObject->AddComponent<CowFarmWordStudy>();
   word->cow = Cow("WordCow", wordObject->transform(), {0, -0.5f, 0}, cowController);
   auto* hand = Kit::HandImage("HandClick", canvas->transform(), {}, {90, 90});
+  Counting::Beside(hand);
   word->handClickAnim =
       Kit::TriggerAnimator(hand->gameObject(), "HandClick", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   hand->gameObject()->SetActive(false);

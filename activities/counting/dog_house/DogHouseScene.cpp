@@ -30,6 +30,7 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
   auto* hand = Kit::HandImage(name, canvas, {}, {90, 90});
+  Counting::Beside(hand);
   Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   return static_cast<Engine::RectTransform*>(hand->transform());

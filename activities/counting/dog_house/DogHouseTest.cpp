@@ -92,6 +92,23 @@ TEST_F(DogHouseTest, TheDogTappedThenDraggedIntoItsHouseIsCountedOnceThenTheOutr
   EXPECT_EQ(goals, 0);
 }
 
+// A first-time player's tap hand points at the dog from beside it: the dog's middle is not under
+// the hand's picture.
+TEST_F(DogHouseTest, TheTapHandStandsBesideTheDog) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->clickHand.Get(), nullptr);
+  auto* hand = m->clickHand->gameObject();
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return hand->activeInHierarchy(); }, 10));
+  auto dog = ActivityTest::At(Named("Dog"));
+  auto box = ActivityTest::ScreenBoxOf(hand);
+  EXPECT_FALSE(dog.x > box[0] && dog.x < box[2] && dog.y > box[1] && dog.y < box[3])
+      << "the hand hides the dog";
+  // Its fingertip, near the picture's top left, is near the dog.
+  Engine::Vector2 tip{box[0] + 0.23f * (box[2] - box[0]), box[1] + 0.84f * (box[3] - box[1])};
+  EXPECT_LT((tip - dog).magnitude(), box[2] - box[0]);
+}
+
 TEST_F(DogHouseTest, OnlyADragOfTheDogCountsAnyOtherReleaseIsAMiss) {
   auto* m = OpenAndTap(true);
   ASSERT_NE(m, nullptr);

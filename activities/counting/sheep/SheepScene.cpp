@@ -29,6 +29,7 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas, bool animated) {
   auto* hand = Kit::HandImage(name, canvas, {}, {90, 90});
+  Counting::Beside(hand);
   if (animated) Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   return static_cast<Engine::RectTransform*>(hand->transform());

@@ -227,6 +227,7 @@ void Build(Engine::Scene) {
   auto* hand = Kit::Image("hand", tutorialObject, {}, {80, 80});
   hand->SetSprite(handPicture);
   hand->raycastTarget = false;
+  Counting::Beside(hand);
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   auto* from = Kit::Rect("point_0", tutorialObject, {}, {10, 10});
   auto* to = Kit::Rect("point_1", tutorialObject, {}, {10, 10});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/SceneKit.h"
+#include "activities/stem/log_bridge/AdditionBridge.h"
 #include "activities/stem/log_bridge/AdditionGameManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -15,7 +16,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -200,6 +203,40 @@ Engine::Camera* MainCamera() {
   return camera;
 }
 
+// While the bridge is counted, a golden glow behind the next log to tap, breathing gently: what
+// to tap first is seen from the first second, before that log's wiggle comes.
+class NextLogGlow : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::SpriteRenderer> glow;
+
+ protected:
+  void LateUpdate() override {
+    if (!glow) return Engine::DrawActivity::Quiet();
+    auto* m = AdditionGameManager::Instance();
+    AdditionLogBridge* next = nullptr;
+    if (m && m->bridge && m->bridge->currentEducationType == Education::Count)
+      for (auto& log : m->bridge->logs)
+        if (log && log->countingNumber == m->currentCouting && log->currentState == LogState::BeforeCount)
+          next = log.Get();
+    bool shown = next != nullptr;
+    if (glow->enabled() != shown) glow->SetEnabled(shown);
+    if (!shown) return Engine::DrawActivity::Quiet();
+    Vector3 at = next->transform()->position();
+    glow->transform()->SetPosition({at.x, at.y, at.z + 0.02f});
+    float breath = 1.25f + 0.12f * std::sin(Engine::Time::time() * 4);
+    glow->transform()->SetLocalScale({breath, breath, 1});
+  }
+};
+
+// A soft golden disc, brightest at its rim.
+std::shared_ptr<Engine::Sprite> GlowPicture() {
+  return Paint(96, 96, 96, [](float x, float y) {
+    float r = std::hypot(x, y);
+    if (r > 1) return Color{0, 0, 0, 0};
+    return Color{1, 0.85f, 0.25f, 0.35f + 0.55f * Inside(std::abs(r - 0.82f) - 0.12f, 0.06f)};
+  });
+}
+
 }  // namespace
 
 void BuildScene(Engine::Scene) {
@@ -215,6 +252,10 @@ void BuildScene(Engine::Scene) {
   bridge->none = EmptySpot();
   bridge->basic = LogEnd(kBark, kWood, kRing, 1);
   bridge->select = LogEnd({0.85f, 0.55f, 0.1f, 1}, {1, 0.88f, 0.35f, 1}, {0.95f, 0.7f, 0.2f, 1}, 1);
+
+  auto* glow = Picture("NextLogGlow", nullptr, {}, GlowPicture(), kBridgeOrder - 1);
+  glow->SetEnabled(false);
+  glow->gameObject()->AddComponent<NextLogGlow>()->glow = glow;
 
   auto* creator = GameObject::Create("LogCreator")->AddComponent<AdditionInstanceCreator>();
   creator->log = SingleLogTemplate();
@@ -246,8 +287,7 @@ void BuildScene(Engine::Scene) {
   panel->addingText = adding;
 
   auto* tuto = Kit::Rect("TutoPanel", root, {}, {1000, 500});
-  auto* hand = Kit::Image("Hand", tuto, {}, {90, 90});
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("Hand", tuto, {}, {90, 90});
   hand->gameObject()->SetActive(false);
 
   auto* back = Kit::BackButton(root);

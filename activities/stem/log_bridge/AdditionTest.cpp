@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "appbase/state/PlayState.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -162,6 +165,31 @@ TEST_F(AdditionTest, CountingGoesLeftToRightAndBundlesComeAfterTheLastLog) {
   ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->logCreator->Bundles().empty(); }, 5));
   EXPECT_EQ(m->countPanel->labelCount(), 0);
   EXPECT_EQ(m->logCreator->Bundles().size(), 2u);
+}
+
+// From the first moment the bridge can be counted, a glow is drawn behind the log to tap next;
+// it moves on with each count and is gone once the bundles come.
+TEST_F(AdditionTest, AGlowShowsTheNextLogToCount) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* glow = Engine::GameObject::Find("NextLogGlow");
+  ASSERT_NE(glow, nullptr);
+  auto* picture = glow->GetComponent<Engine::SpriteRenderer>();
+  auto near = [&](int i) {
+    auto at = m->bridge->logs[static_cast<size_t>(i)]->transform()->position();
+    auto g = glow->transform()->position();
+    return std::abs(at.x - g.x) < 0.01f && std::abs(at.y - g.y) < 0.01f;
+  };
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  ASSERT_TRUE(picture->enabled());
+  EXPECT_TRUE(near(0));
+  TapLog(m, 0);
+  EXPECT_TRUE(picture->enabled());
+  EXPECT_TRUE(near(1));
+  for (int i = 1; i < m->answer; ++i) TapLog(m, i);
+  EXPECT_FALSE(picture->enabled());
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->logCreator->Bundles().empty(); }, 5));
+  EXPECT_FALSE(picture->enabled());
 }
 
 TEST_F(AdditionTest, TwoBundlesCompleteTheBridgeThroughEveryRoundToTheOutro) {
