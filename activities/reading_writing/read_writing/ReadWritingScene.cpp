@@ -9,6 +9,8 @@
 #include "activities/reading_writing/writing_frame/WritingCursor.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Texture2D.h"
@@ -56,8 +58,9 @@ ElementsView* Panel(int index, Engine::Transform* slot) {
     auto* sign = WorldObject("Sign" + std::to_string(i), panel->transform(), {-4.5f + 4.5f * i, 0, 0});
     Picture(sign, Theme::kLightPanel, {3.6f, 1.6f});
     HitArea(sign, {3.6f, 1.6f, 0.2f});
-    Kit::TriggerAnimator(sign, "Sign", {{"show", 0.3f}, {"hide", 0.3f}, {"select", 0.3f}, {"wrong", 0.4f},
-                                        {"affordance", 0.5f}});
+    Kit::TriggerAnimator(
+        sign, "Sign",
+        {{"show", 0.3f}, {"hide", 0.3f}, {"select", 0.3f}, {"wrong", 0.4f}, {"affordance", 0.5f}});
     auto* text = WorldObject("Text", sign->transform(), {0, 0, -0.1f});
     auto* mesh = text->AddComponent<Engine::TextMesh>();
     mesh->anchor = Engine::TextAnchor::MiddleCenter;
@@ -76,7 +79,8 @@ ElementsView* Panel(int index, Engine::Transform* slot) {
 void BuildWorld(ReadWritingManager* manager) {
   auto* worldObject = WorldObject("World", nullptr, {});
   auto* world = worldObject->AddComponent<WorldView>();
-  world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {-7.5f, -2.8f, 0})->transform();
+  world->playerOriginTr =
+      WorldObject("PlayerOrigin", worldObject->transform(), {-7.5f, -2.8f, 0})->transform();
   world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
   world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
 
@@ -106,13 +110,24 @@ void BuildWorld(ReadWritingManager* manager) {
   world->completeZoneView = completeZone;
 
   auto* playerObject = WorldObject("Player", worldObject->transform(), {-12, -2.8f, 0});
-  Picture(playerObject, Theme::kButton, {1.6f, 2});
+  // Kivo, who says the word, with the speaker button on its head.
+  auto kivo = Theme::CharacterSprite("kivo");
+  auto* figure = playerObject->AddComponent<Engine::SpriteRenderer>();
+  figure->sprite = kivo;
+  figure->drawMode = Engine::SpriteDrawMode::Sliced;
+  figure->size = {2.4f * kivo->rect().width / kivo->rect().height, 2.4f};
   auto* player = playerObject->AddComponent<PlayerView>();
   player->collider = HitArea(playerObject, {1.6f, 2, 0.2f});
   player->collider->SetEnabled(false);
   player->animator = Kit::TriggerAnimator(playerObject, "Player", {{"idle", 0.3f}, {"move", 0.5f}});
-  auto* buttonObject = WorldObject("Button", playerObject->transform(), {0, 1.4f, -0.1f});
+  auto* buttonObject = WorldObject("Button", playerObject->transform(), {0, 1.6f, -0.1f});
   Picture(buttonObject, Theme::kAccent, {0.7f, 0.7f});
+  auto* speaker = WorldObject("Speaker", buttonObject->transform(), {0, 0, -0.01f})
+                      ->AddComponent<Engine::SpriteRenderer>();
+  speaker->sprite = Theme::IconSprite(Theme::Icon::Music);
+  speaker->drawMode = Engine::SpriteDrawMode::Sliced;
+  speaker->size = {0.45f, 0.45f};
+  speaker->color = Engine::Color::white();
   auto* button = buttonObject->AddComponent<ButtonView>();
   button->animator = Kit::TriggerAnimator(buttonObject, "Button", {{"touch", 0.3f}, {"complete", 0.6f}});
   button->completeParticle = Kit::Effect("ButtonFX", buttonObject->transform());
@@ -130,9 +145,13 @@ void BuildBoard(ReadWritingManager* manager, Engine::Camera* camera) {
   canvas->planeDistance = 5;
   auto* root = Kit::Rect("Board", canvas->transform(), {}, {1000, 500});
   root->gameObject()->SetActive(false);
-  auto* pen = WritingFrame::MakeFreeWritingBoard(
-      root, {.boardAt = {0, -40}, .boardSize = {600, 280}, .buttonsApart = 380, .cardAt = {0, 170},
-             .cardSize = {320, 80}, .penWidth = 6, .layer = kBoardLayer});
+  auto* pen = WritingFrame::MakeFreeWritingBoard(root, {.boardAt = {0, -40},
+                                                        .boardSize = {600, 280},
+                                                        .buttonsApart = 380,
+                                                        .cardAt = {0, 170},
+                                                        .cardSize = {320, 80},
+                                                        .penWidth = 6,
+                                                        .layer = kBoardLayer});
   manager->boardAnimator = Kit::TriggerAnimator(root->gameObject(), "Board", {{"hide", 0.3f}});
   root->gameObject()->SetActive(true);
   manager->freePenWriting = pen;

@@ -11,6 +11,7 @@
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupScenes.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -99,8 +100,8 @@ TEST_F(ReadWritingTest, EveryWordIsChosenWrittenAndCountedThenTheOutroFollows) {
     EXPECT_TRUE(ActivityTest::Has(events.audio, "Tap the word."));
     // The right sign: up to the board, which shows the word.
     ActivityTest::Tap(ActivityTest::At(Sign(true)->gameObject()));
-    EXPECT_NE(events.records.back().find("\"question\":\"" + answers.back() + "\",\"answer\":\"" + answers.back() +
-                                         "\",\"isCorrect\":true"),
+    EXPECT_NE(events.records.back().find("\"question\":\"" + answers.back() + "\",\"answer\":\"" +
+                                         answers.back() + "\",\"isCorrect\":true"),
               std::string::npos)
         << events.records.back();
     ASSERT_TRUE(StepUntil(Writing, 10));
@@ -112,18 +113,23 @@ TEST_F(ReadWritingTest, EveryWordIsChosenWrittenAndCountedThenTheOutroFollows) {
     M()->freePenWriting->confirmHideBtn->onClick.Invoke();
     M()->freePenWriting->confirmHideBtn->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return !M()->freePenWriting->gameObject()->activeSelf(); }, 5));
-    ASSERT_TRUE(StepUntil([&] {
-      return static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount() == round + 1;
-    }, 10)) << round;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount() == round + 1;
+        },
+        10))
+        << round;
     EXPECT_NEAR(Engine::Camera::main()->transform()->position().y, M()->World->CameraDownPos().y, 0.01f);
   }
   // Each word was the answer of one round.
   std::sort(answers.begin(), answers.end());
   EXPECT_EQ(answers, (std::vector<std::string>{"cat", "fish", "sun"}));
   ASSERT_TRUE(StepUntil([] { return M()->stateMachine.Current() == WritingFrame::WritingStep::End; }, 15));
-  EXPECT_TRUE(StepUntil([&] {
-    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
-  }, 30));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      30));
   // Two records a round (the wrong tap, the right one); the one confirm counted once.
   EXPECT_EQ(events.records.size(), 6u);
   EXPECT_EQ(static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount(), 3);
@@ -133,13 +139,28 @@ TEST_F(ReadWritingTest, EveryWordIsChosenWrittenAndCountedThenTheOutroFollows) {
   for (auto& line : logs) EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
 }
 
+// The character who says the word is Kivo's picture, not a plain block, and its speaker button
+// shows a sign.
+TEST_F(ReadWritingTest, TheCharacterIsKivosPictureWithASpeakerButton) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_TRUE(StepUntil(Choosing, 40));
+  auto* figure = M()->Player->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->sprite, EngineCore::UI::Theme::CharacterSprite("kivo"));
+  auto* speaker = M()->Player->transform()->Find("Button/Speaker");
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_NE(speaker->GetComponent<Engine::SpriteRenderer>()->sprite, nullptr);
+}
+
 TEST_F(ReadWritingTest, IdleChildHearsTheHintThenTheAffordance) {
   ASSERT_TRUE(loaded);
   Open();
   ASSERT_TRUE(StepUntil(Choosing, 40));
   size_t before = std::count(events.audio.begin(), events.audio.end(), "Listen and tap the correct word.");
   StepSeconds(11);
-  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "Listen and tap the correct word."), before + 1);
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "Listen and tap the correct word."),
+            before + 1);
   // A touch (a wrong sign), then idle again: the affordance prompt, whose narration the wrong
   // feedback has said once already.
   ActivityTest::Tap(ActivityTest::At(Sign(false)->gameObject()));
@@ -159,8 +180,10 @@ TEST_F(ReadWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
   const std::vector<Case> cases = {
       {"UPDATE read_writing_activity SET sound_effect = sound_effect || ';extra'",
        "SoundEffect count is 6, expect count is 5"},
-      {"UPDATE read_writing_activity SET keyword = 'cat;sun', keyword_audio = 'rw_cat;rw_sun'", "three keywords"},
-      {"UPDATE read_writing_activity SET keyword_audio = 'rw_cat'", "Keyword count is 3, KeywordAudio count is 1"},
+      {"UPDATE read_writing_activity SET keyword = 'cat;sun', keyword_audio = 'rw_cat;rw_sun'",
+       "three keywords"},
+      {"UPDATE read_writing_activity SET keyword_audio = 'rw_cat'",
+       "Keyword count is 3, KeywordAudio count is 1"},
       {"UPDATE read_writing_activity SET guidance_audio = 'rw_tap_the_word'",
        "GuidanceAudio count is 1, expect count is 3"},
       {"DELETE FROM read_writing_activity", "row exists"},

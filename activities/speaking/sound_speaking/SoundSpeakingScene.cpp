@@ -1,5 +1,6 @@
 #include "activities/speaking/sound_speaking/SoundSpeakingScene.h"
 
+#include <memory>
 #include <string>
 
 #include "activities/common/SceneKit.h"
@@ -8,7 +9,9 @@
 #include "activities/speaking/sound_speaking/SoundSpeakStep2.h"
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -60,6 +63,18 @@ Engine::Button* LabelledButton(const std::string& name, Engine::Transform* paren
   return button;
 }
 
+// The play button while the word sounds: an amber face with sound waves.
+std::shared_ptr<Engine::Sprite> SoundingSprite() {
+  return Theme::DrawnSprite("soundspeak/sounding", 96, 96, [](EngineCore::UI::PixelPainter& p) {
+    p.RoundedBox({0, 0, 96, 96}, Theme::kCornerRadius, Theme::kAccent);
+    const Engine::Color ink = Theme::kDarkInk;
+    p.RoundedBox({22, 36, 14, 24}, 4, ink);
+    p.Line({42, 34}, {42, 62}, 5, ink);
+    p.Line({54, 26}, {54, 70}, 5, ink);
+    p.Line({66, 18}, {66, 78}, 5, ink);
+  });
+}
+
 SoundSpeakBlockException* TrailingBlock(const std::string& name, Engine::Transform* row) {
   auto* image = Kit::Image(name, row, {}, {SoundSpeakText::BlockWidthPerLetter - 4, 110});
   image->raycastTarget = false;
@@ -99,7 +114,14 @@ void BlankRow(Engine::Transform* root, SoundSpeakStep1* step) {
   blanks->magicBlock = TrailingBlock("MagicBlock", row);
   step->blocksBlankMgr = blanks;
 
-  auto* play = LabelledButton("PlayButton", root, {440, kBlankRowY}, {90, 90}, "Play", Theme::kButton);
+  // Below the bridge's right end, clear of it; while the word sounds it lights up in amber with
+  // sound waves, taking no taps.
+  auto* play = Kit::Button("PlayButton", root, {385, kBlankRowY - 125}, {90, 90});
+  Theme::StyleButton(play, Theme::kButton);
+  Theme::SetIcon(play, Theme::Icon::Play);
+  play->transition = Engine::Selectable::Transition::SpriteSwap;
+  play->spriteState.disabledSprite = SoundingSprite();
+  play->spriteState.selectedSprite = SoundingSprite();
   step->playButton = play;
 }
 
@@ -148,9 +170,7 @@ void BlockRow(Engine::Transform* root, SoundSpeakStep1* step) {
   blocks->wordCompleteFx = fx->gameObject();
   step->blocksMgr = blocks;
 
-  auto* hand = Kit::Image("Hand", root, {}, {70, 70});
-  hand->raycastTarget = false;
-  Theme::StylePanel(hand, Theme::kAccent);
+  auto* hand = Kit::HandImage("Hand", root, {}, {70, 70});
   step->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "Hand", {});
   hand->gameObject()->SetActive(false);
 }
@@ -223,9 +243,7 @@ void RecordPanel(Engine::Transform* root, SoundSpeakStep2* step, const std::stri
   if (!sentence) step->nextButton = goOn("NextButton", "Next");
   step->doneButton = goOn("DoneButton", "Done");
 
-  auto* hand = Kit::Image("RecordHand", panel->transform(), {}, {70, 70});
-  hand->raycastTarget = false;
-  Theme::StylePanel(hand, Theme::kAccent);
+  auto* hand = Kit::HandImage("RecordHand", panel->transform(), {}, {70, 70});
   step->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "RecordHand", {{"fadein", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
 }
@@ -264,10 +282,6 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<SoundSpeakingManager>();
   m->exerciseID = 10001;  // the row it plays when started on its own
   managerObject->AddComponent<LineDataCollection>();
-
-  auto* background = Kit::Image("Background", root, {}, {1000, 500});
-  Theme::StylePanel(background, Theme::kBackground);
-  background->raycastTarget = false;
 
   auto* stepOne = Kit::Rect("Step1", root, {}, {1000, 500});
   auto* step1 = stepOne->gameObject()->AddComponent<SoundSpeakStep1>();

@@ -23,6 +23,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 
 namespace SoundSpeaking {
 namespace {
@@ -218,6 +219,28 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(sayings[k]["interactedWord"], keywords[k]);
   EXPECT_EQ(sayings[3]["interactedWord"], data.soundSpeakingData()->VoicerecoredSentence);
   for (auto& saying : sayings) EXPECT_GT(saying["durationRecord"].get<double>(), 1000.0);
+}
+
+// The play button stands clear of the bridge; tapped, it shows the word sounding (an amber face
+// with sound waves) until the word has been said, then its play sign again.
+TEST_F(SoundSpeakingTest, ThePlayButtonShowsTheWordSoundingAndStandsClearOfTheBridge) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* one = One(m);
+  ASSERT_TRUE(StepUntil([&] { return InputOpen(m); }));
+  auto* play = one->playButton.Get();
+  ASSERT_TRUE(StepUntil([&] { return play->interactable(); }, 10));
+  EXPECT_FALSE(ActivityTest::Overlap(play->gameObject(), one->bridgeTrans.Get()));
+  auto* face = play->GetComponent<Engine::Image>();
+  const auto sounding = play->spriteState.disabledSprite;
+  ASSERT_NE(sounding, nullptr);
+  EXPECT_NE(face->overrideSprite(), sounding);
+  ActivityTest::Tap(ActivityTest::At(play->gameObject()));
+  EXPECT_FALSE(play->interactable());
+  EXPECT_EQ(face->overrideSprite(), sounding);
+  ASSERT_TRUE(StepUntil([&] { return play->interactable(); }, 10));
+  StepFrames(2);
+  EXPECT_NE(face->overrideSprite(), sounding);
 }
 
 TEST_F(SoundSpeakingTest, WithoutTheSpeechServiceAnAttemptIsTriedAgainAndTheStepCanBeLeft) {

@@ -14,6 +14,7 @@
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
@@ -42,6 +43,21 @@ Engine::Image* Drawn(const std::string& name, Engine::Transform* parent, Engine:
   return image;
 }
 
+// While its window is dirty, its sill shows a sponge in soap bubbles where the word will be: a
+// window to wipe. It goes once the window is clean.
+class SillSponge : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<DemoFDWindow> window;
+  Engine::Ref<Engine::GameObject> sponge;
+
+ protected:
+  void LateUpdate() override {
+    bool dirty = window && !window->IsClean();
+    if (!sponge || sponge->activeSelf() == dirty) return Engine::DrawActivity::Quiet();
+    sponge->SetActive(dirty);
+  }
+};
+
 // A wooden window: the keyword's picture on the pane, the curtains drawn back once it opens, the
 // pane's shine, its mud and bars, the word on the sill and the two hint rims.
 void Window(Engine::Transform* layout, int i, Engine::Vector2 at) {
@@ -64,7 +80,16 @@ void Window(Engine::Transform* layout, int i, Engine::Vector2 at) {
                  {1, 0.82f, 0.1f, 1});
   Theme::SetProp(Part("aff_1", t, {0, 0}, {264, 264}, {1, 1, 1, 1}), Theme::Prop::Outline,
                  {0.25f, 0.85f, 0.35f, 1});
-  button->gameObject()->AddComponent<DemoFDWindow>();
+  auto* window = button->gameObject()->AddComponent<DemoFDWindow>();
+  // The cue's check sits on the sill, so that it goes on while the sponge is hidden.
+  auto* sill = Kit::Rect("SillCue", t, {0, -89}, {220, 64});
+  auto* sponge = Drawn("SillSponge", sill, {}, {80, 54}, Art::Sponge());
+  for (float x : {-56.0f, 52.0f, 70.0f})
+    Theme::SetProp(Part("Bubble", sponge->transform(), {x, x > 60 ? 18.0f : 4.0f}, {22, 22}, {1, 1, 1, 0.9f}),
+                   Theme::Prop::Ring, {0.55f, 0.75f, 0.95f, 1});
+  auto* cue = sill->gameObject()->AddComponent<SillSponge>();
+  cue->window = window;
+  cue->sponge = sponge->gameObject();
 }
 
 // Up to three windows a row; two rows from four windows.

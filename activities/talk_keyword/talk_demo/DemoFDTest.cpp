@@ -18,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 namespace TalkDemo {
@@ -171,6 +172,26 @@ TEST_F(DemoFDTest, WindowsAreWipedOpenThenEachWordIsFoundToTheOutro) {
   EXPECT_EQ(asked, (std::vector<std::string>{"cat", "dog", "hen"}));
   ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 10));
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+}
+
+// Before a window is wiped its sill shows a sponge in bubbles, drawn where its word will be: the
+// child sees windows to wipe, not blank plates. Wiped, the sill shows the word instead.
+TEST_F(DemoFDTest, ADirtyWindowsSillShowsASpongeUntilItsWordComes) {
+  Load();
+  OpenAndPlay();
+  for (auto& window : M()->windows) {
+    auto* sponge = window->transform()->Find("SillCue/SillSponge");
+    ASSERT_NE(sponge, nullptr);
+    EXPECT_TRUE(sponge->gameObject()->activeInHierarchy());
+    EXPECT_GT(ActivityTest::InkedPixels(sponge->GetComponent<Engine::Image>()), 100);
+    EXPECT_FALSE(window->keywordText->gameObject()->activeSelf());
+  }
+  DemoFDWindow* first = M()->windows[0].Get();
+  TapWindow(first);
+  ASSERT_TRUE(StepUntil([first] { return first->IsClean() && !M()->isPlaying; }, 10));
+  EXPECT_FALSE(first->transform()->Find("SillCue/SillSponge")->gameObject()->activeSelf());
+  EXPECT_TRUE(first->keywordText->gameObject()->activeSelf());
+  EXPECT_TRUE(M()->windows[1]->transform()->Find("SillCue/SillSponge")->gameObject()->activeSelf());
 }
 
 TEST_F(DemoFDTest, AWrongTapKeepsTheWordAndATapDuringAnotherIsIgnored) {
