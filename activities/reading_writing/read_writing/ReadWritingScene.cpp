@@ -80,7 +80,7 @@ void BuildWorld(ReadWritingManager* manager) {
   auto* worldObject = WorldObject("World", nullptr, {});
   auto* world = worldObject->AddComponent<WorldView>();
   world->playerOriginTr =
-      WorldObject("PlayerOrigin", worldObject->transform(), {-7.5f, -2.8f, 0})->transform();
+      WorldObject("PlayerOrigin", worldObject->transform(), {-5.8f, -2.8f, 0})->transform();
   world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
   world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
 

@@ -8,8 +8,10 @@ namespace WritingFrame {
 namespace Kit = Activities::SceneKit;
 
 Common::Cursor* HintCursor(Engine::Transform* root) {
-  auto* hand = Kit::Image("Cursor", root, {}, {90, 90});
-  hand->raycastTarget = false;
+  auto* hand = Kit::HandImage("Cursor", root, {}, {90, 90});
+  // Placed by a point just beyond its fingertip: the hand's body lies below and to the right of
+  // what it shows, which stays in sight.
+  hand->rectTransform()->SetPivot({-0.2f, 1.3f});
   auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* animator = hand->gameObject()->AddComponent<Engine::Animator>();

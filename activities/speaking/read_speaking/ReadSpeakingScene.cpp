@@ -1,6 +1,7 @@
 #include "activities/speaking/read_speaking/ReadSpeakingScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -131,6 +132,20 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   passage->playingListenButton_sprite = listen->spriteState.pressedSprite;
 }
 
+// While the question page stands in place, the empty video screen behind it is put away: the page
+// shows on the plain background, its title clear of the screen's frame.
+class ScreenAway : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::GameObject> screen;
+
+ protected:
+  void LateUpdate() override {
+    bool pageIn = std::abs(transform()->localPosition().y) < 300;
+    if (!screen || screen->activeSelf() != pageIn) return Engine::DrawActivity::Quiet();
+    screen->SetActive(!pageIn);
+  }
+};
+
 // The mark of an answer box not yet tapped: a white dot.
 std::shared_ptr<Engine::Sprite> ChoiceDotSprite() {
   return Theme::DrawnSprite("readspeaking/choice_dot", 48, 48, [](EngineCore::UI::PixelPainter& p) {
@@ -228,6 +243,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   recordPanel->gameObject()->SetActive(false);
   m->stepFourChoice = step;
   m->secondPage = page->gameObject();
+  page->gameObject()->AddComponent<ScreenAway>();
 }
 
 // The pause sign on the play button's own face, so that it hides the play sign beneath it.
@@ -345,6 +361,7 @@ void Build(Engine::Scene) {
 
   VideoControls(root, m, player);
   QuestionPage(root, m);
+  m->secondPage->GetComponent<ScreenAway>()->screen = screen->gameObject();
 
   auto* retry = Kit::Image("RetryPanel", root, {}, {520, 220});
   Theme::StylePanel(retry);

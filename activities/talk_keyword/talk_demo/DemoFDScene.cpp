@@ -127,9 +127,10 @@ void BuildScene(Engine::Scene) {
   root->SetLocalScale({0.01f, 0.01f, 0.01f});
   root->SetPosition({0, 0, 0});
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(root))
-    rect->SetSizeDelta({kSectionGap * 2 + 1600, 900});
+    rect->SetSizeDelta({kSectionGap * 2 + 1600, 1100});
+  // Taller than the view of a 4:3 screen (the camera's widest), so no edge of it shows.
   Theme::SetDayScene(
-      Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 900}, {0.96f, 0.87f, 0.7f, 1}));
+      Part("Wall", root, {kSectionGap / 2, 0}, {kSectionGap * 2 + 1600, 1100}, {0.96f, 0.87f, 0.7f, 1}));
   for (int s = 0; s < 2; ++s) {
     auto* section = Kit::Rect(s == 0 ? "First" : "Second", root, {s * kSectionGap, 0}, {1500, 760});
     for (int n = 1; n <= 6; ++n) Layout(section, n);
