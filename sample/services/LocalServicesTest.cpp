@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sqlite3.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -561,7 +561,8 @@ struct Listener {
     address.sin_port = htons(static_cast<uint16_t>(port));
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    listening = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(sock, 4) == 0;
+    listening =
+        ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(sock, 4) == 0;
   }
   ~Listener() { ::close(sock); }
   int sock;
@@ -597,8 +598,8 @@ TEST_F(LocalServicesTest, ReportCallsWithATokenANeighboursRefreshReplacedSucceed
     return answer ? answer->status : -1;
   };
   auto speech = [&](const std::string& token) {
-    auto answer =
-        client.Get(path + "/profile/p-sample-child/speechscore?limit=100", {{"Authorization", "Bearer " + token}});
+    auto answer = client.Get(path + "/profile/p-sample-child/speechscore?limit=100",
+                             {{"Authorization", "Bearer " + token}});
     return answer ? answer->status : -1;
   };
   for (const auto& token : tokens) {
