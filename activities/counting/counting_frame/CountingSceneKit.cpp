@@ -65,9 +65,10 @@ void Beside(Engine::Image* hand) {
 
 Engine::SpriteRenderer* Backdrop(Engine::Color tint) {
   auto* object = Engine::GameObject::Create("Backdrop");
-  // Far behind the play (the camera looks along +z) and wide enough to fill the view there.
+  // Far behind the play (the camera looks along +z) and wide enough to fill the view there, on the
+  // widest phone (19.5:9) too.
   object->transform()->SetPosition({0, 0, 12});
-  auto* renderer = Show(object, EngineCore::UI::Theme::DaySceneSprite(tint), {48, 27});
+  auto* renderer = Show(object, EngineCore::UI::Theme::DaySceneSprite(tint), {66, 30});
   renderer->sortingOrder = -100;
   return renderer;
 }

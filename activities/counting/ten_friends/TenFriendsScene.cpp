@@ -20,7 +20,9 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
@@ -120,6 +122,25 @@ class OverWorldPoints : public Engine::MonoBehaviour {
   }
 };
 
+// While a friend waits to be brought to the slide, a golden ring breathes round the ladder's foot:
+// where to drag it is seen from the first moment, between the hand's hints.
+class DropPlaceGlow : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<NumbersFriendCharacterController> controller;
+  Engine::Ref<Engine::SpriteRenderer> glow;
+
+ protected:
+  void LateUpdate() override {
+    if (!glow) return Engine::DrawActivity::Quiet();
+    bool waiting = controller && controller->currentCharacter && controller->currentPositionIndex == 1 &&
+                   controller->pointsToGo.empty();
+    if (glow->enabled() != waiting) glow->SetEnabled(waiting);
+    if (!waiting) return Engine::DrawActivity::Quiet();
+    float breath = 1 + 0.06f * std::sin(Engine::Time::time() * 4);
+    glow->transform()->SetLocalScale({breath, breath, 1});
+  }
+};
+
 void Build(Engine::Scene) {
   auto* camera = Counting::MainCamera();
   auto* canvas = Kit::Canvas("Canvas");
@@ -164,6 +185,15 @@ void Build(Engine::Scene) {
       -5);
   (void)slide;
   Counting::Target("DropPlace", {1.3f, -0.6f, 1}, {2.2f, 3.6f, 1});
+  auto* ring = SpriteObject("DropPlaceGlow", nullptr, {0.8f, -2.2f, 1.5f},
+                            Drawn(
+                                240, 120,
+                                [](float u, float v) {
+                                  float r = std::hypot(u, v);
+                                  return r > 0.78f && r < 1;
+                                },
+                                [](float, float) { return Engine::Color(1, 0.82f, 0.2f, 0.85f); }),
+                            -4);
 
   // The path points: walk in (curved), the waiting place, the top of the slide (the slide curve),
   // its bottom, and the way out.
@@ -239,6 +269,10 @@ void Build(Engine::Scene) {
   auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
   tutorial->dragSprite = handPicture;
 
+  auto* glow = ring->AddComponent<DropPlaceGlow>();
+  glow->controller = controller;
+  glow->glow = ring->GetComponent<Engine::SpriteRenderer>();
+  glow->glow->SetEnabled(false);
   m->character = controller;
   m->tutorial = tutorial;
   m->backButton = Kit::BackButton(canvas->transform());

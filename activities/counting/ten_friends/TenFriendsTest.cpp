@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -83,7 +84,9 @@ class TenFriendsTest : public Engine::TestWorld {
       if (std::find(kCounts.begin(), kCounts.end(), text) != kCounts.end()) counted.push_back(text);
     return counted;
   }
-  long Heard(const std::string& text) const { return std::count(events.audio.begin(), events.audio.end(), text); }
+  long Heard(const std::string& text) const {
+    return std::count(events.audio.begin(), events.audio.end(), text);
+  }
   static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
   static float CoverAlpha() { return Named("Cover")->GetComponent<Engine::Image>()->color().a; }
   bool Outro() const {
@@ -112,7 +115,8 @@ TEST_F(TenFriendsTest, TenFriendsSlideInShuffledOrderAreCountedAndLineUpBeforeTh
     ASSERT_EQ(events.records.size(), static_cast<size_t>(n));
     EXPECT_TRUE(Correct(events.records.back()));
     if (n < 10) {
-      ASSERT_TRUE(ActivityTest::StepUntil([&] { return Counted().size() == static_cast<size_t>(n); }, 20)) << n;
+      ASSERT_TRUE(ActivityTest::StepUntil([&] { return Counted().size() == static_cast<size_t>(n); }, 20))
+          << n;
     }
   }
   EXPECT_EQ(played, c->ranChracterNumbers);
@@ -141,6 +145,28 @@ TEST_F(TenFriendsTest, TenFriendsSlideInShuffledOrderAreCountedAndLineUpBeforeTh
   EXPECT_TRUE(first["isCorrect"].get<bool>());
   ASSERT_FALSE(first["line"].empty());
   EXPECT_TRUE(first["line"][0].contains("x"));
+}
+
+// While a friend waits, a ring glows at the ladder's foot, and a friend dropped in the ring is
+// counted; the ring is gone while the friend climbs and slides, and back for the next friend.
+TEST_F(TenFriendsTest, ARingAtTheLadderShowsWhereTheWaitingFriendGoes) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  auto* ring = Named("DropPlaceGlow");
+  ASSERT_NE(ring, nullptr);
+  auto* picture = ring->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_TRUE(ActivityTest::StepUntil(Waiting, 20));
+  StepFrames(1);
+  EXPECT_TRUE(picture->enabled());
+  auto at = Engine::Camera::main()->WorldToScreenPoint(ring->transform()->position());
+  ActivityTest::Drag(FriendAt(), {at.x, at.y});
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_TRUE(Correct(events.records.back()));
+  StepFrames(2);
+  EXPECT_FALSE(picture->enabled());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->CurrentCount() == 2 && Waiting(); }, 30));
+  StepFrames(1);
+  EXPECT_TRUE(picture->enabled());
 }
 
 TEST_F(TenFriendsTest, ADropBesideTheSlideIsWrongAndTheFriendGoesBackUnlessPickedUpAgain) {
@@ -242,14 +268,17 @@ TEST_F(TenFriendsTest, TheBackButtonLeavesOnceAndRowsItCannotPlayLeaveWithTheOve
     std::vector<std::string> failed;
   };
   const std::vector<Case> cases = {
-      {"UPDATE zentri_counting SET complete_audio = 'a;b', guidance_audio = '' WHERE zentri_counting_mid = 10082",
+      {"UPDATE zentri_counting SET complete_audio = 'a;b', guidance_audio = '' WHERE zentri_counting_mid = "
+       "10082",
        {"ten CompleteAudio", "one guidance entry"}},
-      {"UPDATE zentri_counting SET effects_audio = 'a', correct_answer_audio = '' WHERE zentri_counting_mid = 10082",
+      {"UPDATE zentri_counting SET effects_audio = 'a', correct_answer_audio = '' WHERE zentri_counting_mid "
+       "= 10082",
        {"ten EffectsAudio", "one CorrectAnswerAudio"}},
   };
   for (const auto& c : cases) {
     root.backs = 0;
-    ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(install.Folder().Path(), c.sql)));
+    ASSERT_TRUE(
+        Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(install.Folder().Path(), c.sql)));
     ActivityTest::OpenPage(kPage);
     m = M();
     ASSERT_NE(m, nullptr) << c.sql;
