@@ -276,5 +276,40 @@ TEST(EspeakPhonemesTest, TheCommittedTablesHaveCodesForEverySound) {
   EXPECT_GT(checked, 0);
 }
 
+// The sample's own tables: the shape quiz's stickers are all pictures (none a word on a card),
+// and sound speaking's trailing blocks are drawn blocks.
+TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn) {
+  fs::path source = LUMENO_SOURCE_DIR;
+  Sources sources;
+  sources.database = source / "resources/MasterData/master_data_online.bytes";
+  sources.clips = source / "sample/content/clips.csv";
+  sources.pictures = source / "sample/content/pictures.csv";
+  sources.emoji = source / "sample/content/emoji.csv";
+  sources.graphemes = source / "sample/content/graphemes.csv";
+  sources.keywordsIpa = source / "resources/keywordsIPA.csv";
+  sources.committed = source / "resources";
+  sources.espeak = "/usr/bin/espeak-ng";
+  sources.emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+  sources.textFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  auto plan = Plan(sources);
+  int stickers = 0;
+  for (const auto& item : plan) {
+    if (item.path.rfind("StickerShapes_res/", 0) != 0) continue;
+    ++stickers;
+    EXPECT_EQ(item.kind, Kind::Keyword) << item.path;
+    EXPECT_FALSE(item.emoji.empty()) << item.path << " is a word on a card";
+  }
+  EXPECT_GT(stickers, 0);
+  for (const char* block : {"blue", "purple"}) {
+    std::string path = std::string("s_speaking_activity_common/s_sa_d01_img_block_") + block + ".png";
+    const Item* item = nullptr;
+    for (const auto& i : plan)
+      if (i.path == path) item = &i;
+    ASSERT_NE(item, nullptr) << path;
+    EXPECT_EQ(item->kind, Kind::Button) << path;
+    EXPECT_EQ(item->text, std::string("plain:") + block);
+  }
+}
+
 }  // namespace
 }  // namespace ContentMaker
