@@ -88,12 +88,15 @@ void LoadLaunchedScenes() {
 void OpenPage(const std::string& page) {
   OfflineGoToExercise launcher;
   launcher.GoExercise(page);
+  // As the loading scene ends: the page's visit opens.
+  CommonDataCollectionManager::UnitOpen();
   Engine::Runtime::Step(kFrame);
 }
 
 void OpenScene(const std::string& scene, int activity, int key) {
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
   Engine::SceneManager::LoadScene(scene);
+  CommonDataCollectionManager::UnitOpen();
   Engine::Runtime::Step(kFrame);
 }
 
