@@ -180,9 +180,9 @@ void SingleSignOnButtons::SignOn() {
       MessageBoxPopup::ShowMessageBox(*key ? CommonExtension::ToLocalizedText(key) : std::string(), nullptr);
     });
     provider->OnCompleteSignIn([type](std::shared_ptr<IUserData> user) {
-      // The provider account's name only: its token never reaches the log.
+      // The provider account's name stays out of the log: it is personal data.
+      Debug::Log("Complete SignIn");
       std::string name = user ? user->Name() : std::string();
-      Debug::Log("Complete SignIn " + name);
       AccountManager::SSOLogIn(user ? user->Token() : std::string(), static_cast<int>(type),
                                [name](ErrCode code, const std::string&) {
                                  LoadingPopup::Hide();
