@@ -75,6 +75,10 @@ class IHandwritingItemConfig {
 };
 
 struct HandwritingItemConfig : IHandwritingItemConfig {
+  HandwritingItemConfig() = default;
+  HandwritingItemConfig(std::optional<std::string> id, std::string label, Engine::Sprite* icon, int order)
+      : id(std::move(id)), label(std::move(label)), icon(icon), order(order) {}
+
   std::optional<std::string> id;
   std::string label;  // a text key
   Engine::Sprite* icon = nullptr;
