@@ -1,5 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
+#include <vector>
+
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/service/AccountAnswers.h"
@@ -35,6 +37,9 @@ namespace {
 Engine::PerWorld<AccountManager> instance;
 // What Current gives while another scheme is installed.
 Engine::PerWorld<GlobalAccount> noAccount;
+// The callers waiting for the token refresh in flight: refreshes asked for meanwhile share its
+// answer, so tokens never arrive out of order and the one kept is the newest.
+Engine::PerWorld<std::vector<AccountManager::RefreshCallback>> waitingForRefresh;
 
 using GlobalAccountInfo = AccountManager::GlobalAccountInfo;
 
@@ -191,7 +196,20 @@ void GlobalAccountInfo::Initialize(Completion complete) {
 }
 
 void GlobalAccountInfo::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
-  SendRefresh(account_, std::move(response), showBoxes);
+  // Without the message client nothing answers: nobody is made to wait for it.
+  if (!WebRequestManager::instance()) return SendRefresh(account_, std::move(response), showBoxes);
+  auto& waiting = *waitingForRefresh;
+  waiting.push_back(std::move(response));
+  if (waiting.size() > 1) return;
+  SendRefresh(
+      account_,
+      [](bool success, ErrCode code, const std::string& token) {
+        auto callers = std::move(*waitingForRefresh);
+        waitingForRefresh->clear();
+        for (auto& caller : callers)
+          if (caller) caller(success, code, token);
+      },
+      showBoxes);
 }
 
 void GlobalAccountInfo::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
