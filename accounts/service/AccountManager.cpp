@@ -454,10 +454,17 @@ void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& u
                                                             const std::string& password, bool useEmail,
                                                             const std::string& code,
                                                             FlagCodeCallback response) {
+  // The parent hears that the new password holds before the account scene is left (its OK hands
+  // over as every account change does).
   auto onSuccess = [response](auto&) {
-    ExcuteOnChangedAction(ErrCode::NONE, [response] {
-      if (response) response(true, ErrCode::NONE);
-    });
+    ShowMessageBox(
+        CommonExtension::ToLocalizedText("COMMON_POPUP_RESET_PASSWORD_COMPLETE"),
+        [response] {
+          ExcuteOnChangedAction(ErrCode::NONE, [response] {
+            if (response) response(true, ErrCode::NONE);
+          });
+        },
+        false);
   };
   auto onCode = FlagCode(response);
   if (useEmail) {
