@@ -35,6 +35,8 @@ void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) +
 struct OpenVisit {
   bool open = false;
   std::string visitor;
+  // Its close was sent: a later close before the next open would close the visit again.
+  bool closed = false;
 };
 Engine::PerWorld<OpenVisit> openVisit;
 
@@ -74,10 +76,11 @@ void CommonDataCollectionManager::UnitOpen() {
 void CommonDataCollectionManager::UnitClose(ButtonType type) {
   auto* m = instance();
   if (!m) return Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
-  // One close per visit: a page's own close after the scene change closed its visit (or before
-  // any open) would close nothing.
-  if (!openVisit->open) return;
+  // One close per visit: a page's own close after the scene change closed its visit, or a second
+  // press of its button, would close it twice.
+  if (openVisit->closed) return;
   openVisit->open = false;
+  openVisit->closed = true;
   m->DataCollectionUnitClose(type);
 }
 
@@ -86,6 +89,7 @@ void PageVisit::CloseOpenVisit(CommonDataCollectionManager::ButtonType type) {
   // A close stamped with another activity would close nothing: that visit was left unrecorded.
   if (openVisit->visitor != CurrentVisitor()) {
     openVisit->open = false;
+    openVisit->closed = true;
     return;
   }
   CommonDataCollectionManager::UnitClose(type);

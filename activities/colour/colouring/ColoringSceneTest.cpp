@@ -235,11 +235,11 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   EXPECT_LT(M()->percent, 40);
 }
 
-TEST_F(ColoringSceneTest, BackIsReportedAtEveryPressInRhymeAndOnceInShapes) {
+TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitClosesOnce) {
   LoadRow();
   Open();
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
-  EXPECT_EQ(events.closes, (std::vector<std::string>{"back", "back"}));
+  EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
   EXPECT_EQ(calls.size(), 2u);
 
   SetUp();

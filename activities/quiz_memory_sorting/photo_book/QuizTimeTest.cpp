@@ -17,6 +17,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace QuizTime {
@@ -64,6 +65,8 @@ class QuizTimeTest : public Engine::TestWorld {
   // The scene on its own: the game plays its own exercise `idd`.
   void Open() {
     Engine::SceneManager::LoadScene(kSceneName);
+    // As the loading scene ends: the page's visit opens.
+    CommonDataCollectionManager::UnitOpen();
     Engine::Runtime::Step(ActivityTest::kFrame);
     Engine::Random::InitState(7);
   }

@@ -164,12 +164,12 @@ TEST_F(AdditionActivityTest, TapsBeforeTheTutorialEndsAreRefused) {
   EXPECT_FALSE(m->cakes[0]->cream->enabled());
 }
 
-TEST_F(AdditionActivityTest, EveryBackPressSendsAUnitClose) {
+TEST_F(AdditionActivityTest, EveryBackPressGoesBackAndTheVisitClosesOnce) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
-  EXPECT_EQ(events.closes.size(), 2u);
+  EXPECT_EQ(events.closes.size(), 1u);
   EXPECT_EQ(root.backs, 2);
 }
 
