@@ -10,6 +10,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/RecordingManagerTest.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/FakeLoadingSceneTest.h"
@@ -67,6 +68,7 @@ void AddSoundManager() {
 void PrepareScenes(void (*registerScenes)()) {
   Engine::Screen::SetResolution(1000, 500);
   SequenceManager::RegisterTemplate();
+  Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
   registerScenes();
   AddSoundManager();
 }

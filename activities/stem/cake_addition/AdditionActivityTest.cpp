@@ -11,7 +11,10 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
+#include "engine/popups/LoadingPopup.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -86,15 +89,16 @@ TEST_F(AdditionActivityTest, CountingBothGroupsOfBothQuestionsRunsToTheOutro) {
   const auto first = m->Current();
   ASSERT_EQ(m->cakes.size(), static_cast<size_t>(first.answer));
   for (int question = 0; question < 2; ++question) {
-    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->CurrentGameCount == question && !m->IsTouched; }, 40));
+    ASSERT_TRUE(
+        ActivityTest::StepUntil([&] { return m->CurrentGameCount == question && !m->IsTouched; }, 40));
     EXPECT_EQ(m->gameCountText->text(), std::to_string(question + 1) + "/2");
     CountGroup(m);
     EXPECT_TRUE(m->IsTouched);
     if (question == 0) {
       ASSERT_FALSE(events.records.empty());
-      EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) + "," +
-                                            std::to_string(first.counts[1]) + "," + std::to_string(first.answer) +
-                                            "],\"stepCompleted\":1}");
+      EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) +
+                                            "," + std::to_string(first.counts[1]) + "," +
+                                            std::to_string(first.answer) + "],\"stepCompleted\":1}");
       EXPECT_TRUE(m->cakes[0]->cream->enabled());
     }
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->currentCalcIndex == 1 && !m->IsTouched; }, 10))
@@ -105,11 +109,13 @@ TEST_F(AdditionActivityTest, CountingBothGroupsOfBothQuestionsRunsToTheOutro) {
     CountGroup(m);
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->InReview; }, 5));
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->InReview; }, 15));
-    EXPECT_EQ(m->questions[2].number->text(), std::to_string(m->activityData[static_cast<size_t>(question)].answer));
+    EXPECT_EQ(m->questions[2].number->text(),
+              std::to_string(m->activityData[static_cast<size_t>(question)].answer));
   }
   EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->finished(); }, 10));
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
-  EXPECT_EQ(events.records.size(), static_cast<size_t>(m->activityData[0].answer + m->activityData[1].answer));
+  EXPECT_EQ(events.records.size(),
+            static_cast<size_t>(m->activityData[0].answer + m->activityData[1].answer));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "cake_plus"));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "cake_equals"));
 }
@@ -153,22 +159,53 @@ TEST_F(AdditionActivityTest, RowsBreakingItsNeedsAreRefused) {
     const char* set;
     const char* check;
   };
-  for (auto c : {Case{"number_answer = '10;15'", "both sums 11 or more"},
-                 Case{"number_answer = '13'", "two sums"},
-                 Case{"cupcake_color = 'cake_pink;cake_blue'", "two cupcake colour pairs"},
-                 Case{"number_answer = '13;16'", "a number sound up to the largest sum"},
-                 Case{"math_audio = 'cake_plus'", "two math sounds"},
-                 Case{"sound_effect = 'cake_correct'", "two sound effects"}}) {
+  for (auto c :
+       {Case{"number_answer = '10;15'", "both sums 11 or more"}, Case{"number_answer = '13'", "two sums"},
+        Case{"cupcake_color = 'cake_pink;cake_blue'", "two cupcake colour pairs"},
+        Case{"number_answer = '13;16'", "a number sound up to the largest sum"},
+        Case{"math_audio = 'cake_plus'", "two math sounds"},
+        Case{"sound_effect = 'cake_correct'", "two sound effects"}}) {
     ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAdditionQuiz>(
         "zentri2_stem_addition_quiz", c.set));
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->refused(); }, 5)) << c.set;
     EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
     StepSeconds(5);
     EXPECT_TRUE(m->cakes.empty()) << c.set;
   }
+}
+
+TEST_F(AdditionActivityTest, TheRowIsReadUnderTheLoadingOverlay) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  bool overlayUp = false;
+  for (int frame = 0; !m->quizInfo && !m->refused(); ++frame) {
+    ASSERT_LT(frame, 50);
+    EXPECT_TRUE(events.audio.empty());
+    Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->introEnded(); }, 30));
+}
+
+TEST_F(AdditionActivityTest, ASceneWithoutItsPartsIsLeftAtOnce) {
+  Engine::SceneManager::RegisterScene("CakeWithoutParts", [](Engine::Scene) {
+    Engine::GameObject::Create("GameManager")->AddComponent<AdditionActivityManager>();
+  });
+  Engine::SceneManager::LoadScene("CakeWithoutParts");
+  StepFrames(2);
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  StepSeconds(3);
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
+  EXPECT_EQ(root.backs, 1);
 }
 
 }  // namespace

@@ -126,4 +126,6 @@ void StemSceneManager::OnFinish() {
   isComplete = true;
 }
 
+void StemSceneManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace StickerQuiz
