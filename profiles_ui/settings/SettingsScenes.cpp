@@ -14,6 +14,7 @@
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"

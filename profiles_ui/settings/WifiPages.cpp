@@ -6,6 +6,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/resources/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 

@@ -63,7 +63,6 @@ class WifiListItem : public Engine::MonoBehaviour {
   void OnClickEvent();
 
  protected:
-  void Awake() override;
   void Start() override;
 };
 
@@ -96,6 +95,7 @@ class Settings_WifiManager : public Engine::MonoBehaviour {
   const std::string& Target() const { return connect_ssid; }
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:

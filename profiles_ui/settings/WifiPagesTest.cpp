@@ -124,7 +124,7 @@ TEST_F(WifiPagesTest, EachEntryShowsTheIconOfItsBarsAndLock) {
   const auto& icons = *Settings_WifiManager::wifiSprite;
   ASSERT_EQ(icons.size(), 10u);
   EXPECT_EQ(std::set<const Engine::Sprite*>({icons[0].get(), icons[2].get(), icons[7].get()}).size(), 3u);
-  ASSERT_EQ(page->l_wifiPrefabsList.size(), 3u);
+  ASSERT_EQ(page->l_wifiPrefabsList.size(), 2u);
   for (auto& item : page->l_wifiPrefabsList) {
     ASSERT_GE(item->iconIndex, 0);
     ASSERT_LT(item->iconIndex, 10);

@@ -226,6 +226,7 @@ TEST_F(MemoryGameTest, ALockedGameNeitherCountsNorRestartsTheIdleTime) {
   Engine::Input::TouchDown(0, {990, 10});
   StepSeconds(10);
   Engine::Input::TouchUp(0);
+  Step();
   EXPECT_EQ(guides(), 1);
   M()->SetLock(false);
   StepSeconds(5);
