@@ -32,6 +32,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/ScreenPoint.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace ActivityTest {
 namespace {
@@ -85,12 +86,15 @@ void LoadLaunchedScenes() {
 }
 
 void OpenPage(const std::string& page) {
+  // The page's visit opens as the app's loading scene opens it; an activity's own open adds none.
+  CommonDataCollectionManager::UnitOpen();
   OfflineGoToExercise launcher;
   launcher.GoExercise(page);
   Engine::Runtime::Step(kFrame);
 }
 
 void OpenScene(const std::string& scene, int activity, int key) {
+  CommonDataCollectionManager::UnitOpen();
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
   Engine::SceneManager::LoadScene(scene);
   Engine::Runtime::Step(kFrame);
