@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Addition {
@@ -150,7 +151,9 @@ TEST_F(AdditionActivityTest, EveryBackPressSendsAUnitClose) {
   ASSERT_NE(m, nullptr);
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
-  EXPECT_EQ(events.closes.size(), 2u);
+  // Each press reports the close and asks the root object to go back; the records close the
+  // page's visit once.
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 2);
 }
 
@@ -199,6 +202,7 @@ TEST_F(AdditionActivityTest, ASceneWithoutItsPartsIsLeftAtOnce) {
   Engine::SceneManager::RegisterScene("CakeWithoutParts", [](Engine::Scene) {
     Engine::GameObject::Create("GameManager")->AddComponent<AdditionActivityManager>();
   });
+  CommonDataCollectionManager::UnitOpen();
   Engine::SceneManager::LoadScene("CakeWithoutParts");
   StepFrames(2);
   EXPECT_EQ(root.backs, 1);
