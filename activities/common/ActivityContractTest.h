@@ -83,7 +83,8 @@ TYPED_TEST_P(ActivityContractTest, ARefusedRowPlaysNoRoundAndOnlyBackWorks) {
   ASSERT_TRUE(TypeParam::Refuse());
   OpenPage(TypeParam::page);
   ASSERT_NE(this->Manager(), nullptr);
-  ASSERT_TRUE(this->Manager()->refused());
+  // Some activities read their row under the loading overlay, a few frames after the scene starts.
+  ASSERT_TRUE(StepUntil([this] { return this->Manager() && this->Manager()->refused(); }, 5));
   this->StepSeconds(15);
   EXPECT_FALSE(this->Manager()->introEnded());
   EXPECT_TRUE(this->events.audio.empty());

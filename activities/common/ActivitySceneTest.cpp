@@ -10,6 +10,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/RecordingManagerTest.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/FakeLoadingSceneTest.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoint.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace ActivityTest {
 namespace {
@@ -70,6 +72,7 @@ void AddSoundManager() {
 void PrepareScenes(void (*registerScenes)()) {
   Engine::Screen::SetResolution(1000, 500);
   SequenceManager::RegisterTemplate();
+  Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
   registerScenes();
   AddSoundManager();
 }
@@ -86,6 +89,8 @@ void LoadLaunchedScenes() {
 }
 
 void OpenPage(const std::string& page) {
+  // The page's visit opens as the app's loading scene opens it; an activity's own open adds none.
+  CommonDataCollectionManager::UnitOpen();
   OfflineGoToExercise launcher;
   launcher.GoExercise(page);
   // As the loading scene ends: the page's visit opens.
@@ -94,6 +99,7 @@ void OpenPage(const std::string& page) {
 }
 
 void OpenScene(const std::string& scene, int activity, int key) {
+  CommonDataCollectionManager::UnitOpen();
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
   Engine::SceneManager::LoadScene(scene);
   CommonDataCollectionManager::UnitOpen();

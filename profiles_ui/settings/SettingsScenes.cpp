@@ -9,11 +9,15 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/widgets/InputLimits.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/map/QSKNavi.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/InputField.h"
@@ -92,7 +96,8 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   auto* profiles =
       NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "Profiles", SettingLevel::Settings_KidsInformation);
   auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
-  auto* options = NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
+  auto* options =
+      NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
   NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService)
       ->GetComponent<SettingPopup>()
       ->termsType = 0;
@@ -158,9 +163,12 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
     return r;
   };
   options->penToggle = toggleIn(hiddenRow("option_bluetoothpen"), "Toggle", {200, 0});
-  options->kidsModeButton = Labelled("Button", hiddenRow("option_turnoff_kidsmode"), {200, 0}, {200, 50}, "Kids mode");
-  options->profileSyncButton = Labelled("Button", hiddenRow("option_profilesync"), {200, 0}, {200, 50}, "Sync");
-  options->updateAppsButton = Labelled("Button", hiddenRow("option_updateapps"), {200, 0}, {200, 50}, "Update");
+  options->kidsModeButton =
+      Labelled("Button", hiddenRow("option_turnoff_kidsmode"), {200, 0}, {200, 50}, "Kids mode");
+  options->profileSyncButton =
+      Labelled("Button", hiddenRow("option_profilesync"), {200, 0}, {200, 50}, "Sync");
+  options->updateAppsButton =
+      Labelled("Button", hiddenRow("option_updateapps"), {200, 0}, {200, 50}, "Update");
   {
     auto* group = Kit::Rect("Group", hiddenRow("option_definition"), {200, 0}, {300, 50});
     auto* hd = toggleIn(group, "Toggle_HD", {-70, 0});
@@ -171,8 +179,10 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   }
   options->clearButton =
       Labelled("Button", row("option_cleardownload", "Clear downloads"), {200, 0}, {200, 50}, "Clear");
-  options->downloadButton = Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
-  options->offlineButton = Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
+  options->downloadButton =
+      Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
+  options->offlineButton =
+      Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
   options->pushNotiButton =
       Labelled("Button", row("option_pushnotification", "Notifications"), {200, 0}, {200, 50}, "Open");
   auto* wifiRow = row("option_wifi", "Wi-Fi");
@@ -266,13 +276,15 @@ void MakeAbout(Engine::Transform* parent) {
   BackButton(page);
   auto* version = Kit::Text("VersionText", page, {0, 40}, {700, 60});
   version->gameObject()->AddComponent<VersionTextCheck>();
-  NavButton("OpenSource_btn", page, {0, -80}, {360, 64}, "Open-source licences", SettingLevel::Settings_OpenSource);
+  NavButton("OpenSource_btn", page, {0, -80}, {360, 64}, "Open-source licences",
+            SettingLevel::Settings_OpenSource);
   auto* background = Kit::Rect("GeneralTerms", page, {0, -170}, {900, 80});
   background->gameObject()->SetActive(false);
   auto* general = background->gameObject()->AddComponent<RenewalTermsOfServiceText>();
   general->textBackground = background;
   for (int i = 0; i < 3; ++i)
-    general->termsOfServiceTexts.emplace_back(Kit::Text("Text_" + std::to_string(i), background, {}, {860, 80}));
+    general->termsOfServiceTexts.emplace_back(
+        Kit::Text("Text_" + std::to_string(i), background, {}, {860, 80}));
   background->gameObject()->SetActive(true);
 }
 
@@ -403,7 +415,7 @@ void MakeOfflineMode(Engine::Transform* parent) {
   offline->listContent = content;
   offline->itemParent = items;
   // In the order of the download types, from everything on.
-  const char* names[] = {"Everything", "Rhymes", "Zentri", "STEM",       "Nature",
+  const char* names[] = {"Everything",  "Rhymes",      "Zentri",     "STEM",     "Nature",
                          "Kivo Talk 1", "Kivo Talk 2", "Kivo Sound", "Kivo Read"};
   for (int i = 0; i < 9; ++i) {
     auto* item = Kit::Rect("Item_" + std::to_string(i), items, {0, 170.0f - 44 * i}, {780, 42});
@@ -417,7 +429,35 @@ void MakeOfflineMode(Engine::Transform* parent) {
   page->gameObject()->SetActive(true);
 }
 
+// The page's signal icons under "Wifi/g_img_wifi": 0 to 4 bars of an open network, then the same
+// with a lock for a secured one.
+void RegisterWifiIcons() {
+  const std::string folder = Engine::Format(Settings_WifiManager::kIconPath, Settings_WifiManager::kIconName);
+  if (!Engine::Resources::LoadAll<Engine::Sprite>(folder).empty()) return;
+  for (int i = 0; i < 10; ++i) {
+    const int bars = i % 5;
+    const bool locked = i >= 5;
+    auto sprite = EngineCore::UI::Theme::DrawnSprite(
+        "settings/wifi_" + std::to_string(i), 96, 96, [bars, locked](EngineCore::UI::PixelPainter& p) {
+          const Engine::Color on{0.2f, 0.45f, 0.85f, 1}, off{0.78f, 0.8f, 0.84f, 1};
+          for (int b = 0; b < 4; ++b) {
+            const float x = 8 + 18.0f * b, h = 18 + 16.0f * b;
+            p.RoundedBox({x, 8, 13, h}, 4, b < bars ? on : off);
+          }
+          if (locked) {
+            const Engine::Color lock{0.35f, 0.35f, 0.4f, 1};
+            p.RoundedBox({62, 50, 28, 22}, 4, lock);
+            p.Line({68, 70}, {68, 80}, 4, lock);
+            p.Line({84, 70}, {84, 80}, 4, lock);
+            p.Line({68, 82}, {84, 82}, 4, lock);
+          }
+        });
+    Engine::Resources::Register(folder + "/" + std::to_string(i), sprite);
+  }
+}
+
 void MakeWifi(Engine::Transform* parent) {
+  RegisterWifiIcons();
   auto* page = Kit::Rect("Wifi", parent, {}, {1000, 500});
   page->gameObject()->SetActive(false);
   Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Wi-Fi");
@@ -450,9 +490,10 @@ void MakeWifi(Engine::Transform* parent) {
     return p;
   };
   auto* search = popup("SearchPopup", "Searching...");
-  Labelled("Stop", search->transform(), {0, -120}, {200, 56}, "Stop")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
-    if (wifi) wifi->StopSearch();
-  });
+  Labelled("Stop", search->transform(), {0, -120}, {200, 56}, "Stop")
+      ->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+        if (wifi) wifi->StopSearch();
+      });
   wifi->search_popup = search->gameObject();
   auto* password = popup("PasswordPopup", "Password");
   wifi->wifi_name = Kit::Text("WifiName", password->transform(), {0, 60}, {640, 50});
@@ -466,14 +507,16 @@ void MakeWifi(Engine::Transform* parent) {
   EngineCore::UI::Theme::SetCheckBox(showImage, nullptr, EngineCore::UI::Theme::kButton);
   wifi->show_pw = showImage->gameObject()->AddComponent<Engine::Toggle>();
   wifi->ok_button = Labelled("Ok", password->transform(), {-120, -120}, {200, 56}, "OK");
-  Labelled("Cancel", password->transform(), {120, -120}, {200, 56}, "Cancel")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
-    if (wifi) wifi->OnClickPasswordCancel();
-  });
+  Labelled("Cancel", password->transform(), {120, -120}, {200, 56}, "Cancel")
+      ->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+        if (wifi) wifi->OnClickPasswordCancel();
+      });
   wifi->password_popup = password->gameObject();
   auto* connect = popup("ConnectPopup", "Connecting...");
-  Labelled("Cancel", connect->transform(), {0, -120}, {200, 56}, "Cancel")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
-    if (wifi) wifi->WifiConnectCancel();
-  });
+  Labelled("Cancel", connect->transform(), {0, -120}, {200, 56}, "Cancel")
+      ->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+        if (wifi) wifi->WifiConnectCancel();
+      });
   wifi->connect_popup = connect->gameObject();
   page->gameObject()->SetActive(true);
 }
@@ -485,30 +528,25 @@ void RegisterScenes() {
   PrivacyPolicyPopup::RegisterScene();
   CdnPopup::RegisterScene();
   ProfileSyncCheckingPopup::RegisterScene();
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Wifi), [](Engine::Scene) {
-    MakeWifi(Kit::Canvas("Canvas")->transform());
-  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Wifi),
+                                      [](Engine::Scene) { MakeWifi(Kit::Canvas("Canvas")->transform()); });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OfflineMode), [](Engine::Scene) {
     MakeOfflineMode(Kit::Canvas("Canvas")->transform());
   });
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService), [](Engine::Scene) {
-    MakeTerms(Kit::Canvas("Canvas")->transform());
-  });
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_About), [](Engine::Scene) {
-    MakeAbout(Kit::Canvas("Canvas")->transform());
-  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService),
+                                      [](Engine::Scene) { MakeTerms(Kit::Canvas("Canvas")->transform()); });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_About),
+                                      [](Engine::Scene) { MakeAbout(Kit::Canvas("Canvas")->transform()); });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSource), [](Engine::Scene) {
     MakeLicences(Kit::Canvas("Canvas")->transform());
   });
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSourceInfo), [](Engine::Scene) {
-    MakeLicenceInfo(Kit::Canvas("Canvas")->transform());
-  });
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings), [](Engine::Scene) {
-    MakeMenu(Kit::Canvas("Canvas")->transform());
-  });
-  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Options), [](Engine::Scene) {
-    MakeOptions(Kit::Canvas("Canvas")->transform());
-  });
+  Engine::SceneManager::RegisterScene(
+      Engine::EnumName(SceneLevel::Settings_OpenSourceInfo),
+      [](Engine::Scene) { MakeLicenceInfo(Kit::Canvas("Canvas")->transform()); });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings),
+                                      [](Engine::Scene) { MakeMenu(Kit::Canvas("Canvas")->transform()); });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Options),
+                                      [](Engine::Scene) { MakeOptions(Kit::Canvas("Canvas")->transform()); });
 }
 
 }  // namespace SettingsScenes

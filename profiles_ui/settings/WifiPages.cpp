@@ -5,11 +5,16 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/resources/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
 
-void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
+void Box(const char* key) {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
+}
 
 std::string Unquoted(std::string name) {
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') return name.substr(1, name.size() - 2);
@@ -58,7 +63,8 @@ std::vector<Engine::WifiScanResult> Deduplicate(std::vector<Engine::WifiScanResu
   return unique;
 }
 
-std::vector<ScanWifiData> Entries(const std::vector<Engine::WifiScanResult>& unique, const std::optional<std::string>& joined) {
+std::vector<ScanWifiData> Entries(const std::vector<Engine::WifiScanResult>& unique,
+                                  const std::optional<std::string>& joined) {
   std::vector<ScanWifiData> entries;
   for (const auto& result : unique) {
     ScanWifiData data;
@@ -85,6 +91,9 @@ void WifiListItem::SetWifiItem(const ScanWifiData& data, std::function<void(cons
   if (wifi_name) wifi_name->SetText(data.SSID);
   if (wifi_connected) wifi_connected->SetActive(data.current_wifi);
   iconIndex = data.wifi_level + (data.securityType == 0 ? 0 : 5);
+  const auto& icons = *Settings_WifiManager::wifiSprite;
+  if (wifi_icon && iconIndex >= 0 && iconIndex < static_cast<int>(icons.size()))
+    wifi_icon->SetSprite(icons[static_cast<size_t>(iconIndex)]);
 }
 
 void WifiListItem::Start() { transform()->SetLocalScale({1, 1, 1}); }
@@ -99,6 +108,12 @@ void WifiListItem::OnClickEvent() {
 }
 
 // ---- page ----
+
+Engine::PerWorld<std::vector<std::shared_ptr<Engine::Sprite>>> Settings_WifiManager::wifiSprite;
+
+void Settings_WifiManager::Awake() {
+  *wifiSprite = ::Resources::LoadAll<Engine::Sprite>(Engine::Format(kIconPath, kIconName));
+}
 
 void Settings_WifiManager::Start() {
   m_currentState = Engine::WifiControl::state();
@@ -190,7 +205,8 @@ void Settings_WifiManager::OnPasswordValueChange(const std::string& text) {
 
 void Settings_WifiManager::OnClickPasswordToggle(bool on) {
   if (!input_password) return;
-  input_password->contentType = on ? Engine::InputField::ContentType::Standard : Engine::InputField::ContentType::Password;
+  input_password->contentType =
+      on ? Engine::InputField::ContentType::Standard : Engine::InputField::ContentType::Password;
   input_password->SetTextWithoutNotify(input_password->text());
 }
 
@@ -262,7 +278,8 @@ void Options_Wifi::OnEnable() { SetWifiState(); }
 
 void Options_Wifi::SetWifiState() {
   auto joined = WifiList::JoinedName();
-  bool on = Engine::WifiControl::isWifiEnabled() && Engine::WifiControl::state() == Engine::WifiState::Enabled;
+  bool on =
+      Engine::WifiControl::isWifiEnabled() && Engine::WifiControl::state() == Engine::WifiState::Enabled;
   if (on) {
     if (wifi_toggle) wifi_toggle->SetIsOnWithoutNotify(true);
     // The switch was set without an event: the next change is the user's.

@@ -3,11 +3,13 @@
 // signal bars and a lock for secured networks, the pass phrase, joining). Names are shown cleaned
 // of special characters; joining and matching use the network's own name. The pass phrase stays
 // in the page's memory only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/device/WifiControl.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
@@ -66,6 +68,12 @@ class WifiListItem : public Engine::MonoBehaviour {
 
 class Settings_WifiManager : public Engine::MonoBehaviour {
  public:
+  static constexpr const char* kIconPath = "Wifi/{0}";
+  static constexpr const char* kIconName = "g_img_wifi";
+  // The signal icons, loaded when the page is created: 0 to 4 the bars of open networks, 5 to 9
+  // those of secured ones.
+  static Engine::PerWorld<std::vector<std::shared_ptr<Engine::Sprite>>> wifiSprite;
+
   Engine::WifiState m_currentState = Engine::WifiState::Unknown;
   Engine::Ref<Engine::GameObject> info_text, search_popup, password_popup, connect_popup, wifi_item;
   Engine::Ref<Engine::Transform> scroll_content;
@@ -87,6 +95,7 @@ class Settings_WifiManager : public Engine::MonoBehaviour {
   const std::string& Target() const { return connect_ssid; }
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:

@@ -1,6 +1,8 @@
 // The Wi-Fi row and page over the platform's scripted Wi-Fi.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "accounts/AccountsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
@@ -59,8 +61,8 @@ class WifiPagesTest : public AccountsTest {
 };
 
 TEST_F(WifiPagesTest, SignalBarsFollowTheLevelInDbm) {
-  const std::pair<int, int> cases[] = {{0, 4},  {-55, 4}, {-56, 3}, {-66, 3}, {-67, 2}, {-77, 2},
-                                       {-78, 1}, {-88, 1}, {-89, 0}, {1, 0}};
+  const std::pair<int, int> cases[] = {{0, 4},   {-55, 4}, {-56, 3}, {-66, 3}, {-67, 2},
+                                       {-77, 2}, {-78, 1}, {-88, 1}, {-89, 0}, {1, 0}};
   for (const auto& [dBm, bars] : cases) EXPECT_EQ(WifiList::Bars(dBm), bars) << dBm;
 }
 
@@ -113,6 +115,24 @@ TEST_F(WifiPagesTest, TheListShowsCleanedNamesAndJoinsByTheNetworksOwnName) {
   EXPECT_FALSE(log.Contains("secret-8"));
 }
 
+TEST_F(WifiPagesTest, EachEntryShowsTheIconOfItsBarsAndLock) {
+  Engine::WifiControl::Script(
+      {.networks = {{"Cafe", -70, WifiSecurity::Open}, {"Home", -80, WifiSecurity::WPA2}}});
+  auto* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  // Ten icons: 0 to 4 bars open, then the same secured.
+  const auto& icons = *Settings_WifiManager::wifiSprite;
+  ASSERT_EQ(icons.size(), 10u);
+  EXPECT_EQ(std::set<const Engine::Sprite*>({icons[0].get(), icons[2].get(), icons[7].get()}).size(), 3u);
+  ASSERT_EQ(page->l_wifiPrefabsList.size(), 2u);
+  for (auto& item : page->l_wifiPrefabsList) {
+    ASSERT_GE(item->iconIndex, 0);
+    ASSERT_LT(item->iconIndex, 10);
+    EXPECT_EQ(item->wifi_icon->sprite(), icons[static_cast<size_t>(item->iconIndex)])
+        << item->wifi_name->text();
+  }
+}
+
 TEST_F(WifiPagesTest, JoinFailuresCloseTheConnectPopupWithTheirMessage) {
   struct Case {
     int result;
@@ -122,7 +142,8 @@ TEST_F(WifiPagesTest, JoinFailuresCloseTheConnectPopupWithTheirMessage) {
   for (const auto& c : {Case{5, true, "TURNOFF_WIFI"}, Case{0, false, "USER_PASSWD_INVALID"}}) {
     SCOPED_TRACE(c.message);
     Engine::WifiInfo::Set(WifiState::Enabled, -50, {});
-    Engine::WifiControl::Script({.networks = {{"Cafe", -70, WifiSecurity::Open}}, .connectResult = c.result, .joins = c.joins});
+    Engine::WifiControl::Script(
+        {.networks = {{"Cafe", -70, WifiSecurity::Open}}, .connectResult = c.result, .joins = c.joins});
     auto* page = OpenPage();
     ASSERT_NE(page, nullptr);
     page->l_wifiPrefabsList[0]->OnClickEvent();
@@ -151,7 +172,8 @@ TEST_F(WifiPagesTest, TheSwitchGivesUpAfterTenSecondsWhenWifiNeverTurnsOn) {
   EXPECT_EQ(*MessageBoxPopup::message, CommonExtension::ToLocalizedText("WIFI_FAILURE_RECONNECT"));
   EXPECT_FALSE(row->IsSwitching());
   EXPECT_FALSE(row->wifi_toggle->isOn());
-  EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
+  EXPECT_TRUE(
+      StepUntil([] { return !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
 }
 
 TEST_F(WifiPagesTest, TheSwitchTurnsWifiOnOpensThePageAndShowsTheJoinedNetwork) {

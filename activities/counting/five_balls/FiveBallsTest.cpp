@@ -16,6 +16,7 @@
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -206,6 +207,22 @@ TEST_F(FiveBallsTest, ARowWithoutItsIntroIsRefusedAndBackStillLeaves) {
     ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
     EXPECT_EQ(root.backs, 1) << set;
   }
+}
+
+TEST_F(FiveBallsTest, AMissingRowIsNamedInTheLogAndOnlyBackWorks) {
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
+      install.Folder().Path(), "DELETE FROM zentri_counting WHERE zentri_counting_mid = 10001")));
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  ActivityTest::OpenScene("Zentri_Exercise_Numbers_FiveBalls", 33, 10001);
+  Engine::Log::RemoveSink(sink);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  EXPECT_NE(std::find(logs.begin(), logs.end(), "not found MasterInfoZentriCounting id : 10001"), logs.end());
+  StepSeconds(3);
+  EXPECT_FALSE(m->introEnded());
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(root.backs, 1);
 }
 
 TEST_F(FiveBallsTest, LeavingTheSceneKillsItsTweensButNotThoseOfObjectsKeptAcrossLoads) {

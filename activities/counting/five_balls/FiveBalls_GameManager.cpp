@@ -12,6 +12,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -117,6 +118,8 @@ void FiveBalls_GameManager::Start() {
     if (j - 1 < random_ball.size() && final_ball_MeshRenderer[j])
       final_ball_MeshRenderer[j]->SetSharedMaterial(ball_newMaterials[random_ball[j - 1]]);
 
+  if (!Orvane::MasterTableZentriCounting::GetInfo(exerciseID))
+    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID));
   auto row = ReadRow<Orvane::MasterTableZentriCounting>();
   if (!row) return;
   dataInfo = *row;
@@ -216,9 +219,10 @@ Engine::Routine FiveBalls_GameManager::TutorialDrag() {
   co_await Engine::WaitForSeconds(0.5f);
   auto done = std::make_shared<bool>(false);
   if (dragHandTransform && tutorialPoint.size() >= 3) {
-    Engine::TweenLocalPath(dragHandTransform.Get(),
-                           {SetWorldPosition(tutorialPoint[1].Get()), SetWorldPosition(tutorialPoint[2].Get())}, 1,
-                           Engine::PathType::CatmullRom, 10)
+    Engine::TweenLocalPath(
+        dragHandTransform.Get(),
+        {SetWorldPosition(tutorialPoint[1].Get()), SetWorldPosition(tutorialPoint[2].Get())}, 1,
+        Engine::PathType::CatmullRom, 10)
         .OnComplete([done] { *done = true; });
   } else {
     *done = true;
@@ -321,7 +325,8 @@ void FiveBalls_GameManager::ChangeMaterials(const std::vector<Engine::Ref<Engine
 
 Engine::Vector3 FiveBalls_GameManager::SetWorldPosition(Engine::Transform* point) const {
   if (!point) return {};
-  Engine::Vector2 at = EngineExtension::WorldToCanvas(uiCanvas.Get(), point->position(), Engine::Camera::main());
+  Engine::Vector2 at =
+      EngineExtension::WorldToCanvas(uiCanvas.Get(), point->position(), Engine::Camera::main());
   return {at.x, at.y, 0};
 }
 
@@ -331,7 +336,8 @@ void FiveBalls_GameManager::ShootEnd() {
     if (fx_explosion) fx_explosion->SetActive(true);
     size_t pick = static_cast<size_t>(shootCount - 1);
     if (pick < random_ball.size()) ChangeMaterials(ball_MeshRenderer, ball_newMaterials[random_ball[pick]]);
-    if (ballController && ballPoint) ballController->transform()->SetLocalPosition(ballPoint->localPosition());
+    if (ballController && ballPoint)
+      ballController->transform()->SetLocalPosition(ballPoint->localPosition());
     Engine::Ref<FiveBalls_GameManager> self = this;
     StartRoutine(DelayThen(0.7f, [self] {
       if (self) self->StartDelay();

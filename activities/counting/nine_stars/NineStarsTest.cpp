@@ -10,10 +10,11 @@
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "appbase/state/PlayState.h"
-#include "platform/render/Compositor.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -32,9 +33,10 @@ class NineStarsTest : public Engine::TestWorld {
  protected:
   NineStarsTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"counting_intro_stars", "counting_word_star", "counting_guide_tap_star",
-                             "counting_guide_drag_star", "counting_one", "counting_two", "counting_three",
-                             "counting_four", "counting_five", "counting_six", "counting_seven", "counting_eight"})
+    for (const char* name :
+         {"counting_intro_stars", "counting_word_star", "counting_guide_tap_star", "counting_guide_drag_star",
+          "counting_one", "counting_two", "counting_three", "counting_four", "counting_five", "counting_six",
+          "counting_seven", "counting_eight"})
       ActivityTest::Voice(std::string(kFolder) + name, 0.6f);
     for (const char* name : {"counting_bgm", "counting_pop", "counting_correct", "counting_correct_two",
                              "counting_correct_three", "counting_wrong"})
@@ -110,7 +112,10 @@ TEST_F(NineStarsTest, NineStarsDraggedIntoTheSkyAreCountedThenTheOutro) {
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->finished(); }, 5));
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   ASSERT_TRUE(ActivityTest::StepUntil(
-      [&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 5));
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      5));
   // A placed star no longer moves.
   Engine::Vector3 placed = m->examples[8]->transform()->position();
   ActivityTest::Drag(StarAt(m, 8), StarAt(m, 8) + Engine::Vector2{0, -150});
@@ -172,7 +177,8 @@ TEST_F(NineStarsTest, TheBackButtonLeavesOnceAndARowWithTwoCountSoundsIsRefused)
 
   ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriCounting>(
       "zentri_counting",
-      "UPDATE zentri_counting SET complete_audio = 'counting_one;counting_two' WHERE zentri_counting_mid = 10081"));
+      "UPDATE zentri_counting SET complete_audio = 'counting_one;counting_two' WHERE zentri_counting_mid = "
+      "10081"));
   ActivityTest::OpenPage(kPage);
   m = M();
   ASSERT_NE(m, nullptr);
@@ -193,6 +199,19 @@ TEST_F(NineStarsTest, TheBarOfStarsIsDrawnUnderTheNightSky) {
   EXPECT_GT(star.r, 150);
   EXPECT_GT(star.g, 150);
   EXPECT_LT(night.r, 100);
+}
+
+TEST_F(NineStarsTest, WithoutItsCanvasTheSceneIsLeftAtOnce) {
+  Engine::SceneManager::RegisterScene("StarsWithoutCanvas", [](Engine::Scene) {
+    Engine::GameObject::Create("GameManager")->AddComponent<Manager>();
+  });
+  Engine::SceneManager::LoadScene("StarsWithoutCanvas");
+  StepFrames(2);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_EQ(root.backs, 1);
+  StepSeconds(3);
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(M()->introEnded());
 }
 
 }  // namespace

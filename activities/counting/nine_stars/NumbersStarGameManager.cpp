@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
@@ -26,7 +28,8 @@ const std::string& At(const std::vector<std::string>& list, size_t i) {
 
 // ---- the manager ----
 
-NumbersStarGameManager::NumbersStarGameManager() : ActivityManager("Sounds_zentri_counting", "NumbersStarGameManager") {}
+NumbersStarGameManager::NumbersStarGameManager()
+    : ActivityManager("Sounds_zentri_counting", "NumbersStarGameManager") {}
 
 void NumbersStarGameManager::Awake() {
   RegisterInstance();
@@ -47,6 +50,12 @@ void NumbersStarGameManager::OnDestroy() {
 void NumbersStarGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 void NumbersStarGameManager::Start() {
+  // Without its canvas there is nothing to drag the stars on: the scene is left at once.
+  if (!canvas) {
+    Debug::LogError("NumbersStarGameManager : no canvas");
+    LessonRoot::BeforeSceneChange();
+    return;
+  }
   auto row = ReadRow<Orvane::MasterTableZentriCounting>();
   if (!row) return;
   RowChecks need;
@@ -56,7 +65,7 @@ void NumbersStarGameManager::Start() {
     need(row->GuidanceAudio.size() >= 2, "two GuidanceAudio");
     need(!row->GuidanceSentence.empty(), "one GuidanceSentence");
   }
-  need(examples.size() == answerNumber && tuto && canvas, "nine stars and the tutorial");
+  need(examples.size() == answerNumber && tuto, "nine stars and the tutorial");
   need.FrameColumns(TextOf(row->IntroSentence), TextOf(row->IntroSentenceAudio), row->CloseSentence,
                     row->CloseSentenceAudio);
   if (!Accept(need)) return;
@@ -73,7 +82,8 @@ void NumbersStarGameManager::PlayOneShot(const std::string& sound) const {
 }
 
 void NumbersStarGameManager::SequenceCallBack() {
-  if (!TextOf(countInfo->Bgm).empty()) EngineExtension::PlaySound(TextOf(countInfo->Bgm), numberStarSoundPath, true, 1);
+  if (!TextOf(countInfo->Bgm).empty())
+    EngineExtension::PlaySound(TextOf(countInfo->Bgm), numberStarSoundPath, true, 1);
   tuto->StartFirstTutorial();
 }
 
@@ -137,7 +147,9 @@ void NumbersStarGameManager::AnswerDataCollection(bool isCorrect) {
 
 // ---- a star ----
 
-Engine::RectTransform* NumbersStarExample::rt() const { return dynamic_cast<Engine::RectTransform*>(transform()); }
+Engine::RectTransform* NumbersStarExample::rt() const {
+  return dynamic_cast<Engine::RectTransform*>(transform());
+}
 
 Engine::Transform* NumbersStarExample::Outline() const {
   return transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
@@ -180,8 +192,8 @@ void NumbersStarExample::OnBeginDrag(Engine::PointerEventData&) {
 void NumbersStarExample::OnDrag(Engine::PointerEventData& data) {
   if (!dragged_ || !isReturn) return;
   Engine::Vector3 world;
-  if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rt(), data.position, data.pressEventCamera(),
-                                                                      world))
+  if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rt(), data.position,
+                                                                       data.pressEventCamera(), world))
     transform()->SetPosition(world);
 }
 
@@ -255,7 +267,8 @@ void NumbersStarTutorial::OnEnable() {
   if (auto* star = Child("Star")) anim_star = star->GetComponent<Engine::Animator>();
   if (auto* hand = Child("hand")) anim_hand = hand->GetComponent<Engine::Animator>();
   for (int i = 0; i < transform()->childCount(); ++i)
-    if (transform()->GetChild(i)->gameObject()->name() == "hand") transform()->GetChild(i)->gameObject()->SetActive(false);
+    if (transform()->GetChild(i)->gameObject()->name() == "hand")
+      transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void NumbersStarTutorial::HideKeyword() {
@@ -372,7 +385,8 @@ Engine::Routine NumbersStarTutorial::DragDemonstration() {
     Engine::Vector3 target = place->transform()->position();
     target.z = 0;
     while (Engine::Vector3::Distance(hand->position(), target) > 0.3f) {
-      hand->SetPosition(hand->position() + (target - hand->position()) * std::min(1.0f, Engine::Time::deltaTime() * 4));
+      hand->SetPosition(hand->position() +
+                        (target - hand->position()) * std::min(1.0f, Engine::Time::deltaTime() * 4));
       co_await Engine::NextFrame();
     }
     co_await Engine::WaitForSeconds(0.5f);

@@ -343,9 +343,7 @@ TEST_F(RhymeDetectionTest, RowsThatBreakANeedPlayNoRoundAndLeaveOnlyTheBackButto
                        LessonTables::Page("p2", "vaz_rhyme_b", 1, "rhyme_rhyme_detection", 104, 20001));
     // Without a row the launcher stops; the scene is then opened as a lesson would.
     if (std::string(c.check) == "row exists") {
-      ExerciseLaunch::Open(ExerciseInfo(0, 104, 20000, 1));
-      Engine::SceneManager::LoadScene(kSceneLevelOne);
-      Step();
+      ActivityTest::OpenScene(kSceneLevelOne, 104, 20000);
     } else {
       Open(c.page);
     }

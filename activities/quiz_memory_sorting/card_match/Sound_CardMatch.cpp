@@ -8,6 +8,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/CountingUI.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -144,6 +145,8 @@ void Sound_CardMatchCardItem::PlayKeywordVoice(std::function<void()> onComplete)
 
 void Sound_CardMatchManager::Awake() {
   RegisterInstance();
+  // Every press is logged, before the checks of the leave.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("OnClickBackButton"); });
   BindBack({SceneLevel::Exercise_CardMatch, false, true});
 }
 
@@ -433,5 +436,7 @@ void Sound_CardMatchManager::HideTutorialHand() {
     if (hand) hand->gameObject()->SetActive(false);
   });
 }
+
+void Sound_CardMatchManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace Sound_CardMath

@@ -117,6 +117,8 @@ class Sound_CardMatchManager : public Activities::ActivityManager<Sound_CardMatc
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

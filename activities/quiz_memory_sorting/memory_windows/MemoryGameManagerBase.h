@@ -15,6 +15,7 @@
 #include "activities/common/ActivityBase.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "masterdata/common/CommonContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
@@ -128,9 +129,11 @@ class MemoryGameManagerBase : public Activities::ActivityManager<Derived> {
   Engine::Routine IndicatorTask() {
     float idle = 0;
     while (!game().IsClear()) {
-      if (Touching()) {
+      // A locked game neither counts idle time nor restarts it.
+      if (isLock_) {
+      } else if (Touching()) {
         idle = 0;
-      } else if (!isLock_) {
+      } else {
         idle += Engine::Time::deltaTime();
         if (idle >= indicatorDelayTime) {
           idle = 0;
@@ -172,6 +175,9 @@ class MemoryGameManagerBase : public Activities::ActivityManager<Derived> {
       if (hand) hand->gameObject()->SetActive(false);
     });
   }
+
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override { SoundManager::AllStop(); }
 
   static bool Touching() { return Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0); }
 

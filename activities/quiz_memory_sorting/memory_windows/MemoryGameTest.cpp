@@ -10,7 +10,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/TestWorld.h"
@@ -23,7 +26,8 @@ using ActivityTest::StepUntil;
 using Manager = Read_MemoryGameManager;
 constexpr int kKey = 10001;
 constexpr const char* kFolder = "Sounds_memory_game/";
-const std::vector<std::string> kWords = {"ant", "bee", "cat", "dog", "egg", "fox", "hat", "jam", "kite", "lion", "map", "nut"};
+const std::vector<std::string> kWords = {"ant", "bee", "cat",  "dog",  "egg", "fox",
+                                         "hat", "jam", "kite", "lion", "map", "nut"};
 
 std::string Joined(int count, const std::string& prefix = "") {
   std::string out;
@@ -70,7 +74,9 @@ class MemoryGameTest : public Engine::TestWorld {
     ActivityTest::OpenScene(kReadSceneName, 87, kKey);
   }
   static Manager* M() { return Manager::Instance(); }
-  static void Tap(Exercise_MemoryGameWindowItem* w) { ActivityTest::Tap(ActivityTest::At(w->gameObject()), 1); }
+  static void Tap(Exercise_MemoryGameWindowItem* w) {
+    ActivityTest::Tap(ActivityTest::At(w->gameObject()), 1);
+  }
   static bool Idle() { return !M()->IsLock() && M()->selectItems.empty(); }
   // The intro over and the tutorial ended by a touch of nothing.
   void Begin() {
@@ -102,14 +108,17 @@ TEST_F(MemoryGameTest, TheLayoutHidesWindowsAndShowsADecorationBySets) {
     int flower;
     int second;
   };
-  for (const auto& c : std::vector<Case>{{10, {12, 13, 14, 15}, 0, 8}, {11, {12, 13}, 1, 10}, {12, {}, -1, 12}}) {
+  for (const auto& c :
+       std::vector<Case>{{10, {12, 13, 14, 15}, 0, 8}, {11, {12, 13}, 1, 10}, {12, {}, -1, 12}}) {
     Open(c.sets);
     ASSERT_FALSE(M()->refused()) << c.sets;
     for (int i = 0; i < 24; ++i) {
       bool hidden = std::find(c.hidden.begin(), c.hidden.end(), i) != c.hidden.end();
-      EXPECT_EQ(M()->read_MemoryGameWindowItems[i]->gameObject()->activeSelf(), !hidden) << c.sets << " " << i;
+      EXPECT_EQ(M()->read_MemoryGameWindowItems[i]->gameObject()->activeSelf(), !hidden)
+          << c.sets << " " << i;
     }
-    for (int f = 0; f < 2; ++f) EXPECT_EQ(M()->flowerImages[f]->gameObject()->activeSelf(), f == c.flower) << c.sets;
+    for (int f = 0; f < 2; ++f)
+      EXPECT_EQ(M()->flowerImages[f]->gameObject()->activeSelf(), f == c.flower) << c.sets;
     EXPECT_EQ(M()->currentWindowItems.size(), 12u);
     EXPECT_EQ(M()->dataCollectionData.randomInfo.size(), 12u);
     EXPECT_EQ(M()->remainedNumberCounter->text->text(), std::to_string(c.sets));
@@ -134,7 +143,8 @@ TEST_F(MemoryGameTest, AllPairsOfBothStagesLeadToTheOutro) {
   ASSERT_FALSE(events.records.empty());
   EXPECT_EQ(events.records[0], "{\"randomInfo\":[" + ActivityTest::Quoted(info) +
                                    "],\"matchType\":[\"image\",\"image\"],\"cardMatched\":[" +
-                                   std::to_string(pair[0]->posIndex) + "," + std::to_string(pair[1]->posIndex) +
+                                   std::to_string(pair[0]->posIndex) + "," +
+                                   std::to_string(pair[1]->posIndex) +
                                    "],\"isCorrect\":true,\"stepCompleted\":1}");
   EXPECT_TRUE(ActivityTest::Has(events.texts, first->Keyword()));
   EXPECT_EQ(M()->remainedNumberCounter->text->text(), "09");
@@ -158,7 +168,9 @@ TEST_F(MemoryGameTest, AllPairsOfBothStagesLeadToTheOutro) {
   ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 10));
   EXPECT_EQ(events.records.size(), 10u);
   for (size_t i = 0; i < events.records.size(); ++i)
-    EXPECT_NE(events.records[i].find(i < 6 ? "\"stepCompleted\":1}" : "\"stepCompleted\":2}"), std::string::npos) << i;
+    EXPECT_NE(events.records[i].find(i < 6 ? "\"stepCompleted\":1}" : "\"stepCompleted\":2}"),
+              std::string::npos)
+        << i;
   EXPECT_EQ(M()->remainedNumberCounter->text->text(), "00");
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
@@ -203,6 +215,37 @@ TEST_F(MemoryGameTest, TheIdleHintSpeaksAtMostThreeTimes) {
   EXPECT_EQ(guides(), 4);
 }
 
+TEST_F(MemoryGameTest, ALockedGameNeitherCountsNorRestartsTheIdleTime) {
+  Open(10);
+  Begin();
+  auto guides = [&] { return std::count(events.audio.begin(), events.audio.end(), "Find two the same."); };
+  ASSERT_EQ(guides(), 1);
+  StepSeconds(6);
+  // Locked for 10 s with the screen held: no hint comes, and the 6 idle seconds are kept.
+  M()->SetLock(true);
+  Engine::Input::TouchDown(0, {990, 10});
+  StepSeconds(10);
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(guides(), 1);
+  M()->SetLock(false);
+  StepSeconds(5);
+  EXPECT_EQ(guides(), 2);
+}
+
+TEST_F(MemoryGameTest, BackStopsEverySoundAtOnce) {
+  Open(10);
+  Begin();
+  auto playing = [] {
+    for (int channel = 0; channel < 100; ++channel)
+      if (auto* source = SoundManager::FindAudioSource(channel); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing());
+  M()->backButton->onClick.Invoke();
+  EXPECT_FALSE(playing());
+}
+
 TEST_F(MemoryGameTest, WithoutATouchTheHandShowsBothWindowsOfAPairAgainAndAgain) {
   Open(10);
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
@@ -221,7 +264,8 @@ TEST_F(MemoryGameTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
     std::map<std::string, std::string> changes;
   };
   const std::vector<Case> cases = {
-      {"10 to 12 sets", {{"sets", "9"}, {"keyword", Joined(9)}, {"img", Joined(9)}, {"keyword_audio", Joined(9, "v_")}}},
+      {"10 to 12 sets",
+       {{"sets", "9"}, {"keyword", Joined(9)}, {"img", Joined(9)}, {"keyword_audio", Joined(9, "v_")}}},
       {"a keyword per set", {{"sets", "11"}}},
       {"keyword lists of equal length", {{"img", Joined(9)}}},
       {"three effect sounds", {{"sound_effect", "open;close"}}},

@@ -19,6 +19,8 @@ namespace Exercise_MemoryGame {
 
 void Read_MemoryGameManager::Awake() {
   RegisterInstance();
+  // Every press is logged, before the checks of the leave.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("OnClickBackButton"); });
   BindBack({SceneLevel::Read_MemoryGame, false, true});
 }
 
@@ -97,7 +99,8 @@ void Read_MemoryGameManager::SetLock(bool lock) {
 }
 
 bool Read_MemoryGameManager::IsClear() const {
-  return std::all_of(currentWindowItems.begin(), currentWindowItems.end(), [](auto* w) { return w->IsOpen(); });
+  return std::all_of(currentWindowItems.begin(), currentWindowItems.end(),
+                     [](auto* w) { return w->IsOpen(); });
 }
 
 Engine::Routine Read_MemoryGameManager::SuccessTask() {
@@ -145,7 +148,8 @@ Engine::Routine Read_MemoryGameManager::FailTask() {
   SetLock(true);
   auto done = std::make_shared<bool>(false);
   Engine::WaitUntil ended([done] { return *done; });
-  EngineExtension::PlayOneShotSound(Txt(memoryGameInfo->SoundWrong), soundBundleName, 1, [done] { *done = true; });
+  EngineExtension::PlayOneShotSound(Txt(memoryGameInfo->SoundWrong), soundBundleName, 1,
+                                    [done] { *done = true; });
   co_await ended;
   for (auto* w : selectItems) w->CloseWindow();
   PlayEffect(1);
@@ -159,7 +163,8 @@ Engine::Routine Read_MemoryGameManager::NextPlayTask() {
   SetLock(true);
   InitCurrentWindowInfo();
   PlayEffect(2);
-  if (windowsRoot) Engine::TweenLocalMoveY(windowsRoot.Get(), cameraMoveEndPos, cameraMoveDuration).SetEase(cameraMoveEase);
+  if (windowsRoot)
+    Engine::TweenLocalMoveY(windowsRoot.Get(), cameraMoveEndPos, cameraMoveDuration).SetEase(cameraMoveEase);
   co_await Engine::WaitForSeconds(cameraMoveDuration);
   StartRoutine(IndicatorTask());
   co_await Engine::NextFrame();

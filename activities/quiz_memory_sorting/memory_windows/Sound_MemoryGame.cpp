@@ -167,6 +167,8 @@ void Sound_MemoryGamePopup::Hide() { gameObject()->SetActive(false); }
 
 void Sound_MemoryGameManager::Awake() {
   RegisterInstance();
+  // Every press is logged, before the checks of the leave.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("OnClickBackButton"); });
   BindBack({SceneLevel::Sound_MemoryGame, false, true});
 }
 

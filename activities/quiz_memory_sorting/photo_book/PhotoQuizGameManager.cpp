@@ -362,4 +362,6 @@ void PhotoQuizGameManager::ShowCounter() {
   if (countText) countText->SetText(Engine::Format("{0}/{1}", quizCount + 1, quizCountMax));
 }
 
+void PhotoQuizGameManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace PhotoQuiz

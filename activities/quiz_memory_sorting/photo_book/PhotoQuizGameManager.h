@@ -67,6 +67,8 @@ class PhotoQuizGameManager : public PhotoBook::PhotoBookManager<PhotoQuizGameMan
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
 
  private:
   friend PhotoBookManager;

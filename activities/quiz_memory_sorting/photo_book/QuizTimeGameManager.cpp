@@ -58,7 +58,8 @@ std::vector<int> QuestionOrder(int keywordCount, int questions) {
     for (int k = 0; k < keywordCount && static_cast<int>(list.size()) <= questions - 1; ++k) {
       size_t groupStart = list.size() / 4 * 4;
       auto fresh = [&](int entry) {
-        return std::find(list.begin() + static_cast<std::ptrdiff_t>(groupStart), list.end(), entry) == list.end();
+        return std::find(list.begin() + static_cast<std::ptrdiff_t>(groupStart), list.end(), entry) ==
+               list.end();
       };
       // With fewer than four keywords a group may have no fresh entry left: the order stops short.
       if (std::none_of(pool.begin(), pool.end(), fresh)) return list;
@@ -142,18 +143,21 @@ bool QuizTimeGameManager::CheckRow() {
   need(s >= 0 && s < static_cast<int>(background.size()) && s < static_cast<int>(bookTexture.size()),
        "a backdrop for the series");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
-  bool scene = pageObject && photoObject && std::all_of(pagesParent.begin(), pagesParent.end(), [](auto& p) { return p; }) &&
-               std::all_of(photosParent.begin(), photosParent.end(), [](auto& p) { return p; }) &&
-               std::all_of(wordsParent.begin(), wordsParent.end(),
-                           [](auto& p) { return p && p->childCount() > 0; });
+  bool scene =
+      pageObject && photoObject &&
+      std::all_of(pagesParent.begin(), pagesParent.end(), [](auto& p) { return p; }) &&
+      std::all_of(photosParent.begin(), photosParent.end(), [](auto& p) { return p; }) &&
+      std::all_of(wordsParent.begin(), wordsParent.end(), [](auto& p) { return p && p->childCount() > 0; });
   need(scene, "the pieces of the scene");
   return Accept(need);
 }
 
-std::shared_ptr<Engine::AudioClip> QuizTimeGameManager::Sound(const std::string& name, const std::string& what) const {
+std::shared_ptr<Engine::AudioClip> QuizTimeGameManager::Sound(const std::string& name,
+                                                              const std::string& what) const {
   auto clip = Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", soundFolderName, name));
   if (!clip)
-    Debug::LogError(Engine::Format("not load Resources : {0}/{1} ({2}, {3})", soundFolderName, name, what, path));
+    Debug::LogError(
+        Engine::Format("not load Resources : {0}/{1} ({2}, {3})", soundFolderName, name, what, path));
   return clip;
 }
 
@@ -231,11 +235,12 @@ void QuizTimeGameManager::SetPhoto() {
     std::shared_ptr<Engine::Sprite> picture;
     int slot;
   };
-  std::vector<Choice> choices = {
-      {true, WithoutLineBreaks(r.AnswerTextWithEnter[answer]), answerKeywordDisplay[answer], answerSprite[answer],
-       rightSlot},
-      {false, WithoutLineBreaks(r.AnswerTextWithEnter[other]), answerKeywordDisplay[other], answerSprite[other], 0},
-      {false, WithoutLineBreaks(r.WrongTextWithEnter[wrong]), wrongKeywordDisplay[wrong], wrongSprite[wrong], 0}};
+  std::vector<Choice> choices = {{true, WithoutLineBreaks(r.AnswerTextWithEnter[answer]),
+                                  answerKeywordDisplay[answer], answerSprite[answer], rightSlot},
+                                 {false, WithoutLineBreaks(r.AnswerTextWithEnter[other]),
+                                  answerKeywordDisplay[other], answerSprite[other], 0},
+                                 {false, WithoutLineBreaks(r.WrongTextWithEnter[wrong]),
+                                  wrongKeywordDisplay[wrong], wrongSprite[wrong], 0}};
   choices[1].slot = GetRandomIndex();
   choices[2].slot = GetRandomIndex();
   Engine::Transform* spot = GetPhotoAnswerTransform();
@@ -270,8 +275,10 @@ std::vector<QuizTimePhoto*> QuizTimeGameManager::Cards() const {
   for (int i = 0; i < 3; ++i) {
     auto* slot = image ? photosParent[i].Get() : wordsParent[i].Get();
     int child = image ? 0 : 1;
-    if (slot && slot->childCount() > child) cards.push_back(slot->GetChild(child)->GetComponent<QuizTimePhoto>());
-    else cards.push_back(nullptr);
+    if (slot && slot->childCount() > child)
+      cards.push_back(slot->GetChild(child)->GetComponent<QuizTimePhoto>());
+    else
+      cards.push_back(nullptr);
   }
   return cards;
 }
@@ -310,7 +317,6 @@ void QuizTimeGameManager::PageTextAnimation() {
   int p = CurrentPage();
   if (p < static_cast<int>(pages.size()) && pages[p]) pages[p]->RemoveEmptyBlock();
 }
-
 
 Engine::Routine QuizTimeGameManager::PlayAnswerSound() {
   int p = CurrentPage();
@@ -390,7 +396,8 @@ Engine::Routine QuizTimeGameManager::EndBeforeFlip() {
   // The old left page, the turned page and the page that is copied go at the end of the frame.
   std::vector<Engine::Ref<Engine::GameObject>> old;
   for (int h = 0; h < 3; ++h)
-    if (pagesParent[h] && pagesParent[h]->childCount() > 0) old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
+    if (pagesParent[h] && pagesParent[h]->childCount() > 0)
+      old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
   ChangePage();
   co_await Engine::EndOfFrame();
   for (auto& object : old)
@@ -402,7 +409,8 @@ Engine::Routine QuizTimeGameManager::EndBeforeFlip() {
 
 void QuizTimeGameManager::DataCollectionDisplayText() {
   for (auto& page : pages)
-    if (page && page->ObjectActive(0)) CommonDataCollectionManager::TextDisplayed(LineBreaksAsSpaces(page->GetText(0)));
+    if (page && page->ObjectActive(0))
+      CommonDataCollectionManager::TextDisplayed(LineBreaksAsSpaces(page->GetText(0)));
 }
 
 void QuizTimeGameManager::ShowCounter(bool effect) {
@@ -417,5 +425,7 @@ Engine::Routine QuizTimeGameManager::Outro() {
   co_await Engine::NextFrame();
   FinishWithOutro();
 }
+
+void QuizTimeGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace QuizTime

@@ -49,8 +49,8 @@ class QuizTimeTest : public Engine::TestWorld {
  protected:
   QuizTimeTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "n_apple", "n_bee", "n_cat", "n_dog", "n_egg", "bgm", "e0", "e1", "e2",
-                             "e3", "e4", "e5"})
+    for (const char* name :
+         {"intro", "n_apple", "n_bee", "n_cat", "n_dog", "n_egg", "bgm", "e0", "e1", "e2", "e3", "e4", "e5"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_talk_a") +
@@ -64,6 +64,8 @@ class QuizTimeTest : public Engine::TestWorld {
   }
   // The scene on its own: the game plays its own exercise `idd`.
   void Open() {
+    // The page's visit, as the loading scene opens it.
+    CommonDataCollectionManager::UnitOpen();
     Engine::SceneManager::LoadScene(kSceneName);
     // As the loading scene ends: the page's visit opens.
     CommonDataCollectionManager::UnitOpen();
@@ -139,7 +141,8 @@ TEST_F(QuizTimeTest, TwelveRightCardsTurnThePageTwiceAndEndInTheOutro) {
   EXPECT_TRUE(M()->isAchieved);
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(events.records.size(), 12u);
-  for (auto& record : events.records) EXPECT_NE(record.find("\"isCorrect\":true"), std::string::npos) << record;
+  for (auto& record : events.records)
+    EXPECT_NE(record.find("\"isCorrect\":true"), std::string::npos) << record;
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
 }
@@ -212,9 +215,13 @@ TEST_F(QuizTimeTest, RowsThatBreakANeedAreRefused) {
   };
   const std::vector<Case> cases = {
       {"four keywords",
-       {{"DC_pages", "a;b;c"}, {"answer_text_with_enter", "a;b;c"}, {"pages_image", "a;b;c"}, {"pages_narr", "a;b;c"}}},
+       {{"DC_pages", "a;b;c"},
+        {"answer_text_with_enter", "a;b;c"},
+        {"pages_image", "a;b;c"},
+        {"pages_narr", "a;b;c"}}},
       {"keyword lists of equal length", {{"pages_narr", "n_apple;n_bee"}}},
-      {"a distractor", {{"DC_pages_incorrect", ""}, {"wrong_text_with_enter", ""}, {"pages_incorrect_image", ""}}},
+      {"a distractor",
+       {{"DC_pages_incorrect", ""}, {"wrong_text_with_enter", ""}, {"pages_incorrect_image", ""}}},
       {"distractor lists of equal length", {{"pages_incorrect_image", "fox"}}},
       {"two colours", {{"pages_textcolor", "#333333"}}},
       {"two colours", {{"pages_textcolor", "#333333;notacolour"}}},

@@ -81,7 +81,8 @@ void SortingAnimalField::Awake() {
     int side = static_cast<int>(fieldSide);
     fieldType_ = mastertable_->SortCategory[side];
     if (fieldImage_) {
-      auto path = Engine::Format("sorting_{0}/{1}", mastertable_->Zentri2SortMid, mastertable_->SortBgImg[side]);
+      auto path =
+          Engine::Format("sorting_{0}/{1}", mastertable_->Zentri2SortMid, mastertable_->SortBgImg[side]);
       auto sprite = Resources::Load<Engine::Sprite>(path);
       if (!sprite) Debug::LogError("*** LoadSprite Error *** " + path);
       fieldImage_->SetSprite(sprite);
@@ -150,7 +151,8 @@ void SortingAnimalMainTarget::SetMyType(std::string type) {
 
 void SortingAnimalMainTarget::Awake() {
   dragHandler_ = GetComponent<ZentriStemCommon::DragHandler>();
-  if (auto* ui = Engine::GameObject::Find("UI")) graphicRaycaster_ = ui->GetComponent<Engine::GraphicRaycaster>();
+  if (auto* ui = Engine::GameObject::Find("UI"))
+    graphicRaycaster_ = ui->GetComponent<Engine::GraphicRaycaster>();
   animationController_ = GetComponentInChildren<Engine::Animator>(true);
   if (!bubble) bubble = ChildNamed(transform(), "Bubble");
   if (dragHandler_) {
@@ -176,7 +178,8 @@ Engine::Routine SortingAnimalMainTarget::FindModelParts() {
   if (right) right->SetActive(false);
   // The creature's shadow appears once its creator has started.
   auto* creator = model->GetComponent<ShadowCreator>();
-  co_await Engine::WaitUntil([creator = Engine::Ref<ShadowCreator>(creator)] { return !creator || creator->shadow; });
+  co_await Engine::WaitUntil(
+      [creator = Engine::Ref<ShadowCreator>(creator)] { return !creator || creator->shadow; });
   if (creator && creator->shadow) {
     shadowCreature_ = creator->shadow;
     if (shadowPlane_) {
@@ -247,11 +250,13 @@ void SortingAnimalMainTarget::OnRelease() {
     Engine::Vector3 landedScale = transform()->lossyScale();
     if (destinationParent_) transform()->SetParent(destinationParent_.Get(), true);
     Engine::Ref<SortingAnimalMainTarget> self = this;
-    Engine::TweenLocalMove(transform(), Engine::Vector3::zero(), 1).SetEase(Engine::Ease::OutQuart).OnComplete([self] {
-      if (!self) return;
-      if (self->bubble) self->bubble->SetActive(false);
-      if (self->shadowStage_) self->shadowStage_->SetActive(false);
-    });
+    Engine::TweenLocalMove(transform(), Engine::Vector3::zero(), 1)
+        .SetEase(Engine::Ease::OutQuart)
+        .OnComplete([self] {
+          if (!self) return;
+          if (self->bubble) self->bubble->SetActive(false);
+          if (self->shadowStage_) self->shadowStage_->SetActive(false);
+        });
     if (shadowCreature_)
       if (auto* accessor = shadowCreature_->GetComponentInChildren<ShaderFloatAccessor>(true)) {
         accessor->Set(0);
@@ -322,7 +327,8 @@ void SortingAnimalGameManager::Awake() {
   RegisterInstance();
   BindBack();
   TakeExercise();
-  if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52")) return;
+  if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52"))
+    return;
   mastertable = ReadRow<Orvane::MasterTableZentri2Sort>();
   if (!mastertable || !CheckRow()) return;
   if (!timer) timer = Engine::FindObjectOfType<ExerciseTimer>();
@@ -351,7 +357,8 @@ bool SortingAnimalGameManager::CheckRow() {
       bool named = std::none_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); });
       need(named, side == 0 ? "left animals named" : "right animals named");
       need(names.size() <= places.size(), side == 0 ? "a place per left animal" : "a place per right animal");
-      need(sounds.size() == names.size(), side == 0 ? "a name sound per left animal" : "a name sound per right animal");
+      need(sounds.size() == names.size(),
+           side == 0 ? "a name sound per left animal" : "a name sound per right animal");
     }
     if (!r.SortCategory.empty() && r.SortCategory[0] == "adults")
       need(SplitComma(r.SortObject[0]).size() == SplitComma(r.SortObject[1]).size(), "babies = adults");
@@ -378,13 +385,15 @@ void SortingAnimalGameManager::MakeTarget(const std::string& name, const std::st
       Engine::Format("{0}/{1}_Destination_{2}_{3}", kModelFolder, name, category, left ? "Left" : "Right")));
   target->SetMyNameSoundPath(sound);
   target->SetLeft(left);
-  auto model = Resources::Load<Engine::TemplateAsset>(Engine::Format("{0}/{1}_{2}", kModelFolder, name, category));
+  auto model =
+      Resources::Load<Engine::TemplateAsset>(Engine::Format("{0}/{1}_{2}", kModelFolder, name, category));
   if (!model) {
     Debug::LogError(Engine::Format("There are No animal object to load Name is [{0}_{1}]", name, category));
     model = Resources::Load<Engine::TemplateAsset>(Engine::Format("{0}/catDummy", kModelFolder));
   }
   if (model)
-    if (auto* made = model->Instantiate(object->transform())) made->AddComponent<ShadowCreator>()->SetNewMaterial(true);
+    if (auto* made = model->Instantiate(object->transform()))
+      made->AddComponent<ShadowCreator>()->SetNewMaterial(true);
   targetAnimal.emplace_back(target);
   animalNameForDC.push_back(name);
 }
@@ -423,7 +432,8 @@ void SortingAnimalGameManager::MainTargetSetting() {
   mainBabyTarget = targetAnimal.front();
   targetAnimal.erase(targetAnimal.begin());
   float sign = Engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-  for (auto [animal, x] : {std::pair{mainTarget.Get(), sign * 0.3f}, std::pair{mainBabyTarget.Get(), sign * -0.3f}}) {
+  for (auto [animal, x] :
+       {std::pair{mainTarget.Get(), sign * 0.3f}, std::pair{mainBabyTarget.Get(), sign * -0.3f}}) {
     if (!animal) continue;
     animal->transform()->SetLocalPosition({x, 0, 0});
     if (auto* model = Model(animal)) {
@@ -508,7 +518,8 @@ Engine::Routine SortingAnimalGameManager::Tutorial() {
   auto seq = Engine::Tweens::CreateSequence();
   for (auto* target : {leftTarget, rightTarget}) {
     if (!target) continue;
-    seq.Append(Engine::TweenLocalMove(hand, target->transform()->localPosition(), 1).SetEase(Engine::Ease::OutQuart));
+    seq.Append(Engine::TweenLocalMove(hand, target->transform()->localPosition(), 1)
+                   .SetEase(Engine::Ease::OutQuart));
     seq.Append(Engine::TweenLocalMove(hand, start, 0.5f).SetDelay(0.2f));
   }
   Engine::Ref<Engine::Image> image = tutorialHand;
@@ -522,7 +533,8 @@ void SortingAnimalGameManager::CorrectAnswerState() {
   if (correctCount >= targetTatalCount) {
     if (timer) timer->StopTimer();
     StartRoutine(EndGame());
-    for (auto* field : Engine::FindObjectsOfType<SortingAnimalField>()) field->StartRoutine(field->StartSequence(2.5f));
+    for (auto* field : Engine::FindObjectsOfType<SortingAnimalField>())
+      field->StartRoutine(field->StartSequence(2.5f));
     return;
   }
   if (!isAdultBaby || before % 2 == 1) {
@@ -537,7 +549,8 @@ Engine::Routine SortingAnimalGameManager::EndGame() {
   if (backButton) backButton->gameObject()->SetActive(false);
   int seconds = timer ? timer->CurrentTime() : 0;
   ended_ = true;
-  SequenceManager::S_Outro(SequenceManager::Texts{Engine::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)}, 1.0f);
+  SequenceManager::S_Outro(
+      SequenceManager::Texts{Engine::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)}, 1.0f);
 }
 
 void SortingAnimalGameManager::PlayLater(float delay, std::string sound, std::string reported) {
@@ -570,5 +583,7 @@ void SortingAnimalGameManager::DataCollectionSortingAnimal(const std::vector<std
   data.isCorrect = correct;
   game->LogRecord(data);
 }
+
+void SortingAnimalGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace Exercise_SortingAnimal

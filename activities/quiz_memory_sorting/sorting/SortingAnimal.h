@@ -94,7 +94,9 @@ class SortingAnimalMainTarget : public Engine::MonoBehaviour {
   Engine::Transform* DestinationParent() const { return destinationParent_.Get(); }
   void SetDestinationParent(Engine::Transform* value) { destinationParent_ = value; }
   const std::shared_ptr<Engine::TemplateAsset>& DestinationTransform() const { return destinationTransform_; }
-  void SetDestinationTransform(std::shared_ptr<Engine::TemplateAsset> value) { destinationTransform_ = std::move(value); }
+  void SetDestinationTransform(std::shared_ptr<Engine::TemplateAsset> value) {
+    destinationTransform_ = std::move(value);
+  }
   const std::string& MyNameSoundPath() const { return myNameSoundPath_; }
   void SetMyNameSoundPath(std::string value) { myNameSoundPath_ = std::move(value); }
   const std::string& AnimalName() const { return animalName_; }
@@ -175,8 +177,8 @@ class SortingAnimalGameManager : public Activities::ActivityManager<SortingAnima
   bool ended() const { return ended_; }
 
   void CorrectAnswerState();
-  static void DataCollectionSortingAnimal(const std::vector<std::string>& questionInfo, const std::string& word,
-                                          bool correct);
+  static void DataCollectionSortingAnimal(const std::vector<std::string>& questionInfo,
+                                          const std::string& word, bool correct);
   void WatchMeIfYouWant();
   // A sound of the game's bundle once on channel 0 after `delay`, by the game's own timer; with
   // `reported`, its text is recorded as played.
@@ -184,6 +186,8 @@ class SortingAnimalGameManager : public Activities::ActivityManager<SortingAnima
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

@@ -472,4 +472,6 @@ void SortingJarGameManager::DataCollectionSortingJar(const DataCollection_Random
   game->LogRecord(data);
 }
 
+void SortingJarGameManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace Exercise_SortingJar

@@ -139,6 +139,8 @@ class SortingJarGameManager : public Activities::ActivityManager<SortingJarGameM
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
   void Update() override;
 

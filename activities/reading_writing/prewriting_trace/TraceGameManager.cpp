@@ -30,8 +30,11 @@ constexpr int kMusicChannel = 99;
 TraceGameManager::TraceGameManager() : ActivityManager(kSoundFolder, "ZentriTrace") {}
 
 std::shared_ptr<Engine::AudioClip> TraceGameManager::LoadSound(const std::string& name) const {
-  if (name.empty()) return nullptr;
-  return ::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, name));
+  auto clip = name.empty()
+                  ? nullptr
+                  : ::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, name));
+  if (!clip) Debug::Log(Engine::Format("{0} is null!", name));
+  return clip;
 }
 
 bool TraceGameManager::LoadData() {
@@ -42,13 +45,15 @@ bool TraceGameManager::LoadData() {
   RowChecks need;
   need(r.ResourcePath.size() >= 4, "four resource paths");
   need(r.SoundEffect.size() >= 3, "three sound effects");
-  auto first = Engine::TryParseHtmlColor(At(r.PaintColor, 0)), second = Engine::TryParseHtmlColor(At(r.PaintColor, 1));
+  auto first = Engine::TryParseHtmlColor(At(r.PaintColor, 0)),
+       second = Engine::TryParseHtmlColor(At(r.PaintColor, 1));
   need(r.PaintColor.size() >= 2 && first && second, "two paint colours");
   need(!r.AdditionalWords.empty(), "the picture's word");
   const size_t cards = r.AdditionalWordsResourcePath.size();
   if (cards > 0) {
     need(cards <= phonicsCards.size(), "a card of the scene for every card picture");
-    need(r.AdditionalWords.size() >= cards + 1 && r.AdditionalWordsAudio.size() >= cards, "a word and a sound per card");
+    need(r.AdditionalWords.size() >= cards + 1 && r.AdditionalWordsAudio.size() >= cards,
+         "a word and a sound per card");
     need(r.WordCardColor.size() >= 2 && Engine::TryParseHtmlColor(At(r.WordCardColor, 0)) &&
              Engine::TryParseHtmlColor(At(r.WordCardColor, 1)),
          "two card colours");
@@ -99,6 +104,7 @@ bool TraceGameManager::LoadData() {
   if (pointManager) pointManager->SetClip(effClip_[1]);
   if (arrow) arrow->SetClip(effClip_[2]);
   bgSound_ = LoadSound(Txt(r.SoundBg));
+  if (!bgSound_) Debug::Log("table.SoundBg is null");
   if (background)
     background->SetSprite(EngineExtension::LoadSprite(
         Engine::Format("Trace_common/g_bg_trace_bg0{0}", Engine::Random::Range(1, 6))));
@@ -128,8 +134,10 @@ bool TraceGameManager::LoadData() {
       const auto& w = r.AdditionalWords[c + 1];
       card->SetKeyword(w);
       if (auto* text = card->GetComponentInChildren<Engine::Text>())
-        text->SetText(w.empty() ? w : Engine::Format("<color=#FFFFFF>{0}</color>{1}", w.substr(0, 1), w.substr(1)));
-      auto picture = EngineExtension::LoadSprite(Engine::Format("Trace_{0}/{1}", exerciseID, r.AdditionalWordsResourcePath[c]));
+        text->SetText(
+            w.empty() ? w : Engine::Format("<color=#FFFFFF>{0}</color>{1}", w.substr(0, 1), w.substr(1)));
+      auto picture = EngineExtension::LoadSprite(
+          Engine::Format("Trace_{0}/{1}", exerciseID, r.AdditionalWordsResourcePath[c]));
       if (auto* image = card->transform()->childCount() > 0
                             ? card->transform()->GetChild(0)->GetComponent<Engine::Image>()
                             : nullptr)
@@ -247,9 +255,10 @@ void TraceGameManager::SequenceCallBack() {
         self->arrow->SetPosition(self->StrokePoints(0).front());
         self->arrow->SetArrow(0);
         EngineExtension::WaitForSeconds(self.Get(), 1, [self] {
-          if (self) self->arrow->TutorialSet(self->StrokePoints(0), [self] {
-            if (self) self->Initialized();
-          });
+          if (self)
+            self->arrow->TutorialSet(self->StrokePoints(0), [self] {
+              if (self) self->Initialized();
+            });
         });
       } else {
         self->Initialized();
@@ -374,7 +383,8 @@ void TraceGameManager::OnCardClick(int index) {
   card->OnClick();
   bool showing = doneButton && doneButton->transform()->localScale().x > 0;
   LogRecord(WordCard{card->Keyword(), showing});
-  if (!showing && doneButton && std::all_of(phonicsCheck_.begin(), phonicsCheck_.end(), [](bool b) { return b; }))
+  if (!showing && doneButton &&
+      std::all_of(phonicsCheck_.begin(), phonicsCheck_.end(), [](bool b) { return b; }))
     doneButton->StartAnimation();
 }
 

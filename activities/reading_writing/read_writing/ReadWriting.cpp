@@ -190,7 +190,8 @@ void ElementsManager::SetKeywordViewColliders(bool on) {
 void ElementsManager::MoveOnlyCurrentElement(float duration, Engine::Ease ease) {
   if (!CurrentElement || !nextElement) return;
   auto* nextSlot = nextElement->transform()->parent();
-  Engine::Vector3 away{-nextSlot->position().x, nextSlot->position().y, nextElement->transform()->position().z};
+  Engine::Vector3 away{-nextSlot->position().x, nextSlot->position().y,
+                       nextElement->transform()->position().z};
   Engine::TweenMove(CurrentElement->transform(), away, duration).SetEase(ease);
 }
 
@@ -250,7 +251,8 @@ Engine::Routine PlayerView::MoveToOriginPos() {
 
 Engine::Routine PlayerView::MoveToCompleteZone() {
   auto* m = M();
-  if (!m || !m->World || !m->World->completeZoneView || !m->World->completeZoneView->playerEndPosTr) co_return;
+  if (!m || !m->World || !m->World->completeZoneView || !m->World->completeZoneView->playerEndPosTr)
+    co_return;
   co_await Move(m->World->completeZoneView->playerEndPosTr->position(), moveAtEndStateDuration);
 }
 
@@ -331,8 +333,8 @@ bool ReadWritingManager::Initialize() {
   if (!row) return false;
   Activities::RowChecks need;
   need(static_cast<bool>(World && Player && freePenWriting), "the scene's world, character and board");
-  WritingFrame::CheckFrameLists(need, {row->Keyword.size(), row->KeywordAudio.size(), row->SoundEffect.size(), 5,
-                                       row->GuidanceSentence.size(), row->GuidanceAudio.size(), 3,
+  WritingFrame::CheckFrameLists(need, {row->Keyword.size(), row->KeywordAudio.size(), row->SoundEffect.size(),
+                                       5, row->GuidanceSentence.size(), row->GuidanceAudio.size(), 3,
                                        row->OutroSentence.size(), row->OutroSentenceAudio.size()});
   // Three signs are filled from the row's own keywords.
   need(row->Keyword.size() >= 3, "three keywords");
@@ -344,7 +346,8 @@ bool ReadWritingManager::Initialize() {
   const auto& ga = row_.GuidanceAudio;
   NarrationData = {{gs[0], ga[0]}, {gs[1], ga[1]}, {gs[2], ga[2]}};
   std::vector<Keyword> keywords;
-  for (size_t i = 0; i < row_.Keyword.size(); ++i) keywords.push_back({row_.Keyword[i], row_.KeywordAudio[i], {}});
+  for (size_t i = 0; i < row_.Keyword.size(); ++i)
+    keywords.push_back({row_.Keyword[i], row_.KeywordAudio[i], {}});
   BeginRounds(std::move(keywords));
   return true;
 }
@@ -388,15 +391,22 @@ Engine::Routine ReadWritingManager::MoveCamera(Engine::Vector3 destination) {
 void ReadWritingManager::HideCursor() {
   if (!Cursor) return;
   Cursor->SetCursor(Common::eCursorType::None, 0, {});
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(Cursor->transform())) rect->SetAnchoredPosition({0, 0});
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(Cursor->transform()))
+    rect->SetAnchoredPosition({0, 0});
 }
 
 void ReadWritingManager::CreateChoiceTutorial(ElementsView* panel) {
   Engine::Ref<ReadWritingManager> self = this;
   Engine::Ref<ElementsView> at = panel;
   ExerciseTutorial::CreateExerciseTutorial(
-      panel->gameObject(), [self, at] { if (self) self->StartRoutine(self->ChoiceTutorial(at)); },
-      [self, at] { if (self) self->StartRoutine(self->ChoiceAffordance(at)); }, "", "", 0);
+      panel->gameObject(),
+      [self, at] {
+        if (self) self->StartRoutine(self->ChoiceTutorial(at));
+      },
+      [self, at] {
+        if (self) self->StartRoutine(self->ChoiceAffordance(at));
+      },
+      "", "", 0);
 }
 
 Engine::Routine ReadWritingManager::ChoiceTutorial(Engine::Ref<ElementsView> panel) {
@@ -465,10 +475,12 @@ Engine::Routine ReadWritingManager::EnterStep(WritingStep step) {
     case WritingStep::Writing: {
       if (World) co_await MoveCamera(World->CameraUpPos());
       if (!freePenWriting) break;
-      freePenWriting->Show({answer.keyword, answer.audio, SOUND_BUNDLE_NAME});
       Engine::Ref<ReadWritingManager> self = this;
-      auto prompt = [self] { if (self) self->StartRoutine(self->BoardPrompt()); };
+      auto prompt = [self] {
+        if (self) self->StartRoutine(self->BoardPrompt());
+      };
       ExerciseTutorial::CreateExerciseTutorial(freePenWriting->gameObject(), prompt, prompt, "", "", 0);
+      freePenWriting->Show({answer.keyword, answer.audio, SOUND_BUNDLE_NAME});
       auto confirming = std::make_shared<bool>(false);
       // One confirm per board: a second press during the hide would start a second change.
       freePenWriting->confirmAction = [self, confirming] {
@@ -476,7 +488,9 @@ Engine::Routine ReadWritingManager::EnterStep(WritingStep step) {
         *confirming = true;
         self->StartRoutine(self->ConfirmWriting());
       };
-      freePenWriting->removeAction = [self] { if (self) self->PlayOnce(self->SoundData.erase); };
+      freePenWriting->removeAction = [self] {
+        if (self) self->PlayOnce(self->SoundData.erase);
+      };
       freePenWriting->drawingAction = [self](bool drawing) {
         if (!self) return;
         if (drawing) {

@@ -56,7 +56,8 @@ Engine::Routine TraceArrow::Fade(bool show) {
 }
 
 Vector2 TraceArrow::GetLocalPosition(Vector2 screen) const {
-  const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
   const auto size = canvas ? canvas->rect().size() : Vector2{w, h};
   return {size.x * screen.x / w - size.x / 2, size.y * screen.y / h - size.y / 2};
 }
@@ -99,7 +100,8 @@ bool TraceGameManager::LoadData() {
   RowChecks need;
   need(r.ResourcePath.size() >= 5, "five resource paths");
   need(r.SoundEffect.size() >= 4, "four sound effects");
-  auto first = Engine::TryParseHtmlColor(At(r.PaintColor, 0)), second = Engine::TryParseHtmlColor(At(r.PaintColor, 1));
+  auto first = Engine::TryParseHtmlColor(At(r.PaintColor, 0)),
+       second = Engine::TryParseHtmlColor(At(r.PaintColor, 1));
   need(first && second, "two paint colours");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.CloseSentence, r.CloseSentenceAudio);
   auto path = [&](size_t i) { return Engine::Format("Trace{0}/{1}", exerciseID, At(r.ResourcePath, i)); };
@@ -132,6 +134,7 @@ bool TraceGameManager::LoadData() {
   sprite(imageLine.Get(), 3);
   sprite(baseEffect.Get(), 4);
   soundBG_ = ::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, r.SoundBg));
+  if (!soundBG_) Debug::LogError(Engine::Format("{0} is null !", r.SoundBg));
   for (auto& name : r.SoundEffect) {
     soundEff_.push_back(::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, name)));
     if (!soundEff_.back()) Debug::LogError(Engine::Format("{0} is null !", name));
@@ -198,7 +201,8 @@ void TraceGameManager::CreatePoint() {
       auto it = std::find_if(pixels.begin(), pixels.end(), [k](const auto& p) { return p.Id() == k; });
       if (it == pixels.end() || !pointObj) continue;
       auto* object = Engine::Instantiate(pointObj.Get(), pointParent.Get());
-      object->transform()->SetLocalPosition({static_cast<float>(it->PosX()), static_cast<float>(it->PosY()), 0});
+      object->transform()->SetLocalPosition(
+          {static_cast<float>(it->PosX()), static_cast<float>(it->PosY()), 0});
       auto* point = object->GetComponent<TracePoint>();
       if (k != 0 && k != count - 1 && point) {
         v = (v + Engine::Random::Range(1, 3)) % 4;
@@ -349,7 +353,8 @@ void TraceGameManager::ArrowMove0(Vector2 p) {
     arrow->touch = false;
     return;
   }
-  if (out.action != TraceRules::GuidedAction::Advance && out.action != TraceRules::GuidedAction::TakePoint) return;
+  if (out.action != TraceRules::GuidedAction::Advance && out.action != TraceRules::GuidedAction::TakePoint)
+    return;
   forwardDistance_ = out.advance;
   SetArrowPos(out.to);
   if (out.action == TraceRules::GuidedAction::Advance) {
@@ -377,9 +382,12 @@ void TraceGameManager::ArrowMove1(Vector2 p) {
   auto points = StrokePoints(nowStroke_);
   const bool started = drawManager_.ContainsKey(nowStroke_);
   const int since = started ? drawManager_.GetCountDifference(nowStroke_) : 0;
-  auto count = [&] { return drawManager_.DicCount().count(nowStroke_) ? drawManager_.DicCount().at(nowStroke_) : 0; };
+  auto count = [&] {
+    return drawManager_.DicCount().count(nowStroke_) ? drawManager_.DicCount().at(nowStroke_) : 0;
+  };
   switch (TraceRules::PictureFree(points, nowPoint_, started || nowPoint_ > 0, since, p)) {
-    case TraceRules::PictureFreeAction::None: return;
+    case TraceRules::PictureFreeAction::None:
+      return;
     case TraceRules::PictureFreeAction::Start:
       stopwatch_.Reset();
       CreateDraw(p, false);
@@ -388,7 +396,9 @@ void TraceGameManager::ArrowMove1(Vector2 p) {
       DeletePoint(nowStroke_, 0);
       SetNextPoint();
       return;
-    case TraceRules::PictureFreeAction::Draw: CreateDraw(p, false); return;
+    case TraceRules::PictureFreeAction::Draw:
+      CreateDraw(p, false);
+      return;
     case TraceRules::PictureFreeAction::ReachPoint: {
       if (nowPoint_ == maxPoint_ - 1) {
         p = points[static_cast<size_t>(nowPoint_)];

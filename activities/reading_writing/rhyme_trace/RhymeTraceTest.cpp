@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "activities/reading_writing/trace_parts/TraceUploadTest.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -85,7 +87,8 @@ TEST_F(RhymeTraceTest, BothPassesTraceEveryStrokeThenTheGoalAndTheOutro) {
       ASSERT_EQ(events.records.size() - before, n - 1) << stroke;
       for (size_t i = before; i < events.records.size(); ++i) {
         auto& r = events.records[i];
-        EXPECT_NE(r.find("\"tracingOutcome\":1,\"traceType\":" + std::string(stage == GameStage::Paint1 ? "1" : "2")),
+        EXPECT_NE(r.find("\"tracingOutcome\":1,\"traceType\":" +
+                         std::string(stage == GameStage::Paint1 ? "1" : "2")),
                   std::string::npos)
             << r;
         // The first pass counts from the segment's start, the second from the point reached.
@@ -99,7 +102,11 @@ TEST_F(RhymeTraceTest, BothPassesTraceEveryStrokeThenTheGoalAndTheOutro) {
       }
     }
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Finish; }, 5));
-  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      15));
 }
 
 // The character comes in as the row's template, rides the arrow in state 1 (set when it arrives,
@@ -193,6 +200,22 @@ TEST_F(RhymeTraceTest, TheFinishedPictureIsUploadedBeforeTheOutro) {
   EXPECT_EQ(uploads.peer.Violations(), std::vector<std::string>{});
 }
 
+// A missing music file is named in the log like every other missing resource; the play goes on.
+TEST_F(RhymeTraceTest, AMissingMusicIsLoggedAndThePlayGoesOn) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableRhymeTracing>(
+      "rhyme_tracing", "UPDATE rhyme_tracing SET sound_bg = 'no_such_music'"));
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  Engine::Log::RemoveSink(sink);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  EXPECT_NE(std::find(logs.begin(), logs.end(), "no_such_music is null !"), logs.end());
+  EXPECT_TRUE(StepUntil([] { return Ready(0, GameStage::Paint1); }, 30));
+}
+
 // A row without a character is traced to the end with the hidden arrow.
 TEST_F(RhymeTraceTest, WithoutACharacterBothPassesStillEnd) {
   ASSERT_TRUE(loaded);
@@ -223,7 +246,8 @@ TEST_F(RhymeTraceTest, TheSecondPassFailsAfterFourteenPiecesAndRollsBackToThePoi
   for (int i = 1; i <= 16; ++i) zigzag.push_back(p[0] + Vector2{i % 2 == 0 ? 40.0f : 100.0f, -3.0f * i - 50});
   TraceTest::DragAlong(zigzag, Screen, 200, 0);
   ASSERT_EQ(events.records.size(), 1u);
-  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos) << events.records[0];
+  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos)
+      << events.records[0];
   EXPECT_EQ(M()->NowPoint(), 1);
   EXPECT_EQ(M()->DrawManager().GetCountDifference(0), 0);
   EXPECT_FALSE(M()->arrow->touch);
@@ -259,7 +283,8 @@ struct Contract {
   static constexpr const char* page = kPage;
   static void RegisterScenes() { RegisterTraceScene(); }
   static bool Refuse() {
-    return ActivityTest::RefuseSampleRows<Orvane::MasterTableRhymeTracing>("rhyme_tracing", "sound_effect = 'a;b;c'");
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableRhymeTracing>("rhyme_tracing",
+                                                                           "sound_effect = 'a;b;c'");
   }
 };
 

@@ -9,6 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneManager.h"
@@ -45,7 +46,9 @@ class SentenceCompletionTest : public Engine::TestWorld {
   void Replay() { root.ClearPage(kLesson, kPage); }
 
   static SentenceGameManager* M() { return SentenceGameManager::Instance(); }
-  static SentenceQuestCreator* Stage() { return M()->stageObjects[static_cast<size_t>(M()->currentGameCount)].Get(); }
+  static SentenceQuestCreator* Stage() {
+    return M()->stageObjects[static_cast<size_t>(M()->currentGameCount)].Get();
+  }
   static bool Playing() {
     return M() && M()->CanTouch() && Stage()->exampleCreator->Arrived() && !Stage()->segmentPipes.empty();
   }
@@ -65,7 +68,9 @@ class SentenceCompletionTest : public Engine::TestWorld {
   int Count(const std::vector<std::string>& list, const std::string& item) const {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
   }
-  bool OutroShown() const { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }
+  bool OutroShown() const {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }
 
   Peers::TestInstall install;
   ActivityTest::Events events;
@@ -78,6 +83,7 @@ TEST_F(SentenceCompletionTest, TwoOfTheLessonsSentencesArePlayedAndTheOutroEnds)
   Replay();
   ActivityTest::OpenPage(kPage);
   ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return !M()->SentenceInfo().empty() || M()->refused(); }, 5));
   ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
   ASSERT_EQ(M()->SentenceInfo().size(), 2u);
   EXPECT_NE(M()->SentenceInfo()[0].Sentence, M()->SentenceInfo()[1].Sentence);
@@ -102,9 +108,10 @@ TEST_F(SentenceCompletionTest, TwoOfTheLessonsSentencesArePlayedAndTheOutroEnds)
     ASSERT_EQ(choicesBefore.size(), 3u);
     DragOnto(wrong, Gap(word));
     ASSERT_EQ(events.records.size(), static_cast<size_t>(2 * stage + 1));
-    EXPECT_EQ(events.records.back(), "{\"part\":\"1\",\"randomInfo\":[" + ActivityTest::Quoted(choicesBefore) +
-                                         "],\"lineUp\":" + std::to_string(stage + 1) + ",\"question\":\"" + word +
-                                         "\",\"answer\":\"" + wrongWord + "\",\"isCorrect\":false}");
+    EXPECT_EQ(events.records.back(), "{\"part\":\"1\",\"randomInfo\":[" +
+                                         ActivityTest::Quoted(choicesBefore) +
+                                         "],\"lineUp\":" + std::to_string(stage + 1) + ",\"question\":\"" +
+                                         word + "\",\"answer\":\"" + wrongWord + "\",\"isCorrect\":false}");
     ASSERT_TRUE(StepUntil([&] { return wrong->IsReturn(); }, 5));
     EXPECT_EQ(wrong->transform()->localPosition(), wrong->InitPosition());
     ASSERT_NE(Gap(word), nullptr);
@@ -115,8 +122,8 @@ TEST_F(SentenceCompletionTest, TwoOfTheLessonsSentencesArePlayedAndTheOutroEnds)
     auto rest = choicesBefore;
     rest.erase(std::find(rest.begin(), rest.end(), word));
     EXPECT_EQ(events.records.back(), "{\"part\":\"1\",\"randomInfo\":[" + ActivityTest::Quoted(rest) +
-                                         "],\"lineUp\":" + std::to_string(stage + 1) + ",\"question\":\"" + word +
-                                         "\",\"answer\":\"" + word + "\",\"isCorrect\":true}");
+                                         "],\"lineUp\":" + std::to_string(stage + 1) + ",\"question\":\"" +
+                                         word + "\",\"answer\":\"" + word + "\",\"isCorrect\":true}");
     EXPECT_EQ(Gap(word), nullptr);
     EXPECT_FALSE(M()->CanTouch());
     // The sentence is said, then shown.
@@ -131,6 +138,26 @@ TEST_F(SentenceCompletionTest, TwoOfTheLessonsSentencesArePlayedAndTheOutroEnds)
   EXPECT_FALSE(M()->eventScenes[0]->activeSelf());
 }
 
+TEST_F(SentenceCompletionTest, TheRowsAreReadUnderTheLoadingOverlay) {
+  ASSERT_TRUE(loaded);
+  Replay();
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  // No row before the overlay is up; the rows and the frame's intro once it is; then it comes down.
+  bool overlayUp = false;
+  for (int frame = 0; M()->SentenceInfo().empty() && !M()->refused(); ++frame) {
+    EXPECT_TRUE(events.audio.empty());
+    ASSERT_LT(frame, 50);
+    Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  EXPECT_EQ(M()->SentenceInfo().size(), 2u);
+  EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+}
+
 TEST_F(SentenceCompletionTest, EveryRowIsLeftOutSometimes) {
   ASSERT_TRUE(loaded);
   std::set<std::string> leftOut;
@@ -140,6 +167,7 @@ TEST_F(SentenceCompletionTest, EveryRowIsLeftOutSometimes) {
     Step();
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return !M()->SentenceInfo().empty(); }, 5));
     auto rest = kSentences;
     for (auto& r : M()->SentenceInfo()) rest.erase(r.Sentence);
     ASSERT_EQ(rest.size(), 1u);
@@ -200,7 +228,8 @@ TEST_F(SentenceCompletionTest, TheFirstPlayShowsTheHandBeforeTouchAndMusic) {
   ASSERT_TRUE(StepUntil([] { return M()->CanTouch(); }, 20));
   EXPECT_FALSE(M()->IsTutorial());
   const std::string word = M()->StageRow()->AnswerText.front();
-  EXPECT_LT((M()->handObject->transform()->position() - Gap(word)->transform()->position()).magnitude(), 0.05f);
+  EXPECT_LT((M()->handObject->transform()->position() - Gap(word)->transform()->position()).magnitude(),
+            0.05f);
   EXPECT_EQ(Count(events.audio, "rs_guide_start"), 1);
   bg = SoundManager::FindAudioSource(3);
   ASSERT_NE(bg, nullptr);
@@ -216,7 +245,8 @@ TEST_F(SentenceCompletionTest, IdlePromptsSpeakThreeTimesAStageAndAnimateOnAfter
   // A drag resets the idle timer.
   StepSeconds(5);
   auto* wrong = Choice(M()->StageRow()->AnswerText.front(), false);
-  ActivityTest::Drag(ActivityTest::At(wrong->gameObject()), ActivityTest::At(wrong->gameObject()) + Engine::Vector2{0, 60});
+  ActivityTest::Drag(ActivityTest::At(wrong->gameObject()),
+                     ActivityTest::At(wrong->gameObject()) + Engine::Vector2{0, 60});
   EXPECT_LT(M()->AffordanceTimer(), 0.5f);
   StepSeconds(5);
   EXPECT_EQ(Count(events.audio, "rs_guide_start"), 1);
@@ -233,7 +263,8 @@ TEST_F(SentenceCompletionTest, RowsThatBreakANeedAreRefused) {
       // Two rows left in the lesson.
       "DELETE FROM read_sentence_completion WHERE read_sentence_completion_mid = 10003",
       // A gap whose word is offered once but asked twice.
-      "UPDATE read_sentence_completion SET sentence_set = 'apples;and;apples' WHERE read_sentence_completion_mid = 10002",
+      "UPDATE read_sentence_completion SET sentence_set = 'apples;and;apples' WHERE "
+      "read_sentence_completion_mid = 10002",
       // A sentence without a gap.
       "UPDATE read_sentence_completion SET answer_text = 'pears' WHERE read_sentence_completion_mid = 10003",
       "UPDATE read_sentence_completion SET sound_effect = 'a;b;c'",
@@ -247,7 +278,7 @@ TEST_F(SentenceCompletionTest, RowsThatBreakANeedAreRefused) {
     ActivityTest::RecordInto(events);
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
-    EXPECT_TRUE(M()->refused()) << sql;
+    EXPECT_TRUE(StepUntil([] { return M()->refused(); }, 5)) << sql;
     StepSeconds(10);
     EXPECT_FALSE(M()->introEnded()) << sql;
     EXPECT_TRUE(events.records.empty());

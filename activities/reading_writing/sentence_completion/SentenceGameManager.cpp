@@ -5,13 +5,14 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/scene/Transform.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
 
 namespace ReadSentence {
 
@@ -73,6 +74,8 @@ bool SentenceGameManager::LoadRows() {
 void SentenceGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  // Every press is logged, before the checks of the leave.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("OnClickBackButton"); });
   BindBack(BackRule{SceneLevel::Read_sentence_scene});
   allGameCount = 2;
   if (eventScenes.size() != 2)
@@ -85,7 +88,6 @@ void SentenceGameManager::Awake() {
     numberCounter->Initialize();
     numberCounter->Set(allGameCount, false, {});
   }
-  LoadRows();
 }
 
 void SentenceGameManager::ShowScenery(int index) {
@@ -108,7 +110,15 @@ void SentenceGameManager::ComputeViews() {
 }
 
 void SentenceGameManager::Start() {
-  if (refused()) return;
+  Engine::Ref<SentenceGameManager> self = this;
+  // The rows are read under the loading overlay, which comes down once the frame is set up.
+  LoadingPopup::Show([self] {
+    if (self && self->LoadRows()) self->SetUpFrame();
+    LoadingPopup::Hide();
+  });
+}
+
+void SentenceGameManager::SetUpFrame() {
   const auto& lead = LeadRow();
   Engine::Ref<SentenceGameManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::rusk, lead.IntroSentence, lead.OutroSentence,
@@ -179,9 +189,8 @@ Engine::Routine SentenceGameManager::Tutorial() {
   co_await Engine::WaitForSeconds(2);
   auto* stage = stageObjects[static_cast<size_t>(currentGameCount)].Get();
   // The choices are made a few frames after the stage; the hand starts at one of them.
-  co_await Engine::WaitUntil([stage] {
-    return !stage || !stage->exampleCreator || !stage->exampleCreator->pipes.empty();
-  });
+  co_await Engine::WaitUntil(
+      [stage] { return !stage || !stage->exampleCreator || !stage->exampleCreator->pipes.empty(); });
   if (handObject) {
     handObject->gameObject()->SetActive(true);
     handObject->SetTrigger("show");
@@ -190,8 +199,8 @@ Engine::Routine SentenceGameManager::Tutorial() {
     hand->SetPosition(info.startPos);
     co_await Engine::WaitForSeconds(0.7f);
     while (hand && (hand->position() - info.endPos).magnitude() >= 0.03f) {
-      hand->SetPosition(
-          Engine::Vector3::Lerp(hand->position(), info.endPos, std::min(1.0f, 2 * Engine::Time::deltaTime())));
+      hand->SetPosition(Engine::Vector3::Lerp(hand->position(), info.endPos,
+                                              std::min(1.0f, 2 * Engine::Time::deltaTime())));
       co_await Engine::NextFrame();
     }
     handObject->SetTrigger("hide");

@@ -85,6 +85,7 @@ class SentenceGameManager : public Activities::ActivityManager<SentenceGameManag
 
  private:
   bool LoadRows();
+  void SetUpFrame();
   void ComputeViews();
   void ShowScenery(int index);
   Engine::Routine Scroll(int view);

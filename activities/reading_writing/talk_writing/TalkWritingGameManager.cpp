@@ -7,10 +7,13 @@
 #include "activities/reading_writing/talk_writing/TalkWritingRules.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/frame/SequenceScore.h"
+#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -36,7 +39,6 @@ void TalkWritingGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
-  Initialize();
 }
 
 bool TalkWritingGameManager::Initialize() {
@@ -66,7 +68,22 @@ bool TalkWritingGameManager::Initialize() {
 }
 
 void TalkWritingGameManager::Start() {
-  if (refused()) return;
+  Engine::Ref<TalkWritingGameManager> self = this;
+  // The rows are read under the loading overlay; without the exercise's row the scene is left.
+  LoadingPopup::Show([self] {
+    if (!self) return LoadingPopup::Hide();
+    if (!Orvane::MasterTableTalkWritingActivity::GetInfo(self->exerciseID)) {
+      Debug::LogError(Engine::Format("TalkWriting : no row {0}", self->exerciseID));
+      LoadingPopup::Hide();
+      LessonRoot::BeforeSceneChange();
+      return;
+    }
+    if (self->Initialize()) self->SetUpFrame();
+    LoadingPopup::Hide();
+  });
+}
+
+void TalkWritingGameManager::SetUpFrame() {
   Activities::Shuffle(writingInfo);
   const auto& row = CurrentWritingInfo();
   Engine::Ref<TalkWritingGameManager> self = this;

@@ -84,6 +84,7 @@ class TalkWritingGameManager : public Activities::ActivityManager<TalkWritingGam
 
  private:
   bool Initialize();
+  void SetUpFrame();
   Engine::Routine Question();
   Engine::Routine Wait(float seconds, std::function<void()> action);
   Engine::Routine MoveView(Engine::Vector2 target);

@@ -132,7 +132,7 @@ Engine::Routine TalkWritingKeyboard::Press(std::string letter) {
   auto verdict = std::make_shared<bool>(false);
   auto* slot = alphabets[static_cast<size_t>(currentAnswerCount)].Get();
   ExerciseTutorial::OnTouch();
-  Debug::Log("TalkWriting key " + letter);
+  Debug::Log(letter);
   std::function<void(bool)> onVerdict = [verdict](bool right) { *verdict = right; };
   auto judging = slot->JudgeAnswer(letter, onVerdict);
   co_await judging;

@@ -49,7 +49,6 @@ void TalkWritingLog::SetQuestionLogState(bool isGap) {
       c.a = 0;
       img->SetColor(c);
     }
-    if (textObject) textObject->gameObject()->SetActive(false);
   } else if (questionBox) {
     Engine::Destroy(questionBox.Get());
     questionBox = nullptr;
@@ -87,7 +86,6 @@ void TalkWritingLog::OnDrop(Engine::GameObject* target) {
       if (textObject) textObject->SetEnabled(false);
       gap->questionBox->SetActive(false);
       if (gap->img) gap->img->SetColor(Engine::Color{1, 1, 1, 1});
-      if (gap->textObject) gap->textObject->gameObject()->SetActive(true);
       Vector3 at = transform()->localPosition() + transform()->parent()->localPosition() +
                    transform()->parent()->parent()->localPosition();
       m->PlayEffect(Effect::ON_ANSWER, at.x, at.y);

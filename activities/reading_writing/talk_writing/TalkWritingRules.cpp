@@ -40,6 +40,8 @@ void CheckTalkWritingRow(Activities::RowChecks& need, const Orvane::MasterInfoTa
 std::vector<float> LogWidths(const std::vector<float>& textWidths, float total) {
   if (textWidths.empty()) return {};
   const float sum = std::accumulate(textWidths.begin(), textWidths.end(), 0.0f);
+  // Texts wider than the bridge keep their own widths: a negative share would cut them, or make a
+  // short one's log narrower than nothing.
   const float extra = std::max(0.0f, (total - sum) / static_cast<float>(textWidths.size()));
   std::vector<float> widths;
   for (float w : textWidths) widths.push_back(w + extra);

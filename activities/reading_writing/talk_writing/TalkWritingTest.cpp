@@ -41,7 +41,8 @@ class TalkWritingTest : public WritingTest::WritingSceneWorld {
   static bool Spelling() {
     auto* keyboard = M()->Keyboard.Get();
     return M()->AbleTouch && !keyboard->alphabets.empty() &&
-           std::abs(M()->standardTransform->anchoredPosition().y + keyboard->transform()->localPosition().y) < 0.2f;
+           std::abs(M()->standardTransform->anchoredPosition().y + keyboard->transform()->localPosition().y) <
+               0.2f;
   }
   static TalkWritingLog* Choice(bool correct) {
     for (auto& log : Stage()->exampleLogs)
@@ -54,7 +55,8 @@ class TalkWritingTest : public WritingTest::WritingSceneWorld {
     return nullptr;
   }
   void DragOnGap(TalkWritingLog* log) {
-    ActivityTest::Drag(ActivityTest::At(log->gameObject()), ActivityTest::At(Stage()->questionLog->gameObject()));
+    ActivityTest::Drag(ActivityTest::At(log->gameObject()),
+                       ActivityTest::At(Stage()->questionLog->gameObject()));
   }
 };
 
@@ -63,6 +65,7 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
   ActivityTest::OpenPage(kPage);
   Engine::Random::InitState(11);
   ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return !M()->writingInfo.empty() || M()->refused(); }, 5));
   ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
   const int questions = static_cast<int>(M()->writingInfo.size());
   ASSERT_EQ(questions, 2);
@@ -82,26 +85,40 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
     EXPECT_NEAR(total, 1088, 0.5f);
     EXPECT_EQ(stage->questionLog.Get(), stage->bridgeLogs[static_cast<size_t>(row.AnswerSet)].Get());
     EXPECT_EQ(stage->exampleLogs[0]->GetText(), word);
+    // The gap keeps its word under the box, which stands in front of the bridge at the gap's place.
+    auto* gap = stage->questionLog.Get();
+    ASSERT_TRUE(gap->questionBox);
+    EXPECT_TRUE(gap->questionBox->activeInHierarchy());
+    EXPECT_EQ(gap->questionBox->transform()->parent(), stage->frontwater.Get());
+    EXPECT_NEAR((gap->questionBox->transform()->position() - gap->transform()->position()).magnitude(), 0,
+                0.5f);
+    EXPECT_TRUE(gap->textObject->gameObject()->activeInHierarchy());
+    EXPECT_EQ(gap->GetText(), word);
     // A wrong log on the gap: its record, then it slides home.
     auto* wrong = Choice(false);
     const size_t records = events.records.size();
     DragOnGap(wrong);
     ASSERT_EQ(events.records.size(), records + 1);
-    EXPECT_EQ(events.records.back(), "{\"lineUp\":" + std::to_string(q + 1) + ",\"stepCompleted\":1,\"randomInfo\":[" +
-                                         ActivityTest::Quoted({stage->exampleLogs[0]->GetText(),
-                                                               stage->exampleLogs[1]->GetText(),
-                                                               stage->exampleLogs[2]->GetText()}) +
-                                         "],\"question\":\"" + word + "\",\"answer\":\"" + wrong->GetText() +
-                                         "\",\"isCorrect\":false}");
+    EXPECT_EQ(events.records.back(),
+              "{\"lineUp\":" + std::to_string(q + 1) + ",\"stepCompleted\":1,\"randomInfo\":[" +
+                  ActivityTest::Quoted({stage->exampleLogs[0]->GetText(), stage->exampleLogs[1]->GetText(),
+                                        stage->exampleLogs[2]->GetText()}) +
+                  "],\"question\":\"" + word + "\",\"answer\":\"" + wrong->GetText() +
+                  "\",\"isCorrect\":false}");
     ASSERT_TRUE(StepUntil(Choosing, 10));
     // A drop beside the gap: no record, home again.
-    ActivityTest::Drag(ActivityTest::At(wrong->gameObject()), ActivityTest::At(stage->bridgeLogs[0]->gameObject()));
+    ActivityTest::Drag(ActivityTest::At(wrong->gameObject()),
+                       ActivityTest::At(stage->bridgeLogs[0]->gameObject()));
     EXPECT_EQ(events.records.size(), records + 1);
     ASSERT_TRUE(StepUntil(Choosing, 10));
     // The right log: the sentence, then up to the keyboard.
     DragOnGap(Choice(true));
     ASSERT_EQ(events.records.size(), records + 2);
-    EXPECT_NE(events.records.back().find("\"answer\":\"" + word + "\",\"isCorrect\":true"), std::string::npos);
+    EXPECT_NE(events.records.back().find("\"answer\":\"" + word + "\",\"isCorrect\":true"),
+              std::string::npos);
+    // The log now stands in the bridge: the box is gone, the gap's own log opaque.
+    EXPECT_FALSE(gap->questionBox->activeSelf());
+    EXPECT_FLOAT_EQ(gap->img->color().a, 1);
     ASSERT_TRUE(StepUntil(Spelling, 30)) << q;
     EXPECT_TRUE(ActivityTest::Has(events.audio, row.Sentence));
     // 13 distinct keys holding the word's letters; z never fills.
@@ -119,8 +136,8 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
     ActivityTest::Tap(ActivityTest::At(Key(other)));
     ASSERT_EQ(events.records.size(), records + 3);
     EXPECT_NE(events.records.back().find("\"stepCompleted\":2"), std::string::npos);
-    EXPECT_NE(events.records.back().find("\"question\":\"" + std::string(1, word[0]) + "\",\"answer\":\"" + other +
-                                         "\",\"isCorrect\":false"),
+    EXPECT_NE(events.records.back().find("\"question\":\"" + std::string(1, word[0]) + "\",\"answer\":\"" +
+                                         other + "\",\"isCorrect\":false"),
               std::string::npos)
         << events.records.back();
     // A press during the feedback is ignored.
@@ -139,11 +156,14 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
   ASSERT_TRUE(StepUntil([] { return M()->Outro(); }, 60));
   // After the last bridge the shorter walk and scroll.
   EXPECT_NEAR(M()->Character->transform()->localPosition().x, -700 + 1883 + 1343, 0.2f);
-  ASSERT_TRUE(StepUntil([] { return std::abs(M()->standardTransform->anchoredPosition().x + 1883 + 400) < 0.3f; }, 10));
+  ASSERT_TRUE(StepUntil(
+      [] { return std::abs(M()->standardTransform->anchoredPosition().x + 1883 + 400) < 0.3f; }, 10));
   EXPECT_EQ(M()->GetStarByScore(), 3);
-  EXPECT_TRUE(StepUntil([&] {
-    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
-  }, 30));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      30));
   std::sort(words.begin(), words.end());
   EXPECT_EQ(words, (std::vector<std::string>{"cat", "sun"}));
   for (auto& line : logs) {
@@ -175,8 +195,8 @@ TEST_F(TalkWritingTest, WrongPressesDecideTheBridgesStars) {
     int wrong;
     int stars;
   };
-  const std::vector<Case> cases = {{"cat", 0, 3}, {"cat", 4, 3}, {"cat", 5, 2}, {"cat", 6, 1}, {"apple", 9, 2},
-                                   {"apple", 10, 1}};
+  const std::vector<Case> cases = {{"cat", 0, 3}, {"cat", 4, 3},   {"cat", 5, 2},
+                                   {"cat", 6, 1}, {"apple", 9, 2}, {"apple", 10, 1}};
   auto* keyboard = Engine::GameObject::Create("Keyboard")->AddComponent<TalkWritingKeyboard>();
   for (const auto& c : cases) {
     keyboard->currentWord = c.word;
@@ -201,14 +221,13 @@ TEST_F(TalkWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
        "letter_audio = 'a;b;c;d;e;f;g;h;i;j;k;l;m;n'",
        "at most 13 distinct letters"},
       {"UPDATE talk_writing_activity SET outro_sentence_audio = 'outro_01'", "outro"},
-      {"DELETE FROM talk_writing_activity", "row exists"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableTalkWritingActivity>(
         "talk_writing_activity", c.sql));
     ActivityTest::OpenScene("Exercise_Talk_writing", 98, 10001);
     ASSERT_NE(M(), nullptr);
-    ASSERT_TRUE(M()->refused()) << c.sql;
+    ASSERT_TRUE(StepUntil([] { return M()->refused(); }, 5)) << c.sql;
     bool named = false;
     for (auto& f : M()->failedChecks()) named = named || f.find(c.failed) != std::string::npos;
     EXPECT_TRUE(named) << c.sql << ": " << M()->failedChecks().front();
@@ -220,6 +239,20 @@ TEST_F(TalkWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
     Engine::SceneManager::LoadScene("Blank");
     Step();
   }
+}
+
+TEST_F(TalkWritingTest, WithoutItsRowTheSceneIsLeftAtOnce) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableTalkWritingActivity>(
+      "talk_writing_activity", "DELETE FROM talk_writing_activity WHERE talk_writing_activity_mid = 10001"));
+  ActivityTest::OpenScene("Exercise_Talk_writing", 98, 10001);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([this] { return root.backs == 1; }, 5));
+  StepSeconds(3);
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(M() && M()->introEnded());
+  EXPECT_TRUE(events.closes.empty());
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("LoadingPopupScene"));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace ImagePlay {
 void ImagePlayManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  if (!Orvane::MasterTableRhymePlay::GetInfo(exerciseID))
+    Debug::LogError(Engine::Format("MasterInfoRhymePlay is null : {0}", exerciseID));
   info_ = ReadRow<Orvane::MasterTableRhymePlay>();
   if (info_) {
     const Row& r = *info_;

@@ -21,6 +21,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -214,6 +215,20 @@ TEST_F(ImagePlayTest, ARowWithoutSixKeywordsAndPicturesIsRefused) {
     EXPECT_EQ(M()->State(), ImagePlayState::None);
     EXPECT_TRUE(events.records.empty());
   }
+}
+
+TEST_F(ImagePlayTest, AMissingRowIsNamedInTheLog) {
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymePlay>(install.Folder().Path() + "/master.db",
+                                                                  "rhyme_play", {kKey + 1}, Row(), 1));
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  ActivityTest::OpenScene(kSceneName, 61, kKey);
+  Engine::Log::RemoveSink(sink);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_TRUE(ActivityTest::Has(logs, "MasterInfoRhymePlay is null : " + std::to_string(kKey)));
+  EXPECT_TRUE(M()->refused());
+  StepSeconds(3);
+  EXPECT_EQ(M()->State(), ImagePlayState::None);
 }
 
 }  // namespace

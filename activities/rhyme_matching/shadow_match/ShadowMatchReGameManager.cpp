@@ -10,6 +10,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
@@ -32,6 +33,8 @@ void ShadowMatchReGameManager::Awake() {
 }
 
 void ShadowMatchReGameManager::Start() {
+  // Without its row the game does not start: the scene is left.
+  if (!masterTable_) return LessonRoot::BeforeSceneChange();
   if (refused() || !LoadData()) return;
   SetStage();
   InitRound();

@@ -184,6 +184,17 @@ TEST_F(ShadowMatchTest, ARowWithoutSixKeywordsAndSoundsIsRefused) {
   }
 }
 
+TEST_F(ShadowMatchTest, WithoutItsRowTheSceneIsLeftAtOnce) {
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeShadowMatching>(
+      install.Folder().Path() + "/master.db", "rhyme_shadow_matching", {kKey + 1}, Row(), 1));
+  ActivityTest::OpenScene(kShadowMatchScene, 64, kKey);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_EQ(backs, 1);
+  StepSeconds(3);
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(M()->introEnded());
+}
+
 }  // namespace
 
 }  // namespace Exercise_ShadowMatch

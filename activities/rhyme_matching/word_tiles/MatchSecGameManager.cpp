@@ -11,6 +11,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "lessons/state/ExerciseType.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -256,5 +257,7 @@ void MatchSecGameManager::OnDestroy() {
   ActivityManager::OnDestroy();
   MatchSecGlobalEventManager::Clear();
 }
+
+void MatchSecGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace ExerciseMatchSec

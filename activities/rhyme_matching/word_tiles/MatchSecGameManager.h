@@ -77,6 +77,8 @@ class MatchSecGameManager : public Activities::ActivityManager<MatchSecGameManag
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

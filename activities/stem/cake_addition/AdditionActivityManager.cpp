@@ -6,11 +6,13 @@
 #include "activities/stem/addition_states/CakePictures.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Canvas.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Addition {
@@ -59,9 +61,6 @@ void AdditionActivityManager::Awake() {
       if (self) self->BackButtonEvent();
     });
   }
-  quizInfo = ReadRow<Orvane::MasterTableZentri2StemAdditionQuiz>();
-  if (!quizInfo || !CheckRow()) return;
-  LoadGameData();
 }
 
 bool AdditionActivityManager::CheckRow() {
@@ -77,8 +76,7 @@ bool AdditionActivityManager::CheckRow() {
   need(r.SoundEffect.size() >= 2, "two sound effects");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.OutroSentence,
                     r.OutroSentenceAudio);
-  need(gameCountText && samples && questions[2].number && !cakePrefabs.empty(),
-       "the scene's counter, tray, equation and cupcakes");
+  need(!cakePrefabs.empty(), "the scene's cupcakes");
   return Accept(need);
 }
 
@@ -104,8 +102,37 @@ void AdditionActivityManager::LoadGameData() {
   if (Engine::Random::Range(0, 2) == 1) std::swap(activityData[0], activityData[1]);
 }
 
+bool AdditionActivityManager::HasSceneParts() const {
+  if (!Engine::FindObjectOfType<Engine::Canvas>()) {
+    Debug::LogWarning("No canvas in this scene pz check");
+    return false;
+  }
+  bool equation = true;
+  for (const auto& q : questions) equation = equation && q.number;
+  if (!gameCountText || !backButton || !equation || !samples) {
+    Debug::LogWarning("Something not exit");
+    return false;
+  }
+  return true;
+}
+
 void AdditionActivityManager::Start() {
-  if (refused()) return;
+  // Without its parts the activity cannot be played: it leaves its scene.
+  if (!HasSceneParts()) return BackButtonEvent();
+  IsTouched = true;
+  Engine::Ref<AdditionActivityManager> self = this;
+  // The row is read and the questions drawn under the loading overlay.
+  LoadingPopup::Show([self] {
+    if (!self) return LoadingPopup::Hide();
+    self->quizInfo = self->ReadRow<Orvane::MasterTableZentri2StemAdditionQuiz>();
+    bool playable = self->quizInfo && self->CheckRow();
+    if (playable) self->LoadGameData();
+    LoadingPopup::Hide();
+    if (playable) self->SetUpFrame();
+  });
+}
+
+void AdditionActivityManager::SetUpFrame() {
   const auto& r = *quizInfo;
   for (size_t i = 0; i < questions.size(); ++i)
     SetQuestionState(static_cast<int>(i), QuestionState::Inactive_direct);

@@ -118,6 +118,9 @@ class AdditionActivityManager : public Activities::ActivityManager<AdditionActiv
   // The cupcake's pictures, drawn on the first sample shown.
   std::shared_ptr<Engine::Sprite> cupSprite_, creamSprite_;
   bool CheckRow();
+  // The canvas, counter, back button, equation and tray are there (each missing one logged).
+  bool HasSceneParts() const;
+  void SetUpFrame();
   Engine::Routine SetGameStart();
   Engine::Routine SetGameRight();
   Engine::Routine SetGameView();

@@ -11,10 +11,13 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
+#include "engine/popups/LoadingPopup.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Text.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Addition {
@@ -169,7 +172,9 @@ TEST_F(AdditionActivityTest, EveryBackPressGoesBackAndTheVisitClosesOnce) {
   ASSERT_NE(m, nullptr);
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
   ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
-  EXPECT_EQ(events.closes.size(), 1u);
+  // Each press reports the close and asks the root object to go back; the records close the
+  // page's visit once.
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 2);
 }
 
@@ -189,11 +194,43 @@ TEST_F(AdditionActivityTest, RowsBreakingItsNeedsAreRefused) {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->refused(); }, 5)) << c.set;
     EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
     StepSeconds(5);
     EXPECT_TRUE(m->cakes.empty()) << c.set;
   }
+}
+
+TEST_F(AdditionActivityTest, TheRowIsReadUnderTheLoadingOverlay) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  bool overlayUp = false;
+  for (int frame = 0; !m->quizInfo && !m->refused(); ++frame) {
+    ASSERT_LT(frame, 50);
+    EXPECT_TRUE(events.audio.empty());
+    Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->introEnded(); }, 30));
+}
+
+TEST_F(AdditionActivityTest, ASceneWithoutItsPartsIsLeftAtOnce) {
+  Engine::SceneManager::RegisterScene("CakeWithoutParts", [](Engine::Scene) {
+    Engine::GameObject::Create("GameManager")->AddComponent<AdditionActivityManager>();
+  });
+  CommonDataCollectionManager::UnitOpen();
+  Engine::SceneManager::LoadScene("CakeWithoutParts");
+  StepFrames(2);
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  StepSeconds(3);
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
+  EXPECT_EQ(root.backs, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
@@ -43,8 +44,18 @@ void ConstructionManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
+}
+
+bool ConstructionManager::LoadData() {
+  Debug::Log("LoadData");
+  // Without the table there is nothing to build: the activity leaves.
+  if (!Orvane::MasterTableCommonConstruction::GetDic()) {
+    Debug::LogError("ConstructionManager : the common_construction table is not loaded");
+    OnClickBackButton();
+    return false;
+  }
   constructionData = ReadRow<Orvane::MasterTableCommonConstruction>();
-  if (constructionData) CheckRow();
+  return constructionData && CheckRow();
 }
 
 bool ConstructionManager::CheckRow() {
@@ -72,8 +83,17 @@ void ConstructionManager::Start() {
   // The hand's image stays off until the hand moves.
   if (handParent)
     if (auto* image = handParent->GetComponentInChildren<Engine::Image>(true)) image->SetEnabled(false);
-  if (refused()) return;
+  Engine::Ref<ConstructionManager> self = this;
+  // The row is read under the loading overlay, which comes down once the frame is set up.
+  LoadingPopup::Show([self] {
+    if (self) self->SetUpFrame();
+    LoadingPopup::Hide();
+  });
+}
+
+void ConstructionManager::SetUpFrame() {
   isTutorial = !LessonRoot::Present() || !IsClear();
+  if (!LoadData()) return;
   ShowDeskByType();
   const auto& r = *constructionData;
   Engine::Ref<ConstructionManager> self = this;

@@ -86,6 +86,9 @@ class ConstructionManager : public Activities::ActivityManager<ConstructionManag
 
  private:
   bool CheckRow();
+  // Logs its start; without the table the activity leaves; false when there is nothing to play.
+  bool LoadData();
+  void SetUpFrame();
   void InitCameraPosition();
   void ShowDeskByType();
   void InitailizeConstruction();

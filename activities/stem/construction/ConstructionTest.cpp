@@ -10,10 +10,12 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/LoadingPopup.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -235,9 +237,27 @@ TEST_F(ConstructionTest, ARowWithoutPartPicturesOrSoundsIsRefused) {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->refused(); }, 5)) << c.set;
     EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
   }
+}
+
+TEST_F(ConstructionTest, TheRowIsReadUnderTheLoadingOverlay) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  bool overlayUp = false;
+  for (int frame = 0; !m->constructionData && !m->refused(); ++frame) {
+    ASSERT_LT(frame, 50);
+    EXPECT_TRUE(events.audio.empty());
+    Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->introEnded(); }, 30));
 }
 
 struct Contract {

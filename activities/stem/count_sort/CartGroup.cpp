@@ -90,6 +90,21 @@ void ZentriCounter::PageCount(int currentPage) {
   Engine::TweenPunchScale(transform(), {1.5f, 1.5f, 1.5f}, 1.5f).SetEase(Engine::Ease::OutBack);
 }
 
+// ---- A cart's picture
+
+void FruitSpriteSetter::Awake() {
+  if (!renderer) renderer = GetComponent<Engine::Image>();
+}
+
+void FruitSpriteSetter::Set(FruitType type) {
+  for (const auto& entry : spritesPerFruit)
+    if (entry.type == type) {
+      if (renderer) renderer->SetSprite(entry.sprite);
+      return;
+    }
+  Debug::LogError(Engine::Format("Can't find sprite for {0}", Engine::EnumName(type)));
+}
+
 // ---- A cart
 
 void Cart::SetUp(CartGroup* group, FruitToPut fruit, BubbleCounter* bubbles,
@@ -98,7 +113,8 @@ void Cart::SetUp(CartGroup* group, FruitToPut fruit, BubbleCounter* bubbles,
   cartGroup = group;
   fruitToPut = fruit;
   FruitNumberToPut = fruit.number;
-  if (fruitPicture) fruitPicture->SetColor(fruit.color);
+  if (!fruitSpriteSetter) fruitSpriteSetter = GetComponentInChildren<FruitSpriteSetter>(true);
+  if (fruitSpriteSetter) fruitSpriteSetter->Set(fruit.type);
   if (textMesh) {
     textMesh->SetText(std::to_string(fruit.number));
     textMesh->SetColor(fruit.color);
@@ -142,6 +158,20 @@ Engine::Routine Cart::MoveToUsingDuration(Engine::Vector3 destination, float dur
     elapsed += Engine::Time::deltaTime();
   }
   // The last frame stops short of the end; the cart must stand where it was sent.
+  transform()->SetLocalPosition(destination);
+}
+
+Engine::Routine Cart::MoveToUsingSpeed(Engine::Vector3 destination, float speed) {
+  Engine::Vector3 toGo = destination - transform()->localPosition();
+  if (speed > 0 && toGo.magnitude() > 0) {
+    const Engine::Vector3 direction = toGo.normalized();
+    // Until the cart has reached or passed the destination along its way.
+    while (Engine::Vector3::Dot(destination - transform()->localPosition(), direction) > 0) {
+      transform()->SetLocalPosition(transform()->localPosition() +
+                                    direction * (Engine::Time::deltaTime() * speed));
+      co_await Engine::NextFrame();
+    }
+  }
   transform()->SetLocalPosition(destination);
 }
 

@@ -24,6 +24,24 @@ struct FruitSprite {
   Engine::Color filled, unfilled;
 };
 
+// The picture of one fruit kind on a cart.
+struct SpritePerFruitType {
+  FruitType type = FruitType::NONE;
+  std::shared_ptr<Engine::Sprite> sprite;
+};
+
+// A cart's fruit picture: the sprite of the cart's kind.
+class FruitSpriteSetter : public Engine::MonoBehaviour {
+ public:
+  std::vector<SpritePerFruitType> spritesPerFruit;
+  Engine::Ref<Engine::Image> renderer;
+  // Shows the sprite of `type`; without one, logs it and keeps the picture.
+  void Set(FruitType type);
+
+ protected:
+  void Awake() override;
+};
+
 class Bubble : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<Engine::Image>> images;
@@ -76,7 +94,7 @@ class Cart : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
   Engine::Ref<Engine::Image> collider;
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::Text> textMesh;
-  Engine::Ref<Engine::Image> fruitPicture;
+  Engine::Ref<FruitSpriteSetter> fruitSpriteSetter;
   Engine::Ref<Engine::ParticleSystem> putAllFruitParticle;
   Engine::Ref<CartGroup> cartGroup;
   Engine::Ref<BubbleCounter> bubbleCounter;
@@ -89,6 +107,8 @@ class Cart : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
   void PutFruit(Fruit* fruit);
   // Drives to `destination` (local to the game's area) in `duration` seconds.
   Engine::Routine MoveTo(Engine::Vector3 destination, float duration);
+  // Drives straight to `destination` at `speed` units a second (nothing in the game uses it).
+  Engine::Routine MoveToUsingSpeed(Engine::Vector3 destination, float speed);
   DataCollectionData::QuestionInfo GetQuestionInfoForDataCollection() const;
   void OnPointerDown(Engine::PointerEventData& e) override;
 

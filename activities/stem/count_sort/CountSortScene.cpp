@@ -3,7 +3,10 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/common/drag3d/DragSceneKit.h"
 #include "activities/stem/count_sort/StemCountSortManager.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -51,6 +54,40 @@ PileOfFruits* PileTemplate(FruitType kind, Transform* parent) {
     fruit->gameObject()->AddComponent<Fruit>();
   }
   return pile;
+}
+
+Engine::Color Deeper(Engine::Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}; }
+
+// The picture of one kind of fruit, in the kind's own colour: a round apple with its stem and
+// leaf, an oval lemon, an orange with its dimples.
+std::shared_ptr<Engine::Sprite> KindPicture(FruitType kind) {
+  const Engine::Color tint = FruitToPut(kind, 0).color;
+  const Engine::Color leaf{0.3f, 0.65f, 0.25f, 1}, stem{0.45f, 0.3f, 0.15f, 1};
+  return Theme::DrawnSprite(
+      "count_sort/" + Engine::EnumName(kind), 128, 128, [=](EngineCore::UI::PixelPainter& p) {
+        switch (kind) {
+          case FruitType::APPLE:
+            p.Line({64, 92}, {72, 120}, 10, stem);
+            p.Ellipse({98, 106}, {26, 11}, leaf, 25);
+            p.Circle({64, 54}, 46, Deeper(tint));
+            p.Circle({64, 58}, 40, tint);
+            break;
+          case FruitType::LEMON:
+            p.Ellipse({64, 62}, {56, 40}, Deeper(tint), 20);
+            p.Ellipse({64, 64}, {50, 34}, tint, 20);
+            p.Circle({114, 82}, 8, Deeper(tint));
+            p.Circle({14, 44}, 8, Deeper(tint));
+            break;
+          default:
+            p.Circle({64, 58}, 50, Deeper(tint));
+            p.Circle({64, 60}, 44, tint);
+            for (Engine::Vector2 at : {Engine::Vector2{50, 70}, {78, 74}, {64, 46}, {84, 50}, {44, 48}})
+              p.Circle(at, 3, Deeper(tint));
+            p.Ellipse({76, 108}, {18, 8}, leaf, 20);
+            break;
+        }
+        p.Circle({44, 76}, 10, {1, 1, 1, 0.5f});
+      });
 }
 
 }  // namespace
@@ -144,9 +181,13 @@ void BuildScene(Engine::Scene) {
     auto* cart = image->gameObject()->AddComponent<Cart>();
     cart->collider = image;
     // The fruit drawn in white, for the fruit's colour to tint.
-    cart->fruitPicture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
-    cart->fruitPicture->SetSprite(Theme::PropSprite(Theme::Prop::Fruit));
-    cart->fruitPicture->raycastTarget = false;
+    auto* picture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
+    picture->raycastTarget = false;
+    auto* setter = picture->gameObject()->AddComponent<FruitSpriteSetter>();
+    setter->renderer = picture;
+    for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
+      setter->spritesPerFruit.push_back({kind, KindPicture(kind)});
+    cart->fruitSpriteSetter = setter;
     // A light plate under the number, so that the fruit's colour reads on the cart.
     auto* plate = Kit::Image("NumberPlate", image->transform(), {0.6f, 0.2f}, {0.9f, 0.9f});
     plate->raycastTarget = false;
@@ -177,6 +218,8 @@ void BuildScene(Engine::Scene) {
   fruitTemplate->raycastTarget = false;
   auto* onPos = fruitTemplate->gameObject()->AddComponent<FruitOnPos>();
   onPos->renderer = fruitTemplate;
+  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
+    onPos->spritesPerFruitList.push_back({kind, {KindPicture(kind)}});
   fruitTemplate->gameObject()->SetActive(false);
   pos->fruitTemplate = onPos;
   pos->fruitsXDistance = 1.2f;
@@ -201,9 +244,7 @@ void BuildScene(Engine::Scene) {
   counter->totalText = Kit::Text("Total", counterPanel, {25, 0}, {70, 56});
   counter->totalText->SetFontSize(40);
 
-  auto* hand = Kit::HandImage("Cursor", root, {}, {60, 60});
-  hand->preserveAspect = true;
-  hand->gameObject()->SetActive(false);
+  auto* hand = Activities::DragSceneKit::HintHand(root);
 
   auto* back = Kit::BackButton(root);
   street->SetActive(true);
@@ -215,7 +256,7 @@ void BuildScene(Engine::Scene) {
   m->cartGroup = group;
   m->stallGroup = stalls;
   m->posMachine = pos;
-  m->cursor = hand->transform();
+  m->cursor = hand;
   m->backButton = back;
   managerObject->SetActive(true);
 }

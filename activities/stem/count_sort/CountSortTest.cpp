@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,14 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/count_sort/CountSortScene.h"
+#include "activities/stem/count_sort/PosMachine.h"
 #include "appbase/state/PlayState.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 namespace StemCountSort {
@@ -213,6 +220,102 @@ struct Contract {
         "zentri2_stem_countsort", "intro_sentence_audio = ''");
   }
 };
+
+TEST_F(CountSortTest, EachCartShowsThePictureOfItsKind) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  std::set<const Engine::Sprite*> pictures;
+  for (size_t c = 0; c < m->fruitsToPut.size(); ++c) {
+    auto* cart = m->cartGroup->carts[c].Get();
+    auto* setter = cart->fruitSpriteSetter.Get();
+    ASSERT_NE(setter, nullptr);
+    const Engine::Sprite* expected = nullptr;
+    for (auto& entry : setter->spritesPerFruit)
+      if (entry.type == m->fruitsToPut[c].type) expected = entry.sprite.get();
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(setter->renderer->sprite().get(), expected) << c;
+    pictures.insert(expected);
+  }
+  // Every cart has a kind of its own, so a picture of its own.
+  EXPECT_EQ(pictures.size(), m->fruitsToPut.size());
+}
+
+TEST_F(CountSortTest, APictureWithoutTheKindsSpriteIsLoggedAndKept) {
+  auto* object = Engine::GameObject::Create("Picture");
+  auto* image = object->AddComponent<Engine::Image>();
+  auto* setter = object->AddComponent<FruitSpriteSetter>();
+  auto apple = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+  setter->spritesPerFruit.push_back({FruitType::APPLE, apple});
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  setter->Set(FruitType::APPLE);
+  setter->Set(FruitType::LEMON);
+  Engine::Log::RemoveSink(sink);
+  EXPECT_EQ(image->sprite(), apple);
+  EXPECT_EQ(logs, std::vector<std::string>{"Can't find sprite for LEMON"});
+}
+
+TEST_F(CountSortTest, ABeltFruitShowsOneOfItsKindsPicturesOrNone) {
+  auto* object = Engine::GameObject::Create("BeltFruit");
+  auto* image = object->AddComponent<Engine::Image>();
+  auto* fruit = object->AddComponent<FruitOnPos>();
+  fruit->renderer = image;
+  auto a = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+  auto b = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+  fruit->spritesPerFruitList.push_back({FruitType::LEMON, {a, b}});
+  fruit->spritesPerFruitList.push_back({FruitType::APPLE, {}});
+  std::set<const Engine::Sprite*> shown;
+  for (int i = 0; i < 40; ++i) {
+    fruit->SetUp(FruitType::LEMON, -1, -2);
+    shown.insert(image->sprite().get());
+  }
+  EXPECT_EQ(shown, (std::set<const Engine::Sprite*>{a.get(), b.get()}));
+  fruit->SetUp(FruitType::APPLE, -1, -2);
+  EXPECT_EQ(image->sprite(), nullptr);
+  EXPECT_FLOAT_EQ(fruit->scannerEffectPosX, -1);
+  EXPECT_FLOAT_EQ(fruit->destinationPosX, -2);
+}
+
+TEST_F(CountSortTest, AFirstPlayShowsTheTouchHandOverTheFirstCartsKindThenHidesIt) {
+  *PlayState::isTutorial = true;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->cursor, nullptr);
+  auto* hand = m->cursor.Get();
+  ASSERT_TRUE(ActivityTest::StepUntil([hand] { return hand->image->enabled(); }, 5));
+  EXPECT_EQ(hand->animator->GetInteger("type"), static_cast<int>(ZentriExerciseCommon::eCursorType::Touch));
+  // Over a pile of the first cart's kind at the first stall.
+  auto at = hand->transform()->position();
+  bool overKind = false;
+  for (auto& d : (*m->stallGroup)[0]->drawers)
+    for (auto& p : d->pileOfFruits)
+      if (p->Type() == m->fruitsToPut[0].type)
+        overKind = overKind || (std::abs(p->CenterPosition.x - at.x) < 1e-3 &&
+                                std::abs(p->CenterPosition.y - at.y) < 1e-3);
+  EXPECT_TRUE(overKind);
+  // It fades after 1.767 s and is gone at 2.8 s.
+  ASSERT_TRUE(ActivityTest::StepUntil([hand] { return !hand->image->enabled(); }, 4));
+  EXPECT_EQ(hand->animator->GetInteger("type"), static_cast<int>(ZentriExerciseCommon::eCursorType::None));
+}
+
+TEST_F(CountSortTest, ACartDrivenBySpeedArrivesExactlyEitherWay) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* cart = m->cartGroup->carts.back().Get();
+  for (float dx : {6.0f, -6.0f}) {
+    auto from = cart->transform()->localPosition();
+    Engine::Vector3 to{from.x + dx, from.y, from.z};
+    bool done = false;
+    cart->StartRoutine([](Cart* c, Engine::Vector3 target, bool* flag) -> Engine::Routine {
+      co_await c->MoveToUsingSpeed(target, 3);
+      *flag = true;
+    }(cart, to, &done));
+    StepSeconds(1);
+    EXPECT_FALSE(done) << dx;
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return done; }, 2)) << dx;
+    EXPECT_EQ(cart->transform()->localPosition(), to) << dx;
+  }
+}
 
 }  // namespace
 }  // namespace StemCountSort

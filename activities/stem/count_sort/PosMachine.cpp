@@ -2,9 +2,12 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/stem/count_sort/StemCountSortManager.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -13,7 +16,11 @@ namespace StemCountSort {
 // ---- A belt fruit
 
 void FruitOnPos::SetUp(FruitType type, float scannerX, float destinationX) {
-  if (renderer) renderer->SetColor(FruitToPut(type, 0).color);
+  // One of the kind's pictures, drawn at random; none when the kind has none.
+  std::shared_ptr<Engine::Sprite> sprite;
+  for (const auto& entry : spritesPerFruitList)
+    if (entry.type == type) sprite = entry[Engine::Random::Range(0, entry.Count())];
+  if (renderer) renderer->SetSprite(sprite);
   scannerEffectPosX = scannerX;
   destinationPosX = destinationX;
 }
@@ -24,11 +31,13 @@ void FruitOnPos::Update() {
   float x = transform()->position().x;
   if (!scanned && x < scannerEffectPosX) {
     scanned = true;
+    Debug::Log(Engine::Format("{0} is passed scanner.", gameObject()->name()));
     CountSortStateMachine::ChangeState(CountState::POS_FRUIT_SCANNED);
     Engine::TweenPunchScale(transform(), punchScale, punchDuration, 10, 1);
   }
   if (!reachedToDestination && x < destinationPosX) {
     reachedToDestination = true;
+    Debug::Log(Engine::Format("{0} is reached to destination.", gameObject()->name()));
     CountSortStateMachine::ChangeState(CountState::POS_FRUIT_REACHED_DESTINATION);
     gameObject()->SetActive(false);
   }

@@ -2,6 +2,7 @@
 // The checkout of the count-and-sort game: every fruit put into the carts rides a belt to the
 // left through a scanner, where it is counted aloud once more; when the last has left the belt
 // the stage announces END.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ namespace StemCountSort {
 
 class FruitOnPos : public Engine::MonoBehaviour {
  public:
+  // The pictures of one kind; a belt fruit shows one of them.
+  struct FruitOnPosSprites {
+    FruitType type = FruitType::NONE;
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    int Count() const { return static_cast<int>(sprites.size()); }
+    std::shared_ptr<Engine::Sprite> operator[](int i) const {
+      return i >= 0 && i < Count() ? sprites[static_cast<size_t>(i)] : nullptr;
+    }
+  };
+  std::vector<FruitOnPosSprites> spritesPerFruitList;
   Engine::Vector3 punchScale = Engine::Vector3::one();
   float punchDuration = 1;
   Engine::Ref<Engine::Image> renderer;

@@ -8,6 +8,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -221,9 +222,19 @@ Engine::Routine Stall::Affordance(Engine::Ref<Engine::GameObject> marker, Engine
     affordanceElapsedTime = 0;
     if (!marker || !group) co_return;
     marker->SetActive(true);
-    marker->transform()->SetPosition(group->GetCurrentStallCenterPosition());
-    float wait = 1;
-    if (auto* animator = marker->GetComponent<Engine::Animator>()) animator->SetTrigger("Show");
+    auto* at = marker->transform();
+    at->SetPosition(group->GetCurrentStallCenterPosition());
+    // It faces the camera, its picture turned towards it.
+    if (auto* camera = Engine::Camera::main()) {
+      at->LookAt(camera->transform()->position());
+      at->Rotate({0, 180, 0});
+    }
+    // As long as its animator says clips play: one second a clip.
+    float wait = 0;
+    if (auto* animator = marker->GetComponent<Engine::Animator>()) {
+      animator->SetTrigger("Show");
+      wait = static_cast<float>(animator->GetCurrentAnimatorClipInfo(0).size());
+    }
     co_await Engine::WaitForSeconds(wait);
   }
 }

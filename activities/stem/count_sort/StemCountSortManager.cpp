@@ -8,6 +8,7 @@
 #include "engine/sound/SoundManager.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 
 namespace StemCountSort {
 
@@ -28,6 +29,7 @@ void StemCountSortManager::Awake() {
     return;
   }
   SoundManager::AllStop();
+  if (!cursor) cursor = Engine::FindObjectOfType<ZentriExerciseCommon::Cursor>(true);
   isCleared = IsClear();
 }
 
@@ -133,10 +135,10 @@ Engine::Routine StemCountSortManager::StartFlow() {
 
 Engine::Routine StemCountSortManager::ShowTutorialHand(Engine::Vector3 worldPosition) {
   if (!cursor) co_return;
-  cursor->SetPosition(worldPosition);
-  cursor->gameObject()->SetActive(true);
+  cursor->Move(worldPosition, 0);
+  cursor->SetCursor(ZentriExerciseCommon::eCursorType::Touch, 1.767f);
   co_await Engine::WaitForSeconds(2.8f);
-  cursor->gameObject()->SetActive(false);
+  if (cursor) cursor->SetCursor(ZentriExerciseCommon::eCursorType::None, 2);
 }
 
 void StemCountSortManager::OnStateChange(CountState state) {

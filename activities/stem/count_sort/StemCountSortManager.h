@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/drag3d/Cursor.h"
 #include "activities/stem/count_sort/CartGroup.h"
 #include "activities/stem/count_sort/PosMachine.h"
 #include "activities/stem/count_sort/StallGroup.h"
@@ -27,7 +28,7 @@ class StemCountSortManager : public Activities::ActivityManager<StemCountSortMan
   Engine::Ref<CartGroup> cartGroup;
   Engine::Ref<StallGroup> stallGroup;
   Engine::Ref<PosMachine> posMachine;
-  Engine::Ref<Engine::Transform> cursor;
+  Engine::Ref<ZentriExerciseCommon::Cursor> cursor;
 
   std::shared_ptr<const Orvane::MasterInfoZentri2StemCountsort> info;
   bool isCleared = false;

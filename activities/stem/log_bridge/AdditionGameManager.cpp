@@ -4,9 +4,13 @@
 #include <cctype>
 
 #include "engine/components/CharacterLoader.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/anim/Tween.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -34,10 +38,20 @@ void AdditionGameManager::Awake() {
         answer, static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()));
   TakeExercise();
   BindBack();
+}
+
+bool AdditionGameManager::LoadGameData() {
+  // Without its row the scene is left at once.
+  if (!Orvane::MasterTableZentri2StemAddition::GetInfo(exerciseID)) {
+    Debug::LogError(Engine::Format("AdditionGameManager : no row {0}", exerciseID));
+    LessonRoot::BeforeSceneChange();
+    return false;
+  }
   gameInfo = ReadRow<Orvane::MasterTableZentri2StemAddition>();
-  if (!gameInfo || !CheckRow()) return;
+  if (!gameInfo || !CheckRow()) return false;
   allGameCount = static_cast<int>(gameInfo->RandomRange.size() / 2);
   gameType = TypeOf(gameInfo->Type.value_or(""));
+  return true;
 }
 
 bool AdditionGameManager::CheckRow() {
@@ -64,17 +78,21 @@ bool AdditionGameManager::CheckRow() {
 }
 
 void AdditionGameManager::Start() {
-  if (refused()) return;
-  SetAnswer();
-  useTuto = !IsClear();
   if (hand) hand->gameObject()->SetActive(false);
-  bridge->SetBackground(answer, false);
-  const auto& r = *gameInfo;
   Engine::Ref<AdditionGameManager> self = this;
-  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroText.value_or(""), r.CloseSentence,
-                r.IntroSentenceAudio.value_or(""), r.CloseSentenceAudio, [self] {
-                  if (self) self->StartRoutine(self->InitializeGame());
-                });
+  // The row is read under the loading overlay, which comes down before the frame's intro.
+  LoadingPopup::Show([self] {
+    if (!self || !self->LoadGameData()) return LoadingPopup::Hide();
+    self->SetAnswer();
+    self->useTuto = !self->IsClear();
+    self->bridge->SetBackground(self->answer, false);
+    LoadingPopup::Hide();
+    const auto& r = *self->gameInfo;
+    self->StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroText.value_or(""), r.CloseSentence,
+                        r.IntroSentenceAudio.value_or(""), r.CloseSentenceAudio, [self] {
+                          if (self) self->StartRoutine(self->InitializeGame());
+                        });
+  });
 }
 
 void AdditionGameManager::OnDestroy() {

@@ -91,6 +91,8 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
 
  private:
   bool CheckRow();
+  // The row and its rounds; without the row the scene is left. False when there is nothing to play.
+  bool LoadGameData();
   Engine::Routine MoveHand();
 
   int addedNumber_ = 0;

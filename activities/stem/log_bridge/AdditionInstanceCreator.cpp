@@ -244,6 +244,7 @@ void AdditionInstanceCreator::PlayAllScaleAnimation() {
 
 Engine::Vector3 AdditionInstanceCreator::GetFirstLogPosition() const {
   for (auto* group : Bundles()) return group->transform()->position();
+  Debug::LogWarning("No logs in this transfrom");
   return {};
 }
 

@@ -11,10 +11,12 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/LoadingPopup.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -309,9 +311,39 @@ TEST_F(AdditionTest, RowsBreakingTheSumsAreRefused) {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->refused(); }, 5)) << c.set;
     EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
   }
+}
+
+TEST_F(AdditionTest, TheRowIsReadUnderTheLoadingOverlay) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  bool overlayUp = false;
+  for (int frame = 0; !m->gameInfo && !m->refused(); ++frame) {
+    ASSERT_LT(frame, 50);
+    EXPECT_TRUE(events.audio.empty());
+    Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->introEnded(); }, 30));
+}
+
+TEST_F(AdditionTest, WithoutItsRowTheSceneIsLeftAtOnce) {
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemAddition>(
+      "zentri2_stem_addition", "DELETE FROM zentri2_stem_addition"));
+  ActivityTest::OpenScene(AdditionGameManager::kSceneName, 56, 10001);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([this] { return root.backs == 1; }, 5));
+  StepSeconds(3);
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(M()->introEnded());
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
 }
 
 struct Contract {

@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/animal_scenes/Scene3DObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
@@ -127,5 +128,7 @@ void StemSceneManager::OnFinish() {
   FinishWithOutro();
   isComplete = true;
 }
+
+void StemSceneManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace StickerQuiz

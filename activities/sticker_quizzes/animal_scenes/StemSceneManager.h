@@ -50,6 +50,8 @@ class StemSceneManager : public Activities::ActivityManager<StemSceneManager> {
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/common/Shuffles.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
@@ -14,7 +15,6 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
-#include "appbase/state/PlayState.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -53,7 +53,7 @@ std::string After(const std::string& name, const std::string& marker) {
   return pieces.empty() ? "" : pieces.front();
 }
 
-const char* const kScenes[] = {"/Prefabs/Mammals3d",     "/Prefabs/Birds3d", "/Prefabs/Bugs3d",
+const char* const kScenes[] = {"/Prefabs/Mammals3d",      "/Prefabs/Birds3d", "/Prefabs/Bugs3d",
                                "/Prefabs/WaterAnimals3d", "/Prefabs/Pets3d",  "/Prefabs/FarmAnimals3d",
                                "/Prefabs/BabyAnimals3d"};
 }  // namespace
@@ -69,6 +69,8 @@ void StickerQuizGameManager::PlayOnce(const std::shared_ptr<Engine::AudioClip>& 
 void StickerQuizGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  // Every press is logged, before the checks of the leave.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("Click BackButton"); });
   BindBack();
 }
 
@@ -111,38 +113,42 @@ void StickerQuizGameManager::RegisterTemplates(const Row& r) const {
   std::string scenePath = ScenePath(exerciseID);
   std::vector<std::string> words = r.Keywords;
   float gap = 6;
-  auto x = [gap, n = words.size()](size_t i) { return (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * gap; };
+  auto x = [gap, n = words.size()](size_t i) {
+    return (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * gap;
+  };
   if (!scenePath.empty() && !Engine::Resources::Load(BundleName + scenePath, Engine::AssetType::Template)) {
     std::string bundle = BundleName;
     auto controller = Activities::SceneKit::TriggerController("Animal", {{"touch", 0.5f}});
     controller->AddParameter("Play", Engine::AnimatorControllerParameterType::Bool);
-    Engine::Resources::Register(
-        BundleName + scenePath,
-        std::make_shared<Engine::TemplateAsset>(scenePath, [words, bundle, x, controller](Engine::Transform* parent) {
-          auto* root = Engine::GameObject::Create("Animals", parent);
-          for (size_t i = 0; i < words.size(); ++i) {
-            auto* animal = Engine::GameObject::Create(words[i], root->transform());
-            animal->transform()->SetLocalPosition({x(i), -1, 0});
-            animal->transform()->SetLocalScale({2.5f, 2.5f, 2.5f});
-            auto* loader = animal->AddComponent<LessonCharacterLoader>();
-            std::string picture = bundle + "/Images/img_" + words[i];
-            loader->characterPrefab =
-                std::make_shared<Engine::TemplateAsset>(words[i], [picture](Engine::Transform* p) {
-                  auto* model = Engine::GameObject::Create("Char", p);
-                  model->AddComponent<Engine::Animator>();
-                  model->AddComponent<Engine::SpriteRenderer>()->sprite =
-                      Engine::Resources::Load<Engine::Sprite>(picture);
-                  return model;
-                });
-            loader->animatorController = controller;
-          }
-          return root;
-        }));
+    Engine::Resources::Register(BundleName + scenePath,
+                                std::make_shared<Engine::TemplateAsset>(
+                                    scenePath, [words, bundle, x, controller](Engine::Transform* parent) {
+                                      auto* root = Engine::GameObject::Create("Animals", parent);
+                                      for (size_t i = 0; i < words.size(); ++i) {
+                                        auto* animal =
+                                            Engine::GameObject::Create(words[i], root->transform());
+                                        animal->transform()->SetLocalPosition({x(i), -1, 0});
+                                        animal->transform()->SetLocalScale({2.5f, 2.5f, 2.5f});
+                                        auto* loader = animal->AddComponent<LessonCharacterLoader>();
+                                        std::string picture = bundle + "/Images/img_" + words[i];
+                                        loader->characterPrefab = std::make_shared<Engine::TemplateAsset>(
+                                            words[i], [picture](Engine::Transform* p) {
+                                              auto* model = Engine::GameObject::Create("Char", p);
+                                              model->AddComponent<Engine::Animator>();
+                                              model->AddComponent<Engine::SpriteRenderer>()->sprite =
+                                                  Engine::Resources::Load<Engine::Sprite>(picture);
+                                              return model;
+                                            });
+                                        loader->animatorController = controller;
+                                      }
+                                      return root;
+                                    }));
   }
   std::string camPath = Engine::Format("StickerQuiz_{0}/CameraPosition", exerciseID);
   if (!scenePath.empty() && !Engine::Resources::Load(camPath, Engine::AssetType::Template))
     Engine::Resources::Register(
-        camPath, std::make_shared<Engine::TemplateAsset>("CameraPosition", [words, x](Engine::Transform* parent) {
+        camPath,
+        std::make_shared<Engine::TemplateAsset>("CameraPosition", [words, x](Engine::Transform* parent) {
           auto* root = Engine::GameObject::Create("CameraPosition", parent);
           for (size_t i = 0; i < words.size(); ++i)
             Engine::GameObject::Create(words[i], root->transform())
@@ -201,10 +207,12 @@ void StickerQuizGameManager::LoadImageData() {
     if (!sprite) Debug::LogError(Engine::Format("{0} is not found.", path));
     return sprite;
   };
-  if (background) background->sprite = load(Engine::Format("StickerQuiz_{0}/{1}", exerciseID, Txt(r.BgImage)));
+  if (background)
+    background->sprite = load(Engine::Format("StickerQuiz_{0}/{1}", exerciseID, Txt(r.BgImage)));
   keywordNameTextImg.clear();
   for (auto& word : r.Keywords)
-    keywordNameTextImg.push_back(load(Engine::Format("StickerQuiz_{0}/{1}_text_{2}", exerciseID, Txt(r.BgImage), word)));
+    keywordNameTextImg.push_back(
+        load(Engine::Format("StickerQuiz_{0}/{1}_text_{2}", exerciseID, Txt(r.BgImage), word)));
 }
 
 std::shared_ptr<Engine::AudioClip> StickerQuizGameManager::Sound(const std::string& name) const {
@@ -216,7 +224,8 @@ std::shared_ptr<Engine::AudioClip> StickerQuizGameManager::Sound(const std::stri
 void StickerQuizGameManager::LoadSoundData() {
   const Row& r = *gameInfo;
   bgSound = Sound(Txt(r.BgAudio));
-  introSound = Engine::Resources::Load<Engine::AudioClip>(std::string(soundBundle) + "/" + Txt(r.BackgroundAudio));
+  introSound =
+      Engine::Resources::Load<Engine::AudioClip>(std::string(soundBundle) + "/" + Txt(r.BackgroundAudio));
   if (!introSound) {
     Debug::LogError("BackgroundAudio is Null.");
     introSound = Sound("common_correct_answer");
@@ -244,7 +253,8 @@ void StickerQuizGameManager::Create2DSticker() {
   for (int i = 0; asset && i < stickerCount; ++i) {
     auto* copy = asset->Instantiate(keywordImgBox.Get());
     copy->SetName("Sticker_" + std::to_string(i));
-    copy->transform()->SetLocalPosition({(static_cast<float>(i) - (static_cast<float>(stickerCount) - 1) / 2) * 170, 0, 0});
+    copy->transform()->SetLocalPosition(
+        {(static_cast<float>(i) - (static_cast<float>(stickerCount) - 1) / 2) * 170, 0, 0});
     auto* sticker = copy->GetComponent<StickerQuiz2DObject>();
     if (!sticker) sticker = copy->AddComponent<StickerQuiz2DObject>();
     if (sticker->Piece()) sticker->Piece()->SetHome();
@@ -257,7 +267,8 @@ void StickerQuizGameManager::Create2DSticker() {
 
 bool StickerQuizGameManager::Load3DObj() {
   std::string path = ScenePath(exerciseID);
-  auto asset = path.empty() ? sticker3DPrefab : Engine::Resources::Load<Engine::TemplateAsset>(BundleName + path);
+  auto asset =
+      path.empty() ? sticker3DPrefab : Engine::Resources::Load<Engine::TemplateAsset>(BundleName + path);
   if (!asset) return false;
   auto* copy = asset->Instantiate(space3D.Get());
   int n = static_cast<int>(gameInfo->Keywords.size());
@@ -295,7 +306,8 @@ void StickerQuizGameManager::StickerQuizDataCollection(const std::string& answer
 }
 
 std::string StickerQuizGameManager::GetCurrentQuizString() const {
-  if (!gameInfo || currentQuizNum < 0 || currentQuizNum >= static_cast<int>(gameInfo->Keywords.size())) return "";
+  if (!gameInfo || currentQuizNum < 0 || currentQuizNum >= static_cast<int>(gameInfo->Keywords.size()))
+    return "";
   return gameInfo->Keywords[static_cast<size_t>(currentQuizNum)];
 }
 
@@ -324,8 +336,12 @@ Engine::Routine StickerQuizGameManager::IntroStart() {
   co_await Engine::WaitUntil([this] { return isCameraMove && isCameraZoom; });
   isCameraMove = isCameraZoom = false;
   int slid = 0;
-  Engine::TweenLocalMove(keywordImgBox.Get(), keywordBoxPos->localPosition(), 0.7f).OnComplete([&slid] { ++slid; });
-  Engine::TweenLocalMove(keywordNameBox.Get(), nameBoxPos->localPosition(), 0.7f).OnComplete([&slid] { ++slid; });
+  Engine::TweenLocalMove(keywordImgBox.Get(), keywordBoxPos->localPosition(), 0.7f).OnComplete([&slid] {
+    ++slid;
+  });
+  Engine::TweenLocalMove(keywordNameBox.Get(), nameBoxPos->localPosition(), 0.7f).OnComplete([&slid] {
+    ++slid;
+  });
   co_await Engine::WaitUntil([&slid] { return slid >= 2; });
   co_await Engine::WaitForSeconds(0.2f);
   co_await GameStart();
@@ -347,7 +363,8 @@ void StickerQuizGameManager::SettingQuiz(int index) {
   randomInfoList.push_back(word);
   for (auto& w : SplitWords(r.WrongAnswer[static_cast<size_t>(index)])) wrongAnswerPathList.push_back(w);
   Activities::Shuffle(wrongAnswerPathList);
-  for (size_t i = 0; i < 3 && i < wrongAnswerPathList.size(); ++i) randomInfoList.push_back(wrongAnswerPathList[i]);
+  for (size_t i = 0; i < 3 && i < wrongAnswerPathList.size(); ++i)
+    randomInfoList.push_back(wrongAnswerPathList[i]);
   Activities::Shuffle(randomInfoList);
   for (size_t j = 0; j < sticker2DImage.size() && j < randomInfoList.size(); ++j) {
     if (!sticker2DImage[j]) continue;
@@ -363,7 +380,8 @@ void StickerQuizGameManager::FadeQuizUI(float alpha, bool name, bool stickers, s
   if (name && keywordNameText) Engine::TweenFade(keywordNameText.Get(), alpha, fadeTime);
   if (!stickers) return;
   for (auto& image : sticker2DImage)
-    if (image) Engine::TweenFade(image.Get(), alpha, fadeTime).OnComplete([onEach] {
+    if (image)
+      Engine::TweenFade(image.Get(), alpha, fadeTime).OnComplete([onEach] {
         if (onEach) onEach();
       });
 }
@@ -400,9 +418,8 @@ Engine::Routine StickerQuizGameManager::TutorialStart() {
     tutoHand->SetLocalPosition(tutoPos);
     tutoHand->gameObject()->SetActive(true);
     bool arrived = false;
-    Engine::TweenLocalMove(tutoHand.Get(), questionMark->transform()->localPosition(), 1.5f).OnComplete([&arrived] {
-      arrived = true;
-    });
+    Engine::TweenLocalMove(tutoHand.Get(), questionMark->transform()->localPosition(), 1.5f)
+        .OnComplete([&arrived] { arrived = true; });
     co_await Engine::WaitUntil([&arrived] { return arrived; });
   }
   co_await Engine::WaitForSeconds(0.5f);
@@ -415,9 +432,11 @@ Engine::Routine StickerQuizGameManager::TutorialStart() {
 }
 
 Engine::Animator* StickerQuizGameManager::AnimatorOf(int index) const {
-  if (index < 0 || index >= static_cast<int>(sticker3DObj.size()) || !sticker3DObj[static_cast<size_t>(index)])
+  if (index < 0 || index >= static_cast<int>(sticker3DObj.size()) ||
+      !sticker3DObj[static_cast<size_t>(index)])
     return nullptr;
-  auto* loader = sticker3DObj[static_cast<size_t>(index)]->GetComponentInChildren<LessonCharacterLoader>(true);
+  auto* loader =
+      sticker3DObj[static_cast<size_t>(index)]->GetComponentInChildren<LessonCharacterLoader>(true);
   return loader ? loader->CharacterAnimator() : nullptr;
 }
 
@@ -541,5 +560,7 @@ void StickerQuizGameManager::OnDestroy() {
   KillOwnTweens();
   ActivityManager::OnDestroy();
 }
+
+void StickerQuizGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace StickerQuiz

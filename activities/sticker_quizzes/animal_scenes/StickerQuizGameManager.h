@@ -10,12 +10,12 @@
 
 #include "activities/common/ActivityBase.h"
 #include "masterdata/zentri/stem/StemTables.h"
-#include "platform/runtime/JsonUtility.h"
-#include "platform/scene/Routine.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/JsonUtility.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -97,6 +97,8 @@ class StickerQuizGameManager : public Activities::ActivityManager<StickerQuizGam
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;

@@ -12,11 +12,13 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -60,12 +62,13 @@ class StickerQuizGameTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(StickerQuizScene::RegisterScene);
     Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    for (const char* name : {"intro_sound", "q_fish", "q_crab", "q_seal", "w_fish", "w_crab", "w_seal", "bgm",
-                             "fx_in", "fx_pick", "fx_wrong", "fx_right", "fx_puff", "fx_fly", "fx_done", "intro"})
+    for (const char* name :
+         {"intro_sound", "q_fish", "q_crab", "q_seal", "w_fish", "w_crab", "w_seal", "bgm", "fx_in",
+          "fx_pick", "fx_wrong", "fx_right", "fx_puff", "fx_fly", "fx_done", "intro"})
       ActivityTest::Voice(kBundle + "/" + name, 0.3f);
     ActivityTest::Voice("Sounds_common/outro", 0.5f);
-    for (const char* word : {"fish", "crab", "seal", "cat", "dog", "cow", "pig", "hen", "owl", "bee", "ant", "bat",
-                             "fox"})
+    for (const char* word :
+         {"fish", "crab", "seal", "cat", "dog", "cow", "pig", "hen", "owl", "bee", "ant", "bat", "fox"})
       Engine::Resources::Register(std::string("StickerQuiz_common/Images/img_") + word,
                                   Picture(std::string("img_") + word));
     for (const char* word : {"fish", "crab", "seal"})
@@ -121,13 +124,14 @@ TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
     ASSERT_NE(right, nullptr);
     ActivityTest::Drag(ActivityTest::At(right->gameObject()), Mark());
     ASSERT_FALSE(events.records.empty());
-    std::string expected = "{\"randomInfo\":[" + ActivityTest::Quoted(boxWords) + "],\"lineUp\":" +
-                           std::to_string(round + 1) + ",\"question\":\"" + word + "\",\"answer\":\"" + word +
-                           "\",\"line\":[";
+    std::string expected = "{\"randomInfo\":[" + ActivityTest::Quoted(boxWords) +
+                           "],\"lineUp\":" + std::to_string(round + 1) + ",\"question\":\"" + word +
+                           "\",\"answer\":\"" + word + "\",\"line\":[";
     EXPECT_EQ(events.records.back().rfind(expected, 0), 0u) << events.records.back();
     EXPECT_NE(events.records.back().find("\"isCorrect\":true}"), std::string::npos);
     ASSERT_TRUE(StepUntil([&] { return M()->quizNum == round + 1; }, 10)) << round;
-    EXPECT_TRUE(M()->sticker3DObj[static_cast<size_t>(M()->quizList[static_cast<size_t>(round)])]->activeSelf());
+    EXPECT_TRUE(
+        M()->sticker3DObj[static_cast<size_t>(M()->quizList[static_cast<size_t>(round)])]->activeSelf());
   }
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, (std::vector<std::string>{"crab", "fish", "seal"}));
@@ -168,13 +172,15 @@ TEST_F(StickerQuizGameTest, WrongStickersAndDropsOffTheMarkComeBack) {
     bool right;
     bool onMark;
   };
-  for (auto [name, right, onMark] : {Case{"wrong on the mark", false, true}, Case{"right off the mark", true, false}}) {
+  for (auto [name, right, onMark] :
+       {Case{"wrong on the mark", false, true}, Case{"right off the mark", true, false}}) {
     auto* sticker = Sticker(right);
     auto home = sticker->transform()->localPosition();
     size_t before = events.records.size();
     ActivityTest::Drag(ActivityTest::At(sticker->gameObject()), onMark ? Mark() : Engine::Vector2{900, 250});
     ASSERT_EQ(events.records.size(), before + 1) << name;
-    EXPECT_NE(events.records.back().find("\"answer\":\"" + sticker->GetStickerName() + "\""), std::string::npos);
+    EXPECT_NE(events.records.back().find("\"answer\":\"" + sticker->GetStickerName() + "\""),
+              std::string::npos);
     EXPECT_NE(events.records.back().find("\"isCorrect\":false}"), std::string::npos) << name;
     EXPECT_FALSE(M()->isStickerDrop) << name;
     ASSERT_TRUE(Ready()) << name;
@@ -214,6 +220,21 @@ TEST_F(StickerQuizGameTest, BackLeavesOnceAndKeptTweensRunOn) {
   Engine::SceneManager::LoadScene("Blank");
   Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
   EXPECT_TRUE(Engine::Tweens::IsTweening(kept->transform()));
+}
+
+TEST_F(StickerQuizGameTest, BackStopsEverySoundAtOnce) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(Ready());
+  auto playing = [] {
+    for (int channel = 0; channel < 100; ++channel)
+      if (auto* source = SoundManager::FindAudioSource(channel); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing());
+  M()->backButton->onClick.Invoke();
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(StickerQuizGameTest, ARowThatCannotBePlayedGoesBack) {

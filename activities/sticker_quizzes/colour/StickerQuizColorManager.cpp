@@ -10,6 +10,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/CountingUI.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/state/LessonRoot.h"
@@ -370,5 +371,7 @@ void StickerQuizColorManager::RegisterStageTemplate(const Row& row) {
         return root;
       }));
 }
+
+void StickerQuizColorManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace StickerQuiz

@@ -86,6 +86,8 @@ class StickerQuizColorManager : public Activities::ActivityManager<StickerQuizCo
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

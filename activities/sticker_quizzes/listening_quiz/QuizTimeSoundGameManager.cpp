@@ -545,4 +545,6 @@ void QuizTimeSoundGameManager::RefreshGameCount(bool withEffect) {
   PlaySoundByType(SoundType::Count);
 }
 
+void QuizTimeSoundGameManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace ListeningQuiz

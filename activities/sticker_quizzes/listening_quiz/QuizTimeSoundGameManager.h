@@ -93,6 +93,8 @@ class QuizTimeSoundGameManager : public Activities::ActivityManager<QuizTimeSoun
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

@@ -196,4 +196,6 @@ Engine::Routine StickerQuizNumberManager::IsFinishCurrentGame() {
   frame_->canTouch = true;
 }
 
+void StickerQuizNumberManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace StickerQuiz

@@ -71,6 +71,8 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

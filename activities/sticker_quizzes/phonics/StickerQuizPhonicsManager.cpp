@@ -8,6 +8,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
@@ -207,5 +208,7 @@ void StickerQuizPhonicsManager::SendRecord(const std::string& answer, bool isCor
 }
 
 void StickerQuizPhonicsManager::ShowOutro() { FinishWithOutro(); }
+
+void StickerQuizPhonicsManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace StickerQuiz

@@ -76,6 +76,8 @@ class StickerQuizPhonicsManager : public Activities::ActivityManager<StickerQuiz
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
 
  private:

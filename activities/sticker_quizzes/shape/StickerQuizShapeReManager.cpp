@@ -276,4 +276,6 @@ void StickerQuizShapeReManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
+void StickerQuizShapeReManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace StickerQuiz

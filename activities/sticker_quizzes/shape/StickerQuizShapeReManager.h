@@ -81,6 +81,8 @@ class StickerQuizShapeReManager : public Activities::ActivityManager<StickerQuiz
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
   void OnDestroy() override;
 

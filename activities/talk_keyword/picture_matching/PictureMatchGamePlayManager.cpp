@@ -294,4 +294,6 @@ void PictureMatchGamePlayManager::Affordance() {
   affordanceFrame->EaselAffordance();
 }
 
+void PictureMatchGamePlayManager::OnLeaving() { SoundManager::AllStop(); }
+
 }  // namespace PictureMatch

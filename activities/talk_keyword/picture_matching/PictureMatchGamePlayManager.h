@@ -65,6 +65,8 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
 
  protected:
   void Awake() override;
+  // The back button stops every sound at once as it leaves.
+  void OnLeaving() override;
   void Start() override;
   void Update() override;
 

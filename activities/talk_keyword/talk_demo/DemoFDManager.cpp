@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
+#include "activities/common/VolumePrompt.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -289,9 +290,12 @@ void DemoFDManager::SetWindow(Engine::Transform* section, int count) {
 
 void DemoFDManager::Start() {
   if (refused()) return;
-  const auto& d = *masterInfo;
-  StartSequence(SequenceManager::CharacterIndex::kivo, d.IntroSentence, d.OutroSentence, d.IntroSentenceAudio,
-                d.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+  // The frame starts once the volume prompt is answered.
+  Activities::CheckDeviceVolume(this, [this] {
+    const auto& d = *masterInfo;
+    StartSequence(SequenceManager::CharacterIndex::kivo, d.IntroSentence, d.OutroSentence,
+                  d.IntroSentenceAudio, d.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+  });
 }
 
 float DemoFDManager::Length(const std::shared_ptr<Engine::AudioClip>& clip) {

@@ -6,9 +6,11 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/VolumePromptTest.h"
 #include "activities/talk_keyword/talk_demo/DemoFDManager.h"
 #include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/talk/TalkContentTables.h"
@@ -17,6 +19,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
@@ -55,6 +58,7 @@ class DemoFDTest : public Engine::TestWorld {
  protected:
   DemoFDTest() {
     ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RegisterMessageBox();
     for (const char* name : {"intro", "g_ck", "g_fd", "s_wipe", "s_right", "s_wrong", "s_down", "s_up"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     for (const auto& w : kWords) {
@@ -79,6 +83,7 @@ class DemoFDTest : public Engine::TestWorld {
     Engine::Random::InitState(3);
     ActivityTest::OpenPage("p70");
     ASSERT_NE(M(), nullptr);
+    if (!M()->refused()) ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
   }
   void OpenAndPlay(bool firstPlay = false) {
     Open(firstPlay);
@@ -341,6 +346,18 @@ TEST_F(DemoFDTest, MissingPicturesAndSoundsAreLoggedAndTheRestLoads) {
     TapWindow(Asked());
   }
   ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 10));
+}
+
+TEST_F(DemoFDTest, TheIntroWaitsForTheVolumePrompt) {
+  Load();
+  *PlayState::isTutorial = false;
+  ActivityTest::OpenPage("p70");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }, 5));
+  StepSeconds(5);
+  EXPECT_FALSE(M()->introEnded());
+  MessageBoxPopup::ClickYesButton();
+  EXPECT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
 }
 
 TEST_F(DemoFDTest, BackTwiceClosesTheUnitOnce) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
+#include "activities/common/VolumePrompt.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -20,8 +21,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
@@ -69,8 +70,11 @@ std::shared_ptr<Engine::Texture2D> WordTexture(const std::string& word) {
 // The font size of a word in its hole: sound content, then read content with a short word, then
 // read content with any other word; holes 5 and up keep theirs.
 float FontSize(int hole, bool read, const std::string& word) {
-  static const float kSizes[5][3] = {{1.5f, 1.2f, 0.97f}, {1.6f, 1.1f, 0.97f}, {1.6f, 1.1f, 0.97f},
-                                     {1.7f, 1.1f, 0.98f}, {1.7f, 1.1f, 0.98f}};
+  static const float kSizes[5][3] = {{1.5f, 1.2f, 0.97f},
+                                     {1.6f, 1.1f, 0.97f},
+                                     {1.6f, 1.1f, 0.97f},
+                                     {1.7f, 1.1f, 0.98f},
+                                     {1.7f, 1.1f, 0.98f}};
   if (hole < 0 || hole > 4) return -1;
   if (!read) return kSizes[hole][0];
   bool shortWord = !word.empty() && word.size() <= 4;
@@ -134,7 +138,9 @@ void TapanFennixSign::FontSetting() {
 
 void TapanFennixSign::ParticleScaleSetting() {
   if (holeIndex < 0 || holeIndex > 4) return;
-  Engine::Vector3 scale = holeIndex == 0 ? Engine::Vector3::one() : holeIndex <= 2 ? MiddleFXScale : BackFXScale;
+  Engine::Vector3 scale = holeIndex == 0   ? Engine::Vector3::one()
+                          : holeIndex <= 2 ? MiddleFXScale
+                                           : BackFXScale;
   for (auto* effect : {goodParticle.Get(), wrongParticle.Get()})
     if (effect) effect->transform()->SetLocalScale(scale);
 }
@@ -193,9 +199,19 @@ bool TapanFennixManager::ReadRow() {
       Require(false, "row exists");
       return false;
     }
-    row = {r->SoundTapAnFennixMid, r->Version, r->SoundBgm, r->EffectAudio, r->KeywordDC, r->SoundKeyword,
-           r->IntroSentence, r->IntroSentenceAudio, r->InstructionSentence, r->InstructionSentenceAudio,
-           r->OutroScore, r->OutroSentence, r->OutroSentenceAudio};
+    row = {r->SoundTapAnFennixMid,
+           r->Version,
+           r->SoundBgm,
+           r->EffectAudio,
+           r->KeywordDC,
+           r->SoundKeyword,
+           r->IntroSentence,
+           r->IntroSentenceAudio,
+           r->InstructionSentence,
+           r->InstructionSentenceAudio,
+           r->OutroScore,
+           r->OutroSentence,
+           r->OutroSentenceAudio};
     return true;
   }
   if (scene.find("Read") != std::string::npos) {
@@ -205,9 +221,19 @@ bool TapanFennixManager::ReadRow() {
       Require(false, "row exists");
       return false;
     }
-    row = {r->ReadTapAnFennixMid, r->Version, r->SoundBgm, r->EffectAudio, r->KeywordDC, r->SoundKeyword,
-           r->IntroSentence, r->IntroSentenceAudio, r->InstructionSentence, r->InstructionSentenceAudio,
-           {}, r->OutroSentence, r->OutroSentenceAudio};
+    row = {r->ReadTapAnFennixMid,
+           r->Version,
+           r->SoundBgm,
+           r->EffectAudio,
+           r->KeywordDC,
+           r->SoundKeyword,
+           r->IntroSentence,
+           r->IntroSentenceAudio,
+           r->InstructionSentence,
+           r->InstructionSentenceAudio,
+           {},
+           r->OutroSentence,
+           r->OutroSentenceAudio};
     return true;
   }
   Require(false, "a sound or read scene");
@@ -239,7 +265,8 @@ void TapanFennixManager::InitializeData() {
     randomHole.push_back(h);
     randomSign.push_back(h);
     for (auto* list : {&appearParticle, &goodParticle, &wrongParticle})
-      if (static_cast<size_t>(h) < list->size() && (*list)[static_cast<size_t>(h)]) (*list)[static_cast<size_t>(h)]->Stop();
+      if (static_cast<size_t>(h) < list->size() && (*list)[static_cast<size_t>(h)])
+        (*list)[static_cast<size_t>(h)]->Stop();
   }
   counter->Set(static_cast<int>(quizList.size()), false, {});
   // A sound that does not load is logged; the others load at their keyword's index.
@@ -275,8 +302,11 @@ void TapanFennixManager::SetPosForResolution() {
 
 void TapanFennixManager::Start() {
   if (refused()) return;
-  StartSequence(SequenceManager::CharacterIndex::zarn, row.IntroSentence, row.OutroSentence, row.IntroSentenceAudio,
-                row.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+  // The frame starts once the volume prompt is answered.
+  Activities::CheckDeviceVolume(this, [this] {
+    StartSequence(SequenceManager::CharacterIndex::zarn, row.IntroSentence, row.OutroSentence,
+                  row.IntroSentenceAudio, row.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+  });
 }
 
 void TapanFennixManager::PlayEffect(int entry) const {
@@ -292,11 +322,13 @@ void TapanFennixManager::QuizSetting(bool prevClear) {
   };
   if (isTutorial) {
     const int guided[3] = {0, 1, 3};
-    for (int i = 0; i < 3 && static_cast<size_t>(i) < signs.size(); ++i) place(signs[static_cast<size_t>(i)].Get(), guided[i]);
+    for (int i = 0; i < 3 && static_cast<size_t>(i) < signs.size(); ++i)
+      place(signs[static_cast<size_t>(i)].Get(), guided[i]);
     if (tutoHand && !handPos.empty() && handPos[0]) {
       auto* rect = dynamic_cast<Engine::RectTransform*>(tutoHand->transform());
       auto* canvas = tutoHand->gameObject()->GetComponentInParent<Engine::Canvas>(true);
-      if (rect && canvas) rect->SetAnchoredPosition(EngineExtension::WorldToCanvas(canvas, handPos[0]->position()));
+      if (rect && canvas)
+        rect->SetAnchoredPosition(EngineExtension::WorldToCanvas(canvas, handPos[0]->position()));
     }
   } else {
     Activities::Shuffle(randomHole);
@@ -361,7 +393,8 @@ Engine::Routine TapanFennixManager::GameFlow() {
   ReportAudio(row.InstructionSentence);
   {
     auto done = std::make_shared<bool>(false);
-    EngineExtension::PlayOneShotSound(row.InstructionSentenceAudio, soundBundleName, 0, [done] { *done = true; });
+    EngineExtension::PlayOneShotSound(row.InstructionSentenceAudio, soundBundleName, 0,
+                                      [done] { *done = true; });
     Engine::WaitUntil ended([done] { return *done; });
     co_await ended;
   }
@@ -513,7 +546,8 @@ std::vector<std::string> TapanFennixManager::GetCurrentHoleKeyword() const {
   return out;
 }
 
-void TapanFennixManager::TapanFennixDataCollection(int number, const std::string& selected, bool correct) const {
+void TapanFennixManager::TapanFennixDataCollection(int number, const std::string& selected,
+                                                   bool correct) const {
   TapanFennixData data;
   data.randomInfo = GetCurrentHoleKeyword();
   data.lineUp = number;
@@ -529,7 +563,9 @@ void TapanFennixManager::Update() {
   auto* camera = Engine::Camera::main();
   if (!camera) return;
   Engine::RaycastHit hit;
-  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit) || !hit.collider) return;
+  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit) ||
+      !hit.collider)
+    return;
   if (auto* sign = hit.collider->gameObject()->GetComponentInParent<TapanFennixSign>()) sign->OnTap();
 }
 

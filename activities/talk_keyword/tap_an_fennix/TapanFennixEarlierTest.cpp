@@ -6,15 +6,18 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/VolumePromptTest.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixEarlier.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -47,8 +50,9 @@ class TapanFennixEarlierTest : public Engine::TestWorld {
   TapanFennixEarlierTest() {
     SetVariant(Variant::Earlier);
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "instruction", "e_up", "e_wrong", "e_right", "e_leave", "k_cat", "k_dog",
-                             "k_hen", "k_pig", "k_cow", "k_fox"})
+    ActivityTest::RegisterMessageBox();
+    for (const char* name : {"intro", "instruction", "e_up", "e_wrong", "e_right", "e_leave", "k_cat",
+                             "k_dog", "k_hen", "k_pig", "k_cow", "k_fox"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::Voice(kFolder + std::string("bgm"), 5.0f);
     ActivityTest::RecordInto(events);
@@ -76,6 +80,7 @@ class TapanFennixEarlierTest : public Engine::TestWorld {
     Engine::Random::InitState(9);
     ActivityTest::OpenPage(page);
     ASSERT_NE(M(), nullptr);
+    if (!M()->refused()) ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
   }
 
   static Manager* M() { return Manager::Instance(); }
@@ -203,8 +208,8 @@ TEST_F(TapanFennixEarlierTest, SignsFollowTheirHoleMirroredInTwoAndFourAndSizedB
     const char* word;
     float size;
   };
-  for (const auto& [hole, word, size] : {Case{0, "sun", 1.2f}, Case{0, "elephant", 0.97f}, Case{1, "cup", 1.1f},
-                                         Case{3, "", 0.98f}, Case{4, "bed", 1.1f}}) {
+  for (const auto& [hole, word, size] : {Case{0, "sun", 1.2f}, Case{0, "elephant", 0.97f},
+                                         Case{1, "cup", 1.1f}, Case{3, "", 0.98f}, Case{4, "bed", 1.1f}}) {
     sign->SetKeyword(word);
     sign->Init(hole);
     EXPECT_FLOAT_EQ(sign->keyword->characterSize, size) << hole << word;

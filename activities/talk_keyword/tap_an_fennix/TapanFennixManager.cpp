@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
+#include "activities/common/VolumePrompt.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -113,9 +114,12 @@ void TapanFennixManagerRenewal::Start() {
   if (refused()) return;
   timerCountUI->SetEndTime(gamePlayTime);
   ActivateAllParentObj(false);
-  const auto& d = DataInfo;
-  StartSequence(SequenceManager::CharacterIndex::zarn, d.IntroSentence, d.OutroSentence, d.IntroSentenceAudio,
-                d.OutroSentenceAudio, [this] { StartRoutine(GameStart()); });
+  // The frame starts once the volume prompt is answered.
+  Activities::CheckDeviceVolume(this, [this] {
+    const auto& d = DataInfo;
+    StartSequence(SequenceManager::CharacterIndex::zarn, d.IntroSentence, d.OutroSentence,
+                  d.IntroSentenceAudio, d.OutroSentenceAudio, [this] { StartRoutine(GameStart()); });
+  });
 }
 
 void TapanFennixManagerRenewal::PlayEffect(int entry) const {
@@ -307,7 +311,9 @@ Engine::Routine TapanFennixManagerRenewal::Tutorial() {
   EnableAllClickObjects(true);
 }
 
-bool TapanFennixManagerRenewal::CheckCorrect(const std::string& word) const { return word == CurrentKeyword(); }
+bool TapanFennixManagerRenewal::CheckCorrect(const std::string& word) const {
+  return word == CurrentKeyword();
+}
 
 int TapanFennixManagerRenewal::GetStarsByRoundCount(int count) const {
   const auto& own = DataInfo.OutroScore;
@@ -346,7 +352,8 @@ void TapanFennixManagerRenewal::ActivateAllParentObj(bool isActive) {
 }
 
 void TapanFennixManagerRenewal::PlayAnimationAllClickObjects(AniType type, bool setPose, bool loop,
-                                                             TapanFennixClickObject* clickObject, bool except) {
+                                                             TapanFennixClickObject* clickObject,
+                                                             bool except) {
   for (auto& hole : parentsObjs) {
     if (except && clickObject && clickObject->Parent.Get() == hole.Get()) continue;
     hole->PlayAnimationClickObjects(type, setPose, loop);

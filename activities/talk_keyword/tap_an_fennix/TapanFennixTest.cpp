@@ -6,14 +6,17 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/VolumePromptTest.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -47,8 +50,9 @@ class TapanFennixTest : public Engine::TestWorld {
  protected:
   TapanFennixTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "instruction", "e_up", "e_wrong", "e_right", "e_leave", "k_cat", "k_dog",
-                             "k_hen", "k_pig", "k_cow", "k_fox"})
+    ActivityTest::RegisterMessageBox();
+    for (const char* name : {"intro", "instruction", "e_up", "e_wrong", "e_right", "e_leave", "k_cat",
+                             "k_dog", "k_hen", "k_pig", "k_cow", "k_fox"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::Voice(kFolder + std::string("bgm"), 5.0f);
     ActivityTest::RecordInto(events);
@@ -73,6 +77,7 @@ class TapanFennixTest : public Engine::TestWorld {
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
     ASSERT_NE(M(), nullptr);
+    if (!M()->refused()) ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
   }
   void OpenAndPlay(const char* page = "p84") {
     Open(page);
@@ -155,7 +160,8 @@ TEST_F(TapanFennixTest, HittingEveryKeywordRunsUntilTheClockEndsAndSetsTheStars)
     TapHole(HoleOf(M()->CurrentKeyword()));
     if (M()->finished()) break;
     ++hits;
-    EXPECT_NE(events.records.back().find("\"lineUp\":" + std::to_string(hits) + ",\"answer\""), std::string::npos)
+    EXPECT_NE(events.records.back().find("\"lineUp\":" + std::to_string(hits) + ",\"answer\""),
+              std::string::npos)
         << events.records.back();
   }
   ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 70));
@@ -233,9 +239,9 @@ TEST_F(TapanFennixTest, StarsFollowTheRowsThresholdsOrTheDefaultPairOnReadRows) 
     int found;
     int stars;
   };
-  for (const auto& [read, found, stars] : {Case{false, 2, 1}, Case{false, 3, 2}, Case{false, 5, 2},
-                                           Case{false, 6, 3}, Case{true, 4, 1}, Case{true, 5, 2},
-                                           Case{true, 9, 2}, Case{true, 10, 3}}) {
+  for (const auto& [read, found, stars] :
+       {Case{false, 2, 1}, Case{false, 3, 2}, Case{false, 5, 2}, Case{false, 6, 3}, Case{true, 4, 1},
+        Case{true, 5, 2}, Case{true, 9, 2}, Case{true, 10, 3}}) {
     if (read) {
       LoadRead();
       OpenAndPlay("p90");
@@ -254,6 +260,19 @@ TEST_F(TapanFennixTest, TheReadSceneReadsTheReadRow) {
   TapHole(HoleOf(M()->CurrentKeyword()));
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_NE(events.records[0].find("\"isCorrect\":true"), std::string::npos);
+}
+
+TEST_F(TapanFennixTest, TheIntroWaitsForTheVolumePrompt) {
+  LoadSound();
+  *PlayState::isTutorial = false;
+  ActivityTest::OpenPage("p84");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }, 5));
+  StepSeconds(5);
+  EXPECT_FALSE(M()->introEnded());
+  EXPECT_TRUE(events.texts.empty());
+  MessageBoxPopup::ClickYesButton();
+  EXPECT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
 }
 
 TEST_F(TapanFennixTest, BackTwiceClosesTheUnitOnce) {

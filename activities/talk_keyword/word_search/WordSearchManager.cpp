@@ -62,6 +62,7 @@ void WordSearchManager::Awake() {
   Engine::RandomGenerator random(Engine::Random::Range(0, 1 << 30));
   Require(placement.BoardSetting(keywordList, index, random), "hidden words fit the grid together");
   if (refused()) return;
+  // Each clip loads on its own: one missing sound leaves only itself silent, not the clips after it.
   for (int k = 0; k < 3; ++k) {
     auto clip = LoadClip(r.TutorialAudio[k], "Not Load Audio : {0}");
     tutorialAudio.push_back(clip);
