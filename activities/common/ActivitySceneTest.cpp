@@ -89,8 +89,6 @@ void LoadLaunchedScenes() {
 }
 
 void OpenPage(const std::string& page) {
-  // The page's visit opens as the app's loading scene opens it; an activity's own open adds none.
-  CommonDataCollectionManager::UnitOpen();
   OfflineGoToExercise launcher;
   launcher.GoExercise(page);
   // As the loading scene ends: the page's visit opens.
@@ -99,7 +97,6 @@ void OpenPage(const std::string& page) {
 }
 
 void OpenScene(const std::string& scene, int activity, int key) {
-  CommonDataCollectionManager::UnitOpen();
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
   Engine::SceneManager::LoadScene(scene);
   CommonDataCollectionManager::UnitOpen();
