@@ -95,6 +95,10 @@ class RequestRouter : public httplib::Server {
     bool closed = false;
     return process_request(stream, true, closed, {});
   }
+  // httplib takes a server without a listening socket for one shutting down (content providers
+  // stop at once): it is told the front's.
+  void ListeningOn(socket_t socket) { svr_sock_ = socket; }
+  void StopsListening() { svr_sock_ = INVALID_SOCKET; }
 };
 
 // Workers for whole requests: an idle one takes the next, else a new one starts up to `max`;
@@ -478,7 +482,9 @@ void LoopbackHttpServer::Front::Stop() {
     acceptor.close(ignored);
     retry.cancel();
   });
-  // Requests being answered finish (their handlers' waits end as the server stops)...
+  // Requests being answered finish (their handlers' waits end as the server stops, and content
+  // providers stop)...
+  router.StopsListening();
   workers.Shutdown();
   // ...and connections still reading their request are closed.
   std::vector<std::shared_ptr<ConnectionBase>> open;
@@ -577,6 +583,7 @@ LoopbackHttpServer::LoopbackHttpServer(Options options)
   if (!ec) front_->acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) throw std::runtime_error("the loopback server could not bind: " + ec.message());
   port_ = front_->acceptor.local_endpoint().port();
+  router.ListeningOn(front_->acceptor.native_handle());
   front_->Accept();
   Front* front = front_.get();
   front_->thread = std::thread([front] { front->io.run(); });
