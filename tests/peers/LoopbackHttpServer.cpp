@@ -277,12 +277,16 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
 
   void ReadSome() {
     Lowest().expires_at(raw_.empty() ? firstByte_ : deadline_ ? *deadline_ : headDeadline_);
-    stream_.async_read_some(asio::buffer(block_),
-                            [self = this->shared_from_this()](beast::error_code ec, std::size_t n) {
-                              // A deadline passed, the client went or the server stops: closed without an
-                              // answer.
+    // Straight onto the end of the request: a little at a time for a head (thousands of slow
+    // ones hold little), more for a body.
+    const std::size_t old = raw_.size(), room = deadline_ ? 65536 : 1024;
+    raw_.resize(old + room);
+    stream_.async_read_some(asio::buffer(raw_.data() + old, room),
+                            [self = this->shared_from_this(), old](beast::error_code ec, std::size_t n) {
+                              self->raw_.resize(old + (ec ? 0 : n));
+                              // A deadline passed, the client went or the server stops: closed
+                              // without an answer.
                               if (ec) return self->Close();
-                              self->raw_.append(self->block_.data(), n);
                               self->Parse();
                             });
   }
@@ -423,7 +427,6 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
   http::request_parser<http::string_body> parser_;
   std::string raw_;  // every byte of the request as it came
   std::size_t fed_ = 0;
-  std::array<char, 16384> block_{};
   std::chrono::steady_clock::time_point firstByte_, headDeadline_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;  // the body's, once the head is read
 };

@@ -11,11 +11,14 @@
 // delay, hold until a gate opens, hang, drop the connection, an error status, a body that is not
 // JSON, or any result code.
 //
-// Each request that names a child is answered only for the account that owns it (1309 otherwise,
-// and nothing changes); children's ids are the peer's own. The sign-in providers' identity tokens
+// Each request that names a child is answered only for the account that holds it (1309 otherwise,
+// and nothing changes); children's ids are the peer's own, unique across accounts, and no message
+// sets one. The sign-in providers' identity tokens
 // count only when signed by the provider's key for the peer's audience and not expired. Password
-// and code guesses are limited: after kGuessesAllowed failures for one user, or kAddressGuesses
-// from one address, the next ones answer TVPS_TOO_MANY_REQUESTS (2103) for `guessLock`. E-mail
+// and code guesses are limited: after kGuessesAllowed failures for one account (the one the
+// message acts on, whatever other members it carries), or kAddressGuesses from one address, the
+// next ones answer TVPS_TOO_MANY_REQUESTS (2103) for `guessLock`. Each attempt is reserved before
+// it is checked, so guesses sent together are refused beyond the allowed number. E-mail
 // addresses are compared without regard to case.
 //
 // Passwords are kept only as salted hashes (hashed outside the peer's lock). The state can be written out and
