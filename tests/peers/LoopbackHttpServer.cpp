@@ -578,11 +578,14 @@ LoopbackHttpServer::LoopbackHttpServer(Options options)
   router.Put(".*", reading);
   router.Patch(".*", reading);
   router.Delete(".*", reading);
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+  // SO_REUSEADDR but not SO_REUSEPORT: a port another program listens on must refuse the bind,
+  // not be shared.
+  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options.port));
   beast::error_code ec;
   front_->acceptor.open(endpoint.protocol(), ec);
   if (!ec) front_->acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
   if (!ec) front_->acceptor.bind(endpoint, ec);
+  if (ec && options.port > 0) throw PortTaken(options.port);
   if (!ec) front_->acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) throw std::runtime_error("the loopback server could not bind: " + ec.message());
   port_ = front_->acceptor.local_endpoint().port();

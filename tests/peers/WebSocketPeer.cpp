@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/peers/ConnectionLimits.h"
+#include "tests/peers/PortTaken.h"
 
 namespace Peers {
 
@@ -277,7 +278,7 @@ void WebSocketPeer::Impl::Upgraded(Stream stream, beast::http::request<beast::ht
                   }));
 }
 
-WebSocketPeer::WebSocketPeer(Script script, bool tls) : impl_(std::make_unique<Impl>()) {
+WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::make_unique<Impl>()) {
   impl_->script = std::move(script);
   impl_->tls = tls;
   if (tls) {
@@ -287,10 +288,15 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls) : impl_(std::make_unique<I
     impl_->ssl->use_private_key(asio::buffer(impl_->certificate.privateKeyPem), asio::ssl::context::pem);
   }
   ConnectionLimits::RaiseOpenFileLimit();
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
   impl_->acceptor.open(endpoint.protocol());
   impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
-  impl_->acceptor.bind(endpoint);
+  beast::error_code bound;
+  impl_->acceptor.bind(endpoint, bound);
+  if (bound) {
+    if (port > 0) throw PortTaken(port);
+    throw beast::system_error(bound);
+  }
   impl_->acceptor.listen(asio::socket_base::max_listen_connections);
   impl_->Accept();
   Impl* impl = impl_.get();
