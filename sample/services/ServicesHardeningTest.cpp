@@ -555,7 +555,7 @@ TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
 }
 
 TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
-  ShortDeadlines deadlines({.head = milliseconds(1500)});
+  ShortDeadlines deadlines({.head = milliseconds(1500), .body = milliseconds(1500)});
   Peers::SpeechSocketPeer socket;
   int port = std::stoi(socket.Url().substr(socket.Url().rfind(':') + 1));
   const auto start = Clock::now();
@@ -568,6 +568,11 @@ TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
   EXPECT_LT(Clock::now() - asked, milliseconds(1000));
   EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(1500) + std::chrono::seconds(3))))
       << heads.Closed() << " of " << heads.Opened();
+  // Upgraded, a connection that never sends its first message is let go as well.
+  bool closed = false;
+  c.Read(std::chrono::seconds(10), &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - asked, milliseconds(1500) + std::chrono::seconds(3));
 }
 
 // The Linux thread count of this process.

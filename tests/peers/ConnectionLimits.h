@@ -8,7 +8,8 @@ namespace Peers {
 
 struct ConnectionLimits {
   // The first byte of a request must arrive within `idle` of the connection's start, the whole
-  // head (with a TLS handshake) within `head`, and the whole body within `body` of the head's end.
+  // head (with a TLS handshake) within `head`, and the whole body within `body` of the head's end
+  // (and a websocket's next message, or its close answer, within `body` of the wait's start).
   std::chrono::milliseconds idle{2000};
   std::chrono::milliseconds head{10000};
   std::chrono::milliseconds body{60000};

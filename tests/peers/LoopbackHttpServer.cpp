@@ -375,20 +375,25 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
     Lowest().socket().close(ec);
   }
 
-  // A write from a worker, made on the I/O thread; -1 when it failed or took too long.
+  // A write from a worker, made on the I/O thread a piece at a time: each piece must be taken
+  // within the write timeout (a slow reader of a large answer is not cut off while it reads);
+  // -1 when one failed or took too long.
   ssize_t WriteFromWorker(const char* data, std::size_t size) {
-    auto done = std::make_shared<std::promise<bool>>();
-    auto result = done->get_future();
-    auto bytes = std::make_shared<std::string>(data, size);
-    asio::post(stream_.get_executor(), [self = this->shared_from_this(), done, bytes] {
-      self->Lowest().expires_after(self->front_.limits.write);
-      asio::async_write(self->stream_, asio::buffer(*bytes),
-                        [done, bytes](beast::error_code ec, std::size_t) { done->set_value(!ec); });
-    });
-    // The write's own deadline ends it; the margin covers a server that stops meanwhile.
-    if (result.wait_for(front_.limits.write + std::chrono::seconds(5)) != std::future_status::ready ||
-        !result.get())
-      return -1;
+    constexpr std::size_t kPiece = 64 * 1024;
+    for (std::size_t at = 0; at < size; at += kPiece) {
+      auto done = std::make_shared<std::promise<bool>>();
+      auto result = done->get_future();
+      auto bytes = std::make_shared<std::string>(data + at, std::min(kPiece, size - at));
+      asio::post(stream_.get_executor(), [self = this->shared_from_this(), done, bytes] {
+        self->Lowest().expires_after(self->front_.limits.write);
+        asio::async_write(self->stream_, asio::buffer(*bytes),
+                          [done, bytes](beast::error_code ec, std::size_t) { done->set_value(!ec); });
+      });
+      // The write's own deadline ends it; the margin covers a server that stops meanwhile.
+      if (result.wait_for(front_.limits.write + std::chrono::seconds(5)) != std::future_status::ready ||
+          !result.get())
+        return -1;
+    }
     return static_cast<ssize_t>(size);
   }
 

@@ -1,8 +1,10 @@
 #include "tests/peers/WebSocketPeer.h"
 
+#include <sys/socket.h>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -28,15 +30,58 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+// Ends a wait on a connection that lasts past `limit`: the I/O thread shuts the socket down,
+// which fails the blocked read. Disarmed before the socket can close, so it never touches another.
+class WaitLimit {
+ public:
+  WaitLimit(asio::io_context& ioc, tcp::socket& socket, std::chrono::milliseconds limit)
+      : state_(std::make_shared<State>(socket.native_handle())),
+        timer_(std::make_shared<asio::steady_timer>(ioc)) {
+    asio::post(ioc, [state = state_, timer = timer_, limit] {
+      timer->expires_after(limit);
+      timer->async_wait([state, timer](beast::error_code ec) {
+        std::lock_guard lock(state->mutex);
+        if (!ec && state->armed) ::shutdown(state->fd, SHUT_RDWR);
+      });
+    });
+    ioc_ = &ioc;
+  }
+  ~WaitLimit() {
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->armed = false;
+    }
+    asio::post(*ioc_, [timer = timer_] { timer->cancel(); });
+  }
+  WaitLimit(const WaitLimit&) = delete;
+  WaitLimit& operator=(const WaitLimit&) = delete;
+
+ private:
+  struct State {
+    explicit State(int f) : fd(f) {}
+    std::mutex mutex;
+    int fd;
+    bool armed = true;
+  };
+  std::shared_ptr<State> state_;
+  std::shared_ptr<asio::steady_timer> timer_;
+  asio::io_context* ioc_;
+};
+
 template <class Stream>
 class StreamConnection : public WebSocketPeer::Connection {
  public:
-  explicit StreamConnection(Stream& ws) : ws_(ws) {}
+  // A client's next message (or its close answer) must come within `wait`.
+  StreamConnection(Stream& ws, asio::io_context& ioc, std::chrono::milliseconds wait)
+      : ws_(ws), ioc_(ioc), wait_(wait) {}
 
   Message Read() override {
     beast::flat_buffer buffer;
     beast::error_code ec;
-    ws_.read(buffer, ec);
+    {
+      WaitLimit limit(ioc_, beast::get_lowest_layer(ws_), wait_);
+      ws_.read(buffer, ec);
+    }
     Message m;
     if (ec == websocket::error::closed) {
       m.closed = true;
@@ -66,6 +111,7 @@ class StreamConnection : public WebSocketPeer::Connection {
   }
   Message Close(int code, const std::string& reason) override {
     // Returns once the client's answer has arrived.
+    WaitLimit limit(ioc_, beast::get_lowest_layer(ws_), wait_);
     ws_.close(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
     Message answer;
     answer.closed = true;
@@ -94,6 +140,8 @@ class StreamConnection : public WebSocketPeer::Connection {
 
  private:
   Stream& ws_;
+  asio::io_context& ioc_;
+  std::chrono::milliseconds wait_;
 };
 
 }  // namespace
@@ -130,7 +178,7 @@ struct WebSocketPeer::Impl {
         websocket::stream<tcp::socket> ws(std::move(stream));
         Tracked tracked(this, &ws.next_layer());
         ws.accept(request);
-        StreamConnection connection(ws);
+        StreamConnection connection(ws, ioc, limits.body);
         connection.target = std::string(request.target());
         script(connection);
       } else {
@@ -138,7 +186,7 @@ struct WebSocketPeer::Impl {
         Tracked tracked(this, &beast::get_lowest_layer(ws));
         const char* sni = SSL_get_servername(ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
         ws.accept(request);
-        StreamConnection connection(ws);
+        StreamConnection connection(ws, ioc, limits.body);
         connection.target = std::string(request.target());
         connection.serverName = sni ? sni : "";
         script(connection);
