@@ -1,6 +1,7 @@
 // The services under load, on 127.0.0.1 in this process: resident memory around a 600 MiB body
 // (refused from its head) and around 100 bodies of 1 MiB (each freed once answered), the time a
-// normal message takes while 200 connections sit idle and 40 send their heads a byte at a time,
+// normal message takes while 200 connections sit idle and 40 send their heads a byte at a time
+// (and beside 5,000 such heads),
 // memory before and after 10,000 speech-socket connections opened and closed, and the time the
 // sixth wrong password takes to be locked out while other parents sign in.
 #include <benchmark/benchmark.h>
@@ -95,6 +96,25 @@ void BM_AnswerBesideIdleAndSlowClients(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnswerBesideIdleAndSlowClients)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// 5,000 heads a byte every 200 ms: the time a normal message takes beside them, and the memory
+// the server holds for each.
+void BM_AnswerBesideFiveThousandSlowHeads(benchmark::State& state) {
+  MessageServerPeer peer(Services());
+  const int port = peer.Server().Port();
+  double before = StatusMiB("VmRSS");
+  Peers::Trickles slow(port, 5000, "POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ",
+                       std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (slow.Opened() != 5000) state.SkipWithError("fewer slow heads opened (open-file limit?)");
+  state.counters["held_kib_per_head"] = (StatusMiB("VmRSS") - before) * 1024.0 / 5000.0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (Post(peer, R"({"msgType":1107})") != 200) state.SkipWithError("not answered");
+    state.counters["answer_ms"] = MsSince(start);
+  }
+}
+BENCHMARK(BM_AnswerBesideFiveThousandSlowHeads)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_SpeechSocketConnections(benchmark::State& state) {
   Peers::SpeechSocketPeer socket;

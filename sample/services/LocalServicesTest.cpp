@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +21,10 @@
 
 #include "platform/runtime/Md5.h"
 #include "sample/services/SampleBundles.h"
+#include "tests/peers/ConnectionLimits.h"
 #include "tests/peers/JsonText.h"
 #include "tests/peers/MessageServerPeer.h"
+#include "tests/peers/RawConnection.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -450,6 +455,27 @@ TEST_F(LocalServicesTest, AnotherParentsTokenNeitherReadsNorWritesTheChildsRecor
   };
   auto writing = [](const std::string& token) { return httplib::Headers{{"X-Access-Token", token}}; };
   const std::string child = "p-sample-child";
+  // A child the stranger makes under the owner's child's id gets an id of its own.
+  Json made = Send(*services, {{"msgType", 1319},
+                               {"accessToken", stranger},
+                               {"accountType", 1},
+                               {"profId", child},
+                               {"profName", "Intruder"},
+                               {"birthYear", 2019},
+                               {"birthTimestamp", 0},
+                               {"gender", 0},
+                               {"avatar", 0},
+                               {"englishLevel", 0},
+                               {"dailyScreenTimeLimit", 0},
+                               {"dailyLearningGoal", 0},
+                               {"reviewTimeFrequency", ""},
+                               {"reviewPreferences", Json::object()},
+                               {"interests", Json::array()}});
+  ASSERT_EQ(made["errCode"], 0) << made.dump();
+  EXPECT_NE(made["profile"]["profId"], child);
+  Json progress =
+      Send(*services, {{"msgType", 3407}, {"accessToken", stranger}, {"accountType", 1}, {"profId", child}});
+  EXPECT_EQ(progress["errCode"], 1309) << progress.dump();
   Json speech = Presign(child);
   Json photo{{"profileId", child},
              {"activityId", "a1"},
@@ -550,6 +576,107 @@ TEST_F(LocalServicesTest, TheAppArgumentsNameEveryAddressAndThePackedContentIsRe
   std::string bye;
   EntriesOf(ReadText(bundle), "Sounds_demo/bye.ogg", &bye);
   EXPECT_EQ(bye, "made bye, longer");
+}
+
+// The first bytes a TLS client sends (its hello), for a client that sends them slowly.
+std::string ClientHello() {
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  SSL* ssl = SSL_new(context);
+  BIO* in = BIO_new(BIO_s_mem());
+  BIO* out = BIO_new(BIO_s_mem());
+  SSL_set_bio(ssl, in, out);
+  SSL_set_connect_state(ssl);
+  SSL_do_handshake(ssl);
+  std::string hello(static_cast<std::size_t>(BIO_pending(out)), '\0');
+  BIO_read(out, hello.data(), static_cast<int>(hello.size()));
+  SSL_free(ssl);
+  SSL_CTX_free(context);
+  return hello;
+}
+
+int PortOf(const std::string& url) {
+  std::smatch port;
+  return std::regex_search(url, port, std::regex(R"(127\.0\.0\.1:(\d+))")) ? std::stoi(port[1]) : 0;
+}
+
+TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesEachAtItsDeadline) {
+  // Each slow head holds a descriptor at both ends, in this process: the soft limit is raised to
+  // the hard one (the servers do so as well).
+  constexpr int kSlowHeads = 5000;
+  Peers::ConnectionLimits::RaiseOpenFileLimit();
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 2 * kSlowHeads + 2000) GTEST_SKIP() << "open-file limit " << files.rlim_cur;
+  using std::chrono::milliseconds;
+  const milliseconds deadline(3000);
+  const Peers::ConnectionLimits saved = Peers::ConnectionLimits::Default();
+  Peers::ConnectionLimits::SetDefault({.idle = deadline, .head = deadline, .body = deadline});
+  auto services = Start();
+  Peers::ConnectionLimits::SetDefault(saved);
+
+  // The verification links' server shows itself in a sign-up's link.
+  ASSERT_EQ(Send(*services, {{"msgType", 3131},
+                             {"phoneNr", ""},
+                             {"email", "new@example.com"},
+                             {"pw", "Newpass123"},
+                             {"lang", "en"}})["errCode"],
+            0);
+  const std::string link = LastLogged(Logged(), "verification link for new@example.com: ");
+  const std::string content =
+      Json::parse(ReadText(services->ContentSettingsFile()))["masterDataDownloadUri"].get<std::string>();
+  const std::string report = services->ReportServiceUri();
+  auto https = [&](const std::string& url) {
+    httplib::Client client(Split(url).first);
+    client.set_ca_cert_path(services->CaFile());
+    client.enable_server_certificate_verification(true);
+    client.set_read_timeout(std::chrono::seconds(10));
+    return client.Get(Split(url).second + "/nothing-here");
+  };
+  auto http = [](const std::string& url) {
+    httplib::Client client(Split(url).first);
+    client.set_read_timeout(std::chrono::seconds(10));
+    return client.Get(Split(url).second + "/nothing-here");
+  };
+  const std::string slowHttp = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+  struct Server {
+    const char* what;
+    int port;
+    std::string slow;
+    std::function<bool()> answered;
+  };
+  const Server servers[] = {
+      {"message server", PortOf(services->VersionUri()), ClientHello(),
+       [&] {
+         return Send(*services, {{"msgType", 1107}})["errCode"] == 0;
+       }},
+      {"content server", PortOf(content), slowHttp, [&] { return static_cast<bool>(http(content)); }},
+      {"report service", PortOf(report), ClientHello(), [&] { return static_cast<bool>(https(report)); }},
+      {"verification links", PortOf(link), slowHttp,
+       [&] {
+         auto page = http(link.substr(0, link.find("/verify/")) + "/verify");
+         return page && page->status == 404;
+       }},
+      {"speech socket", PortOf(services->SpeechSocketUri()),
+       "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nX-Slow: ",
+       [&] {
+         Peers::RawConnection socket(PortOf(services->SpeechSocketUri()));
+         return socket.UpgradeToWebSocket("/speech/stream").substr(0, 12) == "HTTP/1.1 101";
+       }},
+  };
+  for (const auto& server : servers) {
+    ASSERT_NE(server.port, 0) << server.what;
+    const auto start = std::chrono::steady_clock::now();
+    Peers::Trickles heads(server.port, kSlowHeads, server.slow, milliseconds(200));
+    ASSERT_EQ(heads.Opened(), kSlowHeads) << server.what;
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(server.answered()) << server.what;
+    // Answered well before the slow heads' deadline would free the server.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, milliseconds(1500)) << server.what;
+    auto left = std::chrono::duration_cast<milliseconds>(start + deadline + std::chrono::seconds(3) -
+                                                         std::chrono::steady_clock::now());
+    EXPECT_TRUE(heads.WaitAllClosed(left))
+        << server.what << ": " << heads.Closed() << " of " << heads.Opened();
+  }
 }
 
 // Another program listening on a loopback port.

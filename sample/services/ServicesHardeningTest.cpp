@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -210,6 +211,368 @@ TEST_F(ServicesHardeningTest, IdleConnectionsAndSlowHeadsLeaveOthersAnswered) {
   bool closed = false;
   idle.front().Read(std::chrono::seconds(30), &closed);
   EXPECT_TRUE(closed);
+}
+
+TEST_F(ServicesHardeningTest, AChildMadeWithAnotherAccountsIdGetsAnIdOfItsOwn) {
+  auto make = [&](const std::string& token, const Json& extra) {
+    Json m{{"msgType", 1319},
+           {"accessToken", token},
+           {"accountType", 1},
+           {"profName", "Intruder"},
+           {"birthYear", 2019},
+           {"birthTimestamp", 0},
+           {"gender", 0},
+           {"avatar", 0},
+           {"englishLevel", 0},
+           {"dailyScreenTimeLimit", 0},
+           {"dailyLearningGoal", 0},
+           {"reviewTimeFrequency", ""},
+           {"reviewPreferences", Json::object()},
+           {"interests", Json::array()}};
+    for (auto& [key, value] : extra.items()) m[key] = value;
+    return Send(m);
+  };
+  Json made = make(Token("acc-b"), {{"profId", "p-a"}});
+  ASSERT_EQ(made["errCode"], 0) << made.dump();
+  const std::string own = made["profile"]["profId"];
+  EXPECT_NE(own, "p-a");
+  EXPECT_EQ(made["profile"]["profName"], "Intruder");
+  // Another without an id, and one naming the first: every id is new.
+  std::string second = make(Token("acc-b"), Json::object())["profile"]["profId"];
+  std::string third = make(Token("acc-b"), {{"profId", own}})["profile"]["profId"];
+  EXPECT_NE(second, own);
+  EXPECT_NE(third, own);
+  EXPECT_NE(third, second);
+
+  // B reaches its own child only; A's child stays A's alone.
+  EXPECT_TRUE(peer.OwnsProfile(Token("acc-b"), own));
+  EXPECT_FALSE(peer.OwnsProfile(Token("acc-b"), "p-a"));
+  EXPECT_TRUE(peer.OwnsProfile(Token("acc-a"), "p-a"));
+  for (int msgType : {3403, 3407}) {
+    Json progress =
+        Send({{"msgType", msgType}, {"accessToken", Token("acc-b")}, {"accountType", 1}, {"profId", "p-a"}});
+    EXPECT_EQ(progress["errCode"], 1309) << msgType << " " << progress.dump();
+    EXPECT_FALSE(progress.contains("lessons") || progress.contains("completedLessons")) << msgType;
+  }
+  Json mine =
+      Send({{"msgType", 3403}, {"accessToken", Token("acc-a")}, {"accountType", 1}, {"profId", "p-a"}});
+  EXPECT_EQ(mine["errCode"], 0);
+  EXPECT_EQ(mine["lessons"].size(), 1u);
+  ASSERT_EQ(peer.Profiles("acc-a").size(), 1u);
+  EXPECT_EQ(peer.Profiles("acc-a")[0]["profName"], "Sam");
+  // Nor can a test's own set-up give one child to two accounts.
+  EXPECT_THROW(peer.AddProfile("acc-b", {{"profId", "p-a"}}), std::invalid_argument);
+}
+
+// A password or code guessed with a member that does not name the account (changed at every
+// try) is still counted on the account the message acts on, on every path that checks one.
+TEST(GuessLimitTest, DecoyMembersDoNotStepRoundTheLimit) {
+  struct Setup {
+    MessageServerPeer& peer;
+    std::string token, session, pendingId, pendingToken;
+  };
+  struct Case {
+    const char* what;
+    std::function<Json(Setup&, bool right, const std::string& decoy)> message;
+    int wrong;
+    // Whether what the right guess would have changed is as it was.
+    std::function<bool(MessageServerPeer&, const Setup&)> unchanged;
+  };
+  auto password = [](const char* id, const char* pw) {
+    return [=](MessageServerPeer& p, const Setup&) { return p.CheckPassword(id, pw); };
+  };
+  auto signIn = [](const char* member, const char* who, const char* decoyMember) {
+    return [=](Setup&, bool right, const std::string& decoy) {
+      Json m = MessageServerPeer::PasswordSignIn("", right ? "Secret-a1" : "wrong");
+      m.erase("email");
+      m[member] = who;
+      m[decoyMember] = decoy;
+      return m;
+    };
+  };
+  const Case cases[] = {
+      {"sign-in by e-mail", signIn("email", "parent.a@example.com", "accountEmail"), 2202,
+       password("acc-a", "Secret-a1")},
+      {"sign-in by phone", signIn("phoneNr", "+4400001", "email"), 2202, password("acc-a", "Secret-a1")},
+      {"reset code by e-mail",
+       [](Setup&, bool right, const std::string& decoy) {
+         return Json{{"msgType", 3107},
+                     {"email", decoy},
+                     {"accountEmail", "parent.a@example.com"},
+                     {"verificationCode", right ? "123456" : "000000"},
+                     {"pw", "Taken-over1"}};
+       },
+       2401, password("acc-a", "Secret-a1")},
+      {"reset code by phone",
+       [](Setup&, bool right, const std::string& decoy) {
+         return Json{{"msgType", 3107},
+                     {"email", decoy},
+                     {"accountPhoneNr", "+4400001"},
+                     {"verificationCode", right ? "123456" : "000000"},
+                     {"pw", "Taken-over1"}};
+       },
+       2401, password("acc-a", "Secret-a1")},
+      {"legacy reset code",
+       [](Setup&, bool right, const std::string& decoy) {
+         return Json{
+             {"msgType", 1219},     {"email", "parent.a@example.com"},           {"accountEmail", decoy},
+             {"pw", "Taken-over1"}, {"verifyCode", right ? "123456" : "000000"}, {"accountType", 1}};
+       },
+       2401, password("acc-a", "Secret-a1")},
+      {"verification code",
+       [](Setup& s, bool right, const std::string& decoy) {
+         return Json{{"msgType", 3133},
+                     {"email", decoy},
+                     {"accountId", s.pendingId},
+                     {"verificationToken", s.pendingToken},
+                     {"verificationCode", right ? "123456" : "000000"}};
+       },
+       2401, [](MessageServerPeer& p, const Setup& s) { return !p.GetAccount(s.pendingId).emailVerified; }},
+      {"password change",
+       [](Setup& s, bool right, const std::string& decoy) {
+         return Json{{"msgType", 3111},
+                     {"email", decoy},
+                     {"accessToken", s.token},
+                     {"accountType", 1},
+                     {"currPass", right ? "Secret-a1" : "wrong"},
+                     {"newPass", "Taken-over1"}};
+       },
+       2202, password("acc-a", "Secret-a1")},
+      {"legacy password change",
+       [](Setup& s, bool right, const std::string& decoy) {
+         return Json{{"msgType", 1221},
+                     {"email", decoy},
+                     {"session", s.session},
+                     {"logAccId", "acc-a"},
+                     {"oldPw", right ? "Secret-a1" : "wrong"},
+                     {"newPw", "Taken-over1"}};
+       },
+       2202, password("acc-a", "Secret-a1")},
+      {"legacy e-mail change code",
+       [](Setup& s, bool right, const std::string& decoy) {
+         return Json{{"msgType", 1225},
+                     {"email", decoy},
+                     {"session", s.session},
+                     {"logAccId", "acc-a"},
+                     {"newEmail", "taken@example.com"},
+                     {"verifyCode", right ? "123456" : "000000"}};
+       },
+       2401,
+       [](MessageServerPeer& p, const Setup&) {
+         return p.GetAccount("acc-a").email == "parent.a@example.com";
+       }},
+  };
+  for (const auto& c : cases) {
+    MessageServerPeer peer({.guessLock = std::chrono::seconds(60)});
+    peer.AddAccount(
+        {.accountId = "acc-a", .email = "parent.a@example.com", .phoneNr = "+4400001", .pw = "Secret-a1"});
+    auto send = [&](const Json& message) {
+      httplib::Client client("127.0.0.1", peer.Server().Port());
+      auto answer = client.Post("/region/Asia/", message.dump(), "application/json");
+      return answer ? Json::parse(answer->body, nullptr, false) : Json{{"transport", "failed"}};
+    };
+    Setup setup{peer, peer.GetAccount("acc-a").accessToken, peer.OpenSession("acc-a"), "", ""};
+    Json pending = send({{"msgType", 3131},
+                         {"phoneNr", ""},
+                         {"email", "new@example.com"},
+                         {"pw", "Pending-1"},
+                         {"lang", "en"}});
+    setup.pendingId = pending.value("accountId", "");
+    setup.pendingToken = pending.value("verificationToken", "");
+    for (int i = 0; i < MessageServerPeer::kGuessesAllowed; ++i) {
+      Json answer = send(c.message(setup, false, "decoy" + std::to_string(i) + "@example.com"));
+      EXPECT_EQ(answer["errCode"], c.wrong) << c.what << " " << i << " " << answer.dump();
+    }
+    Json locked = send(c.message(setup, true, "decoy-last@example.com"));
+    EXPECT_EQ(locked["errCode"], 2103) << c.what << " " << locked.dump();
+    EXPECT_TRUE(c.unchanged(peer, setup)) << c.what;
+  }
+}
+
+// The e-mail address and the phone number of one account share its limit.
+TEST(GuessLimitTest, AnAccountsAddressesShareOneLimit) {
+  MessageServerPeer peer({.guessLock = std::chrono::seconds(60)});
+  peer.AddAccount(
+      {.accountId = "acc-a", .email = "parent.a@example.com", .phoneNr = "+4400001", .pw = "Secret-a1"});
+  auto signIn = [&](const char* member, const char* who, const char* password) {
+    Json m = MessageServerPeer::PasswordSignIn("", password);
+    m.erase("email");
+    m[member] = who;
+    httplib::Client client("127.0.0.1", peer.Server().Port());
+    auto answer = client.Post("/region/Asia/", m.dump(), "application/json");
+    return answer ? Json::parse(answer->body, nullptr, false)["errCode"] : Json();
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("email", "parent.a@example.com", "wrong"), 2202);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(signIn("phoneNr", "+4400001", "wrong"), 2202);
+  EXPECT_EQ(signIn("email", "parent.a@example.com", "Secret-a1"), 2103);
+  EXPECT_EQ(signIn("phoneNr", "+4400001", "Secret-a1"), 2103);
+}
+
+// Wrong passwords sent all at once: no more are checked than one user is allowed.
+TEST(GuessLimitTest, GuessesSentTogetherAreCheckedOnlyUpToTheLimit) {
+  // Slow hashes, so that the guesses overlap.
+  MessageServerPeer peer({.passwordRounds = 200000, .guessLock = std::chrono::seconds(60)});
+  peer.AddAccount({.accountId = "acc-a", .email = "parent.a@example.com", .pw = "Secret-a1"});
+  constexpr int kGuesses = 64;
+  std::vector<int> codes(kGuesses, -1);
+  std::atomic<int> waiting{kGuesses};
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < kGuesses; ++i)
+    guessers.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", peer.Server().Port());
+      client.set_read_timeout(std::chrono::seconds(60));
+      std::string body =
+          MessageServerPeer::PasswordSignIn("parent.a@example.com", "wrong" + std::to_string(i)).dump();
+      --waiting;
+      while (waiting > 0) std::this_thread::yield();
+      auto answer = client.Post("/region/Asia/", body, "application/json");
+      if (answer) codes[i] = Json::parse(answer->body, nullptr, false).value("errCode", -1);
+    });
+  for (auto& t : guessers) t.join();
+  int checked = static_cast<int>(std::count(codes.begin(), codes.end(), 2202));
+  int refused = static_cast<int>(std::count(codes.begin(), codes.end(), 2103));
+  EXPECT_LE(checked, MessageServerPeer::kGuessesAllowed);
+  EXPECT_GE(checked, 1);
+  EXPECT_EQ(checked + refused, kGuesses);
+  // Locked now, even for the right password.
+  httplib::Client client("127.0.0.1", peer.Server().Port());
+  client.set_read_timeout(std::chrono::seconds(60));
+  auto right = client.Post("/region/Asia/",
+                           MessageServerPeer::PasswordSignIn("parent.a@example.com", "Secret-a1").dump(),
+                           "application/json");
+  ASSERT_TRUE(right);
+  EXPECT_EQ(Json::parse(right->body)["errCode"], 2103);
+}
+
+// Short deadlines for the servers a test makes, the defaults again at its end.
+class ShortDeadlines {
+ public:
+  explicit ShortDeadlines(Peers::ConnectionLimits limits) : saved_(Peers::ConnectionLimits::Default()) {
+    Peers::ConnectionLimits::SetDefault(limits);
+  }
+  ~ShortDeadlines() { Peers::ConnectionLimits::SetDefault(saved_); }
+
+ private:
+  Peers::ConnectionLimits saved_;
+};
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The time from now until `until` (none when past).
+milliseconds Until(Clock::time_point until) {
+  return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(until - Clock::now()));
+}
+
+TEST(SlowClientTest, SlowHeadsAndBodiesAreClosedAtTheirDeadlinesWhileOthersAreAnswered) {
+  ShortDeadlines deadlines(
+      {.idle = milliseconds(1000), .head = milliseconds(1500), .body = milliseconds(1500)});
+  Peers::LoopbackHttpServer server;
+  server.Get("/ping",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.body, "text/plain");
+  });
+  const auto start = Clock::now();
+  Peers::Trickles heads(server.Port(), 5000,
+                        "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", milliseconds(200));
+  Peers::Trickles bodies(server.Port(), 50,
+                         "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000\r\n\r\n",
+                         milliseconds(10));
+  Peers::RawConnection idle(server.Port());
+  ASSERT_EQ(heads.Opened(), 5000);
+  ASSERT_EQ(bodies.Opened(), 50);
+
+  // A normal request is answered at once beside them.
+  const auto asked = Clock::now();
+  httplib::Client client("127.0.0.1", server.Port());
+  client.set_read_timeout(std::chrono::seconds(10));
+  auto answer = client.Get("/ping");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "pong");
+  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  if (Clock::now() - start < milliseconds(1400)) {
+    EXPECT_EQ(heads.Closed(), 0);
+  }
+
+  // Each slow client is closed at its deadline, not much after.
+  bool closed = false;
+  idle.Read(std::chrono::seconds(5), &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(1500) + std::chrono::seconds(3))))
+      << heads.Closed() << " of " << heads.Opened();
+  // A body's deadline runs from the end of its head.
+  EXPECT_TRUE(bodies.WaitAllClosed(std::chrono::seconds(4))) << bodies.Closed() << " of " << bodies.Opened();
+  EXPECT_TRUE(server.Requests().size() == 1u) << server.Requests().size();
+  // Still answering.
+  EXPECT_EQ(client.Get("/ping")->body, "pong");
+}
+
+TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
+  ShortDeadlines deadlines({.connections = 8, .workers = 1});
+  Peers::LoopbackHttpServer server;
+  server.Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+    server.WaitGate("open", std::chrono::seconds(30));
+    res.set_content("done", "text/plain");
+  });
+  server.Get("/ping",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  // The one worker is held...
+  std::thread held([&] {
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(std::chrono::seconds(30));
+    auto answer = client.Get("/held");
+    EXPECT_TRUE(answer && answer->body == "done");
+  });
+  for (int i = 0; i < 500 && server.RequestCount() == 0; ++i) std::this_thread::sleep_for(milliseconds(10));
+  ASSERT_EQ(server.RequestCount(), 1u);
+  // ...so the next whole request is refused, not queued.
+  auto asked = Clock::now();
+  Peers::RawConnection refused(server.Port());
+  ASSERT_TRUE(refused.Send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  bool closed = false;
+  EXPECT_EQ(refused.Read(std::chrono::seconds(5), &closed).substr(0, 12), "HTTP/1.1 503");
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  server.OpenGate("open");
+  held.join();
+
+  // Connections past the limit are refused as they come.
+  std::vector<Peers::RawConnection> open;
+  for (int i = 0; i < 8; ++i) open.emplace_back(server.Port());
+  std::this_thread::sleep_for(milliseconds(100));
+  Peers::RawConnection past(server.Port());
+  asked = Clock::now();
+  EXPECT_EQ(past.Read(std::chrono::seconds(5), &closed).substr(0, 12), "HTTP/1.1 503");
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  open.clear();
+  std::this_thread::sleep_for(milliseconds(100));
+  httplib::Client client("127.0.0.1", server.Port());
+  auto answer = client.Get("/ping");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "pong");
+}
+
+TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
+  ShortDeadlines deadlines({.head = milliseconds(1500), .body = milliseconds(1500)});
+  Peers::SpeechSocketPeer socket;
+  int port = std::stoi(socket.Url().substr(socket.Url().rfind(':') + 1));
+  const auto start = Clock::now();
+  Peers::Trickles heads(port, 5000,
+                        "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", milliseconds(200));
+  ASSERT_EQ(heads.Opened(), 5000);
+  const auto asked = Clock::now();
+  Peers::RawConnection c(port);
+  EXPECT_EQ(c.UpgradeToWebSocket("/speech/stream").substr(0, 12), "HTTP/1.1 101");
+  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(1500) + std::chrono::seconds(3))))
+      << heads.Closed() << " of " << heads.Opened();
+  // Upgraded, a connection that never sends its first message is let go as well.
+  bool closed = false;
+  c.Read(std::chrono::seconds(10), &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(Clock::now() - asked, milliseconds(1500) + std::chrono::seconds(3));
 }
 
 // The Linux thread count of this process.

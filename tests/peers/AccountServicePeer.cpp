@@ -3,8 +3,8 @@
 // forgotten-password reset and the change of password, the legacy account messages (sign-up,
 // reset, e-mail change). Every code the peer expects is the one set with SetVerificationCode, or
 // with a code source the latest code sent to the account.
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,12 +115,7 @@ bool MessageServerPeer::CodeMatches(const std::string& accountId, const std::str
 }
 
 bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, Json& answer) {
-  auto byUser = [&](const std::string& email, const std::string& phone) -> Account* {
-    for (auto& [id, account] : accounts_)
-      if ((!email.empty() && account.email == email) || (!phone.empty() && account.phoneNr == phone))
-        return &account;
-    return nullptr;
-  };
+  auto byUser = [&](const std::string& email, const std::string& phone) { return UserNamed(email, phone); };
   switch (msgType) {
     case 3131: {
       auto email = TextOf(request, "email");

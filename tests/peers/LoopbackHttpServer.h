@@ -5,9 +5,11 @@
 // Requests without a route get 404 "Not Found".
 //
 // It stays up under a careless or hostile client: a body beyond its path's limit is answered 413
-// before it is read (or as soon as a chunked one passes the limit), a body must arrive within a
-// deadline, each read waits a bounded time, a connection that sends nothing is closed, and each
-// connection has a worker of its own (idle workers end), so slow clients never hold the others.
+// before it is read (or as soon as a chunked one passes the limit); a connection that sends
+// nothing is closed, and every head and body must arrive within its deadline. Heads and bodies
+// are read without holding a worker (one thread waits on every connection), so thousands of slow
+// clients hold nothing but their sockets; a whole request then goes to a worker of its own (idle
+// workers end). A connection past the limits is refused at once (503 and closed), never queued.
 //
 // Handlers that must hold an answer back wait on a named gate that the test opens; every wait
 // ends when the server stops, so a stopped server never hangs on a handler.
@@ -28,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/peers/ConnectionLimits.h"
 #include "tests/peers/PortTaken.h"
 #include "tests/peers/TestCertificate.h"
 
@@ -60,12 +63,9 @@ class LoopbackHttpServer {
     std::size_t loggedRequests = 0;
     // This port instead of a free one; PortTaken when another socket holds it.
     int port = 0;
+    // Deadlines of heads and bodies, and how many connections and requests it serves at once.
+    ConnectionLimits limits = ConnectionLimits::Default();
   };
-  // How long a connection may wait for its request, each read or write may wait, and a body may
-  // take to arrive.
-  static constexpr std::chrono::seconds kIdleTimeout{2};
-  static constexpr std::chrono::seconds kReadTimeout{5};
-  static constexpr std::chrono::seconds kBodyDeadline{60};
 
   LoopbackHttpServer();
   explicit LoopbackHttpServer(Options options);
@@ -125,14 +125,16 @@ class LoopbackHttpServer {
     Handler handler;
   };
   void Dispatch(const httplib::Request& req, httplib::Response& res);
-  // Reads the body within its limit and deadline, then dispatches; 413 or 408 otherwise.
+  // Reads the body within its limit, then dispatches; 413 otherwise.
   void ReadAndDispatch(const httplib::Request& req, httplib::Response& res,
                        const httplib::ContentReader& reader);
   std::size_t BodyLimit(const std::string& path) const;
 
+  // The connections' reader and the workers that answer whole requests.
+  struct Front;
+
   bool tls_ = false;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
+  std::unique_ptr<Front> front_;
   int port_ = 0;
   std::string certDir_, caFile_;
 

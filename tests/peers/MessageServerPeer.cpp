@@ -293,24 +293,18 @@ std::vector<const char*> NewPasswords(int msgType) {
   }
 }
 
-// Requests that guess a password or a code, and the user they name.
+// Requests that guess a password or a code.
 bool IsGuess(int msgType) {
   return !CheckedPasswords(msgType).empty() || msgType == 3107 || msgType == 3133 || msgType == 1219 ||
          msgType == 1225 || msgType == 1229;
 }
-std::string GuessingUser(const Json& request) {
-  for (const char* name :
-       {"email", "phoneNr", "accountEmail", "accountPhoneNr", "accountId", "accessToken", "session"})
-    if (auto it = request.find(name);
-        it != request.end() && it->is_string() && !it->get<std::string>().empty())
-      return std::string(name) + ":" + it->get<std::string>();
-  return {};
-}
-
-// The refusals that tell a wrong guess.
-bool WrongGuess(const Json& answer) {
+// What an answer tells of a guess: refused as wrong, or right (answered, or refused only for an
+// address not yet verified, which is told after the password matched); others tell neither.
+MessageServerPeer::GuessOutcome OutcomeOf(const Json& answer) {
   int code = answer.value("errCode", 0);
-  return code == 2202 || code == 2401 || code == 1013;
+  if (code == 2202 || code == 2401 || code == 1013) return MessageServerPeer::GuessOutcome::Wrong;
+  if (code == 0 || code == 2203 || code == 2207) return MessageServerPeer::GuessOutcome::Right;
+  return MessageServerPeer::GuessOutcome::Unknown;
 }
 
 // Messages that name children of the signed-in account by "profId" (or "profIds", "fromProfId",
@@ -513,6 +507,21 @@ bool MessageServerPeer::OwnsProfile(const std::string& token, const std::string&
   return false;
 }
 
+std::string MessageServerPeer::HolderOf(const std::string& profId) const {
+  for (const auto& [accountId, list] : json_->profiles)
+    if (std::any_of(list.begin(), list.end(),
+                    [&](const Json& profile) { return profile.value("profId", "") == profId; }))
+      return accountId;
+  return {};
+}
+
+std::string MessageServerPeer::NewChildId() {
+  std::string id;
+  do id = NewToken("p-");
+  while (!HolderOf(id).empty());
+  return id;
+}
+
 bool MessageServerPeer::Owns(const std::string& accountId, const std::string& profId) const {
   auto list = json_->profiles.find(accountId);
   return !profId.empty() && list != json_->profiles.end() &&
@@ -600,13 +609,19 @@ void MessageServerPeer::AddProfile(const std::string& accountId, Json profile) {
   std::lock_guard lock(mutex_);
   Json full = EmptyProfile();
   for (auto& [key, value] : profile.items()) full[key] = value;
+  const std::string id = full["profId"].is_string() ? full["profId"].get<std::string>() : std::string();
+  if (id.empty()) {
+    full["profId"] = NewChildId();
+  } else if (std::string holder = HolderOf(id); !holder.empty() && holder != accountId) {
+    throw std::invalid_argument("the child " + id + " belongs to another account");
+  }
   json_->profiles[accountId].push_back(std::move(full));
 }
 
 void MessageServerPeer::AddFirstChild(const std::string& accountId) {
   if (!firstChildForNewAccounts_) return;
   Json child = EmptyProfile();
-  child["profId"] = NewToken("p-");
+  child["profId"] = NewChildId();
   child["profName"] = "Guest";
   json_->profiles[accountId].push_back(std::move(child));
 }
@@ -915,17 +930,27 @@ Json MessageServerPeer::Answer(const Json& original, const std::string& path, co
   for (const char* name : {"email", "accountEmail", "newEmail"})
     if (auto it = request.find(name); it != request.end() && it->is_string()) *it = Lowercase(*it);
   const bool guess = IsGuess(msgType);
-  const std::string user = guess ? GuessingUser(request) : std::string();
+  std::string user;
   if (guess) {
     std::lock_guard lock(mutex_);
-    if (GuessesLocked(user, address)) return Reply(msgType, 2103);
+    user = GuessTarget(msgType, request);
+    // The attempt is reserved before any hash runs, so guesses sent together are refused beyond
+    // what is allowed.
+    if (!ReserveGuess(user, address)) return Reply(msgType, 2103);
   }
-  PrepareHashes(msgType, request);
   Json answer;
-  {
+  try {
+    PrepareHashes(msgType, request);
     std::lock_guard lock(mutex_);
     answer = AnswerChecked(msgType, request, path);
-    if (guess) CountGuess(user, address, WrongGuess(answer));
+    if (guess) SettleGuess(user, address, OutcomeOf(answer));
+  } catch (...) {
+    prepared = {};
+    if (guess) {
+      std::lock_guard lock(mutex_);
+      SettleGuess(user, address, GuessOutcome::Unknown);
+    }
+    throw;
   }
   prepared = {};
   return answer;
@@ -972,27 +997,80 @@ void MessageServerPeer::PrepareHashes(int msgType, const Json& request) {
   }
 }
 
-bool MessageServerPeer::GuessesLocked(const std::string& user, const std::string& address) {
-  auto now = std::chrono::steady_clock::now();
-  auto locked = [&](std::map<std::string, Guesses>& table, const std::string& key) {
-    auto it = table.find(key);
-    return it != table.end() && it->second.lockedUntil > now;
-  };
-  return (!user.empty() && locked(userGuesses_, user)) || locked(addressGuesses_, address);
+std::string MessageServerPeer::GuessTarget(int msgType, const Json& request) {
+  // The member each message acts on, as its handler reads it.
+  Account* account = nullptr;
+  switch (msgType) {
+    case 3201:
+      account = request.contains("phoneNr") ? UserNamed("", Text(request, "phoneNr"))
+                                            : UserNamed(Text(request, "email"), "");
+      break;
+    case 3131:
+      account = UserNamed(Text(request, "email"), Text(request, "phoneNr"));
+      break;
+    case 3107:
+      account = UserNamed(Text(request, "accountEmail"), Text(request, "accountPhoneNr"));
+      break;
+    case 1213:
+    case 1219:
+    case 1229:
+      account = UserNamed(Text(request, "email"), "");
+      break;
+    case 3133:
+      account = AccountById(Text(request, "accountId"));
+      break;
+    case 3111:
+      account = AccountByToken(Text(request, "accessToken"));
+      break;
+    case 1221:
+    case 1225:
+      account = AccountById(AccountOfSession(Text(request, "session")));
+      break;
+    default:
+      break;
+  }
+  // A message of no account guesses nothing of a user; the address still counts.
+  return account ? account->accountId : std::string();
 }
 
-void MessageServerPeer::CountGuess(const std::string& user, const std::string& address, bool failed) {
+MessageServerPeer::Account* MessageServerPeer::UserNamed(const std::string& email, const std::string& phone) {
+  for (auto& [id, account] : accounts_)
+    if ((!email.empty() && account.email == email) || (!phone.empty() && account.phoneNr == phone))
+      return &account;
+  return nullptr;
+}
+
+bool MessageServerPeer::ReserveGuess(const std::string& user, const std::string& address) {
   auto now = std::chrono::steady_clock::now();
-  auto count = [&](std::map<std::string, Guesses>& table, const std::string& key, int allowed) {
-    if (!failed) return (void)table.erase(key);
+  auto open = [&](std::map<std::string, Guesses>& table, const std::string& key, int allowed) {
     Guesses& guesses = table[key];
-    if (guesses.lockedUntil != std::chrono::steady_clock::time_point{} && guesses.lockedUntil <= now)
-      guesses = {};  // a lock that ran out starts the count afresh
-    if (++guesses.failures >= allowed) guesses.lockedUntil = now + guessLock_;
+    if (guesses.lockedUntil != std::chrono::steady_clock::time_point{} && guesses.lockedUntil <= now) {
+      guesses.failures = 0;  // a lock that ran out starts the count afresh
+      guesses.lockedUntil = {};
+    }
+    return guesses.lockedUntil <= now && guesses.failures + guesses.pending < allowed;
   };
-  if (!user.empty()) count(userGuesses_, user, kGuessesAllowed);
+  bool userOpen = user.empty() || open(userGuesses_, user, kGuessesAllowed);
+  if (!open(addressGuesses_, address, kAddressGuesses) || !userOpen) return false;
+  if (!user.empty()) ++userGuesses_[user].pending;
+  ++addressGuesses_[address].pending;
+  return true;
+}
+
+void MessageServerPeer::SettleGuess(const std::string& user, const std::string& address,
+                                    GuessOutcome outcome) {
+  auto now = std::chrono::steady_clock::now();
+  auto settle = [&](std::map<std::string, Guesses>& table, const std::string& key, int allowed) {
+    Guesses& guesses = table[key];
+    if (guesses.pending > 0) --guesses.pending;
+    if (outcome == GuessOutcome::Wrong && ++guesses.failures >= allowed)
+      guesses.lockedUntil = now + guessLock_;
+    if (outcome == GuessOutcome::Right && &table == &userGuesses_) guesses.failures = 0;
+    if (guesses.pending == 0 && guesses.failures == 0) table.erase(key);
+  };
+  if (!user.empty()) settle(userGuesses_, user, kGuessesAllowed);
   // A right guess of one user says nothing of the address's other guesses.
-  if (failed) count(addressGuesses_, address, kAddressGuesses);
+  settle(addressGuesses_, address, kAddressGuesses);
 }
 
 Json MessageServerPeer::AnswerChecked(int msgType, const Json& request, const std::string& path) {
@@ -1120,7 +1198,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       std::string owner = AccountOfSession(Text(request, "session"));
       Json profile = EmptyProfile();
       // The peer names children; an id in the request is not taken.
-      profile["profId"] = NewToken("p-");
+      profile["profId"] = NewChildId();
       for (const char* key : {"profName", "birthYear", "gender", "avatar", "englishLevel"})
         profile[key] = request[key];
       json_->profiles[owner].push_back(profile);
@@ -1151,9 +1229,10 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     }
     case 1319: {
       Json profile = EmptyProfile();
-      profile["profId"] = NewToken("p-");
       for (auto& [key, value] : request.items())
-        if (profile.contains(key)) profile[key] = value;
+        if (profile.contains(key) && key != "profId") profile[key] = value;
+      // The peer names children; an id in the request is not taken.
+      profile["profId"] = NewChildId();
       json_->profiles[AccountByToken(token)->accountId].push_back(profile);
       answer["profile"] = profile;
       return answer;

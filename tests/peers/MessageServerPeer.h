@@ -11,11 +11,14 @@
 // delay, hold until a gate opens, hang, drop the connection, an error status, a body that is not
 // JSON, or any result code.
 //
-// Each request that names a child is answered only for the account that owns it (1309 otherwise,
-// and nothing changes); children's ids are the peer's own. The sign-in providers' identity tokens
+// Each request that names a child is answered only for the account that holds it (1309 otherwise,
+// and nothing changes); children's ids are the peer's own, unique across accounts, and no message
+// sets one. The sign-in providers' identity tokens
 // count only when signed by the provider's key for the peer's audience and not expired. Password
-// and code guesses are limited: after kGuessesAllowed failures for one user, or kAddressGuesses
-// from one address, the next ones answer TVPS_TOO_MANY_REQUESTS (2103) for `guessLock`. E-mail
+// and code guesses are limited: after kGuessesAllowed failures for one account (the one the
+// message acts on, whatever other members it carries), or kAddressGuesses from one address, the
+// next ones answer TVPS_TOO_MANY_REQUESTS (2103) for `guessLock`. Each attempt is reserved before
+// it is checked, so guesses sent together are refused beyond the allowed number. E-mail
 // addresses are compared without regard to case.
 //
 // Passwords are kept only as salted hashes (hashed outside the peer's lock). The state can be written out and
@@ -93,6 +96,8 @@ class MessageServerPeer {
   static constexpr int kGuessesAllowed = 5;
   static constexpr int kAddressGuesses = 50;
   enum class SignInProvider { Google, Apple };
+  // What an answer tells of a password or code guess.
+  enum class GuessOutcome { Wrong, Right, Unknown };
 
   // One account of the account service.
   struct Account {
@@ -192,7 +197,8 @@ class MessageServerPeer {
   void ForgetDevices(const std::string& accountId);
   // A session of the legacy records for the account; returns its id.
   std::string OpenSession(const std::string& accountId);
-  // Profiles of an account (the JSON form of the Profile unit record).
+  // Profiles of an account (the JSON form of the Profile unit record). A profile without an id
+  // gets one of the peer's; an id another account holds is std::invalid_argument.
   void AddProfile(const std::string& accountId, Json profile);
   std::vector<Json> Profiles(const std::string& accountId) const;
   // Lesson progress of a profile: the lesson list and the try-me lesson.
@@ -271,10 +277,17 @@ class MessageServerPeer {
   Json AnswerChecked(int msgType, const Json& request, const std::string& path);
   // Password checks and new hashes the request needs, worked out before the lock is taken.
   void PrepareHashes(int msgType, const Json& request);
-  // Guess limits: whether the user or address is refused now; a failure or success counted.
-  bool GuessesLocked(const std::string& user, const std::string& address);
-  void CountGuess(const std::string& user, const std::string& address, bool failed);
+  // Guess limits, keyed by the account the message acts on (GuessTarget, empty for none) and the
+  // address: an attempt is reserved before it is checked (false: refused now) and settled after.
+  std::string GuessTarget(int msgType, const Json& request);
+  bool ReserveGuess(const std::string& user, const std::string& address);
+  void SettleGuess(const std::string& user, const std::string& address, GuessOutcome outcome);
+  // The account of an e-mail address or a phone number (whichever is given and matches first).
+  Account* UserNamed(const std::string& email, const std::string& phone);
+  // Whether the account holds the child (ids are unique across accounts, made by the peer).
   bool Owns(const std::string& accountId, const std::string& profId) const;
+  std::string HolderOf(const std::string& profId) const;  // the account holding it, or empty
+  std::string NewChildId();
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
   // Sign-up, verification, password reset and change; false for other messages.
   bool AnswerAccountService(int msgType, const Json& request, Json& answer);
@@ -337,6 +350,7 @@ class MessageServerPeer {
   std::function<void()> onRequest_;
   struct Guesses {
     int failures = 0;
+    int pending = 0;  // reserved attempts not yet settled
     std::chrono::steady_clock::time_point lockedUntil{};
   };
   std::map<std::string, Guesses> userGuesses_, addressGuesses_;

@@ -90,4 +90,56 @@ SlowHeads::~SlowHeads() {
   thread_.join();
 }
 
+Trickles::Trickles(int port, int count, std::string bytes, std::chrono::milliseconds interval) {
+  thread_ = std::thread([this, port, count, bytes = std::move(bytes), interval] {
+    std::vector<RawConnection> connections;
+    connections.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      connections.emplace_back(port);
+      if (connections.back().Open()) ++opened_;
+    }
+    std::vector<pollfd> watched;
+    std::vector<bool> open;
+    for (auto& c : connections) {
+      watched.push_back({c.fd_, POLLIN, 0});
+      open.push_back(c.Open());
+    }
+    ready_ = true;
+    for (std::size_t at = 0; !done_; ++at) {
+      const char byte = bytes.empty() ? 'x' : bytes[std::min(at, bytes.size() - 1)];
+      auto next = std::chrono::steady_clock::now() + interval;
+      for (std::size_t i = 0; i < connections.size(); ++i)
+        if (open[i]) ::send(watched[i].fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      // Until the next byte is due, note the connections the server ends (an answer it sends
+      // first, such as a refusal, is read and dropped).
+      while (!done_ && std::chrono::steady_clock::now() < next) {
+        int ready = ::poll(watched.data(), watched.size(), 20);
+        for (std::size_t i = 0; ready > 0 && i < watched.size(); ++i) {
+          if (!open[i] || watched[i].revents == 0) continue;
+          char block[512];
+          ssize_t n = ::recv(watched[i].fd, block, sizeof block, MSG_DONTWAIT);
+          if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            open[i] = false;
+            watched[i].fd = -1;
+            ++closed_;
+          }
+        }
+      }
+    }
+  });
+  while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+Trickles::~Trickles() {
+  done_ = true;
+  thread_.join();
+}
+
+bool Trickles::WaitAllClosed(std::chrono::milliseconds timeout) const {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (closed_ < opened_ && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return closed_ == opened_;
+}
+
 }  // namespace Peers

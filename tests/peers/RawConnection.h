@@ -29,6 +29,7 @@ class RawConnection {
   std::string Read(std::chrono::milliseconds timeout, bool* closed = nullptr, std::string_view until = {});
 
  private:
+  friend class Trickles;
   int fd_ = -1;
 };
 
@@ -42,6 +43,27 @@ class SlowHeads {
 
  private:
   std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+// Many connections that each send `bytes` one byte every `interval` (the last byte again and
+// again once all are sent), never finishing, and note when the server closes them.
+class Trickles {
+ public:
+  Trickles(int port, int count, std::string bytes, std::chrono::milliseconds interval);
+  ~Trickles();
+  Trickles(const Trickles&) = delete;
+  Trickles& operator=(const Trickles&) = delete;
+
+  int Opened() const { return opened_; }
+  int Closed() const { return closed_; }
+  // Waits until the server has closed every connection or `timeout` passes; true when all closed.
+  bool WaitAllClosed(std::chrono::milliseconds timeout) const;
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<int> opened_{0}, closed_{0};
+  std::atomic<bool> ready_{false};
   std::thread thread_;
 };
 

@@ -1,8 +1,11 @@
 #include "tests/peers/WebSocketPeer.h"
 
+#include <sys/socket.h>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -10,9 +13,12 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
+#include "tests/peers/ConnectionLimits.h"
 #include "tests/peers/PortTaken.h"
 
 namespace Peers {
@@ -24,15 +30,58 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+// Ends a wait on a connection that lasts past `limit`: the I/O thread shuts the socket down,
+// which fails the blocked read. Disarmed before the socket can close, so it never touches another.
+class WaitLimit {
+ public:
+  WaitLimit(asio::io_context& ioc, tcp::socket& socket, std::chrono::milliseconds limit)
+      : state_(std::make_shared<State>(socket.native_handle())),
+        timer_(std::make_shared<asio::steady_timer>(ioc)) {
+    asio::post(ioc, [state = state_, timer = timer_, limit] {
+      timer->expires_after(limit);
+      timer->async_wait([state, timer](beast::error_code ec) {
+        std::lock_guard lock(state->mutex);
+        if (!ec && state->armed) ::shutdown(state->fd, SHUT_RDWR);
+      });
+    });
+    ioc_ = &ioc;
+  }
+  ~WaitLimit() {
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->armed = false;
+    }
+    asio::post(*ioc_, [timer = timer_] { timer->cancel(); });
+  }
+  WaitLimit(const WaitLimit&) = delete;
+  WaitLimit& operator=(const WaitLimit&) = delete;
+
+ private:
+  struct State {
+    explicit State(int f) : fd(f) {}
+    std::mutex mutex;
+    int fd;
+    bool armed = true;
+  };
+  std::shared_ptr<State> state_;
+  std::shared_ptr<asio::steady_timer> timer_;
+  asio::io_context* ioc_;
+};
+
 template <class Stream>
 class StreamConnection : public WebSocketPeer::Connection {
  public:
-  explicit StreamConnection(Stream& ws) : ws_(ws) {}
+  // A client's next message (or its close answer) must come within `wait`.
+  StreamConnection(Stream& ws, asio::io_context& ioc, std::chrono::milliseconds wait)
+      : ws_(ws), ioc_(ioc), wait_(wait) {}
 
   Message Read() override {
     beast::flat_buffer buffer;
     beast::error_code ec;
-    ws_.read(buffer, ec);
+    {
+      WaitLimit limit(ioc_, beast::get_lowest_layer(ws_), wait_);
+      ws_.read(buffer, ec);
+    }
     Message m;
     if (ec == websocket::error::closed) {
       m.closed = true;
@@ -62,6 +111,7 @@ class StreamConnection : public WebSocketPeer::Connection {
   }
   Message Close(int code, const std::string& reason) override {
     // Returns once the client's answer has arrived.
+    WaitLimit limit(ioc_, beast::get_lowest_layer(ws_), wait_);
     ws_.close(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
     Message answer;
     answer.closed = true;
@@ -90,6 +140,8 @@ class StreamConnection : public WebSocketPeer::Connection {
 
  private:
   Stream& ws_;
+  asio::io_context& ioc_;
+  std::chrono::milliseconds wait_;
 };
 
 }  // namespace
@@ -98,10 +150,8 @@ struct WebSocketPeer::Impl {
   Script script;
   bool tls;
   TestCertificate certificate;
-  asio::io_context ioc;
+  ConnectionLimits limits = ConnectionLimits::Default();
   std::unique_ptr<asio::ssl::context> ssl;
-  tcp::acceptor acceptor{ioc};
-  std::thread acceptThread;
   std::mutex mutex;
   // Live connections' threads by number; a thread whose script ended is joined and its memory
   // freed at the next accept (or at the end), so closed connections hold nothing.
@@ -112,30 +162,33 @@ struct WebSocketPeer::Impl {
   std::atomic<bool> stopping{false};
   std::atomic<int> finished{0};
   std::atomic<int> accepted{0};
+  // Upgrade requests being read, on the I/O thread: each must arrive (with its TLS handshake)
+  // within the head deadline, and none holds a thread meanwhile.
+  struct Upgrade;
+  std::map<Upgrade*, std::weak_ptr<Upgrade>> upgrades;
+  asio::io_context ioc{1};
+  tcp::acceptor acceptor{ioc};
+  asio::steady_timer retry{ioc};
+  std::thread ioThread;
 
-  void Serve(tcp::socket socket) {
-    ++accepted;
+  template <class Stream>
+  void Serve(Stream stream, beast::http::request<beast::http::string_body> request) {
     try {
-      beast::flat_buffer buffer;
-      beast::http::request<beast::http::string_body> request;
-      if (tls) {
-        websocket::stream<beast::ssl_stream<tcp::socket>> ws(std::move(socket), *ssl);
-        Tracked tracked(this, &beast::get_lowest_layer(ws));
-        ws.next_layer().handshake(asio::ssl::stream_base::server);
-        const char* sni = SSL_get_servername(ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
-        beast::http::read(ws.next_layer(), buffer, request);
+      if constexpr (std::is_same_v<Stream, tcp::socket>) {
+        websocket::stream<tcp::socket> ws(std::move(stream));
+        Tracked tracked(this, &ws.next_layer());
         ws.accept(request);
-        StreamConnection connection(ws);
+        StreamConnection connection(ws, ioc, limits.body);
         connection.target = std::string(request.target());
-        connection.serverName = sni ? sni : "";
         script(connection);
       } else {
-        websocket::stream<tcp::socket> ws(std::move(socket));
-        Tracked tracked(this, &ws.next_layer());
-        beast::http::read(ws.next_layer(), buffer, request);
+        websocket::stream<beast::ssl_stream<tcp::socket>> ws(std::move(stream));
+        Tracked tracked(this, &beast::get_lowest_layer(ws));
+        const char* sni = SSL_get_servername(ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
         ws.accept(request);
-        StreamConnection connection(ws);
+        StreamConnection connection(ws, ioc, limits.body);
         connection.target = std::string(request.target());
+        connection.serverName = sni ? sni : "";
         script(connection);
       }
     } catch (const std::exception&) {
@@ -143,6 +196,10 @@ struct WebSocketPeer::Impl {
     }
     ++finished;
   }
+
+  void Accept();
+  template <class Stream>
+  void Upgraded(Stream stream, beast::http::request<beast::http::string_body> request);
 
   // Joins the threads of connections that ended; with the lock held.
   void JoinEnded() {
@@ -170,6 +227,105 @@ struct WebSocketPeer::Impl {
   };
 };
 
+// One upgrade request being read; its deadline closes the socket, which ends the reads.
+struct WebSocketPeer::Impl::Upgrade : std::enable_shared_from_this<Upgrade> {
+  Upgrade(Impl& impl, tcp::socket socket) : impl(impl), deadline(impl.ioc), plain(std::move(socket)) {}
+  ~Upgrade() { impl.upgrades.erase(this); }
+
+  tcp::socket& Socket() { return secure ? beast::get_lowest_layer(*secure) : plain; }
+
+  void Begin() {
+    deadline.expires_after(impl.limits.head);
+    deadline.async_wait([weak = weak_from_this()](beast::error_code ec) {
+      if (auto self = weak.lock(); self && !ec) self->Close();
+    });
+    if (impl.ssl) {
+      secure.emplace(std::move(plain), *impl.ssl);
+      secure->async_handshake(
+          asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+            if (ec) return self->Close();
+            beast::http::async_read(*self->secure, self->buffer, self->request,
+                                    [self](beast::error_code ec, std::size_t) { self->Read(ec); });
+          });
+    } else {
+      beast::http::async_read(
+          plain, buffer, request,
+          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->Read(ec); });
+    }
+  }
+
+  void Read(beast::error_code ec) {
+    deadline.cancel();
+    if (ec || impl.stopping) return Close();
+    if (secure)
+      impl.Upgraded(std::move(*secure), std::move(request));
+    else
+      impl.Upgraded(std::move(plain), std::move(request));
+  }
+
+  void Close() {
+    beast::error_code ignored;
+    Socket().close(ignored);
+  }
+
+  Impl& impl;
+  asio::steady_timer deadline;
+  tcp::socket plain;
+  std::optional<beast::ssl_stream<tcp::socket>> secure;
+  beast::flat_buffer buffer;
+  beast::http::request<beast::http::string_body> request;
+};
+
+void WebSocketPeer::Impl::Accept() {
+  acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+    if (stopping || ec == asio::error::operation_aborted) return;
+    if (ec) {
+      // Out of descriptors or the like: try again shortly instead of spinning.
+      retry.expires_after(std::chrono::milliseconds(50));
+      retry.async_wait([this](beast::error_code waited) {
+        if (!waited && !stopping) Accept();
+      });
+      return;
+    }
+    ++accepted;
+    std::size_t open;
+    {
+      std::lock_guard lock(mutex);
+      JoinEnded();
+      open = threads.size() + upgrades.size();
+    }
+    if (open >= limits.connections) {
+      // Refused at once: the plain answer fits the socket's buffer; TLS is only closed.
+      beast::error_code ignored;
+      static constexpr std::string_view kBusy =
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      if (!ssl) {
+        socket.non_blocking(true, ignored);
+        socket.write_some(asio::buffer(kBusy.data(), kBusy.size()), ignored);
+      }
+      socket.close(ignored);
+      ++finished;
+    } else {
+      auto upgrade = std::make_shared<Upgrade>(*this, std::move(socket));
+      upgrades.emplace(upgrade.get(), upgrade);
+      upgrade->Begin();
+    }
+    Accept();
+  });
+}
+
+template <class Stream>
+void WebSocketPeer::Impl::Upgraded(Stream stream, beast::http::request<beast::http::string_body> request) {
+  std::lock_guard lock(mutex);
+  JoinEnded();
+  int id = nextThread++;
+  threads.emplace(id, std::thread([this, id, s = std::move(stream), r = std::move(request)]() mutable {
+                    Serve(std::move(s), std::move(r));
+                    std::lock_guard lock(mutex);
+                    ended.push_back(id);
+                  }));
+}
+
 WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::make_unique<Impl>()) {
   impl_->script = std::move(script);
   impl_->tls = tls;
@@ -179,6 +335,7 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::mak
     impl_->ssl->use_certificate_chain(asio::buffer(impl_->certificate.certificatePem));
     impl_->ssl->use_private_key(asio::buffer(impl_->certificate.privateKeyPem), asio::ssl::context::pem);
   }
+  ConnectionLimits::RaiseOpenFileLimit();
   tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
   impl_->acceptor.open(endpoint.protocol());
   impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -188,41 +345,43 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::mak
     if (port > 0) throw PortTaken(port);
     throw beast::system_error(bound);
   }
-  impl_->acceptor.listen();
+  impl_->acceptor.listen(asio::socket_base::max_listen_connections);
+  impl_->Accept();
   Impl* impl = impl_.get();
-  impl_->acceptThread = std::thread([impl] {
-    for (;;) {
-      beast::error_code ec;
-      tcp::socket socket(impl->ioc);
-      impl->acceptor.accept(socket, ec);
-      if (ec || impl->stopping) return;
-      std::lock_guard lock(impl->mutex);
-      impl->JoinEnded();
-      int id = impl->nextThread++;
-      impl->threads.emplace(id, std::thread([impl, id, s = std::move(socket)]() mutable {
-                              impl->Serve(std::move(s));
-                              std::lock_guard lock(impl->mutex);
-                              impl->ended.push_back(id);
-                            }));
-    }
-  });
+  impl_->ioThread = std::thread([impl] { impl->ioc.run(); });
 }
 
 WebSocketPeer::~WebSocketPeer() {
   impl_->stopping = true;
-  beast::error_code ec;
-  impl_->acceptor.cancel(ec);
-  // Wake the blocking accept with a connection of our own.
-  {
-    tcp::socket wake(impl_->ioc);
-    wake.connect(impl_->acceptor.local_endpoint(), ec);
-  }
-  impl_->acceptThread.join();
+  // Upgrades still being read are closed, and no more are taken.
+  asio::post(impl_->ioc, [impl = impl_.get()] {
+    beast::error_code ec;
+    impl->acceptor.close(ec);
+    impl->retry.cancel();
+    for (auto& [raw, weak] : impl->upgrades)
+      if (auto upgrade = weak.lock()) upgrade->Close();
+  });
   {
     std::lock_guard lock(impl_->mutex);
+    beast::error_code ec;
     for (auto* s : impl_->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
   }
-  for (auto& [id, thread] : impl_->threads) thread.join();
+  // Scripts that start meanwhile see `stopping` only through their sockets: wake them again
+  // until every thread is done.
+  for (;;) {
+    std::map<int, std::thread> threads;
+    {
+      std::lock_guard lock(impl_->mutex);
+      beast::error_code ec;
+      for (auto* s : impl_->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
+      if (impl_->threads.empty()) break;
+      threads.swap(impl_->threads);
+      impl_->ended.clear();
+    }
+    for (auto& [id, thread] : threads) thread.join();
+  }
+  impl_->ioc.stop();
+  impl_->ioThread.join();
 }
 
 int WebSocketPeer::Port() const { return impl_->acceptor.local_endpoint().port(); }
