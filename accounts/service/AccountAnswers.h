@@ -8,18 +8,25 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/runtime/Format.h"
 #include "web/WebRequestManager.h"
 
 namespace Common::AccountAnswers {
 
+// The error lines of refused sign-ins and sign-ups.
+inline constexpr const char* kSignInCodeLog = "AccountLoginAck erroCode : {0}";
+inline constexpr const char* kSignUpCodeLog = "AccountSignUpAck : {0}";
+inline constexpr const char* kGlobalSignUpCodeLog = "GlobalAccountSignUpAck : {0}";
+
 // The overlay hidden (unless kept), no answer shows "DNS_FAILURE" and restarts, a code shows its
-// box and `onCode` follows OK, code 0 goes to `onSuccess`.
+// box and `onCode` follows OK, code 0 goes to `onSuccess`. A refused code is logged as `what` + "
+// errCode: " + its name, or by `codeLog` ({0} the name) when one is given.
 template <class Ack>
 WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
                                         std::function<void(ErrCode)> onCode, bool hideOverlay = true,
-                                        ErrCode unlogged = ErrCode::NONE) {
-  return [what, onSuccess, onCode, hideOverlay, unlogged](bool success, std::shared_ptr<Ack> answer,
-                                                          const std::string& error) {
+                                        ErrCode unlogged = ErrCode::NONE, const char* codeLog = nullptr) {
+  return [what, onSuccess, onCode, hideOverlay, unlogged, codeLog](bool success, std::shared_ptr<Ack> answer,
+                                                                   const std::string& error) {
     if (!success || !answer) {
       if (hideOverlay) LoadingPopup::Hide();
       Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
@@ -29,7 +36,12 @@ WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack
       LoadingPopup::Hide();
       ErrCode code = answer->errCode;
       // An expected answer (an unfinished sign-up, an address in use) is no error.
-      if (code != unlogged) Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
+      if (code != unlogged) {
+        if (codeLog)
+          Debug::LogErrorFormat(codeLog, Engine::EnumName(code));
+        else
+          Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
+      }
       return AccountManager::ShowMessageBox(
           CommonExtension::ToLocalizedText(Engine::EnumName(code)),
           [onCode, code] {

@@ -229,8 +229,8 @@ void GlobalAccountInfo::LogIn(const std::string& user, const std::string& passwo
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  auto handle =
-      Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false, ErrCode::SYS_GOING_SIGN_UP);
+  auto handle = Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false,
+                                           ErrCode::SYS_GOING_SIGN_UP, kSignInCodeLog);
   auto handler = [handle, refusedId](bool success, std::shared_ptr<GlobalAuthLoginAck> answer,
                                      const std::string& error) {
     if (answer) *refusedId = answer->accountId;
@@ -268,13 +268,15 @@ void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignIn
     request.accessToken = token;
     FillDevice(request);
     Send<GlobalAuthGoogleSsoAck>(
-        request, Handle<GlobalAuthGoogleSsoAck>("GlobalAuthGoogleSsoReq", finish, onCode, false));
+        request, Handle<GlobalAuthGoogleSsoAck>("GlobalAuthGoogleSsoReq", finish, onCode, false,
+                                                ErrCode::SYS_GOING_SIGN_UP, kSignInCodeLog));
   } else {
     GlobalAuthAppleSsoReq request;
     request.accessToken = token;
     FillDevice(request);
-    Send<GlobalAuthAppleSsoAck>(
-        request, Handle<GlobalAuthAppleSsoAck>("GlobalAuthAppleSsoReq", finish, onCode, false));
+    Send<GlobalAuthAppleSsoAck>(request,
+                                Handle<GlobalAuthAppleSsoAck>("GlobalAuthAppleSsoReq", finish, onCode, false,
+                                                              ErrCode::SYS_GOING_SIGN_UP, kSignInCodeLog));
   }
 }
 
@@ -301,7 +303,7 @@ void GlobalAccountInfo::SignUp(const std::string& user, const std::string& passw
       [response, user, refusedId](ErrCode code) {
         if (response) response(code, user + ";" + *refusedId);
       },
-      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE, kGlobalSignUpCodeLog);
   Send<GlobalAccountSignUpV2Ack>(
       request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
                                     const std::string& error) {

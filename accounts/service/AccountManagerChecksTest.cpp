@@ -103,9 +103,12 @@ TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {
     EXPECT_EQ(BoxText(), Engine::EnumName(static_cast<ErrCode>(code)));
     PressOk();
     EXPECT_EQ(heard.code, static_cast<ErrCode>(code));
-    bool error = false;
-    for (const auto& entry : logs.Entries())
-      if (entry.message.find("errCode") != std::string::npos) error = true;
-    EXPECT_EQ(error, logged) << msgType << " " << code;
+    std::string line = (msgType == 3201 ? "AccountLoginAck erroCode : " : "GlobalAccountSignUpAck : ") +
+                       Engine::EnumName(static_cast<ErrCode>(code));
+    EXPECT_EQ(logs.Count(Engine::LogType::Error, line), logged ? 1 : 0) << msgType << " " << code;
+    EXPECT_EQ(
+        logs.Count(Engine::LogType::Error, "erroCode") + logs.Count(Engine::LogType::Error, "SignUpAck"),
+        logged ? 1 : 0)
+        << msgType << " " << code;
   }
 }

@@ -140,7 +140,8 @@ void LegacyAccount::LogIn(const std::string& user, const std::string& password, 
                    },
                    [response, user](ErrCode code) {
                      if (response) response(code, user + ";");
-                   }));
+                   },
+                   true, ErrCode::SYS_GOING_SIGN_UP, kSignInCodeLog));
 }
 
 void LegacyAccount::SSOLogIn(SignInCallback response) {
@@ -162,7 +163,8 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
       },
       [response, user](ErrCode code) {
         if (response) response(code, user);
-      });
+      },
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE, kSignUpCodeLog);
   WebRequestManager::Send<AccountSignUpAck>(
       request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
         handler(success, answer, error);
