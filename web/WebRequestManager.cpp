@@ -122,7 +122,7 @@ void WebRequestManager::SendDataCollection(const std::string& sendData,
 bool WebRequestManager::ReadAnswer(const std::string& text, const Engine::TypeInfo& type, void* record,
                                    std::string& error) {
   try {
-    Utils::Json::Populate(text, type, record, nullptr, true);
+    Utils::Json::Populate(text, type, record);
     return true;
   } catch (const std::exception& e) {
     error = e.what();

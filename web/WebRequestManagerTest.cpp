@@ -109,7 +109,9 @@ TEST_F(WebRequestManagerTest, AnswersWithoutACodeOrListsKeepTheirDefaults) {
   };
   for (const auto& [body, code] :
        {Case{R"({"msgType":3408})", ErrCode::UNKNOWN}, Case{R"({"msgType":3408,"errCode":0})", ErrCode::NONE},
-        Case{R"({"errCode":2203,"extra":[1,2]})", ErrCode::TVPS_EMAIL_NOT_VERIFIED}}) {
+        Case{R"({"errCode":2203,"extra":[1,2]})", ErrCode::TVPS_EMAIL_NOT_VERIFIED},
+        // Laid out as servers often write it: blanks after colons and commas, line breaks.
+        Case{"{\n  \"msgType\": 3408,\n  \"errCode\": 0,\n  \"note\": \"ok\"\n}\n", ErrCode::NONE}}) {
     peer.Server().Post("/version/", [body = body](const httplib::Request&, httplib::Response& res) {
       res.set_content(body, "application/json");
     });

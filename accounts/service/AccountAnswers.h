@@ -8,6 +8,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/runtime/Format.h"
 #include "web/WebRequestManager.h"
 
 namespace Common::AccountAnswers {

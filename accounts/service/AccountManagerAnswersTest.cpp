@@ -14,9 +14,13 @@ TEST_F(AccountManagerTest, SignInRefusalsShowTheCodeAndReportItAfterOk) {
        {Case{"mum@example.com", "wrong", ErrCode::TVPS_INVALID_PASSWORD},
         Case{"nobody@example.com", "Secret123", ErrCode::TVPS_INVALID_LOGIN}}) {
     Outcome heard;
+    Engine::LogCapture capture;
     AccountManager::LogIn(user, password, true, SignInInto(heard));
     ASSERT_TRUE(WaitForBox());
     EXPECT_EQ(BoxText(), Engine::EnumName(code));
+    EXPECT_EQ(capture.Count(Engine::LogType::Error, "AccountLoginAck erroCode : " + Engine::EnumName(code)),
+              1);
+    EXPECT_FALSE(capture.Contains(password));
     EXPECT_EQ(heard.calls, 0);
     PressOk();
     EXPECT_EQ(heard.calls, 1);

@@ -202,14 +202,17 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(SentOf(peer, 1231).size(), 1u);
 
-  // The same address again: its box, and the press guard is released all the same.
+  // The same address again: its box, and the press guard is released all the same. An address in
+  // use is no error to log.
   *SessionState::block_button_click = true;
   heard = ErrCode::UNKNOWN;
+  Engine::LogCapture capture;
   AccountManager::SignUp("kid@example.com", "Secret123", true,
                          [&](ErrCode c, const std::string&) { heard = c; });
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SYS_EMAIL_ALREADY_IN_USE");
   EXPECT_FALSE(*SessionState::block_button_click);
+  EXPECT_EQ(capture.Count(Engine::LogType::Error, "AccountSignUpAck"), 0);
   PressOk();
   EXPECT_EQ(heard, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
 }

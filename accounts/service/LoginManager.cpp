@@ -2,6 +2,8 @@
 
 #include "core/threading/MainThreadScheduler.h"
 #include "engine/debug/Debug.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 
 namespace Common {
 
@@ -40,19 +42,26 @@ void PlatformLogin::SignIn() {
   });
 }
 
+// The outcome goes to the engine's own log, kept only while that log is on.
 void PlatformLogin::Complete(const Engine::SignInResult& result) {
   std::string sign = std::string(logName) + "Sign";
   switch (result.outcome) {
     case Engine::SignInOutcome::Faulted:
-      Debug::LogWarning(Engine::Format("{0} Error : {1}", sign, result.statusCode));
+      // A fault without the provider's sign-in error carries no status code.
+      if (result.statusCode == 0) {
+        Engine::Log::Warning(Engine::Format("{0} Unexpected Exception : {1}", sign, result.message));
+        if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, "");
+        return;
+      }
+      Engine::Log::Warning(Engine::Format("{0} Error : {1}, {2}", sign, result.statusCode, result.message));
       if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
       return;
     case Engine::SignInOutcome::Canceled:
-      Debug::LogWarning(sign + " Cancel");
+      Engine::Log::Warning(sign + " Cancel");
       if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
       return;
     case Engine::SignInOutcome::Success:
-      Debug::LogWarning(sign + " Success");
+      Engine::Log::Warning(sign + " Success");
       userData = std::make_shared<GoogleUserData>(
           result.user, provider == Engine::SignInProvider::Google ? "GoogleUserData" : "AppleUserData");
       if (onCompleteSignIn) onCompleteSignIn(userData);

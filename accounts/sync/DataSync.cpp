@@ -17,6 +17,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 #include "records/log/LogManager.h"
@@ -47,16 +48,19 @@ struct Exchange {
   bool done = false;
   bool success = false;
   ErrCode code = ErrCode::UNKNOWN;
+  // The answer as JSON, or the error text of a failed exchange.
+  std::string response;
   bool Accepted() const { return success && code == ErrCode::NONE; }
 };
 
 template <class Ack, class Req>
 std::shared_ptr<Exchange> Post(const Req& request, bool toDataCollection = false) {
   auto exchange = std::make_shared<Exchange>();
-  auto callback = [exchange](bool success, std::shared_ptr<Ack> answer, const std::string&) {
+  auto callback = [exchange](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
     exchange->done = true;
     exchange->success = success && answer;
     exchange->code = answer ? answer->errCode : ErrCode::UNKNOWN;
+    exchange->response = answer ? Engine::JsonUtility::ToJson(*answer) : error;
   };
   if (!WebRequestManager::instance()) {
     exchange->done = true;
@@ -833,12 +837,16 @@ Engine::Routine DataSync::SendLogsAndDelete(std::string folder) {
         auto step = Await(exchange);
         co_await step;
       }
+      if (exchange->success)
+        Log(Engine::Format("DataCollectionAllTogetherV2Req errCode : {0}, response : {1}",
+                           Engine::EnumName(exchange->code), exchange->response));
+      else
+        Debug::LogErrorFormat("DataCollectionAllTogetherV2Req Failed, errCode : {0}, response : {1}",
+                              Engine::EnumName(exchange->code), exchange->response);
       if (exchange->Accepted()) {
-        Log("DataCollectionAllTogetherV2Req errCode : " + Engine::EnumName(exchange->code));
         sent += n;
         continue;
       }
-      Debug::LogError("DataCollectionAllTogetherV2Req Failed, errCode : " + Engine::EnumName(exchange->code));
       auto retry = std::make_shared<bool>(false);
       {
         auto step = ShowMessageBoxPopupWithYesNo(CommonExtension::ToLocalizedText("DNS_FAILURE_RECONNECT"),

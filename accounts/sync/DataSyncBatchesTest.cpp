@@ -21,6 +21,7 @@ TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
   WriteFile(LogFolder("p-1") + "big.recordData", text);
   WriteFile(LogFolder("p-1") + "empty.log", "");
   peer.Inject(Fault{.kind = FaultKind::Status, .value = 500, .msgType = 5003});
+  Engine::LogCapture capture;
   // The first batch fails once; the user asks to try again.
   Run([&](auto done) {
     AccountsRoutines::Host()->StartRoutine([](auto finish) -> Engine::Routine {
@@ -29,6 +30,14 @@ TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
     }(done));
   });
   EXPECT_EQ(boxes, (std::vector<std::string>{"DNS_FAILURE_RECONNECT"}));
+  // One line per batch sent: the failed exchange as an error with its reason, the others with the
+  // answer.
+  EXPECT_EQ(capture.Count(Engine::LogType::Error,
+                          "DataCollectionAllTogetherV2Req Failed, errCode : UNKNOWN, "
+                          "response : "),
+            1);
+  EXPECT_EQ(
+      capture.Count(Engine::LogType::Log, "DataCollectionAllTogetherV2Req errCode : NONE, response : {"), 3);
   auto batches = Batches();
   ASSERT_EQ(batches.size(), 4u);
   EXPECT_EQ(batches[0], batches[1]);

@@ -87,9 +87,20 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   ASSERT_NE(profiles, nullptr);
   auto current = profiles->CurrentProfile();
   EXPECT_EQ(repository->ProfileID()->Value(), current ? current->profile_ID() : profiles->KidsProfileID());
-  EXPECT_TRUE(static_cast<bool>(dashboard->Root()->CallBackActionsWithLauncherService()->ProfileNameClicked));
+  auto& profileNameClicked = dashboard->Root()->CallBackActionsWithLauncherService()->ProfileNameClicked;
+  ASSERT_TRUE(static_cast<bool>(profileNameClicked));
   EXPECT_TRUE(static_cast<bool>(
       dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher));
+  // Only the message "profile" leaves the dashboard; an empty one is logged, any other ignored.
+  {
+    Engine::LogCapture capture;
+    profileNameClicked("");
+    profileNameClicked("summary");
+    StepFrames(3);
+    EXPECT_EQ(capture.Count(Engine::LogType::Error, "### MessageFromDashboards strMsg is null"), 1);
+    EXPECT_TRUE(dashboard->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(InScene("Settings_VAZKidsInformation_renewal"));
+  }
 
   // The profile header, on the bar beside every page but home, leaves for the profile settings screen.
   dashboard->Root()->NavigateToOverallProgressPage();

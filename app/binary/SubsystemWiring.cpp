@@ -173,7 +173,12 @@ class HostDashboard : public IParentsDashboard {
                                                : (profiles ? profiles->KidsProfileID() : std::string()));
     VazDashboardInstance::SetAccountID(Common::AccountManager::Current().accountId);
     VazDashboardInstance::SetCurrentLevel(level);
-    VazDashboardInstance::SetProfileNameClickedAction([](const std::string&) {
+    VazDashboardInstance::SetProfileNameClickedAction([](const std::string& message) {
+      if (message.empty()) {
+        Debug::LogError("### MessageFromDashboards strMsg is null");
+        return;
+      }
+      if (message != "profile") return;
       if (auto* app = AppNavigator::Instance())
         app->NextSceneChange(SceneLevel::Settings_VAZKidsInformation_renewal);
     });

@@ -216,10 +216,8 @@ void HoplarkDashboard::Awake() {
     SetText(detailSubText.Get(), Localized("COMMON_POPUP_REPORTS_COMING_SOON"));
     dashboardInfoList.clear();
     if (auto rows = Orvane::MasterTableLauncherDashboard::GetDic()) {
+      // In the order the table yields its keys (its load order): group i of the scene is row i.
       for (const auto& [key, row] : *rows) dashboardInfoList.push_back(row);
-      std::stable_sort(dashboardInfoList.begin(), dashboardInfoList.end(), [](const auto& a, const auto& b) {
-        return a.LauncherDashboardMid < b.LauncherDashboardMid;
-      });
     }
     if (dashboardInfoList.empty()) Debug::LogError("not found MasterTableLauncherDashboard.");
     WireAppToggles();
@@ -468,18 +466,15 @@ void HoplarkDashboard::BuildScene(Engine::Scene) {
   // One group per dashboard row, one toggle per app of the row, named after the app.
   auto* levels = MakeRect("Levels", panel, {-500, -50}, {300, 600});
   if (auto rows = Orvane::MasterTableLauncherDashboard::GetDic()) {
-    std::vector<Orvane::MasterInfoLauncherDashboard> sorted;
-    for (const auto& [key, row] : *rows) sorted.push_back(row);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-      return a.LauncherDashboardMid < b.LauncherDashboardMid;
-    });
+    std::vector<Orvane::MasterInfoLauncherDashboard> rowsInOrder;
+    for (const auto& [key, row] : *rows) rowsInOrder.push_back(row);
     auto* toggleGroup = levels->gameObject()->AddComponent<Engine::ToggleGroup>();
-    for (size_t i = 0; i < sorted.size(); ++i) {
+    for (size_t i = 0; i < rowsInOrder.size(); ++i) {
       auto* group = MakeRect(Engine::Format("Level{0}", i), levels, {0, 250.0f - 120.0f * i}, {300, 100});
       dashboard->levelObj.push_back(group->gameObject());
-      for (size_t j = 0; j < sorted[i].AppID.size(); ++j) {
-        auto* cell = MakeImage(sorted[i].AppID[j], group, {-100.0f + 100.0f * j, 0}, {90, 90});
-        cell->SetSprite(AppPicture(sorted[i].AppID[j]));
+      for (size_t j = 0; j < rowsInOrder[i].AppID.size(); ++j) {
+        auto* cell = MakeImage(rowsInOrder[i].AppID[j], group, {-100.0f + 100.0f * j, 0}, {90, 90});
+        cell->SetSprite(AppPicture(rowsInOrder[i].AppID[j]));
         cell->preserveAspect = true;
         auto* toggle = cell->gameObject()->AddComponent<Engine::Toggle>();
         toggle->targetGraphic = cell;

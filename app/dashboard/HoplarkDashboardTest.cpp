@@ -138,7 +138,7 @@ TEST_F(HoplarkDashboardTest, AsksForTheFirstAppOfTheFirstRowByKeyAndShowsTheAnsw
   ASSERT_TRUE(OpenPanel());
   auto request = Requests().front();
   EXPECT_EQ(request["profId"], "profile-3");
-  EXPECT_EQ(request["appId"], "com.lumeno.kids");  // row 3 comes first by key, though row 7 is stored first
+  EXPECT_EQ(request["appId"], "com.lumeno.kids");  // the first app of row 7, the row stored first
   auto* panel = Panel();
   EXPECT_EQ(panel->selectAppName, "com.lumeno.kids");
   EXPECT_TRUE(panel->userSpaceForLauncher->activeSelf());
@@ -200,13 +200,18 @@ TEST_F(HoplarkDashboardTest, FavouritesComeFromTheContentTableAndTheLaterOneWins
 TEST_F(HoplarkDashboardTest, TogglesFollowTheActivationsAndSwitchTheReport) {
   ASSERT_TRUE(OpenPanel());
   auto* panel = Panel();
-  // Rows by key: 3 (active), 5 (inactive, active), 7 (active, inactive, none).
+  // Rows as the table holds them, keys 7, 3, 5, not sorted: 7 (active, inactive, none), 3 (active),
+  // 5 (inactive, active).
   ASSERT_EQ(panel->appToggleList.size(), 6u);
   std::vector<bool> interactable;
   for (auto& toggle : panel->appToggleList) interactable.push_back(toggle->interactable());
-  EXPECT_EQ(interactable, (std::vector<bool>{true, false, true, true, false, false}));
+  EXPECT_EQ(interactable, (std::vector<bool>{true, false, false, true, false, true}));
+  std::vector<std::string> names;
+  for (auto& toggle : panel->appToggleList) names.push_back(toggle->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"com.lumeno.kids", "com.hoplark.partner", "com.lumeno.updater",
+                                             "com.lumeno.kids", "com.hoplark.partner", "com.lumeno.kids"}));
 
-  panel->appToggleList[3]->SetIsOn(true);  // row 7, first app
+  panel->appToggleList[5]->SetIsOn(true);  // row 5 (the third group), second app
   ASSERT_TRUE(
       StepUntil([this] { return Requests().size() == 2 && !InScene(LoadingPopup::sceneName.c_str()); }));
   EXPECT_EQ(Requests().back()["appId"], "com.lumeno.kids");

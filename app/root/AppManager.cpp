@@ -24,6 +24,7 @@
 #include "content/bundles/DownloadLogManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/KidLockPopup.h"
@@ -140,6 +141,8 @@ void AppManager::Awake() {
       Debug::LogErrorFormat("speech service not set up: {0}", e.what());
     }
   }
+  if (Engine::Log::IsEnabled() && !Engine::GameObject::Find("StopwatchManager"))
+    Engine::GameObject::Create("StopwatchManager")->AddComponent<StopwatchManager>();
   LocalNotificationRegisterer::CreateIfAbsent();
   if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
   *AppSettings::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;

@@ -15,6 +15,7 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "core/json/Json.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -153,6 +154,26 @@ TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
   EXPECT_FALSE(App()->loginFinish);
   ASSERT_NE(App()->DataController(), nullptr);
   EXPECT_TRUE(*AppSettings::IsOfflineMode);
+}
+
+// The frame counter's object comes with useFPS; the stopwatch only while the engine's logger is on
+// (a debug build switches it on again while the root object starts, here as the learning manager
+// is added).
+TEST_F(StartUpTest, DebugAidsComeOnlyWhenAskedFor) {
+  for (bool logging : {false, true}) {
+    SetUp();
+    if (logging)
+      AppScenes::Root().makeLearningManager = [](Engine::GameObject* root) {
+        Engine::Log::SetEnabled(true);
+        return root->AddComponent<LearningManagerBase>();
+      };
+    AppScenes::Root().useFPS = logging;
+    StartApp(false);
+    EXPECT_EQ(Engine::GameObject::Find("FPS Label") != nullptr, logging) << logging;
+    auto* watch = Engine::GameObject::Find("StopwatchManager");
+    EXPECT_EQ(watch != nullptr && watch->GetComponent<StopwatchManager>() != nullptr, logging) << logging;
+  }
+  Engine::Log::SetEnabled(false);
 }
 
 TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {

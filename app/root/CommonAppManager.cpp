@@ -19,6 +19,8 @@
 #include "content/bundles/DownloadLogManager.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
+#include "engine/devtools/DebugLogManager.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/LoadingPopup.h"
@@ -94,14 +96,14 @@ void CommonAppManager::Awake() {
   Engine::Time::SetTargetFrameRate(60);
 
   CreateKeptObjectOnce("LogManager", [](Engine::GameObject* o) { o->AddComponent<LogManager>(); });
-  // The download log only while the engine's logger is on.
+  // The file log and the download log only while the engine's logger is on.
+  if (EngineLoggerHandle{}.logEnabled())
+    CreateKeptObjectOnce("EngineFileDebug",
+                         [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
   if (EngineLoggerHandle{}.logEnabled())
     CreateKeptObjectOnce("DownloadLogManager", [](Engine::GameObject* o) {
       o->AddComponent<AssetBundleManager::DownloadLogManager>();
     });
-  if (EngineLoggerHandle{}.logEnabled())
-    CreateKeptObjectOnce("EngineFileDebug",
-                         [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
   if (useProfileStore && !Engine::GameObject::Find("ProfileManager")) {
     auto* store = Engine::GameObject::Create("ProfileManager");
     Engine::DontDestroyOnLoad(store);
@@ -131,7 +133,12 @@ void CommonAppManager::Awake() {
     loader->AddComponent<MasterDataLoader>();
   }
 
+  if (useFPS) CreateKeptObjectOnce("FPS Label", [](Engine::GameObject* o) { o->AddComponent<FPSLabel>(); });
+
   gameObject()->AddComponent<WebRequestManager>();
+  // The on-screen log viewer while the engine's logger is on.
+  if (EngineLoggerHandle{}.logEnabled() && !GetComponent<DebugLogManager>())
+    gameObject()->AddComponent<DebugLogManager>();
   gameObject()->AddComponent<SoundManager>();
 
   // The launch-link manager and its messages on return from the background.

@@ -220,9 +220,14 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 
 void CommonAppManager::InitAssetbundleSetting() {
   if (!AssetBundleManager::AssetbundleManager::UseAssetbundle()) return;
+  if (!AssetBundleManager::ContentSettings::BuiltIn()) {
+    Debug::LogError("not found AssetbundleSettings!!");
+    return;
+  }
   auto entry = AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (!entry) {
-    Debug::LogError("not found AssetbundleSettings!!");
+    Debug::LogErrorFormat("not found SettingsInfo : {0}",
+                          AssetBundleManager::ContentSettings::PlatformNumber());
     return;
   }
   for (const auto& root : GetSDCardPath()) {

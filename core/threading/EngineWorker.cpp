@@ -8,6 +8,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HideFlags.h"
 #include "platform/scene/Runtime.h"
 
 namespace Utils::Engine {
@@ -28,6 +29,7 @@ bool EngineWorker::IsQuitting() { return state->isQuitting; }
 void EngineWorker::CreateOnLoad() {
   auto* object = ::Engine::GameObject::Create(ObjectName);
   auto* worker = object->AddComponent<EngineWorker>();
+  object->SetHideFlags(::Engine::HideFlags::HideAndDontSave);
   ::Engine::DontDestroyOnLoad(object);
   state->instance = worker;
 }

@@ -32,6 +32,7 @@ TEST_F(MainThreadSchedulerTest, WorkerIsAHiddenObjectKeptAcrossLoads) {
   ASSERT_NE(EngineWorker::Instance(), nullptr);
   auto* object = EngineWorker::Instance()->gameObject();
   EXPECT_EQ(object->name(), "__ENGINE_WORKER__");
+  EXPECT_EQ(object->hideFlags(), ::Engine::HideFlags::HideAndDontSave);
   ::Engine::SceneManager::RegisterScene("Other", [](::Engine::Scene) {});
   ::Engine::SceneManager::LoadScene("Other");
   Step();

@@ -11,10 +11,20 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Object.h"
 
 namespace Common {
 
 VESK_ENUM(DLogType, int, Assert = 0, Error = 1, Exception = 2, Warning = 3, Log = 4, ProfileSync = 5)
+
+}  // namespace Common
+
+namespace Common {
+
+// An engine object handed as the context of a log call (the entry's link to the scene).
+template <class C>
+concept LogContext = std::is_pointer_v<std::decay_t<C>> &&
+    std::is_base_of_v<Engine::Object, std::remove_cv_t<std::remove_pointer_t<std::decay_t<C>>>>;
 
 }  // namespace Common
 
@@ -45,12 +55,16 @@ class Debug {
   static void Log(const M&) {}
   template <class M, class C>
   static void Log(const M&, const C&) {}
+  template <Common::LogContext C, class... Args>
+  static void Log(const C&, std::string_view, const Args&...) {}
   template <class M>
   static void Log(const M& message, Common::DLogType type, bool isForce = false) {
     Write(Engine::LogType::Log, Tagged(type, TextOf(message)), isForce);
   }
   template <class... Args>
   static void LogFormat(std::string_view, const Args&...) {}
+  template <Common::LogContext C, class... Args>
+  static void LogFormat(const C&, std::string_view, const Args&...) {}
   template <class... Args>
   static void LogFormat(Common::DLogType type, bool isForce, std::string_view format, const Args&... args) {
     Write(Engine::LogType::Log, Tagged(type, Engine::Format(format, args...)), isForce);
@@ -61,12 +75,16 @@ class Debug {
   static void LogWarning(const M&) {}
   template <class M, class C>
   static void LogWarning(const M&, const C&) {}
+  template <Common::LogContext C, class... Args>
+  static void LogWarning(const C&, std::string_view, const Args&...) {}
   template <class M>
   static void LogWarning(const M& message, Common::DLogType type, bool isForce = false) {
     Write(Engine::LogType::Warning, Tagged(type, TextOf(message)), isForce);
   }
   template <class... Args>
   static void LogWarningFormat(std::string_view, const Args&...) {}
+  template <Common::LogContext C, class... Args>
+  static void LogWarningFormat(const C&, std::string_view, const Args&...) {}
   template <class... Args>
   static void LogWarningFormat(Common::DLogType type, bool isForce, std::string_view format,
                                const Args&... args) {
@@ -79,8 +97,17 @@ class Debug {
     Write(Engine::LogType::Error, TextOf(message), true);
   }
   template <class M, class C>
-  static void LogError(const M& message, const C&) {
+  requires(!Common::LogContext<M>) static void LogError(const M& message, const C&) {
     Write(Engine::LogType::Error, TextOf(message), true);
+  }
+  // Context first: the same entry as the context-second form.
+  template <Common::LogContext C, class M>
+  requires(!std::is_same_v<M, Common::DLogType>) static void LogError(const C& context, const M& message) {
+    LogError(message, context);
+  }
+  template <Common::LogContext C, class A, class... Args>
+  static void LogError(const C& context, std::string_view format, const A& arg, const Args&... args) {
+    LogErrorFormat(context, format, arg, args...);
   }
   template <class M>
   static void LogError(const M& message, Common::DLogType type) {
@@ -90,6 +117,10 @@ class Debug {
   static void LogErrorFormat(std::string_view format, const Args&... args) {
     Write(Engine::LogType::Error, Engine::Format(format, args...), true);
   }
+  template <Common::LogContext C, class... Args>
+  static void LogErrorFormat(const C&, std::string_view format, const Args&... args) {
+    LogErrorFormat(format, args...);
+  }
   template <class... Args>
   static void LogErrorFormat(Common::DLogType type, std::string_view format, const Args&... args) {
     Write(Engine::LogType::Error, Tagged(type, Engine::Format(format, args...)), true);
@@ -97,6 +128,10 @@ class Debug {
   static void LogException(const std::exception& exception);
   template <class C>
   static void LogException(const std::exception& exception, const C&) {
+    LogException(exception);
+  }
+  template <Common::LogContext C>
+  static void LogException(const C&, const std::exception& exception) {
     LogException(exception);
   }
 

@@ -9,6 +9,7 @@
 #include "core/logging/EngineLogger.h"
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
 
 namespace {
@@ -30,6 +31,30 @@ TEST_F(DebugTest, ErrorsAndExceptionsAreWrittenWhileTheLoggerIsOff) {
   EXPECT_EQ(capture.Count(Engine::LogType::Error, "with context"), 1);
   EXPECT_EQ(capture.Count(Engine::LogType::Error, "code 7"), 1);
   EXPECT_EQ(capture.Count(Engine::LogType::Exception, "InvalidOperationException: bad state"), 1);
+}
+
+// A scene object handed first is the entry's context: the message is what follows it.
+TEST_F(DebugTest, ContextFirstCallsWriteTheMessageThatFollowsTheContext) {
+  Engine::Log::SetEnabled(false);
+  auto* context = Engine::GameObject::Create("Panel");
+  const Engine::GameObject* constContext = context;
+  Debug::LogError(context, "panel missing");
+  Debug::LogError(constContext, std::string("const panel"));
+  Debug::LogError(context, "code {0} of {1}", 3, 4);
+  Debug::LogErrorFormat(context, "retry {0}", 2);
+  Debug::LogException(context, Engine::InvalidOperationException("bad panel"));
+  Debug::Log(context, "dropped");
+  Debug::Log(context, "dropped {0}", 1);
+  Debug::LogFormat(context, "dropped {0}", 1);
+  Debug::LogWarning(context, "dropped");
+  Debug::LogWarningFormat(context, "dropped {0}", 1);
+  EXPECT_FALSE(Engine::Log::IsEnabled());
+
+  std::vector<std::string> lines;
+  for (auto& e : capture.Entries()) lines.push_back(e.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"panel missing", "const panel", "code 3 of 4", "retry 2",
+                                             "InvalidOperationException: bad panel"}));
+  EXPECT_EQ(capture.Count(Engine::LogType::Exception, "bad panel"), 1);
 }
 
 TEST_F(DebugTest, TaggedCallsAreKeptWhenForcedOrWhileTheLoggerIsOn) {

@@ -6,6 +6,7 @@
 #include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -213,6 +214,10 @@ void GoToExercise::PlayExercise() {
   }
   auto* app = AppNavigator::Instance();
   auto onOk = [this](bool isDownload) {
+    if (auto* watch = StopwatchManager::Instance()) {
+      watch->StopwatchReset();
+      watch->StopwatchStart("LessonDownloadStart");
+    }
     *PlayState::vaz_lesson_mid = vazLessonMid;
     GoToBundleDownload(isDownload);
   };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
 #include "lessons/LessonTablesTest.h"
@@ -153,6 +157,24 @@ TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
   EXPECT_EQ(learning->Launcher()->CommonBundles(), (std::vector<std::string>{"Sounds_common"}));
   EXPECT_EQ(queued, (std::vector<std::string>{"a1", "rhyme_play", "Sounds_common"}));
   EXPECT_EQ(learning->Launcher()->TotalBundles(), (std::vector<std::string>{"rhyme_play", "Sounds_common"}));
+}
+
+// A download the family agrees to is timed from its start on the stopwatch, when there is one.
+TEST_F(LaunchTest, AnAgreedDownloadRestartsTheStopwatch) {
+  auto* watch = Engine::GameObject::Create("StopwatchManager")->AddComponent<StopwatchManager>();
+  Step();
+  watch->StopwatchStart("before");
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  watch->StopwatchStop("before");
+  ASSERT_GE(watch->ElapsedMilliseconds(), 40);
+  auto bundles = FakeBundleStore::Install();
+  bundles->isCached = [](const std::string& name) { return name != "rhyme_play"; };
+  FakeDownloadQueue::Install();
+  learning->GoToExercise("a1");
+  ASSERT_EQ(learning->Launcher()->TotalBundles(), (std::vector<std::string>{"rhyme_play"}));
+  EXPECT_LT(watch->ElapsedMilliseconds(), 40);  // reset
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GE(watch->ElapsedMilliseconds(), 20);  // and running
 }
 
 TEST_F(LaunchTest, LaunchThatCannotChooseASceneIsRefusedAndTheNextPressWorks) {

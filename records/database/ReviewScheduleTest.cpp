@@ -118,10 +118,12 @@ TEST_F(ReviewScheduleTest, NothingDueSuggestsNothingAndRecordsNothing) {
 }
 
 TEST_F(ReviewScheduleTest, QuizTimeAndRhymeBooksAreNeverSuggested) {
-  for (const auto& activity : {kRhymeQuiz, kRhymeBook}) {
+  // The pattern's '_' stands for any one character, as in LIKE: a '-' in its place is left out too.
+  const std::string rhymeQuizDashed = "activity.launcher.rhyme-lesson3-rhyme-quiztime-9.x.y";
+  for (const auto& activity : {kRhymeQuiz, kRhymeBook, rhymeQuizDashed}) {
     Answer("cat", kT0, true, activity);
   }
-  // Only those two observed the recall of "cat"; the recall row is due but no activity serves it.
+  // Only those three observed the recall of "cat"; the recall row is due but no activity serves it.
   SetNow(kT0 + 9 * kHour);
   EXPECT_EQ(db->GetSuggestedActivityId("p"), std::nullopt);
 }

@@ -113,11 +113,12 @@ void SharedDataManager::RemoveUserSchedule(const OptText& profileId, const std::
 
 namespace {
 
-// Whether `text` holds `part`, ASCII letters of either case alike (as LIKE compares).
+// Whether `text` holds `part` as LIKE '%part%' finds it: ASCII letters of either case alike, and
+// '_' in `part` standing for any one character.
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                     [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+                     [&](char a, char b) { return b == '_' || lower(a) == lower(b); }) != text.end();
 }
 
 // Quiz-time activities and rhyme books are never suggested.

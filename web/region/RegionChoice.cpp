@@ -58,10 +58,14 @@ void RegionChoice::HandleVersionAnswer(const std::string& codeName, const std::s
   auto found = std::find_if(regions.begin(), regions.end(),
                             [&](const regionURL& r) { return r.regionName == stored; });
   if (!stored.empty() && found != regions.end()) return FinishWithRegion(*found, phase, finish);
-  // A region the service no longer offers is forgotten, so that the choice is made again now
-  // rather than failing at every start.
-  if (!stored.empty() && !regions.empty()) Engine::Preferences::DeleteKey(kStoredRegionKey);
-  if (regions.size() == 1) {
+  // The account lives in the region chosen before: another one is not taken in its place. The
+  // name stays stored, so the box comes back until the service offers the region again.
+  if (!stored.empty() && !regions.empty()) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_NETWORK_REGION_ISSUE"),
+                                    [] { IAppControl::ReStart(); });
+    return;
+  }
+  if (stored.empty() && regions.size() == 1) {
     StoreRegion(regions.front().regionName);
     return FinishWithRegion(regions.front(), phase, finish);
   }

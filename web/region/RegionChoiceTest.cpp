@@ -45,8 +45,7 @@ TEST_F(RegionChoiceTest, TheStoredOrTheOnlyRegionIsTakenWithoutThePopup) {
     std::string taken;
   };
   for (const auto& c : {Case{"stored and offered", "Europe", {"Asia", "Europe", "America"}, "Europe"},
-                        Case{"nothing stored, one region", "", {"Asia"}, "Asia"},
-                        Case{"stored region gone, one region", "Mars", {"Asia"}, "Asia"}}) {
+                        Case{"nothing stored, one region", "", {"Asia"}, "Asia"}}) {
     chosen.reset();
     if (c.stored.empty())
       Engine::Preferences::DeleteKey(RegionChoice::kStoredRegionKey);
@@ -78,7 +77,6 @@ TEST_F(RegionChoiceTest, OtherwiseThePopupOpens) {
     std::string storedAfter;
   };
   for (const auto& c : {Case{"nothing stored, several", "", {"Asia", "Europe"}, ""},
-                        Case{"stored region gone, several", "Mars", {"Asia", "Europe"}, ""},
                         Case{"empty list keeps the stored name", "Mars", {}, "Mars"}}) {
     Engine::SceneManager::UnloadSceneAsync(RegionSelectionPopup::kSceneName);
     Settle();
@@ -91,6 +89,27 @@ TEST_F(RegionChoiceTest, OtherwiseThePopupOpens) {
     EXPECT_EQ(Stored(), c.storedAfter) << c.name;
     EXPECT_EQ(RegionSelectionPopup::regionURLsList().size(), offered.size()) << c.name;
   }
+}
+
+// A region chosen before that the service no longer offers is not replaced by another: the box
+// tells so, OK restarts, and the stored name stays for the next start.
+TEST_F(RegionChoiceTest, AStoredRegionThatIsNoLongerOfferedShowsTheRegionIssueBox) {
+  for (const auto& offered : {std::vector<std::string>{"Asia"}, std::vector<std::string>{"Asia", "Europe"}}) {
+    restarts = 0;
+    chosen.reset();
+    Engine::Preferences::SetString(RegionChoice::kStoredRegionKey, "Mars");
+    std::vector<regionURL> regions;
+    for (const auto& name : offered) regions.push_back(Region(name));
+    Handle("NONE", regions);
+    ASSERT_TRUE(MessageBoxPopup::IsShowing()) << offered.size();
+    EXPECT_EQ(BoxText(), "COMMON_POPUP_NETWORK_REGION_ISSUE");
+    EXPECT_FALSE(PopupLoaded());
+    PressOk();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(Stored(), "Mars");
+  }
+  EXPECT_EQ(peer.Server().RequestCount(), 0u);
 }
 
 TEST_F(RegionChoiceTest, RegionsWithPlainHttpAddressesAreLeftOutUnlessAllowed) {
