@@ -25,10 +25,11 @@ MilestoneTableItemPresenter::MilestoneTableItemPresenter(IMilestoneTableItemView
 
 void MilestoneTableItemPresenter::SetModel(std::shared_ptr<const Model::MilestoneModel> value) {
   model = value ? std::move(value) : Model::MilestoneModel::Empty();
-  // A missing pattern (the localization's "{KEY}") or an ill-formed one shows no date.
+  // A milestone not yet reached has no date (its model holds the default one); a missing pattern
+  // (the localization's "{KEY}") or an ill-formed one shows none either.
   std::string date;
   const std::string pattern = Localization::Localization::LT(DateFormatTextID);
-  if (pattern != std::string("{") + DateFormatTextID + "}") {
+  if (model->Achieved() && pattern != std::string("{") + DateFormatTextID + "}") {
     try {
       date = model->AchievementDate.ToString(pattern);
     } catch (const std::exception&) {

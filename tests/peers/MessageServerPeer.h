@@ -191,6 +191,11 @@ class MessageServerPeer {
   std::vector<Json> Profiles(const std::string& accountId) const;
   // Lesson progress of a profile: the lesson list and the try-me lesson.
   void SetLauncherLessons(const std::string& profId, Json lessons, std::string trymeLessonMId);
+  // The lesson a child starts with, by curriculum level (1, 2, 3, ...): a child whose try-me
+  // lesson was never set is recommended the lesson of the level its English level names (level 10
+  // is 1, 20 is 2, 30 is 3; a child not yet placed counts as 10), or, for a level without one,
+  // the first of them.
+  void SetFirstLessons(std::map<int, std::string> byLevel);
   // The reward that completing a content item earns (none: the answer's rewardMId is empty).
   void SetReward(const std::string& contentMId, std::string rewardMId);
   Json Rewards(const std::string& profId) const;
@@ -270,6 +275,8 @@ class MessageServerPeer {
   void CountGuess(const std::string& user, const std::string& address, bool failed);
   bool Owns(const std::string& accountId, const std::string& profId) const;
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
+  // The try-me lesson of a child: the one set for it, else the first lesson of its level.
+  std::string TryMeLocked(const std::string& profId);
   // Sign-up, verification, password reset and change; false for other messages.
   bool AnswerAccountService(int msgType, const Json& request, Json& answer);
   // The first child of a new account, when the options ask for one. The lock is held.
@@ -303,6 +310,7 @@ class MessageServerPeer {
   std::map<std::string, Session> sessions_;
   std::set<std::string> expiredTokens_;
   std::map<std::string, std::string> tryme_;
+  std::map<int, std::string> firstLessons_;
   std::map<std::string, std::string> rewardOfContent_;
   std::map<std::string, std::vector<std::string>> completed_;
   std::map<std::string, long long> popupRemain_;

@@ -71,6 +71,9 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   {
     auto* button = MakeView<NavigationBarItemView>(templates, item, {}, true);
     button->label = button->GetComponentInChildren<Engine::Text>(true);
+    // Inks that read on the dashboard's white: a deep grey for the other pages, blue for this one.
+    button->deselectedColor = {0.3f, 0.31f, 0.36f, 1};
+    button->selectedColor = {0.1f, 0.3f, 0.85f, 1};
     button->SetSelected(false);
     add(button);
   }
