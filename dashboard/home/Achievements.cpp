@@ -4,6 +4,7 @@
 
 #include "dashboard/core/TaskExtensions.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,12 @@ void MilestoneTableItemView::Display(bool achieved, const std::string& title, co
   if (achievedObject) achievedObject->SetActive(achieved);
   if (titleLabel) titleLabel->SetText(title);
   if (dateLabel) dateLabel->SetText(date);
-  if (medalImage) medalImage->SetSprite(Borrowed(medal));
+  // A milestone without a medal yet shows a pale star where its medal will be.
+  if (medalImage) {
+    medalImage->SetSprite(medal ? Borrowed(medal)
+                                : EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+    medalImage->SetColor(medal ? Engine::Color::white() : Engine::Color{0.75f, 0.77f, 0.82f, 1});
+  }
 }
 
 MilestoneTablePresenter::MilestoneTablePresenter(

@@ -142,7 +142,8 @@ Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
   MakeImage("Background", canvas, {0, 0}, {1920, 1080});
   dashboard->navigationBarContainer = MakeRect("NavigationBarContainer", canvas, {-740, 0}, {420, 1060});
   dashboard->pageContainer = MakeRect("PageContainer", canvas, {220, -30}, {1440, 1000});
-  dashboard->backButton = MakeIconButton("BackButton", canvas, {-440, 490}, {120, 70}, Icon::Back);
+  // Clear of the navigation bar's title, whose words may run long.
+  dashboard->backButton = MakeIconButton("BackButton", canvas, {-400, 490}, {120, 70}, Icon::Back);
   dashboard->closeButton = PopupSceneKit::MakeBackButton("CloseButton", canvas, {-880, 495}, {110, 70});
   dashboard->modalContainer = MakeRect("ModalContainer", canvas, {0, 0}, {1920, 1080});
   dashboard->activityIndicatorContainer =
