@@ -29,7 +29,10 @@ void RectTransform::Sync() const {
     // A new parent with the local values kept (instantiate, or SetParent without keeping the
     // world placement): the anchored position stays and the rectangle follows the new anchors.
     syncedParent_ = parent();
-    const_cast<RectTransform*>(this)->Place();
+    auto* self = const_cast<RectTransform*>(this);
+    self->Place();
+    // The rectangle follows the new parent's, and so do the children placed on it.
+    self->PlaceChildren();
     return;
   }
   syncedParent_ = parent();
@@ -48,6 +51,15 @@ void RectTransform::Place() {
   synced_ = localPosition();
   syncedParent_ = parent();
   everSynced_ = true;
+}
+
+void RectTransform::PlaceChildren() {
+  for (Transform* child : children())
+    if (auto* r = dynamic_cast<RectTransform*>(child)) {
+      r->Sync();
+      r->Place();
+      r->PlaceChildren();
+    }
 }
 
 void RectTransform::ChangeRect(const std::function<void()>& change) {
