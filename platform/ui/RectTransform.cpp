@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/runtime/Geometry.h"
@@ -32,7 +33,15 @@ void RectTransform::Sync() const {
     auto* self = const_cast<RectTransform*>(this);
     self->Place();
     // The rectangle follows the new parent's, and so do the children placed on it.
-    self->PlaceChildren();
+    std::function<void(RectTransform*)> placeChildren = [&placeChildren](RectTransform* rect) {
+      for (Transform* child : rect->children())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) {
+          r->Sync();
+          r->Place();
+          placeChildren(r);
+        }
+    };
+    placeChildren(self);
     return;
   }
   syncedParent_ = parent();
@@ -51,15 +60,6 @@ void RectTransform::Place() {
   synced_ = localPosition();
   syncedParent_ = parent();
   everSynced_ = true;
-}
-
-void RectTransform::PlaceChildren() {
-  for (Transform* child : children())
-    if (auto* r = dynamic_cast<RectTransform*>(child)) {
-      r->Sync();
-      r->Place();
-      r->PlaceChildren();
-    }
 }
 
 void RectTransform::ChangeRect(const std::function<void()>& change) {

@@ -63,8 +63,6 @@ class RectTransform : public Transform {
   void Sync() const;
   // Puts the local position where anchored_ says.
   void Place();
-  // Places every child (and theirs) again on this rectangle as it now is.
-  void PlaceChildren();
   // Applies a change of this rectangle, keeping the children's anchored positions.
   void ChangeRect(const std::function<void()>& change);
   // Tells the components here, then the children whose size follows, that the size changed.
