@@ -54,7 +54,7 @@ TEST_F(WebRequestManagerTest, APostWithoutAServerAddressFailsOnceWithAnErrorText
   bool delivered = true;
   WebRequestManager::Send<PingAck>(PingReq{}, message.Callback());
   WebRequestManager::SendDataCollection<DataCollectionAllTogetherV2Ack>(DataCollectionAllTogetherV2Req{},
-                                                                       typedEvent.Callback());
+                                                                        typedEvent.Callback());
   WebRequestManager::SendDataCollection(R"({"msgType":5503})", [&](bool ok) {
     ++events;
     delivered = ok;

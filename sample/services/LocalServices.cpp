@@ -129,8 +129,9 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
     try {
       return make();
     } catch (const Peers::PortTaken& e) {
-      throw std::runtime_error(std::string(e.what()) + ": the " + server + " listened there at the last start (" +
-                               Path(kPortsName) + "); stop that program, or remove the file to take new ports");
+      throw std::runtime_error(std::string(e.what()) + ": the " + server +
+                               " listened there at the last start (" + Path(kPortsName) +
+                               "); stop that program, or remove the file to take new ports");
     }
   };
 
@@ -144,7 +145,8 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   messageOptions.keepArrivals = false;
   messageOptions.firstChildForNewAccounts = true;
   messageOptions.port = port("message server");
-  message_ = start("message server", [&] { return std::make_unique<Peers::MessageServerPeer>(messageOptions); });
+  message_ =
+      start("message server", [&] { return std::make_unique<Peers::MessageServerPeer>(messageOptions); });
   message_->SetRegions(std::vector<std::string>{"Local"});
   message_->SetCodeSource([] { return RandomText(6, "0123456789"); });
   message_->SetOnCodeSent([this](const std::string& address, const std::string& code) {
@@ -275,7 +277,7 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
                                    {"content server", content_->Server().Port()},
                                    {"report service", report_->Port()},
                                    {"speech socket", socket_->Port()}}
-                                  .dump(2) +
+                                      .dump(2) +
                                   "\n");
   WriteFile(Path("lumeno.args"), AppArguments() + "\n");
   MakePrivate();

@@ -1251,8 +1251,9 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
         return Reply(msgType, 2106);
       if (account->refreshTokenExpired) return Reply(msgType, 2206);
       if (!account->devices.count(Text(request, "deviceId"))) return Reply(msgType, 2205);
-      for (const std::string& old : {account->accessToken.empty() ? std::string() : TokenDigest(account->accessToken),
-                                     account->accessTokenDigest}) {
+      for (const std::string& old :
+           {account->accessToken.empty() ? std::string() : TokenDigest(account->accessToken),
+            account->accessTokenDigest}) {
         if (old.empty()) continue;
         if (replacedTokenGrace_.count() > 0)
           replacedTokens_[old] = {account->accountId, std::chrono::steady_clock::now() + replacedTokenGrace_};

@@ -62,7 +62,8 @@ std::string Words(const std::string& text, int count) {
 
 SpeechSocketPeer::SpeechSocketPeer(Answer answer, int port)
     : answer_(answer),
-      server_(std::make_unique<WebSocketPeer>([this](WebSocketPeer::Connection& c) { Serve(c); }, false, port)) {}
+      server_(
+          std::make_unique<WebSocketPeer>([this](WebSocketPeer::Connection& c) { Serve(c); }, false, port)) {}
 
 SpeechSocketPeer::~SpeechSocketPeer() { server_.reset(); }
 
