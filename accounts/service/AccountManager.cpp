@@ -1,5 +1,8 @@
 #include "accounts/service/AccountManager.h"
 
+#include <type_traits>
+#include <vector>
+
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/service/AccountAnswers.h"
@@ -35,12 +38,18 @@ namespace {
 Engine::PerWorld<AccountManager> instance;
 // What Current gives while another scheme is installed.
 Engine::PerWorld<GlobalAccount> noAccount;
+// The callers waiting for the token refresh in flight: refreshes asked for meanwhile share its
+// answer, so tokens never arrive out of order and the one kept is the newest.
+Engine::PerWorld<std::vector<AccountManager::RefreshCallback>> waitingForRefresh;
 
 using GlobalAccountInfo = AccountManager::GlobalAccountInfo;
 
 std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
 
 using namespace AccountAnswers;
+
+// The error line of a refused sign-in or sign-on, followed by the code's name.
+constexpr const char* kLoginCodeLog = "AccountLoginAck erroCode : ";
 
 template <class Ack, class Req>
 void Send(const Req& request, WebRequestManager::Callback<Ack> callback) {
@@ -87,31 +96,23 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
                                              const std::string& error) mutable {
         if (!success || !answer) {
           Debug::LogError("GlobalAuthRefreshTokenAck error message : " + error);
-          // The task ends with a failure; the box and restart follow.
-          respond(false, ErrCode::UNKNOWN, "");
-          if (showBoxes) AccountManager::ShowDNSFailureMessageAndRestart();
-          return;
+          // With the boxes, "DNS_FAILURE" and the restart take the place of an answer.
+          if (showBoxes) return AccountManager::ShowDNSFailureMessageAndRestart();
+          return respond(false, ErrCode::UNKNOWN, "");
         }
         ErrCode code = answer->errCode;
         if (code != ErrCode::NONE) {
           Debug::LogError("GlobalAuthRefreshTokenAck errCode: " + Engine::EnumName(code));
-          auto afterBox = [respond, code] {
+          // An answer came, with a code: it refreshed nothing.
+          auto afterBox = [respond, code, token = answer->accessToken, showBoxes] {
             if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
               AccountManager::Reset();
               AccountManager::Current().Save();
-              respond(false, code, "");
-              return IAppControl::ReStart();
+              if (showBoxes) return IAppControl::ReStart();
             }
-            // A code other than 0 refreshed nothing.
-            respond(false, code, "");
+            respond(true, code, token);
           };
-          if (!showBoxes) {
-            if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
-              AccountManager::Reset();
-              AccountManager::Current().Save();
-            }
-            return respond(false, code, "");
-          }
+          if (!showBoxes) return afterBox();
           return AccountManager::ShowMessageBox(CodeText(code), afterBox, false);
         }
         account.accessToken = answer->accessToken;
@@ -159,6 +160,8 @@ void AccountManager::Reset() {
 }
 
 void AccountManager::Initialize(Completion complete) {
+  // A start (or a restart after a box) waits on no refresh of the run before it.
+  waitingForRefresh->clear();
   Reset();
   userInfo().Reset();
   Info().Initialize(std::move(complete));
@@ -191,7 +194,22 @@ void GlobalAccountInfo::Initialize(Completion complete) {
 }
 
 void GlobalAccountInfo::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
-  SendRefresh(account_, std::move(response), showBoxes);
+  // Only refreshes without boxes always answer (with boxes a missing answer restarts instead), and
+  // without the message client nothing answers: nobody is made to wait on those.
+  if (showBoxes || !WebRequestManager::instance())
+    return SendRefresh(account_, std::move(response), showBoxes);
+  auto& waiting = *waitingForRefresh;
+  waiting.push_back(std::move(response));
+  if (waiting.size() > 1) return;
+  SendRefresh(
+      account_,
+      [](bool success, ErrCode code, const std::string& token) {
+        auto callers = std::move(*waitingForRefresh);
+        waitingForRefresh->clear();
+        for (auto& caller : callers)
+          if (caller) caller(success, code, token);
+      },
+      showBoxes);
 }
 
 void GlobalAccountInfo::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
@@ -229,8 +247,8 @@ void GlobalAccountInfo::LogIn(const std::string& user, const std::string& passwo
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  auto handle =
-      Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false, ErrCode::SYS_GOING_SIGN_UP);
+  auto handle = Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false,
+                                           ErrCode::SYS_GOING_SIGN_UP, kLoginCodeLog);
   auto handler = [handle, refusedId](bool success, std::shared_ptr<GlobalAuthLoginAck> answer,
                                      const std::string& error) {
     if (answer) *refusedId = answer->accountId;
@@ -252,8 +270,10 @@ void GlobalAccountInfo::LogIn(const std::string& user, const std::string& passwo
 }
 
 void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
-  auto onCode = [response](ErrCode code) {
-    if (response) response(code, "");
+  // A refused sign-on may still name the account: the page gets it as after a sign-in.
+  auto refused = std::make_shared<std::string>(";");
+  auto onCode = [response, refused](ErrCode code) {
+    if (response) response(code, *refused);
   };
   auto finish = [response](auto& ack) {
     SignedIn(AccountOf(ack));
@@ -263,19 +283,21 @@ void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignIn
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  if (loginType == 0) {
-    GlobalAuthGoogleSsoReq request;
+  auto send = [&](auto request, auto answerType, const char* what) {
+    using Ack = typename decltype(answerType)::type;
     request.accessToken = token;
     FillDevice(request);
-    Send<GlobalAuthGoogleSsoAck>(
-        request, Handle<GlobalAuthGoogleSsoAck>("GlobalAuthGoogleSsoReq", finish, onCode, false));
-  } else {
-    GlobalAuthAppleSsoReq request;
-    request.accessToken = token;
-    FillDevice(request);
-    Send<GlobalAuthAppleSsoAck>(
-        request, Handle<GlobalAuthAppleSsoAck>("GlobalAuthAppleSsoReq", finish, onCode, false));
-  }
+    auto handle = Handle<Ack>(what, finish, onCode, false, ErrCode::SYS_GOING_SIGN_UP, kLoginCodeLog);
+    Send<Ack>(request,
+              [handle, refused](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
+                if (answer) *refused = answer->email + ";" + answer->accountId;
+                handle(success, answer, error);
+              });
+  };
+  if (loginType == 0)
+    send(GlobalAuthGoogleSsoReq{}, std::type_identity<GlobalAuthGoogleSsoAck>{}, "GlobalAuthGoogleSsoReq");
+  else
+    send(GlobalAuthAppleSsoReq{}, std::type_identity<GlobalAuthAppleSsoAck>{}, "GlobalAuthAppleSsoReq");
 }
 
 void AccountManager::SignUp(const std::string& user, const std::string& password, bool useEmail,
@@ -301,7 +323,7 @@ void GlobalAccountInfo::SignUp(const std::string& user, const std::string& passw
       [response, user, refusedId](ErrCode code) {
         if (response) response(code, user + ";" + *refusedId);
       },
-      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE, "GlobalAccountSignUpAck : ");
   Send<GlobalAccountSignUpV2Ack>(
       request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
                                     const std::string& error) {
@@ -436,10 +458,17 @@ void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& u
                                                             const std::string& password, bool useEmail,
                                                             const std::string& code,
                                                             FlagCodeCallback response) {
+  // The parent hears that the new password holds before the account scene is left (its OK hands
+  // over as every account change does).
   auto onSuccess = [response](auto&) {
-    ExcuteOnChangedAction(ErrCode::NONE, [response] {
-      if (response) response(true, ErrCode::NONE);
-    });
+    ShowMessageBox(
+        CommonExtension::ToLocalizedText("COMMON_POPUP_RESET_PASSWORD_COMPLETE"),
+        [response] {
+          ExcuteOnChangedAction(ErrCode::NONE, [response] {
+            if (response) response(true, ErrCode::NONE);
+          });
+        },
+        false);
   };
   auto onCode = FlagCode(response);
   if (useEmail) {
@@ -615,7 +644,8 @@ void UserInfo::AutoLogin() {
 
 void UserInfo::ResendSignUp(bool withSuccessMessage) {
   auto user = _user;
-  AccountManager::SignUp(
+  // The sign-up itself again; the pending user (and what waits on its verification) stays.
+  AccountManager::Info().SignUp(
       _user, _password, _useEmail, [withSuccessMessage, user](ErrCode code, const std::string&) {
         if (code != ErrCode::NONE || !withSuccessMessage) return;
         AccountManager::ShowMessageBox(

@@ -72,11 +72,12 @@ TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
   SignInAs("mum@example.com");
   struct Case {
     Fault fault;
+    bool answered;
     ErrCode code;
   };
-  for (const auto& [fault, code] :
-       {Case{Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = 2}, ErrCode::UNKNOWN},
-        Case{Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203},
+  for (const auto& [fault, answered, code] :
+       {Case{Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = 2}, false, ErrCode::UNKNOWN},
+        Case{Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203}, true,
              ErrCode::SYS_INTERNAL_SERVER_ERROR}}) {
     peer.ClearFaults();
     peer.Inject(fault);
@@ -91,10 +92,72 @@ TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
         },
         false);
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
-    EXPECT_FALSE(success);
+    // An answer came (with a code that refreshed nothing), or none did.
+    EXPECT_EQ(success, answered);
     EXPECT_EQ(heard, code);
     EXPECT_FALSE(MessageBoxPopup::IsShowing());
   }
+}
+
+// The dashboard's clients refresh before each of their calls, several at once: they share one
+// refresh, so each hears the same new token and the account keeps it (answers that came back out
+// of order would leave an older token behind). A later refresh is sent anew.
+TEST_F(AccountManagerTest, RefreshesAskedForTogetherShareOneAnswer) {
+  AddUser("acc-1", "mum@example.com");
+  SignInAs("mum@example.com");
+  const auto sentBefore = peer.MessagesOf(3203).size();
+  std::vector<std::string> heard;
+  for (int caller = 0; caller < 4; ++caller)
+    AccountManager::RefreshAccessToken(
+        [&](bool s, ErrCode c, const std::string& token) {
+          heard.push_back(s && c == ErrCode::NONE ? token : "");
+        },
+        false);
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == 4; }));
+  EXPECT_EQ(peer.MessagesOf(3203).size(), sentBefore + 1);
+  for (const auto& token : heard) EXPECT_EQ(token, heard[0]);
+  EXPECT_FALSE(heard[0].empty());
+  EXPECT_EQ(CommonGlobalStateData::accessToken(), heard[0]);
+  EXPECT_EQ(AccountManager::Current().accessToken, heard[0]);
+  bool again = false;
+  AccountManager::RefreshAccessToken([&](bool, ErrCode, const std::string&) { again = true; }, false);
+  ASSERT_TRUE(StepUntil([&] { return again; }));
+  EXPECT_EQ(peer.MessagesOf(3203).size(), sentBefore + 2);
+}
+
+TEST_F(AccountManagerTest, RefreshWithBoxes) {
+  AddUser("acc-1", "mum@example.com");
+  SignInAs("mum@example.com");
+  int calls = 0;
+  bool success = false;
+  ErrCode heard = ErrCode::NONE;
+  auto response = [&](bool s, ErrCode c, const std::string&) {
+    ++calls;
+    success = s;
+    heard = c;
+  };
+  // A code: its box, and after OK the answer is reported; the account stays.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203});
+  AccountManager::RefreshAccessToken(response);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SYS_INTERNAL_SERVER_ERROR");
+  EXPECT_EQ(calls, 0);
+  PressOk();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(success);
+  EXPECT_EQ(heard, ErrCode::SYS_INTERNAL_SERVER_ERROR);
+  EXPECT_FALSE(AccountManager::IsNullOrEmpty());
+  EXPECT_EQ(restarts, 0);
+
+  // No answer: "DNS_FAILURE", a restart on OK, and no report at all.
+  peer.ClearFaults();
+  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = -1});
+  AccountManager::RefreshAccessToken(response);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
@@ -106,6 +169,11 @@ TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
   Outcome restore;
   AccountManager::SendVerificationCodeToResetPassword("mum@example.com", "Newpass123", true, "123456",
                                                       FlagInto(restore));
+  // The new password is confirmed in words; its OK hands over.
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_RESET_PASSWORD_COMPLETE");
+  EXPECT_EQ(restore.calls, 0);
+  PressOk();
   ASSERT_TRUE(StepUntil([&] { return restore.calls > 0; }));
   EXPECT_EQ(restore.code, ErrCode::NONE);
   EXPECT_TRUE(peer.CheckPassword("acc-1", "Newpass123"));
