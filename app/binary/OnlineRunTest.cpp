@@ -569,6 +569,64 @@ TEST_F(OnlineRunTest, APlayedPageShowsInTheDashboardsReportByItsActivityType) {
   EXPECT_FALSE(AnyLineHas(run.lines, "not found MasterInfoAppID")) << run.Text();
 }
 
+// The parents' dashboard online, page by page from its menu: every entry opens its page (the
+// photo capture its popup), the portfolio's tile its gallery and the home page's program tile its
+// achievements, and no page fails with an error box (each failure shows one, and logs it).
+TEST_F(OnlineRunTest, EveryDashboardPageOpensFromItsMenuEntryWithNoErrorBox) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string pages = "VazDashboardCanvas/PageContainer/";
+  Script script = ToTheMap(password);
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("NavigationBar/MenuButton")
+      .Tap("NavigationBar/MenuButton")
+      .Wait("Menu/LearningSummaryButton")
+      .Tap("Menu/LearningSummaryButton")
+      .Wait(pages + "HomePresenter(Clone)")
+      .Add(30, "see is learning level 1.")
+      // The home page shows no menu: its speaking tile leads to the first page that does.
+      .Tap("speakingButton", 30)
+      .Wait(pages + "SpeechAnalysisPresenter(Clone)");
+  struct Entry {
+    const char* button;
+    std::string page;
+    const char* words;  // what the page reads, data or its empty state
+  };
+  const Entry entries[] = {
+      {"OverallProgressNavBarButton", pages + "OverallProgressView(Clone)", nullptr},
+      {"ReadingAnalysisNavBarButton", pages + "ReadingAnalysisView(Clone)", nullptr},
+      {"ScheduleNavBarButton", pages + "KeywordListView(Clone)", nullptr},
+      {"VocabularySizeNavBarButton", pages + "VocabularySizeView(Clone)", nullptr},
+      {"PhonemeAnalysisNavBarButton", pages + "PhonemeAnalysisView(Clone)", nullptr},
+      {"HandwritingAnalysisNavBarButton", pages + "WritingAnalysisView(Clone)", nullptr},
+      {"WritingPortfolioNavBarButton", pages + "HandwritingPortfolioView(Clone)", "Upper case"},
+      {"HandwritingPortfolioItemView(Clone)", pages + "HandwritingGalleryView(Clone)", nullptr},
+      {"SpeechAnalysisNavBarButton", pages + "SpeechAnalysisPresenter(Clone)", "sentences"},
+      {"PhotoCaptureNavBarButton", "VazDashboardCanvas/ModalContainer/PhotoCaptureView(Clone)", "Camera"},
+      {"HomeNavBarButton", pages + "HomePresenter(Clone)", nullptr},
+      {"Program0", pages + "AchievementsView(Clone)", "Rhyme"},
+  };
+  for (const auto& entry : entries) {
+    script.Tap(entry.button, 30).Wait(entry.page);
+    if (entry.words) script.Add(30, std::string("see ") + entry.words);
+  }
+  auto run = RunApp(script.Quit(60).Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  for (const auto& entry : entries) {
+    EXPECT_TRUE(run.Printed(std::string("tap: ") + entry.button)) << entry.button << "\n" << run.Text();
+    EXPECT_TRUE(run.Printed("wait: " + entry.page)) << entry.page;
+    if (entry.words) EXPECT_TRUE(run.Printed(std::string("see: ") + entry.words)) << entry.words;
+  }
+  // No page's work failed: a failure shows the error box and logs its exception.
+  for (const auto& line : run.lines) {
+    EXPECT_EQ(line.find("[exception]"), std::string::npos) << line;
+    EXPECT_EQ(line.find("is covered"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+}
+
 // The page's bundles come from the content server the first time it is opened (its sounds among
 // them), are stored as the server sent them with their hashes, and the page plays.
 TEST_F(OnlineRunTest, APageIsPlayedFromTheBundlesTheContentServerSends) {

@@ -54,6 +54,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -543,6 +544,33 @@ class SceneWalkTest : public AppTest {
     return nullptr;
   }
 
+  // Every picture, word and button shown lies wholly on the screen (a picture filling the screen,
+  // and what a list or mask clips, aside); each that does not is a failure naming it.
+  void CheckCutOff(const std::string& where) {
+    int w = Engine::Screen::width(), h = Engine::Screen::height();
+    for (auto* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
+      if (!Shown(graphic)) continue;
+      if (auto* text = dynamic_cast<Engine::Text*>(graphic); text && text->text().empty()) continue;
+      bool clipped = false;
+      for (auto* t = graphic->transform()->parent(); t && !clipped; t = t->parent())
+        clipped = t->gameObject()->GetComponent<Engine::RectMask2D>() ||
+                  t->gameObject()->GetComponent<Engine::Mask>();
+      // A canvas drawn into a picture (a book's page) is not on the screen as it lies.
+      auto* canvas = graphic->canvas() ? graphic->canvas()->rootCanvas() : nullptr;
+      if (clipped || (canvas && canvas->renderMode == Engine::RenderMode::ScreenSpaceCamera &&
+                      canvas->worldCamera && canvas->worldCamera->targetTexture))
+        continue;
+      auto box = DrawnBoxOf(graphic->rectTransform());
+      if (box.empty() || (box.x1 - box.x0 >= 0.9f * w && box.y1 - box.y0 >= 0.9f * h)) continue;
+      // A pixel of rounding at the edge is not a cut.
+      if (box.x0 >= -1 && box.y0 >= -1 && box.x1 <= w + 1 && box.y1 <= h + 1) continue;
+      failures.push_back(where + ": " + PathOf(graphic->gameObject()) + " is cut off at the screen's edge (" +
+                         std::to_string(box.x0) + ", " + std::to_string(box.y0) + " to " +
+                         std::to_string(box.x1) + ", " + std::to_string(box.y1) + " on " + std::to_string(w) +
+                         " x " + std::to_string(h) + ")");
+    }
+  }
+
   // The list of problems, printed and in screens/problems.txt.
   void WriteProblems() const {
     std::string all;
@@ -661,30 +689,7 @@ TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
     const char* name;
     int width, height;
   };
-  auto cutOff = [this](const std::string& where) {
-    int w = Engine::Screen::width(), h = Engine::Screen::height();
-    for (auto* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
-      if (!Shown(graphic)) continue;
-      if (auto* text = dynamic_cast<Engine::Text*>(graphic); text && text->text().empty()) continue;
-      bool clipped = false;
-      for (auto* t = graphic->transform()->parent(); t && !clipped; t = t->parent())
-        clipped = t->gameObject()->GetComponent<Engine::RectMask2D>() ||
-                  t->gameObject()->GetComponent<Engine::Mask>();
-      // A canvas drawn into a picture (a book's page) is not on the screen as it lies.
-      auto* canvas = graphic->canvas() ? graphic->canvas()->rootCanvas() : nullptr;
-      if (clipped || (canvas && canvas->renderMode == Engine::RenderMode::ScreenSpaceCamera &&
-                      canvas->worldCamera && canvas->worldCamera->targetTexture))
-        continue;
-      auto box = DrawnBoxOf(graphic->rectTransform());
-      if (box.empty() || (box.x1 - box.x0 >= 0.9f * w && box.y1 - box.y0 >= 0.9f * h)) continue;
-      // A pixel of rounding at the edge is not a cut.
-      if (box.x0 >= -1 && box.y0 >= -1 && box.x1 <= w + 1 && box.y1 <= h + 1) continue;
-      failures.push_back(where + ": " + PathOf(graphic->gameObject()) + " is cut off at the screen's edge (" +
-                         std::to_string(box.x0) + ", " + std::to_string(box.y0) + " to " +
-                         std::to_string(box.x1) + ", " + std::to_string(box.y1) + " on " + std::to_string(w) +
-                         " x " + std::to_string(h) + ")");
-    }
-  };
+  auto cutOff = [this](const std::string& where) { CheckCutOff(where); };
   for (auto [shape, width, height] :
        {Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"19.5x9", 2340, 1080}}) {
     Engine::Screen::SetResolution(width, height);
@@ -705,6 +710,83 @@ TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
     OfflineGoToExercise launcher;
     launcher.GoExercise("vaz_rhyme_l02_p01");
     if (WaitForScene(VeskBook2::Books::kBookScene)) look("book");
+  }
+  Engine::Screen::SetResolution(1920, 1080);
+  std::string all;
+  for (const auto& failure : failures) all += failure + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
+}
+
+// A new child made through the profile screens at the shapes of the phones and tablets a parent
+// holds: + Add, the character, the name typed, the birthday's wheels, the interests. Every step
+// lies wholly on the screen, shows every word of its labels (the wheels' chosen row included), and
+// its back arrow and its buttons take a tap where they are drawn; each step is written as a PNG.
+TEST_F(SceneWalkTest, TheProfileScreensAreWholeAndReadableAtEveryScreenShape) {
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  // The words of every shown label fit its box, and the step's own back arrow takes a tap.
+  auto look = [&](const std::string& step, const std::string& panel, const std::string& where) {
+    StepSeconds(1.0f, 0.05f);
+    CheckCutOff(step + " at " + where);
+    for (auto* text : Engine::FindObjectsOfType<Engine::Text>())
+      if (Shown(text) && !text->text().empty() && text->truncatedFrom() > 0)
+        failures.push_back(step + " at " + where + ": " + PathOf(text->gameObject()) + " shows \"" +
+                           text->text() + "\" only in part");
+    if (!Tappable(ShownButton(panel, "BackButton")))
+      failures.push_back(step + " at " + where + ": the back arrow of " + panel +
+                         " takes no tap where it lies");
+    WriteScreen("profile_" + step + "_" + where);
+  };
+  for (auto [shape, width, height] :
+       {Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"19.5x9", 2340, 1080}}) {
+    SCOPED_TRACE(shape);
+    Engine::Screen::SetResolution(width, height);
+    Engine::SceneManager::LoadScene("CreateProfileVAZPopup");
+    StepSeconds(1.0f, 0.05f);
+    if (auto* add = ShownButton("AddButton"); add && !ShownButton("VAZChooseProfileImgPopup", "Confirm_btn"))
+      Tap(add, std::string("+ Add at ") + shape);
+    look("character", "VAZChooseProfileImgPopup", shape);
+    Tap(ShownButton("VAZChooseProfileImgPopup", "Profile_2"), "a character");
+    Tap(ShownButton("VAZChooseProfileImgPopup", "Confirm_btn"), "the character's Next");
+    // The field is a box before it is touched; a tap on it and the keyboard give the name.
+    auto* field = Engine::GameObject::Find("NameInputField");
+    ASSERT_NE(field, nullptr);
+    auto box = DrawnBoxOf(field->GetComponent<Engine::RectTransform>());
+    auto* fieldImage = field->GetComponent<Engine::Image>();
+    ASSERT_NE(fieldImage, nullptr);
+    EXPECT_TRUE(Shown(fieldImage) && fieldImage->sprite()) << "the name field has no box";
+    look("name", "VAZCreateProfilePopupName", shape);
+    Engine::Input::TouchDown(0, {(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f});
+    Engine::Input::TouchUp(0);
+    StepFrames(2, 0.05f);
+    Engine::Input::TypeText("Mia");
+    StepFrames(2, 0.05f);
+    EXPECT_EQ(field->GetComponent<Engine::InputField>()->text(), "Mia");
+    Tap(ShownButton("VAZCreateProfilePopupName", "NextButton"), "the name's Next");
+    look("birthday", "BirthYear_Popup_new", shape);
+    Tap(ShownButton("BirthYear_Popup_new", "ContinueButton"), "the birthday's Continue");
+    look("interests", "VAZChooseInterestPopup", shape);
+    // The cards lie side by side inside their row, the first from its left edge, none cut.
+    auto* row = Engine::GameObject::Find("VAZChooseInterestPopup/ScrollView");
+    ASSERT_NE(row, nullptr);
+    auto rowBox = DrawnBoxOf(row->GetComponent<Engine::RectTransform>());
+    int cards = 0;
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>()) {
+      if (button->gameObject()->name().rfind("InterestItem_", 0) != 0 || !button->isActiveAndEnabled())
+        continue;
+      ++cards;
+      auto card = DrawnBoxOf(button->GetComponent<Engine::RectTransform>());
+      EXPECT_TRUE(card.x0 >= rowBox.x0 - 1 && card.x1 <= rowBox.x1 + 1)
+          << button->gameObject()->name() << " runs out of its row";
+    }
+    EXPECT_EQ(cards, 3);
+    Tap(ShownButton("Content", "InterestItem_0"), "the first interest");
+    look("interest_chosen", "VAZChooseInterestPopup", shape);
+    EXPECT_NE(ShownButton("VAZChooseInterestPopup", "ContinueButton"), nullptr);
   }
   Engine::Screen::SetResolution(1920, 1080);
   std::string all;

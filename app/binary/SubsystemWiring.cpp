@@ -166,13 +166,15 @@ class HostDashboard : public IParentsDashboard {
       Debug::LogException(e);
       return;
     }
+    // The level first: the reports the profile id starts fall back on it while the records name
+    // none.
+    VazDashboardInstance::SetCurrentLevel(level);
     // The child now learning, whose id the learning records carry.
     auto* profiles = ProfileManager::Instance();
     auto current = profiles ? profiles->CurrentProfile() : nullptr;
     VazDashboardInstance::SetProfileID(current ? current->profile_ID()
                                                : (profiles ? profiles->KidsProfileID() : std::string()));
     VazDashboardInstance::SetAccountID(Common::AccountManager::Current().accountId);
-    VazDashboardInstance::SetCurrentLevel(level);
     VazDashboardInstance::SetProfileNameClickedAction([](const std::string& message) {
       if (message.empty()) {
         Debug::LogError("### MessageFromDashboards strMsg is null");

@@ -23,6 +23,7 @@ void ViewStackService::ShowBackButton() {
 }
 
 void ViewStackService::Push(std::shared_ptr<IPresenter> presenter) {
+  if (beforeChange) beforeChange();
   if (!stack.empty()) stack.top()->Hide();
   if (IView* view = presenter->View()) view->SetParent(viewContainer);
   presenter->Show();
@@ -32,6 +33,7 @@ void ViewStackService::Push(std::shared_ptr<IPresenter> presenter) {
 
 void ViewStackService::Pop() {
   if (stack.empty()) throw Engine::InvalidOperationException("Tried to pop a view from an empty stack.");
+  if (beforeChange) beforeChange();
   auto top = stack.top();
   stack.pop();
   top->Hide();
@@ -57,7 +59,20 @@ NavigationService::NavigationService(IViewStackService* viewStackService, Engine
     : viewStackService(viewStackService),
       modalContainer(modalContainer),
       activePageLiveData(
-          std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<IPagePresenter>>>(nullptr)) {}
+          std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<IPagePresenter>>>(nullptr)) {
+  if (viewStackService) viewStackService->SetBeforeChange([this] { HideModal(); });
+}
+
+NavigationService::~NavigationService() {
+  if (viewStackService) viewStackService->SetBeforeChange(nullptr);
+}
+
+void NavigationService::HideModal() {
+  if (!activeModal) return;
+  auto modal = std::move(activeModal);
+  activeModal = nullptr;
+  if (modal->IsVisible()) modal->Hide();
+}
 
 void NavigationService::SetActivePage(const std::shared_ptr<IPagePresenter>& page) {
   if (!dynamic_cast<ISubPage*>(page.get())) activePageLiveData->SetValue(page);

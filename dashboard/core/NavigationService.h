@@ -45,6 +45,8 @@ class IViewStackService {
   void PopTo() {
     PopTo(typeid(T));
   }
+  // An action run before every push and pop (the back button's too); a stack may ignore it.
+  virtual void SetBeforeChange(std::function<void()> action) { (void)action; }
 };
 
 class ViewStackService : public IViewStackService {
@@ -62,10 +64,12 @@ class ViewStackService : public IViewStackService {
   void Pop() override;
   void PopTo(const std::type_info& type) override;
   using IViewStackService::PopTo;
+  void SetBeforeChange(std::function<void()> action) override { beforeChange = std::move(action); }
 
  private:
   void ShowBackButton();
 
+  std::function<void()> beforeChange;
   std::stack<std::shared_ptr<IPresenter>> stack;
   Engine::Transform* viewContainer;
   Engine::Ref<Engine::Button> backButton;
@@ -97,6 +101,9 @@ class INavigationService {
 class NavigationService : public INavigationService {
  public:
   NavigationService(IViewStackService* viewStackService, Engine::Transform* modalContainer);
+  NavigationService(const NavigationService&) = delete;
+  NavigationService& operator=(const NavigationService&) = delete;
+  ~NavigationService() override;
 
   std::shared_ptr<Model::Data::LiveData<std::shared_ptr<IPagePresenter>>> ActivePageLiveData()
       const override {
@@ -106,7 +113,8 @@ class NavigationService : public INavigationService {
   void Pop() override;
   void PopTo(const std::type_info& type) override;
   using INavigationService::PopTo;
-  // Hides the previous modal when it is another presenter; a modal closes itself by hiding.
+  // Hides the previous modal when it is another presenter; a modal closes itself by hiding. A
+  // modal belongs to the page it was presented over: a change of page hides it.
   void PresentModal(std::shared_ptr<IPresenter> presenter) override;
   // A page that is not a sub-page becomes the active page.
   void Push(std::shared_ptr<IPagePresenter> page) override;
@@ -115,6 +123,7 @@ class NavigationService : public INavigationService {
 
  private:
   void SetActivePage(const std::shared_ptr<IPagePresenter>& page);
+  void HideModal();
 
   IViewStackService* viewStackService;
   Engine::Transform* modalContainer;

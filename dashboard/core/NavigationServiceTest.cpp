@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ TEST_F(NavigationServiceTest, PopToStopsAtTheExactClass) {
   navigation->PopTo<GalleryPage>();
 }
 
-TEST_F(NavigationServiceTest, OneModalAtATime) {
+TEST_F(NavigationServiceTest, OneModalAtATimeAndAChangeOfPageClosesIt) {
   auto a = MakePage("A"), b = MakePage("B");
   navigation->PresentModal(a);
   EXPECT_EQ(dynamic_cast<BaseView*>(a->View())->transform()->parent(), modals);
@@ -137,6 +138,39 @@ TEST_F(NavigationServiceTest, OneModalAtATime) {
   navigation->PresentModal(a);
   EXPECT_EQ(calls, (std::vector<std::string>{"show A", "hide A", "show B", "hide B", "show A", "show A"}));
   EXPECT_EQ(navigation->ActiveModal(), a);
+
+  // A modal belongs to the page it stands over: a push, a push-and-reset or the back button hides
+  // it before the next page shows; one already hidden is not hidden again.
+  auto page = MakePage("page"), next = MakePage("next"), error = MakePage("error");
+  a->Hide();
+  navigation->PushAndReset(page);
+  struct Change {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> seen;
+  } changes[] = {
+      {"push", [&] { navigation->Push(next); }, {"hide error", "hide page", "show next"}},
+      {"back button",
+       [&] {
+         Tap({-450, 200});
+       },
+       {"hide error", "hide next", "show page"}},
+      {"push and reset", [&] { navigation->PushAndReset(next); }, {"hide error", "hide page", "show next"}},
+  };
+  for (auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    navigation->PresentModal(error);
+    calls.clear();
+    c.change();
+    EXPECT_EQ(calls, c.seen);
+    EXPECT_EQ(navigation->ActiveModal(), nullptr);
+    EXPECT_FALSE(error->IsVisible());
+  }
+  navigation->PresentModal(error);
+  error->Hide();  // closed by its own button
+  calls.clear();
+  navigation->Push(page);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hide next", "show page"}));
 
   CallBackActionsWithLauncherService launcher;
   EXPECT_FALSE(launcher.ProfileNameClicked);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/assets/Resources.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
@@ -51,11 +52,14 @@ TEST_F(ConfigurationAssetsTest, TheBuiltInAssetsMatchTheContentTables) {
   for (auto medal : {Model::Medal::Starter, Model::Medal::Bronze, Model::Medal::Silver, Model::Medal::Gold})
     EXPECT_NE(medals->Get(medal), nullptr) << Engine::EnumName(medal);
 
-  // One navigation-bar entry per page but None.
+  // One navigation-bar entry per page that the bar opens: all but None, the achievements and the
+  // gallery, which have no menu action and open from their tiles.
   std::set<Presentation::Enums::PageId> pages;
   for (const auto& entry : ConfigurationAssets::LoadNavigationBar()->Entries()) pages.insert(entry.ID);
-  EXPECT_EQ(pages.size(), 12u);
-  EXPECT_EQ(pages.count(Presentation::Enums::PageId::None), 0u);
+  EXPECT_EQ(pages.size(), 10u);
+  for (auto id : {Presentation::Enums::PageId::None, Presentation::Enums::PageId::Achievement,
+                  Presentation::Enums::PageId::HandwritingGallery})
+    EXPECT_EQ(pages.count(id), 0u) << Engine::EnumName(id);
 }
 
 TEST_F(ConfigurationAssetsTest, MissingOrMalformedAssetsAreRefused) {

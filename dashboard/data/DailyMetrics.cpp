@@ -172,7 +172,9 @@ LocalDailyMetricsReportDataSource::GetWeeklyDataForReport(
   const auto& id = report->ID();
   const auto& program = id.ProgramID();
   std::vector<DailyReportModel> days;
-  for (auto d = week.From; d < week.Until; d = d.AddDays(1))
+  // A week drawn from a later column (the one week of a report without records starts today)
+  // has its days from that column on, so that each lies under its own day's label.
+  for (auto d = week.From.AddDays(week.FirstDailyIndex); d < week.Until; d = d.AddDays(1))
     days.push_back({d, Time(id, d, d.AddDays(1), program), Words(id, d, d.AddDays(1), program), program});
   auto weekWords = Words(id, week.From, week.Until, program);
   std::vector<LevelReportModel> levels;

@@ -141,8 +141,12 @@ TEST_F(DailyMetricsTest, AProfileWithoutRecordsGetsOneCurrentWeekFromTodaysColum
   EXPECT_EQ(report->WeeklyReports()[0]->From, Local(2024, 12, 30));
   EXPECT_EQ(report->WeeklyReports()[0]->FirstDailyIndex, 3);
   EXPECT_EQ(report->LifetimeTimeSpent, TimeSpan::Zero());
+  // Its days run from today's column to the week's end, each under its own day: Thursday to Sunday,
+  // none past the week.
   auto week = source->GetWeeklyDataForReport(report, 0).Result();
-  EXPECT_EQ(week->DailyReports().size(), 7u);
+  ASSERT_EQ(week->DailyReports().size(), 4u);
+  EXPECT_EQ(week->DailyReports().front().Date, Local(2025, 1, 2));
+  EXPECT_EQ(week->DailyReports().back().Date, Local(2025, 1, 5));
   EXPECT_EQ(week->TotalKeywordCount, 0);
 }
 

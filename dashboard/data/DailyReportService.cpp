@@ -30,13 +30,20 @@ struct Gathered {
 
 static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
                                           const Configuration::ProgramConfigRegistry& programs,
-                                          const std::string& profileID);
+                                          const std::string& profileID, int unknownLevel);
+
+// The level when the records name none: the start level when there is one, else 1.
+static int UnknownLevel(const DefaultDailyReportService::StartLevel& startLevel) {
+  const int level = startLevel ? startLevel() : 0;
+  return level > 0 ? level : 1;
+}
 
 Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPreviewAsync(
     const std::string& profileID) {
   if (profileID.empty()) return Engine::Task<>::FromResult(DailyReportCardModel::Empty());
   Gathered g;
   g.profileID = profileID;
+  const int unknownLevel = UnknownLevel(startLevel);
   g.yesterday = DateTime::Now().AddDays(-1);
   try {
     auto [count, latest] =
@@ -70,7 +77,7 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
       return std::pair<int, std::optional<DateTime>>(0, std::nullopt);
     }
   }),
-              [g, data, registry](const std::pair<int, std::optional<DateTime>>& spoken) {
+              [g, data, registry, unknownLevel](const std::pair<int, std::optional<DateTime>>& spoken) {
                 std::vector<CategorizedStatistic> stats;
                 stats.reserve(5);
                 int activities = 0, songCount = 0, bookCount = 0;
@@ -103,7 +110,7 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
                                    spoken.second);
                 stats.push_back(*song);
                 stats.push_back(*book);
-                const auto [level, lesson] = LevelAndLesson(*data, *registry, g.profileID);
+                const auto [level, lesson] = LevelAndLesson(*data, *registry, g.profileID, unknownLevel);
                 std::stable_sort(stats.begin(), stats.end(), [](const auto& a, const auto& b) {
                   return a.MostRecentTimestamp() > b.MostRecentTimestamp();
                 });
@@ -113,14 +120,14 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
 }
 
 std::pair<int, int> DefaultDailyReportService::GetLevelAndLesson(const std::string& profileID) {
-  return LevelAndLesson(*veskData, *programs, profileID);
+  return LevelAndLesson(*veskData, *programs, profileID, UnknownLevel(startLevel));
 }
 
 static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
                                           const Configuration::ProgramConfigRegistry& programs,
-                                          const std::string& profileID) {
+                                          const std::string& profileID, int unknownLevel) {
   const auto info = veskData.GetLatestActivityInfo(profileID, std::nullopt);
-  int level = 1, lesson = 1;
+  int level = unknownLevel, lesson = 1;
   if (const auto* program = info.TryGet("program")) {
     const auto& id = std::get<std::string>(*program);
     Utils::Logging::LogInfo("veskData.GetLatestActivityInfo.program: " + id);

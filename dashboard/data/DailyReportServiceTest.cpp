@@ -141,9 +141,9 @@ TEST_F(DailyReportServiceTest, ActivitiesSumTheirTypesAndTheLatestLineComesFirst
   EXPECT_EQ(shown, std::vector<std::string>{"p1"});
 
   // Without a speech client (the app without a service address) the card is the same.
-  service = std::make_shared<DefaultDailyReportService>(records, nullptr,
-                                                        std::make_shared<Configuration::ProgramConfigRegistry>(),
-                                                        [](const Model::DailyReportCardModel&) {});
+  service = std::make_shared<DefaultDailyReportService>(
+      records, nullptr, std::make_shared<Configuration::ProgramConfigRegistry>(),
+      [](const Model::DailyReportCardModel&) {});
   auto offline = Card("p1");
   EXPECT_EQ(offline.CompletedActivityCount(), 7);
   EXPECT_EQ(offline.SpokenSentenceCount(), 0);
@@ -154,6 +154,35 @@ TEST_F(DailyReportServiceTest, LevelAndLessonEdgesAndTheEmptyProfile) {
   records->latest.Add("program", std::string("unknown"));
   records->latest.Add("lessonNumber", VeskData::InfoValue());
   EXPECT_EQ(service->GetLevelAndLesson("p1"), std::pair(1, 0));  // no lesson number in the id
+
+  // A child the records place in no program is at the level the host gave (the placement's),
+  // 1 when it gave none; a known program's level wins over it.
+  int hostLevel = 0;
+  Configuration::ProgramConfig::Fields rhyme;
+  rhyme.id = "rhyme", rhyme.order = 2;
+  auto placed = std::make_shared<DefaultDailyReportService>(
+      records, nullptr,
+      std::make_shared<Configuration::ProgramConfigRegistry>(
+          std::vector<std::shared_ptr<Configuration::ProgramConfig>>{
+              Configuration::ProgramConfig::Construct(rhyme)}),
+      [](const Model::DailyReportCardModel&) {}, [&] { return hostLevel; });
+  struct Case {
+    int host;
+    std::string program;
+    int level;
+  } cases[] = {{0, "unknown", 1}, {3, "unknown", 3}, {3, "rhyme", 3}, {1, "rhyme", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.host) + " " + c.program);
+    hostLevel = c.host;
+    records->latest = {};
+    records->latest.Add("program", c.program);
+    EXPECT_EQ(placed->GetLevelAndLesson("p1").first, c.level);
+  }
+  records->latest = {};
+  hostLevel = 3;
+  service = placed;
+  EXPECT_EQ(Card("p1").Level(), 3);
+
   auto empty = service->GetDailyReportPreviewAsync("");
   ASSERT_TRUE(empty.IsCompleted());
   EXPECT_EQ(empty.Result().ID(), "");

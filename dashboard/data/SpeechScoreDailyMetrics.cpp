@@ -1,6 +1,5 @@
 #include "dashboard/data/SpeechScoreDailyMetrics.h"
 
-
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/ReportWeeks.h"
@@ -9,7 +8,8 @@
 
 namespace VazDashboard::Model::SpeechAnalysisDailyMetrics {
 
-SpeechAnalysisDailyReportModel::SpeechAnalysisDailyReportModel(Engine::DateTime date, std::vector<SpeechScoreModel> scores)
+SpeechAnalysisDailyReportModel::SpeechAnalysisDailyReportModel(Engine::DateTime date,
+                                                               std::vector<SpeechScoreModel> scores)
     : date(date), scores(std::move(scores)) {
   if (this->scores.empty()) return;
   float sum = 0;
@@ -41,8 +41,10 @@ float SpeechAnalysisDailyMetricsDataModel::LastDayAccuracy() const {
   return dailyReports.empty() ? 0.0f : dailyReports.back().AvgAccuracy();
 }
 
-void SpeechAnalysisDailyMetricsDataModel::UpdatePreviousValues(int32_t previousSpeechCount, float previousAccuracy) {
-  PreviousSpeechCount = static_cast<int32_t>((static_cast<float>(previousSpeechCount) + FirstDaySpeechCount()) / 2.0f);
+void SpeechAnalysisDailyMetricsDataModel::UpdatePreviousValues(int32_t previousSpeechCount,
+                                                               float previousAccuracy) {
+  PreviousSpeechCount =
+      static_cast<int32_t>((static_cast<float>(previousSpeechCount) + FirstDaySpeechCount()) / 2.0f);
   PreviousAccuracy = (previousAccuracy + FirstDayAccuracy()) / 2.0f;
 }
 
@@ -68,9 +70,11 @@ void SpeechAnalysisDailyMetricsReportModel::UpdateAllWeeksPreviousAndNextValues(
     auto data = weeks[i]->Data();
     if (!data) continue;
     if (i + 1 < weeks.size())
-      if (auto older = weeks[i + 1]->Data()) data->UpdatePreviousValues(older->LastDaySpeechCount(), older->LastDayAccuracy());
+      if (auto older = weeks[i + 1]->Data())
+        data->UpdatePreviousValues(older->LastDaySpeechCount(), older->LastDayAccuracy());
     if (i > 0)
-      if (auto newer = weeks[i - 1]->Data()) data->UpdateNextValues(newer->FirstDaySpeechCount(), newer->FirstDayAccuracy());
+      if (auto newer = weeks[i - 1]->Data())
+        data->UpdateNextValues(newer->FirstDaySpeechCount(), newer->FirstDayAccuracy());
   }
 }
 
@@ -87,9 +91,9 @@ LocalSpeechScoreDailyMetricsReportDataSource::LocalSpeechScoreDailyMetricsReport
     std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysis)
     : data(std::move(data)), weekStart(weekStart), speechAnalysis(std::move(speechAnalysis)) {}
 
-ReportPtr LocalSpeechScoreDailyMetricsReportDataSource::Build(const ProfileProgramID& id,
-                                                              std::optional<Engine::DateTime> begin,
-                                                              const std::shared_ptr<const Scores>& fetched) const {
+ReportPtr LocalSpeechScoreDailyMetricsReportDataSource::Build(
+    const ProfileProgramID& id, std::optional<Engine::DateTime> begin,
+    const std::shared_ptr<const Scores>& fetched) const {
   int32_t lifetimeCount = 0;
   float lifetimeAccuracy = 0;
   if (!fetched->empty()) {
@@ -101,8 +105,9 @@ ReportPtr LocalSpeechScoreDailyMetricsReportDataSource::Build(const ProfileProgr
   }
   ReportPtr report;
   if (!begin) {
-    report = Model::ReportOfToday<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>(
-        id, weekStart);
+    report =
+        Model::ReportOfToday<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>(
+            id, weekStart);
   } else {
     auto firstDay = begin->Date();
     auto today = Engine::DateTime::Today();
@@ -120,12 +125,16 @@ Engine::Task<ReportPtr> LocalSpeechScoreDailyMetricsReportDataSource::GetAsync(c
   std::weak_ptr<LocalSpeechScoreDailyMetricsReportDataSource> weak = weak_from_this();
   Threading::MainThreadScheduler::EngineSynchronizationContext()->Post([weak, id, done]() mutable {
     auto self = weak.lock();
-    if (!self) return done.SetException(std::make_exception_ptr(Engine::InvalidOperationException("The speech metrics source is gone.")));
+    if (!self)
+      return done.SetException(
+          std::make_exception_ptr(Engine::InvalidOperationException("The speech metrics source is gone.")));
     try {
       std::optional<Engine::DateTime> begin;
-      if (auto first = self->data->GetDateRange(id.ProfileID(), std::nullopt).first) begin = first->ToLocalTime();
+      if (auto first = self->data->GetDateRange(id.ProfileID(), std::nullopt).first)
+        begin = first->ToLocalTime();
       self->speechAnalysis->GetMostRecentAsync(id.ProfileID().value_or(""), ScoreCount)
-          .ContinueWith([weak, id, begin, done](Engine::Task<std::vector<Model::SpeechAnalysis::SpeechScoreModel>> got) mutable {
+          .ContinueWith([weak, id, begin, done](
+                            Engine::Task<std::vector<Model::SpeechAnalysis::SpeechScoreModel>> got) mutable {
             try {
               auto fetched = std::make_shared<const Scores>(got.Result());
               auto self = weak.lock();
@@ -151,12 +160,13 @@ Engine::Task<std::vector<ReportPtr>> LocalSpeechScoreDailyMetricsReportDataSourc
       std::make_exception_ptr(Engine::NotImplementedException("GetAllAsync")));
 }
 
-Engine::Task<DataPtr> LocalSpeechScoreDailyMetricsReportDataSource::GetWeeklyDataForReport(const ReportPtr& report,
-                                                                                          int weekIndex) {
+Engine::Task<DataPtr> LocalSpeechScoreDailyMetricsReportDataSource::GetWeeklyDataForReport(
+    const ReportPtr& report, int weekIndex) {
   if (weekIndex < 0 || static_cast<std::size_t>(weekIndex) >= report->WeeklyReports().size())
     throw Engine::ArgumentOutOfRangeException("weekIndex", std::to_string(weekIndex));
   auto& week = *report->WeeklyReports()[static_cast<std::size_t>(weekIndex)];
-  if (auto data = week.Data(); data && Engine::DateTime::Now() - data->GeneratedDate <= Engine::TimeSpan::FromMinutes(5))
+  if (auto data = week.Data();
+      data && Engine::DateTime::Now() - data->GeneratedDate <= Engine::TimeSpan::FromMinutes(5))
     return Engine::Task<>::FromResult(data);
   std::shared_ptr<const Scores> list;
   {
@@ -164,7 +174,9 @@ Engine::Task<DataPtr> LocalSpeechScoreDailyMetricsReportDataSource::GetWeeklyDat
     list = scores;
   }
   std::vector<SpeechAnalysisDailyReportModel> days;
-  for (auto d = week.From; d < week.Until; d = d.AddDays(1)) {
+  // A week drawn from a later column (the one week of a report without records starts today)
+  // has its days from that column on, so that each lies under its own day's label.
+  for (auto d = week.From.AddDays(week.FirstDailyIndex); d < week.Until; d = d.AddDays(1)) {
     Scores ofDay;
     for (const auto& s : *list)
       if (s.DateTime.Date() == d.Date()) ofDay.push_back(s);
@@ -179,21 +191,27 @@ SpeechScoreDailyMetricsReportRepository::SpeechScoreDailyMetricsReportRepository
     std::shared_ptr<ISpeechScoreDailyMetricsDataSource> source)
     : BaseRepository(source),
       source(source),
-      selection(std::make_shared<WeekSelection<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>>(
+      selection(std::make_shared<
+                WeekSelection<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>>(
           SpeechAnalysisDailyMetricsReportModel::Empty(),
-          [source](const ReportPtr& current, int index, const std::shared_ptr<MutableLiveData<WeekPtr>>& target) {
+          [source](const ReportPtr& current, int index,
+                   const std::shared_ptr<MutableLiveData<WeekPtr>>& target) {
             auto week = current->WeeklyReports()[static_cast<std::size_t>(index)];
-            ExecuteAsync(Engine::Task<>::Run([source, current, index] { return source->GetWeeklyDataForReport(current, index); }),
+            ExecuteAsync(Engine::Task<>::Run([source, current, index] {
+                           return source->GetWeeklyDataForReport(current, index);
+                         }),
                          [target, week](const DataPtr&) { target->PostValue(week); });
           })) {}
 
-Engine::Task<> SpeechScoreDailyMetricsReportRepository::SetSelectedProfileProgramID(const ProfileProgramID& id) {
+Engine::Task<> SpeechScoreDailyMetricsReportRepository::SetSelectedProfileProgramID(
+    const ProfileProgramID& id) {
   return selection->Select(source->GetAsync(id));
 }
 
 Live<std::vector<WeekPtr>> SpeechScoreDailyMetricsReportRepository::WeeklyReports() {
   if (!weeklyReports)
-    weeklyReports = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->WeeklyReports(); });
+    weeklyReports =
+        Transformations::Map(selection->report, [](const ReportPtr& r) { return r->WeeklyReports(); });
   return weeklyReports;
 }
 
@@ -217,13 +235,15 @@ Live<float> SpeechScoreDailyMetricsReportRepository::WeeklyAccuracy() {
 
 Live<int> SpeechScoreDailyMetricsReportRepository::TotalSpeechCount() {
   if (!totalSpeechCount)
-    totalSpeechCount = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeSpeechCount; });
+    totalSpeechCount =
+        Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeSpeechCount; });
   return totalSpeechCount;
 }
 
 Live<float> SpeechScoreDailyMetricsReportRepository::TotalAccuracy() {
   if (!totalAccuracy)
-    totalAccuracy = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeAccuracy; });
+    totalAccuracy =
+        Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeAccuracy; });
   return totalAccuracy;
 }
 

@@ -35,12 +35,14 @@ class FakeSpeechAnalysis : public Services::ISpeechAnalysisService {
                                  const std::string&) override {
     return Engine::Task<>::CompletedTask();
   }
-  Engine::Task<SpeechScoreRepository::SpeechScores> GetMostRecentAsync(const std::string&, int count) override {
+  Engine::Task<SpeechScoreRepository::SpeechScores> GetMostRecentAsync(const std::string&,
+                                                                       int count) override {
     askedCount = count;
     if (fail)
       return Engine::Task<>::FromException<SpeechScoreRepository::SpeechScores>(
           std::make_exception_ptr(Engine::IOException("speech service down")));
-    std::vector<SpeechScoreModel> latest(scores.begin(), scores.begin() + std::min<size_t>(count, scores.size()));
+    std::vector<SpeechScoreModel> latest(scores.begin(),
+                                         scores.begin() + std::min<size_t>(count, scores.size()));
     return Engine::Task<>::Run([latest] { return latest; });  // answered on a pool thread
   }
 };
@@ -49,7 +51,8 @@ class FakeSpeechAnalysis : public Services::ISpeechAnalysisService {
 class FirstDay : public VeskData::OfflineDataCollection {
  public:
   std::optional<DateTime> first;
-  std::pair<VeskData::OptTime, VeskData::OptTime> GetDateRange(const VeskData::OptText&, const VeskData::OptText&) override {
+  std::pair<VeskData::OptTime, VeskData::OptTime> GetDateRange(const VeskData::OptText&,
+                                                               const VeskData::OptText&) override {
     return {first ? std::optional(first->ToUniversalTime()) : std::nullopt, std::nullopt};
   }
 };
@@ -66,14 +69,17 @@ class SpeechScoreDailyMetricsTest : public DashboardTest {
     EXPECT_TRUE(StepUntilDone([&] { return task.IsCompleted(); }));
     return task.Result();
   }
-  DataPtr Week(const ReportPtr& report, int index) { return source->GetWeeklyDataForReport(report, index).Result(); }
+  DataPtr Week(const ReportPtr& report, int index) {
+    return source->GetWeeklyDataForReport(report, index).Result();
+  }
 
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
   Engine::ScopedClock scopedClock{clock};
   std::shared_ptr<FakeSpeechAnalysis> speech = std::make_shared<FakeSpeechAnalysis>();
   std::shared_ptr<FirstDay> records = std::make_shared<FirstDay>();
   std::shared_ptr<LocalSpeechScoreDailyMetricsReportDataSource> source =
-      std::make_shared<LocalSpeechScoreDailyMetricsReportDataSource>(records, Engine::DayOfWeek::Monday, speech);
+      std::make_shared<LocalSpeechScoreDailyMetricsReportDataSource>(records, Engine::DayOfWeek::Monday,
+                                                                     speech);
 };
 
 TEST_F(SpeechScoreDailyMetricsTest, SilentDaysCountAsZeroInTheWeeksAccuracy) {
@@ -96,7 +102,8 @@ TEST_F(SpeechScoreDailyMetricsTest, SilentDaysCountAsZeroInTheWeeksAccuracy) {
 
 TEST_F(SpeechScoreDailyMetricsTest, OnlyTheHundredLatestScoresCountAndTheirOldestStartsTheWeeks) {
   records->first = Local(2024, 6, 3);  // records go back further than the scores
-  for (int i = 0; i < 150; ++i) speech->scores.push_back(Score(i < 100 ? 0.8f : 0.1f, Local(2025, 1, 2).AddDays(-i)));
+  for (int i = 0; i < 150; ++i)
+    speech->scores.push_back(Score(i < 100 ? 0.8f : 0.1f, Local(2025, 1, 2).AddDays(-i)));
   auto report = Report();
   EXPECT_EQ(speech->askedCount, 100);
   EXPECT_EQ(report->LifetimeSpeechCount, 100);
@@ -121,6 +128,11 @@ TEST_F(SpeechScoreDailyMetricsTest, RecordsWithoutScoresGiveEmptyWeeksFromTheFir
   ASSERT_EQ(empty->WeeklyReports().size(), 1u);
   EXPECT_EQ(empty->WeeklyReports()[0]->FirstDailyIndex, 3);
   EXPECT_EQ(empty->From(), empty->Until());
+  // Its days start today (Thursday) and end with the week's Sunday: none drawn past the week.
+  auto days = Week(empty, 0)->DailyReports();
+  ASSERT_EQ(days.size(), 4u);
+  EXPECT_EQ(days.front().Date(), Local(2025, 1, 2, 0));
+  EXPECT_EQ(days.back().Date(), Local(2025, 1, 5, 0));
 }
 
 TEST_F(SpeechScoreDailyMetricsTest, AFailingSpeechServiceFailsTheReport) {
@@ -152,7 +164,8 @@ TEST_F(SpeechScoreDailyMetricsTest, ChoosingAnotherProfileLoadsItsNewestWeekEven
   auto first = repository->SetSelectedProfileProgramID(Model::ProfileProgramID("p1", {}));
   ASSERT_TRUE(StepUntilDone([&] { return first.IsCompleted() && count->Value() == 1; }));
   EXPECT_EQ(repository->SelectedWeekIndex()->Value(), 0);
-  speech->scores = {Score(0.9f, Local(2025, 1, 1)), Score(0.4f, Local(2025, 1, 2)), Score(0.4f, Local(2024, 12, 24))};
+  speech->scores = {Score(0.9f, Local(2025, 1, 1)), Score(0.4f, Local(2025, 1, 2)),
+                    Score(0.4f, Local(2024, 12, 24))};
   auto second = repository->SetSelectedProfileProgramID(Model::ProfileProgramID("p2", {}));
   ASSERT_TRUE(StepUntilDone([&] { return second.IsCompleted() && count->Value() == 2; }));
   EXPECT_EQ(lifetime->Value(), 3);
@@ -187,9 +200,9 @@ TEST_F(SpeechScoreDailyMetricsTest, GraphsMarkTodayAndAFirstPointWithoutALineFro
     std::vector<int> highlights;
   };
   const Case cases[] = {
-      {Local(2024, 12, 30, 0), true, true, {2}},      {Local(2024, 12, 30, 0), true, false, {2, 0}},
-      {Local(2024, 12, 23, 0), true, true, {}},       {Local(2024, 12, 23, 0), true, false, {0}},
-      {Local(2024, 12, 23, 0), false, false, {0}},    {Local(2024, 12, 30, 0), false, false, {2, 0}},
+      {Local(2024, 12, 30, 0), true, true, {2}},   {Local(2024, 12, 30, 0), true, false, {2, 0}},
+      {Local(2024, 12, 23, 0), true, true, {}},    {Local(2024, 12, 23, 0), true, false, {0}},
+      {Local(2024, 12, 23, 0), false, false, {0}}, {Local(2024, 12, 30, 0), false, false, {2, 0}},
   };
   for (const auto& c : cases) {
     auto week = weekOf(c.from, c.data, c.previous);
@@ -204,8 +217,8 @@ TEST_F(SpeechScoreDailyMetricsTest, GraphsMarkTodayAndAFirstPointWithoutALineFro
   EXPECT_EQ(accuracy.DataPoints, (std::vector<float>{60, 0}));
   EXPECT_EQ(accuracy.PreviousValue, 35.0f);
   // On the week-start day without a previous value: today and the first point are both 0.
-  EXPECT_EQ(Mapper::ToGraphDataForSpeechCount(*weekOf(Local(2024, 12, 30, 0), true, false), Local(2024, 12, 30, 0), 7,
-                                              Engine::DayOfWeek::Monday)
+  EXPECT_EQ(Mapper::ToGraphDataForSpeechCount(*weekOf(Local(2024, 12, 30, 0), true, false),
+                                              Local(2024, 12, 30, 0), 7, Engine::DayOfWeek::Monday)
                 .HighlightPoints,
             (std::vector<int>{0, 0}));
 }
@@ -221,7 +234,8 @@ TEST_F(SpeechScoreDailyMetricsTest, MockHistoryIsTheSameForOneKeyAndEndsWithToda
   EXPECT_FLOAT_EQ(a->LifetimeAccuracy, again->LifetimeAccuracy);
   EXPECT_TRUE(a->From() != other->From() || a->LifetimeSpeechCount != other->LifetimeSpeechCount);
   const auto& oldest = *a->WeeklyReports().back();
-  EXPECT_EQ(oldest.FirstDailyIndex, VazDashboard::Extensions::DateExtensions::IndexOfDay(a->From(), Engine::DayOfWeek::Monday));
+  EXPECT_EQ(oldest.FirstDailyIndex,
+            VazDashboard::Extensions::DateExtensions::IndexOfDay(a->From(), Engine::DayOfWeek::Monday));
   EXPECT_EQ(oldest.Data()->DailyReports().size(), static_cast<size_t>(7 - oldest.FirstDailyIndex));
   const auto& current = *a->WeeklyReports().front();
   EXPECT_EQ(current.Data()->DailyReports().back().Date(), Local(2025, 1, 2, 0));

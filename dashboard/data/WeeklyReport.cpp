@@ -35,7 +35,8 @@ static Engine::Task<T> NotImplemented() {
 Engine::Task<Report> LocalWeeklyReportDataSource::GetAsync(const std::string& profileID) {
   const DateTime reportDate = ReportDayOfCurrentWeek(reportDay);
   const DateTime weekStart = reportDate.AddDays(-7);
-  int level = 1;
+  const int start = startLevel ? startLevel() : 0;
+  int level = start > 0 ? start : 1;
   for (const auto& row :
        veskData->GetProgramCompletion(profileID, std::nullopt, std::nullopt, DateTime::Now())) {
     auto config = programs->Get(row.Program);

@@ -106,13 +106,17 @@ class WeeklyReportRepository final : public IWeeklyReportRepository,
 // Computed from the learning records on the calling thread.
 class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
  public:
+  // `startLevel`: the level the child is at before it has done a program (the level the host
+  // gave, 0 when it gave none; 1 without one), read on the calling thread.
   LocalWeeklyReportDataSource(std::shared_ptr<VeskData::IVeskData> veskData, Engine::DayOfWeek reportDay,
                               float completedProgramShare,
-                              std::shared_ptr<const Configuration::ProgramConfigRegistry> programs)
+                              std::shared_ptr<const Configuration::ProgramConfigRegistry> programs,
+                              std::function<int()> startLevel = {})
       : veskData(std::move(veskData)),
         reportDay(reportDay),
         completedProgramShare(completedProgramShare),
-        programs(std::move(programs)) {}
+        programs(std::move(programs)),
+        startLevel(std::move(startLevel)) {}
   Engine::Task<Report> GetAsync(const std::string& profileID) override;
   // Not supported: a not-implemented error.
   Engine::Task<std::vector<Report>> GetAllAsync() override;
@@ -124,6 +128,7 @@ class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
   Engine::DayOfWeek reportDay;
   float completedProgramShare;
   std::shared_ptr<const Configuration::ProgramConfigRegistry> programs;
+  std::function<int()> startLevel;
 };
 
 // A random report per profile, kept for the report week.

@@ -86,6 +86,24 @@ TEST_F(WeeklyReportTest, LocalReportCoversTheWeekBeforeTheReportDayWithTheLevelO
     EXPECT_EQ(records->projectionFrom, c.reportDate.AddDays(-7));
     EXPECT_EQ(report->Level, c.level) << c.today.ToString();
   }
+  // The level the host gave (the placement's) stands until a higher program is done.
+  int hostLevel = 0;
+  LocalWeeklyReportDataSource placed(records, Engine::DayOfWeek::Sunday, 0.9f, Programs(),
+                                     [&] { return hostLevel; });
+  SetToday(Local(2025, 1, 8, 15));
+  struct Placed {
+    int host;
+    std::vector<VeskData::ProgramCompletion> completion;
+    std::string level;
+  } placedCases[] = {
+      {0, {}, "1"}, {2, {}, "2"}, {2, {{"zentri", "p", 95, 100}}, "3"}, {3, {{"rhyme", "p", 1, 1}}, "3"}};
+  for (const auto& c : placedCases) {
+    hostLevel = c.host;
+    records->completion = c.completion;
+    EXPECT_EQ(placed.GetAsync("p").Result()->Level, c.level) << c.host;
+  }
+  records->completion = {};
+
   auto report = source.GetAsync("p").Result();
   EXPECT_EQ(std::tuple(report->ActivityCountUserScheduled, report->WordCountUserScheduled,
                        report->ActivityCountAlgorithmScheduled, report->WordCountAlgorithmScheduled,

@@ -4,6 +4,7 @@
 
 #include "dashboard/core/TaskExtensions.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -25,10 +26,11 @@ MilestoneTableItemPresenter::MilestoneTableItemPresenter(IMilestoneTableItemView
 
 void MilestoneTableItemPresenter::SetModel(std::shared_ptr<const Model::MilestoneModel> value) {
   model = value ? std::move(value) : Model::MilestoneModel::Empty();
-  // A missing pattern (the localization's "{KEY}") or an ill-formed one shows no date.
+  // A milestone not yet reached has no date (its model holds the default one); a missing pattern
+  // (the localization's "{KEY}") or an ill-formed one shows none either.
   std::string date;
   const std::string pattern = Localization::Localization::LT(DateFormatTextID);
-  if (pattern != std::string("{") + DateFormatTextID + "}") {
+  if (model->Achieved() && pattern != std::string("{") + DateFormatTextID + "}") {
     try {
       date = model->AchievementDate.ToString(pattern);
     } catch (const std::exception&) {
@@ -44,7 +46,12 @@ void MilestoneTableItemView::Display(bool achieved, const std::string& title, co
   if (achievedObject) achievedObject->SetActive(achieved);
   if (titleLabel) titleLabel->SetText(title);
   if (dateLabel) dateLabel->SetText(date);
-  if (medalImage) medalImage->SetSprite(Borrowed(medal));
+  // A milestone without a medal yet shows a pale star where its medal will be.
+  if (medalImage) {
+    medalImage->SetSprite(medal ? Borrowed(medal)
+                                : EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+    medalImage->SetColor(medal ? Engine::Color::white() : Engine::Color{0.75f, 0.77f, 0.82f, 1});
+  }
 }
 
 MilestoneTablePresenter::MilestoneTablePresenter(

@@ -102,10 +102,8 @@ class IAchievementsView : public virtual IView {
   virtual void PlaceTable(IView* table) = 0;
 };
 
-// Pushed over the page that opened it: it leaves the active page as it is.
-class AchievementsPresenter : public BasePresenter<IAchievementsView>,
-                              public IPagePresenter,
-                              public ISubPage {
+// Pushed over the page that opened it, as a page of its own: the navigation bar follows it.
+class AchievementsPresenter : public BasePresenter<IAchievementsView>, public IPagePresenter {
  public:
   AchievementsPresenter(IAchievementsView* view,
                         Repository::Profile::LiveValue<std::string> profileIdLiveData,

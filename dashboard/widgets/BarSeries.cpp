@@ -49,9 +49,8 @@ void GraphBarPresenter::Unsubscribe() {
 void GraphBarView::SetHorizontalOffset(float share) {
   auto* rt = dynamic_cast<Engine::RectTransform*>(transform());
   if (!rt) return;
-  auto position = rt->anchoredPosition();
-  position.x = rt->rect().width * share;
-  rt->SetAnchoredPosition(position);
+  // A bar stands on the axis: its bottom at the plot's bottom, wherever its view was before.
+  rt->SetAnchoredPosition({rt->rect().width * share, 0});
 }
 
 void GraphBarView::SetBackgroundColor(Engine::Color color) {

@@ -95,6 +95,17 @@ TEST_F(BarSeriesTest, ThePoolTakesBackSurplusBarsAndTheyTapNoMore) {
   series->SetHorizontalBarOffset(0.5f);
   auto* rt = static_cast<Engine::RectTransform*>(views[0]->transform());
   EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 14);  // half of the 28-wide bar
+
+  // A bar taken back from the pool stands on the axis again, wherever its view was moved meanwhile
+  // (a bar half below the axis showed its pale track beneath the day labels).
+  auto* stale = static_cast<Engine::RectTransform*>(views[5]->transform());
+  stale->SetAnchoredPosition({3, -120});
+  series->PresentData(0, 10, Model({1, 2, 3, 4, 5, 6, 7}));
+  for (auto& bar : series->Bars()) {
+    auto* placed = static_cast<Engine::RectTransform*>(ViewOf(bar)->transform());
+    EXPECT_FLOAT_EQ(placed->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(placed->anchoredPosition().x, 14);
+  }
 }
 
 TEST_F(BarSeriesTest, AColourSetFirstReachesBarsPlacedLater) {

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/runtime/Geometry.h"
@@ -29,7 +30,18 @@ void RectTransform::Sync() const {
     // A new parent with the local values kept (instantiate, or SetParent without keeping the
     // world placement): the anchored position stays and the rectangle follows the new anchors.
     syncedParent_ = parent();
-    const_cast<RectTransform*>(this)->Place();
+    auto* self = const_cast<RectTransform*>(this);
+    self->Place();
+    // The rectangle follows the new parent's, and so do the children placed on it.
+    std::function<void(RectTransform*)> placeChildren = [&placeChildren](RectTransform* rect) {
+      for (Transform* child : rect->children())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) {
+          r->Sync();
+          r->Place();
+          placeChildren(r);
+        }
+    };
+    placeChildren(self);
     return;
   }
   syncedParent_ = parent();

@@ -80,6 +80,33 @@ TEST_F(RectTransformTest, ReparentingWithoutWorldPlacementKeepsTheAnchoredPositi
   EXPECT_EQ(item->position(), Vector3(555, 105, 0));
 }
 
+// A rectangle stretched on its parent takes the new parent's size when moved there, and the
+// children stretched on it follow (a graph's bar made flat and moved into a tall plot drew its
+// track centred on the plot's bottom, half below it).
+TEST_F(RectTransformTest, ReparentingAStretchedRectanglePlacesItsChildrenOnItsNewSize) {
+  auto* flat = Rect("flat", canvas->transform(), {-300, 0}, {100, 0});
+  auto* plot = Rect("plot", canvas->transform(), {200, 0}, {300, 350});
+  auto* bar = Rect("bar", flat, {0, 0}, {28, 0});
+  bar->SetAnchorMin({0.5f, 0});
+  bar->SetAnchorMax({0.5f, 1});
+  bar->SetPivot({0.5f, 0});
+  auto* track = Rect("track", bar, {0, 0}, {0, 0});
+  track->SetAnchorMin({0, 0});
+  track->SetAnchorMax({1, 1});
+  auto* cap = Rect("cap", track, {0, 0}, {10, 10});
+  cap->SetAnchorMin({0.5f, 1});
+  cap->SetAnchorMax({0.5f, 1});
+  bar->SetParent(plot, false);
+  Vector3 barCorners[4], trackCorners[4], capCorners[4];
+  bar->GetWorldCorners(barCorners);
+  track->GetWorldCorners(trackCorners);
+  cap->GetWorldCorners(capCorners);
+  EXPECT_EQ(bar->rect().height, 350);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(trackCorners[i], barCorners[i]) << i;
+  // The cap, on the track's top, is at the bar's top.
+  EXPECT_FLOAT_EQ((capCorners[0].y + capCorners[1].y) / 2, barCorners[1].y);
+}
+
 TEST_F(RectTransformTest, HorizontalLayoutPlacesChildrenUntilSwitchedOff) {
   auto* row = Rect("row", canvas->transform(), {0, 0}, {400, 100});
   auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();

@@ -6,6 +6,7 @@
 #include "activities/common/SceneKit.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/widgets/Theme.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/ScrollRect.h"
@@ -27,22 +28,30 @@ InfiniteScroll::Items Shared(std::vector<std::string> items) {
 
 InfiniteScroll* MakeWheel(const std::string& name, Engine::Transform* parent, float x) {
   namespace Kit = Activities::SceneKit;
-  constexpr float kItem = 60;
-  auto* view = Kit::Image(name, parent, {x, 0}, {200, kItem * 5});
+  constexpr float kItem = 60, kWidth = 240;
+  auto* view = Kit::Image(name, parent, {x, 0}, {kWidth, kItem * 5});
   auto* scrollRect = view->gameObject()->AddComponent<Engine::ScrollRect>();
   scrollRect->horizontal = false;
   scrollRect->movementType = Engine::ScrollRect::MovementType::Unrestricted;
   view->gameObject()->AddComponent<Engine::EventTrigger>();
   view->gameObject()->AddComponent<Engine::RectMask2D>();
-  auto* content = Kit::Rect("Content", view->transform(), {}, {200, kItem});
+  // The chosen row lies on a band across the wheel's middle, under the entries.
+  Kit::Still("Selection", view->transform(), {}, {kWidth, kItem}, {0.84f, 0.9f, 1, 1});
+  auto* content = Kit::Rect("Content", view->transform(), {}, {kWidth, kItem});
   scrollRect->content = content;
-  auto* prototype = Kit::Text("Item", view->transform(), {}, {200, kItem});
+  auto* prototype = Kit::Text("Item", view->transform(), {}, {kWidth, kItem});
   prototype->gameObject()->AddComponent<InfiniteScrollItem>();
   prototype->gameObject()->SetActive(false);
-  auto* centre = Kit::Rect("Center", view->transform(), {}, {200, kItem});
+  auto* centre = Kit::Rect("Center", view->transform(), {}, {kWidth, kItem});
   auto* wheel = centre->gameObject()->AddComponent<InfiniteScroll>();
   wheel->scrollParent = content;
   wheel->itemPrototype = prototype->rectTransform();
+  // The largest entry, the chosen one, still fits its row ("September" included); the others
+  // are in a grey that reads on the white panel.
+  wheel->maxSize = 38;
+  wheel->minSize = 28;
+  wheel->nearColor = EngineCore::UI::Theme::kDarkInk;
+  wheel->farColor = {0.38f, 0.4f, 0.46f, 1};
   return wheel;
 }
 
@@ -207,16 +216,16 @@ void VAZCalendarScrollPopup::Close() {
 
 VAZCalendarScrollPopup* VAZCalendarScrollPopup::Make(Engine::Transform* parent) {
   namespace Kit = Activities::SceneKit;
-  auto* panel = Kit::Image("BirthYear_Popup_new", parent, {}, {900, 480});
+  // The size of the wizard's other steps, which it covers whole.
+  auto* panel = Kit::Image("BirthYear_Popup_new", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
   auto* picker = panel->gameObject()->AddComponent<VAZCalendarScrollPopup>();
   picker->titleText = Kit::Text("TitleText", panel->transform(), {0, 200}, {800, 60});
-  picker->monthScroll = MakeWheel("MonthScroll", panel->transform(), -230);
+  picker->monthScroll = MakeWheel("MonthScroll", panel->transform(), -270);
   picker->dayScroll = MakeWheel("DayScroll", panel->transform(), 0);
-  picker->yearScroll = MakeWheel("YearScroll", panel->transform(), 230);
-  picker->continueButton = Kit::Button("ContinueButton", panel->transform(), {120, -200}, {200, 60});
-  Kit::Text("Text", picker->continueButton->transform(), {}, {200, 60})->SetText("Continue");
-  picker->backButton = Kit::Button("BackButton", panel->transform(), {-120, -200}, {200, 60});
-  Kit::Text("Text", picker->backButton->transform(), {}, {200, 60})->SetText("Back");
+  picker->yearScroll = MakeWheel("YearScroll", panel->transform(), 270);
+  picker->continueButton =
+      Kit::LabelledButton("ContinueButton", panel->transform(), {0, -200}, {260, 64}, "Continue");
+  picker->backButton = Kit::BackButton(panel->transform());
   return picker;
 }

@@ -4,6 +4,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 
 void VAZChooseProfileImgPopup::Awake() {
@@ -69,9 +70,11 @@ VAZChooseProfileImgPopup* VAZChooseProfileImgPopup::Make(Engine::Transform* pare
   std::vector<Engine::Ref<Engine::Button>> buttons;
   std::vector<Engine::Ref<Engine::GameObject>> marks;
   for (int i = 0; i < 6; ++i) {
-    Engine::Vector2 at{-300.0f + 200 * (i % 3), 80.0f - 180 * (i / 3)};
-    auto* mark = Kit::Image("Select_" + std::to_string(i), panel->transform(), at, {160, 160});
+    // Two rows of three, centred; the chosen one stands on a ring in the accent colour.
+    Engine::Vector2 at{-200.0f + 200 * (i % 3), 80.0f - 180 * (i / 3)};
+    auto* mark = Kit::Image("Select_" + std::to_string(i), panel->transform(), at, {166, 166});
     mark->raycastTarget = false;
+    EngineCore::UI::Theme::StylePanel(mark, EngineCore::UI::Theme::kAccent);
     marks.emplace_back(mark->gameObject());
     buttons.emplace_back(Kit::Button("Profile_" + std::to_string(i), panel->transform(), at, {140, 140}));
   }

@@ -4,6 +4,9 @@
 
 #include "activities/common/SceneKit.h"
 #include "appbase/scenes/SceneLevel.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -25,20 +28,33 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 
+constexpr Engine::Color kHintInk{0.36f, 0.36f, 0.42f, 1};
+
+// A button's place while it takes no tap: the button's shape in a muted grey with its caption, so
+// the step shows what will lead on once it is filled in.
+Engine::Image* DisabledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                              Engine::Vector2 size, const std::string& caption) {
+  auto* image = Kit::Image(name, parent, at, size);
+  Kit::Text("Text", image->transform(), {}, size)->SetText(caption);
+  EngineCore::UI::Theme::StylePanel(image, {0.55f, 0.58f, 0.64f, 1});
+  return image;
+}
+
 VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZCreateProfilePopupName", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
   Kit::Text("Title", panel->transform(), {0, 200}, {700, 60})->SetText("What is your name?");
   auto* picture = Kit::Image("character_img", panel->transform(), {0, 70}, {160, 160});
   picture->raycastTarget = false;
-  auto* fieldImage = Kit::Image("NameInputField", panel->transform(), {0, -60}, {420, 64});
+  // The field is a light box from the start, its hint in a softer ink than typed text.
+  auto* fieldImage = PopupSceneKit::MakeField("NameInputField", panel->transform(), {0, -60}, {420, 64});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {400, 60});
   auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {400, 60});
   placeholder->SetText("Name");
+  placeholder->SetColor(kHintInk);
   field->placeholder = placeholder;
-  auto* disabled = Kit::Image("NextButton_disable", panel->transform(), {0, -170}, {240, 64});
-  Kit::Text("Text", disabled->transform(), {}, {240, 64})->SetText("Next");
+  auto* disabled = DisabledButton("NextButton_disable", panel->transform(), {0, -170}, {240, 64}, "Next");
   auto* step = panel->gameObject()->AddComponent<VAZCreateProfilePopupName>();
   step->nameInputField = field;
   step->disableNextButton = disabled->gameObject();
@@ -53,25 +69,40 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZChooseInterestPopup", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
   auto* title = Kit::Text("Title", panel->transform(), {0, 200}, {800, 60});
-  auto* view = Kit::Image("ScrollView", panel->transform(), {0, 20}, {1000, 240});
-  auto* content = Kit::Rect("Content", view->transform(), {-384, 0}, {240, 240});
+  // The row starts at the view's left edge: the view and the content measure from their left
+  // sides, so the content at its resting place (local zero) and the items at 256 apart from it
+  // fill the view from the left. Three cards fill it; more scroll.
+  constexpr float kRow = 2 * 256 + 230;
+  auto* view = Kit::Image("ScrollView", panel->transform(), {-kRow / 2, 20}, {kRow, 240});
+  view->rectTransform()->SetPivot({0, 0.5f});
+  view->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* content = Kit::Rect("Content", view->transform(), {}, {kRow, 240});
+  content->SetPivot({0, 0.5f});
+  content->SetAnchorMin({0, 0.5f});
+  content->SetAnchorMax({0, 0.5f});
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
   scroll->content = content;
   scroll->vertical = false;
   // The template is the content's one child until the items are built.
   auto* itemImage = Kit::Button("InterestItem", content, {}, {230, 220});
+  itemImage->GetComponent<Engine::RectTransform>()->SetPivot({0, 0.5f});
   auto* icon = Kit::Image("Icon", itemImage->transform(), {0, 20}, {140, 140});
   icon->raycastTarget = false;
-  auto* mark = Kit::Image("Select", itemImage->transform(), {80, 80}, {40, 40});
+  // A chosen card shows a tick in its corner.
+  auto* mark = Kit::Image("Select", itemImage->transform(), {80, 80}, {44, 44});
   mark->raycastTarget = false;
+  mark->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Check));
+  mark->SetColor({0.16f, 0.62f, 0.3f, 1});
   auto* label = Kit::Text("Text", itemImage->transform(), {0, -85}, {220, 44});
+  // A light card, so that every icon and its name read on it.
+  EngineCore::UI::Theme::StyleButton(itemImage, EngineCore::UI::Theme::kLightPanel);
   auto* item = itemImage->gameObject()->AddComponent<VAZInterestItem>();
   item->icon = icon;
   item->selectImage = mark;
   item->itemText = label;
   itemImage->gameObject()->SetActive(false);
-  auto* disabled = Kit::Image("ContinueButton_disable", panel->transform(), {0, -190}, {260, 64});
-  Kit::Text("Text", disabled->transform(), {}, {260, 64})->SetText("Continue");
+  auto* disabled =
+      DisabledButton("ContinueButton_disable", panel->transform(), {0, -190}, {260, 64}, "Continue");
   auto* step = panel->gameObject()->AddComponent<VAZChooseInterestPopup>();
   step->Content = content;
   step->interestItem = item;

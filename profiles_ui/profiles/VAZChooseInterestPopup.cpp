@@ -1,12 +1,13 @@
 #include "profiles_ui/profiles/VAZChooseInterestPopup.h"
 
-#include "engine/extensions/CommonExtension.h"
 #include "engine/components/UITextDisplayer.h"
+#include "engine/extensions/CommonExtension.h"
 #include "masterdata/tables/LessonTopicTables.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/forms/VAZInterestItem.h"
-#include "profiles_ui/forms/ProfileApps.h"
 
 void VAZChooseInterestPopup::ShowContinue() {
   bool none = selectInterestList.empty();
@@ -23,7 +24,8 @@ void VAZChooseInterestPopup::Open(const std::string& name, std::function<void(co
     for (auto& item : itemList)
       if (item) item->UpdateItem();
   if (Title)
-    Title->SetText(CommonExtension::ToLocalizedText("COMMON_SELECT_INTEREST", ProfileTexts::TitleName(name, 6)));
+    Title->SetText(
+        CommonExtension::ToLocalizedText("COMMON_SELECT_INTEREST", ProfileTexts::TitleName(name, 6)));
   gameObject()->SetActive(true);
   ShowContinue();
 }
@@ -70,6 +72,13 @@ void VAZChooseInterestPopup::Initialize() {
       });
     }
     itemList.emplace_back(item);
+  }
+  // The content spans the row, so that a row wider than the view scrolls to its last item.
+  if (auto* row = dynamic_cast<Engine::RectTransform*>(Content.Get());
+      row && !itemList.empty() && itemList.back()) {
+    auto* last = dynamic_cast<Engine::RectTransform*>(itemList.back()->transform());
+    float width = 256.0f * static_cast<float>(itemList.size() - 1) + (last ? last->rect().width : 256.0f);
+    if (width > row->rect().width) row->SetSizeDelta({width, row->sizeDelta().y});
   }
   if (ProfileApps::IsSteamEdition()) {
     Engine::Transform* buttons[] = {continueButton ? continueButton->transform() : nullptr,

@@ -395,6 +395,8 @@ void LocalServices::PublishContent() {
   for (const auto& bundle : packed.bundles) content_->PutFile("bundles", bundle.name, ReadText(bundle.file));
   content_->PutFile("bundles", SampleBundles::kManifestName, ReadText(packed.manifest));
   content_->PutFile("bundles", "fileInfo", packed.fileList);
+  // A child's first recommended lesson follows its English level: the first lesson of that level.
+  message_->SetFirstLessons(SampleBundles::FirstLessons(options_.masterDataFile));
   std::string masterData = ReadText(options_.masterDataFile);
   content_->PutFile("masterdata", std::string(kMasterDataName) + "", masterData);
   content_->PutFile("masterdata", "master_data_hash.txt",

@@ -227,6 +227,57 @@ std::string LastLogged(const std::vector<std::string>& lines, const std::string&
   return found;
 }
 
+// A child's recommended lesson follows its English level: the first lesson (in the table's order)
+// of the curriculum level the placement's result names, level 1 before any placement.
+TEST_F(LocalServicesTest, AChildsFirstLessonIsTheFirstOfTheLevelItsEnglishLevelNames) {
+  sqlite3* db = nullptr;
+  sqlite3_open((folder / "master.bytes").c_str(), &db);
+  sqlite3_exec(db,
+               "CREATE TABLE vaz_lesson (vaz_lesson_mid TEXT, lesson_level INTEGER);"
+               "INSERT INTO vaz_lesson VALUES ('Rhyme_A', 1), ('rhyme_b', 1), ('zentri_a', 2), ('talk_a', 3),"
+               " ('talk_b', 3), ('sound_a', 4);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto services = Start();
+  Json signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
+  const std::string access = signedIn["accessToken"];
+  auto tryMe = [&](int msgType) {
+    Json request = {
+        {"msgType", msgType}, {"accessToken", access}, {"accountType", 1}, {"profId", "p-sample-child"}};
+    if (msgType == 3405) request.update({{"contentMId", "c1"}, {"notupdateTryMe", 0}, {"dateTime", 1}});
+    Json answer = Send(*services, request);
+    EXPECT_EQ(answer["errCode"], 0) << answer.dump();
+    return answer.value("trymeLessonMId", std::string("(none)"));
+  };
+  EXPECT_EQ(tryMe(3403), "Rhyme_A");  // not placed yet: the first level
+  struct Case {
+    int englishLevel;
+    std::string lesson;
+  } cases[] = {{10, "Rhyme_A"}, {20, "zentri_a"}, {30, "talk_a"}, {40, "sound_a"}, {90, "Rhyme_A"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.englishLevel);
+    Json edit = Send(*services, {{"msgType", 1325},
+                                 {"accessToken", access},
+                                 {"accountType", 1},
+                                 {"profId", "p-sample-child"},
+                                 {"profName", "Sam"},
+                                 {"avatar", 0},
+                                 {"birthYear", 2019},
+                                 {"birthTimestamp", 0},
+                                 {"gender", 0},
+                                 {"englishLevel", c.englishLevel},
+                                 {"dailyScreenTimeLimit", 40},
+                                 {"dailyLearningGoal", 10},
+                                 {"reviewTimeFrequency", "sometimes"},
+                                 {"reviewPreferences", Json::object()},
+                                 {"interests", Json::array()}});
+    ASSERT_EQ(edit["errCode"], 0) << edit.dump();
+    EXPECT_EQ(tryMe(3403), c.lesson);
+    EXPECT_EQ(tryMe(3405), c.lesson);  // a completion answers the same recommendation
+  }
+}
+
 TEST_F(LocalServicesTest, APhoneSignUpIsVerifiedWithTheCodeTheLogShows) {
   auto services = Start();
   Json signUp = Send(

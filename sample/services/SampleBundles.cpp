@@ -107,6 +107,26 @@ std::vector<std::string> SampleBundles::PageBundleNames(const fs::path& masterDa
   return {names.begin(), names.end()};
 }
 
+std::map<int, std::string> SampleBundles::FirstLessons(const fs::path& masterData) {
+  std::map<int, std::string> first;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(masterData.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return first;
+  }
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT lesson_level, vaz_lesson_mid FROM vaz_lesson ORDER BY rowid", -1, &rows,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+      if (id && *id) first.emplace(sqlite3_column_int(rows, 0), id);
+    }
+  }
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  return first;
+}
+
 SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path& madeRoot,
                                   const fs::path& masterData, const fs::path& folder) {
   // The made folders, each with the committed files of its name laid over it.

@@ -8,6 +8,7 @@
 // they were.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct SampleBundles {
   // The bundle names the lesson pages of a master-data file list ("bundle" and "bundle_common"),
   // with the shared bundles the launchers add; Engine::IOException when the file cannot be read.
   static std::vector<std::string> PageBundleNames(const std::filesystem::path& masterData);
+  // The first lesson (in table order) of each lesson level of the master data: the lesson a child
+  // of that level starts with. Empty when the master data has no lessons.
+  static std::map<int, std::string> FirstLessons(const std::filesystem::path& masterData);
 };
 
 }  // namespace SampleServices

@@ -639,6 +639,26 @@ void MessageServerPeer::SetLauncherLessons(const std::string& profId, Json lesso
   tryme_[profId] = std::move(trymeLessonMId);
 }
 
+void MessageServerPeer::SetFirstLessons(std::map<int, std::string> byLevel) {
+  std::lock_guard lock(mutex_);
+  firstLessons_ = std::move(byLevel);
+}
+
+std::string MessageServerPeer::TryMeLocked(const std::string& profId) {
+  if (auto set = tryme_.find(profId); set != tryme_.end() && !set->second.empty()) return set->second;
+  if (firstLessons_.empty()) return {};
+  int englishLevel = 0;
+  for (const auto& [account, children] : json_->profiles)
+    for (const auto& child : children)
+      if (child.is_object() && child.value("profId", "") == profId) {
+        const auto& value = child["englishLevel"];
+        if (value.is_number_integer()) englishLevel = value.get<int>();
+      }
+  int level = englishLevel <= 0 ? 1 : englishLevel / 10;
+  auto lesson = firstLessons_.find(level);
+  return lesson == firstLessons_.end() ? firstLessons_.begin()->second : lesson->second;
+}
+
 void MessageServerPeer::SetReward(const std::string& contentMId, std::string rewardMId) {
   std::lock_guard lock(mutex_);
   rewardOfContent_[contentMId] = std::move(rewardMId);
@@ -1342,7 +1362,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     case 3403: {
       auto lessons = json_->launcherLessons.find(profId);
       answer["lessons"] = lessons == json_->launcherLessons.end() ? Json::array() : lessons->second;
-      answer["trymeLessonMId"] = tryme_[profId];
+      answer["trymeLessonMId"] = TryMeLocked(profId);
       return answer;
     }
     case 3405: {
@@ -1357,7 +1377,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
                                           {"activityId", content},
                                           {"dateTime", 1700000000000LL}});
       }
-      answer["trymeLessonMId"] = tryme_[profId];
+      answer["trymeLessonMId"] = TryMeLocked(profId);
       answer["rewardMId"] = rewardMId;
       return answer;
     }

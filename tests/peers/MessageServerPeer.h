@@ -203,6 +203,11 @@ class MessageServerPeer {
   std::vector<Json> Profiles(const std::string& accountId) const;
   // Lesson progress of a profile: the lesson list and the try-me lesson.
   void SetLauncherLessons(const std::string& profId, Json lessons, std::string trymeLessonMId);
+  // The lesson a child starts with, by curriculum level (1, 2, 3, ...): a child whose try-me
+  // lesson was never set is recommended the lesson of the level its English level names (level 10
+  // is 1, 20 is 2, 30 is 3; a child not yet placed counts as 10), or, for a level without one,
+  // the first of them.
+  void SetFirstLessons(std::map<int, std::string> byLevel);
   // The reward that completing a content item earns (none: the answer's rewardMId is empty).
   void SetReward(const std::string& contentMId, std::string rewardMId);
   Json Rewards(const std::string& profId) const;
@@ -289,6 +294,8 @@ class MessageServerPeer {
   std::string HolderOf(const std::string& profId) const;  // the account holding it, or empty
   std::string NewChildId();
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
+  // The try-me lesson of a child: the one set for it, else the first lesson of its level.
+  std::string TryMeLocked(const std::string& profId);
   // Sign-up, verification, password reset and change; false for other messages.
   bool AnswerAccountService(int msgType, const Json& request, Json& answer);
   // The first child of a new account, when the options ask for one. The lock is held.
@@ -331,6 +338,7 @@ class MessageServerPeer {
   const Replaced* InGrace(const std::string& digest) const;
   bool IsExpiredDigest(const std::string& digest) const;
   std::map<std::string, std::string> tryme_;
+  std::map<int, std::string> firstLessons_;
   std::map<std::string, std::string> rewardOfContent_;
   std::map<std::string, std::vector<std::string>> completed_;
   std::map<std::string, long long> popupRemain_;

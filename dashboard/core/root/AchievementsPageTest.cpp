@@ -1,12 +1,15 @@
 // The achievements page: the program's milestones, filled by the last refresh only.
 #include "dashboard/core/root/ProgressPagesTest.h"
 
+#include "platform/ui/Image.h"
+
 namespace VazDashboard {
 
 Summary SummaryOf(const std::string& key, std::vector<std::pair<std::string, Model::Medal>> milestones) {
   std::vector<std::shared_ptr<const Model::MilestoneModel>> rows;
   for (const auto& [title, medal] : milestones)
-    rows.push_back(std::make_shared<const Model::MilestoneModel>(title, Engine::DateTime(2026, 3, 4), medal, nullptr));
+    rows.push_back(
+        std::make_shared<const Model::MilestoneModel>(title, Engine::DateTime(2026, 3, 4), medal, nullptr));
   (void)key;
   return std::make_shared<const Model::MilestonesSummaryModel>(Model::ProfileProgramID(), std::move(rows));
 }
@@ -26,8 +29,10 @@ TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRef
   page->ProgramConfig = Config("rhyme");
   page->Show();
   Settle();
-  EXPECT_EQ(view->programNameLabel->text(), "rhyme");
-  summaries->Answer("p1-rhyme", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}, {"MILESTONE_TWO", Model::Medal::None}}));
+  // The program by its name as the other pages write it.
+  EXPECT_EQ(view->programNameLabel->text(), "Rhyme");
+  summaries->Answer("p1-rhyme", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold},
+                                               {"MILESTONE_TWO", Model::Medal::None}}));
   Settle();
   ASSERT_EQ(table->Items().size(), 2u);
   EXPECT_EQ(row(0)->titleLabel->text(), "First words");
@@ -35,6 +40,9 @@ TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRef
   EXPECT_TRUE(row(0)->achievedObject->activeSelf());
   EXPECT_EQ(row(1)->titleLabel->text(), "Ten words");
   EXPECT_FALSE(row(1)->achievedObject->activeSelf());
+  // A milestone not reached has no date (its model's is a default), and a picture in its medal's place.
+  EXPECT_EQ(row(1)->dateLabel->text(), "");
+  EXPECT_NE(row(1)->medalImage->sprite(), nullptr);
   const std::set<MilestoneTableItemPresenter*> first{table->Items()[0].get(), table->Items()[1].get()};
 
   // Program B leaves only B's rows, on A's row presenters.
@@ -52,7 +60,8 @@ TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRef
   profileID->SetValue("p2");
   profileID->SetValue("p3");
   Settle();
-  summaries->Answer("p2-zentri", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}, {"MILESTONE_TWO", Model::Medal::Gold}}));
+  summaries->Answer("p2-zentri", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold},
+                                                {"MILESTONE_TWO", Model::Medal::Gold}}));
   Settle();
   EXPECT_TRUE(table->Items().empty());
   summaries->Answer("p3-zentri", nullptr);  // absent: an empty table
@@ -65,7 +74,7 @@ TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRef
   page->Show();
   Settle();
   EXPECT_EQ(summaries->asked.back(), "p3-");
-  EXPECT_EQ(view->programNameLabel->text(), "zentri");
+  EXPECT_EQ(view->programNameLabel->text(), "Zentri");
 
   // Without a date pattern a row shows no date rather than the pattern's key as one.
   texts->SetLocalized("DATE_FORMAT", "");

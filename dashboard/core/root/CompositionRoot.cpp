@@ -81,7 +81,17 @@ std::shared_ptr<Svc::IDailyReportService> CompositionRoot::MakeDailyReportServic
       refs.veskData, refs.veskSpeech, refs.programConfigRegistry,
       [this, alive = alive](const Model::DailyReportCardModel& card) {
         if (*alive && DailyReportPopup) DailyReportPopup(card);
-      });
+      },
+      StartLevel());
+}
+
+std::function<int()> CompositionRoot::StartLevel() {
+  std::weak_ptr<Repository::Profile::IProfileInformationRepository> profiles = ProfileInformationRepository();
+  return [profiles] {
+    auto repository = profiles.lock();
+    auto level = repository ? repository->Level() : nullptr;
+    return level ? level->Value() : 0;
+  };
 }
 
 void CompositionRoot::Dispose() {

@@ -40,6 +40,9 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings, public 
 
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
+  // The level the host last gave (the profile repository's level, 0 when none), for the reports
+  // of a child whose records name no level yet.
+  std::function<int()> StartLevel();
 
   // Where the weekly and daily report cards are shown: a new report popup each time.
   std::function<void(const Repository::WeeklyReport::Report&)> WeeklyReportPopup;

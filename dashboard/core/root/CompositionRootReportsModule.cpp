@@ -72,7 +72,7 @@ void ReportsModule::Bind() {
       return std::make_shared<WeeklyReport::RandomWeeklyReportDataSource>(root.WeeklyReportGenerateDay);
     return std::make_shared<WeeklyReport::LocalWeeklyReportDataSource>(
         root.refs.veskData, root.WeeklyReportGenerateDay, root.CompletedProgramPercentage,
-        root.refs.programConfigRegistry);
+        root.refs.programConfigRegistry, root.StartLevel());
   });
   weeklyReportRepository.Bind([this] {
     return std::make_shared<WeeklyReport::WeeklyReportRepository>(root.WeeklyReportDataSource());

@@ -18,7 +18,13 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   auto* dashboard = ShowDashboard();
   ASSERT_NE(dashboard, nullptr);
   const auto& items = dashboard->Root()->GetNavigationBar()->ToggleGroup()->Items();
-  ASSERT_EQ(items.size(), 12u);
+  // Every page but the two without a menu action (achievements and the gallery open from the
+  // tiles that name what they show), and every item in the bar opens its page.
+  ASSERT_EQ(items.size(), 10u);
+  for (auto id : {PageId::Achievement, PageId::HandwritingGallery}) {
+    EXPECT_EQ(Item(dashboard, id), nullptr) << Engine::EnumName(id);
+    EXPECT_FALSE(dashboard->Root()->GetNavSelector(id)) << Engine::EnumName(id);
+  }
   // The home page hides the bar; any other page shows it.
   auto* bar = dynamic_cast<Engine::Component*>(dashboard->Root()->GetNavigationBar()->View());
   ASSERT_NE(bar, nullptr);
@@ -29,7 +35,9 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   Step();
   EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
   EXPECT_TRUE(Item(dashboard, PageId::OverallProgress)->IsSelected());
-  EXPECT_EQ(dynamic_cast<Engine::Component*>(Item(dashboard, PageId::OverallProgress)->View())->gameObject()->name(),
+  EXPECT_EQ(dynamic_cast<Engine::Component*>(Item(dashboard, PageId::OverallProgress)->View())
+                ->gameObject()
+                ->name(),
             "OverallProgressNavBarButton");
   struct Case {
     PageId id;
@@ -41,21 +49,19 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
                {PageId::PhonemeAnalysis, "PhonemeAnalysisPresenter"},
                {PageId::HandwritingAnalysis, "WritingAnalysisPresenter"},
                {PageId::WritingPortfolio, "HandwritingPortfolioPresenter"},
-               {PageId::SpeechAnalysis, "SpeechAnalysisPresenter"},
-               {PageId::Achievement, "SpeechAnalysisPresenter"},  // no action: the page stays
-               {PageId::HandwritingGallery, "SpeechAnalysisPresenter"}};
+               {PageId::SpeechAnalysis, "SpeechAnalysisPresenter"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Engine::EnumName(c.id));
     auto item = Item(dashboard, c.id);
     ASSERT_NE(item, nullptr);
     Tap(item->View());
     EXPECT_EQ(NameOf(Active(dashboard)), c.page);
-    // A page's item is marked by its page becoming active; an item without a page only clears the others.
-    const bool opens = item->HasAction();
-    EXPECT_EQ(item->IsSelected(), opens);
+    // A page's item is marked by its page becoming active, and only it.
+    EXPECT_TRUE(item->HasAction());
+    EXPECT_TRUE(item->IsSelected());
     int selected = 0;
     for (const auto& toggle : items) selected += toggle->IsSelected();
-    EXPECT_EQ(selected, opens ? 1 : 0);
+    EXPECT_EQ(selected, 1);
   }
   // Showing the bar again subscribes it once: one change marks one item.
   dashboard->Root()->GetNavigationBar()->Show();

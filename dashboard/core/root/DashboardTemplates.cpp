@@ -71,6 +71,9 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   {
     auto* button = MakeView<NavigationBarItemView>(templates, item, {}, true);
     button->label = button->GetComponentInChildren<Engine::Text>(true);
+    // Inks that read on the dashboard's white: a deep grey for the other pages, blue for this one.
+    button->deselectedColor = {0.3f, 0.31f, 0.36f, 1};
+    button->selectedColor = {0.1f, 0.3f, 0.85f, 1};
     button->SetSelected(false);
     add(button);
   }
@@ -139,7 +142,8 @@ Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
   MakeImage("Background", canvas, {0, 0}, {1920, 1080});
   dashboard->navigationBarContainer = MakeRect("NavigationBarContainer", canvas, {-740, 0}, {420, 1060});
   dashboard->pageContainer = MakeRect("PageContainer", canvas, {220, -30}, {1440, 1000});
-  dashboard->backButton = MakeIconButton("BackButton", canvas, {-440, 490}, {120, 70}, Icon::Back);
+  // Clear of the navigation bar's title, whose words may run long.
+  dashboard->backButton = MakeIconButton("BackButton", canvas, {-400, 490}, {120, 70}, Icon::Back);
   dashboard->closeButton = PopupSceneKit::MakeBackButton("CloseButton", canvas, {-880, 495}, {110, 70});
   dashboard->modalContainer = MakeRect("ModalContainer", canvas, {0, 0}, {1920, 1080});
   dashboard->activityIndicatorContainer =

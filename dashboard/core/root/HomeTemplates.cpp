@@ -17,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace VazDashboard::HomeTemplates {
@@ -221,7 +222,10 @@ SkillsProgressWidgetView* MakeSkillsProgressView(Engine::Transform* templates) {
       caption->gameObject()->SetActive(false);
     skill.item->button = button;
     skill.item->progressBar = ChartTemplates::MakePie(b, {0, 40}, 130, 22, {skill.color});
-    skill.item->percentageLabel = MakeText("Percentage", b, {0, 40}, {110, 50}, 30, "0");
+    // The number ends at the ring's middle and the per-cent sign starts there, so "25%" sits centred.
+    skill.item->percentageLabel = MakeText("Percentage", b, {-39, 40}, {90, 50}, 30, "0");
+    skill.item->percentageLabel->alignment = Engine::TextAnchor::MiddleRight;
+    MakeText("PercentSign", b, {21, 40}, {30, 50}, 24, "%")->alignment = Engine::TextAnchor::MiddleLeft;
     MakeText("Skill", b, {0, -90}, {150, 50}, 24, Localization::Localization::LT(skill.name));
   }
   return view;

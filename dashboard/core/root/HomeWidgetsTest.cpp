@@ -59,7 +59,8 @@ ProgramsProgressWidgetPresenter& HomeWidgetsTest::ProgramsOverTestRecords() {
 }
 std::vector<float> HomeWidgetsTest::Charts() const {
   std::vector<float> values;
-  for (const auto& item : programsView->snapScroller->items) values.push_back(item.progressBar->segments[0].value);
+  for (const auto& item : programsView->snapScroller->items)
+    values.push_back(item.progressBar->segments[0].value);
   return values;
 }
 
@@ -70,15 +71,17 @@ TEST_F(HomeWidgetsTest, EachProgramShowsTheShareOfItsActivitiesCompleted) {
   auto& widget = ProgramsOverTestRecords();
   widget.Show();
   Settle();
-  // rhyme half done, sound without activities, zentri none recorded; a program the registry lacks is not shown.
+  // rhyme half done, sound without activities, zentri none recorded; a program the registry lacks is not
+  // shown.
   records->Answer("p1", std::make_shared<Model::ProfileProgressModel>(
-                            "p1", std::vector<Model::ProgramProgressModel>{
-                                      Program("p1", "sound", 0, 0), Program("p1", "rhyme", 8, 4),
-                                      Program("p1", "unknown", 2, 2)}));
+                            "p1", std::vector<Model::ProgramProgressModel>{Program("p1", "sound", 0, 0),
+                                                                           Program("p1", "rhyme", 8, 4),
+                                                                           Program("p1", "unknown", 2, 2)}));
   EXPECT_TRUE(StepUntilDone([&] { return Charts() == std::vector<float>{0.5f, 0, 0}; }));
   records->Answer("p1", nullptr);  // nothing yet asked again
 
-  // Another child: a full chart for a program done, and an answer that comes too late is dropped.
+  // Another child: a full chart for a program done (zentri, second in the curricula's order), and
+  // an answer that comes too late is dropped.
   profileID->SetValue("p2");
   profileID->SetValue("p3");
   records->Answer("p3", std::make_shared<Model::ProfileProgressModel>(
@@ -87,7 +90,7 @@ TEST_F(HomeWidgetsTest, EachProgramShowsTheShareOfItsActivitiesCompleted) {
   records->Answer("p2", std::make_shared<Model::ProfileProgressModel>(
                             "p2", std::vector<Model::ProgramProgressModel>{Program("p2", "rhyme", 1, 1)}));
   Settle();
-  EXPECT_EQ(Charts(), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ(Charts(), (std::vector<float>{0, 1, 0}));
 
   // A missing answer is logged and keeps the charts.
   auto saved = Utils::Logging::Logger();
@@ -99,7 +102,7 @@ TEST_F(HomeWidgetsTest, EachProgramShowsTheShareOfItsActivitiesCompleted) {
   Settle();
   Utils::Logging::SetLogger(saved);
   EXPECT_TRUE(log.Contains("profileProgressRepository returned a null result for profile ID [p3]."));
-  EXPECT_EQ(Charts(), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ(Charts(), (std::vector<float>{0, 1, 0}));
 
   // Hidden, it follows no profile.
   widget.Hide();
@@ -145,7 +148,8 @@ TEST_F(HomeWidgetsTest, TheProfileHeaderShortensNamesAndShowsGuestKeepingThePict
   auto* view = dynamic_cast<ProfileInformationView*>(root->GetNavigationBar()->ProfileHeader()->View());
   ASSERT_NE(view, nullptr);
   using Model::ProfileInformationModel;
-  auto profile = std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr);
+  auto profile =
+      std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr);
   auto launcher = std::make_shared<CallBackActionsWithLauncherService>();
   std::vector<std::string> asked;
   launcher->ProfileNameClicked = [&](const std::string& what) { asked.push_back(what); };

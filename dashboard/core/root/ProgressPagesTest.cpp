@@ -19,29 +19,39 @@ template class Pending<Settings>;
 template class Pending<Vocabulary>;
 template class Pending<Summary>;
 
-Engine::Task<Progress> ProgressAnswers::GetAsync(const std::string& profileID, bool) { return Ask(profileID); }
+Engine::Task<Progress> ProgressAnswers::GetAsync(const std::string& profileID, bool) {
+  return Ask(profileID);
+}
 
-Engine::Task<Settings> SettingsAnswers::GetProfileSettings(const std::string& profileID) { return Ask(profileID); }
+Engine::Task<Settings> SettingsAnswers::GetProfileSettings(const std::string& profileID) {
+  return Ask(profileID);
+}
 Engine::Task<> SettingsAnswers::SaveProfileSettings(const Model::ProfileSettingsModel& model) {
   saved.emplace_back(model.ID(), model.HoplarkSync());
   return Engine::Task<>::CompletedTask();
 }
 
-Engine::Task<Vocabulary> VocabularyAnswers::GetVocabulary(const std::string& profileID) { return Ask(profileID); }
+Engine::Task<Vocabulary> VocabularyAnswers::GetVocabulary(const std::string& profileID) {
+  return Ask(profileID);
+}
 
 Repository::MilestonesSummary::SummaryTask SummaryAnswers::GetAsync(const Model::ProfileProgramID& id, bool) {
   return Ask(id.ToString());
 }
 
-bool Unread::IsUnread(const ProgramProgressModel& item) { return !seen.count(item.ID().ProgramID().value_or("")); }
-void Unread::SetAsLatest(const ProgramProgressModel& item) { seen.insert(item.ID().ProgramID().value_or("")); }
+bool Unread::IsUnread(const ProgramProgressModel& item) {
+  return !seen.count(item.ID().ProgramID().value_or(""));
+}
+void Unread::SetAsLatest(const ProgramProgressModel& item) {
+  seen.insert(item.ID().ProgramID().value_or(""));
+}
 
 Progress ProgressOf(const std::string& profile, std::vector<ProgramProgressModel> programs) {
   return std::make_shared<const ProfileProgressModel>(profile, std::move(programs));
 }
 
-ProgramProgressModel Program(const std::string& profile, const std::string& program, int order, int activities,
-                             int completed) {
+ProgramProgressModel Program(const std::string& profile, const std::string& program, int order,
+                             int activities, int completed) {
   return ProgramProgressModel(profile, program, order, 0, 0, 0, 0, activities, completed);
 }
 
@@ -86,8 +96,9 @@ TEST_F(ProgressPagesTest, TheOverallProgressPageOpensOnTheLearningPathAndABarOpe
   auto path = page->LearningPath();
   ASSERT_EQ(path->ProgressBars().size(), root->Programs()->Entries().size());
   EXPECT_TRUE(path->IsVisible());
-  // The sample progress: rhyme 2 of 10, no sound, zentri 5 of 10.
-  EXPECT_EQ(PercentTexts(*path), (std::vector<std::string>{"20%", "0%", "50%"}));
+  // The sample progress, in the curricula's order (Rhyme, Zentri, Sound): rhyme 2 of 10, zentri 5
+  // of 10, no sound.
+  EXPECT_EQ(PercentTexts(*path), (std::vector<std::string>{"20%", "50%", "0%"}));
   auto* first = dynamic_cast<LearningPathProgressBarView*>(path->ProgressBars()[0]->View());
   EXPECT_EQ(first->programLabel->label->text(), "Rhyme Time");
 
@@ -111,9 +122,9 @@ TEST_F(ProgressPagesTest, BarsShowFlooredPercentsDropAnswersForAnotherChildAndFi
     int activities, completed;  // no model when activities < 0
     const char* text;
     bool noProgress;
-  } cases[] = {{-1, 0, "0%", true},       {0, 0, "0%", true},          {1000, 999, "99%", false},
-               {1000, 9, "0%", true},     {100, 29, "29%", false},     {100, 53, "53%", false},
-               {100, 57, "57%", false},   {3, 2, "66%", false}};
+  } cases[] = {{-1, 0, "0%", true},     {0, 0, "0%", true},      {1000, 999, "99%", false},
+               {1000, 9, "0%", true},   {100, 29, "29%", false}, {100, 53, "53%", false},
+               {100, 57, "57%", false}, {3, 2, "66%", false}};
   auto answers = std::make_shared<ProgressAnswers>();
   const Engine::Color programColor{0.9f, 0.3f, 0.1f, 1};
   LearningPathPresenter::Bars bars;
@@ -123,11 +134,14 @@ TEST_F(ProgressPagesTest, BarsShowFlooredPercentsDropAnswersForAnotherChildAndFi
     Configuration::ProgramConfig::Fields fields;
     fields.id = "program" + std::to_string(i);
     fields.color = programColor;
-    auto* view = Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView, LearningPathProgressBarView>(
-        "Level" + std::to_string(i % 3 + 1));
+    auto* view =
+        Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView, LearningPathProgressBarView>(
+            "Level" + std::to_string(i % 3 + 1));
     views.push_back(view);
-    bars.push_back(std::make_shared<LearningPathProgressBarPresenter>(view, Configuration::ProgramConfig::Construct(fields)));
-    if (cases[i].activities >= 0) programs.push_back(Program("p2", *fields.id, 0, cases[i].activities, cases[i].completed));
+    bars.push_back(std::make_shared<LearningPathProgressBarPresenter>(
+        view, Configuration::ProgramConfig::Construct(fields)));
+    if (cases[i].activities >= 0)
+      programs.push_back(Program("p2", *fields.id, 0, cases[i].activities, cases[i].completed));
     complete.push_back(Program("p1", *fields.id, 0, 10, 10));
   }
   std::vector<std::string> opened;
@@ -154,7 +168,8 @@ TEST_F(ProgressPagesTest, BarsShowFlooredPercentsDropAnswersForAnotherChildAndFi
     EXPECT_EQ(view->completionPercentLabel->color(), mark);
     EXPECT_EQ(view->arrowGraphic->color(), mark);
     EXPECT_EQ(view->fillGraphic->color(), programColor);
-    const float share = cases[i].activities > 0 ? float(cases[i].completed) / float(cases[i].activities) : 0.0f;
+    const float share =
+        cases[i].activities > 0 ? float(cases[i].completed) / float(cases[i].activities) : 0.0f;
     EXPECT_FLOAT_EQ(view->CurrentFilledPercentage(), share);
     const float height = static_cast<Engine::RectTransform*>(view->fillRt->parent())->rect().height;
     EXPECT_NEAR(view->fillRt->rect().height, height * share, 0.01f);
