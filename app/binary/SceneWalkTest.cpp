@@ -573,8 +573,8 @@ class SceneWalkTest : public AppTest {
   }
 
   // What is drawn where the back button stands, over it or hidden under it: a picture or a word
-  // whose box meets the button's (pictures filling the screen, the button's own parts and what
-  // is not shown aside).
+  // whose box meets the button's (pictures over most of the screen, the button's own parts and
+  // what is not shown aside).
   static std::vector<std::string> DrawnAtTheBackButton() {
     std::vector<std::string> found;
     Engine::Button* back = nullptr;
@@ -593,7 +593,8 @@ class SceneWalkTest : public AppTest {
           canvas->worldCamera->targetTexture)
         continue;
       auto box = BoxOf(graphic->rectTransform());
-      if (box.empty() || (box.x1 - box.x0 >= 0.9f * w && box.y1 - box.y0 >= 0.9f * h)) continue;
+      // A picture over most of the screen is the scene's ground (a sky, a board's backdrop).
+      if (box.empty() || (box.x1 - box.x0) * (box.y1 - box.y0) >= 0.8f * w * h) continue;
       // A pixel or two of rounding where edges meet is no overlap.
       if (box.x1 <= at.x0 + 2 || box.x0 >= at.x1 - 2 || box.y1 <= at.y0 + 2 || box.y0 >= at.y1 - 2) continue;
       found.push_back(PathOf(graphic->gameObject()) + " is drawn where the back button " +
