@@ -29,6 +29,8 @@ struct ManagerState {
 Engine::PerWorld<ManagerState> state;
 
 constexpr const char* kJsonType = "application/json";
+// The error text of a post without an address.
+constexpr const char* kNoAddress = "Cannot connect to destination host";
 
 // The "errCode" member of an answer text: nullopt when the text is not a JSON object or has no
 // integer code. `parsed` is false when the text is not JSON at all.
@@ -139,6 +141,15 @@ void WebRequestManager::StartPost(Post kind, std::string address, std::string js
 }
 
 Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) {
+  if (exchange->address.empty()) {
+    // No server to post to (the embedded default names none): nothing can answer, so the caller
+    // hears so at once, as of a network that cannot reach it.
+    Debug::LogError("WebRequestManager: no server address to post to");
+    // On a later frame, as every answer comes: the caller has finished its own call by then.
+    co_await Engine::NextFrame();
+    if (exchange->callback) exchange->callback(false, "", kNoAddress);
+    co_return;
+  }
   const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
   // Declared out here: GCC 12 mishandles locals of a loop body that live across a suspension.
   Engine::WebRequest request("POST", exchange->address);
@@ -202,6 +213,15 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
 Engine::Routine WebRequestManager::SendPostDataCollection(
     std::string sendData, std::string address, std::function<void(DataCollectionOutcome)> callback) {
   auto outcome = DataCollectionOutcome::Delivered;
+  auto& link = *state;
+  if (address.empty()) {
+    // No endpoint: the event stays queued, and the loss is logged once, as of a network that is down.
+    if (!link.dataCollectionDown) Debug::LogError("SendPostDataCollection: no data-collection address");
+    link.dataCollectionDown = true;
+    ++link.dataCollectionFailures;
+    if (callback) callback(DataCollectionOutcome::Failed);
+    co_return;
+  }
   auto request = Engine::WebRequest::Post(address, sendData, kJsonType);
   request.SetTimeout(delayTime);
   request.Send();
@@ -212,7 +232,6 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
   }
   // The upload queue tries again every few frames while the endpoint cannot be reached: the loss
   // is logged when it begins and the return when it ends, not once per attempt.
-  auto& link = *state;
   if (!request.IsDone()) {
     request.Abort();
     outcome = DataCollectionOutcome::Failed;

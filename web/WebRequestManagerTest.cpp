@@ -38,6 +38,40 @@ TEST_F(WebRequestManagerTest, SendWithoutAnInstanceDoesNothing) {
   EXPECT_EQ(peer.Server().RequestCount(), 0u);
 }
 
+// The embedded default names no servers: a message is failed on a later frame, once, with an
+// error text the callers show as the network failure, and a learning event stays queued.
+TEST_F(WebRequestManagerTest, APostWithoutAServerAddressFailsOnceWithAnErrorText) {
+  Engine::DestroyImmediate(client->gameObject());
+  auto settings = WebServiceSettings::Current();
+  settings.versionUri.clear();
+  settings.dataCollectionUri.clear();
+  WebServiceSettings::Configure(settings);
+  Engine::GameObject::Create("Unconfigured")->AddComponent<WebRequestManager>();
+  ASSERT_EQ(WebRequestManager::instance()->Uri(), "");
+  Heard<PingAck> message;
+  Heard<DataCollectionAllTogetherV2Ack> typedEvent;
+  int events = 0;
+  bool delivered = true;
+  WebRequestManager::Send<PingAck>(PingReq{}, message.Callback());
+  WebRequestManager::SendDataCollection<DataCollectionAllTogetherV2Ack>(DataCollectionAllTogetherV2Req{},
+                                                                        typedEvent.Callback());
+  WebRequestManager::SendDataCollection(R"({"msgType":5503})", [&](bool ok) {
+    ++events;
+    delivered = ok;
+  });
+  EXPECT_EQ(message.calls, 0) << "answered inside the call";
+  StepFrames(50);
+  EXPECT_EQ(message.calls, 1);
+  EXPECT_FALSE(message.success);
+  EXPECT_EQ(message.answer, nullptr);
+  EXPECT_FALSE(message.error.empty());
+  EXPECT_EQ(typedEvent.calls, 1);
+  EXPECT_FALSE(typedEvent.success);
+  EXPECT_EQ(events, 1);
+  EXPECT_FALSE(delivered);
+  EXPECT_EQ(peer.Server().RequestCount(), 0u);
+}
+
 TEST_F(WebRequestManagerTest, PostsTheRecordAsJsonAndReadsTheAnswer) {
   peer.SetPhase("stage");
   peer.SetRegions(std::vector<std::string>{"Asia", "Europe"});

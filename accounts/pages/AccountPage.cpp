@@ -1,7 +1,6 @@
 #include "accounts/pages/AccountPage.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "accounts/pages/AccountLogIn.h"
 #include "accounts/pages/AccountLogOut.h"
@@ -31,8 +30,10 @@ bool AccountPage::IsValidEmail(const std::string& text) {
 }
 
 bool AccountPage::IsValidPhoneNumber(const std::string& text) {
-  static const std::regex pattern(R"(^\+[1-9]\d{1,14}$)");
-  return std::regex_match(text, pattern);
+  // "+", a digit 1 to 9, then 1 to 14 digits.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return text.size() >= 3 && text.size() <= 16 && text[0] == '+' && text[1] != '0' &&
+         std::all_of(text.begin() + 1, text.end(), digit);
 }
 
 int AccountPage::PasswordCheck(const std::string& pass, const std::string& rePass) {

@@ -23,6 +23,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/InputLimits.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/runtime/Enum.h"
@@ -102,6 +103,19 @@ struct Column {
     hint->SetColor(Engine::Color(0.36f, 0.36f, 0.42f));
     field->placeholder = hint;
     field->contentType = type;
+    switch (type) {
+      case Engine::InputField::ContentType::EmailAddress:
+        field->characterLimit = InputLimits::kEmail;
+        break;
+      case Engine::InputField::ContentType::Password:
+        field->characterLimit = InputLimits::kPassword;
+        break;
+      case Engine::InputField::ContentType::IntegerNumber:
+        field->characterLimit = InputLimits::kMobileNumber;
+        break;
+      default:
+        field->characterLimit = InputLimits::kVerificationCode;
+    }
     return field;
   }
   Engine::InputField* Password(const std::string& name) {

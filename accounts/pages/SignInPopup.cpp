@@ -5,6 +5,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/InputLimits.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/scene/SceneManager.h"
@@ -78,6 +79,7 @@ void SignInPopup::BuildScene(Engine::Scene) {
     placeholder->SetColor(Engine::Color(0.36f, 0.36f, 0.42f));
     field->placeholder = placeholder;
     if (password) field->contentType = Engine::InputField::ContentType::Password;
+    field->characterLimit = password ? InputLimits::kPassword : InputLimits::kEmail;
     return field;
   };
   popup->signInEmailInput = input("SignInEmail", "E-mail", false);

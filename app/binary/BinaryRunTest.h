@@ -63,7 +63,9 @@ inline Run RunCommand(const std::string& command) {
   return run;
 }
 
-inline Run RunLumeno(const std::string& arguments) { return RunCommand(std::string(LUMENO_BINARY) + " " + arguments); }
+inline Run RunLumeno(const std::string& arguments) {
+  return RunCommand(std::string(LUMENO_BINARY) + " " + arguments);
+}
 
 // The first file named `name` below `folder`, or empty.
 inline std::string FindFile(const std::string& folder, const std::string& name) {
@@ -78,7 +80,37 @@ inline std::string FindFile(const std::string& folder, const std::string& name) 
 // lumeno_services on `dataFolder`, from its start to the end of the object.
 class Services {
  public:
-  explicit Services(const std::string& dataFolder, std::vector<std::string> extra = {}) : folder_(dataFolder) {
+  explicit Services(const std::string& dataFolder, std::vector<std::string> extra = {})
+      : folder_(dataFolder), extra_(std::move(extra)) {
+    Start();
+  }
+  ~Services() { Stop(); }
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  // Stops the services (SIGTERM) and waits for them to end; their lines stay.
+  void Stop() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    if (reader_.joinable()) reader_.join();
+  }
+  // Starts them again on the same folder (after Stop); the lines of this start follow the others.
+  void Restart() {
+    Stop();
+    {
+      std::lock_guard lock(mutex_);
+      lines_.push_back("--- restart ---");
+      ended_ = false;
+      since_ = lines_.size();
+    }
+    Start();
+  }
+
+ private:
+  void Start() {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return;
     pid_ = ::fork();
@@ -87,8 +119,8 @@ class Services {
       ::dup2(pipeEnds[1], 2);
       ::close(pipeEnds[0]);
       ::close(pipeEnds[1]);
-      std::vector<std::string> args{LUMENO_SERVICES_BINARY, "--data", dataFolder};
-      args.insert(args.end(), extra.begin(), extra.end());
+      std::vector<std::string> args{LUMENO_SERVICES_BINARY, "--data", folder_};
+      args.insert(args.end(), extra_.begin(), extra_.end());
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -119,16 +151,8 @@ class Services {
       changed_.notify_all();
     });
   }
-  ~Services() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (reader_.joinable()) reader_.join();
-  }
-  Services(const Services&) = delete;
-  Services& operator=(const Services&) = delete;
 
+ public:
   // Waits until the services say they are ready (the deadline only guards against a hang).
   bool WaitReady() { return !WaitFor("ready", std::chrono::minutes(5)).empty(); }
   // The first printed line that starts with `prefix`, waiting for it up to `deadline`; empty
@@ -137,8 +161,9 @@ class Services {
     std::unique_lock lock(mutex_);
     std::string found;
     changed_.wait_for(lock, deadline, [&] {
-      for (const auto& line : lines_)
-        if (line.rfind(prefix, 0) == 0) {
+      // Lines of the current start only.
+      for (std::size_t i = since_; i < lines_.size(); ++i)
+        if (const auto& line = lines_[i]; line.rfind(prefix, 0) == 0) {
           found = line;
           return true;
         }
@@ -171,6 +196,8 @@ class Services {
 
  private:
   std::string folder_;
+  std::vector<std::string> extra_;
+  std::size_t since_ = 0;
   pid_t pid_ = -1;
   std::thread reader_;
   mutable std::mutex mutex_;

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
@@ -256,14 +258,48 @@ class OnlineRunTest : public testing::Test {
   // `device`: the app's data folder below the test's (another device of the same services).
   BinaryRun::Run RunApp(const std::string& script, const std::string& extra = {},
                         const std::string& environment = {}, const std::string& device = "app") {
+    return BinaryRun::RunCommand(AppCommand(script, extra, environment, device));
+  }
+  std::string AppCommand(const std::string& script, const std::string& extra, const std::string& environment,
+                         const std::string& device) {
     WriteText(folder / (device + ".touch"), script);
     // The sanitizers' exit-time leak check can deadlock on its thread registry while the app's
     // network threads wind down, holding the run past its end; the app's own tests check leaks.
     const std::string sanitizer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
-    return BinaryRun::RunCommand(sanitizer + (environment.empty() ? "" : environment + " ") + LUMENO_BINARY +
-                                 " --headless --frames " + std::string(kFrameGuard) + " --data " +
-                                 (folder / device) + " " + services.AppArguments() + " --touch-script " +
-                                 (folder / (device + ".touch")) + (extra.empty() ? "" : " " + extra));
+    return sanitizer + (environment.empty() ? "" : environment + " ") + LUMENO_BINARY +
+           " --headless --frames " + std::string(kFrameGuard) + " --data " + (folder / device) + " " +
+           services.AppArguments() + " --touch-script " + (folder / (device + ".touch")) +
+           (extra.empty() ? "" : " " + extra);
+  }
+  // The app's run in the background, every line it prints written to `log` as it comes, so that
+  // the test can act on what the app has reached while it runs.
+  std::future<BinaryRun::Run> StartApp(const std::string& script, const std::string& log) {
+    std::string command = "{ " + AppCommand(script, {}, {}, "app") + " 2>&1; echo \"exit: $?\"; } > " + log;
+    return std::async(std::launch::async, [command, log] {
+      BinaryRun::RunCommand(command);
+      BinaryRun::Run run;
+      std::ifstream in(log);
+      for (std::string line; std::getline(in, line);) {
+        if (line.rfind("exit: ", 0) == 0)
+          run.exitCode = std::stoi(line.substr(6));
+        else
+          run.lines.push_back(line);
+      }
+      return run;
+    });
+  }
+  // Whether the log gets the line (the deadline only guards against a hang).
+  static bool WaitForLine(const std::string& log, const std::string& wanted) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (std::chrono::steady_clock::now() < giveUp) {
+      std::ifstream in(log);
+      for (std::string line; std::getline(in, line);) {
+        if (line == wanted) return true;
+        if (line.rfind("exit: ", 0) == 0) return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
   }
   nlohmann::json State() const {
     std::ifstream stateFile(services.DataFolder() + "/state.json");
@@ -398,7 +434,10 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Add(5, "text @" + codeFile)
                          .Type(resetCode + "passwordInputField", "Fresh4pass")
                          .Type(resetCode + "passwordRetypeInputField", "Fresh4pass")
+                         .Add(10, "see A verification code goes to the email address you signed up with.")
                          .Tap(resetCode + "okButton")
+                         .Add(10, "see Your password is changed. Sign in with the new one.")
+                         .Tap(ok)
                          .Wait("ProductIntroduction/SignInButton")
                          .Tap("ProductIntroduction/SignInButton", 20)
                          .Wait(logIn + "logInButton")
@@ -408,7 +447,8 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Wait("VAZProfilePopupMgr")
                          .Quit();
   auto mail = std::async(std::launch::async, [&] {
-    std::string line = services.WaitFor("verification code for parent@example.com: ", std::chrono::minutes(5));
+    std::string line =
+        services.WaitFor("verification code for parent@example.com: ", std::chrono::minutes(5));
     std::string code = line.substr(line.rfind(' ') + 1);
     WriteText(codeFile, code);
     return code;
@@ -617,6 +657,123 @@ TEST_F(OnlineRunTest, ASentenceRecordedFromTheMicrophoneIsScoredAndStamped) {
   ASSERT_TRUE(recordings.is_array() && !recordings.empty()) << services.Text();
   EXPECT_EQ("\"" + recordings[0].value("sentence", "") + "\"", quoted);
   EXPECT_EQ(recordings[0].value("profileId", ""), "p-sample-child");
+}
+
+// A megabyte pasted into every text field of the sign-in, sign-up and reset pages (both tabs of
+// each, and the reset's code page) is held to the field's length, and each page's button then
+// answers in words: no entry crashes the app, whatever its length.
+TEST_F(OnlineRunTest, AMegabytePastedIntoEveryFieldOfTheSignInSignUpAndResetPagesIsAnsweredInWords) {
+  const std::string pages = "Account/AccountPageManager/";
+  const std::string logIn = std::string(kLogIn) + "/", signUp = pages + "AccountSignUp/";
+  const std::string reset = pages + "AccountResetPassword/";
+  const std::string resetCode = pages + "AccountResetPasswordWithVerificationCode/";
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  const std::string mega = folder / "mega.txt";
+  {
+    std::string text;
+    while (text.size() < (1u << 20)) text += "a1.Z@";
+    WriteText(mega, text);
+  }
+  Script script("0 wait ProductIntroduction/SignInButton\n", 0);
+  auto paste = [&](const std::string& field) { script.Tap(field).Add(5, "text @" + mega); };
+  auto answered = [&](const std::string& button, const std::string& words) {
+    script.Tap(button).Add(10, "see " + words).Tap(ok, 20).Add(20, "wait " + button);
+  };
+  const std::string badEmail = "The email address is not valid.",
+                    badMobile = "The mobile number is not valid.";
+  script.Tap("ProductIntroduction/SignInButton", 5).Wait(logIn + "logInButton");
+  paste(logIn + "emailInputObject/emailInputField");
+  paste(logIn + "passwordInputField");
+  answered(logIn + "logInButton", badEmail);
+  script.Tap(logIn + "emailToggle");
+  paste(logIn + "mobileInputObject/mobileInputField");
+  paste(logIn + "passwordInputField");
+  answered(logIn + "logInButton", badMobile);
+
+  script.Tap(logIn + "createAccountButton").Wait(signUp + "createAccountButton");
+  paste(signUp + "emailInputObject/emailInputField");
+  paste(signUp + "passwordInputField");
+  paste(signUp + "retypePasswordInputField");
+  answered(signUp + "createAccountButton", badEmail);
+  script.Tap(signUp + "emailToggle");
+  paste(signUp + "mobileInputObject/mobileInputField");
+  paste(signUp + "passwordInputField");
+  paste(signUp + "retypePasswordInputField");
+  answered(signUp + "createAccountButton", badMobile);
+
+  auto toReset = [&] {
+    script.Tap("Account/BackButton", 20)
+        .Wait(logIn + "forgotPasswordButton")
+        .Tap(logIn + "forgotPasswordButton");
+    script.Wait(reset + "sendVerificationCodeButton");
+  };
+  toReset();
+  paste(reset + "emailInputObject/emailInputField");
+  answered(reset + "sendVerificationCodeButton", badEmail);
+  script.Tap(reset + "emailToggle");
+  paste(reset + "mobileInputObject/mobileInputField");
+  answered(reset + "sendVerificationCodeButton", badMobile);
+  // The code page, reached with the account's address: a megabyte in each of its fields.
+  toReset();
+  script.Type(reset + "emailInputObject/emailInputField", "parent@example.com")
+      .Tap(reset + "sendVerificationCodeButton")
+      .Wait(resetCode + "okButton");
+  paste(resetCode + "verificationCodeInputField");
+  paste(resetCode + "passwordInputField");
+  paste(resetCode + "passwordRetypeInputField");
+  answered(resetCode + "okButton", "The verification code is not correct.");
+  auto run = RunApp(script.Quit().Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "see: " + badEmail), 3) << run.Text();
+  EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "see: " + badMobile), 3) << run.Text();
+  EXPECT_TRUE(run.Printed("see: The verification code is not correct.")) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "AddressSanitizer")) << run.Text();
+}
+
+// The services stop and start again while the app runs on the lesson map: they take the ports of
+// their last start, so the app finds them where it left them, and the child goes on to play a
+// page whose bundles the restarted content server sends, recorded by the restarted services.
+TEST_F(OnlineRunTest, TheServicesRestartUnderARunningAppAndThePlayGoesOn) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string restarted = folder / "restarted", log = folder / "app.log";
+  const std::string lesson = "vaz_rhyme_sampler_lesson_01";
+  Script script = ToTheMap(password);
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait(lesson + "/playButton")
+      .Add(10, "wait @" + restarted)
+      .TapUntilLeft(lesson + "/playButton", 20, 30)
+      .Wait(lesson + "_rhyme_count_syllables_10001")
+      .TapUntilLeft(lesson + "_rhyme_count_syllables_10001", 20, 30)
+      .Wait("Canvas/Game/BottomPanel/Choice0")
+      .TapUntilLeft("Canvas/BackButton", 20, 150)
+      .Wait("MainCanvas")
+      .Quit(300);
+  auto app = StartApp(script.Text(), log);
+  ASSERT_TRUE(WaitForLine(log, "wait: " + lesson + "/playButton")) << ReadBytes(log);
+  const std::string arguments = services.AppArguments();
+  services.Restart();
+  ASSERT_TRUE(services.WaitReady()) << services.Text();
+  EXPECT_EQ(services.AppArguments(), arguments);
+  WriteText(restarted, "");
+  auto run = app.get();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), kPlayedScene), scenes.end()) << run.Text();
+  // The app did not start over: the intro ran once, and no box said the network was gone.
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "IntroScene"), 1) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "Cannot connect to the network")) << run.Text();
+  // The page's bundles came from the restarted content server.
+  auto lines = services.Lines();
+  auto since = std::find(lines.begin(), lines.end(), "--- restart ---");
+  ASSERT_NE(since, lines.end());
+  EXPECT_TRUE(AnyLineHas({since, lines.end()}, "served: bundles/rhyme_count_syllables (")) << services.Text();
+  auto events = CollectedEvents(services.DataFolder());
+  EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_open"), 1);
+  EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_close"), 1);
 }
 
 }  // namespace

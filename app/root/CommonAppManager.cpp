@@ -355,15 +355,15 @@ void CommonAppManager::RemoveLearningStepsInList() {
   if (settings == list.end()) return;
   for (SceneLevel scene : list) Debug::Log(Engine::EnumName(scene));
   auto intro = std::find(list.begin(), list.end(), SceneLevel::IntroScene);
-  long i = settings - list.begin(), j = intro - list.begin();
-  long count = j - i - 2;
-  if (intro == list.end() || j == 0 || count <= 0) {
-    // No learning steps between the settings and the home scene: nothing to remove.
+  if (intro == list.end() || intro == list.begin()) {
     Debug::LogWarning("Out of range scene list");
-    if (intro != list.end() && j != 0 && count <= 0)
-      Debug::LogErrorFormat("Out of range scene list: {0} entries to remove", count);
     return;
   }
+  // The entries between the settings and the home scene entered after the intro; none when the
+  // settings lie right on the home scene (or on the intro, when they opened from it).
+  long i = settings - list.begin(), j = intro - list.begin();
+  long count = j - i - 2;
+  if (count <= 0) return;
   list.erase(list.begin() + i + 1, list.begin() + i + 1 + count);
   sceneList = StackFromTop(list);
 }

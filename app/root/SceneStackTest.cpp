@@ -6,6 +6,7 @@
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/PlayState.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -87,8 +88,11 @@ TEST_F(SceneStackTest, LearningStepsAreRemovedBetweenSettingsAndTheHomeScene) {
                 {S::AppManagerScene, S::Settings, S::MainScene, S::IntroScene, S::MainScene}},
        }) {
     SetStack(c.before);
+    Engine::LogCapture log;
     App()->RemoveLearningStepsInList();
     EXPECT_EQ(BottomToTop(), c.after) << c.name;
+    // Nothing to remove is no error (a sign-out from the settings over the home scene).
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << c.name;
   }
 }
 

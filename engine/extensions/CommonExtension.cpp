@@ -1,9 +1,9 @@
 #include "engine/extensions/CommonExtension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "engine/localization/LocalizedTextManager.h"
 #include "platform/runtime/Errors.h"
@@ -21,11 +21,46 @@ double CommonExtension::ConvertSecondsToMilliseconds(float seconds) {
   return ms;
 }
 
+namespace {
+
+bool IsAtomChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("!#$%&'*+/=?^_`{|}~-").find(c) != std::string_view::npos;
+}
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Splits `text` at `dot` and checks every piece; false when a piece fails or `minPieces` are
+// not reached.
+template <class Piece>
+bool DotSeparated(std::string_view text, std::size_t minPieces, Piece piece) {
+  std::size_t pieces = 0;
+  for (std::size_t at = 0;; ++pieces) {
+    std::size_t end = text.find('.', at);
+    if (!piece(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at)))
+      return false;
+    if (end == std::string_view::npos) return pieces + 1 >= minPieces;
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
+// The whole text must be one address: dot-separated runs of the atom characters, the at sign, and
+// two or more dot-separated labels of letters, digits and inner hyphens. One pass over the text,
+// so an entry of any length is checked in bounded stack.
 bool CommonExtension::IsValidEmail(std::string_view email) {
-  static const std::regex pattern(
-      R"([a-zA-Z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-zA-Z0-9!#$%&'*+/=?^_`{|}~-]+)*@)"
-      R"((?:[a-zA-Z0-9](?:[a-zA-Z0-9-]*[a-zA-Z0-9])?\.)+[a-zA-Z0-9](?:[a-zA-Z0-9-]*[a-zA-Z0-9])?)");
-  return std::regex_match(email.begin(), email.end(), pattern);
+  std::size_t at = email.find('@');
+  if (at == std::string_view::npos) return false;
+  auto atom = [](std::string_view run) {
+    return !run.empty() && std::all_of(run.begin(), run.end(), IsAtomChar);
+  };
+  auto label = [](std::string_view run) {
+    return !run.empty() && IsLetterOrDigit(run.front()) && IsLetterOrDigit(run.back()) &&
+           std::all_of(run.begin(), run.end(), [](char c) { return IsLetterOrDigit(c) || c == '-'; });
+  };
+  return DotSeparated(email.substr(0, at), 1, atom) && DotSeparated(email.substr(at + 1), 2, label);
 }
 
 std::string CommonExtension::RemoveSpecialChars(std::string_view input) {

@@ -34,11 +34,39 @@ TEST(CommonExtensionTest, Texts) {
     std::string_view text;
     bool email;
   };
-  for (auto [text, email] :
-       {Case{"kid@example.com", true}, Case{"a.b+c@mail.co.kr", true}, Case{"no-at-sign.example.com", false},
-        Case{"write to kid@example.com today", false}, Case{"kid@localhost", false},
-        Case{"kid@-bad.com", false}, Case{"", false}})
+  for (auto [text, email] : {Case{"kid@example.com", true},
+                             Case{"a.b+c@mail.co.kr", true},
+                             Case{"no-at-sign.example.com", false},
+                             Case{"write to kid@example.com today", false},
+                             Case{"kid@localhost", false},
+                             Case{"kid@-bad.com", false},
+                             Case{"", false},
+                             Case{"k@a.b", true},
+                             Case{".kid@example.com", false},
+                             Case{"kid.@example.com", false},
+                             Case{"k..id@example.com", false},
+                             Case{"kid@example..com", false},
+                             Case{"kid@example.com.", false},
+                             Case{"kid@exa_mple.com", false},
+                             Case{"kid@ex-ample.c-m", true},
+                             Case{"kid@example-.com", false},
+                             Case{"k@d@example.com", false},
+                             Case{"@example.com", false},
+                             Case{"kid@", false},
+                             Case{"kid@@example.com", false}})
     EXPECT_EQ(CommonExtension::IsValidEmail(text), email) << text;
+  // A pasted megabyte is checked without running out of stack, whatever it holds.
+  const std::string mega(1 << 20, 'a');
+  std::string dotted;
+  for (std::size_t i = 0; i < (1u << 19); ++i) dotted += "a.";
+  struct Long {
+    std::string text;
+    bool email;
+  };
+  for (const auto& [text, email] : {Long{mega + "@example.com", true}, Long{"kid@" + dotted + "com", true},
+                                    Long{mega, false}, Long{dotted + "@example.com", false},
+                                    Long{"kid@" + mega, false}, Long{mega + "@" + mega + "!", false}})
+    EXPECT_EQ(CommonExtension::IsValidEmail(text), email) << text.substr(0, 40);
 
   EXPECT_EQ(CommonExtension::RemoveSpecialChars("a-b c.d_e!9é"), "abc.d_e9");
   EXPECT_EQ(CommonExtension::ToUpperFirstCharOnly("hELLO"), "Hello");

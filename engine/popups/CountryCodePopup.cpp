@@ -4,6 +4,7 @@
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
+#include "engine/widgets/InputLimits.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -105,6 +106,7 @@ void CountryCodePopup::BuildScene(Engine::Scene) {
   auto* fieldImage = MakeField("InputField", panel->transform(), {0, 420}, {800, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {780, 80}, 36);
+  field->characterLimit = InputLimits::kSearch;
   picker->inputField = field;
   picker->keyword = field->textComponent;
   // The list: a scroll view whose content stacks the items from the top.

@@ -3,6 +3,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "engine/widgets/InputLimits.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::function<void(bool)>> InputPopup::onClickYes;
@@ -42,6 +43,7 @@ void InputPopup::BuildScene(Engine::Scene) {
   auto* fieldImage = MakeField("InputField", panel->transform(), {0, 60}, {700, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {680, 80}, 36);
+  field->characterLimit = InputLimits::kText;
   box->inputText = field;
   auto* yes = MakeButton("YesButton", panel->transform(), {-170, -120}, {260, 90}, "OK");
   yes->onClick.AddListener([box] { box->OnClickYesButton(); });

@@ -142,11 +142,14 @@ void InputField::Update() {
   const std::string& typed = Input::inputString();
   if (!typed.empty()) {
     std::string next = text_;
+    // Counted as it grows: a pasted text of any length is taken in one pass.
+    std::size_t length = Utf8::Length(next);
     for (char32_t c : Utf8::CodePoints(typed)) {
-      if (characterLimit > 0 && Utf8::Length(next) >= static_cast<std::size_t>(characterLimit)) break;
+      if (characterLimit > 0 && length >= static_cast<std::size_t>(characterLimit)) break;
       if (c == '\r' || c == '\t') continue;
       if (!Accepts(next, c)) continue;
       Utf8::Append(next, c);
+      ++length;
     }
     Set(std::move(next), true);
   }

@@ -108,6 +108,7 @@ CreateProfileUI* CreateProfileUI::Make(Engine::Transform* parent) {
   auto* page1 = Kit::Image("NameAndDateOfBirthPage", root, {}, {900, 520});
   auto* fieldImage = Kit::Image("NameInputField", page1->transform(), {0, 150}, {400, 60});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->characterLimit = ProfileFormRules::maxNameChar;
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {400, 60});
   auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {400, 60});
   placeholder->SetText("Name");

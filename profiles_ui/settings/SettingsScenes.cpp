@@ -8,6 +8,7 @@
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/InputLimits.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
@@ -459,6 +460,7 @@ void MakeWifi(Engine::Transform* parent) {
   EngineCore::UI::Theme::StylePanel(fieldImage, EngineCore::UI::Theme::kLightPanel);
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {480, 52});
+  field->characterLimit = InputLimits::kWifiPassword;
   wifi->input_password = field;
   auto* showImage = Kit::Image("ShowPassword", password->transform(), {300, 0}, {50, 40});
   EngineCore::UI::Theme::SetCheckBox(showImage, nullptr, EngineCore::UI::Theme::kButton);

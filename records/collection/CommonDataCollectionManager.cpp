@@ -74,6 +74,9 @@ void CommonDataCollectionManager::UnitOpen() {
 void CommonDataCollectionManager::UnitClose(ButtonType type) {
   auto* m = instance();
   if (!m) return Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+  // One close per visit: a page's own close after the scene change closed its visit (or before
+  // any open) would close nothing.
+  if (!openVisit->open) return;
   openVisit->open = false;
   m->DataCollectionUnitClose(type);
 }

@@ -163,6 +163,8 @@ TEST_F(CommonDataCollectionManagerTest, AVisitIsOpenedOnceAndClosedOnce) {
   clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
   PageVisit::CloseOpenVisit(Button::done);
   PageVisit::CloseOpenVisit(Button::back);
+  // A page's own close after the scene change closed its visit (the colouring page's back).
+  CommonDataCollectionManager::UnitClose(Button::back);
   EXPECT_FALSE(PageVisit::IsOpen());
   auto queued = Queued();
   ASSERT_EQ(queued.size(), 2u);
@@ -171,13 +173,24 @@ TEST_F(CommonDataCollectionManagerTest, AVisitIsOpenedOnceAndClosedOnce) {
   EXPECT_EQ(rows("closeTimestamp IS NULL"), 0);
   EXPECT_EQ(rows("closeButton = 'done'"), 1);
 
-  // The same page opened again after its close is a new visit.
+  // The same page opened again after its close is a new visit; its own close comes first this
+  // time, and the scene change after it finds the visit closed.
   clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
   CommonDataCollectionManager::UnitOpen();
   EXPECT_EQ(Queued().size(), 3u);
+  clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
+  CommonDataCollectionManager::UnitClose(Button::back);
+  PageVisit::CloseOpenVisit(Button::back);
+  CommonDataCollectionManager::UnitClose(Button::done);
+  ASSERT_EQ(Queued().size(), 4u);
+  EXPECT_EQ(Queued()[3]["specificField"], R"({"closeButton":"back"})");
+  EXPECT_EQ(rows("closeTimestamp IS NULL"), 0);
+  clock->Advance(Engine::TimeSpan::FromMilliseconds(5));
+  CommonDataCollectionManager::UnitOpen();
+  EXPECT_EQ(Queued().size(), 5u);
   stamps.exercise = {10002, "another-page", 12, 8, 3};
   PageVisit::CloseOpenVisit(Button::back);
-  EXPECT_EQ(Queued().size(), 3u);
+  EXPECT_EQ(Queued().size(), 5u);
   EXPECT_FALSE(PageVisit::IsOpen());
 }
 
@@ -223,12 +236,13 @@ TEST_F(CommonDataCollectionManagerTest, WithoutAManagerEventsAreDropped) {
   EXPECT_TRUE(QueuedTexts().empty());
   // A plain manager builds 5501 records.
   CommonDataCollectionManager::SetInstance(std::make_shared<CommonDataCollectionManager>());
+  CommonDataCollectionManager::UnitOpen();
   CommonDataCollectionManager::UnitClose(Button::restart);
   ActivityDataCollectionManager::LogRecord(DataCollectionCommonActivityReq{});
   auto queued = Queued();
-  ASSERT_EQ(queued.size(), 1u);
-  EXPECT_EQ(queued[0]["msgType"], 5501);
-  EXPECT_EQ(queued[0]["specificField"], R"({"closeButton":"restart"})");
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[1]["msgType"], 5501);
+  EXPECT_EQ(queued[1]["specificField"], R"({"closeButton":"restart"})");
 }
 
 TEST_F(CommonDataCollectionManagerTest, TheKeywordCardReportsItsWordAsAudio) {

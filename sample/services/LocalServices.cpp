@@ -20,6 +20,7 @@
 #include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
+#include "tests/peers/PortTaken.h"
 #include "tests/peers/SpeechServicePeer.h"
 #include "tests/peers/SpeechSocketPeer.h"
 
@@ -33,6 +34,11 @@ namespace {
 constexpr const char* kSampleAccountId = "acc-parent";
 constexpr const char* kSampleProfileId = "p-sample-child";
 constexpr const char* kMasterDataName = "master_data_online.bytes";
+constexpr const char* kPortsName = "ports.json";
+constexpr const char* kKeyName = "key.pem";
+// The certificate lasts a month and is made anew when less than a day of it is left.
+constexpr long kIdentityLifetime = 30L * 86400;
+constexpr long kIdentityMargin = 86400;
 
 // Random characters of `alphabet`, drawn without bias.
 std::string RandomText(std::size_t length, std::string_view alphabet) {
@@ -112,25 +118,45 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
     : options_(std::move(options)), log_(std::move(log)) {
   if (!log_) log_ = [](const std::string&) {};
   SetUpFolder();
-  identity_ = Peers::TestCertificate::Make("localhost");
-  WriteFile(CaFile(), identity_.certificatePem);
+  KeepIdentity();
+  const Json ports = KeptPorts();
+  auto port = [&ports](const char* server) {
+    return ports.contains(server) && ports[server].is_number_integer() ? ports[server].get<int>() : 0;
+  };
+  // A kept port another program took: the app that runs against these services cannot reach
+  // them elsewhere, so they do not start.
+  auto start = [this](const char* server, auto make) {
+    try {
+      return make();
+    } catch (const Peers::PortTaken& e) {
+      throw std::runtime_error(std::string(e.what()) + ": the " + server +
+                               " listened there at the last start (" + Path(kPortsName) +
+                               "); stop that program, or remove the file to take new ports");
+    }
+  };
 
   Peers::MessageServerPeer::Options messageOptions;
   messageOptions.tls = true;
   messageOptions.certificate = identity_;
   messageOptions.passwordRounds = options_.passwordRounds;
+  messageOptions.replacedTokenGrace = options_.replacedTokenGrace;
   messageOptions.randomTokens = true;
   messageOptions.signedUrlsWithoutToken = true;
   messageOptions.keepArrivals = false;
   messageOptions.firstChildForNewAccounts = true;
-  message_ = std::make_unique<Peers::MessageServerPeer>(messageOptions);
+  messageOptions.port = port("message server");
+  message_ =
+      start("message server", [&] { return std::make_unique<Peers::MessageServerPeer>(messageOptions); });
   message_->SetRegions(std::vector<std::string>{"Local"});
   message_->SetCodeSource([] { return RandomText(6, "0123456789"); });
   message_->SetOnCodeSent([this](const std::string& address, const std::string& code) {
     log_("verification code for " + address + ": " + code);
   });
   // An e-mail sign-up is verified by opening its link, as the mail would carry it.
-  links_ = std::make_unique<Peers::LoopbackHttpServer>();
+  links_ = start("verification-link server", [&] {
+    return std::make_unique<Peers::LoopbackHttpServer>(
+        Peers::LoopbackHttpServer::Options{.port = port("verification-link server")});
+  });
   links_->Get("/verify/[^/]+", [this](const httplib::Request& req, httplib::Response& res) {
     message_->AnswerVerificationLink(req, res);
   });
@@ -141,7 +167,8 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   LoadState();
   AddSampleAccount();
 
-  content_ = std::make_unique<Peers::BundleServerPeer>();
+  content_ = start("content server",
+                   [&] { return std::make_unique<Peers::BundleServerPeer>(port("content server")); });
   PublishContent();
   content_->SetOnServed([this](const std::string& path, std::size_t bytes) {
     log_("served: " + path.substr(1) + " (" + std::to_string(bytes) + " bytes)");
@@ -153,15 +180,24 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
     return Peers::BundleServerPeer::Sign(content_->FolderUrl(path));
   });
 
-  report_ = std::make_unique<Peers::LoopbackHttpServer>(Peers::LoopbackHttpServer::Options{
-      .tls = true, .certificate = identity_, .logBodies = false, .loggedRequests = 256});
+  report_ = start("report service", [&] {
+    return std::make_unique<Peers::LoopbackHttpServer>(
+        Peers::LoopbackHttpServer::Options{.tls = true,
+                                           .certificate = identity_,
+                                           .logBodies = false,
+                                           .loggedRequests = 256,
+                                           .port = port("report service")});
+  });
   // A token is good while the message server serves it, and acts only for its account's children.
   auto access = [this](const std::string& token, const std::string& profileId) {
     return profileId.empty() ? message_->IsLiveAccessToken(token) : message_->OwnsProfile(token, profileId);
   };
   speech_ = std::make_unique<Peers::SpeechServicePeer>(*report_, access);
   handwriting_ = std::make_unique<Peers::HandwritingServicePeer>(*report_, access);
-  socket_ = std::make_unique<Peers::SpeechSocketPeer>(Peers::SpeechSocketPeer::Answer::Scores);
+  socket_ = start("speech socket", [&] {
+    return std::make_unique<Peers::SpeechSocketPeer>(Peers::SpeechSocketPeer::Answer::Scores,
+                                                     port("speech socket"));
+  });
   socket_->SetKeptSessions(100);
   socket_->SetHeard(options_.heard);
   socket_->SetOnSession([this](const Peers::SpeechSocketPeer::Session& session) {
@@ -235,6 +271,14 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
                 {"marketRegion", "global"},
                 {"releaseYear", "2024"}};
   WriteFile(ContentSettingsFile(), settings.dump(2));
+  // The next start takes the same ports, so an app still running finds the services again.
+  WriteFile(Path(kPortsName), Json{{"message server", message_->Server().Port()},
+                                   {"verification-link server", links_->Port()},
+                                   {"content server", content_->Server().Port()},
+                                   {"report service", report_->Port()},
+                                   {"speech socket", socket_->Port()}}
+                                      .dump(2) +
+                                  "\n");
   WriteFile(Path("lumeno.args"), AppArguments() + "\n");
   MakePrivate();
 }
@@ -276,6 +320,35 @@ void LocalServices::MakePrivate() {
     if (entry.is_symlink(typeError)) continue;
     ::chmod(entry.path().c_str(), entry.is_directory(typeError) ? 0700 : 0600);
   }
+}
+
+void LocalServices::KeepIdentity() {
+  // The app trusts the certificate it read at its start: a restart keeps it while it is good.
+  std::error_code ec;
+  if (fs::exists(CaFile(), ec) && fs::exists(Path(kKeyName), ec)) {
+    identity_.certificatePem = ReadText(CaFile());
+    identity_.privateKeyPem = ReadText(Path(kKeyName));
+    if (identity_.ValidFor(kIdentityMargin)) return;
+  }
+  identity_ = Peers::TestCertificate::Make("localhost", kIdentityLifetime);
+  WriteFile(Path(kKeyName), identity_.privateKeyPem);
+  WriteFile(CaFile(), identity_.certificatePem);
+}
+
+nlohmann::json LocalServices::KeptPorts() const {
+  std::error_code ec;
+  if (!fs::exists(Path(kPortsName), ec)) return Json::object();
+  Json ports = Json::parse(ReadText(Path(kPortsName)), nullptr, false);
+  if (!ports.is_object()) {
+    log_("ports: " + Path(kPortsName) + " is not a list of ports; new ones are taken");
+    return Json::object();
+  }
+  for (auto it = ports.begin(); it != ports.end();)
+    if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > 65535)
+      it = ports.erase(it);
+    else
+      ++it;
+  return ports;
 }
 
 void LocalServices::LoadState() {

@@ -12,11 +12,16 @@
 //                           below "/v1", for the access tokens the message server issued
 //   speech socket (ws)      the streaming recognizer: it hears the target text, or what it is told
 //
+// Each start takes the ports of the one before (kept in the data folder), so an app that runs on
+// across a restart finds the services where it left them; a port another program holds stops the
+// start with a message that says so.
+//
 // The data folder keeps the message server's state (passwords as salted hashes, tokens as
 // digests), every collected learning event, the stored recordings and photos, the packed content,
 // the certificate the app is to trust and the app's options. The sample account's password is new
 // at each start, and the account comes with a first child ("Sam") without an English level;
 // verification codes are random and go to the log, as a mail would.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +29,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/peers/TestCertificate.h"
 
@@ -49,6 +56,9 @@ class LocalServices {
     std::optional<std::string> heard;
     // Rounds of the password hashes (fewer make tests quicker).
     int passwordRounds = 210000;
+    // How long an access token a refresh replaced still opens the services: the app's photo
+    // client refreshes before each of its calls, several at once.
+    std::chrono::seconds replacedTokenGrace{60};
   };
   static constexpr const char* kSampleEmail = "parent@example.com";
 
@@ -79,6 +89,10 @@ class LocalServices {
   void MakePrivate();
   void PublishContent();
   void LoadState();
+  // The TLS identity of the last start while it is good, else a new one (both kept in the folder).
+  void KeepIdentity();
+  // The ports of the last start, by server (none when there was none).
+  nlohmann::json KeptPorts() const;
   void SaveState();
   void KeepNewEvents();
   void KeepRecordings();

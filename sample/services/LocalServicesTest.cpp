@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "platform/runtime/Md5.h"
 #include "sample/services/SampleBundles.h"
@@ -85,6 +89,7 @@ class LocalServicesTest : public testing::Test {
     options.resourceRoots = {folder / "committed", folder / "made"};
     options.masterDataFile = folder / "master.bytes";
     options.passwordRounds = 1000;
+    options.replacedTokenGrace = std::chrono::seconds(1);
     return options;
   }
 
@@ -201,7 +206,10 @@ TEST_F(LocalServicesTest, TheSampleAccountSignsInWithThePrintedPasswordAndTheFol
   ASSERT_EQ(profiles["profiles"].size(), 2u) << profiles.dump();
   EXPECT_EQ(profiles["profiles"][0]["profName"], "Sam");
   EXPECT_EQ(profiles["profiles"][1]["profName"], "Mina");
-  // The token the refresh replaced no longer opens anything.
+  // The token the refresh replaced still opens the account for its grace (calls sent before the
+  // refresh answered), and then no longer.
+  EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"], 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_EQ(Send(*services, {{"msgType", 1321}, {"accessToken", access}, {"accountType", 1}})["errCode"],
             2101);
 }
@@ -542,6 +550,112 @@ TEST_F(LocalServicesTest, TheAppArgumentsNameEveryAddressAndThePackedContentIsRe
   std::string bye;
   EntriesOf(ReadText(bundle), "Sounds_demo/bye.ogg", &bye);
   EXPECT_EQ(bye, "made bye, longer");
+}
+
+// Another program listening on a loopback port.
+struct Listener {
+  explicit Listener(int port) : sock(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    listening =
+        ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(sock, 4) == 0;
+  }
+  ~Listener() { ::close(sock); }
+  int sock;
+  bool listening = false;
+};
+
+// The dashboard's photo client refreshes the session before each of its calls, several at once, so
+// a call may carry a token that a neighbour's refresh replaced meanwhile: the report service
+// still takes it for its grace, for the speech scores as for the photos, and then no longer.
+TEST_F(LocalServicesTest, ReportCallsWithATokenANeighboursRefreshReplacedSucceedWithinItsGrace) {
+  auto services = Start();
+  Json signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
+  std::vector<std::string> tokens{signedIn["accessToken"]};
+  for (int call = 0; call < 6; ++call) {
+    Json refreshed = Send(*services, {{"msgType", 3203},
+                                      {"sessionId", signedIn["sessionId"]},
+                                      {"accountId", signedIn["accountId"]},
+                                      {"deviceId", "device-1"},
+                                      {"refreshToken", signedIn["refreshToken"]},
+                                      {"appId", "app.skyloft.launcher"},
+                                      {"accountType", 1}});
+    ASSERT_EQ(refreshed["errCode"], 0) << refreshed.dump();
+    tokens.push_back(refreshed["accessToken"]);
+  }
+  auto [base, path] = Split(services->ReportServiceUri());
+  httplib::Client client(base);
+  client.set_ca_cert_path(services->CaFile());
+  client.enable_server_certificate_verification(true);
+  auto photos = [&](const std::string& token) {
+    auto answer = client.Get(path + "/profile/p-sample-child/activity/vaz_read_writing/item/cat/writingscore",
+                             {{"X-Access-Token", token}});
+    return answer ? answer->status : -1;
+  };
+  auto speech = [&](const std::string& token) {
+    auto answer = client.Get(path + "/profile/p-sample-child/speechscore?limit=100",
+                             {{"Authorization", "Bearer " + token}});
+    return answer ? answer->status : -1;
+  };
+  for (const auto& token : tokens) {
+    EXPECT_EQ(photos(token), 200);
+    EXPECT_EQ(speech(token), 200);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(photos(tokens.back()), 200);
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    EXPECT_EQ(photos(tokens[i]), 401) << i;
+    EXPECT_EQ(speech(tokens[i]), 403) << i;
+  }
+}
+
+// An app that runs on across a restart of the services finds them where it left them: the new
+// start takes the ports and the certificate of the one before, and what was signed in stays so.
+TEST_F(LocalServicesTest, ANewStartTakesThePortsAndTheCertificateOfTheLastAndATakenPortStopsIt) {
+  auto services = Start();
+  const std::string arguments = services->AppArguments();
+  const std::string certificate = ReadText(services->CaFile());
+  Json answer = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(answer["errCode"], 0) << answer.dump();
+  Json ports = Json::parse(ReadText(folder / "data/ports.json"));
+  ASSERT_EQ(ports.size(), 5u) << ports.dump();
+  services.reset();
+
+  services = Start();
+  EXPECT_EQ(services->AppArguments(), arguments);
+  EXPECT_EQ(ReadText(services->CaFile()), certificate);
+  EXPECT_EQ(Json::parse(ReadText(folder / "data/ports.json")), ports);
+  // The app's client, with the certificate it read at its start, reaches the new start.
+  Json profiles =
+      Send(*services, {{"msgType", 1321}, {"accessToken", answer["accessToken"]}, {"accountType", 1}});
+  EXPECT_EQ(profiles["errCode"], 0) << profiles.dump();
+  services.reset();
+
+  // Another program on each kept port in turn: the start stops and says which port and why.
+  for (const auto& [server, port] : ports.items()) {
+    SCOPED_TRACE(server);
+    Listener squatter(port.get<int>());
+    ASSERT_TRUE(squatter.listening);
+    try {
+      Start();
+      ADD_FAILURE() << "started beside another program on its port";
+    } catch (const std::runtime_error& e) {
+      std::string what = e.what();
+      EXPECT_NE(what.find("port " + std::to_string(port.get<int>())), std::string::npos) << what;
+      EXPECT_NE(what.find("taken by another program"), std::string::npos) << what;
+      EXPECT_NE(what.find(server), std::string::npos) << what;
+      EXPECT_NE(what.find("ports.json"), std::string::npos) << what;
+    }
+  }
+  // Kept ports that are not ports are left for new ones.
+  WriteText(folder / "data/ports.json", R"({"message server": "x", "content server": 70000})");
+  services = Start();
+  EXPECT_NE(services->AppArguments(), arguments);
 }
 
 TEST_F(LocalServicesTest, AStateFileThatIsNotTheServicesOwnStopsTheStartWithItsPath) {

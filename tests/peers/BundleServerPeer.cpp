@@ -29,7 +29,8 @@ constexpr std::string_view kSigningKey = "bundle-peer-key";
 
 }  // namespace
 
-BundleServerPeer::BundleServerPeer() : server_(std::make_unique<LoopbackHttpServer>()) {
+BundleServerPeer::BundleServerPeer(int port)
+    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.port = port})) {
   server_->Any("/.*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
 }
 

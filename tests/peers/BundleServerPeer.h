@@ -27,7 +27,8 @@ class LoopbackHttpServer;
 
 class BundleServerPeer {
  public:
-  BundleServerPeer();
+  // On `port` when it is not 0 (PortTaken when another socket holds it), else on a free one.
+  explicit BundleServerPeer(int port = 0);
   // Stops the server before the files its handlers read go.
   ~BundleServerPeer();
   BundleServerPeer(const BundleServerPeer&) = delete;

@@ -205,7 +205,17 @@ LoopbackHttpServer::LoopbackHttpServer(Options options)
   server_->Put(".*", reading);
   server_->Patch(".*", reading);
   server_->Delete(".*", reading);
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  // No SO_REUSEPORT: a port another program listens on must refuse the bind, not be shared.
+  server_->set_socket_options([](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  if (options.port > 0) {
+    if (!server_->bind_to_port("127.0.0.1", options.port)) throw PortTaken(options.port);
+    port_ = options.port;
+  } else {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  }
   if (port_ <= 0) throw std::runtime_error("the loopback server could not bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() does nothing until the accept loop runs, so wait for it here.

@@ -1,5 +1,5 @@
 #pragma once
-// An HTTP (or HTTPS) server on 127.0.0.1 at a free port, running on its own thread from
+// An HTTP (or HTTPS) server on 127.0.0.1 at a free port (or a given one), running on its own thread from
 // construction to destruction, for tests. Routes can be added at any time; every request is
 // logged (method, path, headers, body) before its handler runs, so a test can inspect it.
 // Requests without a route get 404 "Not Found".
@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/peers/PortTaken.h"
 #include "tests/peers/TestCertificate.h"
 
 namespace Peers {
@@ -57,6 +58,8 @@ class LoopbackHttpServer {
     // this many requests, the oldest going first (0: all).
     bool logBodies = true;
     std::size_t loggedRequests = 0;
+    // This port instead of a free one; PortTaken when another socket holds it.
+    int port = 0;
   };
   // How long a connection may wait for its request, each read or write may wait, and a body may
   // take to arrive.

@@ -381,11 +381,13 @@ MessageServerPeer::MessageServerPeer(Options options)
           LoopbackHttpServer::Options{.tls = options.tls,
                                       .certificate = options.certificate,
                                       .logBodies = options.keepArrivals,
-                                      .loggedRequests = options.keepArrivals ? 0u : 256u})),
+                                      .loggedRequests = options.keepArrivals ? 0u : 256u,
+                                      .port = options.port})),
       google_(std::make_unique<IdentityProviderPeer>("https://accounts.google.test")),
       apple_(std::make_unique<IdentityProviderPeer>("https://appleid.apple.test")),
       idTokenAudience_(options.idTokenAudience),
       guessLock_(options.guessLock),
+      replacedTokenGrace_(options.replacedTokenGrace),
       keepArrivals_(options.keepArrivals),
       firstChildForNewAccounts_(options.firstChildForNewAccounts),
       passwordRounds_(options.passwordRounds),
@@ -480,10 +482,21 @@ bool MessageServerPeer::CheckPassword(const std::string& accountId, const std::s
   return it != accounts_.end() && PasswordMatches(it->second, password);
 }
 
+const MessageServerPeer::Replaced* MessageServerPeer::InGrace(const std::string& digest) const {
+  auto it = replacedTokens_.find(digest);
+  return it != replacedTokens_.end() && it->second.until > std::chrono::steady_clock::now() ? &it->second
+                                                                                            : nullptr;
+}
+
+bool MessageServerPeer::IsExpiredDigest(const std::string& digest) const {
+  return expiredTokens_.count(digest) || (replacedTokens_.count(digest) && !InGrace(digest));
+}
+
 bool MessageServerPeer::IsLiveAccessToken(const std::string& token) const {
   std::lock_guard lock(mutex_);
-  if (token.empty() || expiredTokens_.count(TokenDigest(token))) return false;
+  if (token.empty() || IsExpiredDigest(TokenDigest(token))) return false;
   std::string digest = TokenDigest(token);
+  if (InGrace(digest)) return true;
   return std::any_of(accounts_.begin(), accounts_.end(), [&](const auto& entry) {
     return entry.second.accessToken == token || entry.second.accessTokenDigest == digest;
   });
@@ -493,6 +506,7 @@ bool MessageServerPeer::OwnsProfile(const std::string& token, const std::string&
   if (!IsLiveAccessToken(token)) return false;
   std::lock_guard lock(mutex_);
   std::string digest = TokenDigest(token);
+  if (const Replaced* replaced = InGrace(digest)) return Owns(replaced->accountId, profId);
   for (const auto& [id, account] : accounts_)
     if (account.accessToken == token || (account.accessToken.empty() && account.accessTokenDigest == digest))
       return Owns(id, profId);
@@ -659,8 +673,11 @@ std::string MessageServerPeer::SaveState() const {
                         {"refreshTokenExpired", a.refreshTokenExpired},
                         {"loginCount", a.loginCount}});
   }
+  // A replaced token's grace ends with the run.
+  auto expired = expiredTokens_;
+  for (const auto& [digest, replaced] : replacedTokens_) expired.insert(digest);
   Json state{{"accounts", accounts},
-             {"expiredTokenDigests", expiredTokens_},
+             {"expiredTokenDigests", expired},
              {"profiles", json_->profiles},
              {"launcherLessons", json_->launcherLessons},
              {"trymeLessons", tryme_},
@@ -719,6 +736,7 @@ void MessageServerPeer::LoadState(const std::string& text) {
   accounts_ = std::move(accounts);
   sessions_.clear();
   expiredTokens_ = std::move(expired);
+  replacedTokens_.clear();
   jsonState->arrivals = std::move(json_->arrivals);
   json_ = std::move(jsonState);
   tryme_ = std::move(tryme);
@@ -980,7 +998,7 @@ void MessageServerPeer::CountGuess(const std::string& user, const std::string& a
 Json MessageServerPeer::AnswerChecked(int msgType, const Json& request, const std::string& path) {
   if (IsTokenRecord(msgType)) {
     std::string token = Text(request, "accessToken");
-    if (expiredTokens_.count(TokenDigest(token))) return Reply(msgType, 2101);
+    if (IsExpiredDigest(TokenDigest(token))) return Reply(msgType, 2101);
     bool anonymous = token.empty() && signedUrlsWithoutToken_ && (msgType == 3003 || msgType == 3005);
     if (!anonymous && (token.empty() || !AccountByToken(token))) return Reply(msgType, 2106);
   }
@@ -1001,6 +1019,7 @@ MessageServerPeer::Account* MessageServerPeer::AccountByToken(const std::string&
     if (account.accessToken == token) return &account;
   // A token of a kept state is known by its digest until it is used again.
   std::string digest = TokenDigest(token);
+  if (const Replaced* replaced = InGrace(digest)) return AccountById(replaced->accountId);
   for (auto& [id, account] : accounts_)
     if (account.accessToken.empty() && account.accessTokenDigest == digest) {
       account.accessToken = token;
@@ -1212,8 +1231,15 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
         return Reply(msgType, 2106);
       if (account->refreshTokenExpired) return Reply(msgType, 2206);
       if (!account->devices.count(Text(request, "deviceId"))) return Reply(msgType, 2205);
-      if (!account->accessToken.empty()) expiredTokens_.insert(TokenDigest(account->accessToken));
-      if (!account->accessTokenDigest.empty()) expiredTokens_.insert(account->accessTokenDigest);
+      for (const std::string& old :
+           {account->accessToken.empty() ? std::string() : TokenDigest(account->accessToken),
+            account->accessTokenDigest}) {
+        if (old.empty()) continue;
+        if (replacedTokenGrace_.count() > 0)
+          replacedTokens_[old] = {account->accountId, std::chrono::steady_clock::now() + replacedTokenGrace_};
+        else
+          expiredTokens_.insert(old);
+      }
       account->accessTokenDigest.clear();
       account->accessToken = NewToken("at-");
       answer["accessToken"] = account->accessToken;
@@ -1223,6 +1249,14 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     case 3205: {
       auto* account = AccountByToken(token);
       expiredTokens_.insert(TokenDigest(account->accessToken));
+      // A log-out ends the replaced tokens' grace too.
+      for (auto it = replacedTokens_.begin(); it != replacedTokens_.end();)
+        if (it->second.accountId == account->accountId) {
+          expiredTokens_.insert(it->first);
+          it = replacedTokens_.erase(it);
+        } else {
+          ++it;
+        }
       account->accessToken.clear();
       return answer;
     }

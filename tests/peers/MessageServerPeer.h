@@ -72,10 +72,16 @@ class MessageServerPeer {
     // Signed URLs (3003, 3005) are also answered to a request without an access token, as the
     // app asks for its master data before anyone signs in; a token that is given is still checked.
     bool signedUrlsWithoutToken = false;
+    // The port to listen on (0: a free one; PortTaken when another socket holds it).
+    int port = 0;
     // The audience the sign-in providers' identity tokens must name.
     std::string idTokenAudience = "lumeno-app";
     // How long a user (or address) that guessed too often is refused.
     std::chrono::seconds guessLock{60};
+    // How long an access token a refresh replaced still opens everything (0: not at all). Clients
+    // that refresh before each of several calls at once send tokens that a neighbour's refresh
+    // replaced meanwhile; a grace lets those calls through while the old token dies soon after.
+    std::chrono::seconds replacedTokenGrace{0};
     // Arrived messages are kept for Messages() and the server's log keeps the bodies (a
     // long-running server keeps neither; collected events wait for TakeCollectedEvents).
     bool keepArrivals = true;
@@ -302,6 +308,15 @@ class MessageServerPeer {
   std::map<std::string, Account> accounts_;
   std::map<std::string, Session> sessions_;
   std::set<std::string> expiredTokens_;
+  // Digests of tokens a refresh replaced, with their account and the end of their grace.
+  struct Replaced {
+    std::string accountId;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::map<std::string, Replaced> replacedTokens_;
+  // The account of a replaced token still in its grace (none otherwise).
+  const Replaced* InGrace(const std::string& digest) const;
+  bool IsExpiredDigest(const std::string& digest) const;
   std::map<std::string, std::string> tryme_;
   std::map<std::string, std::string> rewardOfContent_;
   std::map<std::string, std::vector<std::string>> completed_;
@@ -328,6 +343,7 @@ class MessageServerPeer {
   std::unique_ptr<IdentityProviderPeer> google_, apple_;
   std::string idTokenAudience_;
   std::chrono::seconds guessLock_;
+  std::chrono::seconds replacedTokenGrace_{0};
   bool keepArrivals_ = true;
   bool firstChildForNewAccounts_ = false;
   int passwordRounds_ = 1000;

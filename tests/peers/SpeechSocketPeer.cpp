@@ -60,9 +60,10 @@ std::string Words(const std::string& text, int count) {
 
 }  // namespace
 
-SpeechSocketPeer::SpeechSocketPeer(Answer answer)
+SpeechSocketPeer::SpeechSocketPeer(Answer answer, int port)
     : answer_(answer),
-      server_(std::make_unique<WebSocketPeer>([this](WebSocketPeer::Connection& c) { Serve(c); })) {}
+      server_(
+          std::make_unique<WebSocketPeer>([this](WebSocketPeer::Connection& c) { Serve(c); }, false, port)) {}
 
 SpeechSocketPeer::~SpeechSocketPeer() { server_.reset(); }
 
@@ -87,6 +88,7 @@ void SpeechSocketPeer::SetOnSession(std::function<void(const Session&)> onSessio
 }
 
 std::string SpeechSocketPeer::Url() const { return server_->Url() + "/speech/stream"; }
+int SpeechSocketPeer::Port() const { return server_->Port(); }
 
 std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t count) const {
   std::unique_lock lock(mutex_);

@@ -57,10 +57,12 @@ class SpeechSocketPeer {
   // The score of the final result.
   static constexpr float kFinalScore = 0.875f;
 
-  explicit SpeechSocketPeer(Answer answer = Answer::Scores);
+  // On `port` when it is not 0 (PortTaken when another socket holds it), else on a free one.
+  explicit SpeechSocketPeer(Answer answer = Answer::Scores, int port = 0);
   ~SpeechSocketPeer();
 
   std::string Url() const;
+  int Port() const;
   // How connections made from now on are answered.
   void SetAnswer(Answer answer);
   // What the child is heard to say from now on: the transcript of the results (none: the target).

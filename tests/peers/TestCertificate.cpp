@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -27,14 +28,14 @@ std::string ToPem(int (*write)(BIO*, void*), void* object) {
 
 }  // namespace
 
-TestCertificate TestCertificate::Make(const std::string& commonName) {
+TestCertificate TestCertificate::Make(const std::string& commonName, long validSeconds) {
   std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>> key(EVP_EC_gen("P-256"));
   if (!key) throw std::runtime_error("key generation failed");
   std::unique_ptr<X509, Deleter<X509, X509_free>> cert(X509_new());
   X509_set_version(cert.get(), 2);
   ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
   X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 86400);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), validSeconds);
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* name = X509_get_subject_name(cert.get());
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
@@ -61,6 +62,17 @@ TestCertificate TestCertificate::Make(const std::string& commonName) {
       },
       key.get());
   return out;
+}
+
+bool TestCertificate::ValidFor(long seconds) const {
+  std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>> bio(
+      BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size())));
+  std::unique_ptr<X509, Deleter<X509, X509_free>> cert(
+      bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  if (!cert) return false;
+  std::time_t until = std::time(nullptr) + seconds;
+  return X509_cmp_time(X509_get0_notAfter(cert.get()), &until) > 0 &&
+         X509_cmp_current_time(X509_get0_notBefore(cert.get())) < 0;
 }
 
 }  // namespace Peers

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/peers/PortTaken.h"
+
 namespace Peers {
 
 namespace asio = boost::asio;
@@ -168,7 +170,7 @@ struct WebSocketPeer::Impl {
   };
 };
 
-WebSocketPeer::WebSocketPeer(Script script, bool tls) : impl_(std::make_unique<Impl>()) {
+WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::make_unique<Impl>()) {
   impl_->script = std::move(script);
   impl_->tls = tls;
   if (tls) {
@@ -177,10 +179,15 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls) : impl_(std::make_unique<I
     impl_->ssl->use_certificate_chain(asio::buffer(impl_->certificate.certificatePem));
     impl_->ssl->use_private_key(asio::buffer(impl_->certificate.privateKeyPem), asio::ssl::context::pem);
   }
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
   impl_->acceptor.open(endpoint.protocol());
   impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
-  impl_->acceptor.bind(endpoint);
+  beast::error_code bound;
+  impl_->acceptor.bind(endpoint, bound);
+  if (bound) {
+    if (port > 0) throw PortTaken(port);
+    throw beast::system_error(bound);
+  }
   impl_->acceptor.listen();
   Impl* impl = impl_.get();
   impl_->acceptThread = std::thread([impl] {

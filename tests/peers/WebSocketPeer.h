@@ -43,7 +43,8 @@ class WebSocketPeer {
   };
   using Script = std::function<void(Connection&)>;
 
-  explicit WebSocketPeer(Script script, bool tls = false);
+  // On `port` when it is not 0 (PortTaken when another socket holds it), else on a free one.
+  explicit WebSocketPeer(Script script, bool tls = false, int port = 0);
   ~WebSocketPeer();
   WebSocketPeer(const WebSocketPeer&) = delete;
   WebSocketPeer& operator=(const WebSocketPeer&) = delete;

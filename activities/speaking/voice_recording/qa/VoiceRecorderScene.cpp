@@ -5,6 +5,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorder.h"
+#include "engine/widgets/InputLimits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -23,6 +24,7 @@ void Build(Engine::Scene) {
   auto* recorder = object->AddComponent<VoiceRecorder>();
   auto* input = Kit::Rect("TargetTranscript", root, {0, 180}, {600, 60})->gameObject();
   recorder->targetTranscriptInput = input->AddComponent<Engine::InputField>();
+  recorder->targetTranscriptInput->characterLimit = InputLimits::kText;
   auto* record = Kit::Button("RecordButton", root, {0, 80}, {200, 80});
   Kit::Text("Label", record->transform(), {}, {200, 80})->SetText("Record");
   recorder->recordButton = record;
