@@ -13,23 +13,30 @@
 namespace Common::AccountAnswers {
 
 // The overlay hidden (unless kept), no answer shows "DNS_FAILURE" and restarts, a code shows its
-// box and `onCode` follows OK, code 0 goes to `onSuccess`.
+// box and `onCode` follows OK, code 0 goes to `onSuccess`. The error lines are "AccountManager
+// <what> error message : <error>" and "<what> errCode: <code name>" unless `codeLog` (followed by
+// the code's name) or `failedLog` (followed by the error) name their own.
 template <class Ack>
 WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
                                         std::function<void(ErrCode)> onCode, bool hideOverlay = true,
-                                        ErrCode unlogged = ErrCode::NONE) {
-  return [what, onSuccess, onCode, hideOverlay, unlogged](bool success, std::shared_ptr<Ack> answer,
-                                                          const std::string& error) {
+                                        ErrCode unlogged = ErrCode::NONE, const char* codeLog = nullptr,
+                                        const char* failedLog = nullptr) {
+  return [what, onSuccess, onCode, hideOverlay, unlogged, codeLog, failedLog](
+             bool success, std::shared_ptr<Ack> answer, const std::string& error) {
     if (!success || !answer) {
       if (hideOverlay) LoadingPopup::Hide();
-      Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
+      Debug::LogError(
+          (failedLog ? std::string(failedLog) : std::string("AccountManager ") + what + " error message : ") +
+          error);
       return AccountManager::ShowDNSFailureMessageAndRestart();
     }
     if (answer->errCode != ErrCode::NONE) {
       LoadingPopup::Hide();
       ErrCode code = answer->errCode;
       // An expected answer (an unfinished sign-up, an address in use) is no error.
-      if (code != unlogged) Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
+      if (code != unlogged)
+        Debug::LogError((codeLog ? std::string(codeLog) : std::string(what) + " errCode: ") +
+                        Engine::EnumName(code));
       return AccountManager::ShowMessageBox(
           CommonExtension::ToLocalizedText(Engine::EnumName(code)),
           [onCode, code] {

@@ -1,6 +1,8 @@
 #include "accounts/service/AccountInfo.h"
 
+#include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 
 namespace Common {
 
@@ -12,7 +14,23 @@ std::string AccountInfo::Email() const {
 bool AccountInfo::IsNullOrEmpty() const { return LegacyAccount::IsAccountNullOrEmpty(); }
 
 void AccountInfo::Initialize(Completion complete) {
-  if (complete) complete(!IsNullOrEmpty(), Engine::SystemLanguage::English);
+  // The account information of the running session, else of the stored one.
+  const auto& current = SessionSet::Current();
+  std::string sessionId = current.sessionId, accountId = current.accountId;
+  if (current.IsNullOrEmpty()) {
+    sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);
+    accountId = ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID);
+  }
+  LegacyAccount::RequestAccountInfo(sessionId, accountId, [complete](bool success, ErrCode code) {
+    if (complete) {
+      auto info = LegacyAccount::Info();
+      if (success && code == ErrCode::NONE && info)
+        complete(true, static_cast<Engine::SystemLanguage>(info->account.sysLang));
+      else
+        complete(false, Engine::SystemLanguage::English);
+    }
+    if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
+  });
 }
 
 void AccountInfo::LogIn(const std::string& user, const std::string& password, bool, SignInCallback response) {

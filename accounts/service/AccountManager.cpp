@@ -1,5 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
+#include <type_traits>
+
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/service/AccountAnswers.h"
@@ -41,6 +43,9 @@ using GlobalAccountInfo = AccountManager::GlobalAccountInfo;
 std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
 
 using namespace AccountAnswers;
+
+// The error line of a refused sign-in or sign-on, followed by the code's name.
+constexpr const char* kLoginCodeLog = "AccountLoginAck erroCode : ";
 
 template <class Ack, class Req>
 void Send(const Req& request, WebRequestManager::Callback<Ack> callback) {
@@ -87,31 +92,23 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
                                              const std::string& error) mutable {
         if (!success || !answer) {
           Debug::LogError("GlobalAuthRefreshTokenAck error message : " + error);
-          // The task ends with a failure; the box and restart follow.
-          respond(false, ErrCode::UNKNOWN, "");
-          if (showBoxes) AccountManager::ShowDNSFailureMessageAndRestart();
-          return;
+          // With the boxes, "DNS_FAILURE" and the restart take the place of an answer.
+          if (showBoxes) return AccountManager::ShowDNSFailureMessageAndRestart();
+          return respond(false, ErrCode::UNKNOWN, "");
         }
         ErrCode code = answer->errCode;
         if (code != ErrCode::NONE) {
           Debug::LogError("GlobalAuthRefreshTokenAck errCode: " + Engine::EnumName(code));
-          auto afterBox = [respond, code] {
+          // An answer came, with a code: it refreshed nothing.
+          auto afterBox = [respond, code, token = answer->accessToken, showBoxes] {
             if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
               AccountManager::Reset();
               AccountManager::Current().Save();
-              respond(false, code, "");
-              return IAppControl::ReStart();
+              if (showBoxes) return IAppControl::ReStart();
             }
-            // A code other than 0 refreshed nothing.
-            respond(false, code, "");
+            respond(true, code, token);
           };
-          if (!showBoxes) {
-            if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
-              AccountManager::Reset();
-              AccountManager::Current().Save();
-            }
-            return respond(false, code, "");
-          }
+          if (!showBoxes) return afterBox();
           return AccountManager::ShowMessageBox(CodeText(code), afterBox, false);
         }
         account.accessToken = answer->accessToken;
@@ -229,8 +226,8 @@ void GlobalAccountInfo::LogIn(const std::string& user, const std::string& passwo
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  auto handle =
-      Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false, ErrCode::SYS_GOING_SIGN_UP);
+  auto handle = Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false,
+                                           ErrCode::SYS_GOING_SIGN_UP, kLoginCodeLog);
   auto handler = [handle, refusedId](bool success, std::shared_ptr<GlobalAuthLoginAck> answer,
                                      const std::string& error) {
     if (answer) *refusedId = answer->accountId;
@@ -252,8 +249,10 @@ void GlobalAccountInfo::LogIn(const std::string& user, const std::string& passwo
 }
 
 void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
-  auto onCode = [response](ErrCode code) {
-    if (response) response(code, "");
+  // A refused sign-on may still name the account: the page gets it as after a sign-in.
+  auto refused = std::make_shared<std::string>(";");
+  auto onCode = [response, refused](ErrCode code) {
+    if (response) response(code, *refused);
   };
   auto finish = [response](auto& ack) {
     SignedIn(AccountOf(ack));
@@ -263,19 +262,21 @@ void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignIn
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  if (loginType == 0) {
-    GlobalAuthGoogleSsoReq request;
+  auto send = [&](auto request, auto answerType, const char* what) {
+    using Ack = typename decltype(answerType)::type;
     request.accessToken = token;
     FillDevice(request);
-    Send<GlobalAuthGoogleSsoAck>(
-        request, Handle<GlobalAuthGoogleSsoAck>("GlobalAuthGoogleSsoReq", finish, onCode, false));
-  } else {
-    GlobalAuthAppleSsoReq request;
-    request.accessToken = token;
-    FillDevice(request);
-    Send<GlobalAuthAppleSsoAck>(
-        request, Handle<GlobalAuthAppleSsoAck>("GlobalAuthAppleSsoReq", finish, onCode, false));
-  }
+    auto handle = Handle<Ack>(what, finish, onCode, false, ErrCode::SYS_GOING_SIGN_UP, kLoginCodeLog);
+    Send<Ack>(request,
+              [handle, refused](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
+                if (answer) *refused = answer->email + ";" + answer->accountId;
+                handle(success, answer, error);
+              });
+  };
+  if (loginType == 0)
+    send(GlobalAuthGoogleSsoReq{}, std::type_identity<GlobalAuthGoogleSsoAck>{}, "GlobalAuthGoogleSsoReq");
+  else
+    send(GlobalAuthAppleSsoReq{}, std::type_identity<GlobalAuthAppleSsoAck>{}, "GlobalAuthAppleSsoReq");
 }
 
 void AccountManager::SignUp(const std::string& user, const std::string& password, bool useEmail,
@@ -301,7 +302,7 @@ void GlobalAccountInfo::SignUp(const std::string& user, const std::string& passw
       [response, user, refusedId](ErrCode code) {
         if (response) response(code, user + ";" + *refusedId);
       },
-      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE, "GlobalAccountSignUpAck : ");
   Send<GlobalAccountSignUpV2Ack>(
       request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
                                     const std::string& error) {
@@ -615,7 +616,8 @@ void UserInfo::AutoLogin() {
 
 void UserInfo::ResendSignUp(bool withSuccessMessage) {
   auto user = _user;
-  AccountManager::SignUp(
+  // The sign-up itself again; the pending user (and what waits on its verification) stays.
+  AccountManager::Info().SignUp(
       _user, _password, _useEmail, [withSuccessMessage, user](ErrCode code, const std::string&) {
         if (code != ErrCode::NONE || !withSuccessMessage) return;
         AccountManager::ShowMessageBox(

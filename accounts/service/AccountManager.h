@@ -97,7 +97,6 @@ class AccountManager {
     void ChangeEmail(const std::string& newEmail, FlagCodeCallback response) override;
     void SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
                                            FlagCodeCallback response) override;
-    // A refresh always calls back: (false, UNKNOWN) when no answer came.
     void RefreshAccessToken(RefreshCallback response, bool showBoxes) override;
     void RefreshAccessToken(const std::string& sessionId, RefreshCallback response) override;
 
@@ -135,8 +134,10 @@ class AccountManager {
   static void Reset();
 
   static void Initialize(Completion complete);
-  // `showBoxes` false: failures are only reported (the caller shows its own box). A refresh
-  // always calls back: (false, UNKNOWN) when no answer came.
+  // An answer with a code reports (true, code, its token) after the code's box; with 2205 the
+  // stored account is emptied and the app restarts. No answer shows "DNS_FAILURE" and restarts
+  // without a report. `showBoxes` false: no box and no restart, every outcome is reported, no
+  // answer as (false, UNKNOWN).
   static void RefreshAccessToken(RefreshCallback response, bool showBoxes = true);
   static void RefreshAccessToken(const std::string& sessionId, RefreshCallback response);
   static void LogIn(const std::string& user, const std::string& password, bool useEmail,

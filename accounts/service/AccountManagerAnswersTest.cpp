@@ -72,11 +72,12 @@ TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
   SignInAs("mum@example.com");
   struct Case {
     Fault fault;
+    bool answered;
     ErrCode code;
   };
-  for (const auto& [fault, code] :
-       {Case{Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = 2}, ErrCode::UNKNOWN},
-        Case{Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203},
+  for (const auto& [fault, answered, code] :
+       {Case{Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = 2}, false, ErrCode::UNKNOWN},
+        Case{Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203}, true,
              ErrCode::SYS_INTERNAL_SERVER_ERROR}}) {
     peer.ClearFaults();
     peer.Inject(fault);
@@ -91,10 +92,46 @@ TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
         },
         false);
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
-    EXPECT_FALSE(success);
+    // An answer came (with a code that refreshed nothing), or none did.
+    EXPECT_EQ(success, answered);
     EXPECT_EQ(heard, code);
     EXPECT_FALSE(MessageBoxPopup::IsShowing());
   }
+}
+
+TEST_F(AccountManagerTest, RefreshWithBoxes) {
+  AddUser("acc-1", "mum@example.com");
+  SignInAs("mum@example.com");
+  int calls = 0;
+  bool success = false;
+  ErrCode heard = ErrCode::NONE;
+  auto response = [&](bool s, ErrCode c, const std::string&) {
+    ++calls;
+    success = s;
+    heard = c;
+  };
+  // A code: its box, and after OK the answer is reported; the account stays.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203});
+  AccountManager::RefreshAccessToken(response);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SYS_INTERNAL_SERVER_ERROR");
+  EXPECT_EQ(calls, 0);
+  PressOk();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(success);
+  EXPECT_EQ(heard, ErrCode::SYS_INTERNAL_SERVER_ERROR);
+  EXPECT_FALSE(AccountManager::IsNullOrEmpty());
+  EXPECT_EQ(restarts, 0);
+
+  // No answer: "DNS_FAILURE", a restart on OK, and no report at all.
+  peer.ClearFaults();
+  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = -1});
+  AccountManager::RefreshAccessToken(response);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {

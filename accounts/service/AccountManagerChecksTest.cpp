@@ -87,10 +87,11 @@ TEST_F(AccountManagerTest, ProvidersByLoginType) {
 TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {
   struct Case {
     int msgType, code;
-    bool logged;
+    std::string line;  // the error line, empty when none
   };
-  for (const auto& [msgType, code, logged] :
-       {Case{3201, 1012, false}, Case{3201, 2203, true}, Case{3131, 1010, false}, Case{3131, 2303, true}}) {
+  for (const auto& [msgType, code, line] :
+       {Case{3201, 1012, ""}, Case{3201, 2203, "AccountLoginAck erroCode : TVPS_EMAIL_NOT_VERIFIED"},
+        Case{3131, 1010, ""}, Case{3131, 2303, "GlobalAccountSignUpAck : "}}) {
     peer.ClearFaults();
     peer.Inject(Fault{.kind = FaultKind::Code, .value = code, .msgType = msgType});
     Engine::LogCapture logs;
@@ -103,9 +104,15 @@ TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {
     EXPECT_EQ(BoxText(), Engine::EnumName(static_cast<ErrCode>(code)));
     PressOk();
     EXPECT_EQ(heard.code, static_cast<ErrCode>(code));
-    bool error = false;
+    std::vector<std::string> errors;
     for (const auto& entry : logs.Entries())
-      if (entry.message.find("errCode") != std::string::npos) error = true;
-    EXPECT_EQ(error, logged) << msgType << " " << code;
+      if (entry.type == Engine::LogType::Error && (entry.message.find("Ack") != std::string::npos))
+        errors.push_back(entry.message);
+    if (line.empty()) {
+      EXPECT_TRUE(errors.empty()) << msgType << " " << code << ": " << errors.front();
+    } else {
+      ASSERT_EQ(errors.size(), 1u) << msgType << " " << code;
+      EXPECT_TRUE(errors[0].starts_with(line)) << errors[0];
+    }
   }
 }

@@ -108,6 +108,12 @@ TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
   PressOk();
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(SentOf(peer, 3135).back()["email"], "new@example.com");
+  // A resend keeps the pending user and what waits on its verification.
+  AccountManager::ResendSignUp(false);
+  ASSERT_TRUE(StepUntil([&] { return SentOf(peer, 3131).size() == 3; }));
+  StepFrames(5);
+  EXPECT_EQ(pending.User(), "new@example.com");
+  EXPECT_TRUE(pending.onVerificationFinish);
 
   // A refused automatic sign-in keeps the pending user for another try; a good one drops it.
   int loggedIn = 0;

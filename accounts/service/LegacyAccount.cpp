@@ -50,7 +50,8 @@ std::optional<Req> SessionRequest(const LegacyAccount::FlagCodeCallback& respons
 // `then`; a refusal reports (true, code).
 template <class Ack>
 WebRequestManager::Callback<Ack> ReloadReply(const char* what, LegacyAccount::FlagCodeCallback response,
-                                             std::function<void(ErrCode)> then) {
+                                             std::function<void(ErrCode)> then,
+                                             const char* failedLog = nullptr) {
   return Handle<Ack>(
       what,
       [response, then](Ack& ack) {
@@ -59,7 +60,7 @@ WebRequestManager::Callback<Ack> ReloadReply(const char* what, LegacyAccount::Fl
           then(result);
         });
       },
-      FlagCode(response));
+      FlagCode(response), true, ErrCode::NONE, nullptr, failedLog);
 }
 
 }  // namespace
@@ -127,20 +128,28 @@ void LegacyAccount::LogIn(const std::string& user, const std::string& password, 
   request.email = user;
   request.pw = password;
   request.accountType = AccountManager::AccType();
+  // A refused sign-in may still name the account (an unfinished sign-up): it goes on to the page.
+  auto refusedId = std::make_shared<std::string>();
+  auto handle = Handle<AccountLoginAck>(
+      "AccountLoginReq",
+      [response, user](AccountLoginAck& ack) {
+        auto passing = user + ";" + ack.accId;
+        RequestAccountInfo(ack.session, ack.accId, [response, passing](bool, ErrCode code) {
+          Debug::Log("RequestAccountInfo is completed.");
+          if (response) response(code, passing);
+          AccountManager::ExcuteOnChangedAction(code, nullptr);
+        });
+      },
+      [response, user, refusedId](ErrCode code) {
+        if (response) response(code, user + ";" + *refusedId);
+      },
+      true, ErrCode::SYS_GOING_SIGN_UP, "AccountLoginAck erroCode : ");
   WebRequestManager::Send<AccountLoginAck>(
-      request, Handle<AccountLoginAck>(
-                   "AccountLoginReq",
-                   [response, user](AccountLoginAck& ack) {
-                     auto passing = user + ";" + ack.accId;
-                     RequestAccountInfo(ack.session, ack.accId, [response, passing](bool, ErrCode code) {
-                       Debug::Log("RequestAccountInfo is completed.");
-                       if (response) response(code, passing);
-                       AccountManager::ExcuteOnChangedAction(code, nullptr);
-                     });
-                   },
-                   [response, user](ErrCode code) {
-                     if (response) response(code, user + ";");
-                   }));
+      request,
+      [handle, refusedId](bool success, std::shared_ptr<AccountLoginAck> answer, const std::string& error) {
+        if (answer) *refusedId = answer->accId;
+        handle(success, answer, error);
+      });
 }
 
 void LegacyAccount::SSOLogIn(SignInCallback response) {
@@ -162,7 +171,8 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
       },
       [response, user](ErrCode code) {
         if (response) response(code, user);
-      });
+      },
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE, "AccountSignUpAck : ");
   WebRequestManager::Send<AccountSignUpAck>(
       request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
         handler(success, answer, error);
@@ -246,7 +256,13 @@ void LegacyAccount::ChangeEmail(const std::string& newEmail, FlagCodeCallback re
   request->newEmail = newEmail;
   request->sysLang = SysLang();
   WebRequestManager::Send<AccountSendChangeEmailAck>(
-      *request, Reply<AccountSendChangeEmailAck>("AccountSendChangeEmailReq", response));
+      *request, Handle<AccountSendChangeEmailAck>(
+                    "AccountSendChangeEmailReq",
+                    [response](AccountSendChangeEmailAck&) {
+                      if (response) response(true, ErrCode::NONE);
+                    },
+                    FlagCode(response), true, ErrCode::NONE, nullptr,
+                    "AccountManager AccountSendChangeEmailReq failed message : "));
 }
 
 void LegacyAccount::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
@@ -256,9 +272,12 @@ void LegacyAccount::SendVerificationCodeToChangeEmail(const std::string& newEmai
   request->newEmail = newEmail;
   request->verifyCode = code;
   WebRequestManager::Send<AccountChangeEmailAck>(
-      *request, ReloadReply<AccountChangeEmailAck>("AccountChangeEmailReq", response, [](ErrCode) {
-        if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
-      }));
+      *request, ReloadReply<AccountChangeEmailAck>(
+                    "AccountChangeEmailReq", response,
+                    [](ErrCode) {
+                      if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
+                    },
+                    "AccountManager AccountChangeEmailReq failed message : "));
 }
 
 }  // namespace Common

@@ -65,6 +65,48 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
 }
 
+TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
+  int signedIn = 0;
+  AccountManager::LogIn("dad@example.com", "Secret123", true,
+                        [&](ErrCode, const std::string&) { ++signedIn; });
+  ASSERT_TRUE(StepUntil([&] { return signedIn > 0; }));
+  int changed = 0;
+  *AccountManager::OnAccountChanged = [&](std::function<void()> next) {
+    ++changed;
+    EXPECT_FALSE(next);
+  };
+  struct Outcome {
+    int calls = 0;
+    bool ok = false;
+    Engine::SystemLanguage language = Engine::SystemLanguage::Unknown;
+  } heard;
+  auto complete = [&](bool ok, Engine::SystemLanguage language) {
+    ++heard.calls;
+    heard.ok = ok;
+    heard.language = language;
+  };
+  // With the session: the account information is asked for again, its language reported.
+  auto before = Sent(peer).size();
+  AccountManager::Info().Initialize(complete);
+  ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
+  EXPECT_TRUE(heard.ok);
+  EXPECT_EQ(heard.language, static_cast<Engine::SystemLanguage>(LegacyAccount::Info()->account.sysLang));
+  EXPECT_EQ(Sent(peer).size(), before + 1);
+  EXPECT_EQ(changed, 1);
+
+  // Without a session anywhere: nothing is sent, English, and the hook still runs.
+  Common::SessionSet::Current().SaveSession("", "");
+  heard = {};
+  before = Sent(peer).size();
+  AccountManager::Info().Initialize(complete);
+  EXPECT_EQ(heard.calls, 1);
+  EXPECT_FALSE(heard.ok);
+  EXPECT_EQ(heard.language, Engine::SystemLanguage::English);
+  EXPECT_EQ(Sent(peer).size(), before);
+  EXPECT_EQ(changed, 2);
+  *AccountManager::OnAccountChanged = nullptr;
+}
+
 TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
   int changed = 0;
   *AccountManager::OnAccountChanged = [&](std::function<void()> next) {

@@ -130,8 +130,8 @@ void TermsPopup::OnClickSubmit() {
     Debug::Log("Terms IsCheckedkNotification()");
     auto* permission = IPushAuthorization::Current();
     Engine::Ref<TermsPopup> self(this);
-    // Without a notification registerer the permission cannot be asked: the popup closes all the same.
-    if (!permission) return HidePopup();
+    // Without a notification registerer nothing asks for the permission: the popup stays open.
+    if (!permission) return;
     permission->RequestPushAuthorization([self](bool) {
       Debug::Log("Terms IsCheckedkNotification() OnRequestPushAuthorization");
       if (self) self->HidePopup();

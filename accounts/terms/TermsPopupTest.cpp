@@ -138,6 +138,14 @@ TEST_F(TermsPopupTest, TheNotificationAgreement) {
   second->OnClickSubmit();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(closed, 2);
+
+  // Checked, but no registerer to ask: the popup stays open.
+  IPushAuthorization::Install(nullptr);
+  auto* third = Open();
+  third->OnClickAgree();
+  third->OnClickSubmit();
+  EXPECT_EQ(closed, 2);
+  EXPECT_TRUE(third->gameObject()->activeSelf());
 }
 
 TEST_F(TermsPopupTest, RowsFlipTheirCheckAndColours) {

@@ -165,6 +165,10 @@ class AssetbundleManager : public Engine::MonoBehaviour {
 class AssetBundleManagerInitializer : public Engine::MonoBehaviour {
  public:
   static bool IsInitialized();
+  // Settings of an editor run; a built app has no editor and never reads them.
+  bool useAssetbundleInEditor = false;
+  bool clearCacheAtFirstTimeInEditor = false;
+  bool UseAssetbundleInEditor() const { return useAssetbundleInEditor; }
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "content/bundles/AssetbundleManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "content/bundles/AssetbundleManagerTest.h"
 #include "content/bundles/ContentState.h"
 #include "content/bundles/DeviceStorage.h"
+#include "content/bundles/StorageAssetbundleInfo.h"
 #include "platform/assets/BundleBuilder.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
@@ -117,3 +119,25 @@ TEST_F(AssetbundleManagerTest, TheEngineCacheReusesAnUnchangedVersion) {
 }
 
 }  // namespace
+
+TEST_F(AssetbundleManagerTest, ChangeFileAttributeMakesStoredFilesWritableAgain) {
+  auto* manager = Engine::GameObject::Create("AssetbundleManager")->AddComponent<Manager>();
+  AssetBundleManager::StorageAssetbundleInfo storage(*manager);
+  auto mode = [](const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  std::string inside = storage.StoragePath() + "/rhyme/deeper/file";
+  std::string outside = install.Folder() / "elsewhere/file";
+  for (const auto& path : {inside, outside}) {
+    Engine::Files::CreateDirectory(std::filesystem::path(path).parent_path().string());
+    Engine::Files::WriteAllText(path, "x");
+    ::chmod(path.c_str(), 0444);
+  }
+  storage.ChangeFileAttribute(storage.StoragePath() + "/rhyme");
+  EXPECT_EQ(mode(inside), 0644u);
+  // Only below the content folder.
+  storage.ChangeFileAttribute(install.Folder() / "elsewhere");
+  EXPECT_EQ(mode(outside), 0444u);
+}

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
@@ -139,6 +140,23 @@ bool StorageAssetbundleInfo::RemoveDirectory(const std::string& path) {
   } catch (const std::exception& e) {
     Debug::LogWarningFormat(Common::DLogType::Warning, true, "RemoveDirectory : {0}", e.what());
     return false;
+  }
+}
+
+void StorageAssetbundleInfo::ChangeFileAttribute(const std::string& path) {
+  if (!ContentNames::IsInside(path, storagePath) && path != storagePath) {
+    Debug::LogWarningFormat(Common::DLogType::Warning, true,
+                            "ChangeFileAttribute refused outside the content folder : {0}", path);
+    return;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    if (ec)
+      Debug::LogWarningFormat(Common::DLogType::Warning, true, "ChangeFileAttribute : {0}", ec.message());
+    ec.clear();
   }
 }
 

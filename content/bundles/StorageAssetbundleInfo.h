@@ -40,6 +40,9 @@ class StorageAssetbundleInfo : public AssetbundleInfoBase {
   void CheckFileSize(const std::string& name, const Engine::Hash128& hash, int64_t size);
   // Deletes a folder tree inside the storage folder; false (logged) otherwise.
   bool RemoveDirectory(const std::string& path);
+  // Makes every file below a folder of the storage folder, at any depth, a plain file its owner
+  // may read and write again.
+  void ChangeFileAttribute(const std::string& path);
   Engine::Routine LoadAsset(std::string name, Engine::Hash128 hash);
 
   // Attempts per transfer.

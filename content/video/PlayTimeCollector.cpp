@@ -44,7 +44,7 @@ double PlayTimeCollector::GetPlayingPercentage(double totalPlayTime) {
 
 void PlayTimeCollector::StartTotalTimer() {
   totalTimer = Engine::DateTime::Now();
-  Debug::Log("Start total timer");
+  Debug::LogFormat("Start total timer {0}", totalTimer.ToString());
 }
 
 double PlayTimeCollector::GetTotalTime() const {

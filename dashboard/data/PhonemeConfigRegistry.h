@@ -42,13 +42,20 @@ class PhonemeConfig {
   Fields f;
 };
 
-class PhonemeConfigRegistry {
+class IPhonemeConfigRegistry {
+ public:
+  virtual ~IPhonemeConfigRegistry() = default;
+  virtual std::shared_ptr<PhonemeConfig> Get(const std::string& ipa) const = 0;
+  virtual const std::vector<std::shared_ptr<PhonemeConfig>>& GetAll() const = 0;
+};
+
+class PhonemeConfigRegistry : public IPhonemeConfigRegistry {
  public:
   explicit PhonemeConfigRegistry(std::vector<std::shared_ptr<PhonemeConfig>> entries = {})
       : entries(std::move(entries)) {}
-  std::shared_ptr<PhonemeConfig> Get(const std::string& ipa) const;
+  std::shared_ptr<PhonemeConfig> Get(const std::string& ipa) const override;
   // In array order (not by order); builds the map first, so bad keys fail here too.
-  const std::vector<std::shared_ptr<PhonemeConfig>>& GetAll() const;
+  const std::vector<std::shared_ptr<PhonemeConfig>>& GetAll() const override;
   // Maps already built are kept.
   void SetEntries(std::vector<std::shared_ptr<PhonemeConfig>> values) { entries = std::move(values); }
 
@@ -58,13 +65,29 @@ class PhonemeConfigRegistry {
   mutable std::optional<std::map<std::string, std::shared_ptr<PhonemeConfig>>> byIPA;
 };
 
-struct HandwritingItemConfig {
+class IHandwritingItemConfig {
+ public:
+  virtual ~IHandwritingItemConfig() = default;
+  virtual Engine::Sprite* Icon() const = 0;
+  virtual const std::string& ID() const = 0;
+  virtual const std::string& Label() const = 0;
+  virtual int Order() const = 0;
+};
+
+struct HandwritingItemConfig : IHandwritingItemConfig {
+  HandwritingItemConfig() = default;
+  HandwritingItemConfig(std::optional<std::string> id, std::string label, Engine::Sprite* icon, int order)
+      : id(std::move(id)), label(std::move(label)), icon(icon), order(order) {}
+
   std::optional<std::string> id;
   std::string label;  // a text key
   Engine::Sprite* icon = nullptr;
   int order = 0;
+  Engine::Sprite* Icon() const override { return icon; }
   // NullReferenceException "ID can't be null." when unset.
-  const std::string& ID() const;
+  const std::string& ID() const override;
+  const std::string& Label() const override { return label; }
+  int Order() const override { return order; }
 };
 
 class HandwritingActivityConfig {
@@ -91,14 +114,24 @@ class HandwritingActivityConfig {
   Fields f;
 };
 
-class HandwritingConfigRegistry {
+class IHandwritingConfigRegistry {
+ public:
+  virtual ~IHandwritingConfigRegistry() = default;
+  virtual const std::vector<std::shared_ptr<HandwritingActivityConfig>>& Activities() const = 0;
+  virtual std::shared_ptr<HandwritingActivityConfig> Get(const std::string& id) const = 0;
+  virtual const std::vector<std::shared_ptr<HandwritingActivityConfig>>& EntriesPlusAll() const = 0;
+};
+
+class HandwritingConfigRegistry : public IHandwritingConfigRegistry {
  public:
   explicit HandwritingConfigRegistry(std::vector<std::shared_ptr<HandwritingActivityConfig>> activities = {})
       : activities(std::move(activities)) {}
-  const std::vector<std::shared_ptr<HandwritingActivityConfig>>& Activities() const { return activities; }
-  std::shared_ptr<HandwritingActivityConfig> Get(const std::string& id) const;
+  const std::vector<std::shared_ptr<HandwritingActivityConfig>>& Activities() const override {
+    return activities;
+  }
+  std::shared_ptr<HandwritingActivityConfig> Get(const std::string& id) const override;
   // The pseudo-activity "all" (title "ALL") first; made once.
-  const std::vector<std::shared_ptr<HandwritingActivityConfig>>& EntriesPlusAll() const;
+  const std::vector<std::shared_ptr<HandwritingActivityConfig>>& EntriesPlusAll() const override;
   void SetEntries(std::vector<std::shared_ptr<HandwritingActivityConfig>> values) {
     activities = std::move(values);
   }

@@ -57,10 +57,16 @@ struct MilestoneConfig {
   std::string Title;
 };
 
-class MilestoneConfigRegistry {
+class IMilestoneConfigRegistry {
+ public:
+  virtual ~IMilestoneConfigRegistry() = default;
+  virtual const std::vector<MilestoneConfig>& Entries() const = 0;
+};
+
+class MilestoneConfigRegistry : public IMilestoneConfigRegistry {
  public:
   explicit MilestoneConfigRegistry(std::vector<MilestoneConfig> entries = {}) : entries(std::move(entries)) {}
-  const std::vector<MilestoneConfig>& Entries() const { return entries; }
+  const std::vector<MilestoneConfig>& Entries() const override { return entries; }
 
  private:
   std::vector<MilestoneConfig> entries;
@@ -102,16 +108,24 @@ class ProgramConfig : public LessonList {
   mutable std::optional<std::vector<std::shared_ptr<SubprogramConfig>>> subprogramsPlusAll;
 };
 
-class ProgramConfigRegistry {
+class IProgramConfigRegistry {
+ public:
+  virtual ~IProgramConfigRegistry() = default;
+  virtual const std::vector<std::shared_ptr<ProgramConfig>>& Entries() const = 0;
+  virtual const std::vector<std::shared_ptr<ProgramConfig>>& EntriesPlusAll() const = 0;
+  virtual std::shared_ptr<ProgramConfig> Get(const std::string& programID) const = 0;
+};
+
+class ProgramConfigRegistry : public IProgramConfigRegistry {
  public:
   explicit ProgramConfigRegistry(std::vector<std::shared_ptr<ProgramConfig>> entries = {})
       : entries(std::move(entries)) {}
   // By order, equal orders in array order.
-  const std::vector<std::shared_ptr<ProgramConfig>>& Entries() const;
+  const std::vector<std::shared_ptr<ProgramConfig>>& Entries() const override;
   // The pseudo-program ("ALL", no id) first.
-  const std::vector<std::shared_ptr<ProgramConfig>>& EntriesPlusAll() const;
+  const std::vector<std::shared_ptr<ProgramConfig>>& EntriesPlusAll() const override;
   // Null (and a warning) for an id that no entry has; a duplicate id is a duplicate-key error.
-  std::shared_ptr<ProgramConfig> Get(const std::string& programID) const;
+  std::shared_ptr<ProgramConfig> Get(const std::string& programID) const override;
 
  private:
   std::vector<std::shared_ptr<ProgramConfig>> entries;
@@ -125,11 +139,17 @@ struct MedalConfig {
   Engine::Sprite* sprite = nullptr;
 };
 
-class MedalConfigRegistry {
+class IMedalConfigRegistry {
+ public:
+  virtual ~IMedalConfigRegistry() = default;
+  virtual const MedalConfig* Get(Model::Medal medal) const = 0;
+};
+
+class MedalConfigRegistry : public IMedalConfigRegistry {
  public:
   explicit MedalConfigRegistry(std::vector<MedalConfig> entries = {}) : entries(std::move(entries)) {}
   // Null (and a warning) for a medal without an entry.
-  const MedalConfig* Get(Model::Medal medal) const;
+  const MedalConfig* Get(Model::Medal medal) const override;
 
  private:
   std::vector<MedalConfig> entries;
@@ -143,12 +163,18 @@ struct NavigationBarItemConfig {
   bool Include = true;
 };
 
-class NavigationBarItemConfigRegistry {
+class INavigationBarItemConfigRegistry {
+ public:
+  virtual ~INavigationBarItemConfigRegistry() = default;
+  virtual std::vector<NavigationBarItemConfig> Entries() const = 0;
+};
+
+class NavigationBarItemConfigRegistry : public INavigationBarItemConfigRegistry {
  public:
   explicit NavigationBarItemConfigRegistry(std::vector<NavigationBarItemConfig> entries = {})
       : entries(std::move(entries)) {}
   // The included entries, in array order.
-  std::vector<NavigationBarItemConfig> Entries() const;
+  std::vector<NavigationBarItemConfig> Entries() const override;
 
  private:
   std::vector<NavigationBarItemConfig> entries;
@@ -165,11 +191,17 @@ struct EndpointConfig {
   }
 };
 
-class EndpointConfigRegistry {
+class IEndpointConfigRegistry {
+ public:
+  virtual ~IEndpointConfigRegistry() = default;
+  virtual const EndpointConfig* Get(EndpointStage stage) const = 0;
+};
+
+class EndpointConfigRegistry : public IEndpointConfigRegistry {
  public:
   explicit EndpointConfigRegistry(std::vector<EndpointConfig> entries = {}) : entries(std::move(entries)) {}
   // Null (and a warning) for a stage without an entry; a duplicate stage is a duplicate-key error.
-  const EndpointConfig* Get(EndpointStage stage) const;
+  const EndpointConfig* Get(EndpointStage stage) const override;
 
  private:
   std::vector<EndpointConfig> entries;

@@ -3,7 +3,7 @@
 #include "platform/runtime/PercentEncoding.h"
 #include "web/rest/api/RequestMethods.h"
 
-namespace VazDashboard::Online {
+namespace VazDashboard::VeskData::Online {
 
 std::string LearningProgressRestApi::ProfileSegment(const std::string& profileID) {
   // Every reserved character ('/', '?', '#', '%' too) is encoded, so an id cannot change the path.
@@ -25,4 +25,4 @@ Engine::Task<Models::WeeklyProgressResponseBody> LearningProgressRestApi::GetWee
   return SendRequestAsync(request);
 }
 
-}  // namespace VazDashboard::Online
+}  // namespace VazDashboard::VeskData::Online

@@ -21,7 +21,7 @@ class BaseRestApi : public VeskWeb::BaseRestApi {
 
 }  // namespace VazDashboard::Web
 
-namespace VazDashboard::Online::Models {
+namespace VazDashboard::VeskData::Online::Models {
 
 struct ProgramCompletionDto {
   std::string ProgramID;
@@ -65,9 +65,9 @@ struct WeeklyProgressResponseBody {
   VESK_RECORD(WeeklyProgressResponseBody, TimeSpent, WordCount)
 };
 
-}  // namespace VazDashboard::Online::Models
+}  // namespace VazDashboard::VeskData::Online::Models
 
-namespace VazDashboard::Online {
+namespace VazDashboard::VeskData::Online {
 
 // A clock time with its offset from UTC.
 struct DateTimeOffset {
@@ -101,4 +101,4 @@ class LearningProgressRestApi final : public Web::BaseRestApi, public IProgressR
   static std::string ProfileSegment(const std::string& profileID);
 };
 
-}  // namespace VazDashboard::Online
+}  // namespace VazDashboard::VeskData::Online

@@ -6,7 +6,7 @@
 #include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"
 
-namespace VazDashboard::Online {
+namespace VazDashboard::VeskData::Online {
 namespace {
 
 // Opens the base's request maker to the test.
@@ -107,4 +107,4 @@ TEST_F(RestApiTest, AServerErrorFailsTheTaskWithItsText) {
 }
 
 }  // namespace
-}  // namespace VazDashboard::Online
+}  // namespace VazDashboard::VeskData::Online

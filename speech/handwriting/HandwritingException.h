@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Version.h"
 #include "web/rest/api/WebAPIException.h"
 
 namespace VeskHandwritingModule {
@@ -48,6 +49,7 @@ struct Ensure {
 // The module's version; nothing reads it.
 struct VeskHandwritingVersion {
   static constexpr const char* VersionString = "0.4.0";
+  static constexpr Engine::Version Version = Engine::Version::Parse(VersionString);
   static constexpr const char* DllVersionString = "0.0.0";
 };
 

@@ -7,6 +7,8 @@
 namespace VeskHandwritingModule {
 namespace {
 
+// An id as one path segment: a '/', '?' or '#' in it stays inside it. (File keys are the service's
+// own and go in as they are.)
 std::string Segment(const std::string& text) { return Engine::EscapeDataString(text); }
 
 // Runs a transport request and ends when it has; the checks of Upload and Download.
@@ -16,7 +18,6 @@ Engine::Task<void> Transfer(const std::string& method, const std::string& url,
   if (!request)
     return Engine::Task<>::FromException(std::make_exception_ptr(
         Engine::InvalidOperationException("No web request serves the address's scheme: " + url)));
-  request->SetTimeout(HandwritingRestApi::StorageTimeoutSeconds);
   Engine::TaskCompletionSource<void> done;
   request->AddDone([done](VeskWeb::IWebRequest& finished) {
     if (finished.IsError()) {
@@ -59,21 +60,20 @@ Engine::Task<void> HandwritingRestApi::Download(const std::string& url,
 
 Engine::Task<VeskWeb::Bytes> HandwritingRestApi::DownloadImageAsync(const std::string& accessToken,
                                                                     const std::string& fileKey) {
-  return SendRequestAsync(
-      CreateBytesAuthRequest(accessToken, "GET", "writing/" + Segment(fileKey) + "/download"));
+  return SendRequestAsync(CreateBytesAuthRequest(accessToken, "GET", "writing/" + fileKey + "/download"));
 }
 
 Engine::Task<void> HandwritingRestApi::DownloadImageAsync(const std::string& accessToken,
                                                           const std::string& fileKey,
                                                           const std::string& filePath) {
-  return SendRequestAsync(CreateFileAuthRequest(
-      accessToken, "GET", "writing/" + Segment(fileKey) + "/download", nullptr, filePath));
+  return SendRequestAsync(
+      CreateFileAuthRequest(accessToken, "GET", "writing/" + fileKey + "/download", nullptr, filePath));
 }
 
 Engine::Task<VeskWeb::Bytes> HandwritingRestApi::DownloadThumbnailAsync(const std::string& accessToken,
                                                                         const std::string& fileKey) {
   auto lookup = SendRequestAsync(CreateAuthRequest<DownloadThumbnailResponseBody>(
-      accessToken, "GET", "writing/" + Segment(fileKey) + "/thumbnail"));
+      accessToken, "GET", "writing/" + fileKey + "/thumbnail"));
   return lookup.Then([](DownloadThumbnailResponseBody body) {
     auto memory = std::make_shared<Utils::IO::MemoryStream>();
     return Download(body.result, memory).Then([memory] { return memory->ToArray(); });
@@ -84,7 +84,7 @@ Engine::Task<void> HandwritingRestApi::DownloadThumbnailAsync(const std::string&
                                                               const std::string& fileKey,
                                                               const std::string& filePath) {
   auto lookup = SendRequestAsync(CreateAuthRequest<DownloadThumbnailResponseBody>(
-      accessToken, "GET", "writing/" + Segment(fileKey) + "/thumbnail"));
+      accessToken, "GET", "writing/" + fileKey + "/thumbnail"));
   return lookup.Then([filePath](DownloadThumbnailResponseBody body) {
     // Only a successful lookup makes the file; it is closed however the download ends.
     auto file = std::make_shared<Utils::IO::FileStream>(filePath, Utils::IO::FileMode::Create,

@@ -15,8 +15,6 @@ namespace VeskHandwritingModule {
 
 class HandwritingRestApi final : public BaseRestApi {
  public:
-  static constexpr int StorageTimeoutSeconds = 60;
-
   using BaseRestApi::BaseRestApi;
 
   Engine::Task<VeskWeb::Bytes> DownloadImageAsync(const std::string& accessToken, const std::string& fileKey);

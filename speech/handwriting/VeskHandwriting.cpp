@@ -6,13 +6,10 @@
 namespace VeskHandwritingModule {
 
 namespace {
-constexpr int kRequestTimeoutSeconds = 60;
-
 std::shared_ptr<VeskWeb::WebAPIManager> MakeManager(const std::optional<std::string>& baseEndpoint) {
-  auto manager = std::make_shared<VeskWeb::WebAPIManager>(
+  // The REST library's own time limit applies.
+  return std::make_shared<VeskWeb::WebAPIManager>(
       std::optional<Engine::Uri>(Engine::Uri(*baseEndpoint, Engine::UriKind::RelativeOrAbsolute)));
-  manager->SetRequestTimeout(kRequestTimeoutSeconds);
-  return manager;
 }
 }  // namespace
 

@@ -77,6 +77,12 @@ TEST_F(VeskHandwritingTest, APhotoIsUploadedListedAndDownloadedAsBytesFilesAndTh
   EXPECT_EQ(scores[0].createTime + 1, scores[0].updateTime);
 
   EXPECT_EQ(client->DownloadImageAsync(scores[0].fileKey).Result(), bytes);
+  // The file key goes in as the service gave it: its '/' stay separators, only its space is
+  // escaped on the way.
+  std::string key = photos[0].fileKey;
+  EXPECT_EQ(key.substr(0, 15), "writing/kid 1/w");
+  EXPECT_EQ(peer.Server().LastRequest()->target,
+            "/v1/writing/" + key.replace(7, 7, "/kid%201/") + "/download");
   std::string file = temp / "photo.png";
   client->DownloadImageAsync(scores[0].fileKey, file).Wait();
   EXPECT_EQ(Engine::Files::ReadAllBytes(file), bytes);

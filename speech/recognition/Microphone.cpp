@@ -91,6 +91,8 @@ bool Microphone::AmplifyVolume(float amplifier) {
     }
     x = y;
   }
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (samples[i] > 0) Debug::LogFormat("i : {0}, samples[i] : {1}", i, samples[i]);
   if (clipped > 0)
     Debug::Log(Engine::Format("AmplifyVolume: {0} of {1} samples clipped at x{2}", clipped, samples.size(),
                               amplifier),

@@ -27,9 +27,11 @@ Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresher->RefreshAccessToken([done](bool success, ErrCode, const std::string& token) {
-    if (success) tokenCopy.With([&](std::string& copy) { copy = token; });
-    done.TrySetResult(success ? std::optional<std::string>(token) : std::nullopt);
+  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
+    // An answer with a code refreshed nothing.
+    bool refreshed = success && code == ErrCode::NONE;
+    if (refreshed) tokenCopy.With([&](std::string& copy) { copy = token; });
+    done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
   });
   return done.Task();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Reflection.h"
+#include "platform/runtime/Version.h"
 
 namespace VeskSpeechModule {
 
@@ -66,6 +67,7 @@ struct SpeechScoreResponse {
 // The module's version; nothing reads it.
 struct VeskSpeechVersion {
   static constexpr const char* VersionString = "3.4.0";
+  static constexpr Engine::Version Version = Engine::Version::Parse(VersionString);
   static constexpr const char* DllVersionString = "3.0.0";
 };
 

@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "platform/assets/DownloadHandlers.h"
+#include "platform/net/Uri.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PercentEncoding.h"
@@ -91,6 +92,38 @@ Engine::HttpTransferOptions Options(std::string method, std::string url,
   return options;
 }
 
+// Runs the refresher on the main thread and waits for its task; neither its value nor its
+// failure is the caller's business: the retry runs with whatever token there is then.
+Engine::Task<void> RefreshSession(VeskSpeech::SessionRefresher refresh) {
+  try {
+    auto onMain = MainThreadScheduler::ExecuteOnMainThreadAsync([refresh]() -> Engine::Task<void> {
+      auto started = refresh();
+      if (!started.IsValid()) return Engine::Task<>::CompletedTask();
+      return started.ContinueWith(
+          [](Engine::Task<std::optional<std::string>> done) { (void)done.Exception(); });
+    });
+    co_await onMain;
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  }
+}
+
+// One exchange built by `build` (which takes the getter's token of the moment). A 403 with
+// `autoRefreshSession` runs the session refresher once on the main thread and sends a second
+// exchange built afresh; its answer is the answer. Whether the caller's arguments outlive the
+// first wait is `build`'s own business.
+Engine::Task<Exchange> SendRefreshing(const Engine::HttpClient& http,
+                                      std::function<Engine::HttpTransferOptions()> build,
+                                      VeskSpeech::SessionRefresher refresh, bool autoRefreshSession) {
+  auto first = Send(http, build());
+  auto exchange = co_await first;
+  if (exchange.head.statusCode != 403 || !autoRefreshSession) co_return exchange;
+  auto refreshed = RefreshSession(std::move(refresh));
+  co_await refreshed;
+  auto second = Send(http, build());
+  co_return co_await second;
+}
+
 }  // namespace
 
 HttpRequestException::HttpRequestException(int statusCode, const std::string& reason)
@@ -109,9 +142,7 @@ VeskSpeech::VeskSpeech(Private, std::string baseEndpoint, TokenGetter getAccessT
       refreshSession_(std::move(refreshSession)),
       mp3Encoder_(std::move(mp3Encoder)),
       mp3Decoder_(std::move(mp3Decoder)),
-      activityIdParser_(std::move(activityIdParser)) {
-  http_.SetTimeout(DefaultRequestTimeout);
-}
+      activityIdParser_(std::move(activityIdParser)) {}
 
 std::shared_ptr<VeskSpeech> VeskSpeech::Create(std::string baseEndpoint, TokenGetter getAccessToken,
                                                SessionRefresher refreshSession) {
@@ -140,31 +171,13 @@ std::shared_ptr<VeskSpeech> VeskSpeech::Create(std::string baseEndpoint, TokenGe
                                       std::move(activityIdParser));
 }
 
-void VeskSpeech::SetRequestTimeout(std::chrono::milliseconds timeout) { http_.SetTimeout(timeout); }
-
 std::vector<std::pair<std::string, std::string>> VeskSpeech::BearerHeaders() {
   return {{"Authorization", "Bearer " + getAccessToken_()}};
 }
 
 std::string VeskSpeech::GetRemoteDownloadUrl(const std::string& fileKey) const {
-  // The key is one path segment: a '/', '?' or '%' in it must not change the address.
-  return baseEndpoint_ + "/speech/" + Engine::EscapeDataString(fileKey) + "/download";
-}
-
-Engine::Task<void> VeskSpeech::RefreshSessionAsync() {
-  auto refresh = refreshSession_;
-  try {
-    auto onMain = MainThreadScheduler::ExecuteOnMainThreadAsync([refresh]() -> Engine::Task<void> {
-      auto started = refresh();
-      if (!started.IsValid()) return Engine::Task<>::CompletedTask();
-      return started.ContinueWith(
-          [](Engine::Task<std::optional<std::string>> done) { (void)done.Exception(); });
-    });
-    co_await onMain;
-  } catch (const std::exception& e) {
-    // A failed refresh is not the caller's failure: the retry runs with whatever token there is.
-    Debug::LogException(e);
-  }
+  // The key as the service gave it: its '/' stay path separators.
+  return baseEndpoint_ + "/speech/" + fileKey + "/download";
 }
 
 Engine::Task<std::string> VeskSpeech::GetPresignedUploadUrlAsync(std::string profileId,
@@ -181,17 +194,16 @@ Engine::Task<std::string> VeskSpeech::GetPresignedUploadUrlAsync(std::string pro
   request.activityType = activityInfo.activityType.value_or("");
   request.length = length;
   std::string json = Utils::Json::Serialize(request, nullptr, true);
-  auto headers = BearerHeaders();
-  headers.emplace_back("Content-Type", "application/json");
-  auto sent = Send(http_, Options("POST", baseEndpoint_ + "/speech/upload", headers,
-                                  std::vector<std::uint8_t>(json.begin(), json.end())));
+  auto sent = SendRefreshing(
+      http_,
+      [this, json] {
+        auto headers = BearerHeaders();
+        headers.emplace_back("Content-Type", "application/json");
+        return Options("POST", baseEndpoint_ + "/speech/upload", std::move(headers),
+                       std::vector<std::uint8_t>(json.begin(), json.end()));
+      },
+      refreshSession_, autoRefreshSession);
   auto exchange = co_await sent;
-  if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    auto refreshed = RefreshSessionAsync();
-    co_await refreshed;
-    auto retry = GetPresignedUploadUrlAsync(profileId, targetSentence, activityInfo, length, false);
-    co_return co_await retry;
-  }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "presigned url response: ");
   co_return Utils::Json::Deserialize<PreSignedURLResponse>(Text(exchange.body)).url;
 }
@@ -226,18 +238,12 @@ Engine::Task<void> VeskSpeech::UploadAudioClipAsync(const std::string& profileId
 Engine::Task<std::vector<SpeechScore>> VeskSpeech::GetMostRecentAsync(const std::string& profileId, int count,
                                                                       bool autoRefreshSession) {
   auto self = shared_from_this();
-  // The caller's text may be gone when the retry below runs.
-  const std::string profile = profileId;
-  std::string url = baseEndpoint_ + "/profile/" + Engine::EscapeDataString(profile) +
+  std::string url = baseEndpoint_ + "/profile/" + Engine::EscapeDataString(profileId) +
                     "/speechscore?limit=" + std::to_string(count);
-  auto sent = Send(http_, Options("GET", url, BearerHeaders()));
+  auto sent = SendRefreshing(
+      http_, [this, url] { return Options("GET", url, BearerHeaders()); }, refreshSession_,
+      autoRefreshSession);
   auto exchange = co_await sent;
-  if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    auto refreshed = RefreshSessionAsync();
-    co_await refreshed;
-    auto retry = GetMostRecentAsync(profile, count, false);
-    co_return co_await retry;
-  }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "GetMostRecent url response: ");
   auto response = Utils::Json::Deserialize<SpeechScoreResponse>(Text(exchange.body));
   std::vector<SpeechScore> scores;
@@ -269,16 +275,10 @@ Engine::Task<std::pair<int, std::optional<Engine::DateTime>>> VeskSpeech::GetSen
 Engine::Task<DecodedAudioFile> VeskSpeech::DownloadDecodedAudioFileAsync(const std::string& fileKey,
                                                                          bool autoRefreshSession) {
   auto self = shared_from_this();
-  // The caller's text may be gone when the retry below runs.
-  const std::string key = fileKey;
-  auto sent = Send(http_, Options("GET", GetRemoteDownloadUrl(key), BearerHeaders()));
+  auto sent = SendRefreshing(
+      http_, [this, url = GetRemoteDownloadUrl(fileKey)] { return Options("GET", url, BearerHeaders()); },
+      refreshSession_, autoRefreshSession);
   auto exchange = co_await sent;
-  if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    auto refreshed = RefreshSessionAsync();
-    co_await refreshed;
-    auto retry = DownloadDecodedAudioFileAsync(key, false);
-    co_return co_await retry;
-  }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "DownloadDecodedAudioFileAsync response: ");
   Utils::IO::MemoryStream copy(std::move(exchange.body));
   co_return mp3Decoder_->DecodeMp3(copy);
@@ -288,13 +288,13 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> VeskSpeech::DownloadAudioClipAs
     const std::string& fileKey, bool autoRefreshSession) {
   auto self = shared_from_this();
   Engine::TaskCompletionSource<std::shared_ptr<Engine::AudioClip>> done;
-  std::string url = GetRemoteDownloadUrl(fileKey);
+  // The engine's request reads the address as an address: what may not stand in one (a space)
+  // is escaped, the rest kept.
+  std::string url = Engine::Uri(GetRemoteDownloadUrl(fileKey)).ToString();
   auto request = Engine::WebRequest::Get(url);
   request.SetDownloadHandler(
       std::make_shared<Engine::DownloadHandlerAudioClip>(url, Engine::AudioType::Mpeg));
   request.SetRequestHeader(AccessTokenHeaderName, getAccessToken_());
-  request.SetTimeout(
-      static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(http_.Timeout()).count()));
   request.OnCompleted([done](Engine::WebRequest& finished) {
     if (finished.Result() == Engine::WebRequestResult::Success)
       done.TrySetResult(Engine::DownloadHandlerAudioClip::GetContent(finished));
@@ -308,7 +308,7 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> VeskSpeech::DownloadAudioClipAs
     Debug::LogError(request.Error());
     if (request.ResponseCode() == 403 && autoRefreshSession) {
       // The retry is an engine request again: back to the main thread after the refresh.
-      auto refreshed = RefreshSessionAsync();
+      auto refreshed = RefreshSession(refreshSession_);
       if (auto main = MainThreadScheduler::EngineSynchronizationContext()) {
         auto onMain = refreshed.Via(*main);
         co_await onMain;

@@ -4,9 +4,9 @@
 // the sentences spoken in a date range, and downloads a recording as a clip or as samples.
 //
 // Every request carries the getter's token of the moment. An answer 403 with autoRefreshSession
-// runs the session refresher once on the main thread and repeats the request once. Every
-// request has a time limit. Operations other than the clip download continue on worker threads
-// after their first network wait; the clip download belongs to the main thread.
+// runs the session refresher once on the main thread and repeats the request once. No request
+// sets a time limit of its own: the HTTP stack's apply. Operations other than the clip download continue on
+// worker threads after their first network wait; the clip download belongs to the main thread.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -60,7 +60,6 @@ class IVeskSpeech {
 class VeskSpeech final : public IVeskSpeech, public std::enable_shared_from_this<VeskSpeech> {
  public:
   static constexpr const char* AccessTokenHeaderName = "X-Access-Token";
-  static constexpr std::chrono::seconds DefaultRequestTimeout{60};
 
   using TokenGetter = std::function<std::string()>;
   using SessionRefresher = std::function<Engine::Task<std::optional<std::string>>()>;
@@ -94,12 +93,10 @@ class VeskSpeech final : public IVeskSpeech, public std::enable_shared_from_this
                                                        ActivityInfo activityInfo, int length,
                                                        bool autoRefreshSession);
   Engine::Task<void> UploadObjectAsync(std::string url, std::vector<std::uint8_t> bytes, int length);
-  // base + "/speech/" + the key, percent-encoded, + "/download".
+  // base + "/speech/" + the key as it stands + "/download".
   std::string GetRemoteDownloadUrl(const std::string& fileKey) const;
 
   const std::string& BaseEndpoint() const { return baseEndpoint_; }
-  // The time limit of each request (every attempt); 60 seconds unless set.
-  void SetRequestTimeout(std::chrono::milliseconds timeout);
 
   struct Private;
   VeskSpeech(Private, std::string baseEndpoint, TokenGetter getAccessToken, SessionRefresher refreshSession,
@@ -107,7 +104,6 @@ class VeskSpeech final : public IVeskSpeech, public std::enable_shared_from_this
              std::shared_ptr<IActivityIdParser> activityIdParser);
 
  private:
-  Engine::Task<void> RefreshSessionAsync();
   std::vector<std::pair<std::string, std::string>> BearerHeaders();
 
   std::string baseEndpoint_;

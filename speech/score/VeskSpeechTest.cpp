@@ -120,8 +120,9 @@ TEST_F(VeskSpeechTest, ARecordingIsUploadedListedAndDownloadedBack) {
   EXPECT_EQ(decoded.SampleRate(), 16000);
   EXPECT_EQ(decoded.Channels(), 1);
   EXPECT_EQ(decoded.SampleLength(), stored[0].frames);
-  // The key's '/' stays inside its segment.
-  EXPECT_EQ(peer.Server().LastRequest()->target, "/v1/speech/speech%2Fkid%201%2Fup1.mp3/download");
+  // The key goes in as the service gave it: its '/' stay separators, only its space is escaped.
+  EXPECT_EQ(peer.Server().LastRequest()->target, "/v1/speech/speech/kid%201/up1.mp3/download");
+  EXPECT_EQ(client->GetRemoteDownloadUrl("a/b c"), peer.BaseUrl() + "/speech/a/b c/download");
 
   auto clip = Await(client->DownloadAudioClipAsync(scores[0].fileKey, true));
   ASSERT_NE(clip, nullptr);
@@ -262,6 +263,10 @@ TEST_F(VeskSpeechTest, DownloadsOfMissingRecordings) {
   auto stale = Client("stale");
   EXPECT_NE(Await(stale->DownloadAudioClipAsync(key, true)), nullptr);
   EXPECT_EQ(refreshes, 1);
+  // So does a decoded download.
+  auto staleAgain = Client("stale");
+  EXPECT_GT(Await(staleAgain->DownloadDecodedAudioFileAsync(key, true)).SampleLength(), 0);
+  EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(VeskSpeechTest, NoServiceAtTheAddress) {

@@ -55,7 +55,8 @@ std::shared_ptr<Engine::AudioClip> TracingWordsManager::LoadSound(const std::str
 }
 
 void TracingWordsManager::PlaySfx(int index) const {
-  if (index < 0 || index >= static_cast<int>(effectSounds_.size()) || !effectSounds_[static_cast<size_t>(index)])
+  if (index < 0 || index >= static_cast<int>(effectSounds_.size()) ||
+      !effectSounds_[static_cast<size_t>(index)])
     return;
   SoundManager::PlayOneShot(effectSounds_[static_cast<size_t>(index)], 1, Sfx);
 }
@@ -92,7 +93,8 @@ bool TracingWordsManager::LoadData() {
       const auto path = Engine::Format("{0}/gr_{1}", LetterFolder, std::string(1, c));
       auto asset = ::Resources::Load<Engine::TemplateAsset>(path);
       auto* letter = asset ? asset->Instantiate(scratch->transform()) : nullptr;
-      const bool fits = letter && ReadLetter(letter->transform()).Agrees() && !ReadLetter(letter->transform()).strokes.empty();
+      const bool fits = letter && ReadLetter(letter->transform()).Agrees() &&
+                        !ReadLetter(letter->transform()).strokes.empty();
       if (!fits) Debug::LogError(Engine::Format("letter template {0} is missing or out of layout", path));
       templates = templates && fits;
     }
@@ -126,9 +128,14 @@ bool TracingWordsManager::LoadData() {
     instSounds_.push_back(clip);
   }
   instDC_ = r.InstText;
+  for (const auto& word : keywords_) Debug::LogFormat("Current Lesson Keyword : {0}", word);
+  for (const auto& path : r.QuestionImage) Debug::LogFormat("Current Lesson Keyword Image : {0}", path);
+  for (const auto& name : r.ZentriTracingWordsObjectAudio)
+    Debug::LogFormat("Current Lesson Keyword Sound : {0}", name);
   for (size_t i = 0; i < words; ++i) randomIndex_.push_back(static_cast<int>(i));
   Activities::Shuffle(randomIndex_);
-  for (int i = 0; i < reviewStage->childCount(); ++i) reviewStage->GetChild(i)->gameObject()->SetActive(i == layout);
+  for (int i = 0; i < reviewStage->childCount(); ++i)
+    reviewStage->GetChild(i)->gameObject()->SetActive(i == layout);
   for (int i = 0; i < plates->childCount(); ++i) reviewPlate_.emplace_back(plates->GetChild(i));
   if (capture) capture->SetImageName(Txt(r.PrewritingLable));
   return true;
@@ -146,11 +153,13 @@ void TracingWordsManager::Awake() {
   if (writingManager) {
     Engine::Ref<TracingWordsManager> self = this;
     writingManager->currentDrawParent = [self]() -> Transform* {
-      return self && self->strokeManager_ ? self->strokeManager_->GetCurrentDrawParent(self->letterCount_, self->strokeCount_)
-                                          : nullptr;
+      return self && self->strokeManager_
+                 ? self->strokeManager_->GetCurrentDrawParent(self->letterCount_, self->strokeCount_)
+                 : nullptr;
     };
     writingManager->currentShadowParent = [self]() -> Transform* {
-      return self && self->strokeManager_ ? self->strokeManager_->GetCurrentShadowParent(self->letterCount_) : nullptr;
+      return self && self->strokeManager_ ? self->strokeManager_->GetCurrentShadowParent(self->letterCount_)
+                                          : nullptr;
     };
   }
   LoadData();
@@ -203,7 +212,8 @@ Engine::Routine TracingWordsManager::SettingGame() {
   if (clearCount_ < static_cast<int>(reviewPlate_.size())) {
     auto* plate = reviewPlate_[static_cast<size_t>(clearCount_)].Get();
     if (plate && plate->childCount() > 0 && plate->GetChild(0)->childCount() > 0)
-      if (auto* image = plate->GetChild(0)->GetChild(0)->GetComponent<Engine::Image>()) image->SetSprite(picture);
+      if (auto* image = plate->GetChild(0)->GetChild(0)->GetComponent<Engine::Image>())
+        image->SetSprite(picture);
   }
   if (arrow) {
     arrow->SetStrokeManager(strokeManager_.Get());
@@ -363,7 +373,8 @@ Engine::Routine TracingWordsManager::BakingKeyword() {
   if (capture) capture->Apply({}, true, !*AppSettings::IsOfflineMode, false);
   ShowText(word);
   ReportAudio(word);
-  if (const auto& clip = keywordSounds_[static_cast<size_t>(wordIndex)]) SoundManager::PlayOneShot(clip, 1, Word);
+  if (const auto& clip = keywordSounds_[static_cast<size_t>(wordIndex)])
+    SoundManager::PlayOneShot(clip, 1, Word);
   Trigger(keywordTag.Get(), "Play");
   Trigger(keywordSpace_.Get(), "Play");
   co_await Engine::WaitForSeconds(1);
@@ -372,7 +383,9 @@ Engine::Routine TracingWordsManager::BakingKeyword() {
   PlayFx(smokeFX.Get());
   if (auto* space = keywordSpace_.Get()) {
     drawSpaces_.emplace_back(space);
-    auto* plate = number < static_cast<int>(reviewPlate_.size()) ? reviewPlate_[static_cast<size_t>(number)].Get() : nullptr;
+    auto* plate = number < static_cast<int>(reviewPlate_.size())
+                      ? reviewPlate_[static_cast<size_t>(number)].Get()
+                      : nullptr;
     if (plate && plate->childCount() > 1) {
       auto* holder = plate->GetChild(1);
       space->SetParent(holder, false);
@@ -422,7 +435,8 @@ Engine::Routine TracingWordsManager::ReviewFlow() {
   for (size_t i = 0; i < drawSpaces_.size(); ++i) {
     const int wordIndex = randomIndex_[i];
     const auto& word = keywords_[static_cast<size_t>(wordIndex)];
-    if (const auto& clip = keywordSounds_[static_cast<size_t>(wordIndex)]) SoundManager::PlayOneShot(clip, 1, Word);
+    if (const auto& clip = keywordSounds_[static_cast<size_t>(wordIndex)])
+      SoundManager::PlayOneShot(clip, 1, Word);
     ShowText(word);
     ReportAudio(word);
     Trigger(drawSpaces_[i].Get(), "Play");

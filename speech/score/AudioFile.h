@@ -1,0 +1,12 @@
+#pragma once
+// A recording known by its file path; two are the same file when their paths are equal.
+#include <string>
+
+namespace VeskSpeechModule {
+
+struct AudioFile {
+  std::string FilePath;
+  bool operator==(const AudioFile&) const = default;
+};
+
+}  // namespace VeskSpeechModule
