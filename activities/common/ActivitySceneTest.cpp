@@ -78,6 +78,8 @@ void Voice(const std::string& path, float seconds) {
 
 void LoadLaunchedScenes() {
   FakeLoadingScene::Install()->startLoading = [](SceneLevel scene, std::vector<std::string>) {
+    // As the loading scene does: the visit opens as its scene loads, so the page's close counts.
+    CommonDataCollectionManager::UnitOpen();
     Engine::SceneManager::LoadScene(Engine::EnumName(scene));
   };
 }
@@ -90,6 +92,7 @@ void OpenPage(const std::string& page) {
 
 void OpenScene(const std::string& scene, int activity, int key) {
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
+  CommonDataCollectionManager::UnitOpen();
   Engine::SceneManager::LoadScene(scene);
   Engine::Runtime::Step(kFrame);
 }
