@@ -12,7 +12,8 @@ shift 3
 services=$build/sample/services/lumeno_services
 app=$build/app/lumeno
 mkdir -p "$services_data" "$app_data"
-# The options file of an earlier start names ports that are gone.
+# The services write the options file anew once they listen (on the ports of their last start):
+# waiting for it waits for them.
 rm -f "$services_data/lumeno.args"
 
 "$services" --data "$services_data" &

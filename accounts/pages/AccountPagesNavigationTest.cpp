@@ -1,6 +1,7 @@
 // The account page of the video apps, a missing answer on a page, back and the country-code
 // picker, and the Korean embedded edition's way back to its launcher.
 #include "accounts/pages/AccountPagesTest.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 TEST_F(AccountPagesTest, TheAccountPageOfTheVideoAppsShowsTheAccountKind) {
   OpenScene();
@@ -34,6 +35,26 @@ TEST_F(AccountPagesTest, NoAnswerOnAPageShowsTheFailureAndRestarts) {
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(Top()->gameObject()->name(), "AccountResetPassword");
+}
+
+// The embedded default names no message server: a sign-in is answered at once, in words, over the
+// overlay that the restart on OK clears; nothing waits for an answer that cannot come.
+TEST_F(AccountPagesTest, ASignInWithoutAServerAddressShowsTheFailure) {
+  Engine::DestroyImmediate(client->gameObject());
+  auto settings = WebServiceSettings::Current();
+  settings.versionUri.clear();
+  WebServiceSettings::Configure(settings);
+  Engine::GameObject::Create("Unconfigured")->AddComponent<WebRequestManager>();
+  OpenScene();
+  const auto requests = peer.Server().RequestCount();
+  Type(At("AccountLogIn", "emailInputObject/emailInputField"), "mum@example.com");
+  Type(At("AccountLogIn", "passwordInputField"), "Secret123");
+  Tap(At("AccountLogIn", "logInButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(peer.Server().RequestCount(), requests);
 }
 
 TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {

@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/RoutineHost.h"
@@ -37,6 +38,9 @@ namespace {
 Engine::PerWorld<AccountManager> instance;
 // What Current gives while another scheme is installed.
 Engine::PerWorld<GlobalAccount> noAccount;
+// The callers waiting for the token refresh in flight: refreshes asked for meanwhile share its
+// answer, so tokens never arrive out of order and the one kept is the newest.
+Engine::PerWorld<std::vector<AccountManager::RefreshCallback>> waitingForRefresh;
 
 using GlobalAccountInfo = AccountManager::GlobalAccountInfo;
 
@@ -156,6 +160,8 @@ void AccountManager::Reset() {
 }
 
 void AccountManager::Initialize(Completion complete) {
+  // A start (or a restart after a box) waits on no refresh of the run before it.
+  waitingForRefresh->clear();
   Reset();
   userInfo().Reset();
   Info().Initialize(std::move(complete));
@@ -188,7 +194,22 @@ void GlobalAccountInfo::Initialize(Completion complete) {
 }
 
 void GlobalAccountInfo::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
-  SendRefresh(account_, std::move(response), showBoxes);
+  // Only refreshes without boxes always answer (with boxes a missing answer restarts instead), and
+  // without the message client nothing answers: nobody is made to wait on those.
+  if (showBoxes || !WebRequestManager::instance())
+    return SendRefresh(account_, std::move(response), showBoxes);
+  auto& waiting = *waitingForRefresh;
+  waiting.push_back(std::move(response));
+  if (waiting.size() > 1) return;
+  SendRefresh(
+      account_,
+      [](bool success, ErrCode code, const std::string& token) {
+        auto callers = std::move(*waitingForRefresh);
+        waitingForRefresh->clear();
+        for (auto& caller : callers)
+          if (caller) caller(success, code, token);
+      },
+      showBoxes);
 }
 
 void GlobalAccountInfo::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
@@ -437,10 +458,17 @@ void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& u
                                                             const std::string& password, bool useEmail,
                                                             const std::string& code,
                                                             FlagCodeCallback response) {
+  // The parent hears that the new password holds before the account scene is left (its OK hands
+  // over as every account change does).
   auto onSuccess = [response](auto&) {
-    ExcuteOnChangedAction(ErrCode::NONE, [response] {
-      if (response) response(true, ErrCode::NONE);
-    });
+    ShowMessageBox(
+        CommonExtension::ToLocalizedText("COMMON_POPUP_RESET_PASSWORD_COMPLETE"),
+        [response] {
+          ExcuteOnChangedAction(ErrCode::NONE, [response] {
+            if (response) response(true, ErrCode::NONE);
+          });
+        },
+        false);
   };
   auto onCode = FlagCode(response);
   if (useEmail) {

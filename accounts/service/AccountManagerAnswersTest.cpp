@@ -99,6 +99,32 @@ TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
   }
 }
 
+// The dashboard's clients refresh before each of their calls, several at once: they share one
+// refresh, so each hears the same new token and the account keeps it (answers that came back out
+// of order would leave an older token behind). A later refresh is sent anew.
+TEST_F(AccountManagerTest, RefreshesAskedForTogetherShareOneAnswer) {
+  AddUser("acc-1", "mum@example.com");
+  SignInAs("mum@example.com");
+  const auto sentBefore = peer.MessagesOf(3203).size();
+  std::vector<std::string> heard;
+  for (int caller = 0; caller < 4; ++caller)
+    AccountManager::RefreshAccessToken(
+        [&](bool s, ErrCode c, const std::string& token) {
+          heard.push_back(s && c == ErrCode::NONE ? token : "");
+        },
+        false);
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == 4; }));
+  EXPECT_EQ(peer.MessagesOf(3203).size(), sentBefore + 1);
+  for (const auto& token : heard) EXPECT_EQ(token, heard[0]);
+  EXPECT_FALSE(heard[0].empty());
+  EXPECT_EQ(CommonGlobalStateData::accessToken(), heard[0]);
+  EXPECT_EQ(AccountManager::Current().accessToken, heard[0]);
+  bool again = false;
+  AccountManager::RefreshAccessToken([&](bool, ErrCode, const std::string&) { again = true; }, false);
+  ASSERT_TRUE(StepUntil([&] { return again; }));
+  EXPECT_EQ(peer.MessagesOf(3203).size(), sentBefore + 2);
+}
+
 TEST_F(AccountManagerTest, RefreshWithBoxes) {
   AddUser("acc-1", "mum@example.com");
   SignInAs("mum@example.com");
@@ -143,6 +169,11 @@ TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
   Outcome restore;
   AccountManager::SendVerificationCodeToResetPassword("mum@example.com", "Newpass123", true, "123456",
                                                       FlagInto(restore));
+  // The new password is confirmed in words; its OK hands over.
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_RESET_PASSWORD_COMPLETE");
+  EXPECT_EQ(restore.calls, 0);
+  PressOk();
   ASSERT_TRUE(StepUntil([&] { return restore.calls > 0; }));
   EXPECT_EQ(restore.code, ErrCode::NONE);
   EXPECT_TRUE(peer.CheckPassword("acc-1", "Newpass123"));

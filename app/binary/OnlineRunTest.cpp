@@ -434,7 +434,7 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Add(5, "text @" + codeFile)
                          .Type(resetCode + "passwordInputField", "Fresh4pass")
                          .Type(resetCode + "passwordRetypeInputField", "Fresh4pass")
-                         .Add(10, "see A verification code goes to the email address you signed up with.")
+                         .Add(10, "see We send a code to the email you signed up with.")
                          .Tap(resetCode + "okButton")
                          .Add(10, "see Your password is changed. Sign in with the new one.")
                          .Tap(ok)

@@ -6,9 +6,9 @@ namespace InputLimits {
 // The longest address mail can carry.
 inline constexpr int kEmail = 254;
 inline constexpr int kPassword = 128;
-// A mobile number without its country code, and with it ("+" and up to 15 digits).
-inline constexpr int kMobileNumber = 15;
-inline constexpr int kPhoneNumber = 16;
+// A mobile number as typed without its country code: room for a trunk prefix and a digit too
+// many, so that the number check, not the field, tells the parent it is wrong.
+inline constexpr int kMobileNumber = 20;
 inline constexpr int kVerificationCode = 32;
 // A Wi-Fi passphrase.
 inline constexpr int kWifiPassword = 63;

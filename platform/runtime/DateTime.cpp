@@ -725,19 +725,21 @@ class SystemTimeZone : public TimeZone {
   }
 };
 
+// These outlive the process's exit handlers (they are never destroyed): a pool thread still
+// finishing a request's continuation while the app quits may read the time.
 std::mutex& RegistryMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 // Process-wide, not per world: a test installs its clock and zone through a scope (ScopedClock,
 // ScopedTimeZone) that must hold through the world resets it makes.
 std::shared_ptr<const Clock>& InstalledClock() {
-  static std::shared_ptr<const Clock> clock;
-  return clock;
+  static auto* clock = new std::shared_ptr<const Clock>;
+  return *clock;
 }
 std::shared_ptr<const TimeZone>& InstalledZone() {
-  static std::shared_ptr<const TimeZone> zone;
-  return zone;
+  static auto* zone = new std::shared_ptr<const TimeZone>;
+  return *zone;
 }
 
 }  // namespace
@@ -1138,8 +1140,8 @@ bool TimeZone::IsAmbiguousLocal(int64_t localTicks) const {
 bool TimeZone::IsInvalidLocal(int64_t localTicks) const { return ValidOffsetsForLocal(localTicks).empty(); }
 
 std::shared_ptr<const TimeZone> TimeZone::System() {
-  static const std::shared_ptr<const TimeZone> zone = std::make_shared<SystemTimeZone>();
-  return zone;
+  static const auto* zone = new std::shared_ptr<const TimeZone>(std::make_shared<SystemTimeZone>());
+  return *zone;
 }
 
 std::shared_ptr<const TimeZone> TimeZone::Local() {

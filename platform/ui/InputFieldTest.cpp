@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Utf8.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace Engine {
@@ -64,6 +65,25 @@ TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
   field->contentType = InputField::ContentType::Password;
   field->SetText("abc");
   EXPECT_EQ(label->text(), "\u2022\u2022\u2022");
+
+  // A pasted megabyte is held to the limit in characters, and taken whole, in one pass, by a field
+  // without one.
+  field->contentType = InputField::ContentType::Standard;
+  field->characterLimit = 254;
+  field->SetText("");
+  Tap({0, 0});
+  ASSERT_TRUE(field->isFocused());
+  std::string mega;
+  while (mega.size() < (1u << 20)) mega += "\u00e91";
+  Input::TypeText(mega);
+  Step();
+  EXPECT_EQ(Utf8::Length(field->text()), 254u);
+  EXPECT_EQ(field->text(), Utf8::Substring(mega, 0, 254));
+  field->characterLimit = 0;
+  field->SetText("");
+  Input::TypeText(mega);
+  Step();
+  EXPECT_EQ(field->text(), mega);
 }
 
 // Tab goes on in reading order (left to right, then the next row; after the last, the first),
