@@ -84,6 +84,8 @@ void Voice(const std::string& path, float seconds) {
 
 void LoadLaunchedScenes() {
   FakeLoadingScene::Install()->startLoading = [](SceneLevel scene, std::vector<std::string>) {
+    // As the loading scene does: the visit opens as its scene loads, so the page's close counts.
+    CommonDataCollectionManager::UnitOpen();
     Engine::SceneManager::LoadScene(Engine::EnumName(scene));
   };
 }
@@ -98,6 +100,7 @@ void OpenPage(const std::string& page) {
 
 void OpenScene(const std::string& scene, int activity, int key) {
   ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
+  CommonDataCollectionManager::UnitOpen();
   Engine::SceneManager::LoadScene(scene);
   CommonDataCollectionManager::UnitOpen();
   Engine::Runtime::Step(kFrame);

@@ -38,15 +38,32 @@ Engine::Animator* TriggerAnimator(GameObject* object, std::string name,
   return animator;
 }
 
+namespace {
+
+// Pins a rectangle to a corner of its parent (`corner`: 0 or 1 along each axis), `margin` in from
+// both of its edges, so that it stays in that corner of the screen at every shape.
+void PinToCorner(Engine::RectTransform* rect, Vector2 corner, float margin) {
+  rect->SetAnchorMin(corner);
+  rect->SetAnchorMax(corner);
+  rect->SetPivot(corner);
+  rect->SetAnchoredPosition({corner.x > 0.5f ? -margin : margin, corner.y > 0.5f ? -margin : margin});
+}
+
+}  // namespace
+
 Engine::Button* BackButton(Transform* parent) {
-  auto* button = Button("BackButton", parent, {-450, 200}, {80, 80});
+  auto* button = Button("BackButton", parent, {}, {kCornerControlSize, kCornerControlSize});
+  PinToCorner(button->GetComponent<Engine::RectTransform>(), {0, 1}, kCornerMargin);
   EngineCore::UI::Theme::SetIcon(button, EngineCore::UI::Theme::Icon::Back);
   return button;
 }
 
 LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
-  auto* gauge =
-      Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
+  auto* rect = Rect("Gauge", parent, {}, {150, 40});
+  // Level with the back button's middle, in the other corner.
+  PinToCorner(rect, {1, 1}, kCornerMargin);
+  rect->SetAnchoredPosition({-kCornerMargin, -kCornerMargin - (kCornerControlSize - 40) / 2});
+  auto* gauge = rect->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
   // A gold plate with a star, the count beside the star when there is one.
   auto* plate = Image("Plate", gauge->transform(), {}, {150, 40});
   plate->raycastTarget = false;
@@ -73,6 +90,8 @@ Engine::Image* HandImage(std::string name, Transform* parent, Vector2 position, 
   auto* hand = Image(std::move(name), parent, position, size);
   hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
   hand->raycastTarget = false;
+  // Placed on a point, it points there from beside it: the fingertip just down and right of it.
+  hand->rectTransform()->SetPivot(EngineCore::UI::Theme::kHandPivot);
   return hand;
 }
 
@@ -83,12 +102,11 @@ TutorialHands* TutorialHandMarks(Transform* parent, Vector2 startPlace, Vector2 
   auto* end = Image("TutorialEnd", handRoot, endPlace, {20, 20});
   auto* hand = HandImage("Hand", start->transform(), {}, {60, 60});
   for (auto* image : {start, end}) image->raycastTarget = false;
-  // The marks only say where the hand goes; the hand points with its fingertip at the mark.
+  // The marks only say where the hand goes; the hand points at the mark from beside it.
   for (auto* mark : {start, end}) {
     EngineCore::UI::Theme::MarkPlain(mark);
     mark->SetColor(Engine::Color::clear());
   }
-  hand->rectTransform()->SetPivot({0.2f, 0.85f});
   hand->gameObject()->SetActive(false);
   hands->startObject = start->transform();
   hands->destinationObject = end->transform();

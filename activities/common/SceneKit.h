@@ -67,12 +67,20 @@ using EngineCore::UI::SceneBuilders::Text;
 Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
                      Engine::Color color);
 
-// The activity's back button at the top left ("BackButton").
+// The corner controls' side and their distance from the screen's edges, in canvas units.
+inline constexpr float kCornerControlSize = 80;
+inline constexpr float kCornerMargin = 12;
+// The activity's back button ("BackButton"), pinned to the top left corner of `parent` (the
+// canvas: the screen), so that at every shape it stands in the screen's corner, in the margin the
+// screen leaves beyond the layout where there is one.
 Engine::Button* BackButton(Engine::Transform* parent);
-// The tutorial's pointing hand: an image of the theme's hand that takes no taps.
+// The tutorial's pointing hand: an image of the theme's hand that takes no taps. Placed on a point
+// (its position, or a move of it), it lies beside the point, its fingertip just down and right of
+// it, so that it does not cover what it points at.
 Engine::Image* HandImage(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                          Engine::Vector2 size = {80, 80});
-// The round gauge at the top right ("Gauge"), with its count text ("GaugeCount") when `countText`.
+// The round gauge ("Gauge"), pinned to the top right corner of `parent` level with the back
+// button, with its count text ("GaugeCount") when `countText`.
 LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
 // The tutorial hand over the whole screen ("TutorialHand"): start and end marks
 // ("TutorialStart", "TutorialEnd") at their places and the hidden hand ("Hand") on the start mark,

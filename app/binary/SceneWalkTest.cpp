@@ -544,9 +544,10 @@ class SceneWalkTest : public AppTest {
     return nullptr;
   }
 
-  // Every picture, word and button shown lies wholly on the screen (a picture filling the screen,
-  // and what a list or mask clips, aside); each that does not is a failure naming it.
-  void CheckCutOff(const std::string& where) {
+  // What is shown but cut off at the screen's edge (a picture filling the screen, what a list or a
+  // mask clips, and a canvas drawn into a picture aside).
+  static std::vector<std::string> CutOffAtTheEdges() {
+    std::vector<std::string> cuts;
     int w = Engine::Screen::width(), h = Engine::Screen::height();
     for (auto* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
       if (!Shown(graphic)) continue;
@@ -564,21 +565,59 @@ class SceneWalkTest : public AppTest {
       if (box.empty() || (box.x1 - box.x0 >= 0.9f * w && box.y1 - box.y0 >= 0.9f * h)) continue;
       // A pixel of rounding at the edge is not a cut.
       if (box.x0 >= -1 && box.y0 >= -1 && box.x1 <= w + 1 && box.y1 <= h + 1) continue;
-      failures.push_back(where + ": " + PathOf(graphic->gameObject()) + " is cut off at the screen's edge (" +
-                         std::to_string(box.x0) + ", " + std::to_string(box.y0) + " to " +
-                         std::to_string(box.x1) + ", " + std::to_string(box.y1) + " on " + std::to_string(w) +
-                         " x " + std::to_string(h) + ")");
+      cuts.push_back(PathOf(graphic->gameObject()) + " is cut off at the screen's edge (" +
+                     std::to_string(box.x0) + ", " + std::to_string(box.y0) + " to " +
+                     std::to_string(box.x1) + ", " + std::to_string(box.y1) + " on " + std::to_string(w) +
+                     " x " + std::to_string(h) + ")");
     }
+    return cuts;
+  }
+
+  // What is drawn where the back button stands, over it or hidden under it: a picture or a word
+  // whose box meets the button's (pictures over most of the screen, the button's own parts and
+  // what is not shown aside).
+  static std::vector<std::string> DrawnAtTheBackButton() {
+    std::vector<std::string> found;
+    Engine::Button* back = nullptr;
+    for (auto* button : Engine::FindObjectsOfType<Engine::Button>())
+      if (IsBackButton(button) && button->isActiveAndEnabled() && Shown(button->targetGraphic.Get()))
+        back = button;
+    if (!back) return found;
+    auto at = BoxOf(back->GetComponent<Engine::RectTransform>());
+    if (at.empty()) return found;
+    int w = Engine::Screen::width(), h = Engine::Screen::height();
+    for (auto* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
+      if (!Shown(graphic) || IsUnder(graphic->gameObject(), back->gameObject())) continue;
+      if (auto* text = dynamic_cast<Engine::Text*>(graphic); text && text->text().empty()) continue;
+      auto* canvas = graphic->canvas() ? graphic->canvas()->rootCanvas() : nullptr;
+      if (canvas && canvas->renderMode == Engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera &&
+          canvas->worldCamera->targetTexture)
+        continue;
+      auto box = BoxOf(graphic->rectTransform());
+      // A picture over most of the screen is the scene's ground (a sky, a board's backdrop).
+      if (box.empty() || (box.x1 - box.x0) * (box.y1 - box.y0) >= 0.8f * w * h) continue;
+      // A pixel or two of rounding where edges meet is no overlap.
+      if (box.x1 <= at.x0 + 2 || box.x0 >= at.x1 - 2 || box.y1 <= at.y0 + 2 || box.y0 >= at.y1 - 2) continue;
+      found.push_back(PathOf(graphic->gameObject()) + " is drawn where the back button " +
+                      PathOf(back->gameObject()) + " stands");
+    }
+    return found;
+  }
+
+  // Every picture, word and button shown lies wholly on the screen (a picture filling the screen,
+  // and what a list or mask clips, aside); each that does not is a failure naming it.
+  void CheckCutOff(const std::string& where) {
+    for (const auto& cut : CutOffAtTheEdges()) failures.push_back(where + ": " + cut);
   }
 
   // The list of problems, printed and in screens/problems.txt.
-  void WriteProblems() const {
+  void WriteProblems(const std::string& file = "problems.txt") const {
     std::string all;
     for (const auto& problem : problems) all += problem + "\n";
     std::filesystem::path folder = LUMENO_SCREENS_DIR;
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "problems.txt") << all;
-    std::printf("%zu problems of pictures and words (screens/problems.txt):\n%s", problems.size(),
+    std::ofstream(folder / file) << all;
+    std::printf("%zu problems of pictures and words (screens/%s):\n%s", problems.size(), file.c_str(),
                 all.c_str());
   }
 
@@ -689,7 +728,9 @@ TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
     const char* name;
     int width, height;
   };
-  auto cutOff = [this](const std::string& where) { CheckCutOff(where); };
+  auto cutOff = [this](const std::string& where) {
+    for (const auto& cut : CutOffAtTheEdges()) failures.push_back(where + ": " + cut);
+  };
   for (auto [shape, width, height] :
        {Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"19.5x9", 2340, 1080}}) {
     Engine::Screen::SetResolution(width, height);
@@ -793,6 +834,64 @@ TEST_F(SceneWalkTest, TheProfileScreensAreWholeAndReadableAtEveryScreenShape) {
   for (const auto& failure : failures) all += failure + "\n";
   EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
 }
+
+// The shapes of the phones and tablets a child holds.
+struct ScreenShape {
+  const char* name;
+  int width, height;
+};
+class PageShapeWalkTest : public SceneWalkTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// Every open page of the sample at one shape of screen, once its intro has played, looked at for
+// what is drawn where the back button stands and what is cut off at the screen's edge. The
+// findings are listed (printed and in screens/problems_<shape>.txt) and each page is written as a
+// PNG (screens/shape_page_<page>_<shape>.png); a cut fails the test for the activity frame's parts
+// (kHeldRoots), as in the walk above.
+TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
+  auto [shape, width, height] = GetParam();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  Engine::Screen::SetResolution(width, height);
+  for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
+    if (page.ContentOpen != 1) continue;
+    Engine::SceneManager::LoadScene("ModeSelectScene");
+    Step();
+    OfflineGoToExercise launcher;
+    launcher.GoExercise(id);
+    int frames = 0;
+    StepUntil([&frames] {
+      std::string active = Engine::SceneManager::GetActiveScene().name();
+      bool opened = active != "ModeSelectScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
+      return opened || ++frames > 200;
+    });
+    std::string scene = Engine::SceneManager::GetActiveScene().name();
+    if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene") continue;
+    // As the child plays it: the character's intro over, a message the page opens with answered.
+    StepSeconds(8.0f, 0.1f);
+    if (MessageBoxPopup::IsShowing()) {
+      MessageBoxPopup::ClickYesButton();
+      StepSeconds(2.0f, 0.1f);
+    }
+    std::string where = scene + " (page " + id + ", " + shape + ")";
+    for (const auto& cut : CutOffAtTheEdges()) Problem(where, "", cut);
+    for (const auto& drawn : DrawnAtTheBackButton()) problems.push_back(where + ": " + drawn);
+    WriteScreen("shape_page_" + id + "_" + shape);
+    loggedErrors.clear();
+  }
+  WriteProblems(std::string("problems_") + shape + ".txt");
+  std::string all;
+  for (const auto& failure : failures) all += failure + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PageShapeWalkTest,
+                         ::testing::Values(ScreenShape{"16x9", 1920, 1080}, ScreenShape{"4x3", 1440, 1080},
+                                           ScreenShape{"19.5x9", 2340, 1080}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 // Every open page of the sample, reached from the map by its tab, its lesson's card and its icon,
 // opens its activity, and the activity's back button brings the child back to the map; nothing on

@@ -29,6 +29,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace VeskBook2::Books {
@@ -91,6 +92,8 @@ class BookTest : public Engine::TestWorld {
     auto& launch = BookLaunchState::Current();
     launch.bookName = "testbook";
     launch.doneCheck = [this](bool done) { doneCalls.push_back(done); };
+    // As the loading scene does: the visit opens as the book's scene loads.
+    CommonDataCollectionManager::UnitOpen();
     Engine::SceneManager::LoadScene(kBookScene);
     Step();
     asset = BookAssetLoader::Gather("testbook");

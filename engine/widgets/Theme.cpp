@@ -35,6 +35,8 @@ float Linear(float channel) {
 using SpriteKey = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>;
 struct GeneratedSprites {
   std::map<SpriteKey, std::shared_ptr<Engine::Sprite>> byKey;
+  // Buttons' faces, ringed in the ink of their fill.
+  std::map<SpriteKey, std::shared_ptr<Engine::Sprite>> buttons;
   std::unordered_map<const Engine::Sprite*, SpriteKey> keyOf;
   std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> drawn;
   std::unordered_set<const Engine::Sprite*> pictures;
@@ -90,11 +92,11 @@ Color LabelColorOn(Color background) {
   return ContrastRatio(kLightInk, background) >= ContrastRatio(kDarkInk, background) ? kLightInk : kDarkInk;
 }
 
-std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
-  Engine::Color32 bytes(fill);
-  SpriteKey key = KeyOf(fill);
-  auto& slot = sprites->byKey[key];
-  if (slot) return slot;
+namespace {
+
+// A rounded rectangle in `fill`, ringed `rim` pixels wide in `rimColour` when `rim` > 0.
+std::shared_ptr<Engine::Sprite> MakeRounded(Color fill, int rim, Color rimColour) {
+  Engine::Color32 bytes(fill), rimBytes(rimColour);
   constexpr int kSize = 2 * kCornerRadius + 4;
   auto texture = Engine::Texture2D::Create(kSize, kSize, Engine::TextureFormat::RGBA32, false);
   std::vector<Engine::Color32> pixels(kSize * kSize);
@@ -106,16 +108,36 @@ std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
       float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
       float outside = std::hypot(px - cx, py - cy) - r;
       float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
-      auto pixel = bytes;
-      pixel.a = static_cast<uint8_t>(std::lround(bytes.a * coverage));
+      // How deep inside the edge the pixel lies (exact wherever it is less than the radius).
+      float depth = -outside;
+      float ring = rim > 0 ? std::clamp(rim + 0.5f - depth, 0.0f, 1.0f) : 0.0f;
+      Engine::Color32 pixel(static_cast<uint8_t>(std::lround(bytes.r + (rimBytes.r - bytes.r) * ring)),
+                            static_cast<uint8_t>(std::lround(bytes.g + (rimBytes.g - bytes.g) * ring)),
+                            static_cast<uint8_t>(std::lround(bytes.b + (rimBytes.b - bytes.b) * ring)),
+                            static_cast<uint8_t>(std::lround(bytes.a * coverage)));
       pixels[y * kSize + x] = pixel;
     }
   texture->SetPixels32(pixels);
   texture->Apply(false);
   float border = kCornerRadius + 1;
-  slot = Engine::Sprite::Create(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
-                                {border, border, border, border});
-  sprites->keyOf[slot.get()] = key;
+  auto sprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
+                                       {border, border, border, border});
+  // Labels on it sit on its fill.
+  sprites->keyOf[sprite.get()] = KeyOf(fill);
+  return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
+  auto& slot = sprites->byKey[KeyOf(fill)];
+  if (!slot) slot = MakeRounded(fill, 0, fill);
+  return slot;
+}
+
+std::shared_ptr<Engine::Sprite> ButtonSprite(Color fill) {
+  auto& slot = sprites->buttons[KeyOf(fill)];
+  if (!slot) slot = MakeRounded(fill, kButtonRim, LabelColorOn(fill));
   return slot;
 }
 
@@ -458,7 +480,12 @@ void StyleButton(Engine::Button* button, Color fill) {
   if (!button) return;
   auto* image = button->GetComponent<Engine::Image>();
   StylePanel(image, fill);
-  if (image) button->targetGraphic = image;
+  if (image) {
+    image->SetSprite(ButtonSprite(fill));
+    button->targetGraphic = image;
+  }
+  // A button that takes no taps yet is dimmed, not faded into what lies beneath it.
+  button->colors.disabledColor = kDisabledTint;
   for (auto* text : button->gameObject()->GetComponentsInChildren<Engine::Text>(true)) {
     StyleLabel(text, fill);
     FitText(text);

@@ -51,13 +51,22 @@ Engine::Color LabelColorOn(Engine::Color background);
 
 // A rounded rectangle in `fill`, 9-sliced so its corners keep their size; one per colour and world.
 std::shared_ptr<Engine::Sprite> RoundedSprite(Engine::Color fill);
+// A button's face: the rounded rectangle ringed kButtonRim pixels wide in the ink that contrasts
+// with `fill`, so the button stands out on a dark screen and on a light one alike.
+inline constexpr int kButtonRim = 3;
+std::shared_ptr<Engine::Sprite> ButtonSprite(Engine::Color fill);
+// How a button that takes no taps is tinted: opaque and a little darker, so it still stands out
+// (kDimmedContrast) from what lies beneath it and its label or icon stays readable.
+inline constexpr Engine::Color kDisabledTint{0.8f, 0.8f, 0.8f, 1};
+inline constexpr float kDimmedContrast = 3.0f;
 
 // A picture drawn by code, `width` × `height` pixels, under a name unique to it: `draw` paints it
 // once per process, its sprite is made once per world. A drawn picture is no fill that labels sit
 // on (FillBehind looks past it) unless `fill` says which colour it stands for.
 std::shared_ptr<Engine::Sprite> DrawnSprite(const std::string& name, int width, int height,
                                             const std::function<void(PixelPainter&)>& draw,
-                                            Engine::Vector4 border = {}, std::optional<Engine::Color> fill = {});
+                                            Engine::Vector4 border = {},
+                                            std::optional<Engine::Color> fill = {});
 // Whether the sprite is one the theme made (rounded, drawn, plain or the backdrop).
 bool IsThemeSprite(const Engine::Sprite* sprite);
 
@@ -114,7 +123,8 @@ Engine::Color FillBehind(const Engine::Text* text, FillsBehind& kept);
 
 // A rounded, sliced panel in `fill`; the labels drawn straight on it take the contrasting ink.
 void StylePanel(Engine::Image* image, Engine::Color fill = kPanel);
-// A rounded button in `fill`, with every label below it in the contrasting ink and fitted.
+// A rounded button in `fill` (ButtonSprite), with every label below it in the contrasting ink and
+// fitted, dimmed by kDisabledTint while it takes no taps.
 void StyleButton(Engine::Button* button, Engine::Color fill = kButton);
 // The label in the ink that contrasts with `background`.
 void StyleLabel(Engine::Text* text, Engine::Color background);

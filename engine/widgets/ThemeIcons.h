@@ -41,6 +41,14 @@ bool IsIcon(const Engine::Sprite* sprite);
 // The tutorial's pointing hand: a white glove with a dark outline, its fingertip at the top left
 // of the picture, so it reads on any background (not inked by the image's colour).
 std::shared_ptr<Engine::Sprite> PointingHandSprite();
+// Where the hand's fingertip lies in its picture, as a share of the picture's width and height
+// from its lower left corner.
+inline constexpr Engine::Vector2 kFingertip{0.18f, 0.92f};
+// How far beside the point it shows the hand's fingertip rests, down and to the right, as a share
+// of the hand's size: the hand lies beside what it points at, not over it.
+inline constexpr float kFingertipBeside = 0.35f;
+// The pivot that puts the hand so (pivot outside the picture: the point lies beyond its top left).
+inline constexpr Engine::Vector2 kHandPivot{kFingertip.x - kFingertipBeside, kFingertip.y + kFingertipBeside};
 // The icon as a child "Icon" of the button (reused when there), centred, `share` of the button's
 // shorter side, taking no taps, in the ink that stands out from the button's fill.
 Engine::Image* SetIcon(Engine::Button* button, Icon icon, float share = 0.6f);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/PixelPainter.h"
@@ -90,6 +92,58 @@ TEST_F(ThemeSceneTest, ButtonsAreRoundedInTheirFillWithTheirLabelsInContrast) {
   // One sprite per fill.
   EXPECT_EQ(Theme::RoundedSprite(Theme::kAccent), Theme::RoundedSprite(Theme::kAccent));
   EXPECT_NE(Theme::RoundedSprite(Theme::kAccent), Theme::RoundedSprite(Theme::kPanel));
+}
+
+std::string Hex(Color c) {
+  Engine::Color32 b(c);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", b.r, b.g, b.b);
+  return text;
+}
+
+// On a screen of the layout's own size, one canvas unit is one pixel.
+class ThemeButtonLookTest : public Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Engine::Screen::SetResolution(1000, 500);
+    canvas = Build::Canvas("Canvas");
+  }
+  Engine::Canvas* canvas = nullptr;
+};
+
+// A button stands out from a dark screen and a light one alike, by its fill or by its rim, and it
+// still stands out while it takes no taps: dimmed, not faded into what lies beneath it, its icon
+// readable on it.
+TEST_F(ThemeButtonLookTest, ButtonsStandOutOnDarkAndLightScreensAlsoWhileTheyTakeNoTaps) {
+  auto* ground = Build::Image("Ground", canvas->transform(), {0, 0}, {1000, 500});
+  Theme::MarkPlain(ground);
+  for (Color under : {Theme::kBackground, Theme::kPanel, Color::white(), Theme::kLightPanel}) {
+    ground->SetColor(under);
+    for (Color fill : {Theme::kButton, Theme::kAccent, Theme::kLightPanel, Theme::kPanel}) {
+      auto* button = Build::Button("Play", canvas->transform(), {0, 0}, {300, 150});
+      Theme::StyleButton(button, fill);
+      auto* icon = Theme::SetIcon(button, Theme::Icon::Play);
+      // The most a button's edge or its middle stands out from the screen beneath it.
+      auto standsOut = [&] {
+        Engine::Compositor screen(1000, 500);
+        screen.RenderScreen();
+        Color edge(screen.GetPixel(351, 250)), middle(screen.GetPixel(500, 300));
+        return std::max(Theme::ContrastRatio(edge, under), Theme::ContrastRatio(middle, under));
+      };
+      EXPECT_GE(standsOut(), Theme::kReadableContrast) << Hex(fill) << " on " << Hex(under);
+      button->SetInteractable(false);
+      StepSeconds(0.3f);
+      EXPECT_GE(standsOut(), Theme::kDimmedContrast) << Hex(fill) << " off, on " << Hex(under);
+      // Its icon reads on its dimmed fill.
+      auto* face = button->GetComponent<Engine::Image>();
+      Color dimmed = face->rendererColor();
+      Color shown{fill.r * dimmed.r, fill.g * dimmed.g, fill.b * dimmed.b, 1};
+      EXPECT_NEAR(dimmed.a, 1.0f, 0.01f);
+      EXPECT_GE(Theme::ContrastRatio(icon->color(), shown), Theme::kReadableContrast) << Hex(fill);
+      Engine::DestroyImmediate(button->gameObject());
+    }
+  }
 }
 
 TEST_F(ThemeSceneTest, LabelsFollowWhatTheyAreDrawnOnUntilTheirColourIsSet) {
@@ -217,14 +271,42 @@ TEST_F(ThemeSceneTest, ALabelChecksItsInkAgainWhenItOrWhatLiesBeneathMoved) {
   };
   std::vector<Change> changes = {
       {"on the screen", [] {}, onScreen},
-      {"the holder moved over the panel", [&] { holder->SetAnchoredPosition({-100, 0}); }, onPanel},
+      {"the holder moved over the panel",
+       [&] {
+         holder->SetAnchoredPosition({-100, 0});
+       },
+       onPanel},
       {"nothing moved", [] {}, onPanel},
-      {"the panel moved from under it", [&] { panel->rectTransform()->SetAnchoredPosition({200, 200}); }, onScreen},
-      {"the panel back under it", [&] { panel->rectTransform()->SetAnchoredPosition({-100, 0}); }, onPanel},
-      {"the label moved in the holder", [&] { label->rectTransform()->SetAnchoredPosition({300, 0}); }, onScreen},
-      {"the holder moved it back", [&] { holder->SetAnchoredPosition({-430, 0}); }, onPanel},
-      {"the panel shrunk", [&] { panel->rectTransform()->SetSizeDelta({10, 10}); }, onScreen},
-      {"the panel grown again", [&] { panel->rectTransform()->SetSizeDelta({150, 150}); }, onPanel},
+      {"the panel moved from under it",
+       [&] {
+         panel->rectTransform()->SetAnchoredPosition({200, 200});
+       },
+       onScreen},
+      {"the panel back under it",
+       [&] {
+         panel->rectTransform()->SetAnchoredPosition({-100, 0});
+       },
+       onPanel},
+      {"the label moved in the holder",
+       [&] {
+         label->rectTransform()->SetAnchoredPosition({300, 0});
+       },
+       onScreen},
+      {"the holder moved it back",
+       [&] {
+         holder->SetAnchoredPosition({-430, 0});
+       },
+       onPanel},
+      {"the panel shrunk",
+       [&] {
+         panel->rectTransform()->SetSizeDelta({10, 10});
+       },
+       onScreen},
+      {"the panel grown again",
+       [&] {
+         panel->rectTransform()->SetSizeDelta({150, 150});
+       },
+       onPanel},
   };
   for (const auto& change : changes) {
     change.apply();
@@ -258,21 +340,45 @@ TEST_F(ThemeSceneTest, ALabelMovedWithWhatLiesBeneathKeepsItsAnswerUntilThatChan
   auto* cardTransform = static_cast<Engine::Transform*>(card);
   std::vector<Change> changes = {
       {"nothing", [] {}, dark},
-      {"the card grown", [&] { cardTransform->SetLocalScale({1.3f, 1.3f, 1.3f}); }, dark},
+      {"the card grown",
+       [&] {
+         cardTransform->SetLocalScale({1.3f, 1.3f, 1.3f});
+       },
+       dark},
       {"the plate recoloured while it pulses",
        [&] {
          cardTransform->SetLocalScale({1.1f, 1.2f, 1});
          plate->SetColor(light);
        },
        light},
-      {"the card moved", [&] { card->SetAnchoredPosition({60, -30}); }, light},
-      {"the canvas moved the card", [&] { canvas->transform()->SetLocalPosition({5, 7, 0}); }, light},
-      {"the card back", [&] { card->SetAnchoredPosition({0, 0}); }, light},
-      {"the card flipped: its left half goes right", [&] { cardTransform->SetLocalScale({-1, 1, 1}); }, grey},
-      {"the card unflipped", [&] { cardTransform->SetLocalScale({1, 1, 1}); }, light},
-      // Turned, its boxes' corners swap: nothing in it is taken for lying under the label.
-      {"the card turned a quarter", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 90)); },
+      {"the card moved",
+       [&] {
+         card->SetAnchoredPosition({60, -30});
+       },
+       light},
+      {"the canvas moved the card",
+       [&] {
+         canvas->transform()->SetLocalPosition({5, 7, 0});
+       },
+       light},
+      {"the card back",
+       [&] {
+         card->SetAnchoredPosition({0, 0});
+       },
+       light},
+      {"the card flipped: its left half goes right",
+       [&] {
+         cardTransform->SetLocalScale({-1, 1, 1});
+       },
        grey},
+      {"the card unflipped",
+       [&] {
+         cardTransform->SetLocalScale({1, 1, 1});
+       },
+       light},
+      // Turned, its boxes' corners swap: nothing in it is taken for lying under the label.
+      {"the card turned a quarter",
+       [&] { cardTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 90)); }, grey},
       {"the card straight", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::identity()); }, light},
       {"the frame turned a quarter and the card back: the card stands as it stood",
        [&] {
@@ -280,17 +386,29 @@ TEST_F(ThemeSceneTest, ALabelMovedWithWhatLiesBeneathKeepsItsAnswerUntilThatChan
          cardTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -90));
        },
        light},
-      {"the card grown in the turned frame", [&] { cardTransform->SetLocalScale({1.2f, 1.2f, 1.2f}); }, light},
-      {"the card straight in the turned frame", [&] { cardTransform->SetLocalRotation(Engine::Quaternion::identity()); },
-       grey},
+      {"the card grown in the turned frame",
+       [&] {
+         cardTransform->SetLocalScale({1.2f, 1.2f, 1.2f});
+       },
+       light},
+      {"the card straight in the turned frame",
+       [&] { cardTransform->SetLocalRotation(Engine::Quaternion::identity()); }, grey},
       {"the frame straight",
        [&] {
          frame->SetLocalRotation(Engine::Quaternion::identity());
          cardTransform->SetLocalScale({1, 1, 1});
        },
        light},
-      {"the card narrowed: the plate shrinks away from the label", [&] { card->SetSizeDelta({20, 80}); }, grey},
-      {"the card widened", [&] { card->SetSizeDelta({120, 80}); }, light},
+      {"the card narrowed: the plate shrinks away from the label",
+       [&] {
+         card->SetSizeDelta({20, 80});
+       },
+       grey},
+      {"the card widened",
+       [&] {
+         card->SetSizeDelta({120, 80});
+       },
+       light},
       {"the plate recoloured", [&] { plate->SetColor(dark); }, dark},
   };
   for (const auto& change : changes) {
@@ -322,11 +440,21 @@ TEST_F(ThemeSceneTest, KitCanvasesLayTheirScenesOutOnTheLayoutScreen) {
 }
 
 TEST_F(ThemeSceneTest, IconsAreWhiteGlyphsEachItsOwn) {
-  const Theme::Icon icons[] = {Theme::Icon::Home,    Theme::Icon::Menu,  Theme::Icon::Profile,
-                               Theme::Icon::Settings, Theme::Icon::LearningSummary, Theme::Icon::Close,
-                               Theme::Icon::Back,    Theme::Icon::Next,  Theme::Icon::Play,
-                               Theme::Icon::Record,  Theme::Icon::Restart, Theme::Icon::Star,
-                               Theme::Icon::Trash,   Theme::Icon::Check, Theme::Icon::Book,
+  const Theme::Icon icons[] = {Theme::Icon::Home,
+                               Theme::Icon::Menu,
+                               Theme::Icon::Profile,
+                               Theme::Icon::Settings,
+                               Theme::Icon::LearningSummary,
+                               Theme::Icon::Close,
+                               Theme::Icon::Back,
+                               Theme::Icon::Next,
+                               Theme::Icon::Play,
+                               Theme::Icon::Record,
+                               Theme::Icon::Restart,
+                               Theme::Icon::Star,
+                               Theme::Icon::Trash,
+                               Theme::Icon::Check,
+                               Theme::Icon::Book,
                                Theme::Icon::Music};
   std::vector<std::vector<Engine::Color32>> seen;
   for (auto icon : icons) {
@@ -384,14 +512,15 @@ TEST_F(ThemeSceneTest, ADaySceneIsDrawnInItsColourAndLabelsOnItTakeThatColour) {
 }
 
 TEST_F(ThemeSceneTest, PropsAreDrawnPicturesInTheirColourEachItsOwn) {
-  const Theme::Prop props[] = {Theme::Prop::Card,    Theme::Prop::CardBack, Theme::Prop::Crayon,  Theme::Prop::Potion,
-                               Theme::Prop::Hat,     Theme::Prop::Frame,    Theme::Prop::Plate,   Theme::Prop::Lamp,
-                               Theme::Prop::Balloon, Theme::Prop::Slot,     Theme::Prop::Tile,    Theme::Prop::Hedge,
-                               Theme::Prop::Path,    Theme::Prop::Coin,     Theme::Prop::Shutter, Theme::Prop::Book,
-                               Theme::Prop::Buoy,    Theme::Prop::Box,      Theme::Prop::IceCream, Theme::Prop::House,
-                               Theme::Prop::Ring,    Theme::Prop::Fruit,    Theme::Prop::Outline, Theme::Prop::Cover,
-                               Theme::Prop::Paper,   Theme::Prop::Shadow,   Theme::Prop::Glow,    Theme::Prop::Ship,
-                               Theme::Prop::Machine, Theme::Prop::CheckBox};
+  const Theme::Prop props[] = {
+      Theme::Prop::Card,    Theme::Prop::CardBack, Theme::Prop::Crayon,   Theme::Prop::Potion,
+      Theme::Prop::Hat,     Theme::Prop::Frame,    Theme::Prop::Plate,    Theme::Prop::Lamp,
+      Theme::Prop::Balloon, Theme::Prop::Slot,     Theme::Prop::Tile,     Theme::Prop::Hedge,
+      Theme::Prop::Path,    Theme::Prop::Coin,     Theme::Prop::Shutter,  Theme::Prop::Book,
+      Theme::Prop::Buoy,    Theme::Prop::Box,      Theme::Prop::IceCream, Theme::Prop::House,
+      Theme::Prop::Ring,    Theme::Prop::Fruit,    Theme::Prop::Outline,  Theme::Prop::Cover,
+      Theme::Prop::Paper,   Theme::Prop::Shadow,   Theme::Prop::Glow,     Theme::Prop::Ship,
+      Theme::Prop::Machine, Theme::Prop::CheckBox};
   const Color red{0.9f, 0.2f, 0.2f, 1}, blue{0.2f, 0.4f, 0.9f, 1};
   std::vector<std::vector<Engine::Color32>> seen;
   for (auto prop : props) {

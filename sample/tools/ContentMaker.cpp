@@ -586,6 +586,61 @@ void DrawScoop(Fonts& fonts, Canvas& canvas, const std::string& letter) {
 // A written word: one line of text on a clear picture as wide as the word needs.
 constexpr int kWordHeight = 104, kWordText = 72, kWordMargin = 16;
 
+// The keywords the emoji font has no picture of, drawn: a striped mat with its fringe, a fig, a
+// curly wig and a puddle of mud. False for a word without a drawing.
+bool DrawKeyword(Canvas& canvas, const std::string& word) {
+  const float s = static_cast<float>(kPicture) / 256;
+  if (word == "mat") {
+    for (int i = 0; i < 9; ++i) {
+      float x = (36 + 23 * i) * s;
+      canvas.RoundRect(static_cast<int>(x), static_cast<int>(60 * s), static_cast<int>(x + 4 * s),
+                       static_cast<int>(196 * s), 1, 200, 170, 110);
+    }
+    canvas.RoundRect(static_cast<int>(28 * s), static_cast<int>(74 * s), static_cast<int>(228 * s),
+                     static_cast<int>(182 * s), static_cast<int>(10 * s), 190, 50, 50);
+    for (int i = 0; i < 4; ++i) {
+      int y = static_cast<int>((90 + 24 * i) * s);
+      canvas.RoundRect(static_cast<int>(40 * s), y, static_cast<int>(216 * s), y + static_cast<int>(10 * s),
+                       3, i % 2 ? 250 : 245, i % 2 ? 200 : 230, i % 2 ? 60 : 210);
+    }
+    return true;
+  }
+  if (word == "fig") {
+    canvas.Disc(128 * s, 160 * s, 72 * s, 110, 50, 120);
+    canvas.Disc(128 * s, 108 * s, 46 * s, 110, 50, 120);
+    canvas.Disc(128 * s, 78 * s, 26 * s, 110, 50, 120);
+    canvas.Disc(104 * s, 150 * s, 22 * s, 150, 80, 160);
+    canvas.RoundRect(static_cast<int>(120 * s), static_cast<int>(30 * s), static_cast<int>(136 * s),
+                     static_cast<int>(62 * s), static_cast<int>(6 * s), 70, 130, 50);
+    canvas.Disc(156 * s, 44 * s, 18 * s, 90, 170, 70);
+    return true;
+  }
+  if (word == "wig") {
+    for (int i = 0; i < 7; ++i) {
+      float a = 3.14159f * static_cast<float>(i) / 6;
+      canvas.Disc((128 - 80 * std::cos(a)) * s, (140 - 80 * std::sin(a)) * s, 34 * s, 230, 170, 40);
+    }
+    canvas.Disc(60 * s, 190 * s, 30 * s, 230, 170, 40);
+    canvas.Disc(196 * s, 190 * s, 30 * s, 230, 170, 40);
+    // The face's opening left clear.
+    for (int y = 0; y < canvas.h; ++y)
+      for (int x = 0; x < canvas.w; ++x)
+        if (std::hypot(static_cast<float>(x) + 0.5f - 128 * s, static_cast<float>(y) + 0.5f - 160 * s) <
+            50 * s)
+          canvas.rgba[static_cast<size_t>((y * canvas.w + x) * 4 + 3)] = 0;
+    return true;
+  }
+  if (word == "mud") {
+    canvas.Disc(96 * s, 160 * s, 60 * s, 110, 70, 40);
+    canvas.Disc(160 * s, 150 * s, 66 * s, 110, 70, 40);
+    canvas.Disc(128 * s, 184 * s, 52 * s, 110, 70, 40);
+    canvas.Disc(110 * s, 140 * s, 18 * s, 150, 100, 60);
+    canvas.Disc(168 * s, 170 * s, 12 * s, 150, 100, 60);
+    return true;
+  }
+  return false;
+}
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
   if (item.kind == Kind::Word) {
@@ -610,7 +665,7 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   }
   if (item.kind == Kind::Keyword) {
     auto cps = CodePoints(item.emoji);
-    if (cps.empty() || !fonts.DrawEmoji(canvas, cps.front())) {
+    if ((cps.empty() || !fonts.DrawEmoji(canvas, cps.front())) && !DrawKeyword(canvas, Lower(item.text))) {
       // The word set large on a card.
       canvas.RoundRect(8, 40, kPicture - 8, kPicture - 40, 28, 70, 90, 160);
       canvas.RoundRect(14, 46, kPicture - 14, kPicture - 46, 22, 255, 252, 240);

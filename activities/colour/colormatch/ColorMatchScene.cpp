@@ -118,7 +118,6 @@ void BuildScene(Engine::Scene) {
   auto* gauge = Kit::Gauge(root);
   // Read from across the room: the count plate larger, in the top right corner.
   auto* gaugeRect = static_cast<Engine::RectTransform*>(gauge->transform());
-  gaugeRect->SetAnchoredPosition({390, 225});
   gaugeRect->SetLocalScale({1.4f, 1.4f, 1});
   auto* back = Kit::BackButton(root);
 

@@ -6,6 +6,7 @@
 
 #include "activities/colour/sortingbox/SortingBoxGame.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
@@ -22,6 +23,8 @@ namespace {
 
 Engine::GameObject* BuildBox(Engine::Transform* parent) {
   auto* button = Kit::Button("Box", parent, {}, {170, 120});
+  // A white face, so that the box shows its colour's own tint.
+  Theme::StyleButton(button, Engine::Color::white());
   auto* box = button->gameObject()->AddComponent<ZentriSortBoxItem>();
   box->button = button;
   box->body = button->GetComponent<Engine::Image>();

@@ -19,9 +19,8 @@ Engine::Camera* MainCamera() {
 }
 
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
+  // Beside the place it shows, its fingertip at the place's lower right.
   auto* image = SceneKit::HandImage("Cursor", canvas);
-  // Its fingertip on the place it shows.
-  image->rectTransform()->SetPivot({0.2f, 0.85f});
   auto controller = SceneKit::TriggerController("Cursor", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   image->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);

@@ -235,10 +235,17 @@ std::shared_ptr<Engine::TemplateAsset> HandTemplate() {
   auto sprite = EngineCore::UI::Theme::PointingHandSprite();
   return std::make_shared<Engine::TemplateAsset>("TutorialHand", [sprite](Engine::Transform* parent) {
     auto* hand = Engine::GameObject::Create("TutorialHand", parent);
-    auto* renderer = hand->AddComponent<Engine::SpriteRenderer>();
+    // The picture beside the hand's place, its fingertip just down and right of it: placed on a
+    // balloon's number, the hand points at the number and leaves it in sight.
+    constexpr float kSide = 1.8f;
+    auto* picture = Engine::GameObject::Create("Picture", hand->transform());
+    namespace Theme = EngineCore::UI::Theme;
+    picture->transform()->SetLocalPosition(
+        {(0.5f - Theme::kHandPivot.x) * kSide, (0.5f - Theme::kHandPivot.y) * kSide, 0});
+    auto* renderer = picture->AddComponent<Engine::SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->drawMode = Engine::SpriteDrawMode::Sliced;
-    renderer->size = {1.8f, 1.8f};
+    renderer->size = {kSide, kSide};
     renderer->sortingOrder = 2;
     Kit::TriggerAnimator(hand, "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
     return hand;

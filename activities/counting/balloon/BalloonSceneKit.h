@@ -41,9 +41,10 @@ Engine::Color ItemColor(int index);
 std::vector<std::shared_ptr<Engine::TemplateAsset>> Models(int count, std::string (*pictureOf)(int));
 std::vector<Engine::Gradient> Colors(int count);
 // The balloon: a body (animator, collider, burst "Explosion") that the model goes under.
-std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(std::vector<std::shared_ptr<Engine::TemplateAsset>> models,
-                                                       std::vector<Engine::Gradient> colors, Rise rise);
-// The hint hand: a pointing disc with the triggers "fadein" and "fadeout".
+std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(
+    std::vector<std::shared_ptr<Engine::TemplateAsset>> models, std::vector<Engine::Gradient> colors,
+    Rise rise);
+// The hint hand: the theme's pointing hand beside its place, with the triggers "fadein" and "fadeout".
 std::shared_ptr<Engine::TemplateAsset> HandTemplate();
 // The countdown text ("StartCount") in the middle of the canvas.
 Engine::Text* Countdown(Engine::Transform* canvas);

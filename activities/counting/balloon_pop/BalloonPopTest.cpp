@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -39,12 +40,18 @@ TEST(BalloonPopRulesTest, KeywordsBecomeItemIndicesAndAnswerByTheirIndex) {
     int pop;
   };
   const Case cases[] = {
-      {BalloonPopKind::Numbers, "3", 2, 2},       {BalloonPopKind::Numbers, "1", 0, 0},
-      {BalloonPopKind::Numbers, "10", 9, 9},      {BalloonPopKind::Numbers, "0", std::nullopt, 0},
-      {BalloonPopKind::Numbers, "-2", std::nullopt, 0}, {BalloonPopKind::Numbers, "x", std::nullopt, 0},
-      {BalloonPopKind::Letters, "A", 0, 0},       {BalloonPopKind::Letters, "Z", 25, 25},
-      {BalloonPopKind::Letters, "a", 26, 0},      {BalloonPopKind::Letters, "z", 51, 25},
-      {BalloonPopKind::Letters, "ab", std::nullopt, 0}, {BalloonPopKind::Letters, "7", std::nullopt, 0},
+      {BalloonPopKind::Numbers, "3", 2, 2},
+      {BalloonPopKind::Numbers, "1", 0, 0},
+      {BalloonPopKind::Numbers, "10", 9, 9},
+      {BalloonPopKind::Numbers, "0", std::nullopt, 0},
+      {BalloonPopKind::Numbers, "-2", std::nullopt, 0},
+      {BalloonPopKind::Numbers, "x", std::nullopt, 0},
+      {BalloonPopKind::Letters, "A", 0, 0},
+      {BalloonPopKind::Letters, "Z", 25, 25},
+      {BalloonPopKind::Letters, "a", 26, 0},
+      {BalloonPopKind::Letters, "z", 51, 25},
+      {BalloonPopKind::Letters, "ab", std::nullopt, 0},
+      {BalloonPopKind::Letters, "7", std::nullopt, 0},
   };
   for (const auto& c : cases) {
     auto item = Manager::ItemIndex(c.kind, c.keyword);
@@ -65,16 +72,15 @@ TEST(BalloonPopRulesTest, TheLaneRuleMovesAwayFromThePreviousLane) {
     int lane;
   };
   const Case cases[] = {
-      {6, 1, {1}, 3},        // the same lane, at the left: two over to the right
-      {6, 0, {0}, 2},
-      {6, 5, {5}, 3},        // the same lane, at the right: two over to the left
-      {6, 3, {3, 1}, 5},     // the same lane in the middle: a coin picks right...
-      {6, 3, {3, 0}, 1},     // ...or left
-      {6, 4, {3, 5}, 5},     // just left of the previous: from two right of the draw to the last
-      {6, 4, {5, 2}, 2},     // just right of the previous: from the first to three left of the draw
-      {6, 1, {2}, 0},        // just right at lane 2: lane 0
-      {6, 2, {5}, 5},        // elsewhere: the lane drawn
-      {6, 5, {4}, 4},        // just left but past n - 3: the lane drawn
+      {6, 1, {1}, 3},                     // the same lane, at the left: two over to the right
+      {6, 0, {0}, 2},    {6, 5, {5}, 3},  // the same lane, at the right: two over to the left
+      {6, 3, {3, 1}, 5},                  // the same lane in the middle: a coin picks right...
+      {6, 3, {3, 0}, 1},                  // ...or left
+      {6, 4, {3, 5}, 5},                  // just left of the previous: from two right of the draw to the last
+      {6, 4, {5, 2}, 2},  // just right of the previous: from the first to three left of the draw
+      {6, 1, {2}, 0},     // just right at lane 2: lane 0
+      {6, 2, {5}, 5},     // elsewhere: the lane drawn
+      {6, 5, {4}, 4},     // just left but past n - 3: the lane drawn
   };
   for (const auto& c : cases) {
     size_t next = 0;
@@ -109,8 +115,8 @@ class BalloonPopTest : public Engine::TestWorld {
       ActivityTest::Voice(std::string(kFolder) + "balloon_find_letter_" + letter, 0.6f);
       ActivityTest::Voice(std::string(kFolder) + "balloon_letter_" + letter, 0.5f);
     }
-    for (const char* name : {"balloon_bgm", "balloon_start_signal", "balloon_correct", "balloon_wrong",
-                             "balloon_wrong_again"})
+    for (const char* name :
+         {"balloon_bgm", "balloon_start_signal", "balloon_correct", "balloon_wrong", "balloon_wrong_again"})
       ActivityTest::Voice(std::string(kFolder) + name, 0.3f);
     for (const char* name : {"balloon_outro_01", "balloon_outro_02", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
@@ -209,8 +215,9 @@ TEST_F(BalloonPopTest, ARunOfRightTapsCountsEachQuestionAndEndsWithTheTimeInTheO
   std::string elapsed = Manager::ElapsedText(m->timer->CurrentTime());
   ASSERT_TRUE(ActivityTest::StepUntil(
       [&] {
-        return std::any_of(events.texts.begin(), events.texts.end(),
-                           [&](const std::string& t) { return t.find(elapsed) != std::string::npos || t == "Well done!" || t == "You popped them all!"; });
+        return std::any_of(events.texts.begin(), events.texts.end(), [&](const std::string& t) {
+          return t.find(elapsed) != std::string::npos || t == "Well done!" || t == "You popped them all!";
+        });
       },
       10));
   EXPECT_EQ(events.goals, 0);
@@ -275,6 +282,27 @@ TEST_F(BalloonPopTest, AFirstPlayOpensWithTheTwoBalloonTutorialLedByTheHand) {
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->handObj && OnScreen(first); }, 10));
   EXPECT_EQ(m->handObj->transform()->parent(), first->transform());
   EXPECT_TRUE(ActivityTest::Has(events.audio, "balloon_find_letter_b"));
+  // The hand points at the letter from beside it: the letter's middle stays in sight.
+  {
+    auto* picture = m->handObj->transform()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    auto box = picture->GetComponent<Engine::SpriteRenderer>()->bounds();
+    auto* camera = Engine::Camera::main();
+    Engine::Vector3 a = camera->WorldToScreenPoint(box.min()), b = camera->WorldToScreenPoint(box.max());
+    Engine::GameObject* label = nullptr;
+    for (auto* renderer : first->GetComponentsInChildren<Engine::SpriteRenderer>())
+      if (renderer->gameObject()->name() == "Label") label = renderer->gameObject();
+    ASSERT_NE(label, nullptr);
+    Engine::Vector2 letter = ActivityTest::At(label);
+    bool covered = letter.x > std::min(a.x, b.x) && letter.x < std::max(a.x, b.x) &&
+                   letter.y > std::min(a.y, b.y) && letter.y < std::max(a.y, b.y);
+    EXPECT_FALSE(covered);
+    // And right beside it: within a hand's width of its nearest edge.
+    float width = std::abs(b.x - a.x);
+    float dx = std::max({std::min(a.x, b.x) - letter.x, letter.x - std::max(a.x, b.x), 0.0f});
+    float dy = std::max({std::min(a.y, b.y) - letter.y, letter.y - std::max(a.y, b.y), 0.0f});
+    EXPECT_LT(std::hypot(dx, dy), width);
+  }
   TapBalloon(first);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return OnScreen(second).has_value(); }, 10));
   EXPECT_NE(m->handObj->transform()->parent(), first->transform());
@@ -322,9 +350,8 @@ TEST_F(BalloonPopTest, OneQuestionEndsAtTheFirstPopAndNoneEndsAtOnce) {
   };
   for (const Case c : {Case{1, 1}, Case{0, 0}}) {
     ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriBalloonPop>(
-        "zentri_balloon_pop",
-        "UPDATE zentri_balloon_pop SET total_questions = " + std::to_string(c.total) +
-            " WHERE zentri_balloon_pop_mid = 10001"));
+        "zentri_balloon_pop", "UPDATE zentri_balloon_pop SET total_questions = " + std::to_string(c.total) +
+                                  " WHERE zentri_balloon_pop_mid = 10001"));
     ActivityTest::RecordInto(events);
     auto* m = Open(kNumbersPage, true);
     ASSERT_NE(m, nullptr);
@@ -390,7 +417,8 @@ TEST_F(BalloonPopTest, TheRisingBalloonsAreDrawnWithTheirPicturesOverTheSky) {
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(UntilPlay(m));
   Balloon* b = nullptr;
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return (b = Tappable(m, true)) || (b = Tappable(m, false)); }, 20));
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return (b = Tappable(m, true)) || (b = Tappable(m, false)); }, 20));
   auto at = *OnScreen(b);
   Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
   frame.RenderScreen();

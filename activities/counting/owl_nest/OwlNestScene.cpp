@@ -111,7 +111,8 @@ std::shared_ptr<Engine::TemplateAsset> OwlModel(std::string name, Engine::Color 
 
 Engine::Camera* OrthographicCamera() {
   auto* camera = Counting::MainCamera();
-  camera->transform()->SetPosition({0, -60, -1000});
+  // Low enough that the owl sitting on the ground is wholly in sight.
+  camera->transform()->SetPosition({0, -95, -1000});
   camera->orthographic = true;
   camera->orthographicSize = 250;
   camera->farClipPlane = 2000;

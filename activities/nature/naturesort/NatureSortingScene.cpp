@@ -15,6 +15,8 @@ namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 
 namespace {
+// How much further the second three boats lie than the next three places in the row.
+constexpr float kSecondBundleGap = 300;
 const Engine::Color kBoatColours[] = {
     {0.9f, 0.35f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.35f, 0.75f, 0.45f, 1}};
 }  // namespace
@@ -51,7 +53,10 @@ void BuildScene(Engine::Scene) {
   auto* boats = Kit::Rect("Boats", root, {0, -150}, {900, 140});
   auto* drag = Kit::Rect("DragLayer", root, {}, {10, 10});
   for (int k = 0; k < NatureSortingGameManager::maxSortingCount; ++k) {
-    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {-300.0f + 300.0f * k, -30}, {220, 90});
+    // Three boats in sight at a time: the second three wait a screen's width further right, out of
+    // sight on the widest screens, until the bundle sails on to them.
+    float x = -300.0f + 300.0f * static_cast<float>(k) + (k >= 3 ? kSecondBundleGap : 0.0f);
+    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {x, -30}, {220, 90});
     Theme::SetProp(boatImage, Theme::Prop::Ship, kBoatColours[k % 3]);
     boatImage->raycastTarget = false;
     auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
@@ -96,6 +101,7 @@ void BuildScene(Engine::Scene) {
   auto* back = Kit::BackButton(root);
 
   m->boatParent = boats;
+  m->secondBoatBundlePosition = -900 - kSecondBundleGap;
   m->dragLayer = drag;
   m->sortingCountPanel = count;
   m->tutorialHands = hand;

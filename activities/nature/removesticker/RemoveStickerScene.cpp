@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/removesticker/RemoveStickerGameManager.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneManager.h"
@@ -18,13 +19,20 @@ void BuildScene(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<RemoveStickerGameManager>();
   m->stageParent = Kit::Rect("Stages", root, {0, -20}, {900, 440});
+  // A little smaller than the layout, leaving the top corners to the back button and the count.
+  m->stageParent->SetLocalScale({0.9f, 0.9f, 1});
   auto* erazer = Kit::Image("Erazer", root, {}, {60, 60});
   erazer->raycastTarget = false;
   erazer->SetColor({0.95f, 0.6f, 0.7f, 1});
   m->erazer = erazer->gameObject();
   m->erazerEffect = Kit::Effect("RubEffect", erazer->transform())->gameObject();
   erazer->gameObject()->SetActive(false);
-  m->text = Kit::Text("StageCount", root, {420, 215}, {120, 50});
+  // The stage count, large on a gold plate in the top right corner.
+  auto* plate = Kit::Image("StagePlate", root, {420, 220}, {110, 52});
+  plate->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(plate, EngineCore::UI::Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
+  m->text = Kit::Text("StageCount", plate->transform(), {}, {100, 46});
+  m->text->SetFontSize(32);
   m->text->SetText("1/2");
   // The hand's picture is its first child, which carries the hand's "tutorial" clip.
   auto* hand = Kit::Rect("TutorialHand", m->stageParent.Get(), {}, {70, 70});

@@ -120,9 +120,14 @@ void Build(const SceneLayout& layout) {
     m->scoreImages.emplace_back(slot->gameObject());
   }
 
-  auto* clockRect = Kit::Rect("Timer", root, {420, 210}, {150, 50});
+  // The clock, large on a gold plate in the top right corner.
+  auto* clockRect = Kit::Rect("Timer", root, {400, 210}, {170, 56});
+  auto* plate = Kit::Image("Plate", clockRect, {}, {170, 56});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {0.98f, 0.75f, 0.2f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
-  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 48});
+  clock->timeText->SetFontSize(34);
   m->timer = clock;
   m->startCount = Kit::Text("StartCount", root, {}, {200, 160});
   m->startCount->SetFontSize(96);

@@ -140,7 +140,9 @@ void BuildScene(Engine::Scene) {
   }
 
   auto* hand = Kit::Rect("TutorialHand", root, {}, {80, 80});
-  Look("HandImage", hand, {80, 80})->GetComponent<Engine::Image>()->SetSprite(Theme::PointingHandSprite());
+  auto* handImage = Look("HandImage", hand, {80, 80})->GetComponent<Engine::Image>();
+  handImage->SetSprite(Theme::PointingHandSprite());
+  handImage->rectTransform()->SetPivot(Theme::kHandPivot);
   auto handController = Kit::TriggerController("Hand", {});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -45,9 +45,13 @@ void BuildScene(Engine::Scene) {
   templates->gameObject()->SetActive(false);
   manager->cardPrefab = card->gameObject();
 
-  auto* counterObject = Kit::Rect("RemainedCount", root, {440, 205}, {90, 50});
+  // The cards left, large on a gold plate in the top right corner, where the gauge stands elsewhere.
+  auto* counterObject = Kit::Rect("RemainedCount", root, {410, 200}, {120, 60});
+  Theme::SetProp(Still("Plate", counterObject, {}, {120, 60}, Engine::Color::white()), Theme::Prop::Plate,
+                 {0.98f, 0.75f, 0.2f, 1});
   auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
-  counter->text = Kit::Text("Count", counterObject, {}, {90, 50});
+  counter->text = Kit::Text("Count", counterObject, {}, {100, 50});
+  counter->text->SetFontSize(36);
   manager->remainedNumberCounter = counter;
   auto* finished = Kit::Effect("Finished", root, 1.5f);
   finished->gameObject()->SetActive(false);

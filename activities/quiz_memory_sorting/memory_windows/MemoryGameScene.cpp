@@ -87,6 +87,7 @@ void BuildReadScene(Engine::Scene) {
   auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
+  hand->rectTransform()->SetPivot(Theme::kHandPivot);
   auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
@@ -192,6 +193,7 @@ void BuildSoundScene(Engine::Scene) {
   auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
+  hand->rectTransform()->SetPivot(Theme::kHandPivot);
   auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

@@ -59,13 +59,14 @@ Engine::Transform* Places(const std::string& prefix, float firstX, float step,
 }
 
 SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
-  auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, 110}, {260, 170});
+  auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, 90}, {260, 170});
   image->preserveAspect = true;
-  // The title flickers in white: a dark plate under it keeps it readable.
-  auto* plate = Kit::Image("TitlePlate", image->transform(), {0, 60}, {220, 46});
+  // The title flickers in white: a dark plate under it keeps it readable. It stands above the
+  // field's picture, leaving the picture in sight.
+  auto* plate = Kit::Image("TitlePlate", image->transform(), {0, 110}, {220, 46});
   plate->raycastTarget = false;
   Theme::StylePanel(plate, {0.2f, 0.4f, 0.65f, 1});
-  auto* title = Kit::Text("Title", image->transform(), {0, 60}, {210, 40});
+  auto* title = Kit::Text("Title", image->transform(), {0, 110}, {210, 40});
   title->SetFontSize(28);
   auto* button = Kit::Button("Button", image->transform(), {0, -60}, {120, 40});
   button->gameObject()->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.6f});

@@ -108,6 +108,7 @@ void BuildScene(Engine::Scene) {
   auto* hand = Still("TutorialHand", root, {0, 175}, {60, 60}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
+  hand->rectTransform()->SetPivot(Theme::kHandPivot);
   hand->gameObject()->SetActive(false);
   game->tutorialHand = hand;
   // The time on a plate, large enough to read from a child's distance.

@@ -7,8 +7,8 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
-#include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
+#include "activities/reading_writing/writing_frame/SpellingKeyboard.h"
 #include "activities/reading_writing/writing_frame/WritingCursor.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
@@ -400,6 +400,7 @@ Common::Cursor* Hand(Transform* root) {
   auto* cursor = WritingFrame::HintCursor(root);
   cursor->image->SetSprite(Theme::PointingHandSprite());
   cursor->image->preserveAspect = true;
+  cursor->image->rectTransform()->SetPivot(Theme::kHandPivot);
   return cursor;
 }
 

@@ -327,6 +327,7 @@ void Build(Engine::Scene) {
   auto* hand = Kit::Image("Hand", root, {}, {90, 90});
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
+  hand->rectTransform()->SetPivot(Theme::kHandPivot);
   hand->raycastTarget = false;
   hand->SetEnabled(false);
   manager->HandAnim = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.5f}, {"hide", 0.3f}});

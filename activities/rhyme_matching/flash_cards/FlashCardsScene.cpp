@@ -266,7 +266,8 @@ void Build(Engine::Scene) {
   auto* back = Kit::BackButton(root);
   back->transform()->SetLocalScale({kLayout.x / 1000, kLayout.x / 1000, 1});
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(back->transform()))
-    rect->SetAnchoredPosition({-864, 430});
+    rect->SetAnchoredPosition(
+        {Kit::kCornerMargin * kLayout.x / 1000, -Kit::kCornerMargin * kLayout.x / 1000});
   m->backButton = back;
   managerObject->SetActive(true);
 }

@@ -34,6 +34,8 @@ namespace {
 ImagePlayQuestion* BuildQuestion(Engine::Transform* parent, const std::array<Engine::Vector2, 6>& places,
                                  const std::function<void(Engine::Transform*)>& draw = {}) {
   auto* picture = Kit::Image("Question", parent, {0, 110}, {900, 240});
+  // A little smaller than the layout's width, leaving its top corners to the back button.
+  picture->transform()->SetLocalScale({0.88f, 0.88f, 1});
   Theme::SetDayScene(picture, {0.85f, 0.93f, 1, 1});
   if (draw) draw(picture->transform());
   auto* question = picture->gameObject()->AddComponent<ImagePlayQuestion>();

@@ -26,8 +26,9 @@ using Engine::Transform;
 
 Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loadID, const std::string& name,
                                        int index) {
+  // Four across, the outer ones clear of the corners where the back button stands.
   auto* root = Kit::Rect(Engine::Format("Object{0}", parent->childCount()), parent,
-                         {-360.0f + 240.0f * static_cast<float>(parent->childCount() % 4), 40}, {220, 260});
+                         {-330.0f + 220.0f * static_cast<float>(parent->childCount() % 4), 40}, {220, 260});
   auto* picture = Kit::Button("Picture", root, {0, 40}, {150, 150});
   // Disabled until the game is complete, yet shown in its own colours: the glow marks it tappable.
   picture->transition = Engine::Selectable::Transition::None;

@@ -115,13 +115,14 @@ void Build(Engine::Scene) {
                                          {"Affordance", 1.0f, ""},
                                          {"Done", 0.5f, ""}});
   // Between the back button and the gauge at the top corners.
-  SignBoard("SignKeywordBoard", quizRect, {-280, 200}, {200, 66});
-  SignBoard("SignSentenceBoard", quizRect, {90, 200}, {500, 66});
-  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-280, 200}, {190, 60});
+  // The two boards leave the corners to the back button and the gauge.
+  SignBoard("SignKeywordBoard", quizRect, {-290, 190}, {200, 66});
+  SignBoard("SignSentenceBoard", quizRect, {70, 190}, {480, 66});
+  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-290, 190}, {190, 60});
   quiz->signTextKeyword->SetFontSize(40);
   quiz->signTextKeyword->resizeTextForBestFit = true;
   quiz->signTextKeyword->resizeTextMaxSize = 40;
-  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {90, 200}, {480, 60});
+  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {70, 190}, {460, 60});
   quiz->signTextSentence->SetFontSize(36);
   quiz->signTextSentence->resizeTextForBestFit = true;
   quiz->signTextSentence->resizeTextMaxSize = 36;
@@ -151,8 +152,8 @@ void Build(Engine::Scene) {
   playing->SetColor(Theme::kAccent);
   playing->gameObject()->SetActive(false);
   record->playingImage = playing->gameObject();
-  SignBoard("SentenceBoard", recordRect, {0, 170}, {820, 72});
-  record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {800, 60});
+  SignBoard("SentenceBoard", recordRect, {0, 170}, {780, 72});
+  record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {760, 60});
   record->recordText->SetFontSize(40);
   record->recordText->resizeTextForBestFit = true;
   record->recordText->resizeTextMaxSize = 40;

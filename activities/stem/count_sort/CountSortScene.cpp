@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kUnit = 40;
 constexpr int kStalls = 3;
+// World units between the stalls' middles (kUnit canvas units each).
+constexpr float kStallSpacing = 20;
 
 // A text of canvas size inside the game's area.
 Engine::Text* AreaText(std::string name, Transform* parent, Transform* canvas, Engine::Vector2 at, int size) {
@@ -109,7 +111,8 @@ void BuildScene(Engine::Scene) {
   auto* stallsRect = Kit::Rect("Stalls", world, {}, {1, 1});
   auto* stalls = stallsRect->gameObject()->AddComponent<StallGroup>();
   for (int s = 0; s < kStalls; ++s) {
-    auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {10.0f * s, 0}, {12, 6});
+    // A screen apart, so that only the stall in play is in sight, also on the widest screens.
+    auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {kStallSpacing * s, 0}, {12, 6});
     // A market stall: two wooden posts holding a striped awning over a counter.
     const Engine::Color wood{0.6f, 0.4f, 0.25f, 1};
     for (float x : {-4.6f, 4.6f}) {

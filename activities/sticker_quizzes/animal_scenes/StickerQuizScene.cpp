@@ -97,6 +97,7 @@ void Build(Engine::Scene) {
   auto* hand = Plain("TutoHand", root, {}, {90, 90}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
+  hand->rectTransform()->SetPivot(Theme::kHandPivot);
   hand->gameObject()->SetActive(false);
   m->tutoHand = hand->rectTransform();
   for (auto [name, field] : {std::pair{"BombObj", &StickerQuizGameManager::bombObj},

@@ -257,9 +257,8 @@ void BuildScene(Engine::Scene) {
   keyword->SetFontSize(40);
   m->textAnim = Kit::TriggerAnimator(keyword->gameObject(), "KeywordText", {{"show", 1.0f, ""}});
 
-  // Its fingertip just below the tutorial picture's middle.
+  // Beside the tutorial picture's middle.
   auto* hand = Kit::HandImage("TutorialHand", root, {30, 20}, {80, 80});
-  hand->rectTransform()->SetPivot({0.2f, 0.85f});
   hand->SetColor({1, 1, 1, 0});
   m->tutorialHand = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"show", 2.5f, ""}});
   auto* handShow = hand->gameObject()->AddComponent<HandWhileShown>();
