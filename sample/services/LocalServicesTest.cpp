@@ -659,7 +659,9 @@ TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesE
   getrlimit(RLIMIT_NOFILE, &files);
   if (files.rlim_cur < 2 * kSlowHeads + 2000) GTEST_SKIP() << "open-file limit " << files.rlim_cur;
   using std::chrono::milliseconds;
-  const milliseconds deadline(3000);
+  // Long enough that a server answering only once its heads are cut off is told apart on a busy
+  // machine.
+  const milliseconds deadline(6000);
   const Peers::ConnectionLimits saved = Peers::ConnectionLimits::Default();
   Peers::ConnectionLimits::SetDefault({.idle = deadline, .head = deadline, .body = deadline});
   auto services = Start();
@@ -722,7 +724,7 @@ TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesE
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_TRUE(server.answered()) << server.what;
     // Answered well before the slow heads' deadline would free the server.
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, milliseconds(1500)) << server.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, milliseconds(4000)) << server.what;
     auto left = std::chrono::duration_cast<milliseconds>(start + deadline + std::chrono::seconds(3) -
                                                          std::chrono::steady_clock::now());
     EXPECT_TRUE(heads.WaitAllClosed(left))

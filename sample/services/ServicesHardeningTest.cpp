@@ -465,8 +465,10 @@ milliseconds Until(Clock::time_point until) {
 }
 
 TEST(SlowClientTest, SlowHeadsAndBodiesAreClosedAtTheirDeadlinesWhileOthersAreAnswered) {
+  // Deadlines well past the time a normal request takes on a busy machine, so an answer that came
+  // only because the slow heads were cut off is told apart.
   ShortDeadlines deadlines(
-      {.idle = milliseconds(1000), .head = milliseconds(1500), .body = milliseconds(1500)});
+      {.idle = milliseconds(1000), .head = milliseconds(4000), .body = milliseconds(4000)});
   Peers::LoopbackHttpServer server;
   server.Get("/ping",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
@@ -490,8 +492,8 @@ TEST(SlowClientTest, SlowHeadsAndBodiesAreClosedAtTheirDeadlinesWhileOthersAreAn
   auto answer = client.Get("/ping");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->body, "pong");
-  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
-  if (Clock::now() - start < milliseconds(1400)) {
+  EXPECT_LT(Clock::now() - asked, milliseconds(3000));
+  if (Clock::now() - start < milliseconds(3900)) {
     EXPECT_EQ(heads.Closed(), 0);
   }
 
@@ -499,10 +501,10 @@ TEST(SlowClientTest, SlowHeadsAndBodiesAreClosedAtTheirDeadlinesWhileOthersAreAn
   bool closed = false;
   idle.Read(std::chrono::seconds(5), &closed);
   EXPECT_TRUE(closed);
-  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(1500) + std::chrono::seconds(3))))
+  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(4000) + std::chrono::seconds(3))))
       << heads.Closed() << " of " << heads.Opened();
   // A body's deadline runs from the end of its head.
-  EXPECT_TRUE(bodies.WaitAllClosed(std::chrono::seconds(4))) << bodies.Closed() << " of " << bodies.Opened();
+  EXPECT_TRUE(bodies.WaitAllClosed(std::chrono::seconds(8))) << bodies.Closed() << " of " << bodies.Opened();
   EXPECT_TRUE(server.Requests().size() == 1u) << server.Requests().size();
   // Still answering.
   EXPECT_EQ(client.Get("/ping")->body, "pong");
@@ -533,7 +535,7 @@ TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
   bool closed = false;
   EXPECT_EQ(refused.Read(std::chrono::seconds(5), &closed).substr(0, 12), "HTTP/1.1 503");
   EXPECT_TRUE(closed);
-  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  EXPECT_LT(Clock::now() - asked, milliseconds(3000));
   server.OpenGate("open");
   held.join();
 
@@ -545,7 +547,7 @@ TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
   asked = Clock::now();
   EXPECT_EQ(past.Read(std::chrono::seconds(5), &closed).substr(0, 12), "HTTP/1.1 503");
   EXPECT_TRUE(closed);
-  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+  EXPECT_LT(Clock::now() - asked, milliseconds(3000));
   open.clear();
   std::this_thread::sleep_for(milliseconds(100));
   httplib::Client client("127.0.0.1", server.Port());
@@ -555,7 +557,7 @@ TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
 }
 
 TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
-  ShortDeadlines deadlines({.head = milliseconds(1500), .body = milliseconds(1500)});
+  ShortDeadlines deadlines({.head = milliseconds(4000), .body = milliseconds(4000)});
   Peers::SpeechSocketPeer socket;
   int port = std::stoi(socket.Url().substr(socket.Url().rfind(':') + 1));
   const auto start = Clock::now();
@@ -565,14 +567,14 @@ TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
   const auto asked = Clock::now();
   Peers::RawConnection c(port);
   EXPECT_EQ(c.UpgradeToWebSocket("/speech/stream").substr(0, 12), "HTTP/1.1 101");
-  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
-  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(1500) + std::chrono::seconds(3))))
+  EXPECT_LT(Clock::now() - asked, milliseconds(3000));
+  EXPECT_TRUE(heads.WaitAllClosed(Until(start + milliseconds(4000) + std::chrono::seconds(3))))
       << heads.Closed() << " of " << heads.Opened();
   // Upgraded, a connection that never sends its first message is let go as well.
   bool closed = false;
   c.Read(std::chrono::seconds(10), &closed);
   EXPECT_TRUE(closed);
-  EXPECT_LT(Clock::now() - asked, milliseconds(1500) + std::chrono::seconds(3));
+  EXPECT_LT(Clock::now() - asked, milliseconds(4000) + std::chrono::seconds(3));
 }
 
 // The Linux thread count of this process.

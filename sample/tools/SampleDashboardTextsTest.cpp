@@ -150,7 +150,7 @@ TEST_F(SampleDashboardTextsTest, TheDailyReportShowsTheVisitClosedTodayFromTheRe
   const auto& section = inbox->dailyReportSection;
   ASSERT_TRUE(StepUntilDone([&] { return section.studyDurationLabel->text() == "Study time: 00h 07m"; }))
       << section.studyDurationLabel->text();
-  EXPECT_EQ(section.levelNameLabel->text(), "Level 2");  // rhyme comes second among the programs
+  EXPECT_EQ(section.levelNameLabel->text(), "Level 1");  // rhyme is the first program, as on the map
   EXPECT_EQ(section.lessonNameLabel->text(), "Lesson 1");
   std::set<std::string> counts;
   for (const auto& item : section.statCountItems) counts.insert(item.Category() + " " + item.Count());
@@ -164,11 +164,11 @@ TEST_F(SampleDashboardTextsTest, TheDailyReportShowsTheVisitClosedTodayFromTheRe
   ASSERT_TRUE(Idle());
   std::vector<std::string> shown;
   for (const auto& label : view->reportTexts) shown.push_back(label->text());
-  EXPECT_EQ(shown.at(0), "Vaz studied level 2, lesson 1.");
+  EXPECT_EQ(shown.at(0), "Vaz studied level 1, lesson 1.");
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Vaz finished 1 activities."), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Vaz learned 3 words."), shown.end());
   EXPECT_EQ(view->subtitleText->text(), Engine::DateTime::Now().ToString("yyyy-MM-dd"));
-  EXPECT_EQ(view->levelText->text(), "Now learning level 2");
+  EXPECT_EQ(view->levelText->text(), "Now learning level 1");
 }
 
 }  // namespace

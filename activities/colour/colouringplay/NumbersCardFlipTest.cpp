@@ -25,6 +25,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Zentri {
@@ -87,14 +88,16 @@ class NumbersCardFlipTest : public Engine::TestWorld {
     // The colouring scene the page opens; the test hands its pictures over as it does.
     Engine::SceneManager::RegisterScene("Exercise_NumbersColoring", [](Engine::Scene) {});
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    for (const char* name : {"three", "count_three", "four", "count_four", "flip", "bg", "intro", "common_alarm",
-                             "coloring/coloring_screenshot_01"})
+    for (const char* name : {"three", "count_three", "four", "count_four", "flip", "bg", "intro",
+                             "common_alarm", "coloring/coloring_screenshot_01"})
       ActivityTest::Voice(std::string(Manager::Sound) + "/" + name, 0.3f);
     ActivityTest::Voice("Sounds_common/outro", 0.3f);
     for (int side = 0; side < 2; ++side)
-      Engine::Resources::Register(Engine::Format("Numbers_Coloring{0}/Root{1}", kKey, side), Places(side == 0 ? 3 : 4));
+      Engine::Resources::Register(Engine::Format("Numbers_Coloring{0}/Root{1}", kKey, side),
+                                  Places(side == 0 ? 3 : 4));
     for (int n : {3, 4})
-      Engine::Resources::Register(Manager::FrontSpritePath(kKey, n), Engine::Sprite::FromTexture(Filled({1, 1, 1, 1})));
+      Engine::Resources::Register(Manager::FrontSpritePath(kKey, n),
+                                  Engine::Sprite::FromTexture(Filled({1, 1, 1, 1})));
     Engine::PhotoGallery::SetRoot(install.Folder().Path() + "/Gallery");
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_numbers_a") +
@@ -258,6 +261,8 @@ TEST_F(NumbersCardFlipTest, BrokenRowsAreRefusedWithTheirCheckAndOnlyBackWorks) 
     calls.clear();
     logs.clear();
     ExerciseLaunch::Open(ExerciseInfo(0, 79, c.key, 1));
+    // Each case is a visit of its own, as the loading scene opens it.
+    CommonDataCollectionManager::UnitOpen();
     HandOver();
     ASSERT_TRUE(M()->refused());
     EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << M()->failedChecks()[0];
@@ -311,10 +316,9 @@ TEST_F(NumbersCardFlipTest, TheSampleNumbersRowPlaysWithTheBuiltInCardsAndPlaces
 }
 
 TEST(NumbersCardFlipRulesTest, CharacterSizesAndFrontSpritesByExercise) {
-  const std::vector<std::pair<int, Engine::Vector2>> sizes = {{10001, {300, 230}}, {10002, {150, 150}},
-                                                              {10003, {120, 120}}, {10004, {110, 110}},
-                                                              {10005, {100, 90}},  {10006, {0, 0}},
-                                                              {10000, {0, 0}}};
+  const std::vector<std::pair<int, Engine::Vector2>> sizes = {
+      {10001, {300, 230}}, {10002, {150, 150}}, {10003, {120, 120}}, {10004, {110, 110}},
+      {10005, {100, 90}},  {10006, {0, 0}},     {10000, {0, 0}}};
   for (auto& [exercise, size] : sizes) EXPECT_EQ(Manager::CharacterSizes(exercise), size) << exercise;
   const std::vector<std::tuple<int, int, std::string>> fronts = {{10003, 9, "Numbers_Coloring10003/card_09"},
                                                                  {10003, 10, "Numbers_Coloring10003/card_10"},
@@ -330,7 +334,8 @@ TEST(NumbersCardFlipRulesTest, CharacterSizesAndFrontSpritesByExercise) {
 TEST_F(NumbersCardFlipTest, BothFrontsOfTenAndMoreTakeTheTwoDigitSprite) {
   LoadRow(NumbersRow("10;3"));
   for (int side = 0; side < 2; ++side)
-    Engine::Resources::Register(Engine::Format("Numbers_Coloring{0}/Root{1}", kKey, side), Places(side == 0 ? 10 : 3));
+    Engine::Resources::Register(Engine::Format("Numbers_Coloring{0}/Root{1}", kKey, side),
+                                Places(side == 0 ? 10 : 3));
   auto ten = Engine::Sprite::FromTexture(Filled({1, 1, 1, 1}));
   Engine::Resources::Register("Numbers_Coloring10003/card_10", ten);
   OpenAndPlay();

@@ -145,7 +145,11 @@ class ShapesEmotionPlayTest : public Engine::TestWorld {
     DragOnto(1, Ray(1));
     ASSERT_TRUE(M()->rightFinish);
     TapButton(M()->doneButton);
-    ASSERT_TRUE(StepUntil([] { return M()->canvas[1]->gameObject()->activeSelf() && !M()->autofade->gameObject()->activeSelf(); }, 3));
+    ASSERT_TRUE(StepUntil(
+        [] {
+          return M()->canvas[1]->gameObject()->activeSelf() && !M()->autofade->gameObject()->activeSelf();
+        },
+        3));
   }
   void TapShape(int i) { ActivityTest::Tap(Ray(i)); }
   bool Logged(const std::string& text) const {
@@ -189,7 +193,9 @@ TEST_F(ShapesEmotionPlayTest, PlaysHeadlessFromTheFacesToTheOutroWithASavedPictu
   ASSERT_EQ(Faces(1).size(), 1u);
   EXPECT_TRUE(M()->doneButton->gameObject()->activeSelf());
   TapButton(M()->doneButton);
-  ASSERT_TRUE(StepUntil([] { return M()->canvas[1]->gameObject()->activeSelf() && !M()->autofade->gameObject()->activeSelf(); }, 3));
+  ASSERT_TRUE(StepUntil(
+      [] { return M()->canvas[1]->gameObject()->activeSelf() && !M()->autofade->gameObject()->activeSelf(); },
+      3));
   EXPECT_FALSE(M()->canvas[0]->gameObject()->activeSelf());
   // Each shape in its slot of the keyword view, wearing its face; the keywords wait unseen.
   EXPECT_EQ(M()->shapeObjLeft->transform()->parent(), M()->layer[0].Get());
@@ -253,7 +259,8 @@ TEST_F(ShapesEmotionPlayTest, MissedDropsLeaveNoFaceAndASecondFaceReplacesTheFir
   EXPECT_EQ(Emotion(1)->transform()->localPosition(), home);
   EXPECT_FALSE(M()->r_Button->gameObject()->activeSelf());
   // After the prompt's wait the stickers are reminded again.
-  StepUntil([] { return M()->emotions[0]->animator->GetCurrentAnimatorStateInfo(0).IsName("affordance"); }, 6);
+  StepUntil([] { return M()->emotions[0]->animator->GetCurrentAnimatorStateInfo(0).IsName("affordance"); },
+            6);
   EXPECT_TRUE(M()->emotions[0]->animator->GetCurrentAnimatorStateInfo(0).IsName("affordance"));
 
   DragOnto(0, Ray(0));
@@ -312,10 +319,13 @@ TEST_F(ShapesEmotionPlayTest, ARowThatBreaksANeedIsRefusedAndOnlyBackWorks) {
     logs.clear();
     ActivityTest::RecordInto(events);
     root.backs = 0;
+    // Each case is a visit of its own, as the loading scene opens it.
+    CommonDataCollectionManager::UnitOpen();
     Open();
     ASSERT_TRUE(M()->refused()) << c.column;
     EXPECT_NE(M()->failedChecks()[0].find(c.check), std::string::npos) << c.column;
-    EXPECT_TRUE(Logged(Engine::Format("check failed \"{0}\", key {1}", M()->failedChecks()[0], kKey))) << c.column;
+    EXPECT_TRUE(Logged(Engine::Format("check failed \"{0}\", key {1}", M()->failedChecks()[0], kKey)))
+        << c.column;
     StepSeconds(8, ActivityTest::kFrame);
     // No intro, no shapes, no dragging.
     EXPECT_TRUE(events.texts.empty()) << c.column;
