@@ -17,12 +17,15 @@
 //   Contract); }
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "engine/popups/LoadingPopup.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -32,6 +35,25 @@ namespace ActivityTest {
 template <class Table>
 bool RefuseSampleRows(const std::string& table, const std::string& set) {
   return LoadChangedSampleTable<Table>(table, "UPDATE " + table + " SET " + set);
+}
+
+// An activity that reads its row under the loading overlay, opened on its page: nothing sounds
+// until `rowRead`, the overlay shows meanwhile and goes once the row is there, and the intro then
+// plays to its end. Call it inside ASSERT_NO_FATAL_FAILURE.
+template <class Manager>
+void ExpectRowReadUnderTheOverlay(Manager* m, const Events& events, const std::function<bool()>& rowRead) {
+  ASSERT_NE(m, nullptr);
+  bool overlayUp = false;
+  for (int frame = 0; !rowRead() && !m->refused(); ++frame) {
+    ASSERT_LT(frame, 50);
+    EXPECT_TRUE(events.audio.empty());
+    Engine::TestWorld::Step();
+    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
+  }
+  EXPECT_TRUE(overlayUp);
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
+  EXPECT_TRUE(StepUntil([m] { return m->introEnded(); }, 30));
 }
 
 template <class Activity>

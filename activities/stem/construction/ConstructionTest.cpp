@@ -245,19 +245,8 @@ TEST_F(ConstructionTest, ARowWithoutPartPicturesOrSoundsIsRefused) {
 TEST_F(ConstructionTest, TheRowIsReadUnderTheLoadingOverlay) {
   ActivityTest::OpenPage(kPage);
   auto* m = M();
-  ASSERT_NE(m, nullptr);
-  bool overlayUp = false;
-  for (int frame = 0; !m->constructionData && !m->refused(); ++frame) {
-    ASSERT_LT(frame, 50);
-    EXPECT_TRUE(events.audio.empty());
-    Step();
-    overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
-  }
-  EXPECT_TRUE(overlayUp);
-  EXPECT_FALSE(m->refused());
-  EXPECT_TRUE(ActivityTest::StepUntil(
-      [] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }, 2));
-  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->introEnded(); }, 30));
+  ASSERT_NO_FATAL_FAILURE(
+      ActivityTest::ExpectRowReadUnderTheOverlay(m, events, [m] { return m && m->constructionData; }));
 }
 
 struct Contract {
