@@ -25,6 +25,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -47,7 +48,7 @@ void ExpectRowReadUnderTheOverlay(Manager* m, const Events& events, const std::f
   for (int frame = 0; !rowRead() && !m->refused(); ++frame) {
     ASSERT_LT(frame, 50);
     EXPECT_TRUE(events.audio.empty());
-    Engine::TestWorld::Step();
+    Engine::Runtime::Step(0.1f);  // a test world's frame
     overlayUp = overlayUp || Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName);
   }
   EXPECT_TRUE(overlayUp);
