@@ -335,10 +335,13 @@ void AdaptiveLoadingScene::BuildScene(Engine::Scene) {
   auto* background = MakeImage("Background", root, {0, 0}, kLayoutSize);
   background->SetColor(Theme::kBackground);
   auto* stage = background->rectTransform();
+  // The whole screen at any shape; what stands on it keeps its place from the centre.
+  stage->SetAnchorMin({0, 0});
+  stage->SetAnchorMax({1, 1});
+  stage->SetSizeDelta({0, 0});
   auto fox = ::Resources::Load<Engine::Sprite>("AdaptiveLoading/fox");
-  auto* shadow = MakeImage("FennixShadow", stage, {-420, -330}, {420, 90});
-  shadow->SetSprite(Theme::IconSprite(Theme::Icon::Record));  // a round blot
-  shadow->SetColor({0, 0, 0, 1});
+  auto* shadow = MakeImage("FennixShadow", stage, {-420, -320}, {320, 56});
+  Theme::StylePanel(shadow, {0, 0, 0, 1});  // a rounded blot under the character
   std::vector<Engine::Ref<Engine::Image>> poses;
   for (int i = 0; i < 2; ++i) {
     auto* pose = MakeImage(Engine::Format("Fennix{0}", i), stage, {-420, -60 + 40.0f * i}, {460, 460});
@@ -357,16 +360,15 @@ void AdaptiveLoadingScene::BuildScene(Engine::Scene) {
     star->SetSprite(Theme::IconSprite(Theme::Icon::Star));
     star->SetColor(Theme::kAccent);
   }
-  auto* signShadow = MakePanel("ReviewShadow", stage, {217, -20}, {900, 320});
-  signShadow->SetColor({0, 0, 0, 1});
-  auto* sign = MakePanel("Review", stage, {197, 1000}, {900, 320});
-  sign->SetColor(Theme::kAccent);
+  auto* signShadow = MakeImage("ReviewShadow", stage, {197, -240}, {760, 56});
+  Theme::StylePanel(signShadow, {0, 0, 0, 1});  // where the sign lands
+  auto* sign = MakeImage("Review", stage, {197, 1000}, {900, 320});
+  Theme::StylePanel(sign, Theme::kAccent);
   auto* words = MakeText("ReviewText", sign->rectTransform(), {0, 0}, {840, 260}, 110,
                          MasterTableUIText::GetInfo("ADAPTIVE_REVIEW")
                              ? CommonExtension::ToLocalizedText("ADAPTIVE_REVIEW")
                              : std::string("Let's review!"));
   words->alignment = Engine::TextAnchor::MiddleCenter;
-  words->SetColor(Theme::kDarkInk);
   auto* scene = root->gameObject()->AddComponent<AdaptiveLoadingScene>();
   scene->bgImg = background;
   scene->fennix_shadow = shadow;
