@@ -14,6 +14,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Image.h"
@@ -241,6 +242,46 @@ TEST_F(CodingTest, BackLeavesOnceAndClearsTheMap) {
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
   EXPECT_EQ(m->mapArea->childCount(), 0);
+}
+
+// A program longer than the strip's view: the arrows glide the strip, the start press brings its
+// start back, and the run scrolls each slot into view before it runs it.
+TEST_F(CodingTest, AStripLongerThanItsViewScrollsByItsArrowsAndDuringTheRun) {
+  struct Map {
+    Map() {
+      Engine::Resources::Register(
+          "StemCoding_10002/MapData/map0",
+          std::make_shared<Engine::TextAsset>(
+              "map0", std::string_view("-133|67|0.25\nfox\n31\nup|down|left|right\n9\n"
+                                       "0|3|8|-1|-1\n-1|-1|2|-1|-1\n-1|-1|8|3|1\n")));
+    }
+    ~Map() { Engine::Resources::Unregister("StemCoding_10002/MapData/map0"); }
+  } nineSlots;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->emptyBlockList.size(), 9u);
+  auto* content = m->stripScroll->content.Get();
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(m->rightArrow->button->interactable());
+  Program(m, {"up", "up", "up", "up", "up"});
+  // Held, the right arrow glides the strip to its end.
+  Engine::Input::TouchDown(0, ActivityTest::At(m->rightArrow->gameObject()));
+  StepSeconds(9);
+  Engine::Input::TouchUp(0);
+  StepSeconds(0.5f);
+  EXPECT_LT(content->localPosition().x, -400);
+  Put(m, "up", 5);
+  Put(m, "right", 6);
+  Put(m, "down", 7);
+  Put(m, "right", 8);
+  PressStart(m);
+  EXPECT_FALSE(m->rightArrow->button->interactable());
+  StepSeconds(0.6f);
+  EXPECT_NEAR(content->localPosition().x, 0, 1);
+  EXPECT_EQ(NextRecord(),
+            Record({"up", "up", "up", "up", "up", "up", "right", "down", "right"}, "null", true));
+  // The last slots were brought into view to run.
+  EXPECT_LT(content->localPosition().x, -100);
 }
 
 TEST_F(CodingTest, ABrokenRowOrMapPlaysNothing) {
