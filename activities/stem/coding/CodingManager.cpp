@@ -354,15 +354,19 @@ void CodingManager::OnClickRight(bool pressed, bool byDrag) {
   if (ensureVisible_) ensureVisible_->PressRightButton(pressed);
 }
 
-void CodingManager::BlockHover(Activities::DragPiece& piece) {
+void CodingManager::BlockHover(Activities::DragPiece&) {
+  // The pointer, not the block: the block is moved to it only after this call.
   Engine::Vector2 pointer = Engine::Input::mousePosition();
   for (auto& arrow : {leftArrow, rightArrow}) {
     auto* rect = arrow ? dynamic_cast<Engine::RectTransform*>(arrow->transform()) : nullptr;
     if (!rect) continue;
     bool over = Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, pointer);
-    auto* parent = rect->parent();
-    float x = parent ? parent->InverseTransformPoint(piece.transform()->position()).x : 0;
-    arrow->BlockOver(over, x);
+    auto* parent = dynamic_cast<Engine::RectTransform*>(rect->parent());
+    Engine::Vector2 local;
+    if (!parent ||
+        !Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, pointer, nullptr, local))
+      over = false;
+    arrow->BlockOver(over, local.x);
   }
 }
 
@@ -455,12 +459,15 @@ void CodingManager::ShowBubble() {
   RemoveBubble();
   if (!fennixController) return;
   auto* picture = dynamic_cast<Engine::RectTransform*>(fennixController->transform());
-  bool top = fennixCurrentIdx.y == 0, leftmost = fennixCurrentIdx.x == 0;
-  (void)top;
-  float half = picture ? picture->sizeDelta().x / 2 : 0;
+  // Half the picture's width beside the character, the bubble growing away from it: to the right
+  // in the first column, else to the left; downwards in the first row, else upwards.
+  bool down = fennixCurrentIdx.y == 0, right = fennixCurrentIdx.x == 0;
+  float half = picture ? picture->sizeDelta().x * picture->localScale().x / 2 : 0;
   auto at = fennixController->transform()->localPosition();
-  auto* bubble = Kit::Image("popup", rendererArea.Get(), {at.x + (leftmost ? half : -half) * 2, at.y},
-                            {60.0f + 50 * itemMaxCount, 90});
+  auto* bubble = Kit::Image("popup", rendererArea.Get(), {}, {60.0f + 50 * itemMaxCount, 90});
+  bubble->rectTransform()->SetPivot({right ? 0.0f : 1.0f, down ? 1.0f : 0.0f});
+  bubble->rectTransform()->SetAnchoredPosition({at.x + (right ? half : -half), at.y});
+  EngineCore::UI::Theme::SetProp(bubble, EngineCore::UI::Theme::Prop::Card, {1, 0.85f, 0.3f, 1});
   bubble->raycastTarget = false;
   auto* grid = Kit::Rect("Grid", bubble->transform(), {}, {50.0f * itemMaxCount, 60});
   for (int i = 0; i < itemMaxCount; ++i) {

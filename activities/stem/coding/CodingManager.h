@@ -123,7 +123,7 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
   void GameCheckState();
   void CodingDataCollection(const std::string& cause, bool correct);
   EmptyBlock* Slot(int i) const;
-  // A dragged block over an arrow scrolls the strip that way.
+  // A dragged block over an arrow scrolls the strip that way (each frame it follows the pointer).
   void BlockHover(Activities::DragPiece& piece);
   void EndBlockHover();
   TileMapItem* TileAt(Cell c) const;
