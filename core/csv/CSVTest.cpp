@@ -185,3 +185,30 @@ TEST(CSVWriterTest, QuotingAndLayout) {
   EXPECT_EQ(reader.ReadToEnd(), (Records{{"a;b", "c,d"}, {"e"}}));
   EXPECT_THROW(CSVWriter(static_cast<std::ostream*>(nullptr)), Engine::ArgumentNullException);
 }
+
+// A stream's UTF-8 fails on what it cannot encode: an ill-formed field is refused before any of it
+// (or its separator) is written; a text writer takes the bytes as they are.
+TEST(CSVWriterTest, StreamRefusesTextThatIsNotUtf8) {
+  Utils::IO::MemoryStream stream;
+  {
+    CSVWriter w(&stream, true);
+    w.WriteField("a");
+    for (std::string_view bad : {"\xFF", "x\xC3", "\xED\xA0\x80"}) {
+      try {
+        w.WriteField(bad);
+        ADD_FAILURE() << "written";
+      } catch (const Engine::ArgumentException& e) {
+        EXPECT_EQ(e.ParamName(), "field");
+      }
+    }
+    w.WriteField("\u00e9");
+  }
+  auto bytes = stream.ToArray();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,\u00e9");
+  std::ostringstream out;
+  {
+    CSVWriter w(&out);
+    w.WriteField("\xFF");
+  }
+  EXPECT_EQ(out.str(), "\xFF");
+}

@@ -1,6 +1,7 @@
 #include "core/csv/CSVWriter.h"
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Utils::Serialization {
 
@@ -37,6 +38,10 @@ void CSVWriter::Emit(std::string_view s) {
 
 void CSVWriter::WriteField(std::string_view field) {
   CheckOpen();
+  // The stream's encoding is UTF-8 that fails on what it cannot encode; a text writer takes the
+  // bytes as they are.
+  if (stream_ && !::Engine::Utf8::IsValid(field))
+    throw ::Engine::ArgumentException("The field is not valid UTF-8 text.", "field");
   if (isFirstField_) {
     if (!isFirstRecord_) Emit("\n");
     isFirstRecord_ = false;

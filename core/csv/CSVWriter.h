@@ -15,7 +15,8 @@ namespace Utils::Serialization {
 class CSVWriter {
  public:
   // ArgumentNullException("stream"); ArgumentException when the stream cannot be written. The stream is
-  // closed with the writer unless `leaveOpen`.
+  // closed with the writer unless `leaveOpen`. A field that is not valid UTF-8 is refused
+  // (ArgumentException naming "field") before anything of it is written.
   explicit CSVWriter(IO::Stream* stream, bool leaveOpen = false);
   // ArgumentNullException("writer").
   explicit CSVWriter(std::ostream* writer);
