@@ -4,6 +4,7 @@
 
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Cursor.h"
 
 namespace Common::VoiceRecording {
 namespace {
@@ -43,12 +44,18 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
     return m->hand->activeSelf() && m->hand->transform()->position() == b->transform()->position();
   };
   EXPECT_TRUE(handOver(m->keywordButton)) << "the hand starts on the word";
+  auto* cursor = m->hand->GetComponent<Common::Cursor>();
+  ASSERT_TRUE(cursor && cursor->image);
+  EXPECT_TRUE(cursor->image->enabled()) << "shown as a touch hand";
 
   // While it lasts the record button takes no tap.
   StepSeconds(1.5f);
   Tap(m->recordButton);
   Step();
   EXPECT_EQ(m->recordState(), RecordState::Idle);
+  // The touch hand fades out 2 s after it was shown, unless it has moved on to the record button.
+  StepSeconds(0.7f);
+  EXPECT_TRUE(!cursor->image->enabled() || handOver(m->recordButton));
 
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton); }));
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->IsTutorial(); }));
