@@ -83,8 +83,9 @@ void SignBoard(const std::string& name, Engine::Transform* parent, Engine::Vecto
 Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   auto* hand = Kit::HandImage(name, parent, {}, {60, 60});
   // The hand's states: faded in as a touch hand ("type" 2) and faded out.
-  auto* animator = Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.5f}, {"fadeout", 0.5f}});
-  animator->runtimeAnimatorController()->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto controller = Kit::TriggerController(name, {{"fadein", 0.5f}, {"fadeout", 0.5f}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
 }

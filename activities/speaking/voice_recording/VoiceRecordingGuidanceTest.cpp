@@ -35,6 +35,8 @@ TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
 
 TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksTheButtons) {
   UseSocket();
+  // The tutorial's first narration lasts 3 s, longer than the touch hand stays.
+  ActivityTest::Voice("Sounds_rhyme_voice_recording/tutorial_audio_10001", 3.0f);
   ActivityTest::OpenPage("vaz_activities_p094");
   auto* m = VoiceRecordingManager::Instance();
   ASSERT_NE(m, nullptr);
@@ -53,9 +55,10 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
   Tap(m->recordButton);
   Step();
   EXPECT_EQ(m->recordState(), RecordState::Idle);
-  // The touch hand fades out 2 s after it was shown, unless it has moved on to the record button.
+  // The touch hand fades out 2 s after it was shown, while the narration goes on.
   StepSeconds(0.7f);
-  EXPECT_TRUE(!cursor->image->enabled() || handOver(m->recordButton));
+  EXPECT_TRUE(handOver(m->keywordButton));
+  EXPECT_FALSE(cursor->image->enabled());
 
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton); }));
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->IsTutorial(); }));
