@@ -121,7 +121,7 @@ bool VoiceRecordingManager::ReadContent() {
 void VoiceRecordingManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
+  BindBack({.stopsGauge = false});
   isTutorial_ = launch().tutorial;
   imageBundle_ = InfoSetter::ImageBundleName(projectType_, exerciseID);
   if (!ReadContent()) return;
