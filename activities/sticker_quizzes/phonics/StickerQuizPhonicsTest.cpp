@@ -166,7 +166,9 @@ TEST_F(StickerQuizPhonicsTest, TheLetterTextOnTheLetterBoxShowsTheFinishButton) 
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   auto* canvas = M()->canvas->transform();
-  auto* letter = Build::Text("LetterText", canvas, {-380, -60}, {100, 100});
+  // In a place of its own, as a sticker lies in its slot.
+  auto* place = Build::Rect("LetterPlace", canvas, {-380, -60}, {100, 100});
+  auto* letter = Build::Text("LetterText", place, {}, {100, 100});
   letter->raycastTarget = true;
   auto* text = letter->gameObject()->AddComponent<StickerQuiz::StickerQuizPhonicsText>();
   auto* finish = Build::Button("FinishButton", canvas, {380, -60}, {120, 80});
