@@ -8,6 +8,7 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/offline/IntroFirstRun.h"
 #include "engine/components/UITextDisplayer.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/AndroidToast.h"
@@ -264,6 +265,8 @@ void Setting_Options::ClearDownloadContents() {
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_CLEAR_ALL_CONTENTS"), [] {
           auto& message = *SessionState::kidsAppMessage;
           if (message.HasAnyMessage()) message.Reset();
+          // The restart runs the intro as on a first launch.
+          if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
           IAppControl::ReStart();
         });
       },
