@@ -2,9 +2,12 @@
 // on the device store and on the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "accounts/profiles/PeerJsonTest.h"
 #include "activities/common/SceneKit.h"
 #include "engine/popups/LoadingPopup.h"
+#include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
 #include "profiles_ui/forms/VAZCreateProfilePopup.h"
@@ -17,6 +20,7 @@
 #include "profiles_ui/profiles/VAZCreateProfilePopupV2.h"
 #include "profiles_ui/profiles/VAZProfilePopupManager.h"
 #include "profiles_ui/profiles/VAZProfilePopupMgr.h"
+#include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
 namespace {
@@ -331,6 +335,29 @@ TEST_F(EarlierProfileHubTest, AddOpensTheOnePageFormReset) {
   EXPECT_TRUE(form->gameObject()->activeSelf());
   EXPECT_EQ(form->nameInputField->text(), "");
   EXPECT_EQ(form->imageFilename, "vaz_su_img_all_0");
+}
+
+TEST_F(EarlierProfileHubTest, ACreationReloadsTheListAndThenClosesTheForm) {
+  DeviceChild("Amy");
+  OpenEarlierScene();
+  Press(list->addButton);
+  Settle();
+  ASSERT_TRUE(form->gameObject()->activeSelf());
+  form->nameInputField->SetText("Mia");
+  Press(form->birthYButton.Get());
+  auto* years = form->birthYearPopup.Get();
+  ASSERT_TRUE(years && years->gameObject()->activeSelf());
+  Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
+  Press(years->saveBtn.Get());
+  Press(form->saveBtn.Get());
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return !form->gameObject()->activeSelf(); }));
+  ASSERT_TRUE(Named("Mia"));
+  std::vector<std::string> shown;
+  for (auto* cell : Engine::FindObjectsOfType<VAZProfileItem>())
+    if (cell->nameText) shown.push_back(cell->nameText->text());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Mia"), shown.end());
 }
 
 }  // namespace
