@@ -437,6 +437,9 @@ TEST_F(OlderHubTest, DetailsShowTheOlderFieldsAndOpenTheOlderEditForm) {
   EXPECT_EQ(details->genderText->text(), Text("BOY_TITLE"));
   EXPECT_EQ(details->birthText->text(), ben->birthYear());
   EXPECT_FALSE(details->check->activeSelf());
+  // The avatar shows at the first opening too.
+  ASSERT_TRUE(details->characterImg->sprite());
+  EXPECT_EQ(details->characterImg->sprite()->name(), ben->profileImage());
   Press(details->editBtn);
   StepFrames(2);
   EXPECT_TRUE(older->editKidsPopup->gameObject()->activeSelf());
