@@ -80,6 +80,8 @@ class WeeklyPage {
     for (const auto& graph : graphs)
       if (graph) graph->Hide();
   }
+  // The view is gone: nothing listens any more until the next show; the graphs stay as they are.
+  void ViewDestroyed() { Unsubscribe(); }
 
   // Tiles show the graph's number, the other graph goes, this one is displayed and shown.
   void SelectGraph(int index) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/analysis/speech/SpeechPlayer.h"
@@ -478,6 +480,28 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
   EXPECT_TRUE(page->SpeechPortfolio()->IsVisible());
   EXPECT_EQ(listRequests(), 1);
+}
+
+TEST(SpeechPortfolioItemTest, TheDateIsTheRecordingsLocalDay) {
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  // Late on 6 March in UTC is already 7 March in Central Europe.
+  const auto recorded = Engine::DateTime(2021, 3, 6, 23, 30, 0, Engine::DateTimeKind::Utc);
+  struct Case {
+    const char* zone;
+    const char* shown;
+  };
+  for (const auto& [zone, shown] :
+       {Case{"UTC0", "2021. 03. 06"}, Case{"CET-1CEST,M3.5.0,M10.5.0/3", "2021. 03. 07"}}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    EXPECT_EQ(SpeechPortfolioItemPresenter::DateText(recorded), shown) << zone;
+  }
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace
