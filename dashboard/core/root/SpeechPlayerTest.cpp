@@ -110,7 +110,8 @@ TEST_F(WaveformSpectrumTest, TheModelAudioPathAndTheShortProfileName) {
   EXPECT_EQ(SpeechPlayerNavigatorPresenter::NativeAudioPath("s2", "Is it\r\n a well-made cake?|n"),
             "s2/is_it_a_wellmade_cake.wav");
   const std::vector<std::pair<std::string, std::string>> names = {
-      {"Zoe", "Zoe"}, {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."}, {"Ann Marie", "Ann..."}};
+      {"Zoe", "Zoe"}, {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."}, {"Ann Marie", "Ann..."},
+      {"Renée", "Renée"}, {"Zoë Ann", "Zoë..."}, {"김민준서윤희", "김민준서..."}};
   for (const auto& [name, shown] : names) EXPECT_EQ(SpeechPlayerNavigatorPresenter::ShortName(name), shown) << name;
 }
 
