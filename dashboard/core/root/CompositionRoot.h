@@ -89,6 +89,10 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings, public 
   // Empty list rows: one anew, or a new pool of them; no page borrows them.
   std::shared_ptr<ItemSpacerPresenter> CreateKeywordItemSpacer();
   std::shared_ptr<DefaultPool<ItemSpacerPresenter>> CreateKeywordItemSpacerPool();
+  // Handwriting activity rows over the shared tile pool: one anew, or a new pool of them; no page
+  // shows them.
+  std::shared_ptr<HandwritingActivityItemPresenter> CreateHandwritingActivityItem();
+  std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>> CreateHandwritingActivityItemPool();
 
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();

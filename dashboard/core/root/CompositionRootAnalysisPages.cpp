@@ -2,6 +2,7 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/handwriting/HandwritingActivityItemPresenter.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
@@ -62,6 +63,17 @@ std::shared_ptr<ItemSpacerPresenter> CompositionRoot::CreateKeywordItemSpacer() 
 
 std::shared_ptr<DefaultPool<ItemSpacerPresenter>> CompositionRoot::CreateKeywordItemSpacerPool() {
   return std::make_shared<DefaultPool<ItemSpacerPresenter>>([this] { return CreateKeywordItemSpacer(); });
+}
+
+std::shared_ptr<HandwritingActivityItemPresenter> CompositionRoot::CreateHandwritingActivityItem() {
+  return std::make_shared<HandwritingActivityItemPresenter>(
+      refs.viewResolver->Resolve<HandwritingActivityItemPresenter, IHandwritingActivityItemView>(),
+      HandwritingPortfolioItemPool());
+}
+
+std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>> CompositionRoot::CreateHandwritingActivityItemPool() {
+  return std::make_shared<DefaultPool<HandwritingActivityItemPresenter>>(
+      [this] { return CreateHandwritingActivityItem(); });
 }
 
 std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::MakePhonemeAnalysisPage() {

@@ -36,6 +36,7 @@ class GraphLimitPresenter;
 class GraphPointPresenter;
 class GraphPresenter;
 class GuideLinePresenter;
+class HandwritingActivityItemPresenter;
 class HandwritingAnalysisPresenter;
 class HandwritingGalleryItemPresenter;
 class HandwritingGalleryPresenter;

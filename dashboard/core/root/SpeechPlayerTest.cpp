@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/analysis/speech/SpeechPlayer.h"
@@ -484,25 +482,18 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
 }
 
 TEST(SpeechPortfolioItemTest, TheDateIsTheRecordingsLocalDay) {
-  const char* old = std::getenv("TZ");
-  const std::string saved = old ? old : "";
-  // Late on 6 March in UTC is already 7 March in Central Europe.
+  // Late on 6 March in UTC is already 7 March an hour east of it.
   const auto recorded = Engine::DateTime(2021, 3, 6, 23, 30, 0, Engine::DateTimeKind::Utc);
   struct Case {
-    const char* zone;
+    int offsetHours;
     const char* shown;
   };
-  for (const auto& [zone, shown] :
-       {Case{"UTC0", "2021. 03. 06"}, Case{"CET-1CEST,M3.5.0,M10.5.0/3", "2021. 03. 07"}}) {
-    setenv("TZ", zone, 1);
-    tzset();
-    EXPECT_EQ(SpeechPortfolioItemPresenter::DateText(recorded), shown) << zone;
+  for (const auto& [offsetHours, shown] :
+       {Case{0, "2021. 03. 06"}, Case{1, "2021. 03. 07"}, Case{-9, "2021. 03. 06"}}) {
+    Engine::ScopedTimeZone zone{
+        std::make_shared<Engine::FixedOffsetTimeZone>(Engine::TimeSpan::FromHours(offsetHours))};
+    EXPECT_EQ(SpeechPortfolioItemPresenter::DateText(recorded), shown) << offsetHours;
   }
-  if (old)
-    setenv("TZ", saved.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
 }
 
 }  // namespace
