@@ -39,6 +39,25 @@ void MatchSecDragParts::Awake() {
   });
 }
 
+void MatchSecDragParts::Start() {
+  if (!scrollRect) scrollRect = GetComponentInParent<Engine::ScrollRect>();
+}
+
+// The strip scrolls with a drag the tile takes (not with one refused while it is paused).
+void MatchSecDragParts::OnBeginDrag(Engine::PointerEventData& e) {
+  scrolling_ = scrollRect && piece_ && piece_->isHeld();
+  if (scrolling_) scrollRect->OnBeginDrag(e);
+}
+
+void MatchSecDragParts::OnDrag(Engine::PointerEventData& e) {
+  if (scrolling_ && scrollRect) scrollRect->OnDrag(e);
+}
+
+void MatchSecDragParts::OnEndDrag(Engine::PointerEventData& e) {
+  if (scrolling_ && scrollRect) scrollRect->OnEndDrag(e);
+  scrolling_ = false;
+}
+
 void MatchSecDragParts::OnDestroy() {
   MatchSecGlobalEventManager::OnMatchTried().Disconnect(matchTriedId_);
   MatchSecGlobalEventManager::OnMatchAnimationFinish().Disconnect(animationFinishId_);
