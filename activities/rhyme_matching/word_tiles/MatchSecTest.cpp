@@ -156,6 +156,7 @@ TEST_F(MatchSecTest, AWrongTagSendsTheTileBackAndMakesTheWordsObjectHintAtItsNex
   Open();
   auto* cat = Tile("cat");
   auto home = cat->transform()->position();
+  auto homeInStrip = cat->transform()->localPosition();
   DropOn("cat", "hat");
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_EQ(events.records[0], Record("cat", 1, false, false));
@@ -163,6 +164,9 @@ TEST_F(MatchSecTest, AWrongTagSendsTheTileBackAndMakesTheWordsObjectHintAtItsNex
   EXPECT_FALSE(Object("hat")->isFirstFail());
   EXPECT_TRUE(cat->DragPause());
   ASSERT_TRUE(StepUntil([&] { return !cat->DragPause(); }, 1));
+  // Back in its slot of the strip, which itself springs back from the drag's scroll.
+  EXPECT_NEAR((cat->transform()->localPosition() - homeInStrip).magnitude(), 0, 1e-3);
+  StepSeconds(0.5f);
   EXPECT_NEAR((cat->transform()->position() - home).magnitude(), 0, 1e-3);
 
   // Dragged again, the cat hints (reported, "onoff") until the drag ends; empty space sets nothing.
