@@ -9,15 +9,19 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ColorMatch {
@@ -280,6 +284,42 @@ TEST_F(ColorMatchGameTest, NoTruckLiesUnderTheBackButtonAndTheHandIsDrawnBesideI
     EXPECT_GT((at - centre).magnitude(), 20.0f) << "the hand hides the truck's middle";
   }
   Engine::Screen::SetResolution(1000, 500);
+}
+
+// Round one leaves the road signs' places to the lawn, with no empty board drawn there; round two
+// shows every sign naming its colour in ink that reads on its board.
+TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardStandsInRoundOne) {
+  LoadRow();
+  ActivityTest::OpenPage("p97");
+  ASSERT_TRUE(WaitForRound(0));
+  auto pixelAt = [](Engine::Vector2 at) {
+    Engine::Compositor screen(Engine::Screen::width(), Engine::Screen::height());
+    screen.RenderScreen();
+    auto picture = Engine::Texture2D::Create(2, 2);
+    EXPECT_TRUE(picture->LoadImage(screen.EncodeToPNG()));
+    return picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  auto& signs = M()->staticPieces[1];
+  ASSERT_EQ(signs.size(), 3u);
+  for (auto& sign : signs) {
+    EXPECT_FALSE(sign->gameObject()->activeInHierarchy());
+    auto c = pixelAt(Screen({sign->node->localPos.x, sign->node->localPos.y}));
+    EXPECT_GT(c.g, c.b + 0.1f) << "no lawn where the sign of " << sign->colorData.name << " will stand";
+  }
+  for (auto& truck : M()->trucks[0]) {
+    DriveTo(truck.Get(), DestinationOf(truck.Get(), true));
+    ASSERT_TRUE(TouchesBack());
+  }
+  ASSERT_TRUE(WaitForRound(1));
+  for (auto& sign : signs) {
+    ASSERT_TRUE(sign->text && sign->text->gameObject()->activeInHierarchy()) << sign->colorData.name;
+    EXPECT_EQ(sign->text->text(), sign->colorData.name);
+    EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(sign->text->color(),
+                                                   EngineCore::UI::Theme::FillBehind(sign->text.Get())),
+              EngineCore::UI::Theme::kReadableContrast)
+        << sign->colorData.name;
+    EXPECT_GT(ActivityTest::InkedPixels(sign->text.Get()), 0) << sign->colorData.name;
+  }
 }
 
 TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
