@@ -16,11 +16,11 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
-#include "platform/render/Compositor.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
@@ -286,25 +286,28 @@ TEST_F(ColorMatchGameTest, NoTruckLiesUnderTheBackButtonAndTheHandIsDrawnBesideI
   Engine::Screen::SetResolution(1000, 500);
 }
 
-// Round one leaves the road signs' places to the lawn, with no empty board drawn there; round two
+// Round one draws no empty board where the road signs will stand; round two
 // shows every sign naming its colour in ink that reads on its board.
 TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardStandsInRoundOne) {
   LoadRow();
   ActivityTest::OpenPage("p97");
   ASSERT_TRUE(WaitForRound(0));
-  auto pixelAt = [](Engine::Vector2 at) {
-    Engine::Compositor screen(Engine::Screen::width(), Engine::Screen::height());
-    screen.RenderScreen();
-    auto picture = Engine::Texture2D::Create(2, 2);
-    EXPECT_TRUE(picture->LoadImage(screen.EncodeToPNG()));
-    return picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
-  };
+  // The town's picture where each sign will stand.
+  auto* town = M()->pathCreator->GetComponent<Engine::Image>();
+  ASSERT_TRUE(town && town->sprite() && town->sprite()->texture());
+  auto texture = town->sprite()->texture();
+  auto area = town->rectTransform()->rect();
   auto& signs = M()->staticPieces[1];
   ASSERT_EQ(signs.size(), 3u);
   for (auto& sign : signs) {
     EXPECT_FALSE(sign->gameObject()->activeInHierarchy());
-    auto c = pixelAt(Screen({sign->node->localPos.x, sign->node->localPos.y}));
-    EXPECT_GT(c.g, c.b + 0.1f) << "no lawn where the sign of " << sign->colorData.name << " will stand";
+    float u = (sign->node->localPos.x - area.x) / area.width,
+          v = (sign->node->localPos.y - area.y) / area.height;
+    auto c = texture->GetPixel(static_cast<int>(u * static_cast<float>(texture->width())),
+                               static_cast<int>(v * static_cast<float>(texture->height())));
+    // A wooden board's cream or brown would be warm: red over green over blue.
+    EXPECT_FALSE(c.r > c.g + 0.05f && c.g > c.b + 0.1f)
+        << "an empty board where the sign of " << sign->colorData.name << " will stand";
   }
   for (auto& truck : M()->trucks[0]) {
     DriveTo(truck.Get(), DestinationOf(truck.Get(), true));

@@ -233,7 +233,8 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   Open();
   PickAndOpen(3);
   const auto c = Area();
-  Stroke(c + Engine::Vector2{-30, 60}, c + Engine::Vector2{30, 60});
+  // Across the sun, at (80, 86) of the area.
+  Stroke(c + Engine::Vector2{50, 86}, c + Engine::Vector2{110, 86});
   ASSERT_GT(M()->percent, 0);
   ASSERT_TRUE(M()->trashButton->gameObject()->activeSelf());
   size_t before = events.records.size();
