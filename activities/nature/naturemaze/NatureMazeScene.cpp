@@ -69,7 +69,8 @@ void BuildScene(Engine::Scene) {
   bubbles->bubble->raycastTarget = false;
   EngineCore::UI::Theme::SetProp(bubbles->bubble, EngineCore::UI::Theme::Prop::Card,
                                  {0.55f, 0.75f, 0.95f, 1});
-  bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {400, 100});
+  // Narrower than the bubble, which grows with the line.
+  bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {260, 100});
   bubbles->bubble->gameObject()->SetActive(false);
 
   auto* effect = Kit::Effect("WalkEffect", characters);

@@ -1,5 +1,6 @@
 #include "activities/nature/naturescene/NatureSceneScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Graphic.h"
 
 namespace NatureScene {
 
@@ -25,7 +27,7 @@ namespace {
 
 // The scenery along the walk, in the canvas's units: tiles a screen wide that stand on the bottom
 // edge, one of two drawings each, their trees clear of where each turn's thing comes into view.
-constexpr float kTileWidth = 1000, kTileHeight = 330;
+constexpr float kTileWidth = 1000, kTileHeight = 430;
 // Within a tile, from its left edge: where the things photographed stand (they come into view
 // 600 units into every ten-unit step of the walk).
 constexpr float kClearFrom = 400, kClearTo = 800;
@@ -45,13 +47,20 @@ std::shared_ptr<Engine::Sprite> MeadowTile(int variant) {
   };
   // Trees and bushes behind the path, whole within the tile, none but a small bush in the
   // clearing.
+  // Far off, small pale trees along the hills.
+  for (float x = 40 + 60 * static_cast<float>(variant); x < kTileWidth - 30; x += 120) {
+    const float r = 24 + next() * 10;
+    p.RoundedBox({(x - 5) * k, 130 * k, 10 * k, 60 * k}, 4 * k, rgb(150, 128, 104));
+    p.Circle(at(x, 190 + r), r * k, rgb(138, 190, 124));
+    p.Circle(at(x - r * 0.3f, 200 + r), r * 0.45f * k, rgb(160, 206, 142));
+  }
   const float trees[2][3] = {{130, 300, 880}, {190, 340, 860}};
   for (float x : trees[variant % 2]) {
-    p.RoundedBox({(x - 14) * k, 110 * k, 28 * k, 120 * k}, 8 * k, rgb(120, 84, 56));
-    p.Circle(at(x - 40, 230), 52 * k, rgb(56, 124, 64));
-    p.Circle(at(x + 40, 236), 50 * k, rgb(62, 136, 68));
-    p.Circle(at(x, 270), 56 * k, rgb(74, 152, 76));
-    p.Circle(at(x - 18, 286), 24 * k, rgb(104, 178, 96));
+    p.RoundedBox({(x - 16) * k, 110 * k, 32 * k, 190 * k}, 8 * k, rgb(120, 84, 56));
+    p.Circle(at(x - 44, 300), 56 * k, rgb(56, 124, 64));
+    p.Circle(at(x + 44, 306), 54 * k, rgb(62, 136, 68));
+    p.Circle(at(x, 344), 60 * k, rgb(74, 152, 76));
+    p.Circle(at(x - 20, 362), 26 * k, rgb(104, 178, 96));
   }
   for (float x : {70.0f, 230.0f, 930.0f, variant ? 520.0f : 700.0f}) {
     const bool clearing = x > kClearFrom && x < kClearTo;
@@ -98,17 +107,22 @@ void BuildScene(Engine::Scene) {
   // The view covers the screen, in the canvas's units.
   auto [w, h] = Kit::ScreenInUnits();
 
-  auto* view = Kit::Rect("BackView", root, {}, {w, h});
+  // The scenery scrolls past behind the screen's window, which clips it to the screen.
+  auto* window = Kit::Rect("ViewWindow", root, {}, {w, h});
+  window->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* view = Kit::Rect("BackView", window, {}, {w, h});
   auto* background = Kit::Image("Background", view, {30 * SceneGameManager::kUnit, 0},
                                 {60 * SceneGameManager::kUnit + w, h});
   background->raycastTarget = false;
   Theme::SetDayScene(background, {0.7f, 0.88f, 0.65f, 1});
   // Trees, bushes, flowers and the path from the first screen to past the walk's end.
   const float first = -0.5f * w - kTileWidth, last = 60 * SceneGameManager::kUnit + 0.5f * w;
+  // On the widest screens the trees keep below the back button.
+  const float tall = std::min(kTileHeight, h - 140);
   for (int i = 0; first + kTileWidth * static_cast<float>(i) < last; ++i) {
     const float left = std::floor(first / kTileWidth) * kTileWidth + kTileWidth * static_cast<float>(i);
     auto* tile = Kit::Image("Scenery" + std::to_string(i), view,
-                            {left + 0.5f * kTileWidth, 0.5f * (kTileHeight - h)}, {kTileWidth, kTileHeight});
+                            {left + 0.5f * kTileWidth, 0.5f * (tall - h)}, {kTileWidth, tall});
     tile->SetSprite(MeadowTile(i % 2));
     tile->raycastTarget = false;
   }
