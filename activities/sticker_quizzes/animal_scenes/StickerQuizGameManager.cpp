@@ -503,7 +503,6 @@ Engine::Routine StickerQuizGameManager::GameStart() {
     }
     co_await Engine::WaitForSeconds(0.2f);
   }
-  co_await Engine::WaitForSeconds(0.5f);
   camScript->MoveCamera(-1);
   camScript->ZoomCamera(camZoomOutSize);
   co_await Engine::WaitUntil([this] { return isCameraMove && isCameraZoom; });
