@@ -852,8 +852,12 @@ TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   Engine::Screen::SetResolution(width, height);
+  // LUMENO_WALK_PAGES (page ids, comma-separated) walks only those pages.
+  const char* only = std::getenv("LUMENO_WALK_PAGES");
+  const std::string wanted = only ? std::string(",") + only + "," : "";
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
     if (page.ContentOpen != 1) continue;
+    if (!wanted.empty() && wanted.find("," + id + ",") == std::string::npos) continue;
     Engine::SceneManager::LoadScene("ModeSelectScene");
     Step();
     OfflineGoToExercise launcher;
