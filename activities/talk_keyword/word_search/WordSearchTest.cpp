@@ -168,7 +168,7 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
     EXPECT_TRUE(card->isFlip);
     // Found, the card is its picture, nearly as tall as the card.
     auto [left, bottom, right, top] = box(card);
-    auto [l, b, r, t] = box(card->image.Get());
+    auto [l, b, r, t] = box(card->transform()->Find("card"));
     EXPECT_GE(t - b, (top - bottom) * 0.8f) << words[k];
     EXPECT_EQ(events.audio.back(), full[k]);
     for (auto* cell : cells) EXPECT_TRUE(cell->hasKeywordColor());
