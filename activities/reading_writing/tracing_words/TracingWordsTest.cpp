@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,11 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
     for (auto& s : shape->strokes) {
       ASSERT_FALSE(s.empty()) << c;
       for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(Vector2::Distance(s[i - 1], s[i]), LetterBox::pointGap + 0.5f) << c;
+      // Within the letter's box, so that its drawn band is whole (a descender not cut off).
+      for (auto p : s)
+        EXPECT_TRUE(std::abs(p.x) <= LetterBox::width / 2 + 0.5f &&
+                    std::abs(p.y) <= LetterBox::height / 2 + 0.5f)
+            << c << " at " << p.x << ", " << p.y;
     }
     auto asset = Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
     ASSERT_TRUE(asset) << c;
