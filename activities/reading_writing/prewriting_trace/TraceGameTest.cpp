@@ -13,6 +13,7 @@
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -183,6 +184,28 @@ TEST_F(TraceGameTest, EveryStrokeOfTheSamplePicturesRunsAlongADrawnGuide) {
           }
       }
     }
+  }
+}
+
+// The background picture fills the screen at the shapes of a phone and of a tablet.
+TEST_F(TraceGameTest, TheBackgroundFillsTheScreenAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ActivityTest::StepUntil([] { return false; }, 0.5f);
+    ASSERT_TRUE(M()->background->sprite()) << width;
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(M()->background->gameObject());
+    EXPECT_TRUE(left <= 1 && bottom <= 1 && right >= width - 1 && top >= height - 1)
+        << width << "x" << height << ": " << left << ".." << right << ", " << bottom << ".." << top;
   }
 }
 
