@@ -10,8 +10,14 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -194,12 +200,11 @@ Engine::Routine LoadingManager::QueueMode() {
   }
   Engine::Ref<LoadingManager> self(this);
   auto completed = std::make_shared<std::optional<std::string>>();
-  if (!queue.IsDownloading() && AssetbundleManager::IsDone()) {
-    queue.SetOnFailDownload([](const AssetBundleManager::AssetbundleQueueItem&) { ShowFailure(); });
-    queue.SetOnCompleteDownload(
-        [completed](const AssetBundleManager::AssetbundleQueueItem& item) { *completed = item.ItemName(); });
-    queue.StartDownload();
-  }
+  // A queue the caller already started reports to this scene too.
+  queue.SetOnFailDownload([](const AssetBundleManager::AssetbundleQueueItem&) { ShowFailure(); });
+  queue.SetOnCompleteDownload(
+      [completed](const AssetBundleManager::AssetbundleQueueItem& item) { *completed = item.ItemName(); });
+  if (!queue.IsDownloading() && AssetbundleManager::IsDone()) queue.StartDownload();
   if (*isSkipDownload) {
     Finish({});
     co_return;
@@ -282,20 +287,97 @@ void AdaptiveLoadingScene::Hide() {
   if (Engine::SceneManager::IsSceneLoaded(sceneName)) Engine::SceneManager::UnloadSceneAsync(sceneName);
 }
 
-void AdaptiveLoadingScene::Start() {
-  StartRoutine([]() -> Engine::Routine {
-    // The animation's steps: background in, shadows, effect, review sign, the pause on it.
-    for (float step : {0.3f, 0.1f, 0.2f, 0.1f, 0.5f, 0.2f, 0.3f, 2.0f}) co_await Engine::WaitForSeconds(step);
-    if (auto action = *onFinishAction) action();
-  }());
+void AdaptiveLoadingScene::Awake() {
+  if (bgImg) bgImg->transform()->SetLocalPosition({0, 1600, 0});
+  for (auto* shadow : {fennix_shadow.Get(), reviewImg_shadow.Get()})
+    if (shadow) {
+      Engine::Color c = shadow->color();
+      shadow->SetColor({c.r, c.g, c.b, 0});
+    }
+  if (reviewImg) reviewImg->transform()->SetLocalPosition({197, 1000, 0});
+  if (particle) particle->SetActive(false);
+}
+
+void AdaptiveLoadingScene::Start() { StartRoutine(Play()); }
+
+void AdaptiveLoadingScene::ShowPose(std::size_t index, bool shown) {
+  if (index < fennix.size() && fennix[index]) fennix[index]->gameObject()->SetActive(shown);
+}
+
+Engine::Routine AdaptiveLoadingScene::Play() {
+  // The moves and fades run on while the waits count on.
+  Engine::Ref<AdaptiveLoadingScene> self(this);
+  if (bgImg)
+    Engine::TweenLocalMoveY(bgImg->transform(), 0, 0.3f).SetEase(Engine::Ease::OutSine).OnComplete([self] {
+      if (self) self->ShowPose(0, true);
+    });
+  co_await Engine::WaitForSeconds(0.1f);
+  for (auto* shadow : {fennix_shadow.Get(), reviewImg_shadow.Get()})
+    if (shadow) Engine::TweenFade(shadow, 0.7f, 0.2f).SetEase(Engine::Ease::InCirc);
+  co_await Engine::WaitForSeconds(0.1f);
+  if (particle) particle->SetActive(true);
+  if (bgAudio) SoundManager::PlayOneShot(bgAudio, 1.0f, 1);
+  co_await Engine::WaitForSeconds(0.5f);
+  if (reviewAudio) SoundManager::PlayOneShot(reviewAudio, 1.0f, 0);
+  ShowPose(0, false);
+  ShowPose(1, true);
+  co_await Engine::WaitForSeconds(0.2f);
+  if (reviewImg) Engine::TweenLocalMoveY(reviewImg->transform(), 0, 0.3f).SetEase(Engine::Ease::OutSine);
+  co_await Engine::WaitForSeconds(2.0f);
+  if (particle) particle->SetActive(false);
+  if (auto action = *onFinishAction) action();
 }
 
 void AdaptiveLoadingScene::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
+  namespace Theme = EngineCore::UI::Theme;
   auto* root = MakeCanvas(sceneName);
-  MakeImage("Background", root, {0, 1600}, {1920, 1080});
-  MakeImage("Review", root, {197, 1000}, {400, 200});
-  root->gameObject()->AddComponent<AdaptiveLoadingScene>();
+  auto* background = MakeImage("Background", root, {0, 0}, kLayoutSize);
+  background->SetColor(Theme::kBackground);
+  auto* stage = background->rectTransform();
+  // The whole screen at any shape; what stands on it keeps its place from the centre.
+  stage->SetAnchorMin({0, 0});
+  stage->SetAnchorMax({1, 1});
+  stage->SetSizeDelta({0, 0});
+  auto fox = ::Resources::Load<Engine::Sprite>("AdaptiveLoading/fox");
+  auto* shadow = MakeImage("FennixShadow", stage, {-420, -320}, {320, 56});
+  Theme::StylePanel(shadow, {0, 0, 0, 1});  // a rounded blot under the character
+  std::vector<Engine::Ref<Engine::Image>> poses;
+  for (int i = 0; i < 2; ++i) {
+    auto* pose = MakeImage(Engine::Format("Fennix{0}", i), stage, {-420, -60 + 40.0f * i}, {460, 460});
+    pose->preserveAspect = true;
+    if (fox) pose->SetSprite(fox);
+    // The second pose jumps up, leaning into the sign.
+    if (i == 1) pose->transform()->SetLocalEulerAngles({0, 0, -12});
+    pose->gameObject()->SetActive(false);
+    poses.emplace_back(pose);
+  }
+  auto* effect = MakeRect("Effect", stage, {0, 0}, {1920, 1080});
+  const Engine::Vector2 stars[] = {{-760, 330}, {-160, 380},  {640, 360},
+                                   {820, -80},  {-700, -300}, {240, -380}};
+  for (std::size_t i = 0; i < std::size(stars); ++i) {
+    auto* star = MakeImage(Engine::Format("Star{0}", i), effect, stars[i], {110, 110});
+    star->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+    star->SetColor(Theme::kAccent);
+  }
+  auto* signShadow = MakeImage("ReviewShadow", stage, {197, -240}, {760, 56});
+  Theme::StylePanel(signShadow, {0, 0, 0, 1});  // where the sign lands
+  auto* sign = MakeImage("Review", stage, {197, 1000}, {900, 320});
+  Theme::StylePanel(sign, Theme::kAccent);
+  auto* words = MakeText("ReviewText", sign->rectTransform(), {0, 0}, {840, 260}, 110,
+                         MasterTableUIText::GetInfo("ADAPTIVE_REVIEW")
+                             ? CommonExtension::ToLocalizedText("ADAPTIVE_REVIEW")
+                             : std::string("Let's review!"));
+  words->alignment = Engine::TextAnchor::MiddleCenter;
+  auto* scene = root->gameObject()->AddComponent<AdaptiveLoadingScene>();
+  scene->bgImg = background;
+  scene->fennix_shadow = shadow;
+  scene->fennix = std::move(poses);
+  scene->reviewImg_shadow = signShadow;
+  scene->reviewImg = sign;
+  scene->particle = effect->gameObject();
+  scene->bgAudio = ::Resources::Load<Engine::AudioClip>("AdaptiveLoading/review_pop");
+  scene->reviewAudio = ::Resources::Load<Engine::AudioClip>("AdaptiveLoading/review_voice");
 }
 
 void LoadingEffectScene::Show() {

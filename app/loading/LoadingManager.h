@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "appbase/scenes/SceneLevel.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
 class LoadingManager : public Engine::MonoBehaviour {
@@ -68,7 +70,10 @@ class LoadingManager : public Engine::MonoBehaviour {
   bool finished_ = false;
 };
 
-// The animation before a review activity ("AdaptiveLoadingScene", additive).
+// The animation before a review activity ("AdaptiveLoadingScene", additive): the background
+// slides in, the character and its shadow appear, the effect and its sound, the character's second
+// pose with the review voice, then the review sign slides in; onFinishAction runs about 2.9 s after
+// the start. The overlay stays until its owner hides it.
 class AdaptiveLoadingScene : public Engine::MonoBehaviour {
  public:
   static constexpr const char* sceneName = "AdaptiveLoadingScene";
@@ -77,8 +82,22 @@ class AdaptiveLoadingScene : public Engine::MonoBehaviour {
   static void Hide();
   static void BuildScene(Engine::Scene scene);
 
+  Engine::Ref<Engine::Image> bgImg;
+  Engine::Ref<Engine::Image> fennix_shadow;
+  std::vector<Engine::Ref<Engine::Image>> fennix;  // two poses
+  Engine::Ref<Engine::Image> reviewImg_shadow;
+  Engine::Ref<Engine::Image> reviewImg;
+  Engine::Ref<Engine::GameObject> particle;
+  std::shared_ptr<Engine::AudioClip> reviewAudio;
+  std::shared_ptr<Engine::AudioClip> bgAudio;
+
  protected:
+  void Awake() override;
   void Start() override;
+
+ private:
+  Engine::Routine Play();
+  void ShowPose(std::size_t index, bool shown);
 };
 
 // A 1.5-second progress animation ("LoadingEffectScene", additive).

@@ -7,6 +7,7 @@
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -75,6 +76,53 @@ TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
   }
   EXPECT_EQ(finished, 3);
   EXPECT_TRUE(App()->useAssetBundleSizeMessage);
+}
+
+TEST_F(LoadingSceneTest, ReviewAnimationPlaysItsStepsThenHandsOverAndStays) {
+  bool finished = false;
+  AdaptiveLoadingScene::Show([&] { finished = true; });
+  AdaptiveLoadingScene* scene = nullptr;
+  ASSERT_TRUE(
+      StepUntil([&] { return (scene = Engine::FindObjectOfType<AdaptiveLoadingScene>()) != nullptr; }));
+  ASSERT_TRUE(scene->bgImg && scene->reviewImg && scene->particle && scene->fennix.size() == 2);
+  EXPECT_FLOAT_EQ(scene->reviewImg->transform()->localPosition().y, 1000);
+  EXPECT_FLOAT_EQ(scene->reviewImg->transform()->localPosition().x, 197);
+  EXPECT_FALSE(scene->particle->activeSelf());
+  EXPECT_LT(scene->fennix_shadow->color().a, 0.1f);
+  // When each step is first seen, in seconds after the overlay started.
+  const float start = Engine::Time::time();
+  float backgroundIn = -1, firstPose = -1, effect = -1, secondPose = -1, signIn = -1, done = -1;
+  auto seen = [&](float& at, bool now) {
+    if (at < 0 && now) at = Engine::Time::time() - start;
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        seen(backgroundIn, scene->bgImg->transform()->localPosition().y == 0);
+        seen(firstPose, scene->fennix[0]->gameObject()->activeSelf());
+        seen(effect, scene->particle->activeSelf());
+        seen(secondPose, scene->fennix[1]->gameObject()->activeSelf());
+        seen(signIn, scene->reviewImg->transform()->localPosition().y == 0);
+        seen(done, finished);
+        return finished;
+      },
+      0.01f));
+  struct Moment {
+    const char* name;
+    float at, expected;
+  };
+  for (auto [name, at, expected] :
+       {Moment{"background in", backgroundIn, 0.3f}, Moment{"first pose", firstPose, 0.3f},
+        Moment{"effect", effect, 0.2f}, Moment{"second pose", secondPose, 0.7f},
+        Moment{"review sign in", signIn, 1.2f}, Moment{"hand-over", done, 2.9f}})
+    EXPECT_NEAR(at, expected, 0.05f) << name;
+  EXPECT_FALSE(scene->fennix[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(scene->particle->activeSelf());
+  EXPECT_NEAR(scene->fennix_shadow->color().a, 0.7f, 1e-3f);
+  EXPECT_NEAR(scene->reviewImg_shadow->color().a, 0.7f, 1e-3f);
+  Step(0.5f);
+  EXPECT_TRUE(InScene(AdaptiveLoadingScene::sceneName));  // its owner hides it
+  AdaptiveLoadingScene::Hide();
+  ASSERT_TRUE(StepUntil([] { return !InScene(AdaptiveLoadingScene::sceneName); }));
 }
 
 // The loading scene over the app's own bundle manager, with bundles on and served by the peer.
@@ -168,6 +216,22 @@ TEST_F(LoadingDownloadTest, AStoredBundleInTheQueueShowsAFullBarAndNoDownload) {
   ASSERT_FALSE(bars.empty());
   for (float bar : bars) EXPECT_FLOAT_EQ(bar, 1.0f);
   EXPECT_EQ(bundleServer.GetCount("content", "a"), gets);
+}
+
+TEST_F(LoadingDownloadTest, AQueueAlreadyDownloadingStillOpensTheTargetWhenItsItemIsDone) {
+  bundleServer.Stall("content", "b", FileBytes(bundles["b"].file).size() / 2, "b-half");
+  auto& queue = AssetBundleManager::AssetbundleDownloadQueue::Instance();
+  ASSERT_TRUE(queue.AddItem("lesson-2", {"b"}, {}, true));
+  ASSERT_TRUE(queue.IsDownloading());
+  std::string finishedWith;
+  LoadingManager::StartLoadingQueue(SceneLevel::MainScene,
+                                    [&](const std::string& item) { finishedWith = item; });
+  ASSERT_TRUE(StepUntil([] { return LoadingManager::CurrentProgress().has_value(); }));
+  bundleServer.Server().OpenGate("b-half");
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  EXPECT_EQ(finishedWith, "lesson-2");
+  EXPECT_TRUE(Manager::IsCached("b"));
+  EXPECT_EQ(bundleServer.GetCount("content", "b"), 1u);
 }
 
 }  // namespace

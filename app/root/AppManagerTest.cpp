@@ -24,6 +24,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "records/sender/DataCollectionSender.h"
 #include "tests/peers/RefusedPort.h"
@@ -289,11 +290,15 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
 }
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
+  Engine::LogCapture log;
   UrlSchemeManager::SetLauncherMessage("{not json");
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
   EXPECT_TRUE(Adopted().empty());
+  EXPECT_EQ(
+      log.Count(Engine::LogType::Error, "Hand-over not read: the launch message is no account hand-over"), 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "{not json"), 0);
 }
 
 }  // namespace

@@ -112,9 +112,12 @@ void CommonAppManager::CheckKidsAppLogin() {
   if (text.empty()) return;
   try {
     auto json = HandOverJson(text);
-    if (!json) return;
     SessionInfoData info;
-    if (!SessionInfoData::FromJson(*json, info)) return;
+    if (!json || !SessionInfoData::FromJson(*json, info)) {
+      // Kept: the partner's own check reads it next.
+      Debug::LogError("Hand-over not read: the launch message is no account hand-over");
+      return;
+    }
     // An account id or a token is enough to ask the account service; it confirms the rest.
     if (!info.Account.accountId.empty() || !info.Account.accessToken.empty())
       ConfirmAndAdopt(std::move(info));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bpack/BPack.h"
+#include "core/collections/SyncRoot.h"
 #include "core/serialization/DocumentGetters.h"
 #include "platform/runtime/Value.h"
 
@@ -51,6 +52,8 @@ class BPackArray : public Engine::ValueList, public DocumentGetters<BPackArray, 
   bool IsReadOnly() const { return false; }
   bool IsFixedSize() const { return true; }
   bool IsSynchronized() const { return false; }
+  // The lock offered to callers that share the array between threads; the array never takes it.
+  std::mutex& SyncRootObject() const { return syncRoot_.Get(); }
   void CopyTo(std::vector<Engine::Value>* array, int index) const;
 
   // The element alone as BPack bytes, packing preferred; a null element fails with SerializationException.
@@ -67,6 +70,8 @@ class BPackArray : public Engine::ValueList, public DocumentGetters<BPackArray, 
  private:
   friend class DocumentGetters<BPackArray, int, BPackConversions>;
   const Engine::Value* Lookup(int index) const { return &Item(index); }
+
+  mutable Collections::SyncRoot syncRoot_;
 };
 
 // The typed getters (GetInt(key, default)...) give the default for a missing key.

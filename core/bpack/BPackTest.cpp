@@ -377,6 +377,9 @@ TEST(BPackDocumentTest, Getters) {
   a.Add(1.5);
   a.Add(Engine::Value(std::make_shared<BPackArray>()));
   EXPECT_TRUE(a.IsFixedSize());
+  // One lock per array, offered to callers; a copy has its own.
+  EXPECT_EQ(&a.SyncRootObject(), &a.SyncRootObject());
+  EXPECT_NE(&BPackArray(a).SyncRootObject(), &a.SyncRootObject());
   EXPECT_EQ(a.GetInt(0), 12);
   EXPECT_EQ(a.GetInt(1, -9), -9);
   EXPECT_EQ(a.GetInt(2), 4);

@@ -171,7 +171,8 @@ Engine::Decimal BitReader::ReadDecimal() {
 std::string BitReader::ReadString() {
   int64_t count = static_cast<int32_t>(ReadPackedUInt32());
   if (count < 0) throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
-  // A byte count taken from the data must fit the data that is left.
+  // A byte count taken from the data must fit the data that is left: a damaged count would otherwise
+  // allocate up to 2 GiB of zeros.
   int64_t remaining = RemainingBits();
   if (remaining >= 0 && count * 8 > remaining)
     throw Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
@@ -301,7 +302,6 @@ int64_t BitReader::Seek(int64_t offset, SeekOrigin origin) {
     return Position();
   }
   if (stream_->CanSeek()) {
-    if (bitLength_ >= 0 && target > bitLength_) target = bitLength_;
     SeekInternal(target);
     return Position();
   }

@@ -178,6 +178,13 @@ TEST(BitReaderTest, SeekingAndSkipping) {
   EXPECT_EQ(r.ReadByte(), 4);
   EXPECT_EQ(r.Seek(-8, Utils::IO::SeekOrigin::End), 8 * 20000 - 8);
   EXPECT_EQ(r.ReadByte(), static_cast<uint8_t>(19999));
+  // A seekable stream is repositioned even past the data; nothing can be read there, and a seek back
+  // reads again.
+  EXPECT_EQ(r.Seek(8 * 20000 + 13, Utils::IO::SeekOrigin::Begin), 8 * 20000 + 13);
+  EXPECT_EQ(r.Position(), 8 * 20000 + 13);
+  EXPECT_THROW(r.ReadBit(), Engine::EndOfStreamException);
+  EXPECT_EQ(r.Seek(8 * 5, Utils::IO::SeekOrigin::Begin), 40);
+  EXPECT_EQ(r.ReadByte(), 5);
 
   ForwardOnly fo(data);
   BitReader rf(&fo);

@@ -1,7 +1,10 @@
 #include "core/crypto/HexUtils.h"
 
+#include <algorithm>
+
 #include "core/io/ByteRange.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Utils {
 
@@ -29,6 +32,19 @@ std::string HexUtils::BytesToHex(std::span<const uint8_t> bytes, int offset, int
 }
 
 std::vector<uint8_t> HexUtils::HexToBytes(std::string_view hex) {
+  // Lengths and the character named in the error are counted in characters, not UTF-8 bytes: no
+  // character beyond ASCII is a digit, so the first such one ends the conversion whole.
+  if (std::any_of(hex.begin(), hex.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    std::vector<char32_t> chars;
+    for (char32_t c : ::Engine::Utf8::CodePoints(hex)) chars.push_back(c);
+    if (chars.size() % 2 != 0)
+      throw ::Engine::ArgumentException("The hex length must be an even number.", "hex");
+    for (char32_t c : chars)
+      if (c >= 0x80)
+        throw ::Engine::FormatException("Invalid hex character: " + ::Engine::Utf8::Encode(c));
+      else
+        HexValue(static_cast<char>(c));
+  }
   if (hex.size() % 2 != 0) throw ::Engine::ArgumentException("The hex length must be an even number.", "hex");
   std::vector<uint8_t> bytes(hex.size() / 2);
   for (size_t i = 0; i < bytes.size(); ++i) {

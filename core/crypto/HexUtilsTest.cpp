@@ -32,14 +32,26 @@ TEST(HexUtilsTest, HexToBytesErrors) {
     EXPECT_EQ(e.Message(), "The hex length must be an even number.");
     EXPECT_EQ(e.ParamName(), "hex");
   }
+  for (std::string_view odd : {"\u00e9", "ab\u00e9"}) {
+    try {
+      HexUtils::HexToBytes(odd);
+      ADD_FAILURE() << odd;
+    } catch (const ::Engine::ArgumentException& e) {
+      EXPECT_EQ(e.Message(), "The hex length must be an even number.") << odd;
+    }
+  }
   struct Case {
     std::string_view hex;
     std::string message;
   };
   // The first character of a pair is tested first.
-  for (const auto& c : {Case{"0g", "Invalid hex character: g"}, Case{"x0", "Invalid hex character: x"},
-                        Case{"zq", "Invalid hex character: z"}, Case{"0x1f", "Invalid hex character: x"},
-                        Case{"0 ", "Invalid hex character:  "}}) {
+  for (const auto& c :
+       {Case{"0g", "Invalid hex character: g"}, Case{"x0", "Invalid hex character: x"},
+        Case{"zq", "Invalid hex character: z"}, Case{"0x1f", "Invalid hex character: x"},
+        Case{"0 ", "Invalid hex character:  "},
+        // Characters, not bytes: one beyond ASCII counts once and is named whole.
+        Case{"\u00e90", "Invalid hex character: \u00e9"}, Case{"g\u00e9", "Invalid hex character: g"},
+        Case{"0a\U0001F600b", "Invalid hex character: \U0001F600"}}) {
     try {
       HexUtils::HexToBytes(c.hex);
       ADD_FAILURE() << c.hex;

@@ -55,9 +55,11 @@ void CSVReader::Dispose() {
   stream_ = nullptr;
 }
 
-void CSVReader::SetDelimiter(char value) {
-  if (value == '"' || value == '\n' || value == '\r')
+void CSVReader::SetDelimiter(char16_t value) {
+  if (value == u'"' || value == u'\n' || value == u'\r')
     throw Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
+  if (value >= 0xD800 && value <= 0xDFFF)
+    throw Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
   delimiter_ = value;
 }
 
@@ -156,7 +158,7 @@ std::optional<std::string> CSVReader::ReadField() {
       Engine::Utf8::Append(sb, static_cast<char32_t>(c));
       continue;
     }
-    if (c == static_cast<unsigned char>(delimiter_)) break;
+    if (c == static_cast<int>(delimiter_)) break;
     if (c == '"' && sb.empty()) {
       inQuotes = true;
       continue;

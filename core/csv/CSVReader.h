@@ -31,9 +31,10 @@ class CSVReader {
   CSVReader(const CSVReader&) = delete;
   CSVReader& operator=(const CSVReader&) = delete;
 
-  char Delimiter() const { return delimiter_; }
-  // A double quote or a line break is refused with ArgumentException("value").
-  void SetDelimiter(char value);
+  // One UTF-16 code unit; a double quote or a line break is refused with ArgumentException("value"),
+  // and so is a surrogate, which no UTF-8 text holds on its own.
+  char16_t Delimiter() const { return delimiter_; }
+  void SetDelimiter(char16_t value);
   bool IgnoreEmptyLines() const { return ignoreEmptyLines_; }
   void SetIgnoreEmptyLines(bool value) { ignoreEmptyLines_ = value; }
   bool IgnoreErrors() const { return ignoreErrors_; }
@@ -66,7 +67,7 @@ class CSVReader {
   bool sourceDone_ = false;
   bool endOfLine_ = false;
   bool endOfStream_ = false;
-  char delimiter_ = ',';
+  char16_t delimiter_ = u',';
   bool ignoreEmptyLines_ = false;
   bool ignoreErrors_ = false;
   std::vector<std::string> cachedFieldList_;

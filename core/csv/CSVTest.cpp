@@ -185,3 +185,48 @@ TEST(CSVWriterTest, QuotingAndLayout) {
   EXPECT_EQ(reader.ReadToEnd(), (Records{{"a;b", "c,d"}, {"e"}}));
   EXPECT_THROW(CSVWriter(static_cast<std::ostream*>(nullptr)), Engine::ArgumentNullException);
 }
+
+// The delimiter is one UTF-16 code unit: one beyond ASCII separates and quotes as a comma does.
+TEST(CSVWriterTest, DelimiterBeyondAscii) {
+  Utils::IO::MemoryStream stream;
+  {
+    CSVWriter w(&stream, true);
+    w.SetDelimiter(u'\u00A7');
+    w.WriteRecords(Records{{"a", "b\u00A7c"}, {"\u00E9", ""}});
+  }
+  auto bytes = stream.ToArray();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a\u00A7\"b\u00A7c\"\n\u00E9\u00A7");
+  auto view = Utils::IO::MemoryStream::ReadOnly(bytes);
+  CSVReader reader(&view, true);
+  reader.SetDelimiter(u'\u00A7');
+  EXPECT_EQ(reader.ReadToEnd(), (Records{{"a", "b\u00A7c"}, {"\u00E9", ""}}));
+  EXPECT_THROW(reader.SetDelimiter(u'\xD800'), Engine::ArgumentException);
+  EXPECT_THROW(CSVWriter(&stream, true).SetDelimiter(u'\xDFFF'), Engine::ArgumentException);
+}
+
+// A stream's UTF-8 fails on what it cannot encode: an ill-formed field is refused before any of it
+// (or its separator) is written; a text writer takes the bytes as they are.
+TEST(CSVWriterTest, StreamRefusesTextThatIsNotUtf8) {
+  Utils::IO::MemoryStream stream;
+  {
+    CSVWriter w(&stream, true);
+    w.WriteField("a");
+    for (std::string_view bad : {"\xFF", "x\xC3", "\xED\xA0\x80"}) {
+      try {
+        w.WriteField(bad);
+        ADD_FAILURE() << "written";
+      } catch (const Engine::ArgumentException& e) {
+        EXPECT_EQ(e.ParamName(), "field");
+      }
+    }
+    w.WriteField("\u00e9");
+  }
+  auto bytes = stream.ToArray();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,\u00e9");
+  std::ostringstream out;
+  {
+    CSVWriter w(&out);
+    w.WriteField("\xFF");
+  }
+  EXPECT_EQ(out.str(), "\xFF");
+}

@@ -1,6 +1,7 @@
 #include "core/csv/CSVWriter.h"
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Utils::Serialization {
 
@@ -20,10 +21,13 @@ CSVWriter::~CSVWriter() {
   }
 }
 
-void CSVWriter::SetDelimiter(char value) {
-  if (value == '"' || value == '\n' || value == '\r')
+void CSVWriter::SetDelimiter(char16_t value) {
+  if (value == u'"' || value == u'\n' || value == u'\r')
     throw Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
+  if (value >= 0xD800 && value <= 0xDFFF)
+    throw Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
   delimiter_ = value;
+  delimiterText_ = ::Engine::Utf8::Encode(value);
 }
 
 void CSVWriter::CheckOpen() const {
@@ -37,16 +41,20 @@ void CSVWriter::Emit(std::string_view s) {
 
 void CSVWriter::WriteField(std::string_view field) {
   CheckOpen();
+  // The stream's encoding is UTF-8 that fails on what it cannot encode; a text writer takes the
+  // bytes as they are.
+  if (stream_ && !::Engine::Utf8::IsValid(field))
+    throw ::Engine::ArgumentException("The field is not valid UTF-8 text.", "field");
   if (isFirstField_) {
     if (!isFirstRecord_) Emit("\n");
     isFirstRecord_ = false;
     isFirstField_ = false;
   } else {
-    Emit(std::string_view(&delimiter_, 1));
+    Emit(delimiterText_);
   }
-  bool quote = false;
+  bool quote = field.find(delimiterText_) != std::string_view::npos;
   for (char c : field)
-    if (c == delimiter_ || c == '"' || c == '\n' || c == '\r') {
+    if (c == '"' || c == '\n' || c == '\r') {
       quote = true;
       break;
     }

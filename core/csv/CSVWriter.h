@@ -15,7 +15,8 @@ namespace Utils::Serialization {
 class CSVWriter {
  public:
   // ArgumentNullException("stream"); ArgumentException when the stream cannot be written. The stream is
-  // closed with the writer unless `leaveOpen`.
+  // closed with the writer unless `leaveOpen`. A field that is not valid UTF-8 is refused
+  // (ArgumentException naming "field") before anything of it is written.
   explicit CSVWriter(IO::Stream* stream, bool leaveOpen = false);
   // ArgumentNullException("writer").
   explicit CSVWriter(std::ostream* writer);
@@ -23,8 +24,9 @@ class CSVWriter {
   CSVWriter(const CSVWriter&) = delete;
   CSVWriter& operator=(const CSVWriter&) = delete;
 
-  char Delimiter() const { return delimiter_; }
-  void SetDelimiter(char value);
+  // One UTF-16 code unit, refused as the reader's is.
+  char16_t Delimiter() const { return delimiter_; }
+  void SetDelimiter(char16_t value);
 
   void WriteField(std::string_view field);
   void WriteRecordEnd() { isFirstField_ = true; }
@@ -45,7 +47,8 @@ class CSVWriter {
   std::string buffer_;
   bool isFirstRecord_ = true;
   bool isFirstField_ = true;
-  char delimiter_ = ',';
+  char16_t delimiter_ = u',';
+  std::string delimiterText_ = ",";
 };
 
 }  // namespace Utils::Serialization

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/collections/SyncRoot.h"
 #include "core/json/Json.h"
 #include "core/serialization/DocumentGetters.h"
 #include "platform/runtime/Value.h"
@@ -56,6 +57,8 @@ class JsonArray : public Engine::ValueList, public DocumentGetters<JsonArray, in
   bool IsFixedSize() const { return true; }
   bool IsReadOnly() const { return false; }
   bool IsSynchronized() const { return false; }
+  // The lock offered to callers that share the array between threads; the array never takes it.
+  std::mutex& SyncRootObject() const { return syncRoot_.Get(); }
   bool Contains(const Engine::Value& value) const { return IndexOf(value) >= 0; }
   int IndexOf(const Engine::Value& value) const;
   // Copies every element to target[index...]; failures as the collection's CopyTo.
@@ -75,6 +78,8 @@ class JsonArray : public Engine::ValueList, public DocumentGetters<JsonArray, in
  private:
   friend class DocumentGetters<JsonArray, int, JsonConversions>;
   const Engine::Value* Lookup(int index) const { return &Item(index); }
+
+  mutable Collections::SyncRoot syncRoot_;
 };
 
 // A dictionary from text to values, in insertion order, with exact key comparison. The typed getters

@@ -744,6 +744,10 @@ TEST(JsonDocumentTest, TypedGetters) {
   EXPECT_THROW(arr->Add(1), Engine::NotSupportedException);
   EXPECT_TRUE(arr->IsFixedSize());
   EXPECT_EQ(arr->IndexOf(Engine::Value("12")), 2);
+  // One lock per array, offered to callers; a copy has its own.
+  EXPECT_EQ(&arr->SyncRootObject(), &arr->SyncRootObject());
+  EXPECT_NE(&Utils::JsonArray(*arr).SyncRootObject(), &arr->SyncRootObject());
+  EXPECT_FALSE(arr->IsSynchronized());
 
   Utils::JsonArray three(std::vector<Engine::Value>{1, 2, 3});
   std::vector<Engine::Value> target(5);

@@ -256,9 +256,10 @@ void LocalFileStorage::ReadHeader() {
     throw ::Engine::NotSupportedException(
         ::Engine::Format("The data version {0} for entries is not supported.", version));
   size_t fixed = version == 2 ? kRecordFixedV2 : kRecordFixedV1;
-  // Each record takes at least one byte of key length and its fixed fields.
+  // Each record takes at least one byte of key length and its fixed fields: a count the file cannot
+  // hold is a table that ends early, found before anything is allocated for it.
   if (static_cast<uint64_t>(count) > static_cast<uint64_t>(reader.Remaining()) / (fixed + 1))
-    throw ::Engine::FormatException(kCorrupt);
+    throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
 
   std::vector<std::shared_ptr<Entry>> list;
   std::unordered_map<std::string, std::shared_ptr<Entry>> map;
@@ -267,7 +268,8 @@ void LocalFileStorage::ReadHeader() {
   uint8_t fields[kRecordFixedV2];
   for (int32_t i = 0; i < count; ++i) {
     uint32_t keyLength = reader.ReadVarUInt();
-    if (keyLength > static_cast<uint64_t>(reader.Remaining())) throw ::Engine::FormatException(kCorrupt);
+    if (keyLength > static_cast<uint64_t>(reader.Remaining()))
+      throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
     std::string key(keyLength, '\0');
     reader.Read(reinterpret_cast<uint8_t*>(key.data()), keyLength);
     reader.Read(fields, fixed);
@@ -287,8 +289,8 @@ void LocalFileStorage::ReadHeader() {
     int64_t offset = static_cast<int64_t>(GetU64(p + 12));
     uint8_t flags = p[20];
     if (size < 0) throw ::Engine::FormatException(kCorrupt);
-    if (offset != -1 && (offset < 0 || sizeOnDisk < 0 || offset > length || sizeOnDisk > length - offset))
-      throw ::Engine::FormatException(kCorrupt);
+    // A record whose stored bytes lie outside the file opens; reading that entry fails and is logged,
+    // so one damaged record does not cost the others.
     entry->size_ = size;
     entry->sizeOnDisk_ = sizeOnDisk;
     entry->crc_ = crc;

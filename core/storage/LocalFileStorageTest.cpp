@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -289,11 +290,8 @@ TEST_F(LocalFileStorageTest, DamagedFilesFailToOpenWithTheirError) {
       {"magic", with(B("OVLX"), Bytes(8, 0)), Format, invalid},
       {"newer", header(3, 0), Format, "The storage is of a newer version than we support."},
       {"negative count", header(2, -1), Format, corrupt},
-      {"count beyond file", header(2, 1'000'000), Format, corrupt},
-      {"key beyond file", with(header(2, 1), Record("abc", 0, 0, 12, 120)), Format, corrupt},
-      {"offset beyond file", with(header(2, 1), Record("a", 4, 4, 5000)), Format, corrupt},
-      {"size on disk beyond file", with(header(2, 1), Record("a", 4, 1'000'000'000, 12)), Format, corrupt},
-      {"negative size on disk", with(header(2, 1), Record("a", 4, -5, 12)), Format, corrupt},
+      {"count beyond file", header(2, 1'000'000), End, ""},
+      {"key beyond file", with(header(2, 1), Record("abc", 0, 0, 12, 120)), End, ""},
       {"negative size", with(header(2, 1), Record("a", -4, 0, 12)), Format, corrupt},
       {"table ends early", truncated, End, ""},
       {"duplicate key", twoSame, Duplicate, ""},
@@ -318,6 +316,49 @@ TEST_F(LocalFileStorageTest, DamagedFilesFailToOpenWithTheirError) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.name;
     }
     EXPECT_EQ(ReadFile(Path()), c.file) << c.name << ": the file is left as it is";
+  }
+}
+
+// A record whose bytes lie outside the file costs only that entry: the store opens, the entry reads as
+// missing with its error logged and nothing allocated for its size, and the other entries still read.
+TEST_F(LocalFileStorageTest, RecordPointingOutsideTheFileFailsOnlyItsOwnRead) {
+  struct Case {
+    const char* name;
+    int32_t sizeOnDisk;
+    int64_t offset;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"offset beyond file", 3, 5000,
+       "error: [LocalFileStorage] Entry [bad] failed to seek to position: 5000"},
+      {"size on disk beyond file", 1'000'000'000, 78,
+       "error: [LocalFileStorage] Entry [bad] failed to read. Not enough bytes. Read 3 bytes, but expected "
+       "1000000000."},
+      {"negative size on disk", -5, 78,
+       "error: [LocalFileStorage] Entry [bad] failed to read. Not enough bytes. Read 0 bytes, but expected "
+       "-5."},
+  };
+  fs::create_directories(dir_);
+  for (const auto& c : cases) {
+    // Two records of 33 bytes each after the 12-byte header: the data area starts at 78.
+    Bytes file = B("OVLS");
+    Le(file, 2, 4);
+    Le(file, 2, 4);
+    Bytes good = Record("ok!", 3, 3, 78);
+    Bytes bad = Record("bad", 3, c.sizeOnDisk, c.offset);
+    const uint32_t crc = CRC::ComputeCRC32(std::string_view("abc"));
+    for (Bytes* r : {&good, &bad}) std::memcpy(r->data() + 1 + 3 + 16, &crc, 4);
+    file.insert(file.end(), good.begin(), good.end());
+    file.insert(file.end(), bad.begin(), bad.end());
+    ASSERT_EQ(file.size(), 78u) << c.name;
+    Le(file, 'a' | 'b' << 8 | 'c' << 16, 3);
+    WriteFile(Path(), file);
+    TestLogger log;
+    LocalFileStorage store(Path().string());
+    EXPECT_EQ(store.Count(), 2) << c.name;
+    EXPECT_EQ(Text(store.GetByteData("ok!")), "abc") << c.name;
+    EXPECT_FALSE(store.GetByteData("bad")) << c.name;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.name;
   }
 }
 

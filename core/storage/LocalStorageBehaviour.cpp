@@ -14,15 +14,22 @@ namespace Utils::Engine::IO {
 
 namespace {
 
-// As the app's log wrapper writes errors: always, with the component's object as context.
-void LogErrorWithContext(const std::string& message, const std::string& objectName) {
-  ::Engine::Log::Write(::Engine::LogType::Error, message + " (" + objectName + ")", /*force=*/true);
+// As the app's log wrapper writes an error with a context: the message alone, always.
+void LogErrorWithContext(const std::string& message) {
+  ::Engine::Log::Write(::Engine::LogType::Error, message, /*force=*/true);
 }
 
-// The first `digits` hex digits as `digits / 2` bytes, or none when the text is shorter.
+// The first `digits` characters as `digits / 2` bytes, or none when the text is shorter.
 std::optional<std::vector<uint8_t>> HexPrefix(const std::string& text, size_t digits) {
-  if (text.size() < digits) return std::nullopt;
-  auto bytes = ::Utils::HexUtils::HexToBytes(std::string_view(text).substr(0, digits));
+  std::string prefix;
+  size_t taken = 0;
+  for (char32_t c : ::Engine::Utf8::CodePoints(text)) {
+    if (taken == digits) break;
+    ::Engine::Utf8::Append(prefix, c);
+    ++taken;
+  }
+  if (taken < digits) return std::nullopt;
+  auto bytes = ::Utils::HexUtils::HexToBytes(prefix);
   if (bytes.size() != digits / 2) return std::nullopt;
   return bytes;
 }
@@ -41,10 +48,9 @@ std::unique_ptr<::Utils::IO::IStorage> LocalStorageBehaviour::CreateStorage() {
   std::optional<std::vector<uint8_t>> iv, salt;
   if (settings_.enableEncryption) {
     iv = HexPrefix(settings_.encryptionInitialVector, 32);
-    if (!iv)
-      LogErrorWithContext("The encryption initial vector must be 16 bytes long represented in HEX.", name());
+    if (!iv) LogErrorWithContext("The encryption initial vector must be 16 bytes long represented in HEX.");
     salt = HexPrefix(settings_.encryptionSalt, 16);
-    if (!salt) LogErrorWithContext("The encryption salt must be 8 bytes long represented in HEX.", name());
+    if (!salt) LogErrorWithContext("The encryption salt must be 8 bytes long represented in HEX.");
   }
   settings_.storageName = StripIllegalCharacters(settings_.storageName);
   auto path = std::filesystem::absolute(std::filesystem::path(::Engine::Application::PersistentDataPath()) /

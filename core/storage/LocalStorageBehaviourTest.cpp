@@ -118,7 +118,10 @@ TEST_F(LocalStorageBehaviourTest, ShortVectorOrSaltIsLoggedAndStoreOpensWithoutE
                           .enableEncryption = true,
                           .encryptionInitialVector = c.iv,
                           .encryptionSalt = c.salt});
-    EXPECT_TRUE(log.Contains(c.message)) << c.message;
+    // The line is the message as it stands, as the log wrapper writes an error with a context.
+    ASSERT_EQ(log.Entries().size(), 1u) << c.message;
+    EXPECT_EQ(log.Entries()[0].type, ::Engine::LogType::Error);
+    EXPECT_EQ(log.Entries()[0].message, c.message);
     ASSERT_NE(storage->Storage(), nullptr) << "the store opens anyway";
     storage->SetStringData("secret", true, "words");
     EXPECT_FALSE(storage->Save()) << "secured entries cannot be written without encryption";
@@ -127,6 +130,17 @@ TEST_F(LocalStorageBehaviourTest, ShortVectorOrSaltIsLoggedAndStoreOpensWithoutE
     Step();
     fs::remove(StoreFile("weak"));
   }
+}
+
+// The vector and salt are measured in characters: a character beyond ASCII among the first 32 is
+// named whole in the error that ends the creation.
+TEST_F(LocalStorageBehaviourTest, VectorLengthCountsCharacters) {
+  ::Engine::LogCapture log;
+  auto* storage = Make({.storageName = "wide",
+                        .enableEncryption = true,
+                        .encryptionInitialVector = std::string(31, 'a') + "\u00e9" + "0"});
+  EXPECT_EQ(storage->Storage(), nullptr);
+  EXPECT_TRUE(log.Contains("Invalid hex character: \u00e9"));
 }
 
 TEST_F(LocalStorageBehaviourTest, NonHexDigitEndsTheCreation) {

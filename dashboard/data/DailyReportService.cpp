@@ -49,8 +49,8 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
     auto [count, latest] =
         veskData->GetWordsExposedCountWithLatestTimestamp(profileID, std::nullopt, g.yesterday, std::nullopt);
     g.keywordCount = count;
-    // No exposure gives the epoch from the records; the card's "never" is the minimum date-time.
-    g.keywordLatest = count > 0 ? latest : DateTime::MinValue();
+    // As the records give it: the epoch when nothing was met.
+    g.keywordLatest = latest;
     g.studyTime = veskData->GetTimeSpent(profileID, std::nullopt, std::nullopt, g.yesterday, std::nullopt,
                                          std::nullopt);
   } catch (...) {

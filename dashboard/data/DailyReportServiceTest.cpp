@@ -106,11 +106,13 @@ TEST_F(DailyReportServiceTest, AQuietDayGivesFiveZeroLinesThatNeverHappened) {
   ASSERT_EQ(card.StatsOrderedByMostRecent().size(), 5u);
   for (const auto& line : card.StatsOrderedByMostRecent())
     EXPECT_EQ(line.Count(), 0) << line.CategoryTextID();
-  // The sentence line keeps the last score's time; the others never happened, the keywords line
-  // included (not the epoch the records give for no exposure).
+  // The sentence line keeps the last score's time; the keywords line the epoch the records give
+  // when nothing was met; the other three never happened.
   EXPECT_EQ(card.StatsOrderedByMostRecent()[0].CategoryTextID(), "DAILY_REPORT_CARD_TXT_04");
   EXPECT_EQ(card.StatsOrderedByMostRecent()[0].MostRecentTimestamp(), older);
-  for (size_t i = 1; i < 5; ++i)
+  EXPECT_EQ(card.StatsOrderedByMostRecent()[1].CategoryTextID(), "DAILY_REPORT_CARD_TXT_03");
+  EXPECT_EQ(card.StatsOrderedByMostRecent()[1].MostRecentTimestamp().ToUnixTimeMilliseconds(), 0);
+  for (size_t i = 2; i < 5; ++i)
     EXPECT_EQ(card.StatsOrderedByMostRecent()[i].MostRecentTimestamp(), DateTime::MinValue());
   EXPECT_EQ(std::pair(card.Level(), card.Lesson()), std::pair(3, 4));
   EXPECT_EQ(card.StudyDuration(), TimeSpan::Zero());

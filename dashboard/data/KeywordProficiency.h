@@ -108,6 +108,8 @@ class ISkillsProgressSummarizer {
 // keywords heard, reading the keywords read, speaking the keywords practised or proficient,
 // writing the quiz answers that were right. The first ask for a key loads its details and
 // answers 0; `Updated` is called with the key once the scores are there.
+// Computed rather than four fixed numbers: fixed ones would show every parent scores their
+// child never earned.
 class SkillsProgressSummarizer final : public ISkillsProgressSummarizer {
  public:
   struct Scores {

@@ -50,6 +50,14 @@ class ProgramProgressModel : public CommonInterfaces::IHasUniqueID<ProfileProgra
            ProficientCount == o.ProficientCount && ActivityCount == o.ActivityCount &&
            CompletedActivityCount == o.CompletedActivityCount;
   }
+  // The key and the eight numbers, so equal models hash alike; the sprite takes no part.
+  std::int32_t GetHashCode() const {
+    std::uint32_t hash = static_cast<std::uint32_t>(id.GetHashCode());
+    for (int n : {Order, KeywordCount, ExposedCount, QuizedCount, ProficientCount, ActivityCount,
+                  CompletedActivityCount})
+      hash = hash * 31u + static_cast<std::uint32_t>(n);
+    return static_cast<std::int32_t>(hash);
+  }
 
  private:
   ProfileProgramID id;

@@ -38,6 +38,11 @@ TEST(ProgressModelsTest, ProgramProgressEqualityLeavesTheSpriteOut) {
   EXPECT_NE(a, ProgramProgressModel("P1", "rhyme", 1, 10, 8, 6, 4, 20, 11));
   EXPECT_NE(a, ProgramProgressModel("P1", "phonics", 1, 10, 8, 6, 4, 20, 12));
   EXPECT_EQ(a.ID(), ProfileProgramID::Get("P1", "rhyme"));
+  // Equal models hash alike whatever their sprites; each number and the key take part.
+  EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+  EXPECT_NE(a.GetHashCode(), ProgramProgressModel("P1", "rhyme", 1, 10, 8, 6, 4, 20, 11).GetHashCode());
+  EXPECT_NE(a.GetHashCode(), ProgramProgressModel("P1", "rhyme", 1, 10, 8, 6, 4, 21, 12).GetHashCode());
+  EXPECT_NE(a.GetHashCode(), ProgramProgressModel("P2", "rhyme", 1, 10, 8, 6, 4, 20, 12).GetHashCode());
   EXPECT_EQ(ProgramProgressModel::Empty()->ID(), ProfileProgramID::Empty());
   EXPECT_EQ(ProgramProgressModel::Empty(), ProgramProgressModel::Empty());  // one shared instance
   EXPECT_TRUE(ProfileProgressModel::Empty()->ProgramProgressModels.empty());

@@ -118,7 +118,8 @@ Engine::Task<SpeechAnalyses> SpeechAnalysisService::GetSpeechAnalysisKeywords(co
                 }
                 for (int i = 0; i < MaxSpeechAnalysisCount; ++i) {
                   if (self->randomWordQueue.empty()) self->Refill(detail->WordStats);
-                  if (self->randomWordQueue.empty()) break;  // a profile without words
+                  // A child without words yet gets no practice words, not an error box.
+                  if (self->randomWordQueue.empty()) break;
                   analyses.push_back(Mappers::SpeechAnalysisMapper::ToSpeechAnalysis(self->randomWordQueue.front()));
                   self->randomWordQueue.pop_front();
                 }

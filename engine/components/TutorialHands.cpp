@@ -68,7 +68,8 @@ void TutorialHands::StartTutorial(std::function<void()> callback) {
 }
 
 void TutorialHands::OnDestroy() {
-  // Only the hand's own tweens: other components' tweens keep running.
+  // Only the hand's own tweens: stopping every tween would also freeze what outlives this scene
+  // (the loading overlay, popups, the root's fades) half-way.
   Engine::Tweens::KillByOwner(this);
   if (handImage) Engine::Tweens::Kill(handImage.Get());
   if (hand) Engine::Tweens::Kill(hand.Get());

@@ -60,7 +60,7 @@ void UIDragRaycast::CheckResult(bool isBool) {
   }
   Engine::Vector3 at = dragedItem->transform()->localPosition();
   float time = Engine::Vector2::Distance({at.x, at.y}, initPosition) / 4000.0f;
-  Debug::Log("############# time : " + std::to_string(time));
+  Debug::Log("############# time : " + Debug::TextOf(time));
   Engine::Ref<UIDragRaycast> self = this;
   Engine::Ref<Engine::GameObject> copy = dragedItem;
   Engine::TweenLocalMove(dragedItem->transform(), {initPosition.x, initPosition.y, 0}, time)

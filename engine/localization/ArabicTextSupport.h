@@ -4,7 +4,9 @@
 // display order: a letter's left neighbour follows it in reading order, its right neighbour
 // precedes it. Joining follows the standard rules: a letter joins the one before it when that one
 // joins forward (dual-joining letters and tatweel), and joins the one after it when it is itself
-// dual-joining; vowel marks are skipped; lam before alef becomes one ligature.
+// dual-joining; vowel marks are skipped; lam before alef becomes one ligature. (A table that gives
+// right-joining letters between two letters their isolated form, leaves alef unshaped and forms no
+// lam-alef would draw words with visible breaks in them.)
 #include <string>
 #include <string_view>
 

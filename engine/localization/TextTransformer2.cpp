@@ -137,7 +137,8 @@ bool TextTransformer2::IsLatinCharacter(char32_t c) {
 
 NodeList TextTransformer2::ParseText(std::string_view input) {
   Tokenizer tokenizer(Unescape(Engine::Utf8::ToUtf32(input)));
-  // A "<" starts a tag only when a ">" follows somewhere; otherwise it is text.
+  // A "<" starts a tag only when a ">" follows somewhere; otherwise it is text, since dropping it
+  // would lose the rest of the sentence the child is shown.
   std::size_t lastEnd = tokenizer.text.rfind(TagEndCharacter);
   std::size_t tagLimit = lastEnd == std::u32string::npos ? 0 : lastEnd;
   NodeList nodes;

@@ -4,6 +4,7 @@
 
 #include "accounts/hooks/PushAuthorization.h"
 #include "accounts/terms/TermsPopup.h"
+#include "engine/debug/Debug.h"
 #include "engine/device/AndroidToast.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -185,18 +186,21 @@ int UIPrivacypolicyCreater::BlockLanguage() {
 }
 
 void UIPrivacypolicyCreater::Awake() {
-  if (!text) return;
+  if (!text) {
+    Debug::LogWarning("No MasterInfoUIAgreements");
+    return;
+  }
   text->gameObject()->SetActive(false);
   int language = BlockLanguage();
-  auto dic = Orvane::MasterTableUIAgreements::GetDic();
-  if (!dic) return;
-  for (const auto& [id, row] : *dic) {
-    if (row.Type != type || row.Language != language) continue;
-    auto* copy = Engine::Instantiate(text.Get(), transform());
-    copy->gameObject()->SetActive(true);
-    copy->SetText(row.Article.value_or(""));
-    created.emplace_back(copy);
-  }
+  if (auto dic = Orvane::MasterTableUIAgreements::GetDic())
+    for (const auto& [id, row] : *dic) {
+      if (row.Type != type || row.Language != language) continue;
+      auto* copy = Engine::Instantiate(text.Get(), transform());
+      copy->gameObject()->SetActive(true);
+      copy->SetText(row.Article.value_or(""));
+      created.emplace_back(copy);
+    }
+  if (created.empty()) Debug::LogWarning("No MasterInfoUIAgreements");
 }
 
 void UIPrivacypolicyCreater::Start() { StartRoutine(Relayout()); }

@@ -1,5 +1,6 @@
 #include "activities/reading_writing/sound_writing/SoundWritingDepth03.h"
 
+#include "activities/reading_writing/sound_writing/SoundWritingJudge.h"
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -11,13 +12,16 @@ namespace SoundWriting {
 using Engine::Vector3;
 
 void SoundWritingDepth03::Open(bool tutorial, int index, const std::string& word, const std::string& picture,
-                               const std::string& sound, const std::string& narration,
+                               const std::string& sound, const std::string& units,
+                               const std::string& unitSounds, const std::string& narration,
                                const std::string& pencil, const std::string& trash) {
   landIndex = index;
   isInput = false;
   isTutorial = tutorial;
   keyword = word;
   keywordAudioPath = sound;
+  phonics = SplitUnits(units);
+  phonicsAudioPath = SplitUnits(unitSounds);
   narrFreeWritingAudio = narration;
   pencileffectAudio = pencil;
   trasheffectAudio = trash;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/widgets/Cursor.h"
 #include "engine/widgets/FreePenWriting.h"
@@ -19,6 +20,8 @@ class SoundWritingDepth03 : public Engine::MonoBehaviour {
   Engine::Ref<Common::Cursor> tutorialHand;
   Engine::Ref<Engine::Transform> tutorialPos;
   std::string keyword, keywordAudioPath, narrFreeWritingAudio, pencileffectAudio, trasheffectAudio;
+  // The keyword's phonics units and their sounds, as the keyboard panel had them.
+  std::vector<std::string> phonics, phonicsAudioPath;
   int drawingAudioIdx = -1;
   int landIndex = -1;
   bool isInput = false;
@@ -27,8 +30,8 @@ class SoundWritingDepth03 : public Engine::MonoBehaviour {
   std::function<void(int)> OnNextPhaseAction;
 
   void Open(bool tutorial, int index, const std::string& word, const std::string& picture,
-            const std::string& sound, const std::string& narration, const std::string& pencil,
-            const std::string& trash);
+            const std::string& sound, const std::string& units, const std::string& unitSounds,
+            const std::string& narration, const std::string& pencil, const std::string& trash);
   void DepthUpdate();
   void Close();
 

@@ -25,7 +25,8 @@ void SoundWritingKeyboardElement::Initialize(const std::string& unit, const std:
     else
       keyboardImage->SetSprite(sprite);
   }
-  // Wider keys for longer units.
+  // Wider keys for longer units: the scene stretches the unit's picture over the cap, so the key
+  // keeps the keyboard's row width rather than growing to twice the picture's pixels.
   if (auto* rect = GetComponent<Engine::RectTransform>())
     rect->SetSizeDelta({120.0f + 60.0f * static_cast<float>(std::max<size_t>(1, unit.size()) - 1), 120});
   if (keyboardButton) {

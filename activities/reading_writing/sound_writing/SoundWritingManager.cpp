@@ -112,8 +112,8 @@ void SoundWritingManager::OnCompleteNextPhase03(int keywordIndex) {
   currPhase = SoundWritingPhase::PHASE3;
   auto i = static_cast<size_t>(keywordIndex);
   soundWritingDepth03->Open(isTutorial, keywordIndex, data_.keywordValue[i], data_.keywordImg[i],
-                            data_.keywordAudios[i], data_.NarrationFreeWriting(), data_.PencilEffect(),
-                            data_.TrashEffect());
+                            data_.keywordAudios[i], data_.keywordChars[i], data_.keywordCharsAudios[i],
+                            data_.NarrationFreeWriting(), data_.PencilEffect(), data_.TrashEffect());
 }
 
 void SoundWritingManager::OnCompleteNextPhase01(int keywordIndex) {

@@ -72,12 +72,15 @@ void TracingWordsStrokeManager::LoadPoint(Transform* container) {
   Debug::Log("LoadPoint");
   if (!manager_) manager_ = TracingWordsManager::Instance();
   for (int k = 0; k < container->childCount(); ++k) {
+    // The letter's maps exist before its children are read, also when the reading stops.
+    auto& strokes = strokeDic_[k];
+    strokeGuideDic_[k];
+    drawParent_[k];
     auto parts = ReadLetter(container->GetChild(k));
     if (parts.broken) {
       Debug::LogError("Point Load Error.");
       return;
     }
-    auto& strokes = strokeDic_[k];
     for (size_t s = 0; s < parts.strokes.size(); ++s) {
       auto* stroke = parts.strokes[s].Get();
       for (int p = 0; p < stroke->childCount(); ++p) strokes[static_cast<int>(s)].emplace_back(stroke->GetChild(p));

@@ -121,6 +121,40 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
   EXPECT_FALSE(LetterStrokes('A'));
 }
 
+// Loading reads each letter's strokes, guides, shadow and masks by name; a guide before any stroke
+// stops the loading there, the broken letter keeping its (empty) maps and later letters unloaded.
+TEST_F(TracingWordsLetterTest, LoadingAWordReadsItsLettersAndStopsAtABrokenOne) {
+  using Engine::GameObject;
+  auto* word = GameObject::Create("Word")->transform();
+  auto letter = [&](const std::vector<std::string>& names) {
+    auto* l = GameObject::Create("Letter", word)->transform();
+    for (const auto& name : names) GameObject::Create(name, l);
+    return l;
+  };
+  auto* first = letter({"Stroke_0", "Stroke_1", "line_0", "line_1", "Shadow", "Mask", "Mask", "Other"});
+  for (int i = 0; i < 3; ++i) GameObject::Create("p" + std::to_string(i), first->GetChild(0));
+  GameObject::Create("p0", first->GetChild(1));
+  letter({"line_0", "Stroke_0", "Mask"});
+  letter({"Stroke_0", "line_0", "Mask"});
+
+  auto* strokes = GameObject::Create("Strokes")->AddComponent<TracingWordsStrokeManager>();
+  strokes->LoadPoint(word);
+  EXPECT_EQ(strokes->GetLetterMax(), 2);
+  EXPECT_EQ(strokes->GetStrokeMax(0), 2);
+  EXPECT_EQ(strokes->GetPointList(0, 0).size(), 3u);
+  EXPECT_EQ(strokes->GetPointList(0, 1).size(), 1u);
+  EXPECT_EQ(strokes->GetCurrentDrawParent(0, 0), first->GetChild(5));
+  EXPECT_EQ(strokes->GetCurrentDrawParent(0, 1), first->GetChild(6));
+  EXPECT_EQ(strokes->GetCurrentShadowParent(0), first->GetChild(4));
+  ASSERT_TRUE(strokes->GetTutorialStartPosition(0));
+  EXPECT_EQ(strokes->GetTutorialStartPosition(0)->size(), 4u);
+  // The broken letter: its maps exist, empty; the letter after it was never read.
+  EXPECT_EQ(strokes->GetStrokeMax(1), 0);
+  ASSERT_TRUE(strokes->GetTutorialStartPosition(1));
+  EXPECT_TRUE(strokes->GetTutorialStartPosition(1)->empty());
+  EXPECT_FALSE(strokes->GetTutorialStartPosition(2));
+}
+
 // A traced letter, rendered and saved as a PNG, shows ink only inside its strokes' masks.
 TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");

@@ -41,8 +41,9 @@ struct Registry {
   std::map<std::string, WebRequestFactoryList> schemeFactories;
   Registry() {
     auto factory = std::make_shared<DefaultWebRequestFactory>();
-    // The web's own schemes only: addresses often come from a server's answer.
-    for (const char* scheme : {"http", "https"}) schemeFactories[scheme].Add(factory);
+    // An ftp request is made like the others; the platform's stack, which fetches http and https
+    // only, refuses it when it is sent.
+    for (const char* scheme : {"http", "https", "ftp"}) schemeFactories[scheme].Add(factory);
   }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every transport request and the registry that picks an implementation by the
-// address's scheme (built in: WebRequestNet for http and https). The base keeps the
-// configuration, the counters and the once-only finish: of the completing pool thread, a polling
-// caller and an aborting one, exactly one runs OnCompleted and the Done callbacks.
+// address's scheme (built in: WebRequestNet for http, https and ftp; the platform's stack refuses
+// to send ftp). The base keeps the configuration, the counters and the once-only finish: of the
+// completing pool thread, a polling caller and an aborting one, exactly one runs OnCompleted and
+// the Done callbacks.
 //
 //   auto request = VeskWeb::WebRequest::CreateRequest("GET", url);
 //   request->AddDone([](VeskWeb::IWebRequest& done) { ... });   // on a pool thread

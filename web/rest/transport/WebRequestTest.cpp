@@ -41,7 +41,11 @@ TEST_F(VeskWebRequestTest, TheRegistryPicksAFactoryByScheme) {
   ASSERT_TRUE(request);
   EXPECT_TRUE(dynamic_cast<WebRequestNet*>(request.get()));
   EXPECT_EQ(request->Method(), "GET");
-  EXPECT_FALSE(WebRequest::CreateRequest(std::string("GET"), std::string("ftp://127.0.0.1/a.bin")));
+  // ftp gets its request; the stack below refuses to send it, before anything reaches the wire.
+  auto ftp = WebRequest::CreateRequest(std::string("GET"), std::string("ftp://127.0.0.1/a.bin"));
+  ASSERT_TRUE(ftp);
+  EXPECT_TRUE(dynamic_cast<WebRequestNet*>(ftp.get()));
+  EXPECT_THROW(ftp->Send(), ::Engine::NotSupportedException);
   EXPECT_FALSE(WebRequest::CreateRequest(std::string("GET"), std::string("mailto:kid@example.com")));
   EXPECT_THROW(WebRequest::CreateRequest(std::string("GET"), std::string("no address")),
                ::Engine::UriFormatException);
