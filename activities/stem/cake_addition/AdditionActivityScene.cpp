@@ -57,7 +57,8 @@ void BuildActivityScene(Engine::Scene) {
   countRect->SetAnchorMin({1, 1});
   countRect->SetAnchorMax({1, 1});
   countRect->SetPivot({1, 1});
-  countRect->SetAnchoredPosition({-Kit::kCornerMargin, -Kit::kCornerMargin - (Kit::kCornerControlSize - 50) / 2});
+  countRect->SetAnchoredPosition(
+      {-Kit::kCornerMargin, -Kit::kCornerMargin - (Kit::kCornerControlSize - 50) / 2});
   auto* back = Kit::BackButton(main);
   back->gameObject()->SetName("Back");
 
