@@ -372,7 +372,7 @@ void LoadConsonantRow(const std::string& file) {
 class ConsonantAnswerer : public DragAnswerer {
  protected:
   bool Find(Engine::Vector2& from, Engine::Vector2& to) override {
-    auto* manager = ConsonantsAndShortVowel::ConsonantsAndShortVowelManager::Instance();
+    auto* manager = ConsonantsAndShortVowelManager::Instance();
     if (!manager || !manager->CNSVQuestion || !manager->CNSVFerrisWheel) return false;
     auto* question = manager->CNSVQuestion.Get();
     if (!question->Ready() || !question->currentQuestion) return false;
@@ -390,24 +390,24 @@ class ConsonantAnswerer : public DragAnswerer {
 
 void BM_ConsonantSoundsFrame(benchmark::State& state) {
   Peers::TempFolder folder;
-  PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
+  PrepareWorld(&RegisterConsonantsAndShortVowelScene, "Sounds_zentri_pa_cnv_sounds",
                {"a", "b", "c", "d", "e", "f", "g", "intro"});
   LoadConsonantRow(folder / "master.db");
   ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
-  RunScene(state, ConsonantsAndShortVowel::kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
+  RunScene(state, kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFrame);
 
 void BM_ConsonantSoundsFingerDownFrame(benchmark::State& state) {
   Peers::TempFolder folder;
-  PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
+  PrepareWorld(&RegisterConsonantsAndShortVowelScene, "Sounds_zentri_pa_cnv_sounds",
                {"a", "b", "c", "d", "e", "f", "g", "intro"});
   LoadConsonantRow(folder / "master.db");
   ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
-  RunFingerDown(state, ConsonantsAndShortVowel::kConsonantsAndShortVowelScene, answerer);
+  RunFingerDown(state, kConsonantsAndShortVowelScene, answerer);
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFingerDownFrame);

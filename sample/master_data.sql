@@ -965,7 +965,7 @@ CREATE TABLE zentri2_nature_photoquiz (zentri2_nature_photoquiz_mid INTEGER, ver
   cover_image TEXT, cover_sound TEXT, sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri2_nature_photoquiz VALUES
-  (10001, 1, 'photo_bgm', 'sun;moon', 'fan;sock', 'tent;bag;pan', 'book_cover',
+  (10001, 1, 'photo_bgm', 'sun;moon', 'fan;sock', 'tent;bag;pan', '',
    'page_left;page_right;page_empty', '#333333;#E8542F', '#333333;#2F7BE8', 'sun;moon',
    'word_sun;word_moon', 'fan;sock', 'tent;bag;pan', 'word_tent',
    'photo_wrong;photo_right;photo_pop;photo_pick;photo_fanfare;photo_turn',
@@ -973,7 +973,7 @@ INSERT INTO zentri2_nature_photoquiz VALUES
    'outro_photo_0;outro_photo_1'),
   (10005, 2, 'photo_bgm', 'leaf;tree',
    'car;cup',
-   'tent;bag;pan', 'book_cover',
+   'tent;bag;pan', '',
    'page_left;page_right;page_empty',
    '#333333;#E8542F',
    '#333333;#2F7BE8', 'leaf;tree',

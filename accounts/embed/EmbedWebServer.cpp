@@ -103,11 +103,14 @@ Engine::Routine KR_EmbedWebServer::VersionCheck() {
   WebRequestManager::Send<VersionCheckAck>(
       request, [context](bool success, std::shared_ptr<VersionCheckAck> answer, const std::string& error) {
         if (success && answer) {
+          Debug::LogFormat("WebServerManager VersionCheck success : {0}, phase : {1}, url : {2}",
+                           Engine::EnumName(answer->errCode), answer->phase, answer->URI);
           context->code = Engine::EnumName(answer->errCode);
           context->received = answer->phase;
           context->uri = answer->URI;
           context->dataUri = answer->DataCollectionURI;
         } else {
+          Debug::LogFormat("WebRequestManager AccountLoginAppleReq error message : {0}", error);
           context->received = error;
         }
         context->done = true;
@@ -130,6 +133,7 @@ Engine::Routine KR_EmbedWebServer::VersionCheckEnd(std::string errCodeText, std:
                                     [] { IAppControl::ReStart(); });
   } else {
     auto code = Engine::EnumParse<ErrCode>(errCodeText).value_or(ErrCode::UNKNOWN);
+    if (code != ErrCode::NONE) Debug::LogFormat("############ errCode: {0}", errCodeText);
     if (code == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) {
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("NEW_VERSION"),
                                       [done] { *done = true; });
@@ -137,6 +141,7 @@ Engine::Routine KR_EmbedWebServer::VersionCheckEnd(std::string errCodeText, std:
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(Engine::EnumName(code)),
                                       [] { IAppControl::ReStart(); });
     } else {
+      Debug::LogFormat("############ VerSionCheck phase: {0}", phase);
       ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, phase);
       if (auto* client = WebRequestManager::instance()) {
         client->SetUri(uri);

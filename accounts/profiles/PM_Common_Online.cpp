@@ -30,6 +30,8 @@ ReviewPreferences PreferencesOf(ProfileInfo& info) {
 
 // Hides the overlay, then handles an answer of a create, delete or edit: a failure shows its box
 // and `onFinish(false)` follows the box's OK; a success calls `onAccepted` and `onFinish(true)`.
+// An answer with an error code is the server's refusal, so it finishes as a failure: reporting it
+// as success would tell the screen a profile was made, removed or changed when it was not.
 template <class Ack>
 WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<void(bool)> onFinish,
                                               std::function<void(Ack&)> onAccepted) {

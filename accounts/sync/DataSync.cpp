@@ -110,7 +110,8 @@ Engine::Routine ReportRefusal(std::string what, std::shared_ptr<Exchange> exchan
   }
 }
 
-// Waits for the answer; a refusal is reported before the routine ends.
+// Waits for the answer; a refusal is reported before the routine ends. A refused decision stays
+// undecided: recording it as done would show the family a sync the server never made.
 Engine::Routine AwaitOrReport(std::string what, std::shared_ptr<Exchange> exchange) {
   {
     auto step = Await(exchange);
@@ -595,6 +596,8 @@ Engine::Routine DataSync::InitRoutine(std::function<void()> onComplete) {
   if (auto* store = ProfileManager::Instance())
     for (const auto& info : store->GetList()) {
       local.emplace_back(*info, true);
+      // The sync lines are written whatever the log switch: they name a profile by its id, never
+      // by the child's name.
       Log("FindProfilesToSync - Local : " + local.back().id);
     }
   auto server = std::make_shared<std::vector<Profile>>();
@@ -918,7 +921,7 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
       co_await step;
     }
     if (!exchange->success) {
-      Debug::LogError("embed_ProfileDataMergeLocalReq failed");
+      Debug::LogError("embed_ProfileDataMergeLocalReq failed : " + exchange->response);
       ShowDnsFailureMeesageBox();
       {
         auto step = WaitForRestart();
@@ -934,7 +937,7 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
       }
       continue;
     }
-    Log("embed_ProfileDataMergeLocalReq accepted");
+    Log("embed_ProfileDataMergeLocalReq accepted : " + exchange->response);
     SyncLogFiles::DeleteFile(SyncLogFiles::AppDataPath(profile.profId));
   }
   {

@@ -169,6 +169,27 @@ void UserDataSaver::SaveJson(const std::string& json, const std::string& key) {
   Engine::Files::ReplaceAtomically(folder + key + "." + extension, json + "\n");
 }
 
+std::string UserDataSaver::AppDataFile() {
+  auto folder = SessionFolder();
+  const std::string& key = *CommonGlobalStateData::appIdentificationMid;
+  if (folder.empty() || !ProfileIds::IsValid(key)) return {};
+  Engine::Files::CreateDirectory(folder);
+  return folder + key + "." + extension;
+}
+
+std::optional<std::string> UserDataSaver::ReadAppText() {
+  auto file = AppDataFile();
+  if (file.empty() || !Engine::Files::FileExists(file)) return std::nullopt;
+  std::string text = Engine::Files::ReadAllText(file);
+  Debug::LogWarning("UserDataSaver Read : " + text);
+  return text;
+}
+
+void UserDataSaver::DeleteData() {
+  auto file = AppDataFile();
+  if (!file.empty() && Engine::Files::FileExists(file)) Engine::Files::Delete(file);
+}
+
 void UserDataSaver::ShowDnsFailureMessagebox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
                                   [] { IAppControl::ReStart(); });

@@ -4,9 +4,11 @@
 // profiles ("data_sync_limit", 20 by default) and written as one JSON file per kind in
 // "<persistent>/<data root>/UserData/<session id>/<kind>.data".
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/json/Json.h"
 #include "platform/scene/Routine.h"
 #include "web/messages/ProfileMessages.h"
 
@@ -27,7 +29,28 @@ class UserDataSaver {
   static void Save(std::vector<Profile> profiles, std::function<void()> onDone);
   static Engine::Routine SaveRoutine(std::vector<Profile> serverProfiles, std::function<void()> onDone);
   static void SaveJson(const std::string& json, const std::string& key);
+  template <class T>
+  static void SaveAsJson(const T& record, const std::string& key) {
+    SaveJson(Utils::Json::Serialize(record, nullptr, true), key);
+  }
+  // The record kept under the app's identification in the session folder; none when there is no
+  // such file or it holds no such record.
+  template <class T>
+  static std::optional<T> ReadDataOrNull() {
+    auto text = ReadAppText();
+    if (!text) return std::nullopt;
+    T record{};
+    if (!Utils::Json::TryDeserialize(*text, record)) return std::nullopt;
+    return record;
+  }
+  // Deletes the file kept under the app's identification in the session folder.
+  static void DeleteData();
   static void ShowDnsFailureMessagebox();
+
+ private:
+  // The file of the app's identification in the session folder (made when missing).
+  static std::string AppDataFile();
+  static std::optional<std::string> ReadAppText();
 };
 
 }  // namespace Common

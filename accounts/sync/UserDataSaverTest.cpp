@@ -3,6 +3,8 @@
 #include "accounts/sync/UserDataSaver.h"
 
 #include "accounts/AccountsTest.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "web/messages/BulkListMessages.h"
 
 using Common::UserDataSaver;
 using Fault = Peers::MessageServerPeer::Fault;
@@ -52,6 +54,26 @@ TEST_F(UserDataSaverTest, ProfilesGoInBatchesAndARefusedKindLosesOnlyItsBatch) {
   EXPECT_EQ(File("Books")["list"].size(), 45u);
   // The first songs batch was refused: 25 remain.
   EXPECT_EQ(File("Songs")["list"].size(), 25u);
+}
+
+// A record kept under the app's identification reads back, a missing or damaged file reads as
+// none, and deleting leaves none.
+TEST_F(UserDataSaverTest, TheAppsOwnFileReadsBackUntilDeleted) {
+  *CommonGlobalStateData::appIdentificationMid = "Lumeno";
+  EXPECT_FALSE(UserDataSaver::ReadDataOrNull<embed_SongsListFavoritesExAck>());
+  embed_SongsListFavoritesExAck songs;
+  songs.list.push_back({"p-1", {3, 5}});
+  UserDataSaver::SaveAsJson(songs, "Lumeno");
+  auto back = UserDataSaver::ReadDataOrNull<embed_SongsListFavoritesExAck>();
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->list.size(), 1u);
+  EXPECT_EQ(back->list[0].profId, "p-1");
+  EXPECT_EQ(back->list[0].favorites, (std::vector<int32_t>{3, 5}));
+  UserDataSaver::SaveJson("{not json", "Lumeno");
+  EXPECT_FALSE(UserDataSaver::ReadDataOrNull<embed_SongsListFavoritesExAck>());
+  UserDataSaver::DeleteData();
+  EXPECT_FALSE(Engine::Files::FileExists(UserDataSaver::SessionFolder() + "Lumeno.data"));
+  EXPECT_FALSE(UserDataSaver::ReadDataOrNull<embed_SongsListFavoritesExAck>());
 }
 
 TEST_F(UserDataSaverTest, AnEmptyListWritesEmptyFiles) {

@@ -49,6 +49,7 @@ class FrameTextsAndAudio : public ILearningEvents {
   void UnitOpen() override {}
   void UnitClose(ButtonType) override {}
   void LogRecord(const std::string&, const std::string&) override {}
+  void LogClick(float, float, const std::string&, int) override {}
   void SetLogEnabled(bool) override {}
 };
 

@@ -12,6 +12,10 @@ class RecordingManager : public CommonDataCollectionManager {
  public:
   explicit RecordingManager(Events& events) : events_(events) {}
   void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
+  // An answer event an activity built itself: its details are the record.
+  void DataCollectionLogRecord(DataCollectionCommonActivityReq req) override {
+    if (req.eventName == "action_response") events_.records.push_back(req.specificField);
+  }
   void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
   void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
   void DataCollectionUnitOpen() override { ++events_.opens; }

@@ -6,9 +6,9 @@
 #include "activities/colour/colouringplay/ColorsStickerPlayScene.h"
 #include "activities/colour/colouringplay/NumbersCardFlipScene.h"
 #include "activities/colour/colouringplay/ShapesEmotionPlayScene.h"
-#include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
 #include "activities/colour/onecolor/OneColorScene.h"
+#include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/stickers/StickersScene.h"
 #include "activities/colour/vending/VendingScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
@@ -50,8 +50,8 @@
 #include "activities/quiz_memory_sorting/photo_book/PhotoQuizScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
-#include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
+#include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
@@ -69,12 +69,12 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
+#include "activities/stem/addition_quiz/AdditionQuizScene.h"
+#include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/coding/CodingScene.h"
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "activities/stem/count_sort/CountSortScene.h"
-#include "activities/stem/addition_quiz/AdditionQuizScene.h"
-#include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
@@ -109,12 +109,12 @@ void RegisterActivityScenes() {
   RhymePhonemeIsolation::RegisterScene();
   RhymeAnalzingWord2to3Phoneme::RegisterScene();
   RhymeDetection::RegisterScene();
-  RimeBlending::RegisterScene();
+  RegisterRimeBlendingScene();
   BlendingWords::RegisterScenes();
   SegmentSyllables::RegisterScene();
   ZentriBlendSyllables::RegisterScene();
   ZentriExerciseMatch_Phonics::RegisterScene();
-  ConsonantsAndShortVowel::RegisterScene();
+  RegisterConsonantsAndShortVowelScene();
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
   TalkWordSearch::RegisterScene();

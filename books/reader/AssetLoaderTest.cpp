@@ -4,11 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <string_view>
 
 #include "books/reader/AssetLink.h"
 #include "books/reader/BookAsset.h"
 #include "books/reader/BookLaunchState.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
@@ -91,8 +96,16 @@ TEST_F(AssetLoaderTest, SharedAssetIsCountedAndUnloadedWithItsLastLink) {
 }
 
 TEST_F(AssetLoaderTest, AsyncLoadsShareOneRequestAndAnAbortEndsBoth) {
-  TextLink first(std::string(kRoot) + "book7/Pages/note.txt"),
-      second(std::string(kRoot) + "book7/Pages/note.txt");
+  // The load is held until both links have asked, so that they meet on the running request
+  // however fast the machine reads.
+  std::promise<void> release;
+  std::shared_future<void> held = release.get_future().share();
+  Engine::RegisterLazyAsset("book7/Pages/slow", [held] {
+    held.wait();
+    return std::make_shared<Engine::TextAsset>("slow", std::string_view("hello"));
+  });
+  TextLink first(std::string(kRoot) + "book7/Pages/slow.txt"),
+      second(std::string(kRoot) + "book7/Pages/slow.txt");
   auto r1 = first.LoadAsync();
   auto r2 = second.LoadAsync();
   ASSERT_TRUE(r1);
@@ -103,6 +116,7 @@ TEST_F(AssetLoaderTest, AsyncLoadsShareOneRequestAndAnAbortEndsBoth) {
   EXPECT_FALSE(r2->Asset());
   EXPECT_FALSE(second.LoadedAsset());
   EXPECT_FALSE(AssetLoader::IsLoading(first.AssetPath()));
+  release.set_value();
 }
 
 TEST_F(AssetLoaderTest, AsyncLoadCompletesAndCounts) {

@@ -21,6 +21,9 @@ class ContentDownloadQueue : public IDownloadQueue {
   void SetOnFailDownload(std::function<void()> onFailed) override {
     AssetbundleDownloadQueue::Instance().SetOnFailDownload(ForItem(std::move(onFailed)));
   }
+  void SetOnStartDownload(std::function<void()> onStarted) override {
+    AssetbundleDownloadQueue::Instance().SetOnStartDownload(ForItem(std::move(onStarted)));
+  }
 
  private:
   static AssetbundleDownloadQueue::ItemCallback ForItem(std::function<void()> callback) {

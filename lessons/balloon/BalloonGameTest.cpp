@@ -66,8 +66,14 @@ TEST_F(BalloonGameTest, BalloonsRiseArePoppedCountedAndTheLessonIsCheered) {
   auto* first = game->Balloons()[0].Get();
   game->OnClickBalloon(first);
   EXPECT_FALSE(first->Pressable());
+  // The pop is one click record: the balloon's keyword and the count so far.
+  ASSERT_FALSE(events->records.empty());
+  EXPECT_EQ(events->records.back().first, "ClickerData");
+  EXPECT_TRUE(events->records.back().second.ends_with(" 1")) << events->records.back().second;
   StepSeconds(0.3f);
   EXPECT_EQ(game->BalloonCount(), 1);
+  EXPECT_EQ(events->records.back().second.substr(events->records.back().second.find(' ') + 1),
+            game->PoppedKeywords().front() + " 1");
   // Every balloon index maps to a keyword or, out of range, to an empty one (logged).
   for (std::size_t i = 1; i < game->Balloons().size(); ++i)
     if (game->Balloons()[i] && game->Balloons()[i]->Pressable())

@@ -220,7 +220,8 @@ Engine::Routine SequenceBalloonPopManager::Spawner() {
   const SequenceBalloonObjects* looks = Looks();
   bool first = true;
   for (int k : balloonIndex_) {
-    if (!first) co_await Engine::WaitForSeconds(Engine::Random::Range(minSpawnTime, maxSpawnTime));
+    nextSpawnDelay_ = first ? 0 : Engine::Random::Range(minSpawnTime, maxSpawnTime);
+    if (!first) co_await Engine::WaitForSeconds(nextSpawnDelay_);
     first = false;
     Engine::Transform* parent = transform();
     int points = positionParent ? positionParent->childCount() : 0;
@@ -319,10 +320,6 @@ void SequenceBalloonPopManager::OnClickBalloon(SequenceBalloon* balloon) {
   std::string answer = keyword ? *keyword : std::string();
   const std::string* voice = At(f.numberLetter, i);
   if (correctSfx_) SoundManager::PlayOneShot(correctSfx_, 1.0f, 1);
-  Engine::Vector2 screen = Engine::ScreenPointOf(balloon->gameObject()).value_or(Engine::Vector2{});
-  LearningEvents::LogRecord(
-      "ClickerData", "{\"x\":" + std::to_string(screen.x) + ",\"y\":" + std::to_string(screen.y) +
-                         ",\"answer\":\"" + answer + "\",\"count\":" + std::to_string(balloonCount_) + "}");
   Engine::Ref<SequenceBalloon> self = balloon;
   Engine::Ref<SequenceBalloonPopManager> manager = this;
   std::string sound = voice ? *voice : std::string();
@@ -335,6 +332,8 @@ void SequenceBalloonPopManager::OnClickBalloon(SequenceBalloon* balloon) {
         if (auto at = Engine::ScreenPointOf(self->gameObject())) manager->ShowPopMarker(*at);
         self->StopMove();
       });
+  Engine::Vector2 screen = Engine::ScreenPointOf(balloon->gameObject()).value_or(Engine::Vector2{});
+  LearningEvents::LogClick(screen.x, screen.y, answer, balloonCount_);
 }
 
 // ---- scene ----------------------------------------------------------------------------------

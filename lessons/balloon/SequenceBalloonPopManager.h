@@ -131,6 +131,7 @@ class SequenceBalloonPopManager : public Engine::MonoBehaviour {
   int balloonType_ = -1;
   int balloonCount_ = 0;
   int prevParentIndex_ = 0;
+  float nextSpawnDelay_ = 0;
   std::vector<int> balloonIndex_;
   std::vector<Engine::Ref<SequenceBalloon>> balloons_;
   std::vector<FunRow> funInfoList_;

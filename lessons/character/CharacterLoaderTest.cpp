@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "lessons/character/EquipmentManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -117,6 +119,34 @@ TEST_F(CharacterLoaderTest, SameSkinTwiceBuildsOnePart) {
     }
   EXPECT_EQ(renderers, 1);
   EXPECT_EQ(helmetMaterial->color(), Engine::Color::white());  // a per-object copy changed
+}
+
+// A skin change goes back to the model's own parts first, so changing twice builds nothing twice.
+TEST_F(CharacterLoaderTest, ChangingSkinTwiceShowsTheSkinOverTheModelsOwnPartsOnce) {
+  auto* loader = Loader([](LessonCharacterLoader* l) {
+    l->characterPrefab = std::make_shared<Engine::TemplateAsset>("kivo", [](Engine::Transform* parent) {
+      auto* model = BuildModel(parent, "kivo_model");
+      model->transform()->Find("tamsin_body_ponytail_hr")->gameObject()->SetActive(false);
+      return model;
+    });
+  });
+  auto* equipment = loader->transform()->GetChild(0)->GetComponent<EquipmentManager>();
+  ASSERT_EQ(equipment->baseSkinndeMesh.size(), 1u);
+  auto* skin = Engine::GameObject::Create("Skin");
+  Engine::GameObject::Create("kivo_body_long_hr", skin->transform())->AddComponent<SkinnedMeshPart>();
+  equipment->AddSkinList(skin);
+  for (int change = 0; change < 2; ++change) {
+    equipment->ChangeSkin(0);
+    std::map<std::string, std::pair<int, int>> parts;  // name: (count, shown)
+    for (auto* p : equipment->GetComponentsInChildren<SkinnedMeshPart>(true)) {
+      ++parts[p->name()].first;
+      parts[p->name()].second += p->gameObject()->activeSelf();
+    }
+    using P = std::pair<int, int>;
+    EXPECT_EQ(parts["kivo_body_long_hr"], P(1, 1)) << change;
+    EXPECT_EQ(parts["tamsin_body_short_hr"], P(1, 0)) << change;
+    EXPECT_EQ(parts["tamsin_body_ponytail_hr"], P(1, 0)) << change;
+  }
 }
 
 }  // namespace

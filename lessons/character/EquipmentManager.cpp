@@ -75,7 +75,7 @@ void EquipmentManager::ChangeParts(const std::string& rootBoneName, SkinnedMeshP
   std::string slot = SlotOf(mesh->name());
   bool found = false;
   for (auto* part : PartsBelowModel()) {
-    if (part == mesh || SlotOf(part->name()) != slot) continue;
+    if (SlotOf(part->name()) != slot) continue;
     bool same = part->name() == mesh->name();
     part->gameObject()->SetActive(same);
     found = found || same;
@@ -105,6 +105,7 @@ void EquipmentManager::DeleteSkinList(int index) {
 
 void EquipmentManager::ChangeSkin(int index) {
   if (skinList.empty() || index < 0 || index >= static_cast<int>(skinList.size())) return;
+  // The model's own parts are applied as they are: a copy of each would be left behind every time.
   for (auto& base : baseSkinndeMesh)
     if (base) SetChangeParts(base.Get());
   AddSkin(skinList[static_cast<std::size_t>(index)].Get());

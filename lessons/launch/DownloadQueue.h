@@ -21,6 +21,8 @@ class IDownloadQueue {
   virtual void SetOnCancelDownload(std::function<void()> onCancel) = 0;
   // Called when a queued download fails (none: clears it).
   virtual void SetOnFailDownload(std::function<void()> onFailed) = 0;
+  // Called when a queued item is handed over for download (none: clears it).
+  virtual void SetOnStartDownload(std::function<void()> onStarted) = 0;
 
   // The installed queue of this world, or none.
   static IDownloadQueue* Current();

@@ -16,6 +16,7 @@ class FakeDownloadQueue : public IDownloadQueue {
   std::function<void()> allStopDownload = [] {};
   std::function<void()> onCancel;
   std::function<void()> onFailed;
+  std::function<void()> onStarted;
 
   bool IsDownloading() const override { return isDownloading(); }
   bool AddItem(const std::string& name, std::vector<std::string> bundles,
@@ -25,6 +26,7 @@ class FakeDownloadQueue : public IDownloadQueue {
   void AllStopDownload() override { allStopDownload(); }
   void SetOnCancelDownload(std::function<void()> f) override { onCancel = std::move(f); }
   void SetOnFailDownload(std::function<void()> f) override { onFailed = std::move(f); }
+  void SetOnStartDownload(std::function<void()> f) override { onStarted = std::move(f); }
 
   // A new fake, installed as the world's queue.
   static std::shared_ptr<FakeDownloadQueue> Install() {

@@ -394,6 +394,6 @@ void OfflineGoToExercise::PlayExercise() {
 }
 
 void OfflineGoToExercise::BookFinish(bool done) {
-  Debug::Log("########### isDone : " + std::to_string(done));
+  Debug::Log("########### isDone : " + Engine::ToText(done));
   LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
 }

@@ -3,6 +3,7 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
+#include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -301,6 +302,25 @@ TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
     Settle();
   }
   EXPECT_EQ(restarts, 4);
+}
+
+// Leaving the map ends what the page's layouts set up: the root's delayed action and the
+// queue's start callback, online only.
+TEST_F(LessonMapTest, APageLayoutLeftBehindStopsTheDelayedActionAndTheStartCallback) {
+  for (bool offline : {false, true}) {
+    auto queue = FakeDownloadQueue::Install();
+    int stops = 0;
+    LessonRoot::Current().stopDelayAction = [&stops] { ++stops; };
+    auto* layout = Engine::GameObject::Create("Layout")->AddComponent<MoreLessonPageInfo>();
+    Step();
+    queue->onStarted = [] {};
+    *AppSettings::IsOfflineMode = offline;
+    Engine::Destroy(layout->gameObject());
+    Step();
+    EXPECT_EQ(stops, offline ? 0 : 1) << offline;
+    EXPECT_EQ(static_cast<bool>(queue->onStarted), offline) << offline;
+    *AppSettings::IsOfflineMode = false;
+  }
 }
 
 TEST_F(LessonMapTest, TheBarRefreshesTheAccessTokenForTheDashboard) {

@@ -247,6 +247,7 @@ Engine::Routine MoreLessonPageInfo::FillWhenLoaded(LessonPageRow row, MoreLesson
 void MoreLessonPageInfo::OnDestroy() {
   if (*AppSettings::IsOfflineMode) return;
   LessonRoot::StopDelayAction();
+  if (auto* queue = IDownloadQueue::Current()) queue->SetOnStartDownload(nullptr);
 }
 
 // ---- page ------------------------------------------------------------------------------------

@@ -36,6 +36,11 @@ class FakeLearningEvents : public ILearningEvents {
   void LogRecord(const std::string& recordName, const std::string& json) override {
     records.emplace_back(recordName, json);
   }
+  // A popped balloon, kept as the record "ClickerData" with "x,y answer count".
+  void LogClick(float x, float y, const std::string& answer, int count) override {
+    records.emplace_back("ClickerData", std::to_string(x) + "," + std::to_string(y) + " " + answer + " " +
+                                            std::to_string(count));
+  }
   void SetLogEnabled(bool enabled) override { logSwitches.push_back(enabled); }
 
   static std::shared_ptr<FakeLearningEvents> Install() {

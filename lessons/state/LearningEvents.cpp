@@ -41,6 +41,9 @@ void CloseOpenVisit(ButtonType button) {
 void LogRecord(const std::string& recordName, const std::string& json) {
   if (auto* events = ILearningEvents::Current()) events->LogRecord(recordName, json);
 }
+void LogClick(float x, float y, const std::string& answer, int count) {
+  if (auto* events = ILearningEvents::Current()) events->LogClick(x, y, answer, count);
+}
 void SetLogEnabled(bool enabled) {
   if (auto* events = ILearningEvents::Current()) events->SetLogEnabled(enabled);
 }

@@ -21,6 +21,9 @@ class ILearningEvents {
   virtual void CloseOpenVisit(ButtonType button) { UnitClose(button); }
   // A detail record of the current activity, as a JSON text, under its record name.
   virtual void LogRecord(const std::string& recordName, const std::string& json) = 0;
+  // One popped balloon of the lesson-end game: its screen point in pixels, its keyword and the
+  // balloons popped so far.
+  virtual void LogClick(float x, float y, const std::string& answer, int count) = 0;
   // Switches the upload of learning records on or off (test launches are not recorded).
   virtual void SetLogEnabled(bool enabled) = 0;
 
@@ -56,6 +59,7 @@ void UnitOpen();
 void UnitClose(ButtonType button);
 void CloseOpenVisit(ButtonType button);
 void LogRecord(const std::string& recordName, const std::string& json);
+void LogClick(float x, float y, const std::string& answer, int count);
 void SetLogEnabled(bool enabled);
 void SetSongExerciseId(int exerciseId);
 void InitSongPlayRecord(int exerciseId);

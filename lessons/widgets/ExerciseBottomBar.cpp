@@ -65,6 +65,8 @@ void ExerciseBottomBar::ResetImageState() {
   }
 }
 
+// Only the tray's tweens: killing every tween of the scene would freeze the activity's other
+// animations (texts, popups, the frame) half way.
 void ExerciseBottomBar::StopMovingIcons() {
   StopAllRoutines();
   for (auto& bar : UI_BarList)

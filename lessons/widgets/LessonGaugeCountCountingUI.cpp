@@ -76,6 +76,7 @@ void LessonGaugeCountCountingUI::Update() {
   if (!gaugeSlider || gaugeSlider->value() == 1.0f || resultValue.empty()) return;
   gaugeAnimTime += Engine::Time::deltaTime();
   float target = resultValue.front();
+  // Held at the target on the step's last frame: past it the gauge would overshoot, then jump back.
   float t = std::min(gaugeAnimTime / gaugeSpeed, 1.0f);
   SetGauge(TruncateTwoDecimals(startPos + (target - startPos) * t));
   if (gaugeAnimTime >= gaugeSpeed) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lessons/state/LearningEvents.h"
+#include "records/collection/ClickerData.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/collection/PageVisit.h"
 #include "records/log/LogManager.h"
@@ -26,6 +27,13 @@ class RecordedLearningEvents : public ILearningEvents {
   }
   void LogRecord(const std::string&, const std::string& json) override {
     CommonDataCollectionManager::LogRecord(json);
+  }
+  void LogClick(float x, float y, const std::string& answer, int count) override {
+    ClickerData data;
+    data.coordinate = {x, y};
+    data.answer = answer;
+    data.count = count;
+    data.Send();
   }
   void SetLogEnabled(bool enabled) override {
     if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lessons/state/LearningEvents.h"
-#include "platform/scene/TestWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/log/LogManager.h"
 
@@ -46,6 +46,18 @@ TEST_F(LessonEventsBridgeTest, TheLessonFlowsEventsReachTheInstalledManager) {
   LearningEvents::UnitClose(ButtonType::done);
   EXPECT_EQ(log, (std::vector<std::string>{"open", "text cat", "audio cat.mp3", R"(record {"a":1})",
                                            "close done"}));
+}
+
+// A popped balloon of the lesson-end game is logged as the click record, its point rounded.
+TEST_F(LessonEventsBridgeTest, APoppedBalloonIsOneRoundedClickRecord) {
+  std::vector<std::string> log;
+  CommonDataCollectionManager::SetInstance(std::make_shared<Heard>(log));
+  LessonEventsBridge::Connect();
+  LearningEvents::LogClick(100.5f, 200.5f, "cat", 2);
+  LearningEvents::LogClick(101.5f, 3.5f, "", 3);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     R"(record {"coordinate":{"x":100.0,"y":200.0},"answer":"cat","count":2})",
+                     R"(record {"coordinate":{"x":102.0,"y":4.0},"answer":"","count":3})"}));
 }
 
 TEST_F(LessonEventsBridgeTest, TheLaunchButtonsSwitchReachesTheRecordLog) {

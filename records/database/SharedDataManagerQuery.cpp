@@ -28,7 +28,8 @@ std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profi
                       ") AS LastOpen, (SELECT MAX(`closeTimestamp`)" + visits + ") AS LastClose");
   stmt.Bind(where.Params());
   if (!stmt->executeStep()) return {};
-  // The stored instants as local times of the device.
+  // The stored instants as local times of the device: a UTC clock reading merely labelled local
+  // would put every date off by the device's offset for any reader that converts it.
   auto local = [&](const char* column) -> OptTime {
     auto utc = FromUnixTime(OptionalInt(*stmt, column), Engine::DateTimeKind::Utc);
     if (!utc) return std::nullopt;
@@ -115,9 +116,10 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
     Where words;
     words.Equal("`program`", "program", program);
     where.Merge(words);
-    sql = "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
-          "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
-          where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
+    sql =
+        "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
+        "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
+        where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
   } else if (profileId && std::string_view(table) == "exposureHistory" && !from && !until && !userId &&
              !latest) {
     // Over the whole history a word counts when its last running total has an exposure: one seek
@@ -125,10 +127,11 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
     Where words;
     words.Equal("`program`", "program", program);
     where.Merge(words);
-    sql = "SELECT COUNT(*) AS result, NULL AS latestTime FROM (SELECT DISTINCT `keyword` FROM `programWords`" +
-          words.Sql() +
-          ") pw WHERE (SELECT c.`exposureCount` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND "
-          "c.`keyword` = pw.`keyword` ORDER BY c.`timestamp` DESC LIMIT 1) > 0";
+    sql =
+        "SELECT COUNT(*) AS result, NULL AS latestTime FROM (SELECT DISTINCT `keyword` FROM `programWords`" +
+        words.Sql() +
+        ") pw WHERE (SELECT c.`exposureCount` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND "
+        "c.`keyword` = pw.`keyword` ORDER BY c.`timestamp` DESC LIMIT 1) > 0";
   } else if (profileId) {
     // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
     // every row of the history.
@@ -205,16 +208,18 @@ std::vector<ProgramCompletion> SharedDataManager::GetProgramCompletion(const Opt
     const std::string next =
         "SELECT MIN(ts.`activityId`) FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE "
         "ts.`profileId` = :profileId";
-    done = "acts(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next +
-           " AND ts.`activityId` > acts.v) FROM acts WHERE acts.v IS NOT NULL), "
-           "done AS (SELECT a.`program` AS program, :profileId AS profileId, COUNT(*) AS completed FROM acts "
-           "JOIN `activities` a ON a.`activityId` = acts.v WHERE a.`program` IS NOT NULL AND EXISTS (SELECT 1 "
-           "FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE ts.`profileId` = :profileId AND "
-           "ts.`activityId` = acts.v" +
-           visits.Sql(" AND ") + ") GROUP BY a.`program`) ";
+    done =
+        "acts(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next +
+        " AND ts.`activityId` > acts.v) FROM acts WHERE acts.v IS NOT NULL), "
+        "done AS (SELECT a.`program` AS program, :profileId AS profileId, COUNT(*) AS completed FROM acts "
+        "JOIN `activities` a ON a.`activityId` = acts.v WHERE a.`program` IS NOT NULL AND EXISTS (SELECT 1 "
+        "FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE ts.`profileId` = :profileId AND "
+        "ts.`activityId` = acts.v" +
+        visits.Sql(" AND ") + ") GROUP BY a.`program`) ";
   }
   auto stmt = Prepare(
-      "WITH RECURSIVE totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT "
+      "WITH RECURSIVE totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS "
+      "NOT "
       "NULL GROUP BY `program`), " +
       done +
       "SELECT totals.`program` AS Program, done.profileId AS ProfileId, done.completed AS "

@@ -47,13 +47,14 @@ std::string ExposedCounts(const Where& e, bool oneProfile, bool shortRange) {
   const char* byKeyword = "NOT INDEXED";  // the table's own order: profile, keyword, time
   // The keywords of a short range are read from the rows of the range, by time, instead of two
   // seeks for each keyword the child ever met.
-  const std::string words = shortRange ? "(SELECT COUNT(DISTINCT e.`keyword`) FROM `exposureHistory` e INDEXED "
-                                         "BY `exposureHistory_time`" +
-                                             e.Sql() + ")"
-                                       : kept("kws", "keyword", byKeyword);
-  return walk("acts", "activityId", byActivity) + (shortRange ? "" : ", " + walk("kws", "keyword", byKeyword)) +
-         ", exposed AS MATERIALIZED (SELECT " + kept("acts", "activityId", byActivity) + " AS activities, " +
-         words + " AS words)";
+  const std::string words = shortRange
+                                ? "(SELECT COUNT(DISTINCT e.`keyword`) FROM `exposureHistory` e INDEXED "
+                                  "BY `exposureHistory_time`" +
+                                      e.Sql() + ")"
+                                : kept("kws", "keyword", byKeyword);
+  return walk("acts", "activityId", byActivity) +
+         (shortRange ? "" : ", " + walk("kws", "keyword", byKeyword)) + ", exposed AS MATERIALIZED (SELECT " +
+         kept("acts", "activityId", byActivity) + " AS activities, " + words + " AS words)";
 }
 
 }  // namespace
@@ -89,18 +90,16 @@ std::vector<SharedDataManager::ProgramCounts> SharedDataManager::CountProgramWor
   std::string sql =
       "WITH pw AS (SELECT `program`, COUNT(DISTINCT `keyword`) AS words FROM `programWords` GROUP BY "
       "`program`), " +
-      exposed +
-      "mk AS (SELECT DISTINCT m.`keyword` FROM `memoryModel` m" +
-      m.Sql() + " AND m.`streak` >= 1" +
+      exposed + "mk AS (SELECT DISTINCT m.`keyword` FROM `memoryModel` m" + m.Sql() + " AND m.`streak` >= 1" +
       "), "
       "me AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM mk JOIN `programWords` p ON "
       "p.`keyword` = "
       "mk.`keyword` GROUP BY p.`program`), "
       // The answers are read only for the words of a long enough streak, by their key.
-      "pr AS (SELECT p.`program`, COUNT(DISTINCT m.`keyword`) AS n FROM `memoryModel` m JOIN `programWords` p "
+      "pr AS (SELECT p.`program`, COUNT(DISTINCT m.`keyword`) AS n FROM `memoryModel` m JOIN `programWords` "
+      "p "
       "ON p.`keyword` = m.`keyword`" +
-      m.Sql() +
-      " AND m.`streak` >= 3 AND (SELECT COUNT(*) * 0.8 < SUM(r.`correct`) FROM `recallHistory` r" +
+      m.Sql() + " AND m.`streak` >= 3 AND (SELECT COUNT(*) * 0.8 < SUM(r.`correct`) FROM `recallHistory` r" +
       r.Sql() + (r.Sql().empty() ? " WHERE " : " AND ") +
       "r.`profileId` = m.`profileId` AND r.`keyword` = m.`keyword`) GROUP BY p.`program`) "
       "SELECT pw.`program` AS program, pw.words AS words, ex.n AS exposed, me.n AS memorized, pr.n AS "
@@ -318,7 +317,8 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
 ProjectionCard SharedDataManager::GetProjectionCard(const OptText& profileId, OptTime from, OptTime until) {
   auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
   // A row counts when it falls due within [from, until], an absent bound being open; a row without
-  // an interval is due from its time on until it is done.
+  // an interval is due from its time on until it is done. Taking away only the rows outside both
+  // ends at once would count every row for any real window and none without one.
   Where s;
   s.Equal("s.`profileId`", "profileId", profileId);
   if (fromMs)
@@ -449,15 +449,16 @@ Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhoneme
       return std::string("(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND ") +
              "c.`keyword` = k.keyword" + bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
     };
-    sql = "WITH k AS (SELECT DISTINCT `keyword` AS keyword FROM `ipa` WHERE `region` = 'us'), ends AS (SELECT "
-          "k.keyword AS keyword, " +
-          last(untilMs ? " AND c.`timestamp` <= :until" : "") + " AS hi, " +
-          (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
-          " AS lo FROM k) SELECT ends.keyword, h.`correctCount` - COALESCE(l.`correctCount`, 0) AS c, "
-          "h.`quizCount` - COALESCE(l.`quizCount`, 0) AS n FROM ends JOIN `wordCounts` h ON h.`profileId` = "
-          ":profileId AND h.`keyword` = ends.keyword AND h.`timestamp` = ends.hi LEFT JOIN `wordCounts` l ON "
-          "l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND l.`timestamp` = ends.lo "
-          "WHERE h.`quizCount` - COALESCE(l.`quizCount`, 0) > 0";
+    sql =
+        "WITH k AS (SELECT DISTINCT `keyword` AS keyword FROM `ipa` WHERE `region` = 'us'), ends AS (SELECT "
+        "k.keyword AS keyword, " +
+        last(untilMs ? " AND c.`timestamp` <= :until" : "") + " AS hi, " +
+        (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
+        " AS lo FROM k) SELECT ends.keyword, h.`correctCount` - COALESCE(l.`correctCount`, 0) AS c, "
+        "h.`quizCount` - COALESCE(l.`quizCount`, 0) AS n FROM ends JOIN `wordCounts` h ON h.`profileId` = "
+        ":profileId AND h.`keyword` = ends.keyword AND h.`timestamp` = ends.hi LEFT JOIN `wordCounts` l ON "
+        "l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND l.`timestamp` = ends.lo "
+        "WHERE h.`quizCount` - COALESCE(l.`quizCount`, 0) > 0";
   } else {
     sql = "SELECT r.`keyword`, SUM(r.`correct`) AS c, COUNT(*) AS n FROM `recallHistory` r" + r.Sql() +
           " GROUP BY r.`keyword`";
@@ -494,7 +495,9 @@ Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhoneme
       auto holds = [&](std::string_view text) {
         if (!plain) return Like(pattern, text);
         return std::search(text.begin(), text.end(), phoneme.begin(), phoneme.end(), [](char a, char b) {
-                 auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+                 auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                 };
                  return lower(a) == lower(b);
                }) != text.end();
       };
@@ -517,7 +520,8 @@ Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhoneme
     }
   }
   // The weakest first; equals in the order of their text.
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Weakness > b.Weakness; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.Weakness > b.Weakness; });
   Engine::OrderedMap<std::string, PhonicsStatistics> result;
   for (auto& s : rows) result[s.Phoneme] = s;
   return result;

@@ -2,8 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
+#include "records/collection/ClickerData.h"
 #include "records/collection/RecordsTest.h"
-#include "records/detail/ClickerData.h"
 #include "records/detail/CountDataCollection.h"
 #include "records/detail/LineDataCollection.h"
 

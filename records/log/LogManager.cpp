@@ -21,11 +21,6 @@ namespace {
 
 Engine::PerWorld<Engine::Ref<LogManager>> instance;
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-  return text.size() >= ending.size() &&
-         text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
 }  // namespace
@@ -107,13 +102,17 @@ std::vector<std::string> LogManager::GetProfileLogFolders() {
 
 std::vector<std::string> LogManager::GetProfileLogFiles(const std::string& folder) {
   if (!Engine::Files::DirectoryExists(folder)) return {};
+  // By what a name holds, not how it ends: a merge writes a taken name as "<name>.log_1".
   std::vector<std::string> files;
   for (const auto& file : Engine::Files::GetFiles(folder)) {
-    if (EndsWith(file, kOpenEnding)) {
-      std::string closed = file.substr(0, file.size() - std::string(kOpenEnding).size()) + kClosedEnding;
+    std::string name = FileName(file);
+    if (auto at = name.rfind(kOpenEnding); at != std::string::npos) {
+      std::string closed =
+          (fs::path(file).parent_path() / name.replace(at, std::string(kOpenEnding).size(), kClosedEnding))
+              .string();
       Engine::Files::Move(file, closed, true);
       files.push_back(closed);
-    } else if (EndsWith(file, kClosedEnding)) {
+    } else if (name.find(kClosedEnding) != std::string::npos) {
       files.push_back(file);
     }
   }
@@ -237,7 +236,7 @@ std::string LogManager::GetProfileAppDataFilePath(const std::string& profileId) 
 std::vector<std::string> LogManager::GetProfileAppDataFile(const std::string& folder) {
   std::vector<std::string> files;
   for (const auto& file : Engine::Files::GetFiles(folder))
-    if (FileName(file) == kAppDataFileName) files.push_back(file);
+    if (FileName(file).find(".mergedata") != std::string::npos) files.push_back(file);
   return files;
 }
 
@@ -312,6 +311,8 @@ bool LogManager::RecordQuickClips(const std::vector<int>& list, int stars, int64
     d.dateTmQuickClipStar = time;
   });
 }
+
+void LogManagerDummy::LogJson(const std::string& json) { Debug::Log(json); }
 
 std::optional<embed_ProfileDataMergeLocalReq> LogManagerDummy::GetProfileAppDataLoad(
     const std::string& profileId) {

@@ -113,6 +113,7 @@ class LogManagerDummy : public LogManager {
   template <class T>
   void LogRecord(const T& record, const std::string& profileId) {
     std::string json = Engine::JsonUtility::ToJson(record);
+    LogJson(json);
     if (!IsFileStream()) CreateLogFile(profileId);
     if (IsFileStream()) WriteLine(json);
   }
@@ -125,6 +126,8 @@ class LogManagerDummy : public LogManager {
 
   std::optional<embed_ProfileDataMergeLocalReq> AppDataIsNullGeneratorOrLoad(const std::string& profileId);
   bool RecordBookFavs(const std::vector<FavsDataForEmbed>& list, const std::string& profileId);
+  // The information line of each record written.
+  static void LogJson(const std::string& json);
   bool RecordSongFavs(const std::vector<FavsDataForEmbed>& list, const std::string& profileId);
   bool RecordRhymeLessons(const std::vector<RhymeDataForEmbed>& list, const std::string& profileId);
   bool RecordQuickClips(const std::vector<int>& list, int stars, int64_t time, const std::string& profileId);

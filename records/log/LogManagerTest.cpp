@@ -82,7 +82,11 @@ TEST_F(LogManagerTest, ListingRenamesOpenFilesAndKeepsOnlyRecordFiles) {
   Engine::Files::WriteAllText(folder + "b.log", "2\n");
   Engine::Files::WriteAllText(folder + "notes.txt", "3\n");
   Engine::Files::WriteAllText(folder + "c.log.bak", "4\n");
-  EXPECT_EQ(Names(log->GetProfileLogFiles(folder)), (Strings{"a.log", "b.log"}));
+  // A name the merge took again ends in a number.
+  Engine::Files::WriteAllText(folder + "b.log_1", "5\n");
+  Engine::Files::WriteAllText(folder + "d.recordData_1", "6\n");
+  EXPECT_EQ(Names(log->GetProfileLogFiles(folder)),
+            (Strings{"a.log", "b.log", "b.log_1", "c.log.bak", "d.log_1"}));
   EXPECT_TRUE(log->GetProfileLogFiles(folder + "missing/").empty());
   EXPECT_EQ(Names(log->GetProfileLogFolders()), Strings{"prof-1"});
 }

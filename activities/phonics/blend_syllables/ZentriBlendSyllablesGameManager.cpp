@@ -50,7 +50,7 @@ void ZentriBlendSyllablesGameManager::Awake() {
   if (masterInfo && CheckRow()) Initialization();
   if (tutorialHands) tutorialHands->Initialize(nullptr, nullptr, 0);
   if (countingUI) countingUI->countLimit = totalRoundCount;
-  BindBack({.scene = SceneLevel::Zentri_BlendSyllables_scene});
+  BindBack({.scene = SceneLevel::Zentri_BlendSyllables_scene, .stopsGauge = false});
 }
 
 bool ZentriBlendSyllablesGameManager::CheckRow() {
@@ -145,7 +145,7 @@ void ZentriBlendSyllablesGameManager::Start() {
     lineDataCollection->SetCanvasRect(fennixs[0]->mainCanvas->rectTransform()->rect());
   if (refused() || !masterInfo) return;
   const Row& r = *masterInfo;
-  isTutorial = !IsClear();
+  CheckTutorial();
   if (countingUI) countingUI->PlayGuageCount();
   StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
                 Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] {
@@ -291,12 +291,10 @@ void ZentriBlendSyllablesGameManager::EndGame() {
   FinishWithOutro();
 }
 
+void ZentriBlendSyllablesGameManager::CheckTutorial() { isTutorial = !IsClear(); }
+
 Engine::Routine ZentriBlendSyllablesGameManager::TutorialAndAffordance() {
   co_await Engine::NextFrame();
-  CheckTutorial();
-}
-
-void ZentriBlendSyllablesGameManager::CheckTutorial() {
   const Row& r = *masterInfo;
   auto voice = [&] {
     PlayOnce(r.GuidanceAudio[2]);
@@ -305,7 +303,7 @@ void ZentriBlendSyllablesGameManager::CheckTutorial() {
   if (isTutorial) {
     voice();
     if (tutorialHands) tutorialHands->StartTutorial({});
-    return;
+    co_return;
   }
   if (affordanceCount.Next()) voice();
   if (animationController) animationController->StageAfford();

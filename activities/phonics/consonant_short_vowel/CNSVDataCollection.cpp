@@ -6,8 +6,6 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 Engine::PerWorld<CNSVDataCollection> instance;
 }
@@ -25,5 +23,3 @@ CNSVDataCollection& CNSVDataCollection::Instance() { return *instance; }
 void CNSVDataCollection::SendDataCollection() {
   CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(currentData));
 }
-
-}  // namespace ConsonantsAndShortVowel

@@ -7,8 +7,6 @@
 #include "platform/runtime/Reflection.h"
 #include "records/detail/LineDataCollection.h"
 
-namespace ConsonantsAndShortVowel {
-
 class CNSVDataCollection {
  public:
   struct ConsonantsAndShortVowelSoundsDataCollection {
@@ -36,5 +34,3 @@ class CNSVDataCollection {
  private:
   Engine::Ref<::LineDataCollection> lineData;
 };
-
-}  // namespace ConsonantsAndShortVowel

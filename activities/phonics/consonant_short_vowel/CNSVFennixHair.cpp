@@ -8,8 +8,6 @@
 #include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace Theme = EngineCore::UI::Theme;
 using Engine::Color;
 using Engine::Vector2;
@@ -143,5 +141,3 @@ void CNSVFennixHair::Follow() {
   if (sprite) image_->SetSprite(sprite);
   image_->SetEnabled(sprite != nullptr);
 }
-
-}  // namespace ConsonantsAndShortVowel

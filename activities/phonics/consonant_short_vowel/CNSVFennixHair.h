@@ -10,8 +10,6 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
-namespace ConsonantsAndShortVowel {
-
 // The look of a hair skin ("hair_01" to "hair_04"), drawn on the character picture's own canvas
 // (3 : 4) so it lays over it at the same size; nullptr for another name.
 std::shared_ptr<Engine::Sprite> CNSVHairSprite(const std::string& skinName);
@@ -32,5 +30,3 @@ class CNSVFennixHair : public Engine::MonoBehaviour {
   std::string shown_;
   bool first_ = true;
 };
-
-}  // namespace ConsonantsAndShortVowel

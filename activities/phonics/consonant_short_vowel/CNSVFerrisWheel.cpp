@@ -6,8 +6,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 
-namespace ConsonantsAndShortVowel {
-
 void CNSVFerrisWheelSeatText::OnActive(const std::string& letter) {
   if (currentText && currentText->text() == letter) return;
   for (auto& text : seatTexts) {
@@ -64,5 +62,3 @@ void CNSVFerrisWheel::OnPlayStart(int currentIdx, std::function<void()> OnComple
     if (self->ferrisWheelAnim) self->ferrisWheelAnim->SetTrigger(std::to_string(currentIdx % 4));
   });
 }
-
-}  // namespace ConsonantsAndShortVowel

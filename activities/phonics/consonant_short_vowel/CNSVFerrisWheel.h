@@ -12,8 +12,6 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
-namespace ConsonantsAndShortVowel {
-
 class ConsonantsAndShortVowelFennix;
 
 // The letter a seat shows: one text object per letter it can show, one shown at a time.
@@ -65,5 +63,3 @@ class CNSVFerrisWheel : public Engine::MonoBehaviour {
   ConsonantsAndShortVowelData* dataManager = nullptr;
   int curruntIdx = -1;
 };
-
-}  // namespace ConsonantsAndShortVowel

@@ -5,8 +5,6 @@
 
 #include "platform/scene/Runtime.h"
 
-namespace ConsonantsAndShortVowel {
-
 void CNSVFerrisWheelTurn::Start() { Place(turned_); }
 
 void CNSVFerrisWheelTurn::Update() {
@@ -47,5 +45,3 @@ void CNSVFerrisWheelTurn::Place(float turned) {
   }
   if (spokes) spokes->SetLocalEulerAngles({0, 0, -360.0f * turned / std::max(1, count)});
 }
-
-}  // namespace ConsonantsAndShortVowel

@@ -9,8 +9,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
-namespace ConsonantsAndShortVowel {
-
 class CNSVFerrisWheelTurn : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> animator;
@@ -35,5 +33,3 @@ class CNSVFerrisWheelTurn : public Engine::MonoBehaviour {
   float turned_ = 0, from_ = 0, to_ = 0, elapsed_ = 0;
   bool turning_ = false;
 };
-
-}  // namespace ConsonantsAndShortVowel

@@ -3,13 +3,12 @@
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
 #include "masterdata/tables/MasterTables.h"
 
-namespace ConsonantsAndShortVowel {
 namespace {
 
-struct Contract {
+struct ConsonantsAndShortVowelContract {
   using Manager = ConsonantsAndShortVowelManager;
   static constexpr const char* page = "vaz_activities_p121";
-  static void RegisterScenes() { ConsonantsAndShortVowel::RegisterScene(); }
+  static void RegisterScenes() { RegisterConsonantsAndShortVowelScene(); }
   static bool Refuse() {
     return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriPaCnvSounds>("zentri_pa_cnv_sounds",
                                                                                 "intro_sentence_audio = ''");
@@ -17,9 +16,8 @@ struct Contract {
 };
 
 }  // namespace
-}  // namespace ConsonantsAndShortVowel
 
 namespace ActivityTest {
 INSTANTIATE_TYPED_TEST_SUITE_P(ConsonantsAndShortVowel, ActivityContractTest,
-                               ConsonantsAndShortVowel::Contract);
+                               ConsonantsAndShortVowelContract);
 }  // namespace ActivityTest

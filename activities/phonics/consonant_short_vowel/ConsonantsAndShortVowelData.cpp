@@ -8,8 +8,6 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
@@ -92,5 +90,3 @@ const std::string& ConsonantsAndShortVowelData::Effect(size_t n) const {
   static const std::string none;
   return n < effectAudio.size() ? effectAudio[n] : none;
 }
-
-}  // namespace ConsonantsAndShortVowel

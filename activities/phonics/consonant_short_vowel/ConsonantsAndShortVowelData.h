@@ -9,8 +9,6 @@
 
 #include "masterdata/zentri/phonics/PhonicsTables.h"
 
-namespace ConsonantsAndShortVowel {
-
 class ConsonantsAndShortVowelData {
  public:
   struct letterData {
@@ -79,5 +77,3 @@ class ConsonantsAndShortVowelData {
   std::string instructionSentence, instructionSentenceAudio, affordanceSentence, affordanceSentenceAudio;
   std::vector<int> outroScore;
 };
-
-}  // namespace ConsonantsAndShortVowel

@@ -11,8 +11,6 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 constexpr const char* kIdle = "idle_01";
 }
@@ -285,5 +283,3 @@ void CNSVFennixDragHandler::Awake() {
     if (self && self->currentFennix) self->currentFennix->OnDrop(seat);
   };
 }
-
-}  // namespace ConsonantsAndShortVowel

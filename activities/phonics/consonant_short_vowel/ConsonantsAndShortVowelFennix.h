@@ -11,8 +11,6 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/input/EventSystem.h"
 
-namespace ConsonantsAndShortVowel {
-
 class CNSVFennixDragHandler;
 
 class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
@@ -93,5 +91,3 @@ class CNSVFennixDragHandler : public Activities::DragPiece {
  protected:
   void Awake() override;
 };
-
-}  // namespace ConsonantsAndShortVowel

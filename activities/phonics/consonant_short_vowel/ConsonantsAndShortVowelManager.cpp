@@ -17,8 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 
 const std::string& Txt(const std::optional<std::string>& text) {
@@ -52,7 +50,7 @@ bool ConsonantsAndShortVowelManager::EnoughWrongLetters(const ConsonantsAndShort
 void ConsonantsAndShortVowelManager::Awake() {
   RegisterInstance();
   CommonDataCollectionManager::UnitOpen();
-  BindBack();
+  BindBack({.stopsGauge = false});
   Initialize();
   if (CNSVFerrisWheel) CNSVFerrisWheel->Init(dataManager.get());
   if (CNSVQuestion) CNSVQuestion->dataManager = dataManager.get();
@@ -203,5 +201,3 @@ void ConsonantsAndShortVowelManager::TimerState(bool state) {
   else
     timer->PauseTimer();
 }
-
-}  // namespace ConsonantsAndShortVowel

@@ -15,8 +15,6 @@
 #include "engine/widgets/TimerCountingUI.h"
 #include "lessons/widgets/SmallActivityWidgets.h"
 
-namespace ConsonantsAndShortVowel {
-
 inline constexpr const char* kConsonantsAndShortVowelScene = "Exercise_ConsonantsandShortVowelSound";
 
 class ConsonantsAndShortVowelManager : public Activities::ActivityManager<ConsonantsAndShortVowelManager> {
@@ -31,7 +29,7 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
 
   // Set in the scene (with `exerciseID`: the row played without the root object).
   Engine::Ref<ConsonantsAndShortVowelQuestion> CNSVQuestion;
-  Engine::Ref<ConsonantsAndShortVowel::CNSVFerrisWheel> CNSVFerrisWheel;
+  Engine::Ref<::CNSVFerrisWheel> CNSVFerrisWheel;
   Engine::Ref<ConfettiParticle> confettiPartcle;
   Engine::Ref<TimerCountingUI> timer;
 
@@ -66,5 +64,3 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
   bool loaded_ = false;
   bool finished_ = false;
 };
-
-}  // namespace ConsonantsAndShortVowel

@@ -14,8 +14,6 @@
 #include "platform/runtime/Random.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 
 void PlayOnce(const ConsonantsAndShortVowelData* data, const std::string& sound,
@@ -150,5 +148,3 @@ Engine::Routine ConsonantsAndShortVowelQuestion::TutorialFlow() {
   co_await finished;
   OnEnableDragHandlers(true, "");
 }
-
-}  // namespace ConsonantsAndShortVowel

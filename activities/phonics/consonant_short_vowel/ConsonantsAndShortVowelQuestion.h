@@ -11,8 +11,6 @@
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelFennix.h"
 #include "platform/anim/Animator.h"
 
-namespace ConsonantsAndShortVowel {
-
 class ConsonantsAndShortVowelQuestion : public Engine::MonoBehaviour {
  public:
   using TimerState = std::function<void(bool)>;
@@ -53,5 +51,3 @@ class ConsonantsAndShortVowelQuestion : public Engine::MonoBehaviour {
   bool isTutorialAudioPlaying = true;
   bool isTutorialAniPlaying = true;
 };
-
-}  // namespace ConsonantsAndShortVowel

@@ -17,8 +17,6 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 
@@ -119,7 +117,7 @@ std::shared_ptr<Engine::Sprite> WheelStandSprite() {
 
 }  // namespace
 
-void BuildScene(Engine::Scene) {
+void BuildConsonantsAndShortVowelScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
 
@@ -224,9 +222,7 @@ void BuildScene(Engine::Scene) {
   manager->timer = clock;
 }
 
-void RegisterScene() {
-  Engine::SceneManager::RegisterScene(kConsonantsAndShortVowelScene, &BuildScene);
+void RegisterConsonantsAndShortVowelScene() {
+  Engine::SceneManager::RegisterScene(kConsonantsAndShortVowelScene, &BuildConsonantsAndShortVowelScene);
   ContentRowLookup::Use<Orvane::MasterTableZentriPaCnvSounds>("MasterTableZentriPaCnvSounds");
 }
-
-}  // namespace ConsonantsAndShortVowel

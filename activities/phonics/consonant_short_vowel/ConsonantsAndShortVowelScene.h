@@ -6,10 +6,6 @@
 // "Timer" and the back button "BackButton".
 #include "platform/scene/Scene.h"
 
-namespace ConsonantsAndShortVowel {
-
-void BuildScene(Engine::Scene scene);
+void BuildConsonantsAndShortVowelScene(Engine::Scene scene);
 // Registers the scene under its name (once) and its content table with the launcher.
-void RegisterScene();
-
-}  // namespace ConsonantsAndShortVowel
+void RegisterConsonantsAndShortVowelScene();

@@ -26,8 +26,6 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
-namespace ConsonantsAndShortVowel {
-
 namespace {
 
 using ActivityTest::N2;
@@ -64,7 +62,7 @@ class ConsonantsAndShortVowelTest : public Engine::TestWorld {
   ConsonantsAndShortVowelTest() { Prepare(); }
 
   void Prepare() {
-    ActivityTest::PrepareScenes(ConsonantsAndShortVowel::RegisterScene);
+    ActivityTest::PrepareScenes(RegisterConsonantsAndShortVowelScene);
     for (const char* name : {"intro", "instruction", "afford", "l_m", "l_s", "l_t", "l_c", "l_b", "l_d",
                              "l_f", "l_k", "l_p", "fx_correct", "fx_wrong", "fx_detach", "fx_attach"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
@@ -503,5 +501,3 @@ TEST_F(ConsonantsAndShortVowelTest, TheSampleRowsPlay) {
 }
 
 }  // namespace
-
-}  // namespace ConsonantsAndShortVowel

@@ -75,7 +75,7 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::RoundsFlow() {
                                          isAffordMonitoring = true;
                                        },
                                    .answered = [this] { return answeredRight_; },
-                                   .feedback = [this] { return RightAnswerSequence(); },
+                                   .feedback = [this] { return SecondMainPlaySequence(true, answeredYes_); },
                                    .leave = [this] { return LeaveRound(); }},
                                   countingUI.Get());
   EndGame();
@@ -203,32 +203,34 @@ void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(const Activities::
     PlayEffect(2);
     PlayEffect(5);
   }
+  // A right press's sequence runs as the round's feedback, once the round flow sees the answer.
+  answeredYes_ = isYes;
   if (correct)
     answeredRight_ = true;
   else
-    StartRoutine(WrongAnswerSequence());
+    StartRoutine(SecondMainPlaySequence(false, isYes));
   RhymeOnsetRimeDetectionDataCollection(dc_onSetNRime, pseudo, isYes ? "yes" : "no", correct);
-}
-
-Engine::Routine RhymeOnsetRimeDetectionGameManager::WrongAnswerSequence() {
-  Trigger(machineAnim, "stop");
-  PlayMachineFX(1);
-  co_await Engine::WaitForSeconds(3.5f);
-  AllButtonOnNOff(true);
-  isAffordMonitoring = true;
 }
 
 void RhymeOnsetRimeDetectionGameManager::PlayMachineFX(int n) const {
   if (machineAndBoxSFX[n]) machineAndBoxSFX[n]->Play();
 }
 
-Engine::Routine RhymeOnsetRimeDetectionGameManager::RightAnswerSequence() {
+Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool isCorrect, bool isRealOrNot) {
+  if (!isCorrect) {
+    Trigger(machineAnim, "stop");
+    PlayMachineFX(1);
+    co_await Engine::WaitForSeconds(3.5f);
+    AllButtonOnNOff(true);
+    isAffordMonitoring = true;
+    co_return;
+  }
   const Row& r = *masterInfo;
   Trigger(machineAnim, "down");
   PlayMachineFX(0);
   co_await Engine::WaitForSeconds(0.75f);
   int i = randomTextIndex[currentRoundCount];
-  if (!isPseudoRound()) {
+  if (isRealOrNot) {
     if (boxSet.realBox) boxSet.realBox->SetActive(false);
     if (boxSet.presentBox) boxSet.presentBox->SetActive(true);
     PlayEffect(3);

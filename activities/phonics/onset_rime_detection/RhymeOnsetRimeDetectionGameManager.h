@@ -93,8 +93,9 @@ class RhymeOnsetRimeDetectionGameManager
   // reopens the buttons after its reaction), the right box shown, then the belt cleared.
   Engine::Routine RoundsFlow();
   Engine::Routine MainPlaySequences();
-  Engine::Routine WrongAnswerSequence();
-  Engine::Routine RightAnswerSequence();
+  // The machine's answer to a press: it stops for a wrong one (and the round stays open), or opens
+  // the box into the present of a real word (`isRealOrNot`, yes pressed) or the pseudo box.
+  Engine::Routine SecondMainPlaySequence(bool isCorrect, bool isRealOrNot);
   Engine::Routine LeaveRound();
   void YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer);
   void OnLeftOrRightBoxClicked();
@@ -115,6 +116,7 @@ class RhymeOnsetRimeDetectionGameManager
   void PlayEffect(int position) const { PlayOneShot(masterInfo->EffectAudio.at(position)); }
   void PlayMachineFX(int n) const;
   bool answeredRight_ = false;
+  bool answeredYes_ = false;
 };
 
 }  // namespace RhymeOnsetRimeDetection

@@ -6,6 +6,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/RectTransform.h"
@@ -211,7 +212,7 @@ void MatchPhonicsMatchObject_Corn::InTro(bool isFirstIntro) {
       .SetEase(Engine::Ease::OutBack)
       .SetDelay(2.5f + 0.35f * order)
       .OnStart([self] {
-        if (self) PlayEffect("phonics_matching_audio_eff_cone_" + std::to_string(self->order + 1));
+        if (self) PlayEffect(Engine::Format("phonics_matching_audio_eff_cone_{0}", self->order + 1));
       });
 }
 

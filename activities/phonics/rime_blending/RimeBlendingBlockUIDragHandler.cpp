@@ -2,8 +2,6 @@
 
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 
-namespace RimeBlending {
-
 void RimeBlendingBlockUIDragHandler::Awake() {
   currentBlock = GetComponent<RimeBlendingExample>();
   drag_ = GetComponent<Activities::DragPiece>();
@@ -37,5 +35,3 @@ void RimeBlendingBlockUIDragHandler::SetEnableDrag(bool enabled) {
   enableDrag_ = enabled;
   if (drag_) drag_->ableTouch = enabled;
 }
-
-}  // namespace RimeBlending

@@ -3,8 +3,6 @@
 // set; a tap that ends a drag is swallowed.
 #include "activities/common/DragPiece.h"
 
-namespace RimeBlending {
-
 class RimeBlendingExample;
 
 class RimeBlendingBlockUIDragHandler : public Engine::MonoBehaviour {
@@ -23,5 +21,3 @@ class RimeBlendingBlockUIDragHandler : public Engine::MonoBehaviour {
   bool enableDrag_ = true;
   Engine::Ref<Activities::DragPiece> drag_;
 };
-
-}  // namespace RimeBlending

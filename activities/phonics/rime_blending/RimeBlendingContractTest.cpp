@@ -3,13 +3,12 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "masterdata/tables/MasterTables.h"
 
-namespace RimeBlending {
 namespace {
 
-struct Contract {
+struct RimeBlendingContract {
   using Manager = RimeBlendingManager;
   static constexpr const char* page = "vaz_activities_p112";
-  static void RegisterScenes() { RimeBlending::RegisterScene(); }
+  static void RegisterScenes() { RegisterRimeBlendingScene(); }
   static bool Refuse() {
     return ActivityTest::RefuseSampleRows<Orvane::MasterTableRhymeOnRimeBlending>("rhyme_on_rime_blending",
                                                                                   "intro_audio = ''");
@@ -17,8 +16,7 @@ struct Contract {
 };
 
 }  // namespace
-}  // namespace RimeBlending
 
 namespace ActivityTest {
-INSTANTIATE_TYPED_TEST_SUITE_P(RimeBlending, ActivityContractTest, RimeBlending::Contract);
+INSTANTIATE_TYPED_TEST_SUITE_P(RimeBlending, ActivityContractTest, RimeBlendingContract);
 }  // namespace ActivityTest

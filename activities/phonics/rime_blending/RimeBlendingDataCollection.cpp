@@ -6,8 +6,6 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace RimeBlending {
-
 RimeBlendingDataCollection& RimeBlendingDataCollection::Instance() {
   static Engine::PerWorld<RimeBlendingDataCollection> instance;
   return *instance;
@@ -25,5 +23,3 @@ RimeBlendingDataCollection& RimeBlendingDataCollection::Instance() {
 void RimeBlendingDataCollection::SendDataCollection() {
   CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(currentData));
 }
-
-}  // namespace RimeBlending

@@ -7,8 +7,6 @@
 #include "platform/runtime/Reflection.h"
 #include "records/detail/LineDataCollection.h"
 
-namespace RimeBlending {
-
 class RimeBlendingDataCollection {
  public:
   // One drop on the blank slot.
@@ -34,5 +32,3 @@ class RimeBlendingDataCollection {
  private:
   Engine::Ref<::LineDataCollection> lineData_;
 };
-
-}  // namespace RimeBlending

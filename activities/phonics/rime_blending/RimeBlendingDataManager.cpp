@@ -5,8 +5,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 
-namespace RimeBlending {
-
 void RimeBlendingDataManager::LoadExerciseData(int exerciseId) {
   exerciseID = exerciseId;
   masterData = Orvane::MasterTableRhymeOnRimeBlending::GetInfo(exerciseId);
@@ -45,5 +43,3 @@ void RimeBlendingDataManager::PlayOnFreeChannel(const std::string& sound, const 
                                                 std::function<void()> onComplete) {
   EngineExtension::PlayOneShotSound(sound, folder, SoundManager::FindIndex(), std::move(onComplete));
 }
-
-}  // namespace RimeBlending

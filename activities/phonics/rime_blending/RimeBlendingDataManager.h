@@ -8,8 +8,6 @@
 
 #include "masterdata/rhyme/RhymeContentTables.h"
 
-namespace RimeBlending {
-
 // The frame's intro and outro of a play.
 struct sequenceInfo {
   int characterIndex = 0;
@@ -79,5 +77,3 @@ class RimeBlendingDataManager {
   std::string affordance_text, affordance_audio;
   Texts outro_sentence, outro_sentence_audio;
 };
-
-}  // namespace RimeBlending

@@ -12,8 +12,6 @@
 #include "platform/runtime/Format.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace RimeBlending {
-
 void RimeBlendingExample::Awake() {
   if (!ExampleAnim) ExampleAnim = GetComponent<Engine::Animator>();
   if (auto* object = Engine::GameObject::Find("Canvas")) canvas = object->GetComponent<Engine::Canvas>();
@@ -92,9 +90,7 @@ bool RimeBlendingExample::OnCollectCheck() {
   return false;
 }
 
-void RimeBlendingExample::OnAffordance() {
-  Activities::Trigger(ExampleAnim, "affordance");
-}
+void RimeBlendingExample::OnAffordance() { Activities::Trigger(ExampleAnim, "affordance"); }
 
 void RimeBlendingExample::OnDimmed(bool isDimm) {
   // A block that speaks keeps its own look.
@@ -106,5 +102,3 @@ void RimeBlendingExample::OnDimmed(bool isDimm) {
 void RimeBlendingExample::OnInteractable(bool interactable) {
   if (dragHandler) dragHandler->SetEnableDrag(interactable);
 }
-
-}  // namespace RimeBlending

@@ -10,8 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-namespace RimeBlending {
-
 class RimeBlendingBlockUIDragHandler;
 
 class RimeBlendingExample : public Engine::MonoBehaviour {
@@ -51,5 +49,3 @@ class RimeBlendingExample : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
-
-}  // namespace RimeBlending

@@ -9,8 +9,6 @@
 #include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/Format.h"
 
-namespace RimeBlending {
-
 void RimeBlendingExamplesManager::Awake() {
   if (!examplesAnim) examplesAnim = GetComponent<Engine::Animator>();
   OnMessage("OnFinishShowAni", [this] { OnFinishShowAni(); });
@@ -113,5 +111,3 @@ Engine::Vector3 RimeBlendingExamplesManager::GetRandomBlockPos() {
   auto& block = examples[examplesIndexList.front()];
   return block ? block->transform()->position() : Engine::Vector3{};
 }
-
-}  // namespace RimeBlending

@@ -9,8 +9,6 @@
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "platform/anim/Animator.h"
 
-namespace RimeBlending {
-
 class RimeBlendingExample;
 
 class RimeBlendingExamplesManager : public Engine::MonoBehaviour {
@@ -48,5 +46,3 @@ class RimeBlendingExamplesManager : public Engine::MonoBehaviour {
  private:
   void Play(const char* trigger);
 };
-
-}  // namespace RimeBlending

@@ -5,8 +5,6 @@
 #include "activities/common/Feedback.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace RimeBlending {
-
 void RimeBlendingKeyword::Awake() {
   if (!keywordAnim) keywordAnim = GetComponent<Engine::Animator>();
   OnMessage("OnFinishShowAni", [this] { OnFinishShowAni(); });
@@ -49,5 +47,3 @@ void RimeBlendingKeyword::OnFinishShowAni() {
     if (self && self->onDimmed) self->onDimmed(false, false, false, false);
   });
 }
-
-}  // namespace RimeBlending

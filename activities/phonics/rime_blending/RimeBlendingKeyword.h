@@ -9,8 +9,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 
-namespace RimeBlending {
-
 class RimeBlendingKeyword : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -35,5 +33,3 @@ class RimeBlendingKeyword : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
-
-}  // namespace RimeBlending

@@ -7,8 +7,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
 
-namespace RimeBlending {
-
 void RimeBlendingKeywordImg::Awake() {
   if (!keywordImgAnim) keywordImgAnim = GetComponent<Engine::Animator>();
   Engine::Ref<RimeBlendingKeywordImg> self = this;
@@ -70,5 +68,3 @@ void RimeBlendingKeywordImg::OnDimmed(bool isDimm) {
   isDimmed = isDimm;
   if (dimmkeywordImg) dimmkeywordImg->SetActive(isDimm);
 }
-
-}  // namespace RimeBlending

@@ -9,8 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-namespace RimeBlending {
-
 class RimeBlendingKeywordImg : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
@@ -38,5 +36,3 @@ class RimeBlendingKeywordImg : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
-
-}  // namespace RimeBlending

@@ -7,8 +7,6 @@
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 #include "engine/extensions/EngineExtension.h"
 
-namespace RimeBlending {
-
 using State = RimeBlendingLetter::Rime_Letter_State;
 
 void RimeBlendingLetter::Awake() {
@@ -170,5 +168,3 @@ void RimeBlendingLetter::OnFinishShowAni() {
                                                });
   }
 }
-
-}  // namespace RimeBlending

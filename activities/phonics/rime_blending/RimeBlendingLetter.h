@@ -12,8 +12,6 @@
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "platform/anim/ParticleSystem.h"
 
-namespace RimeBlending {
-
 class RimeBlendingExample;
 
 class RimeBlendingLetter : public Engine::MonoBehaviour {
@@ -68,5 +66,3 @@ class RimeBlendingLetter : public Engine::MonoBehaviour {
   std::function<void(bool)> DimmedEventCallback();
   Engine::ParticleSystem* Particle(PARTICLE_TYPE type) const;
 };
-
-}  // namespace RimeBlending

@@ -7,8 +7,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace RimeBlending {
-
 void RimeBlendingLetterBlank::OnDimm(bool isDimm) {
   if (dimm) dimm->SetActive(isDimm);
 }
@@ -94,5 +92,3 @@ void RimeBlendingLetterWrong::PlayCorrectLetterSound(std::function<void()> done)
     if (auto next = std::move(self->onPlayLetterSoundCompelte)) next();
   });
 }
-
-}  // namespace RimeBlending

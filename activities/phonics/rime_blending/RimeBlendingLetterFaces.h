@@ -8,8 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace RimeBlending {
-
 class RimeBlendingLetterBlank : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::GameObject> dimm;
@@ -64,5 +62,3 @@ class RimeBlendingLetterWrong : public Engine::MonoBehaviour {
   void PlayCorrectLetterSound(std::function<void()> onComplete);
   void OnSwitch(bool on) { gameObject()->SetActive(on); }
 };
-
-}  // namespace RimeBlending

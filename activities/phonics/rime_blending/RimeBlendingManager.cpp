@@ -25,8 +25,6 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace RimeBlending {
-
 using Type = RimeBlendingManager::RIMEBLENDING_CORRECT_TYPE;
 
 namespace {
@@ -45,7 +43,7 @@ Engine::Routine Ease(float duration, Engine::Ease ease, std::function<void(float
 void RimeBlendingManager::Awake() {
   RegisterInstance();
   CommonDataCollectionManager::UnitOpen();
-  BindBack();
+  BindBack({.stopsGauge = false});
   dataManager = std::make_shared<RimeBlendingDataManager>();
   if (LessonRoot::Present())
     TakeExercise();
@@ -304,5 +302,3 @@ Engine::Routine RimeBlendingManager::AffordanceFlow() {
   OnInteractable(true);
   ExerciseTutorial::Resume();
 }
-
-}  // namespace RimeBlending

@@ -12,8 +12,6 @@
 #include "activities/phonics/rime_blending/RimeBlendingDataManager.h"
 #include "platform/anim/Animator.h"
 
-namespace RimeBlending {
-
 class RimeBlendingKeywordImg;
 class RimeBlendingLetter;
 class RimeBlendingKeyword;
@@ -77,5 +75,3 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
   bool answered_ = false;
   bool spelled_ = false;
 };
-
-}  // namespace RimeBlending

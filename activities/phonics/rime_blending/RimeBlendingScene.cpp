@@ -17,8 +17,6 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
-namespace RimeBlending {
-
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
@@ -84,7 +82,7 @@ RimeBlendingLetter* BuildSlot(const char* name, Transform* parent, Engine::Vecto
 
 }  // namespace
 
-void BuildScene(Engine::Scene) {
+void BuildRimeBlendingScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
 
@@ -155,7 +153,7 @@ void BuildScene(Engine::Scene) {
   auto* managerObject = GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();
   auto* manager = managerObject->AddComponent<RimeBlendingManager>();
-  manager->exerciseID = kDefaultRow;
+  manager->exerciseID = kRimeBlendingDefaultRow;
   manager->keywordImage = picture;
   manager->letters = {onset, rime};
   manager->keyword = keyword;
@@ -165,10 +163,8 @@ void BuildScene(Engine::Scene) {
   manager->countingUI = gauge;
 }
 
-void RegisterScene() {
+void RegisterRimeBlendingScene() {
   const char* name = RimeBlendingManager::kSceneName;
-  Engine::SceneManager::RegisterScene(name, &BuildScene);
+  Engine::SceneManager::RegisterScene(name, &BuildRimeBlendingScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeBlending>("MasterTableRhymeOnRimeBlending");
 }
-
-}  // namespace RimeBlending

@@ -8,12 +8,8 @@
 // object.
 #include "platform/scene/Scene.h"
 
-namespace RimeBlending {
+inline constexpr int kRimeBlendingDefaultRow = 10001;
 
-inline constexpr int kDefaultRow = 10001;
-
-void BuildScene(Engine::Scene scene);
+void BuildRimeBlendingScene(Engine::Scene scene);
 // Registers the scene under its name (once) and the content table with the launcher.
-void RegisterScene();
-
-}  // namespace RimeBlending
+void RegisterRimeBlendingScene();

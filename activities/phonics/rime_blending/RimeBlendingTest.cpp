@@ -30,7 +30,6 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
-namespace RimeBlending {
 namespace {
 
 using ActivityTest::Quoted;
@@ -58,7 +57,7 @@ class RimeBlendingTest : public Engine::TestWorld {
   RimeBlendingTest() { Prepare(); }
 
   void Prepare(bool loadMasterData = true) {
-    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::PrepareScenes(RegisterRimeBlendingScene);
     std::string folder = std::string(RimeBlendingManager::kSoundFolder) + "/";
     for (auto& [word, parts] : kWords) {
       Voice(folder + "rb_" + word, 0.5f);
@@ -296,6 +295,8 @@ TEST_F(RimeBlendingTest, BackTwiceReportsOneUnitClose) {
   Tap(back);
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
+  // Leaving only reports the close: the gauge is left as it was.
+  EXPECT_TRUE(M()->countingUI->isPlaying);
 }
 
 TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsTheClose) {
@@ -308,10 +309,10 @@ TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsThe
   ASSERT_FALSE(M()->refused());
   ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeBlending::GetDic());
   // Its own exercise, made the play state's current one.
-  EXPECT_EQ(M()->launch().row(), kDefaultRow);
+  EXPECT_EQ(M()->launch().row(), kRimeBlendingDefaultRow);
   EXPECT_EQ(M()->launch().exercise.exerciseType, 112);
   EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 112);
-  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kDefaultRow);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, kRimeBlendingDefaultRow);
   ASSERT_TRUE(StepUntil(Answering));
   EXPECT_TRUE(kWords.count(Word()));
   auto back = At(GameObject::Find("Canvas/BackButton")->transform());
@@ -353,7 +354,7 @@ TEST_F(RimeBlendingTest, RowsThatBreakANeedPlayNoQuestionAndLeaveOnlyTheBackButt
     Prepare();
     root.Install();
     LoadEditedRow(c.sql + row);
-    ExerciseLaunch::Open(ExerciseInfo(0, 112, kDefaultRow, 1));
+    ExerciseLaunch::Open(ExerciseInfo(0, 112, kRimeBlendingDefaultRow, 1));
     Engine::SceneManager::LoadScene(RimeBlendingManager::kSceneName);
     Step();
     ASSERT_NE(M(), nullptr) << c.check;
@@ -376,7 +377,7 @@ TEST_F(RimeBlendingTest, BlocksTakeDistinctWrongPartsAndTheRightOneAtARandomPlac
       "UPDATE rhyme_on_rime_blending SET onset_wrong = 'b;b;c;m;m;t;t', o_wrong_audio = 'a;b;c;d;e;f;g' "
       "WHERE "
       "rhyme_on_rime_blending_mid = 10001");
-  ExerciseLaunch::Open(ExerciseInfo(0, 112, kDefaultRow, 1));
+  ExerciseLaunch::Open(ExerciseInfo(0, 112, kRimeBlendingDefaultRow, 1));
   Engine::SceneManager::LoadScene(RimeBlendingManager::kSceneName);
   Step();
   ASSERT_FALSE(M()->refused());
@@ -396,4 +397,3 @@ TEST_F(RimeBlendingTest, BlocksTakeDistinctWrongPartsAndTheRightOneAtARandomPlac
 }
 
 }  // namespace
-}  // namespace RimeBlending

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/CountingUI.h"
+#include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Texture2D.h"
@@ -159,6 +160,8 @@ void Sound_CardMatchManager::Start() {
 
 bool Sound_CardMatchManager::InitializeData() {
   TakeExercise();
+  Debug::Assert(launch().exercise.exerciseType == static_cast<int>(ExerciseType::sound_card_match),
+                "not sound_card_match");
   cardMatchInfo = Orvane::MasterTableSoundCardMatch::GetInfo(exerciseID);
   if (!cardMatchInfo) {
     Debug::LogErrorFormat("not found MasterInfoSoundCardMatch : [{0}]", exerciseID);
@@ -385,6 +388,7 @@ Engine::Routine Sound_CardMatchManager::TutorialTask() {
   std::vector<Sound_CardMatchCardItem*> pair;
   for (auto* c : sound_CardMathCardItems)
     if (c->cardMatchItem.Keyword == keyword) pair.push_back(c);
+  Debug::Assert(pair.size() == 2, "a tutorial keyword on two cards");
   for (auto* c : pair) {
     ShowTutorialHand(c->transform()->position());
     co_await Engine::WaitForSeconds(1.5f);

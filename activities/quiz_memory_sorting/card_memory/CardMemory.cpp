@@ -323,11 +323,9 @@ Engine::Routine CardMemoryManager::Fail() {
 
 Engine::Routine CardMemoryManager::Intro() {
   SetLock(true);
+  // The first deal's faces show for a moment: each card turns up, and its word counts as shown.
   if (!isNextPlay) {
-    for (auto& c : cardMemoryCardItems) {
-      if (c->keywordRoot) c->keywordRoot->SetActive(true);
-      if (c->backImage) c->backImage->SetActive(false);
-    }
+    for (auto& c : cardMemoryCardItems) c->SetFront(true);
     co_await Engine::WaitForSeconds(startDelayTime);
   }
   for (auto& c : cardMemoryCardItems) c->SetFront(false);

@@ -100,7 +100,15 @@ TEST_F(CardMemoryTest, TwoDealsOfPairsCountDownToTheOutro) {
   Open();
   ASSERT_FALSE(M()->refused());
   EXPECT_EQ(Counter(), "06");
+  // The preview turns every card face up, then face down: each of the two turns of a pair's two
+  // cards shows its word.
+  ASSERT_TRUE(StepUntil(
+      [] { return M()->cardMemoryCardItems.size() == 6 && M()->cardMemoryCardItems[0]->IsFront(); }));
   Begin();
+  for (auto& c : M()->cardMemoryCardItems) {
+    std::string word = c->keywordText->text();
+    EXPECT_GE(std::count(events.texts.begin(), events.texts.end(), word), 4) << word;
+  }
   EXPECT_EQ(M()->cardMemoryCardItems.size(), 6u);
   auto first = M()->dataCollectionData.randomInfo;
   ASSERT_EQ(first.size(), 6u);

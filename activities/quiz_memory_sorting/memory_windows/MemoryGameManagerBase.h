@@ -16,6 +16,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/ExerciseType.h"
 #include "masterdata/common/CommonContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
@@ -86,6 +87,8 @@ class MemoryGameManagerBase : public Activities::ActivityManager<Derived> {
   // Takes the exercise and its row; false when the row is missing or refused.
   bool LoadRow() {
     this->TakeExercise();
+    Debug::Assert(this->launch().exercise.exerciseType == static_cast<int>(ExerciseType::common_memory_game),
+                  "not common_memory_game");
     memoryGameInfo = Orvane::MasterTableCommonMemoryGame::GetInfo(this->exerciseID);
     if (!memoryGameInfo) {
       Debug::LogErrorFormat("not found MasterTableSoundMemoryGame : [{0}]", this->exerciseID);

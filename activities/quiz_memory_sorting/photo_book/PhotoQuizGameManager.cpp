@@ -23,8 +23,7 @@ using PhotoBook::Txt;
 
 float Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
 
-// The book's own cover and page pictures are optional: without one the scene's drawn cover and
-// paper stay.
+// The book's own cover and page pictures: without one the scene's drawn cover and paper stay.
 std::shared_ptr<Engine::Sprite> BookPicture(const std::string& folder, const std::string& name) {
   return Resources::Load<Engine::Sprite>(Engine::Format("{0}/{1}", folder, name));
 }
@@ -92,9 +91,16 @@ std::shared_ptr<Engine::AudioClip> PhotoQuizGameManager::Sound(const std::string
 
 void PhotoQuizGameManager::LoadResource() {
   const Row& r = *row_;
-  if (auto cover = BookPicture(path, Txt(r.CoverType)); cover && bookCover) {
-    bookCover->SetSprite(cover);
-    bookCover->SetColor(Engine::Color::white());
+  // A row with no cover keeps the scene's drawn one; a named cover that is missing is an error.
+  if (!Txt(r.CoverType).empty()) {
+    if (auto cover = BookPicture(path, Txt(r.CoverType))) {
+      if (bookCover) {
+        bookCover->SetSprite(cover);
+        bookCover->SetColor(Engine::Color::white());
+      }
+    } else {
+      Debug::LogError("*** LoadSprite Error *** " + Engine::Format("{0}/{1}", path, Txt(r.CoverType)));
+    }
   }
   bgSound = Sound(Txt(r.Bgm));
   answerKeyword.assign(r.DCPages.begin(), r.DCPages.end());

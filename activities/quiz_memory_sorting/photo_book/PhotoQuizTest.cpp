@@ -55,8 +55,8 @@ class PhotoQuizTest : public Engine::TestWorld {
  protected:
   PhotoQuizTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "n_leaf", "n_rain", "n_snow", "n_sun", "n_wind", "n_cover", "bgm", "e0", "e1",
-                             "e2", "e3", "e4", "e5"})
+    for (const char* name : {"intro", "n_leaf", "n_rain", "n_snow", "n_sun", "n_wind", "n_cover", "bgm", "e0",
+                             "e1", "e2", "e3", "e4", "e5"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::RecordInto(events);
   }
@@ -85,7 +85,8 @@ class PhotoQuizTest : public Engine::TestWorld {
   // Every question answered right; the questions at which a page turned or the book closed.
   void PlayThrough(int from, int to, std::set<int>& turns, std::set<int>& closes) {
     for (int q = from; q < to; ++q) {
-      ASSERT_TRUE(StepUntil([&] { return M()->quizCount == q && Waiting(); })) << q << " " << static_cast<int>(M()->state) << " " << M()->quizCount;
+      ASSERT_TRUE(StepUntil([&] { return M()->quizCount == q && Waiting(); }))
+          << q << " " << static_cast<int>(M()->state) << " " << M()->quizCount;
       if (q > 0 && q % 4 == 0 && !M()->CoverQuestion()) turns.insert(q);
       if (M()->CoverQuestion()) closes.insert(q);
       auto* card = Card(true);
@@ -124,7 +125,8 @@ TEST_F(PhotoQuizTest, FiveKeywordsTurnOnceThenTheClosedBookAsksTheCover) {
                                     0),
             0u)
       << events.records[0];
-  EXPECT_NE(events.records[0].find("],\"lineUp\":1,\"isCorrect\":true,\"question\":\"leaf\"}"), std::string::npos)
+  EXPECT_NE(events.records[0].find("],\"lineUp\":1,\"isCorrect\":true,\"question\":\"leaf\"}"),
+            std::string::npos)
       << events.records[0];
   ASSERT_TRUE(StepUntil([] { return M()->quizCount == 1; }));
   EXPECT_EQ(M()->countText->text(), "2/6");
@@ -146,11 +148,25 @@ TEST_F(PhotoQuizTest, FiveKeywordsTurnOnceThenTheClosedBookAsksTheCover) {
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(events.records.size(), 6u);
   // The cover question's record names cover keyword 0.
-  EXPECT_NE(events.records.back().find("\"lineUp\":6,\"isCorrect\":true,\"question\":\"tree\"}"), std::string::npos)
+  EXPECT_NE(events.records.back().find("\"lineUp\":6,\"isCorrect\":true,\"question\":\"tree\"}"),
+            std::string::npos)
       << events.records.back();
   EXPECT_TRUE(ActivityTest::Has(events.texts, "tree"));
   EXPECT_TRUE(ActivityTest::Has(events.audio, "tree"));
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
+}
+
+TEST_F(PhotoQuizTest, ANamedCoverThatIsMissingIsAnErrorAndNoCoverKeepsTheDrawnOne) {
+  for (const char* cover : {"cover", ""}) {
+    Engine::LogCapture log;
+    auto row = SampleRow();
+    row["cover_type"] = cover;
+    Open(row);
+    Engine::Runtime::StepFrames(5, ActivityTest::kFrame);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_FALSE(M()->refused()) << cover;
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Seasons/cover"), *cover ? 1 : 0) << cover;
+  }
 }
 
 TEST_F(PhotoQuizTest, FourKeywordsNeverTurnAndTheFifthQuestionIsTheCover) {
@@ -200,7 +216,8 @@ TEST_F(PhotoQuizTest, ChoicesAreTheAnswerAnotherKeywordAndADistractorOrThreeCove
     const auto& cover = choices[2];
     EXPECT_EQ(cover[0], "tree");
     EXPECT_NE(cover[1], cover[2]);
-    for (int i : {1, 2}) EXPECT_TRUE(cover[static_cast<size_t>(i)] == "rock" || cover[static_cast<size_t>(i)] == "lake");
+    for (int i : {1, 2})
+      EXPECT_TRUE(cover[static_cast<size_t>(i)] == "rock" || cover[static_cast<size_t>(i)] == "lake");
     choices.clear();
   }
 }

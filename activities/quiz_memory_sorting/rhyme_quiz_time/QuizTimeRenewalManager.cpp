@@ -481,6 +481,8 @@ void QuizTimeRenewalManager::Update() {
   if (!ready_) return;
   if (Engine::Input::GetMouseButtonDown(0) || Engine::Input::anyKeyDown()) {
     StopTutorial();
+    // Only in the drag step: a block's hint speaks the drag instruction, which would talk over the
+    // word step.
     for (auto& b : bottomBlocks)
       if (b && phase == Phase::SHOW_BLOCK) b->StartAffordance();
   }

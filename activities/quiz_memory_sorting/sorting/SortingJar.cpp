@@ -73,6 +73,7 @@ void SortingJarField::FieldInitialize(std::shared_ptr<const Orvane::MasterInfoZe
   if (transform()->childCount() > 0) {
     isDestination_ = true;
     destinations_.clear();
+    // The slots are the container's own children: a slot's inner parts are no places of their own.
     for (int i = 0; i < transform()->childCount(); ++i)
       if (transform()->GetChild(i)->gameObject()->activeSelf())
         destinations_.emplace_back(transform()->GetChild(i));

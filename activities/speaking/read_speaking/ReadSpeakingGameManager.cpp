@@ -37,6 +37,8 @@ std::string ReadSpeakingGameManager::LocalClipPath(const std::string& videoPath)
 void ReadSpeakingGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
+  // Every tap is logged, also one that does nothing because another scene is current.
+  if (backButton) backButton->onClick.AddListener([] { Debug::Log("######## Back button click."); });
   BindBack(BackRule{.scene = SceneLevel::Read_speaking_scene});
   if (countingUI) countingUI->countLimit = totalRoundCount;
   if (retryButton) {

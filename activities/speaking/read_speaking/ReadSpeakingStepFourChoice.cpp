@@ -220,7 +220,8 @@ void ReadSpeakingStepFourChoice::TutorialEffects_recording() {
     PlaySound(lastPromptSound_);
     StartRoutine(TutorialEffects_hand());
   } else {
-    Debug::LogFormat("Recording Tutorial count is full[{0}] So go Affordance", static_cast<int>(recordingTutorialCount_));
+    Debug::LogFormat("Recording Tutorial count is full[{0}] So go Affordance",
+                     static_cast<int>(recordingTutorialCount_));
     lastPromptSound_ = At(Info().AffordanceSfx, 0);
     PlaySound(lastPromptSound_);
     if (recordButton) {
@@ -438,9 +439,7 @@ Engine::Routine ReadSpeakingStepFourChoice::Recording(FourChoices choice) {
 }
 
 float ReadSpeakingStepFourChoice::CalculateScore(const std::string& target, const std::string& transcript) {
-  float score = Speaking::RecordScore::CalculateScore(target, transcript);
-  Debug::LogFormat("######## Score [{0}] target[{1}] transcript[{2}]", score, target, transcript);
-  return score;
+  return Speaking::RecordScore::CalculateScore(target, transcript);
 }
 
 void ReadSpeakingStepFourChoice::RecordAssessment(float score) {
@@ -507,7 +506,8 @@ void ReadSpeakingStepFourChoice::OnClickedNextRoundButton() {
   const std::string& sentence = At(Info().OutroSentenceAudioUpload, static_cast<size_t>(round_));
   Debug::Log("######## Upload AudioClip name is :[" + sentence + "]");
   UploadAudioClipToVeskSpeech(sentence);
-  // The recorded time, in seconds.
+  // The recorded time, in seconds: the clip taken at the start is as long for every attempt, so its
+  // length would not tell how long the child spoke.
   double duration = cycle_.Clip() ? static_cast<double>(cycle_.RecordedSeconds()) : 0.0;
   std::string answer = dc_correctAnswer_;
   double score = dc_srScore_;

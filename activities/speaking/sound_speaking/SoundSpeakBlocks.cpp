@@ -91,7 +91,8 @@ void SoundSpeakBlockBlankMgr::Open(int mid, std::string word, std::function<void
   } else {
     richTextColor.clear();
   }
-  blanks_ = std::min(SoundSpeakText::BlankCount(keyword, keyword_Exception), static_cast<int>(blockblanks.size()));
+  blanks_ =
+      std::min(SoundSpeakText::BlankCount(keyword, keyword_Exception), static_cast<int>(blockblanks.size()));
   // The last blank is known before any appears (a blank without a wait appears at once).
   lastOrder = std::max(blanks_ - 1, 0);
   for (int k = 0; k < blanks_; ++k) StartRoutine(InitAppear(k));
@@ -102,7 +103,8 @@ Engine::Routine SoundSpeakBlockBlankMgr::InitAppear(int order) {
   auto letters = Letters(keyword);
   auto& slot = blockblanks[static_cast<size_t>(order)];
   if (slot) {
-    slot->SetCh(static_cast<size_t>(order) < letters.size() ? letters[static_cast<size_t>(order)] : std::string());
+    slot->SetCh(static_cast<size_t>(order) < letters.size() ? letters[static_cast<size_t>(order)]
+                                                            : std::string());
     slot->gameObject()->SetActive(true);
   }
   if (order != lastOrder) co_return;
@@ -112,8 +114,7 @@ Engine::Routine SoundSpeakBlockBlankMgr::InitAppear(int order) {
     if (block && slot) {
       // Right after the last blank.
       auto at = slot->transform()->localPosition();
-      at.x += SoundSpeakText::BlockWidthPerLetter / 2 +
-              SoundSpeakText::BlockWidth(keyword_Exception) / 2;
+      at.x += SoundSpeakText::BlockWidthPerLetter / 2 + SoundSpeakText::BlockWidth(keyword_Exception) / 2;
       block->transform()->SetLocalPosition(at);
       if (auto* rect = block->GetComponent<Engine::RectTransform>())
         rect->SetSizeDelta({SoundSpeakText::BlockWidth(keyword_Exception), rect->sizeDelta().y});
@@ -219,16 +220,16 @@ BlockUIDragHandler* SoundSpeakBlockElementController::Handler() {
 bool SoundSpeakBlockElementController::DragOn() { return Handler()->enableDrag; }
 
 void SoundSpeakBlockElementController::LoadInto(Engine::Image* image, const std::string& name) {
-  std::string path = Engine::Format("{0}/{1}", kBlockSprites, name);
+  std::string path = Engine::Format("s_speaking_activity_common/{0}", name);
   Debug::Log(path);
   if (image) image->SetSprite(EngineExtension::LoadSprite(path));
 }
 
 void SoundSpeakBlockElementController::Open(int colour, const std::string& text,
                                             const std::vector<std::string>& blockImages,
-                                            const std::vector<std::string>& connectionImages, std::string sound,
-                                            Flag wordAction, std::string rightSound, std::string wrongSound,
-                                            Flag inputAction, Flag soundFlagAction,
+                                            const std::vector<std::string>& connectionImages,
+                                            std::string sound, Flag wordAction, std::string rightSound,
+                                            std::string wrongSound, Flag inputAction, Flag soundFlagAction,
                                             std::vector<int> blankIndexes) {
   if (blocksElement.empty()) {
     Debug::LogError("blocks.Length == 0");
@@ -276,7 +277,8 @@ void SoundSpeakBlockElementController::NormalBlock(int colour) {
   for (size_t i = 0; i < letters.size() && i < blocksElement.size(); ++i) {
     auto& e = blocksElement[i];
     if (!e) continue;
-    e->transform()->SetLocalPosition({left + SoundSpeakText::BlockWidthPerLetter * static_cast<float>(i), 0, 0});
+    e->transform()->SetLocalPosition(
+        {left + SoundSpeakText::BlockWidthPerLetter * static_cast<float>(i), 0, 0});
     LoadInto(e->blockImage.Get(), sprite);
     e->InitBlock(letters[i], "");
   }
@@ -302,7 +304,8 @@ void SoundSpeakBlockElementController::RichTextBlock(int colour) {
 }
 
 void SoundSpeakBlockElementController::activeBlockConnection(int index) {
-  for (size_t j = 0; j < blockTopElements.size(); ++j) Show(blockTopElements[j], static_cast<int>(j) == index);
+  for (size_t j = 0; j < blockTopElements.size(); ++j)
+    Show(blockTopElements[j], static_cast<int>(j) == index);
 }
 
 void SoundSpeakBlockElementController::onSuccessFx(int index) {
@@ -310,7 +313,8 @@ void SoundSpeakBlockElementController::onSuccessFx(int index) {
 }
 
 void SoundSpeakBlockElementController::Affordance() {
-  if (gameObject()->activeInHierarchy() && enabled() && DragOn() && blockAnim) blockAnim->SetTrigger("affordance");
+  if (gameObject()->activeInHierarchy() && enabled() && DragOn() && blockAnim)
+    blockAnim->SetTrigger("affordance");
 }
 
 void SoundSpeakBlockElementController::OnPointerClick() {
@@ -419,11 +423,12 @@ bool SoundSpeakBlockElementController::OnCollectCheck(bool& overBlank) {
 
 // ---- the row of blocks ----
 
-void SoundSpeakBlockMgr::Open(std::string keyword, std::string keywordAudio, std::vector<std::string> phonemes,
-                              std::vector<std::string> blockImages, std::vector<std::string> connectionImages,
-                              std::vector<std::string> phonemeAudios, Action wordDone, std::string blockAppearSfx,
-                              std::string correctSfx1, std::string correctSfx2, std::string wrongSfx,
-                              std::string affordanceSfx, Action appeared) {
+void SoundSpeakBlockMgr::Open(std::string keyword, std::string keywordAudio,
+                              std::vector<std::string> phonemes, std::vector<std::string> blockImages,
+                              std::vector<std::string> connectionImages,
+                              std::vector<std::string> phonemeAudios, Action wordDone,
+                              std::string blockAppearSfx, std::string correctSfx1, std::string correctSfx2,
+                              std::string wrongSfx, std::string affordanceSfx, Action appeared) {
   if (blockElementControllerArray.empty()) {
     Debug::LogError("blocks.Length == 0");
     return;
@@ -487,7 +492,9 @@ Engine::Routine SoundSpeakBlockMgr::ApeearBlock(int index, int phonemeIndex, flo
   if (!block) co_return;
   block->gameObject()->SetActive(false);
   std::string phoneme(Engine::Strings::Trim(phonemeList[static_cast<size_t>(phonemeIndex)]));
-  int colour = static_cast<size_t>(index) < BlockColorRandomIdx.size() ? BlockColorRandomIdx[static_cast<size_t>(index)] : 0;
+  int colour = static_cast<size_t>(index) < BlockColorRandomIdx.size()
+                   ? BlockColorRandomIdx[static_cast<size_t>(index)]
+                   : 0;
   Engine::Ref<SoundSpeakBlockMgr> self = this;
   block->Open(
       colour, phoneme, Block_image, Connection_image, audioIndex(phoneme),

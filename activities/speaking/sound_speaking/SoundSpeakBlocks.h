@@ -19,9 +19,8 @@
 
 namespace SoundSpeaking {
 
-// Step 1's sounds and sprites come from here.
+// Step 1's sounds come from here.
 inline constexpr const char* kStepOneSounds = "Sounds_sound_speak_activity";
-inline constexpr const char* kBlockSprites = "s_speaking_activity_common";
 
 // One blank slot, named "block_blank_" + its index.
 class SoundSpeakBlockBlank : public Engine::MonoBehaviour {

@@ -14,6 +14,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Text.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace SoundSpeaking {
 
@@ -104,12 +105,13 @@ bool SoundSpeakingManager::ReadRow() {
 
 void SoundSpeakingManager::Awake() {
   RegisterInstance();
+  CommonDataCollectionManager::UnitOpen();
   if (LessonRoot::Present())
     TakeExercise();
   else
     SetUpAlone(static_cast<int>(ExerciseType::sound_speaking_activity),
                Orvane::MasterTableSoundSpeakActivity::GetDic() != nullptr);
-  BindBack();
+  BindBack({.stopsGauge = false});
   if (!ReadRow()) return;
   if (!ExerciseTutorial::Tutorial()) {
     CreateIdleTimer({}, {}, {}, 0, kStepOneSounds);

@@ -119,6 +119,7 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
   auto& uploads = UseUploads();
   auto* m = Open();
   ASSERT_NE(m, nullptr);
+  EXPECT_EQ(events.opens, 1) << "the unit opens with the scene";
   ASSERT_TRUE(StepUntil([&] { return m->introEnded(); }));
   auto* one = One(m);
   auto* two = m->soundSpeakStep_2.Get();

@@ -10,7 +10,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace TalkSpeaking {
 
@@ -114,6 +117,8 @@ Engine::Routine TalkSpeakingManager::GameFlow() {
     co_await Engine::WaitForSeconds(1);
     // The panel closes; the next round's preparation runs while it is hidden.
     recordPanel->gameObject()->SetActive(false);
+    // After the last round the index stays on its row: the end reads the current row no further,
+    // and one past the rows would name none.
     if (roundIdx_ + 1 >= static_cast<int>(infos_.size())) break;
     ++roundIdx_;
   }
@@ -150,6 +155,19 @@ void TalkSpeakingManager::SetFontSize(Engine::Text* text, const std::string& key
   text->SetFontSize(sizes.fontSize);
   text->resizeTextMaxSize = sizes.maxSize;
   text->resizeTextMinSize = sizes.minSize;
+}
+
+void TalkSpeakingManager::CueHand(Engine::GameObject* hand, const char* trigger) {
+  auto* animator = hand ? hand->GetComponent<Engine::Animator>() : nullptr;
+  if (!animator) return;
+  if (std::string_view(trigger) == "fadein") animator->SetInteger("type", 2);
+  animator->SetTrigger(trigger);
+}
+
+void TalkSpeakingManager::WhitenHand(Engine::GameObject* hand) {
+  if (!hand || hand->transform()->childCount() == 0) return;
+  if (auto* image = hand->transform()->GetChild(0)->GetComponent<Engine::Image>())
+    image->SetColor(Engine::Color::white());
 }
 
 void TalkSpeakingManager::PlayOn(const std::string& sound, SoundIndex channel, Action onComplete) const {

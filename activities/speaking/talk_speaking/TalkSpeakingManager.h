@@ -65,6 +65,10 @@ class TalkSpeakingManager : public Activities::ActivityManager<TalkSpeakingManag
   // The picture of the exercise's folder; none (logged) when missing.
   std::shared_ptr<Engine::Sprite> LoadSprite(int exerciseId, const std::string& imageName) const;
   static void SetFontSize(Engine::Text* text, const std::string& keyword, bool resultHouse);
+  // The tutorial hand's animator (when it has one): "fadein" shows it as a touch hand (type 2),
+  // "fadeout" fades it; WhitenHand puts the image of its first child back to white.
+  static void CueHand(Engine::GameObject* hand, const char* trigger);
+  static void WhitenHand(Engine::GameObject* hand);
   // The first entry of the keyword's sound on KEYWORD, reported; `onComplete` after its length.
   void PlayKeywordSound(const std::string& keyword, Action onComplete = {}) const;
   // A sound of the folder on `channel` (stopping what plays there), `onComplete` after its length.

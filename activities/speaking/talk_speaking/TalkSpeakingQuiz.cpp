@@ -28,14 +28,25 @@ void ShowIn(Engine::Image* image, Engine::Text* text, const std::string* shown,
   }
 }
 
+void ShowHouse(Engine::Image* houseImage, std::shared_ptr<Engine::Sprite> picture) {
+  if (houseImage && picture) houseImage->SetSprite(std::move(picture));
+}
+
+std::shared_ptr<Engine::Sprite> OfRound(const TalkSpeakingQuiz::Sprites& sprites, int round) {
+  return round >= 0 && static_cast<size_t>(round) < sprites.size() ? sprites[static_cast<size_t>(round)]
+                                                                   : nullptr;
+}
+
 }  // namespace
 
 void TalkSpeakingBlankHouse::Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
-                                        const std::string& keyword, int slot) {
+                                        const std::string& keyword, int slot,
+                                        std::shared_ptr<Engine::Sprite> housePicture) {
   ShowIn(keywordImage.Get(), keywordText.Get(), text, std::move(picture), gameObject()->name(),
          "TalkSpeakingBlankHouse");
   Keyword = keyword;
   Index = slot;
+  ShowHouse(houseImage.Get(), std::move(housePicture));
 }
 
 Engine::GameObject* TalkSpeakingBlankHouse::Content() const {
@@ -57,12 +68,14 @@ void TalkSpeakingConveyorHouse::Awake() {
 }
 
 void TalkSpeakingConveyorHouse::Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
-                                           const std::string& keyword, bool isAnswer, int slot) {
+                                           const std::string& keyword, bool isAnswer, int slot,
+                                           std::shared_ptr<Engine::Sprite> housePicture) {
   ShowIn(keywordImage.Get(), keywordText.Get(), text, std::move(picture), gameObject()->name(),
          "TalkSpeakingConveyorHouse");
   Keyword = keyword;
   IsAnswer = isAnswer;
   Index = slot;
+  ShowHouse(houseImage.Get(), std::move(housePicture));
   isWrongAnswer_ = false;
 }
 
@@ -215,6 +228,8 @@ Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
   while (distractor_ == m->RoundIdx());
   if (signTextKeyword) signTextKeyword->SetText(m->GetCurrentKeyword());
   SetRecordingSentence(m->GetCurrentKeyword());
+  int round = m->RoundIdx();
+  ShowHouse(bighouseTopImage.Get(), OfRound(bighouseSprites, round));
   isTutoPlaying_ = isKeywordPlaying_ = false;
   affordances_.Reset();
   tutoTimer_ = keywordTimer_ = 0;
@@ -230,17 +245,19 @@ Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
       const Row& row = k == 0 ? current : other;
       pair[k]->transform()->SetLocalPosition({});
       if (slot == 1)
-        pair[k]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), row.KeywordImage), row.Keyword, k == 0,
-                            1);
+        pair[k]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), row.KeywordImage), row.Keyword, k == 0, 1,
+                            OfRound(houseBottomSprite, round));
       else
-        pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0);
+        pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0, OfRound(houseTopSprite, round));
       pair[k]->quiz = this;
     }
   }
-  if (blankHouses[0]) blankHouses[0]->Initialize(&current.Keyword, nullptr, current.Keyword, 0);
+  if (blankHouses[0])
+    blankHouses[0]->Initialize(&current.Keyword, nullptr, current.Keyword, 0,
+                               OfRound(blankHouseTopSprite, round));
   if (blankHouses[1])
     blankHouses[1]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), current.KeywordImage), current.Keyword,
-                               1);
+                               1, OfRound(blankHouseBottomSprite, round));
   co_return;
 }
 
@@ -369,6 +386,7 @@ Engine::Routine TalkSpeakingQuiz::Tutorial() {
   if (hand && answer && blank) {
     hand->transform()->SetPosition(answer->transform()->position());
     hand->SetActive(true);
+    TalkSpeakingManager::CueHand(hand.Get(), "fadein");
     co_await Engine::WaitForSeconds(1.5f);
     while (hand && blank &&
            Engine::Vector3::Distance(hand->transform()->position(), blank->transform()->position()) > 0.1f) {
@@ -377,9 +395,11 @@ Engine::Routine TalkSpeakingQuiz::Tutorial() {
       t->SetPosition(t->position() + (blank->transform()->position() - t->position()) * f);
       co_await Engine::NextFrame();
     }
+    TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
     co_await Engine::WaitForSeconds(1.5f);
   }
   if (hand) hand->SetActive(false);
+  TalkSpeakingManager::WhitenHand(hand.Get());
   SetEnableTouch(true);
   isTutoPlaying_ = false;
   tutoTimer_ = 0;

@@ -28,11 +28,13 @@ class TalkSpeakingBlankHouse : public Engine::MonoBehaviour {
   // Set in the scene; the content is the parent object of the picture or of the text.
   Engine::Ref<Engine::Image> keywordImage;
   Engine::Ref<Engine::Text> keywordText;
+  // The house's own picture, which each round may give a look of its own.
+  Engine::Ref<Engine::Image> houseImage;
   std::string Keyword;
   int Index = 0;
 
   void Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
-                  const std::string& keyword, int slot);
+                  const std::string& keyword, int slot, std::shared_ptr<Engine::Sprite> housePicture = {});
   Engine::GameObject* Content() const;
 };
 
@@ -41,13 +43,15 @@ class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> keywordImage;
   Engine::Ref<Engine::Text> keywordText;
+  Engine::Ref<Engine::Image> houseImage;
   Engine::Ref<TalkSpeakingQuiz> quiz;
   std::string Keyword;
   bool IsAnswer = false;
   int Index = 0;
 
   void Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
-                  const std::string& keyword, bool isAnswer, int slot);
+                  const std::string& keyword, bool isAnswer, int slot,
+                  std::shared_ptr<Engine::Sprite> housePicture = {});
   void SetEnableTouch(bool on);
   bool AbleTouch() const;
 
@@ -80,6 +84,14 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   std::array<Engine::Ref<TalkSpeakingConveyorHouse>, HouseCount> leftHouses, rightHouses;
   std::array<Engine::Ref<TalkSpeakingBlankHouse>, HouseCount> blankHouses;
   std::vector<Engine::Ref<Engine::ParticleSystem>> correctFX;
+  // Set in the scene, one picture per round (by the round index): the big house's roof, the
+  // conveyor's word and picture houses, and the blank's word and picture houses. A round without
+  // one keeps the scene's picture.
+  using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
+  Sprites bighouseSprites;
+  Engine::Ref<Engine::Image> bighouseTopImage;
+  Sprites houseTopSprite, houseBottomSprite;
+  Sprites blankHouseTopSprite, blankHouseBottomSprite;
 
   Engine::Routine InitializeQuiz();
   Engine::Routine GameFlow();

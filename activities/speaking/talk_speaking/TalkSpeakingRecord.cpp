@@ -386,14 +386,20 @@ Engine::Routine TalkSpeakingRecord::Tutorial() {
     if (hand && over) {
       hand->transform()->SetPosition(over->transform()->position());
       hand->SetActive(true);
+      TalkSpeakingManager::CueHand(hand.Get(), "fadein");
     }
     return m->PlayAndWaitOn(m->GuidanceAudio(prompt), SoundIndex::NARRATION);
   };
   co_await step(SoundDataIndex::RECORDING_INSTRUCTION_1, recordImage.Get());
-  co_await Engine::WaitForSeconds(2);
+  co_await Engine::WaitForSeconds(1);
+  TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
+  co_await Engine::WaitForSeconds(1);
+  TalkSpeakingManager::WhitenHand(hand.Get());
   co_await step(SoundDataIndex::RECORDING_INSTRUCTION_2, recordButton.Get());
+  TalkSpeakingManager::CueHand(hand.Get(), "fadeout");
   co_await Engine::WaitForSeconds(1);
   if (hand) hand->SetActive(false);
+  TalkSpeakingManager::WhitenHand(hand.Get());
   if (idle_) idle_->Restart();
   isPlayingTutorial_ = false;
   tutorial_ = {};

@@ -44,6 +44,7 @@ TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transf
   Theme::SetProp(house, Theme::Prop::House,
                  slot == 0 ? Engine::Color{0.9f, 0.4f, 0.35f, 1} : Engine::Color{0.35f, 0.55f, 0.9f, 1});
   auto* h = house->gameObject()->AddComponent<TalkSpeakingConveyorHouse>();
+  h->houseImage = house;
   if (slot == 0)
     h->keywordText = HouseText(house->transform());
   else
@@ -58,6 +59,7 @@ TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* p
   Theme::SetProp(static_cast<Engine::Image*>(blank->targetGraphic.Get()), Theme::Prop::Slot,
                  {0.95f, 0.85f, 0.45f, 1});
   auto* b = blank->gameObject()->AddComponent<TalkSpeakingBlankHouse>();
+  b->houseImage = static_cast<Engine::Image*>(blank->targetGraphic.Get());
   auto* content = Kit::Rect("Content", blank->transform(), {}, {160, 100});
   if (slot == 0)
     b->keywordText = HouseText(content);
@@ -80,6 +82,10 @@ void SignBoard(const std::string& name, Engine::Transform* parent, Engine::Vecto
 
 Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
   auto* hand = Kit::HandImage(name, parent, {}, {60, 60});
+  // The hand's states: faded in as a touch hand ("type" 2) and faded out.
+  auto controller = Kit::TriggerController(name, {{"fadein", 0.5f}, {"fadeout", 0.5f}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
 }

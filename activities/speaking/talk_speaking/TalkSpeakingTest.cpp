@@ -19,6 +19,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Toast.h"
+#include "platform/ui/Image.h"
 
 namespace TalkSpeaking {
 namespace {
@@ -285,6 +286,43 @@ TEST_F(TalkSpeakingTest, PicturesComeFromTheFolderOfTheSeries) {
   }
 }
 
+TEST_F(TalkSpeakingTest, EachRoundMayDressTheHousesAndTheRoofInPicturesOfItsOwn) {
+  UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* quiz = m->quizPanel.Get();
+  auto scenePicture = [](auto& house) { return house->houseImage->sprite(); };
+  const auto wordHouse = scenePicture(quiz->leftHouses[0]);
+  ASSERT_NE(wordHouse, nullptr);
+  auto sprites = [] {
+    TalkSpeakingQuiz::Sprites list;
+    for (int i = 0; i < 3; ++i) list.push_back(Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2)));
+    return list;
+  };
+  quiz->bighouseSprites = sprites();
+  quiz->houseTopSprite = sprites();
+  quiz->houseBottomSprite = sprites();
+  quiz->blankHouseTopSprite = sprites();
+  // The blank's picture house has no round picture: it keeps the scene's.
+  const auto blankPicture = scenePicture(quiz->blankHouses[1]);
+  auto* roof = Engine::GameObject::Create("Roof", quiz->transform())->AddComponent<Engine::Image>();
+  quiz->bighouseTopImage = roof;
+  bool prepared = false;
+  quiz->StartRoutine([](TalkSpeakingQuiz* q, bool& done) -> Engine::Routine {
+    co_await q->InitializeQuiz();
+    done = true;
+  }(quiz, prepared));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return prepared; }));
+  const size_t round = static_cast<size_t>(m->RoundIdx());
+  EXPECT_EQ(roof->sprite(), quiz->bighouseSprites[round]);
+  for (auto* houses : {&quiz->leftHouses, &quiz->rightHouses}) {
+    EXPECT_EQ(scenePicture((*houses)[0]), quiz->houseTopSprite[round]);
+    EXPECT_EQ(scenePicture((*houses)[1]), quiz->houseBottomSprite[round]);
+  }
+  EXPECT_EQ(scenePicture(quiz->blankHouses[0]), quiz->blankHouseTopSprite[round]);
+  EXPECT_EQ(scenePicture(quiz->blankHouses[1]), blankPicture);
+}
+
 TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
   UseSocket();
   auto* m = Open();
@@ -295,6 +333,12 @@ TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
   EXPECT_FALSE(quiz->hand->activeSelf());
   StepSeconds(0.4f);
   EXPECT_TRUE(quiz->hand->activeSelf()) << "the hand after 10 s";
+  auto* handAnimator = quiz->hand->GetComponent<Engine::Animator>();
+  ASSERT_NE(handAnimator, nullptr);
+  EXPECT_EQ(handAnimator->GetInteger("type"), 2) << "a touch hand";
+  EXPECT_EQ(handAnimator->CurrentStateName(), "fadein");
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return handAnimator->CurrentStateName() == "fadeout"; }, 10))
+      << "faded out at the blank";
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !quiz->hand->activeSelf(); }, 10));
   DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
   EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";

@@ -4,6 +4,7 @@
 
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Cursor.h"
 
 namespace Common::VoiceRecording {
 namespace {
@@ -34,6 +35,8 @@ TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
 
 TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksTheButtons) {
   UseSocket();
+  // The tutorial's first narration lasts 3 s, longer than the touch hand stays.
+  ActivityTest::Voice("Sounds_rhyme_voice_recording/tutorial_audio_10001", 3.0f);
   ActivityTest::OpenPage("vaz_activities_p094");
   auto* m = VoiceRecordingManager::Instance();
   ASSERT_NE(m, nullptr);
@@ -43,12 +46,19 @@ TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksT
     return m->hand->activeSelf() && m->hand->transform()->position() == b->transform()->position();
   };
   EXPECT_TRUE(handOver(m->keywordButton)) << "the hand starts on the word";
+  auto* cursor = m->hand->GetComponent<Common::Cursor>();
+  ASSERT_TRUE(cursor && cursor->image);
+  EXPECT_TRUE(cursor->image->enabled()) << "shown as a touch hand";
 
   // While it lasts the record button takes no tap.
   StepSeconds(1.5f);
   Tap(m->recordButton);
   Step();
   EXPECT_EQ(m->recordState(), RecordState::Idle);
+  // The touch hand fades out 2 s after it was shown, while the narration goes on.
+  StepSeconds(0.7f);
+  EXPECT_TRUE(handOver(m->keywordButton));
+  EXPECT_FALSE(cursor->image->enabled());
 
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton); }));
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->IsTutorial(); }));

@@ -7,6 +7,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Cursor.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/talk/TalkContentTables.h"
@@ -120,7 +121,7 @@ bool VoiceRecordingManager::ReadContent() {
 void VoiceRecordingManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
+  BindBack({.stopsGauge = false});
   isTutorial_ = launch().tutorial;
   imageBundle_ = InfoSetter::ImageBundleName(projectType_, exerciseID);
   if (!ReadContent()) return;
@@ -179,7 +180,8 @@ void VoiceRecordingManager::Start() {
 
 void VoiceRecordingManager::OnDisable() {
   StopAllRoutines();
-  if (LessonRoot::Present()) LessonRoot::StopDelayAction();
+  if (!LessonRoot::Present()) return;
+  LessonRoot::StopDelayAction();
   SoundManager::AllStop();
 }
 
@@ -213,10 +215,17 @@ Engine::Routine VoiceRecordingManager::PlayOn(std::string sound, int channel) {
 }
 
 Engine::Routine VoiceRecordingManager::Tutorial() {
+  // The hand is shown over a button as a touch hand that fades out after 2 s.
   auto moveHand = [this](Engine::Button* over) {
     if (!hand || !over) return;
     hand->SetActive(true);
     hand->transform()->SetPosition(over->transform()->position());
+    if (auto* cursor = hand->GetComponent<Common::Cursor>()) {
+      Engine::Ref<Common::Cursor> touch = cursor;
+      cursor->SetCursor(Common::eCursorType::Touch, 2, [touch] {
+        if (touch) touch->SetCursor(Common::eCursorType::None, 0, {});
+      });
+    }
   };
   moveHand(keywordButton.Get());
   co_await PlayOn(info_.TutorialAudio, KeywordChannel);

@@ -2,6 +2,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
+#include "engine/widgets/Cursor.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
@@ -76,6 +77,7 @@ void Build(Engine::Scene) {
   m->result->SetColor({1, 0.8f, 0.2f, 1});
   m->result->gameObject()->SetActive(false);
   auto* hand = Kit::HandImage("Hand", root, {}, {60, 60});
+  hand->gameObject()->AddComponent<Common::Cursor>();
   hand->gameObject()->SetActive(false);
   m->hand = hand->gameObject();
   m->backButton = Kit::BackButton(root);

@@ -1,7 +1,9 @@
 #pragma once
 // The answer records of the sticker quizzes, serialised field by field in this order: the number
 // quiz's StickerQuizData (options of a game on a sheet) and the phonics and shape quizzes'
-// StickerQuizData2 (options of a step, the game's position and the question).
+// StickerQuizData2 (options of a step, the game's position and the question). SendData hands a
+// record to the learning records as one answer event; DataRandomInfo and
+// StickerQuizPhonicsDataCollection are older shapes that no quiz sends.
 #include <string>
 #include <vector>
 
@@ -43,4 +45,30 @@ struct StickerQuizData2 {
   VESK_RECORD(StickerQuizData2, randomInfo, lineUp, answer, question, line, isCorrect)
 };
 
+// One answer event ("action_response") whose details are the record's JSON; nothing for none.
+void SendData(const StickerQuizData* data);
+void SendData(const StickerQuizData2* data);
+
 }  // namespace StickerQuizDataCollection
+
+namespace StickerQuiz {
+
+// Entry 0 of the options is the right answer, the others the wrong ones in order.
+struct DataRandomInfo {
+  std::string correctAnswer;
+  std::vector<std::string> wrongAnswers;
+  DataRandomInfo() = default;
+  explicit DataRandomInfo(const std::vector<std::string>& options);
+  VESK_RECORD(DataRandomInfo, correctAnswer, wrongAnswers)
+};
+
+struct StickerQuizPhonicsDataCollection {
+  DataRandomInfo randomInfo;
+  int lineUp = 0;
+  std::string answer;
+  std::string lineData;
+  bool isCorrect = false;
+  VESK_RECORD(StickerQuizPhonicsDataCollection, randomInfo, lineUp, answer, lineData, isCorrect)
+};
+
+}  // namespace StickerQuiz

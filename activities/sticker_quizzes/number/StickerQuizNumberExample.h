@@ -15,6 +15,9 @@ class StickerQuizNumberExample : public StickerQuizExample {
   std::shared_ptr<Engine::Sprite> beforeSprite;
 
   void ChangeImage();
+  void ShowImage(bool shown) {
+    if (image) image->SetEnabled(shown);
+  }
   // The target of the settle: `at` clamped into `area` shrunk by half the picture's size.
   static Engine::Vector2 ClampInto(Engine::Rect area, Engine::Vector2 pictureSize, Engine::Vector2 at);
   Engine::Routine SetTransform(Engine::Ref<Engine::Transform> area);

@@ -170,12 +170,22 @@ void StickerQuizNumberManager::PlayClip(const std::string& path) const {
 
 void StickerQuizNumberManager::PlayCurrentNumberSound() { PlayClip(CountClipPath()); }
 
+int StickerQuizNumberManager::AddNumberCount() {
+  ++currentNumberCount;
+  PlayCurrentNumberSound();
+  return currentNumberCount;
+}
+
+Engine::Transform* StickerQuizNumberManager::StickerParent() const {
+  return stage_ ? stage_->stickerParent.Get() : nullptr;
+}
+
 void StickerQuizNumberManager::SetAnswerData(const std::string& spriteName, bool isCorrect) {
   auto at = spriteName.find('_');
   dataForCollection.answer = at == std::string::npos ? spriteName : spriteName.substr(0, at);
   dataForCollection.isCorrect = isCorrect;
   dataForCollection.line = frame_->LineCollector()->GetLineData();
-  LogRecord(dataForCollection);
+  StickerQuizDataCollection::SendData(&dataForCollection);
 }
 
 Engine::Routine StickerQuizNumberManager::IsFinishCurrentGame() {

@@ -48,6 +48,13 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
   bool isAchieved = false;
 
   const Row* quizInfo() const { return quizInfo_.get(); }
+  Engine::Canvas* NumberCanvas() const { return canvas.Get(); }
+  Engine::Transform* StickerParent() const;
+  int AllGameCount() const { return frame_ ? frame_->allGameCount : 0; }
+  int CurrentNumberCount() const { return currentNumberCount; }
+  // One more sticker counted, with its count sound; the new count.
+  int AddNumberCount();
+  void ResetNumberCount() { currentNumberCount = 0; }
   StickerQuizFrame* Frame() const { return frame_.Get(); }
   StickerQuizNumberStage* Stage() const { return stage_.Get(); }
   StickerQuizBottomBar* BottomBar() const;

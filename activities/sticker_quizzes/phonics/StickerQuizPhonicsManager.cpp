@@ -142,6 +142,24 @@ std::vector<std::string> StickerQuizPhonicsManager::GetRandomLetterExamples(cons
   return out;
 }
 
+std::vector<std::string> StickerQuizPhonicsManager::GetRandomExampleLetters() const {
+  int answer = answerLetter.empty() ? -1 : static_cast<unsigned char>(answerLetter[0]);
+  std::vector<int> codes;
+  while (codes.size() < 3) {
+    int code = Engine::Random::Range(97, 122);
+    if (code == answer || std::find(codes.begin(), codes.end(), code) != codes.end()) continue;
+    codes.push_back(code);
+  }
+  std::vector<std::string> out;
+  for (int code : codes) {
+    out.emplace_back(1, static_cast<char>(code));
+    Debug::Log(out.back());
+  }
+  return out;
+}
+
+void StickerQuizPhonicsManager::SetLineUpForDataCollection() { dataCollection.lineUp = CurrentGameCount(); }
+
 void StickerQuizPhonicsManager::SetAnswerInfo(StageType type, bool upper) {
   const Row& r = *quizInfo_;
   answerInfos.clear();

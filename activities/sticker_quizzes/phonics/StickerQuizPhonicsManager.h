@@ -66,6 +66,9 @@ class StickerQuizPhonicsManager : public Activities::ActivityManager<StickerQuiz
   void SetAnswerInfo(StageType type, bool upper);
   // The answer first, then three other letters of the same case.
   static std::vector<std::string> GetRandomLetterExamples(const std::string& letter, bool upper);
+  // Three distinct letters from 'a' to 'y', none the answer letter, each written to the log.
+  std::vector<std::string> GetRandomExampleLetters() const;
+  void SetLineUpForDataCollection();
   void PlayAnswerLetterSound(bool force);
   std::string GetAnswerSoundByIndex(int index, bool report) const;
   // The keyword voice of `index` once on channel 0, reported.

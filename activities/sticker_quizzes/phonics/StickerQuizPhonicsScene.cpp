@@ -152,7 +152,8 @@ class QuestRow : public Engine::MonoBehaviour {
 };
 
 Transform* LetterBox(Transform* parent) {
-  auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, false);
+  // The box takes a drop itself: a letter text may be dropped on it.
+  auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, true);
   Theme::SetProp(box, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
   for (const char* name : {"Text_lower", "Text_upper"}) {
     auto* text = Kit::Text(name, box->transform(), {name[5] == 'l' ? -90.0f : 90.0f, 0}, {140, 140});

@@ -1,6 +1,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 
 #include <cctype>
+#include <string>
 
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
@@ -9,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {
@@ -162,6 +164,34 @@ Engine::Routine StickerQuizPhonicsStage::FinishAllGame() {
   if (auto* m = M()) m->PlayAnswerLetterSound(true);
   co_await Engine::WaitForSeconds(1);
   if (auto* m = M()) m->ShowOutro();
+}
+
+void StickerQuizPhonicsStage::ShowAnswerLetter() {
+  auto* m = M();
+  const auto* r = m ? m->quizInfo() : nullptr;
+  if (!r || !letterBox || r->KeywordText.empty() || r->KeywordTextBlank.empty()) return;
+  const std::string& word = r->KeywordText[0];
+  auto at = static_cast<size_t>(std::stoi(r->KeywordTextBlank[0]));
+  if (at >= word.size()) return;
+  if (auto* text = letterBox->GetComponentInChildren<Engine::Text>(true))
+    text->SetText(std::string(1, word[at]));
+}
+
+void StickerQuizPhonicsStage::ShowCheckButton() {
+  auto* m = M();
+  auto* canvas = m ? m->canvas.Get() : nullptr;
+  auto* finish = canvas ? canvas->transform()->Find("FinishButton") : nullptr;
+  if (!finish) return;
+  finish->gameObject()->SetActive(true);
+  if (auto* button = finish->GetComponent<Engine::Button>())
+    button->onClick.AddListener([] {
+      if (auto* mm = M()) mm->ShowOutro();
+    });
+}
+
+void StickerQuizPhonicsStage::ShowLetterBox() {
+  if (!letterBox) return;
+  if (auto* animator = letterBox->GetComponent<Engine::Animator>()) animator->SetTrigger("show");
 }
 
 }  // namespace StickerQuiz

@@ -28,6 +28,12 @@ class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
   Engine::Routine BlinkBlank();
   void LetterBoxAnswer();
   Engine::Routine FinishAllGame();
+  // The letter text's ending: the letter box shows the answer letter, and the canvas's
+  // "FinishButton" leads to the outro.
+  void ShowAnswerLetter();
+  void ShowCheckButton();
+  // Fires the letter box's "show".
+  void ShowLetterBox();
   StkicerQuizPhonicsQuest* Quest(int index) const;
   // The colour of a letter: its code less 65, taken modulo `count` into [0, count).
   static int LetterColorIndex(char letter, int count);

@@ -14,9 +14,11 @@
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsText.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/widgets/SceneBuilders.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animator.h"
@@ -155,6 +157,60 @@ TEST_F(StickerQuizPhonicsTest, PicturesLettersAndTheCapitalLetterThenTheOutro) {
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.records.size(), 5u);
   EXPECT_EQ(backs, 0);
+}
+
+// The second ending: a letter text dropped on the letter box. A wrong one flies back; the right
+// one writes the answer letter into the box and shows the finish button, which leads to the outro.
+TEST_F(StickerQuizPhonicsTest, TheLetterTextOnTheLetterBoxShowsTheFinishButton) {
+  namespace Build = EngineCore::UI::SceneBuilders;
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  auto* canvas = M()->canvas->transform();
+  // In a place of its own, as a sticker lies in its slot.
+  auto* place = Build::Rect("LetterPlace", canvas, {-380, -60}, {100, 100});
+  auto* letter = Build::Text("LetterText", place, {}, {100, 100});
+  letter->raycastTarget = true;
+  auto* text = letter->gameObject()->AddComponent<StickerQuiz::StickerQuizPhonicsText>();
+  auto* finish = Build::Button("FinishButton", canvas, {380, -60}, {120, 80});
+  finish->gameObject()->SetActive(false);
+  auto* box = M()->Stage()->letterBox.Get();
+  box->gameObject()->SetActive(true);
+  Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
+
+  text->SetAnswer({"", false, "", ""});
+  EXPECT_FALSE(letter->gameObject()->activeSelf());
+  text->SetAnswer({"c", false, "", ""});
+  ASSERT_TRUE(letter->gameObject()->activeSelf());
+  Engine::Vector3 home = letter->transform()->localPosition();
+  ActivityTest::Drag(ActivityTest::At(letter->gameObject()), ActivityTest::At(box->gameObject()));
+  ASSERT_TRUE(StepUntil([&] { return !text->isReturn; }, 5));
+  EXPECT_EQ(letter->transform()->localPosition(), home);
+  EXPECT_FALSE(finish->gameObject()->activeSelf());
+
+  text->SetAnswer({"a", true, "", ""});
+  ActivityTest::Drag(ActivityTest::At(letter->gameObject()), ActivityTest::At(box->gameObject()));
+  EXPECT_FALSE(letter->gameObject()->activeSelf());
+  EXPECT_EQ(box->Find("Text_lower")->GetComponent<Engine::Text>()->text(), "a");
+  ASSERT_TRUE(finish->gameObject()->activeSelf());
+  ActivityTest::Tap(ActivityTest::At(finish->gameObject()));
+  ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 15));
+}
+
+TEST_F(StickerQuizPhonicsTest, TheExampleLettersAreThreeOthersFromAToY) {
+  Open();
+  auto* m = M();
+  m->answerLetter = "c";
+  for (int seed = 0; seed < 50; ++seed) {
+    Engine::Random::InitState(seed);
+    auto letters = m->GetRandomExampleLetters();
+    ASSERT_EQ(letters.size(), 3u);
+    std::set<std::string> distinct(letters.begin(), letters.end());
+    EXPECT_EQ(distinct.size(), 3u);
+    for (auto& l : letters) {
+      EXPECT_NE(l, "c");
+      EXPECT_TRUE(l >= "a" && l <= "y") << l;
+    }
+  }
 }
 
 // A row of two keywords shows two quests, side by side in the middle, clear of the back button;

@@ -20,7 +20,7 @@ namespace Recognition = VeskSpeechModule::SpeechRecognition;
 std::shared_ptr<Recognition::IMicClip> RecordingMicrophone::Start(int frequency) {
   AudioClip =
       Engine::Microphone::Start("", false, static_cast<int>(VoiceRecorder::RECORDINGMAXTIME), frequency);
-  Debug::Log(Engine::Format("Microphone.Start(null, false, 20, {0})", frequency));
+  Debug::Log("Microphone.Start(null, false, 20, frequency)");
   return std::make_shared<Recognition::EngineMicClip>(AudioClip);
 }
 

@@ -15,6 +15,7 @@ VoiceRecordingManager* VoiceRecordingManager::instance() { return first->Get(); 
 
 void VoiceRecordingManager::Awake() {
   if (!*first) *first = this;
+  cycle_.onCompleted = [] { Debug::Log("######### Recognize complete"); };
 }
 
 void VoiceRecordingManager::OnDestroy() {

@@ -1,4 +1,4 @@
-#include "records/detail/ClickerData.h"
+#include "records/collection/ClickerData.h"
 
 #include <cmath>
 
