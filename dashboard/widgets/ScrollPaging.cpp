@@ -115,9 +115,12 @@ void ScrollingDashboardLevel::OnEndDrag(Engine::PointerEventData& e) {
 
 void ScrollingDashboardLevel::MoveBy(float dx) {
   if (!content) return;
-  // A swipe during a move starts a new move from where the row is now.
+  // A swipe during a move goes on from the running move's end, not from where the row is: from
+  // the row's current x the row would come to rest between two panels, the level shown no longer
+  // the one in view.
+  float end = moveTime >= 0 ? moveTo : content->localPosition().x;
   moveFrom = content->localPosition().x;
-  moveTo = moveFrom + dx;
+  moveTo = end + dx;
   moveTime = 0;
 }
 

@@ -185,7 +185,7 @@ TEST_F(ScrollPagingTest, TheLevelPagerMovesOnePanelPerSwipeWithinItsLevels) {
   EXPECT_EQ(pager->LevelIndex(), 1);  // and level 1 right swipes
   EXPECT_NEAR(pager->content->localPosition().x, 0, 1e-3);
 
-  // A second swipe halfway through a move starts from where the row is then.
+  // A second swipe halfway through a move goes on from that move's end, so the row rests on a panel.
   Engine::PointerEventData e(nullptr);
   e.position = {200, 0};
   pager->OnBeginDrag(e);
@@ -197,7 +197,7 @@ TEST_F(ScrollPagingTest, TheLevelPagerMovesOnePanelPerSwipeWithinItsLevels) {
   EXPECT_GT(halfway, -270);
   swipe(200, 100);
   EXPECT_EQ(pager->LevelIndex(), 3);
-  EXPECT_NEAR(pager->content->localPosition().x, halfway - 300, 1e-3);
+  EXPECT_NEAR(pager->content->localPosition().x, -600, 1e-3);
 }
 
 }  // namespace
