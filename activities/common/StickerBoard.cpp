@@ -222,7 +222,9 @@ Engine::GameObject* MakeSticker(Engine::Transform* parent, Engine::Vector2 size,
   piece->settings.returnHomeOnTap = false;
   piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "ItemScroll"; };
   Engine::Ref<BoardSticker> self = sticker;
-  piece->mayPress = [self](const DragPiece&) { return self && self->gameManager && !self->gameManager->Blocked(); };
+  piece->mayPress = [self](const DragPiece&) {
+    return self && self->gameManager && !self->gameManager->Blocked();
+  };
   piece->onPress = [self](DragPiece& p) {
     if (!self) return;
     self->MouseDown();
@@ -281,14 +283,14 @@ Engine::Routine Sweep(StickerBoardHost* host) {
   auto* board = host->BackgroundParent();
   std::vector<std::string> words;
   for (auto* s : OnBoard(board)) words.push_back(s->wordText);
-  // A vertical line crosses the board from x = -600 to 600 in one second.
-  for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
-    auto left = OnBoard(board);
-    if (left.empty()) break;
-    for (auto* s : left)
-      if (s->transform()->localPosition().x < t * 1200 - 600) s->RemoveSticker(false);
-    co_await Engine::NextFrame();
-  }
+  // A vertical line crosses the board from x = -600 to 600 in one second; the record follows the
+  // whole second, or comes at once from an empty board.
+  if (!words.empty())
+    for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
+      for (auto* s : OnBoard(board))
+        if (s->transform()->localPosition().x < t * 1200 - 600) s->RemoveSticker(false);
+      co_await Engine::NextFrame();
+    }
   host->StickerDataCollection("", nullptr, words);
 }
 
