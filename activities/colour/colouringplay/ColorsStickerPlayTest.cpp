@@ -258,7 +258,8 @@ TEST_F(ColorsStickerPlayTest, TheTrashSweepCrossesThePictureInOneSecond) {
     EXPECT_NEAR(removedAt[c.word], (c.x + 600) / 1200, 2 * kStep) << c.word;
   }
   EXPECT_FALSE(M()->wiping);
-  // The record comes when the second is over, not when the last sticker goes (at 0.75 s).
+  // The record comes once the board holds no sticker (the last one goes at 0.75 s and is gone
+  // 0.25 s later) or the second is over, not as soon as the last sticker starts going.
   EXPECT_NEAR(recordAt, 1.0f, 3 * kStep);
   // One record, the words in board order.
   EXPECT_EQ(events.records, std::vector<std::string>{Record(XY(0, 0), "", {"red", "blue", "green"})});
