@@ -14,6 +14,7 @@ Engine::PerWorld<std::function<void(std::function<void()>)>> ProfileManager::OnC
 Engine::PerWorld<std::function<void()>> ProfileManager::OnCreateProfileNextProfilePopupScene;
 Engine::PerWorld<std::function<void()>> ProfileManager::OnNextPlacementTestScene;
 Engine::PerWorld<std::function<void()>> ProfileManager::OnSkipPlacementTestScene;
+Engine::PerWorld<bool> ProfileManager::ShowOnboardingLevelPopup{false};
 
 IProfileManager* ProfileManager::Instance() { return instance->get(); }
 

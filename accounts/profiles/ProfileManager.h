@@ -20,6 +20,8 @@ class ProfileManager : public Engine::MonoBehaviour {
   static Engine::PerWorld<std::function<void()>> OnCreateProfileNextProfilePopupScene;
   static Engine::PerWorld<std::function<void()>> OnNextPlacementTestScene;
   static Engine::PerWorld<std::function<void()>> OnSkipPlacementTestScene;
+  // Asks the earlier profile popup hub to open the level choice when it starts; the hubs clear it.
+  static Engine::PerWorld<bool> ShowOnboardingLevelPopup;
 
   // A new store for an edition; none for an edition without one.
   static std::unique_ptr<IProfileManager> MakeStore(int accountType);

@@ -4,6 +4,7 @@
 // it installs it in each world. Without one nothing is asked and the caller goes on as closed.
 #include <functional>
 #include <memory>
+#include <string>
 
 class IWifiPopup {
  public:
@@ -11,6 +12,12 @@ class IWifiPopup {
   // Shows the question: `onOptions` when the user opens the network options, `onClose` when the
   // question is closed.
   virtual void Show(std::function<void()> onOptions, std::function<void()> onClose) = 0;
+  // The same question with `text` in place of the screen's own wording.
+  virtual void ShowText(const std::string& text, std::function<void()> onOptions,
+                        std::function<void()> onClose) {
+    (void)text;
+    Show(std::move(onOptions), std::move(onClose));
+  }
 
   // The installed question of this world, or none.
   static IWifiPopup* Current();

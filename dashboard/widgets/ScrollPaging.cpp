@@ -115,10 +115,9 @@ void ScrollingDashboardLevel::OnEndDrag(Engine::PointerEventData& e) {
 
 void ScrollingDashboardLevel::MoveBy(float dx) {
   if (!content) return;
-  // A swipe during a move goes on from the running move's end.
-  float end = moveTime >= 0 ? moveTo : content->localPosition().x;
+  // A swipe during a move starts a new move from where the row is now.
   moveFrom = content->localPosition().x;
-  moveTo = end + dx;
+  moveTo = moveFrom + dx;
   moveTime = 0;
 }
 

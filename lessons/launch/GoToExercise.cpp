@@ -58,14 +58,19 @@ void SeedRandom() {
   Engine::Random::InitState(static_cast<int>(static_cast<uint32_t>(ticks & 0xFFFFFFFF)));
 }
 
-void ShowWifiPopup(std::function<void()> onClose) {
+// The Wi-Fi question whose option opens the settings options; with `text` in place of its own
+// wording when one is given.
+void ShowWifiPopup(std::function<void()> onClose, const std::string& text = {}) {
   auto onOptions = [] {
     if (auto* app = AppNavigator::Instance()) {
       app->PushScene(SceneLevel::Settings);
       app->NextSceneChange(SceneLevel::Settings_Options);
     }
   };
-  if (auto* popup = IWifiPopup::Current()) popup->Show(onOptions, std::move(onClose));
+  auto* popup = IWifiPopup::Current();
+  if (!popup) return;
+  if (text.empty()) return popup->Show(onOptions, std::move(onClose));
+  popup->ShowText(text, onOptions, std::move(onClose));
 }
 
 void ShowNoNetworkBox() {
@@ -269,7 +274,7 @@ bool GoToExercise::NetworkCheck() {
   }
   if (CommonGlobalStateData::usingCellular() || WebRequestManager::IsWifiNetwork()) return true;
   AllowNextPress();
-  ShowWifiPopup({});
+  ShowWifiPopup({}, CommonExtension::ToLocalizedText("COMMON_POPUP_STREAMING_CELLULAR"));
   return false;
 }
 

@@ -4,11 +4,14 @@
 #include <thread>
 
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/WifiPopup.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/devtools/StopwatchManager.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentTables.h"
@@ -22,6 +25,7 @@
 #include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/Reachability.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
@@ -200,6 +204,34 @@ TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene
   offline->GoToExercise("a1");
   EXPECT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
   EXPECT_EQ(offlineBundles, (std::vector<std::string>{"Sounds_common", "rhyme_play"}));
+}
+
+// A Wi-Fi question that records what it was asked, and with which text.
+struct RecordingWifiQuestion : IWifiPopup {
+  int plain = 0;
+  std::vector<std::string> texts;
+  void Show(std::function<void()>, std::function<void()>) override { ++plain; }
+  void ShowText(const std::string& text, std::function<void()>, std::function<void()>) override {
+    texts.push_back(text);
+  }
+};
+
+TEST_F(LaunchTest, AStreamOverMobileDataAsksTheWifiQuestionWithTheStreamingText) {
+  Load(Lesson("vaz_rhyme_a") +
+       "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, stream_url, episode_name) VALUES "
+       "(1, 1, 'ombrans_01', 'stream/ep1', 'Episode 1');\n");
+  auto question = std::make_shared<RecordingWifiQuestion>();
+  IWifiPopup::Install(question);
+  Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  Engine::Reachability::Poll();
+  CommonGlobalStateData::usingCellular() = false;
+  learning->GoToExercise("ombrans_01");
+  Settle();
+  EXPECT_EQ(question->texts,
+            std::vector<std::string>{CommonExtension::ToLocalizedText("COMMON_POPUP_STREAMING_CELLULAR")});
+  EXPECT_EQ(question->plain, 0);
+  EXPECT_TRUE(opened.empty());
+  IWifiPopup::Install(nullptr);
 }
 
 // An offline home that is or is not the scene shown.

@@ -19,6 +19,7 @@ void EditKidsPopup::Open(const std::string& profileID, std::function<void()> onU
   auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
   avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
   OnUpdate = std::move(onUpdate);
+  // Shown first: a form never shown has not found its controls yet, and would load nothing.
   gameObject()->SetActive(true);
   Initialized();
 }
@@ -76,7 +77,8 @@ EditKidsPopup* EditKidsPopup::Make(Engine::Transform* parent) {
   auto* panel = ProfileFormScene::MakeOlderFrame(parent, "EditKidsInfo", "Back_btn_editkids");
   auto* form = panel->AddComponent<EditKidsPopup>();
   auto* picker = parent->Find("BirthYear_Popup");
-  form->birthYearPopup = picker ? picker->gameObject()->GetComponent<BirthYearPopup>() : BirthYearPopup::Make(parent);
+  form->birthYearPopup =
+      picker ? picker->gameObject()->GetComponent<BirthYearPopup>() : BirthYearPopup::Make(parent);
   // The picker opens above the hub's forms.
   form->birthYearPopup->transform()->SetAsLastSibling();
   return form;

@@ -3,6 +3,7 @@
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/extensions/CommonExtension.h"
@@ -13,10 +14,13 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
+#include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
+#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
 void ProfileForm::Awake() {
   profilePictures = AvatarPictures::Load();
@@ -107,7 +111,8 @@ void ProfileForm::ShowStoredProfile(const ProfileInfo& profile, const std::strin
 
 void ProfileForm::ShowStoredPicture() {
   if (ShowPicture(imageFilename)) return;
-  Debug::LogError("Could not find profile image with " + imageFilename + " from profilePictures. Use first image.");
+  Debug::LogError("Could not find profile image with " + imageFilename +
+                  " from profilePictures. Use first image.");
   if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
 }
 
@@ -175,6 +180,35 @@ void ProfileForm::CreateInterestIcons() {
   }
 }
 
+void ProfileForm::DisableUI() {
+  isDisableUI = true;
+  if (!ProfileApps::IsSteamEdition()) return;
+  disableHeightUIsize = 640;
+  if (reviewFrquencyToggle) reviewFrquencyToggle->gameObject()->SetActive(false);
+  if (reviewTimePrefToggle) reviewTimePrefToggle->gameObject()->SetActive(false);
+  for (auto* rect : {whiteBackground.Get(), contentArea.Get()})
+    if (rect)
+      rect->SetSizeDelta(
+          {rect->anchoredPosition().x, rect->sizeDelta().y - static_cast<float>(disableHeightUIsize)});
+  if (whiteBackground) {
+    whiteBackground->SetOffsetMin({20.48f, whiteBackground->offsetMin().y});
+    whiteBackground->SetOffsetMax({0, whiteBackground->offsetMax().y});
+  }
+}
+
+void ProfileForm::SetUILayoutByApp() {
+  if (initializeLayout || *AppEdition::isLumenoVaz) return;
+  float height = 0;
+  for (auto& object : vazObjects) {
+    if (!object) continue;
+    object->SetActive(false);
+    if (auto* rect = object->GetComponent<Engine::RectTransform>()) height += rect->sizeDelta().y;
+  }
+  for (auto& rect : resizeRects)
+    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, rect->sizeDelta().y - height});
+  initializeLayout = true;
+}
+
 void ProfileForm::OnClickInfoButton(const char* key) { InformationBoxPopup::ShowMessageBox(key); }
 
 void ProfileForm::OnEditBirthYearFinish(const std::string& year) {
@@ -204,8 +238,10 @@ std::string ProfileForm::NameText() const { return nameInputField ? nameInputFie
 
 std::string ProfileForm::BirthText() const { return birthYText ? birthYText->text() : std::string(); }
 
-Engine::Routine ProfileForm::OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed) {
-  if (auto* store = ProfileManager::Instance()) store->OnUpdateProfile(std::move(onSuccess), std::move(onFailed));
+Engine::Routine ProfileForm::OnProfileUpdate(std::function<void()> onSuccess,
+                                             std::function<void()> onFailed) {
+  if (auto* store = ProfileManager::Instance())
+    store->OnUpdateProfile(std::move(onSuccess), std::move(onFailed));
   co_await Engine::WaitForSeconds(0.2f);
 }
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
-#include "platform/scene/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -66,6 +66,15 @@ class ProfileForm : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> ScreenTime_info_btn, LearningGoal_info_btn, ReviewTimeFrquency_info_btn,
       ReviewTimePref_info_btn;
   ProfileSlider screenTime, learningGoal;
+  // The renewal forms' layout: outside the VAZ app the rows of `vazObjects` are hidden once and
+  // `resizeRects` lose their height; the STEAM edition's shrink takes the review rows out and
+  // makes the white background and the content area `disableHeightUIsize` lower, once.
+  std::vector<Engine::Ref<Engine::GameObject>> vazObjects;
+  std::vector<Engine::Ref<Engine::RectTransform>> resizeRects;
+  bool initializeLayout = false;
+  Engine::Ref<Engine::RectTransform> whiteBackground, contentArea;
+  int disableHeightUIsize = 0;
+  bool isDisableUI = false;
 
   std::string imageFilename;
   int avatarIndex = -1;
@@ -74,6 +83,8 @@ class ProfileForm : public Engine::MonoBehaviour {
   std::map<std::string, int> selectInterest;
 
   int currScreenTimeValue() const { return screenTime.value; }
+  void SetUILayoutByApp();
+  void DisableUI();
   int currLearningGoalValue() const { return learningGoal.value; }
 
   void OnValueChangeEvent(const std::string& text);

@@ -1,7 +1,6 @@
 #include "profiles_ui/forms/ProfileFormScene.h"
 
 #include <string>
-#include <type_traits>
 
 #include "activities/common/SceneKit.h"
 #include "content/bundles/ContentSettings.h"
@@ -167,10 +166,8 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   form->ReviewTimeFrquency_info_btn =
       Labelled("ReviewTimeFrquency_info_btn", frame, {480, 90}, {30, 30}, "?");
   form->ReviewTimePref_info_btn = Labelled("ReviewTimePref_info_btn", frame, {480, 30}, {30, 30}, "?");
-  if constexpr (std::is_same_v<Form, VAZCreateKidsPopup_new>) {
-    form->whiteBackground = panel->rectTransform();
-    form->contentArea = content;
-  }
+  form->whiteBackground = panel->rectTransform();
+  form->contentArea = content;
   return form;
 }
 

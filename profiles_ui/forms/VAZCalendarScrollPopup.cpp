@@ -163,7 +163,7 @@ std::vector<std::string> VAZCalendarScrollPopup::GetAllDays() {
   int last = ProfileTexts::DaysInMonth(year, month == 0 ? 1 : month);
   if (last < NumberOf(selectedDay, 1)) selectedDay = std::to_string(last);
   Debug::Log("VAZCalendarScrollPopup days of " + std::to_string(year) + "-" + std::to_string(month) + " : " +
-             std::to_string(last));
+             std::to_string(last) + ", day : " + selectedDay);
   std::vector<std::string> days;
   for (int d = 1; d <= last; ++d) days.push_back(std::to_string(d));
   return days;
@@ -199,7 +199,9 @@ void VAZCalendarScrollPopup::SetDay(const std::string& day) {
 void VAZCalendarScrollPopup::OnClickContinue() {
   ProfileTexts::Date date{NumberOf(selectedYear, 0), GetMonthNumberByName(selectedMonth),
                           NumberOf(selectedDay, 0)};
-  Debug::Log("VAZCalendarScrollPopup continue : " + selectedYear);
+  Debug::Log("VAZCalendarScrollPopup continue year : " + selectedYear);
+  Debug::Log("VAZCalendarScrollPopup continue month : " + selectedMonth);
+  Debug::Log("VAZCalendarScrollPopup continue day : " + selectedDay);
   auto stamp = ProfileTexts::BirthTimeStamp(date);
   if (!stamp) {
     Debug::LogError("VAZCalendarScrollPopup: the chosen date cannot be a birth date");

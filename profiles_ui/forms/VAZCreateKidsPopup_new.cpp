@@ -44,6 +44,7 @@ void VAZCreateKidsPopup_new::Open() { gameObject()->SetActive(true); }
 
 void VAZCreateKidsPopup_new::Initialized() {
   ShowEmptyForm();
+  CloseYearPicker();
   if (birthPopup) birthPopup->gameObject()->SetActive(false);
   if (selectLevelPopup) selectLevelPopup->Close();
   currProfileSelectLevel = 0;
@@ -53,35 +54,6 @@ void VAZCreateKidsPopup_new::Initialized() {
   SetUILayoutByApp();
   if (!isDisableUI) DisableUI();
   CreateInterestIcons();
-}
-
-void VAZCreateKidsPopup_new::DisableUI() {
-  isDisableUI = true;
-  if (!ProfileApps::IsSteamEdition()) return;
-  disableHeightUIsize = 640;
-  if (reviewFrquencyToggle) reviewFrquencyToggle->gameObject()->SetActive(false);
-  if (reviewTimePrefToggle) reviewTimePrefToggle->gameObject()->SetActive(false);
-  for (auto* rect : {whiteBackground.Get(), contentArea.Get()})
-    if (rect)
-      rect->SetSizeDelta(
-          {rect->anchoredPosition().x, rect->sizeDelta().y - static_cast<float>(disableHeightUIsize)});
-  if (whiteBackground) {
-    whiteBackground->SetOffsetMin({20.48f, whiteBackground->offsetMin().y});
-    whiteBackground->SetOffsetMax({0, whiteBackground->offsetMax().y});
-  }
-}
-
-void VAZCreateKidsPopup_new::SetUILayoutByApp() {
-  if (initializeLayout || *AppEdition::isLumenoVaz) return;
-  float height = 0;
-  for (auto& object : vazObjects) {
-    if (!object) continue;
-    object->SetActive(false);
-    if (auto* rect = object->GetComponent<Engine::RectTransform>()) height += rect->sizeDelta().y;
-  }
-  for (auto& rect : resizeRects)
-    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, rect->sizeDelta().y - height});
-  initializeLayout = true;
 }
 
 void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {

@@ -17,14 +17,6 @@ class VAZCreateKidsPopup_new : public ProfileForm {
   static constexpr int defualtScreenTimeValue = 40;
   static constexpr int defualtLearningGoalValue = 10;
 
-  std::vector<Engine::Ref<Engine::GameObject>> vazObjects;
-  std::vector<Engine::Ref<Engine::RectTransform>> resizeRects;
-  bool initializeLayout = false;
-  // The STEAM edition's shrink: the white background and the content area lose this height.
-  Engine::Ref<Engine::RectTransform> whiteBackground, contentArea;
-  int disableHeightUIsize = 0;
-  bool isDisableUI = false;
-
   void Open();
   void Initialized();
   void OnClickEvent(CLICK_EVENT event);
@@ -32,9 +24,6 @@ class VAZCreateKidsPopup_new : public ProfileForm {
   int GetBirthTime() const;
   void OnSaveEvent() override;
   void OnClose();
-  void SetUILayoutByApp();
-  // The STEAM edition leaves out the review rows; once per screen object.
-  void DisableUI();
 
   // The form "VAZCreateKidsPopup" under `parent`, hidden, with its controls at their paths below
   // "ScrollView/Viewport/Content/" and its own character picker and calendar.

@@ -41,7 +41,9 @@ void VAZEditKidsPopup_new::Open(const std::string& profileID, std::function<void
   gameObject()->SetActive(true);
   Initialized();
   Init();
+  SetUILayoutByApp();
   CreateInterestIcons();
+  if (!isDisableUI) DisableUI();
 }
 
 void VAZEditKidsPopup_new::Initialized() {
@@ -50,6 +52,7 @@ void VAZEditKidsPopup_new::Initialized() {
   if (!profile) return;
   ShowStoredProfile(
       *profile, ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
+  CloseYearPicker();
   CloseCalendar();
   if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
   if (selectLevelPopup) selectLevelPopup->Close();

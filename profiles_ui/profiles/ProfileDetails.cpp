@@ -13,13 +13,15 @@
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
-#include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/ProfileApps.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
 namespace {
 
-void ShowBox(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
+void ShowBox(const char* key) {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
+}
 
 }  // namespace
 
@@ -69,6 +71,8 @@ ProfileRef ProfileDetails::ShowNameAndAvatar() {
   auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
   if (!profile) return nullptr;
   if (nameText) nameText->SetText(profile->name());
+  // The older screen fills itself before it is first shown, so before its Awake has run.
+  if (profilePictures.empty()) profilePictures = AvatarPictures::Load();
   imageFilename = profile->profileImage();
   auto sprite = DefineUtil::GetSprite(profilePictures, imageFilename);
   if (!sprite) {

@@ -132,6 +132,28 @@ TEST_F(ProfileFormsTest, TheSteamEditionsCreateFormLeavesOutTheReviewRowsOnce) {
   }
 }
 
+// The edit form shrinks the same way, on its first opening only.
+TEST_F(ProfileFormsTest, TheSteamEditionsEditFormLeavesOutTheReviewRowsOnce) {
+  for (bool steam : {false, true}) {
+    SCOPED_TRACE(steam);
+    *CommonGlobalStateData::appIdentificationMid = steam ? *ProfileApps::steamIdentifier : "Launcher";
+    ASSERT_TRUE(ServerStore(ServerChildJson(0)));
+    OpenHost();
+    ASSERT_NE(edit, nullptr);
+    const float height = edit->whiteBackground->sizeDelta().y;
+    const float contentHeight = edit->contentArea->sizeDelta().y;
+    for (int opening = 0; opening < 2; ++opening) {
+      edit->Open("p-1", nullptr);
+      Step();
+      edit->OnClose();
+    }
+    EXPECT_EQ(edit->reviewFrquencyToggle->gameObject()->activeSelf(), !steam);
+    EXPECT_EQ(edit->reviewTimePrefToggle->gameObject()->activeSelf(), !steam);
+    EXPECT_FLOAT_EQ(edit->whiteBackground->sizeDelta().y, steam ? height - 640 : height);
+    EXPECT_FLOAT_EQ(edit->contentArea->sizeDelta().y, steam ? contentHeight - 640 : contentHeight);
+  }
+}
+
 TEST_F(ProfileFormsTest, SlidersStepByTheirWeightWithinTheirRange) {
   DeviceChild("Amy");
   OpenHost();

@@ -160,6 +160,26 @@ TEST_F(ProfileHubsTest, DetailsShowTheStoredFieldsAndTheInterestsInOrder) {
   EXPECT_FALSE(details->interestRect->gameObject()->activeSelf());
 }
 
+// Outside the VAZ app the details screen hides its VAZ-only rows once, and the rects it resizes
+// lose those rows' height (not their own).
+TEST_F(ProfileHubsTest, OutsideTheVazAppTheDetailsLeaveOutTheVazRowsOnce) {
+  *AppEdition::isLumenoVaz = false;
+  Children({"Amy"});
+  OpenHub();
+  ASSERT_TRUE(details);
+  namespace Kit = Activities::SceneKit;
+  auto* rowA = Kit::Rect("VazRowA", details->transform(), {}, {100, 60});
+  auto* rowB = Kit::Rect("VazRowB", details->transform(), {}, {100, 40});
+  auto* resized = Kit::Rect("Resized", details->transform(), {}, {100, 700});
+  details->vazObjects = {rowA->gameObject(), rowB->gameObject()};
+  details->resizeRects = {resized};
+  OpenDetails("Amy");
+  details->OnRefresh();
+  EXPECT_FALSE(rowA->gameObject()->activeSelf());
+  EXPECT_FALSE(rowB->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(resized->sizeDelta().y, 600);
+}
+
 TEST_F(ProfileHubsTest, InterestHeightsAndProgressTexts) {
   struct Height {
     int n;
@@ -417,6 +437,9 @@ TEST_F(OlderHubTest, DetailsShowTheOlderFieldsAndOpenTheOlderEditForm) {
   EXPECT_EQ(details->genderText->text(), Text("BOY_TITLE"));
   EXPECT_EQ(details->birthText->text(), ben->birthYear());
   EXPECT_FALSE(details->check->activeSelf());
+  // The avatar shows at the first opening too.
+  ASSERT_TRUE(details->characterImg->sprite());
+  EXPECT_EQ(details->characterImg->sprite()->name(), ben->profileImage());
   Press(details->editBtn);
   StepFrames(2);
   EXPECT_TRUE(older->editKidsPopup->gameObject()->activeSelf());

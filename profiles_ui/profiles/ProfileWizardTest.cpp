@@ -2,16 +2,25 @@
 // on the device store and on the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "accounts/profiles/PeerJsonTest.h"
+#include "activities/common/SceneKit.h"
 #include "engine/popups/LoadingPopup.h"
+#include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
+#include "profiles_ui/forms/VAZCreateProfilePopup.h"
 #include "profiles_ui/forms/VAZInterestItem.h"
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
+#include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/VAZChooseInterestPopup.h"
 #include "profiles_ui/profiles/VAZCreateProfilePopupName.h"
 #include "profiles_ui/profiles/VAZCreateProfilePopupV2.h"
+#include "profiles_ui/profiles/VAZProfilePopupManager.h"
 #include "profiles_ui/profiles/VAZProfilePopupMgr.h"
+#include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
 namespace {
@@ -242,6 +251,113 @@ TEST_F(ProfileWizardTest, NextGoesToThePlacementTestWithoutALevelAndToTheModeCho
     ASSERT_TRUE(StepUntil([&] { return !hooks.empty(); }, 5));
     EXPECT_EQ(hooks, std::vector<std::string>{hook});
   }
+}
+
+TEST_F(ProfileWizardTest, TheCurrentHubClearsTheOnboardingFlagWhenItStarts) {
+  DeviceChild("Amy");
+  *ProfileManager::ShowOnboardingLevelPopup = true;
+  OpenScene();
+  EXPECT_FALSE(*ProfileManager::ShowOnboardingLevelPopup);
+}
+
+// The earlier hub over the one-page create form and the level choice.
+class EarlierProfileHubTest : public ProfileWizardTest {
+ protected:
+  void OpenEarlierScene() {
+    Engine::SceneManager::RegisterScene("EarlierProfilePopupHost", [](Engine::Scene) {
+      auto* root = Activities::SceneKit::Canvas("Canvas")->transform();
+      auto* list = ProfileHubScene::MakeProfileList(root);
+      auto* form = VAZCreateProfilePopup::Make(root);
+      auto* level = VAZSelectLevelPopup::Make(root);
+      auto* hubObject = Engine::GameObject::Create("VAZProfilePopupManager");
+      hubObject->SetActive(false);
+      auto* hub = hubObject->AddComponent<VAZProfilePopupManager>();
+      hub->SelectProfilePopup = list;
+      hub->CreateProfilePopup = form;
+      hub->SelectLevelPopup = level;
+      hubObject->SetActive(true);
+    });
+    Engine::SceneManager::LoadScene("EarlierProfilePopupHost");
+    Step();
+    Step();
+    Settle();
+    list = Engine::FindObjectOfType<VAZSelectProfilePopup>(true);
+    form = Engine::FindObjectOfType<VAZCreateProfilePopup>(true);
+    level = Engine::FindObjectOfType<VAZSelectLevelPopup>(true);
+    ASSERT_TRUE(list && form && level);
+  }
+  VAZCreateProfilePopup* form = nullptr;
+  VAZSelectLevelPopup* level = nullptr;
+};
+
+TEST_F(EarlierProfileHubTest, TheOnboardingFlagOpensTheLevelChoiceOnceAndIsCleared) {
+  for (bool flag : {false, true}) {
+    SCOPED_TRACE(flag);
+    DeviceChild("Amy");
+    *ProfileManager::ShowOnboardingLevelPopup = flag;
+    OpenEarlierScene();
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+    EXPECT_EQ(level->gameObject()->activeSelf(), flag);
+    if (flag) {
+      EXPECT_EQ(level->mode, VAZSelectLevelPopup::MODE::MODE_MODIFY);
+    }
+    EXPECT_FALSE(*ProfileManager::ShowOnboardingLevelPopup);
+    EXPECT_FALSE(form->gameObject()->activeSelf());
+  }
+}
+
+TEST_F(EarlierProfileHubTest, NextAsksForALevelFirstAndGoesToTheModeChoiceWithOne) {
+  DeviceChild("Amy");
+  OpenEarlierScene();
+  Press(list->nextButton);
+  Settle();
+  EXPECT_TRUE(level->gameObject()->activeSelf());
+  EXPECT_EQ(level->mode, VAZSelectLevelPopup::MODE::MODE_MODIFY);
+  EXPECT_TRUE(hooks.empty());
+
+  DeviceChild("Amy")->SetEnglishLevel(20);
+  OpenEarlierScene();
+  Press(list->nextButton);
+  ASSERT_TRUE(
+      StepUntil([] { return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
+  EXPECT_TRUE(hooks.empty());
+  ASSERT_TRUE(StepUntil([&] { return !hooks.empty(); }, 5));
+  EXPECT_EQ(hooks, std::vector<std::string>{"nextScene"});
+  EXPECT_FALSE(level->gameObject()->activeSelf());
+}
+
+TEST_F(EarlierProfileHubTest, AddOpensTheOnePageFormReset) {
+  DeviceChild("Amy");
+  OpenEarlierScene();
+  form->nameInputField->SetText("Stale");
+  Press(list->addButton);
+  Settle();
+  EXPECT_TRUE(form->gameObject()->activeSelf());
+  EXPECT_EQ(form->nameInputField->text(), "");
+  EXPECT_EQ(form->imageFilename, "vaz_su_img_all_0");
+}
+
+TEST_F(EarlierProfileHubTest, ACreationReloadsTheListAndThenClosesTheForm) {
+  DeviceChild("Amy");
+  OpenEarlierScene();
+  Press(list->addButton);
+  Settle();
+  ASSERT_TRUE(form->gameObject()->activeSelf());
+  form->nameInputField->SetText("Mia");
+  Press(form->birthYButton.Get());
+  auto* years = form->birthYearPopup.Get();
+  ASSERT_TRUE(years && years->gameObject()->activeSelf());
+  Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
+  Press(years->saveBtn.Get());
+  Press(form->saveBtn.Get());
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return !form->gameObject()->activeSelf(); }));
+  ASSERT_TRUE(Named("Mia"));
+  std::vector<std::string> shown;
+  for (auto* cell : Engine::FindObjectsOfType<VAZProfileItem>())
+    if (cell->nameText) shown.push_back(cell->nameText->text());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Mia"), shown.end());
 }
 
 }  // namespace

@@ -64,10 +64,13 @@ void VAZCreateProfilePopupV2::chooseInterestNextFinish(const std::map<std::strin
 
 void VAZCreateProfilePopupV2::createProfile() {
   int avatar = avataridx >= 0 && avataridx < static_cast<int>(picturesNames().size()) ? avataridx : 0;
-  auto record = std::make_shared<ProfileInfo>("", picturesNames()[avatar], ProfileInfo::Gender::NONE,
-                                              profileName, birthTimeStamp,
-                                              DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
+  auto record =
+      std::make_shared<ProfileInfo>("", picturesNames()[avatar], ProfileInfo::Gender::NONE, profileName,
+                                    birthTimeStamp, DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
   record->SetInterestList(selectInterestList);
+  // The name and avatar are reset once the profile is made (OnCreated), not before the request:
+  // a refused creation keeps the child on the interest step, whose continue would otherwise
+  // create a profile with an empty name.
   auto* store = ProfileManager::Instance();
   if (!store) return;
   auto latestBefore = store->LatestCreateProfileID();
@@ -90,6 +93,7 @@ void VAZCreateProfilePopupV2::OnCreated(ProfileRef record, std::string latestBef
     made = store->GetProfileUUID(record->profile_ID());
   else if (auto latest = store->LatestCreateProfileID(); latest != latestBefore && store->IsProfile(latest))
     made = store->GetProfileUUID(latest);
+  // Without a new profile no test starts: it would store its level on another child's profile.
   if (!made) {
     Debug::LogWarning("VAZCreateProfilePopupV2: the store holds no new profile");
     return;
@@ -98,6 +102,7 @@ void VAZCreateProfilePopupV2::OnCreated(ProfileRef record, std::string latestBef
   avataridx = 0;
   // The placement test stores its level on the current profile: the new one.
   auto current = store->CurrentProfile();
-  if (!current || current->profile_ID() != made->profile_ID()) store->SetCurrentProfile(made, nullptr, nullptr);
+  if (!current || current->profile_ID() != made->profile_ID())
+    store->SetCurrentProfile(made, nullptr, nullptr);
   if (auto& next = *ProfileManager::OnNextPlacementTestScene) next();
 }

@@ -20,6 +20,7 @@ void VAZProfilePopupMgr::Awake() {
 
 void VAZProfilePopupMgr::Start() {
   if (SelectProfilePopup) SelectProfilePopup->Open();
+  *ProfileManager::ShowOnboardingLevelPopup = false;
   auto* store = ProfileManager::Instance();
   if (!store || store->GetList().size() != 1) return;
   auto current = store->CurrentProfile();
@@ -30,16 +31,17 @@ void VAZProfilePopupMgr::Start() {
 void VAZProfilePopupMgr::OnNext() {
   auto* store = ProfileManager::Instance();
   auto current = store ? store->CurrentProfile() : nullptr;
-  if (current && current->englishLevel_packet() != 0) {
-    Engine::Ref<VAZProfilePopupMgr> self(this);
-    LoadingPopup::Show([self] {
-      Engine::MonoBehaviour* host = dynamic_cast<Engine::MonoBehaviour*>(AppNavigator::Instance());
-      if (!host) host = self.Get();
-      if (host) host->StartRoutine(GoOnAfterLoading());
-    });
-    return;
-  }
+  if (current && current->englishLevel_packet() != 0) return LeaveForModeChoice(this);
   if (auto& next = *ProfileManager::OnNextPlacementTestScene) next();
+}
+
+void VAZProfilePopupMgr::LeaveForModeChoice(Engine::MonoBehaviour* fallback) {
+  Engine::Ref<Engine::MonoBehaviour> fallbackHost(fallback);
+  LoadingPopup::Show([fallbackHost] {
+    Engine::MonoBehaviour* host = dynamic_cast<Engine::MonoBehaviour*>(AppNavigator::Instance());
+    if (!host) host = fallbackHost.Get();
+    if (host) host->StartRoutine(GoOnAfterLoading());
+  });
 }
 
 Engine::Routine VAZProfilePopupMgr::GoOnAfterLoading() {

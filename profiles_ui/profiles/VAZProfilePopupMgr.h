@@ -17,6 +17,9 @@ class VAZProfilePopupMgr : public Engine::MonoBehaviour {
   Engine::Ref<VAZCreateProfilePopupV2> CreateProfilePopup;
 
   void OnNext();
+  // The loading popup, a second's wait on the root object (or on `fallback` without one), then the
+  // mode choice; both profile popup hubs leave this way.
+  static void LeaveForModeChoice(Engine::MonoBehaviour* fallback);
 
  protected:
   void Awake() override;

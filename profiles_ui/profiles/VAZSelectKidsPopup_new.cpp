@@ -18,12 +18,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
-#include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
 namespace {
@@ -65,12 +65,15 @@ void VAZSelectKidsPopup_new::UpdateData() {
   auto profile = ShowNameAndAvatar();
   if (!profile) return;
   if (birthText)
-    birthText->SetText(ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
+    birthText->SetText(
+        ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
   if (levelText) levelText->SetText(ProfileInfo::intToLevelString(profile->englishLevel_packet()));
-  if (DailyScreenTimeLimitText) DailyScreenTimeLimitText->SetText(std::to_string(profile->DailyScreenTimeLimit()));
+  if (DailyScreenTimeLimitText)
+    DailyScreenTimeLimitText->SetText(std::to_string(profile->DailyScreenTimeLimit()));
   if (DailyLearningGoalText) DailyLearningGoalText->SetText(std::to_string(profile->DailyLearningGoal()));
   if (ReviewTimeFrequencyText)
-    ReviewTimeFrequencyText->SetText(ProfileInfo::intToReviewTimeFrequencyString(profile->ReviewTime_Frequency()));
+    ReviewTimeFrequencyText->SetText(
+        ProfileInfo::intToReviewTimeFrequencyString(profile->ReviewTime_Frequency()));
   if (vazReviewPreferences) vazReviewPreferences->Apply(profile->ReviewTime_Preferences());
   std::sort(profile->InterestList().begin(), profile->InterestList().end());
   selectInterest = profile->InterestList();
@@ -121,18 +124,20 @@ void VAZSelectKidsPopup_new::CreateInterestIcons() {
 void VAZSelectKidsPopup_new::SetUILayoutByApp() {
   if (initializeLayout) return;
   if (!*AppEdition::isLumenoVaz) {
-    for (auto& object : vazObjects)
-      if (object) object->SetActive(false);
+    // The rects lose the height of the rows hidden here, as in the forms.
     float total = 0;
-    for (auto& rect : resizeRects) total += Height(rect.Get());
+    for (auto& object : vazObjects) {
+      if (!object) continue;
+      object->SetActive(false);
+      total += Height(dynamic_cast<Engine::RectTransform*>(object->transform()));
+    }
     for (auto& rect : resizeRects) SetHeight(rect.Get(), Height(rect.Get()) - total);
     initializeLayout = true;
   }
   if (!frameRect) return;
   float sum = 0;
   for (auto* child : frameRect->children())
-    if (child->gameObject()->activeSelf())
-      sum += Height(dynamic_cast<Engine::RectTransform*>(child));
+    if (child->gameObject()->activeSelf()) sum += Height(dynamic_cast<Engine::RectTransform*>(child));
   SetHeight(contentRect.Get(), sum + Height(titleRect.Get()));
   SetHeight(bgRect.Get(), sum);
 }

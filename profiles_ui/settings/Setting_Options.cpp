@@ -8,28 +8,33 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/offline/IntroFirstRun.h"
 #include "engine/components/UITextDisplayer.h"
+#include "engine/debug/Debug.h"
 #include "engine/device/AndroidToast.h"
 #include "engine/device/CommonDeviceState.h"
+#include "engine/device/UrlScheme.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/UtilFileReader.h"
+#include "masterdata/tables/AppTables.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
-#include "engine/debug/Debug.h"
-#include "engine/device/UrlScheme.h"
-#include "masterdata/tables/AppTables.h"
 #include "profiles_ui/settings/UITextFont.h"
 #include "web/AppControl.h"
 #include "web/WebServerManager.h"
+#include "web/WebServiceSettings.h"
 
 namespace {
 
-void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
+void Box(const char* key) {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
+}
 
 bool SignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
 
@@ -68,7 +73,8 @@ void Setting_Options::Awake() {
     auto selectable = SelectableLanguages();
     for (auto* lock : lockedParent->transform()->children()) {
       bool open = false;
-      for (auto language : selectable) open = open || lock->gameObject()->name() == Engine::EnumName(language);
+      for (auto language : selectable)
+        open = open || lock->gameObject()->name() == Engine::EnumName(language);
       lock->gameObject()->SetActive(!open);
     }
   }
@@ -172,7 +178,11 @@ void Setting_Options::ClickLanguageButton(Engine::GameObject* pressed) {
   if (!language) return;
   LocalizedTextManager::SetLanguage(*language);
   ConfigPlayerPrefs::setInt(CONFIGIDX::LANGUAGE, static_cast<int>(*language));
-  for (auto* display : Engine::FindObjectsOfType<UITextDisplayer>()) display->SetTextKey(display->UITextKey(), true);
+  // The maker's other apps on an embedded device read the language from the shared folder.
+  if (WebServiceSettings::Current().isEmbedded)
+    UtilFileReader::SDCardSaveTextFile(pressed->name(), "Language", UtilFileReader::SaveType::Language);
+  for (auto* display : Engine::FindObjectsOfType<UITextDisplayer>())
+    display->SetTextKey(display->UITextKey(), true);
   for (auto* font : Engine::FindObjectsOfType<UITextFont>()) font->SetFont();
 }
 
@@ -205,7 +215,8 @@ void Setting_Options::SaveCellular(bool on) {
     // A refused or undelivered save keeps the previous choice, stored and shown.
     CommonGlobalStateData::usingCellular() = saved ? on : !on;
     if (saved) Engine::Preferences::SetInt("USE_CELLULAR", on ? 1 : 0);
-    if (self && self->celluarToggle) self->celluarToggle->SetIsOnWithoutNotify(CommonGlobalStateData::usingCellular());
+    if (self && self->celluarToggle)
+      self->celluarToggle->SetIsOnWithoutNotify(CommonGlobalStateData::usingCellular());
   });
 }
 
@@ -254,6 +265,8 @@ void Setting_Options::ClearDownloadContents() {
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_CLEAR_ALL_CONTENTS"), [] {
           auto& message = *SessionState::kidsAppMessage;
           if (message.HasAnyMessage()) message.Reset();
+          // The restart runs the intro as on a first launch.
+          if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
           IAppControl::ReStart();
         });
       },

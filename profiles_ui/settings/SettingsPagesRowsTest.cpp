@@ -1,7 +1,9 @@
 // The options page's rows by edition, its downloads and the language choice.
 #include <gtest/gtest.h>
 
+#include "engine/storage/UtilFileReader.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
+#include "web/WebServiceSettings.h"
 
 namespace {
 
@@ -85,6 +87,12 @@ TEST_F(SettingsPagesTest, ChoosingALanguageStoresItAndTicksItsButton) {
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::LANGUAGE), static_cast<int>(Engine::SystemLanguage::Korean));
   EXPECT_TRUE(korean->transform()->Find("CheckText")->gameObject()->activeSelf());
   EXPECT_FALSE(page->langButtons[0]->transform()->Find("CheckText")->gameObject()->activeSelf());
+  // Only an embedded build writes the language to the folder the maker's apps share.
+  EXPECT_FALSE(UtilFileReader::SDCardHasTextFile("Language", UtilFileReader::SaveType::Language));
+  WebServiceSettings::Current().isEmbedded = true;
+  Press(page->langButtons[0].Get());
+  WebServiceSettings::Current().isEmbedded = false;
+  EXPECT_EQ(UtilFileReader::SDCardLoadTextFile("Language", UtilFileReader::SaveType::Language), "English");
   LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
 }
 

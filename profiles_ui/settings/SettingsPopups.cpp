@@ -24,6 +24,10 @@ class WifiQuestion : public IWifiPopup {
   void Show(std::function<void()> onOptions, std::function<void()> onClose) override {
     WifiMessageBoxPopup::Show(std::move(onOptions), std::move(onClose));
   }
+  void ShowText(const std::string& text, std::function<void()> onOptions,
+                std::function<void()> onClose) override {
+    WifiMessageBoxPopup::Show(text, std::move(onOptions), std::move(onClose));
+  }
 };
 
 class ServerPicker : public IContentServerPicker {

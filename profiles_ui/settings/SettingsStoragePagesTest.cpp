@@ -1,6 +1,9 @@
 // The storage pages: sizes, the storage limit and the downloaded bundles.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "content/offline/IntroFirstRun.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
 namespace {
@@ -69,6 +72,13 @@ TEST_F(SettingsPagesTest, ClearingDownloadsDeletesTheHistoryAndRestartsOnOk) {
   history.SetLimitSize(1500);
   history.Add("page_a", "/nowhere/a.mp4");
   SessionState::kidsAppMessage->profile.profileId = "p1";
+  // The intro's first-run flag, as the intro installs it.
+  struct FirstRun : IIntroFirstRun {
+    void SetInitialExecution() override { ++sets; }
+    int sets = 0;
+  };
+  auto firstRun = std::make_shared<FirstRun>();
+  IIntroFirstRun::Install(firstRun);
   auto* page = OpenOptions();
   ASSERT_NE(page, nullptr);
   // No: nothing is deleted.
@@ -86,8 +96,11 @@ TEST_F(SettingsPagesTest, ClearingDownloadsDeletesTheHistoryAndRestartsOnOk) {
   EXPECT_TRUE(history.GetItemNames().empty());
   EXPECT_EQ(history.LimitSize(), 1500);
   EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(firstRun->sets, 0);
   PressOk();
   EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(firstRun->sets, 1);
+  IIntroFirstRun::Install(nullptr);
   EXPECT_FALSE(SessionState::kidsAppMessage->HasAnyMessage());
   // The emptied history is what the restart reads.
   AssetBundleManager::AssetbundleCapacityManager fresh;

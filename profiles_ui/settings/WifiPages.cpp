@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -72,6 +73,8 @@ std::vector<ScanWifiData> Entries(const std::vector<Engine::WifiScanResult>& uni
     data.ownSSID = result.SSID;
     data.wifi_level = Bars(result.level);
     data.securityType = static_cast<int>(result.security);
+    // The joined network and the join itself use the network's own name: the cleaned one may
+    // name no network (a name with a space) or two.
     data.current_wifi = joined && *joined == result.SSID;
     if (data.current_wifi)
       entries.insert(entries.begin(), data);
@@ -200,7 +203,7 @@ void Settings_WifiManager::OnClickWifi(const ScanWifiData& entry) {
 }
 
 void Settings_WifiManager::OnPasswordValueChange(const std::string& text) {
-  if (ok_button) ok_button->SetInteractable(text.size() > 7);
+  if (ok_button) ok_button->SetInteractable(Engine::Utf8::Length(text) > 7);
 }
 
 void Settings_WifiManager::OnClickPasswordToggle(bool on) {

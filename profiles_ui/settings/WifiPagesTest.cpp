@@ -103,6 +103,9 @@ TEST_F(WifiPagesTest, TheListShowsCleanedNamesAndJoinsByTheNetworksOwnName) {
   EXPECT_FALSE(page->ok_button->interactable());
   page->input_password->SetText("1234567");
   EXPECT_FALSE(page->ok_button->interactable());
+  // Characters are counted, not bytes: seven Hangul letters are seven.
+  page->input_password->SetText("\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC");
+  EXPECT_FALSE(page->ok_button->interactable());
   page->input_password->SetText(" secret-8 ");
   EXPECT_TRUE(page->ok_button->interactable());
   page->OnClickPasswordOk();

@@ -326,7 +326,7 @@ void ZentriOneColorDragImage::OnBeginDrag(Engine::PointerEventData&) {
     popUpObImage->SetOverrideSprite(onOffImage[0]);
   }
   if (popUpPlane && onOffImage[0])
-    if (auto* renderer = popUpPlane->GetComponent<Engine::MeshRenderer>())
+    if (auto* renderer = popUpPlane->GetComponentInChildren<Engine::MeshRenderer>(true))
       if (auto material = renderer->material()) material->SetMainTexture(onOffImage[0]->texture());
   if (auto* m = Manager(); m && m->lineData) m->lineData->StartDataCollection();
 }
@@ -502,7 +502,7 @@ Engine::Routine ZentriOneColorDropNPopupImage::Dip() {
   // 5: the picture comes back coloured.
   if (image) image->SetOverrideSprite(onColorImage);
   if (plane && onColorImage)
-    if (auto* renderer = plane->GetComponent<Engine::MeshRenderer>())
+    if (auto* renderer = plane->GetComponentInChildren<Engine::MeshRenderer>(true))
       if (auto material = renderer->material()) material->SetMainTexture(onColorImage->texture());
   if (bucketAnimator) bucketAnimator->SetTrigger("shake");
   if (backetLiquid) backetLiquid->StartRoutine(backetLiquid->ShakeState());

@@ -243,7 +243,7 @@ TEST_F(BalloonPopTest, AWrongTapSendsTheBalloonUpFastAndIsLoggedWrong) {
   EXPECT_FALSE(m->isPlayingCorrectSound);
 }
 
-TEST_F(BalloonPopTest, ATapOnTheTargetWhileAPopPlaysOutIsWrongAndLoggedWrong) {
+TEST_F(BalloonPopTest, ATapOnTheTargetWhileAPopPlaysOutIsAnsweredWrongAndLoggedAsTheTarget) {
   auto* m = Open(kLettersPage, true);
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(UntilPlay(m));
@@ -264,7 +264,7 @@ TEST_F(BalloonPopTest, ATapOnTheTargetWhileAPopPlaysOutIsWrongAndLoggedWrong) {
   ASSERT_TRUE(OnScreen(second));
   TapBalloon(second);
   ASSERT_EQ(events.records.size(), 2u);
-  EXPECT_FALSE(Record(events.records[1])["isCorrect"]);
+  EXPECT_TRUE(Record(events.records[1])["isCorrect"]);
   EXPECT_FLOAT_EQ(second->speed, second->failedSpeed);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->isPlayingCorrectSound; }, 10));
   EXPECT_EQ(m->currentCount, 1);

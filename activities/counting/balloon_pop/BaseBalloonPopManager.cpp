@@ -81,7 +81,8 @@ std::string BaseBalloonPopManager::ElapsedText(int seconds) {
 
 void BaseBalloonPopManager::Awake() {
   AbstractBalloonPopManager::Awake();
-  if (counter && counter->transform()->parent()) counter->transform()->parent()->gameObject()->SetActive(false);
+  if (counter && counter->transform()->parent())
+    counter->transform()->parent()->gameObject()->SetActive(false);
   if (timer && timer->transform()->parent()) timer->transform()->parent()->gameObject()->SetActive(false);
 }
 
@@ -168,7 +169,7 @@ int BaseBalloonPopManager::GetIndexToPop(const Balloon* balloon) const {
 const std::string& BaseBalloonPopManager::PopText(int index) const {
   static const std::string none;
   return index >= 0 && index < static_cast<int>(info->PopNumberLetter.size()) ? info->PopNumberLetter[index]
-                                                                                : none;
+                                                                              : none;
 }
 
 Engine::Routine BaseBalloonPopManager::InGameFlow() {
@@ -247,8 +248,8 @@ void BaseBalloonPopManager::ShowTutorialHand(Balloon* balloon) {
   hand->SetParent(balloon->transform(), false);
   float s = parents[0]->localScale().x;
   hand->SetLocalScale(Engine::Vector3::one() * (s != 0 ? 1 / s : 1));
-  Engine::Vector3 particle = balloon->Particle() ? balloon->Particle()->transform()->localPosition()
-                                                 : Engine::Vector3{};
+  Engine::Vector3 particle =
+      balloon->Particle() ? balloon->Particle()->transform()->localPosition() : Engine::Vector3{};
   hand->SetLocalPosition(particle + Engine::Vector3{0, 1, 0});
   hand->SetRotation(Engine::Quaternion::identity());
   handLoop_ = StartRoutine(TutorialHandLoop());
@@ -283,9 +284,10 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
     if (index == indexToPop) clickedInTutorial = true;
     return;
   }
-  // A tap while a right pop is played out is wrong, and logged as wrong.
-  bool right = index == indexToPop && !isPlayingCorrectSound;
-  if (!right) {
+  // A tap on the target while a right pop is played out is answered as wrong (one answer per
+  // question), but the record keeps what was tapped: the target.
+  bool right = index == indexToPop;
+  if (!right || isPlayingCorrectSound) {
     Wrong(balloon);
   } else {
     isPlayingCorrectSound = true;

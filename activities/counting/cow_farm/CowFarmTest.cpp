@@ -12,13 +12,16 @@
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/cow_farm/CowFarmWordStudy.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace CowFarmCounting {
@@ -88,6 +91,22 @@ class CowFarmTest : public Engine::TestWorld {
   int goals = 0;
   ActivityTest::RootStandIn root;
 };
+
+// A first-time player's tap hand points half way up the word cow's box, wherever the box sits.
+TEST_F(CowFarmTest, TheTapHandPointsHalfWayUpTheWordCowsBox) {
+  auto* m = Open(false, false);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->wordStudy.Get(), nullptr);
+  Engine::Transform* cow = m->wordStudy->cow.Get();
+  ASSERT_NE(cow, nullptr);
+  cow->GetComponent<Engine::BoxCollider>()->center = {0, 1.2f, 0};
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  auto* hand = static_cast<Engine::RectTransform*>(m->wordStudy->handClick.Get());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return hand->gameObject()->activeSelf(); }, 15));
+  Engine::Vector2 expected = EngineExtension::WorldToCanvas(
+      m->wordStudy->canvas.Get(), cow->TransformPoint({0, 0.6f, 0}), Engine::Camera::main());
+  EXPECT_LT((hand->anchoredPosition() - expected).magnitude(), 0.5f);
+}
 
 TEST_F(CowFarmTest, ThreeCowsIntoTheCowshedAreCountedByHowManyAreInThenTheOutro) {
   auto* m = OpenAndTapWord(true);

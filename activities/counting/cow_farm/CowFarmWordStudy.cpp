@@ -41,9 +41,11 @@ void CowFarmWordStudy::OnDisable() { DragHandler::OnPress.Remove(pressToken_); }
 void CowFarmWordStudy::PlaceHand() {
   auto* collider = ColliderOf(cow);
   if (!handClick || !collider || !canvas) return;
-  Engine::Vector3 centre = cow->TransformPoint(collider->center);
-  Engine::Vector2 at = EngineExtension::WorldToCanvas(canvas.Get(), centre, Engine::Camera::main());
-  at.y *= 0.5f;
+  // Half way up the box from the cow's origin, in the world.
+  Engine::Vector3 centre = collider->center;
+  centre.y *= 0.5f;
+  Engine::Vector2 at =
+      EngineExtension::WorldToCanvas(canvas.Get(), cow->TransformPoint(centre), Engine::Camera::main());
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(handClick.Get())) rect->SetAnchoredPosition(at);
 }
 

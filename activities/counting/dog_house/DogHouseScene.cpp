@@ -36,7 +36,7 @@ Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
   return static_cast<Engine::RectTransform*>(hand->transform());
 }
 
-// "Success" once, then "sit_idle" over and over, whose 2.1 s call the manager answers; "Drag" while held.
+// "Success" once, then "sit_idle" over and over (the manager adds its 2.1 s call); "Drag" while held.
 std::shared_ptr<Engine::AnimatorController> DogController() {
   auto controller = Engine::AnimatorController::Create("Dog");
   controller->AddParameter("Drag", Engine::AnimatorControllerParameterType::Bool);
@@ -47,7 +47,6 @@ std::shared_ptr<Engine::AnimatorController> DogController() {
   layer.AddState("Success", success).AddTransition("sit_idle").AfterExitTime(1);
   layer.AddAnyStateTransition("Success").When("Success");
   auto sit = Engine::AnimationClip::Create("sit_idle", 3.0f);
-  sit->AddEvent(Engine::AnimationEvent(2.1f, "CallAnimationEvent"));
   layer.AddState("sit_idle", sit).AddTransition("sit_idle").AfterExitTime(1);
   return controller;
 }

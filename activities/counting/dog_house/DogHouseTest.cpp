@@ -11,6 +11,9 @@
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "activities/counting/dog_house/DogHouse_GameManager.h"
 #include "appbase/state/PlayState.h"
+#include "engine/components/AnimationCallBack.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -90,6 +93,29 @@ TEST_F(DogHouseTest, TheDogTappedThenDraggedIntoItsHouseIsCountedOnceThenTheOutr
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return Outro(); }, 5));
   EXPECT_EQ(goals, 0);
+}
+
+// Home, the dog sits and barks 2.1 s into every play of "sit_idle": the relay on its animator's
+// object reaches the manager by its object's name "GameManager".
+TEST_F(DogHouseTest, TheSittingDogBarksTwoSecondsIntoEachSit) {
+  auto* m = OpenAndTap(true);
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->dogController->Draggable(); }, 5));
+  DragOnto("Dog", "DogHouse");
+  auto* animator = m->dogController->DogAnimator();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil(
+      [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("sit_idle"); }, 2));
+  auto* bark = SoundManager::FindAudioSource(0);
+  ASSERT_NE(bark, nullptr);
+  StepSeconds(1.9f);
+  EXPECT_FALSE(bark->isPlaying()) << "the count is still speaking";
+  StepSeconds(0.3f);
+  EXPECT_TRUE(bark->isPlaying()) << "no bark at 2.1 s";
+  auto* relay = animator->GetComponent<AnimationEventController>();
+  ASSERT_NE(relay, nullptr);
+  EXPECT_EQ(relay->GameObjectName(), "GameManager");
+  EXPECT_EQ(relay->MethodName(), "CallAnimationEvent");
 }
 
 // A first-time player's tap hand points at the dog from beside it: the dog's middle is not under

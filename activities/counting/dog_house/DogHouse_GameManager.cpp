@@ -4,6 +4,7 @@
 
 #include "activities/counting/dog_house/DogHouse_DogController.h"
 #include "appbase/scenes/SceneLevel.h"
+#include "engine/components/AnimationCallBack.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
@@ -37,6 +38,7 @@ void DogHouse_GameManager::Awake() {
   TakeExercise();
   BindBack(BackRule{SceneLevel::Zentri_Exercise_Numbers_DogHouse});
   countDataCollection_ = GetComponent<::CountDataCollection>();
+  OnMessage("CallAnimationEvent", [this] { CallAnimationEvent(); });
 }
 
 void DogHouse_GameManager::OnDestroy() {
@@ -47,16 +49,18 @@ void DogHouse_GameManager::OnDestroy() {
 void DogHouse_GameManager::Start() {
   isTutorial = launch().tutorial;
   ResetPosition();
-  // The dog's clip "sit_idle" calls CallAnimationEvent at 2.1 s (scene content); it reaches this manager
-  // once the model is there.
+  // A relay on the dog's animator object sends "CallAnimationEvent" to the object named "GameManager"
+  // at 2.1 s into every play of "sit_idle"; the model (and its animator) may come after this start.
   if (dogController && dogController->characterLoader) {
-    Engine::Ref<DogHouse_GameManager> self = this;
     Engine::Ref<DogHouse_DogController> dog = dogController;
-    auto relay = [self, dog] {
-      if (!dog || !dog->DogAnimator()) return;
-      dog->DogAnimator()->eventReceiver = [self](const Engine::AnimationEvent& e) {
-        if (self && e.functionName == "CallAnimationEvent") self->CallAnimationEvent();
-      };
+    auto relay = [dog] {
+      auto* animator = dog ? dog->DogAnimator() : nullptr;
+      if (!animator) return;
+      auto* controller = animator->gameObject()->AddComponent<AnimationEventController>();
+      controller->SetGameObjectName("GameManager");
+      controller->SetMethodName("CallAnimationEvent");
+      EngineExtension::ClearAnimationEvent(animator, "sit_idle");
+      EngineExtension::AddAnimationEvent(animator, "sit_idle", 2.1f);
     };
     if (dogController->DogAnimator())
       relay();
@@ -200,7 +204,8 @@ Engine::Routine DogHouse_GameManager::DragTask() {
     if (Engine::Input::GetMouseButtonDown(0) && countDataCollection_)
       countDataCollection_->StartDataCollection();
     if (Engine::Input::GetMouseButtonUp(0)) {
-      // Only a drag of the dog can bring it into the house.
+      // Only a drag of the dog can bring it into the house: a tap on the house alone would win the
+      // game with the dog still at its place.
       bool success = dogController->pressed() && IsSuccess();
       dogController->ClearPressed();
       if (countDataCollection_) countDataCollection_->StopDataCollection(success);

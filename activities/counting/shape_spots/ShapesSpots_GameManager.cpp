@@ -24,12 +24,14 @@ std::string TextOf(const std::optional<std::string>& column) { return column.val
 
 std::string WithoutVoicePrefix(std::string path) {
   const std::string prefix = "zentri_voice/rusk_";
-  for (size_t at = path.find(prefix); at != std::string::npos; at = path.find(prefix, at)) path.erase(at, prefix.size());
+  for (size_t at = path.find(prefix); at != std::string::npos; at = path.find(prefix, at))
+    path.erase(at, prefix.size());
   return path;
 }
 }  // namespace
 
-ShapesSpots_GameManager::ShapesSpots_GameManager() : ActivityManager(kSoundFolder, "ShapesSpots_GameManager") {}
+ShapesSpots_GameManager::ShapesSpots_GameManager()
+    : ActivityManager(kSoundFolder, "ShapesSpots_GameManager") {}
 
 void ShapesSpots_GameManager::Awake() {
   RegisterInstance();
@@ -110,7 +112,7 @@ void ShapesSpots_GameManager::RecordPress() {
   bool isCorrect = RayCast2D(pointer);
   std::string answer = isCorrect ? WithoutVoicePrefix(TextOf(masterTable->ObjectAudio)) : "";
   DataCollection_SpotTheShape_Coordinate_Hint hint;
-  // Once a hint was shown, its place (wherever it lies).
+  // Once a hint was shown, its place: a hint at x 0 would otherwise read as no hint at all.
   if (hintShown_) {
     hint.x = static_cast<int>(rightBeforeArrodanceObject_.x);
     hint.y = static_cast<int>(rightBeforeArrodanceObject_.y);
@@ -136,7 +138,7 @@ bool ShapesSpots_GameManager::RayCast2D(Engine::Vector2 screenPosition) {
   system->RaycastAll(data, results);
   for (const auto& result : results) {
     if (!result.gameObject) continue;
-    // Only a spot's shape object is a hit, found or not.
+    // Only a spot's shape object is a hit, found or not: another button of the screen is no spot.
     for (const auto& spot : spotList)
       if (spot && spot->Spots() && spot->Spots()->gameObject() == result.gameObject) {
         Debug::Log("Hit!!!!!! int spot");
@@ -146,9 +148,9 @@ bool ShapesSpots_GameManager::RayCast2D(Engine::Vector2 screenPosition) {
   return false;
 }
 
-void ShapesSpots_GameManager::SpotTheShapeDataCollection(DataCollection_SpotTheShape_Coordinate coordinate,
-                                                         DataCollection_SpotTheShape_Coordinate_Hint coordinateHint,
-                                                         std::string answer, bool isCorrect) {
+void ShapesSpots_GameManager::SpotTheShapeDataCollection(
+    DataCollection_SpotTheShape_Coordinate coordinate,
+    DataCollection_SpotTheShape_Coordinate_Hint coordinateHint, std::string answer, bool isCorrect) {
   DataCollection_SpotTheShape record;
   record.coordinate = coordinate;
   record.coordinateHint = coordinateHint;
@@ -178,7 +180,8 @@ void ShapesSpots_GameManager::FindShapeState(ShapesSpots_Spot* correctSpot) {
     app->StartDelayAction(0.5f, say);
   else
     EngineExtension::WaitForSeconds(this, 0.5f, say);
-  auto it = std::find_if(spotList.begin(), spotList.end(), [&](const auto& s) { return s.Get() == correctSpot; });
+  auto it =
+      std::find_if(spotList.begin(), spotList.end(), [&](const auto& s) { return s.Get() == correctSpot; });
   int index = static_cast<int>(it - spotList.begin());
   hintList.erase(std::remove(hintList.begin(), hintList.end(), index), hintList.end());
   if (hintList.empty()) {

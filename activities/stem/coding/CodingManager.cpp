@@ -14,6 +14,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -31,6 +32,11 @@ using Engine::Vector3;
 namespace {
 
 const char* const kBlockPicture = "StemCodingCommon/Image/coding_block_{0}";
+// The strip's slots: one every kSlotPitch units, kSlotSize wide.
+constexpr float kSlotPitch = 130;
+constexpr float kSlotSize = 112;
+// Beyond this many slots the strip scrolls, and the arrows follow the play controls.
+constexpr size_t kSlotsWithoutArrows = 7;
 
 std::string Answer(fennixDirection d) {
   switch (d) {
@@ -73,6 +79,15 @@ void CodingManager::Start() {
   cancelButton->onClick.AddListener([self] {
     if (self) self->EmptyBlockClear();
   });
+  if (stripScroll) ensureVisible_ = stripScroll->gameObject()->AddComponent<ScrollRectEnsureVisible>();
+  if (leftArrow)
+    leftArrow->OnPress = [self](bool pressed, bool byDrag) {
+      if (self) self->OnClickLeft(pressed, byDrag);
+    };
+  if (rightArrow)
+    rightArrow->OnPress = [self](bool pressed, bool byDrag) {
+      if (self) self->OnClickRight(pressed, byDrag);
+    };
   GameInitialize();
   const auto& r = *masterDataInfo;
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence.value_or(""), r.CloseSentence,
@@ -202,11 +217,23 @@ void CodingManager::CreateFennixPicture() {
 
 void CodingManager::ReplaceStrip() {
   ClearChildren(stripViewport.Get());
-  auto* content = Kit::Rect("Content", stripViewport.Get(), {}, {140.0f * std::max(map.emptyCount, 1), 130});
+  auto* viewport = dynamic_cast<Engine::RectTransform*>(stripViewport.Get());
+  float needed = kSlotPitch * static_cast<float>(std::max(map.emptyCount, 1));
+  float width = std::max(viewport ? viewport->rect().width : needed, needed);
+  // The content starts at the viewport's left edge; a strip shorter than the view stands in its middle.
+  auto* content = Kit::Rect("Content", stripViewport.Get(), {}, {width, 130});
+  content->SetAnchorMin({0, 0.5f});
+  content->SetAnchorMax({0, 0.5f});
+  content->SetPivot({0, 0.5f});
+  content->SetAnchoredPosition({0, 0});
+  float left = (width - needed) / 2;
   Engine::Ref<CodingManager> self = this;
   BlockDrop drop = [self](Activities::DragPiece& piece, GameObject* target,
                           std::shared_ptr<Engine::Sprite> picture) {
     if (self) self->BlockRayEnd(piece, target, std::move(picture));
+  };
+  auto hover = [self](Activities::DragPiece& piece) {
+    if (self) self->BlockHover(piece);
   };
   for (size_t i = 0; i < map.strBlockList.size() && i < blockImage.size(); ++i) {
     auto& block = blockImage[i];
@@ -215,24 +242,26 @@ void CodingManager::ReplaceStrip() {
     auto home = i < blockPos.size() ? blockPos[i] : Engine::Vector2{};
     block->SetImage(EngineExtension::LoadSprite(Engine::Format(kBlockPicture, map.strBlockList[i])), home.x,
                     home.y, drop);
+    if (block->piece) block->piece->onFollow = hover;
   }
-  float left = -70.0f * (map.emptyCount - 1);
   for (int i = 0; i < map.emptyCount; ++i) {
-    auto* frame = Kit::Image("empty_" + std::to_string(i), content, {left + 140.0f * i, 0}, {120, 120});
+    auto* frame = Kit::Image("empty_" + std::to_string(i), content, {}, {kSlotSize, kSlotSize});
+    frame->transform()->SetLocalPosition({left + kSlotPitch * (static_cast<float>(i) + 0.5f), 0, 0});
     frame->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Slot));
     frame->SetColor({1, 1, 1, 0.6f});
     auto* slot = frame->gameObject()->AddComponent<EmptyBlock>();
-    auto* outline = Kit::Image("OutLine", frame->transform(), {}, {130, 130});
+    auto* outline = Kit::Image("OutLine", frame->transform(), {}, {kSlotSize + 10, kSlotSize + 10});
     outline->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Outline));
     outline->SetColor({1, 0.85f, 0.1f, 0.8f});
     outline->raycastTarget = false;
     outline->gameObject()->SetActive(false);
     slot->outLine = outline->gameObject();
-    auto* item = Kit::Image("Item", frame->transform(), {}, {110, 110});
+    auto* item = Kit::Image("Item", frame->transform(), {}, {kSlotSize - 10, kSlotSize - 10});
     slot->item = item;
     auto* piece = item->gameObject()->AddComponent<Activities::DragPiece>();
     piece->dropTest = Activities::DropOnNameContaining("empty");
     piece->SetHome();
+    piece->onFollow = hover;
     // Dragging a block out of a slot empties the slot at once.
     Engine::Ref<EmptyBlock> held = slot;
     piece->onBeginDrag = [held](Activities::DragPiece&) {
@@ -244,12 +273,21 @@ void CodingManager::ReplaceStrip() {
     slot->ClearBlock();
     emptyBlockList.emplace_back(slot);
   }
+  if (stripScroll && ensureVisible_) {
+    stripScroll->content = content;
+    ensureVisible_->SetScrollView(stripScroll.Get());
+    ensureVisible_->cell_x = kSlotSize;
+    ensureVisible_->spacing_x = kSlotPitch - kSlotSize;
+  }
   SetPlayState(false);
 }
 
 // ---- Controls
 
 void CodingManager::SetPlayState(bool on) {
+  if (emptyBlockList.size() > kSlotsWithoutArrows)
+    for (auto& arrow : {leftArrow, rightArrow})
+      if (arrow && arrow->button) arrow->button->SetInteractable(on);
   if (cancelButton) cancelButton->SetInteractable(on);
   for (auto& block : blockImage)
     if (block) block->SetDraggable(on);
@@ -280,6 +318,7 @@ void CodingManager::UpdateStartButton() {
 void CodingManager::BlockRayEnd(Activities::DragPiece& piece, GameObject* target,
                                 std::shared_ptr<Engine::Sprite> picture) {
   RunRoutine(Affordance());
+  EndBlockHover();
   auto* slot = target ? target->GetComponent<EmptyBlock>() : nullptr;
   auto* from = piece.GetComponentInParent<EmptyBlock>();
   if (slot && !slot->onBlock) {
@@ -300,6 +339,40 @@ void CodingManager::EmptyBlockClear() {
   SetStartButtonState(StartBtnState::Off);
   for (auto& slot : emptyBlockList)
     if (slot) slot->ClearBlock();
+  if (ensureVisible_) ensureVisible_->MoveTween(0, 0.1f, {});
+}
+
+void CodingManager::OnClickLeft(bool pressed, bool byDrag) {
+  if (isPlay) return;
+  if (!byDrag) EngineExtension::PlaySound(sounds_[6], kSoundFolder, false, 0);
+  if (ensureVisible_) ensureVisible_->PressLeftButton(pressed);
+}
+
+void CodingManager::OnClickRight(bool pressed, bool byDrag) {
+  if (isPlay) return;
+  if (!byDrag) EngineExtension::PlaySound(sounds_[6], kSoundFolder, false, 0);
+  if (ensureVisible_) ensureVisible_->PressRightButton(pressed);
+}
+
+void CodingManager::BlockHover(Activities::DragPiece&) {
+  // The pointer, not the block: the block is moved to it only after this call.
+  Engine::Vector2 pointer = Engine::Input::mousePosition();
+  for (auto& arrow : {leftArrow, rightArrow}) {
+    auto* rect = arrow ? dynamic_cast<Engine::RectTransform*>(arrow->transform()) : nullptr;
+    if (!rect) continue;
+    bool over = Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, pointer);
+    auto* parent = dynamic_cast<Engine::RectTransform*>(rect->parent());
+    Engine::Vector2 local;
+    if (!parent ||
+        !Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, pointer, nullptr, local))
+      over = false;
+    arrow->BlockOver(over, local.x);
+  }
+}
+
+void CodingManager::EndBlockHover() {
+  for (auto& arrow : {leftArrow, rightArrow})
+    if (arrow) arrow->BlockOver(false, 0);
 }
 
 void CodingManager::OnClickPlayButton() {
@@ -318,6 +391,7 @@ void CodingManager::OnClickPlayButton() {
   if (affordanceEffect) affordanceEffect->SetActive(false);
   SetStartButtonState(StartBtnState::Stop);
   SetPlayState(false);
+  if (ensureVisible_) ensureVisible_->MoveTween(0, 0.5f, {});
   isPlay = true;
   RunRoutine(RunAfter(0.7f));
 }
@@ -385,12 +459,15 @@ void CodingManager::ShowBubble() {
   RemoveBubble();
   if (!fennixController) return;
   auto* picture = dynamic_cast<Engine::RectTransform*>(fennixController->transform());
-  bool top = fennixCurrentIdx.y == 0, leftmost = fennixCurrentIdx.x == 0;
-  (void)top;
-  float half = picture ? picture->sizeDelta().x / 2 : 0;
+  // Half the picture's width beside the character, the bubble growing away from it: to the right
+  // in the first column, else to the left; downwards in the first row, else upwards.
+  bool down = fennixCurrentIdx.y == 0, right = fennixCurrentIdx.x == 0;
+  float half = picture ? picture->sizeDelta().x * picture->localScale().x / 2 : 0;
   auto at = fennixController->transform()->localPosition();
-  auto* bubble = Kit::Image("popup", rendererArea.Get(), {at.x + (leftmost ? half : -half) * 2, at.y},
-                            {60.0f + 50 * itemMaxCount, 90});
+  auto* bubble = Kit::Image("popup", rendererArea.Get(), {}, {60.0f + 50 * itemMaxCount, 90});
+  bubble->rectTransform()->SetPivot({right ? 0.0f : 1.0f, down ? 1.0f : 0.0f});
+  bubble->rectTransform()->SetAnchoredPosition({at.x + (right ? half : -half), at.y});
+  EngineCore::UI::Theme::SetProp(bubble, EngineCore::UI::Theme::Prop::Card, {1, 0.85f, 0.3f, 1});
   bubble->raycastTarget = false;
   auto* grid = Kit::Rect("Grid", bubble->transform(), {}, {50.0f * itemMaxCount, 60});
   for (int i = 0; i < itemMaxCount; ++i) {
@@ -456,23 +533,33 @@ void CodingManager::PlayBlock(EmptyBlock* slot) {
   bool pickUp = slot->direction == fennixDirection::obtain;
   // A pick-up block in the first slot finds nothing: the character stands on START.
   bool first = emptyPlayIndex == 0;
-  slot->PlayStart(
-      [self, held, pickUp, first](fennixDirection d) {
-        if (!self || !self->isPlay) return;
-        if (pickUp && !first) {
-          self->PickUp();
-        } else if (pickUp) {
-          self->StartRoutine([](Engine::Ref<CodingManager> m, Engine::Ref<EmptyBlock> s) -> Engine::Routine {
-            co_await Engine::WaitForSeconds(1);
-            if (!m || !m->isPlay) co_return;
-            if (s) s->PlayStart({}, 1);
-            m->NextBlockPlay();
-          }(self, held));
-        } else {
-          self->CheckFennixDirection(d);
-        }
-      },
-      1.2f);
+  auto highlight = [self, held, pickUp, first] {
+    if (!self || !held || !self->isPlay) return;
+    held->PlayStart(
+        [self, held, pickUp, first](fennixDirection d) {
+          if (!self || !self->isPlay) return;
+          if (pickUp && !first) {
+            self->PickUp();
+          } else if (pickUp) {
+            self->StartRoutine(
+                [](Engine::Ref<CodingManager> m, Engine::Ref<EmptyBlock> s) -> Engine::Routine {
+                  co_await Engine::WaitForSeconds(1);
+                  if (!m || !m->isPlay) co_return;
+                  if (s) s->PlayStart({}, 1);
+                  m->NextBlockPlay();
+                }(self, held));
+          } else {
+            self->CheckFennixDirection(d);
+          }
+        },
+        1.2f);
+  };
+  // The slot is scrolled into view first.
+  auto* rect = dynamic_cast<Engine::RectTransform*>(slot->transform());
+  if (ensureVisible_ && rect)
+    ensureVisible_->AutoScroll(highlight, rect);
+  else
+    highlight();
 }
 
 void CodingManager::CheckFennixDirection(fennixDirection d) {

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "activities/stem/coding/ButtonEventHandler.h"
 #include "activities/stem/coding/CodingFennixController.h"
 #include "activities/stem/coding/EmptyBlock.h"
 #include "activities/stem/coding_map/CodingGame.h"
 #include "activities/stem/coding_map/CodingMap.h"
 #include "activities/stem/coding_map/TileMapItem.h"
+#include "engine/widgets/ScrollRectEnsureVisible.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace Coding {
 
@@ -36,6 +39,9 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
 
   // Set in the scene.
   Engine::Ref<Engine::Transform> stripViewport;
+  // The strip's scroll view (its viewport is stripViewport) and its two arrows.
+  Engine::Ref<Engine::ScrollRect> stripScroll;
+  Engine::Ref<ButtonEventHandler> leftArrow, rightArrow;
   std::vector<Engine::Ref<Block>> blockImage;
   std::vector<Engine::Vector2> blockPos;
   Engine::Ref<Engine::Button> startButton;
@@ -68,6 +74,9 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
   // Bound to the scene's buttons.
   void OnClickPlayButton();
   void EmptyBlockClear();
+  // The strip's arrows, pressed or released (by a dragged block, or by touch).
+  void OnClickLeft(bool pressed, bool byDrag);
+  void OnClickRight(bool pressed, bool byDrag);
   // A block dropped (on `target`, or on nothing) showing `picture`.
   void BlockRayEnd(Activities::DragPiece& piece, Engine::GameObject* target,
                    std::shared_ptr<Engine::Sprite> picture);
@@ -114,8 +123,12 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
   void GameCheckState();
   void CodingDataCollection(const std::string& cause, bool correct);
   EmptyBlock* Slot(int i) const;
+  // A dragged block over an arrow scrolls the strip that way (each frame it follows the pointer).
+  void BlockHover(Activities::DragPiece& piece);
+  void EndBlockHover();
   TileMapItem* TileAt(Cell c) const;
 
+  Engine::Ref<ScrollRectEnsureVisible> ensureVisible_;
   Engine::RoutineHandle routine_;
   Engine::RoutineHandle delay_;
   bool startLocked_ = false;

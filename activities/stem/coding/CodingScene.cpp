@@ -1,6 +1,7 @@
 #include "activities/stem/coding/CodingScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding/CodingManager.h"
@@ -10,6 +11,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace Coding {
 
@@ -51,8 +54,36 @@ void BuildScene(Engine::Scene) {
     image->gameObject()->SetActive(false);
   }
 
-  auto* strip = Kit::Rect("Strip", root, {-60, -190}, {760, 120});
-  m->stripViewport = Kit::Rect("Viewport", strip, {}, {760, 120});
+  // The strip scrolls within its viewport (from its left edge), between its two arrows.
+  auto* strip = Kit::Rect("Strip", root, {-96, -190}, {672, 120});
+  auto* viewport = Kit::Rect("Viewport", strip, {}, {672, 120});
+  viewport->SetPivot({0, 0.5f});
+  viewport->SetAnchoredPosition({-336, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  m->stripViewport = viewport;
+  auto* scroll = strip->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->vertical = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  scroll->inertia = false;
+  scroll->viewport = viewport;
+  m->stripScroll = scroll;
+  struct ArrowPlace {
+    const char* name;
+    const char* label;
+    float x, limit;
+  };
+  for (auto [name, label, x, limit] :
+       {ArrowPlace{"left_arrow", "\u25c0", -454, -472}, ArrowPlace{"right_arrow", "\u25b6", 262, 280}}) {
+    auto* button = Kit::Button(name, root, {x, -190}, {36, 90});
+    auto* text = Kit::Text("Label", button->transform(), {}, {36, 90});
+    text->SetText(label);
+    text->SetFontSize(30);
+    auto* arrow = button->gameObject()->AddComponent<ButtonEventHandler>();
+    arrow->button = button;
+    // A block counts over the arrow until it is past the arrow's outer edge.
+    arrow->dragLimitX = limit;
+    (std::string_view(name) == "left_arrow" ? m->leftArrow : m->rightArrow) = arrow;
+  }
 
   auto* start = Kit::Button("StartButton", root, {330, -190}, {90, 90});
   m->startButton = start;
@@ -74,7 +105,8 @@ void BuildScene(Engine::Scene) {
   dragHand->gameObject()->SetActive(false);
   m->dragHand = dragHand->transform();
   m->tutorialStart = {430, 150};
-  m->tutorialEnd = {-60.0f - 52.5f * 5, -190};
+  // The first of five slots.
+  m->tutorialEnd = {-432.0f + 11 + 65, -190};
   auto* tapHand = Kit::HandImage("TapHand", root, {330, -190}, {60, 60});
   tapHand->preserveAspect = true;
   auto tapController = Kit::TriggerController("TapHand", {});

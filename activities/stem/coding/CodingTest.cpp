@@ -14,6 +14,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,15 @@ std::string Record(const std::vector<std::string>& answer, const std::string& ca
   return "{\"answer\":[" + ActivityTest::Quoted(answer) + "],\"causeFail\":\"" + cause +
          "\",\"isCorrect\":" + (correct ? "true" : "false") + "}";
 }
+
+// The sample exercise's first map, replaced for one test.
+struct FirstMap {
+  explicit FirstMap(std::string_view text) {
+    Engine::Resources::Register("StemCoding_10002/MapData/map0",
+                                std::make_shared<Engine::TextAsset>("map0", text));
+  }
+  ~FirstMap() { Engine::Resources::Unregister("StemCoding_10002/MapData/map0"); }
+};
 
 class CodingTest : public Engine::TestWorld {
  protected:
@@ -241,6 +251,83 @@ TEST_F(CodingTest, BackLeavesOnceAndClearsTheMap) {
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
   EXPECT_EQ(m->mapArea->childCount(), 0);
+}
+
+// A program longer than the strip's view: the arrows glide the strip (held by touch, or under a
+// dragged block), the start press brings its start back, and the run scrolls each slot into view
+// before it runs it.
+TEST_F(CodingTest, AStripLongerThanItsViewScrollsByItsArrowsAndDuringTheRun) {
+  FirstMap nineSlots(
+      "-133|67|0.25\nfox\n31\nup|down|left|right\n9\n0|3|8|-1|-1\n-1|-1|2|-1|-1\n-1|-1|8|3|1\n");
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->emptyBlockList.size(), 9u);
+  auto* content = m->stripScroll->content.Get();
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(m->rightArrow->button->interactable());
+  Program(m, {"up", "up", "up", "up", "up"});
+  // A block held over the right arrow glides the strip to its end; dropped there, it fills the
+  // last slot.
+  Block* right = nullptr;
+  for (auto& block : m->blockImage)
+    if (block->gameObject()->activeSelf() && block->image->sprite()->name() == "coding_block_right")
+      right = block.Get();
+  ASSERT_NE(right, nullptr);
+  Engine::Vector2 from = ActivityTest::At(right->gameObject());
+  Engine::Vector2 arrow = ActivityTest::At(m->rightArrow->gameObject());
+  Engine::Input::TouchDown(0, from);
+  Step(ActivityTest::kFrame);
+  for (int i = 1; i <= 4; ++i) {
+    Engine::Input::TouchMove(0, from + (arrow - from) * (i / 4.0f));
+    Step(ActivityTest::kFrame);
+  }
+  StepSeconds(9);
+  EXPECT_TRUE(m->rightArrow->isTrigger);
+  EXPECT_LT(content->localPosition().x, -400);
+  Engine::Input::TouchMove(0, ActivityTest::At(m->emptyBlockList[8]->gameObject()));
+  Step(ActivityTest::kFrame);
+  Engine::Input::TouchUp(0);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(m->rightArrow->isTrigger);
+  EXPECT_EQ(m->emptyBlockList[8]->direction, fennixDirection::right);
+  // Held by touch, the left arrow glides it back to its start and the right one to its end.
+  for (auto* held : {m->leftArrow.Get(), m->rightArrow.Get()}) {
+    Engine::Input::TouchDown(0, ActivityTest::At(held->gameObject()));
+    StepSeconds(9);
+    Engine::Input::TouchUp(0);
+    StepSeconds(0.5f);
+  }
+  EXPECT_LT(content->localPosition().x, -400);
+  Put(m, "up", 5);
+  Put(m, "right", 6);
+  Put(m, "down", 7);
+  PressStart(m);
+  EXPECT_FALSE(m->rightArrow->button->interactable());
+  StepSeconds(0.6f);
+  EXPECT_NEAR(content->localPosition().x, 0, 1);
+  EXPECT_EQ(NextRecord(),
+            Record({"up", "up", "up", "up", "up", "up", "right", "down", "right"}, "null", true));
+  // The last slots were brought into view to run.
+  EXPECT_LT(content->localPosition().x, -100);
+}
+
+// On a map with items to take, their bubble stands beside the character, growing away from it on
+// the side of the map: right of it and downwards from the top left cell.
+TEST_F(CodingTest, TheItemBubbleStandsBesideTheCharacterGrowingIntoTheMap) {
+  FirstMap withItem(
+      "-133|67|0.25\nfox\n31\nup|down|left|right|obtain\n5\n0|3|31|3|8\n-1|-1|-1|-1|2\n-1|-1|-1|-1|1\n");
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->fennixItemPopup);
+  auto box = ActivityTest::ScreenBoxOf(m->fennixItemPopup.Get());
+  auto fennix = ActivityTest::At(m->fennixController->gameObject());
+  EXPECT_GT(box[0], fennix.x);
+  EXPECT_LE(box[3], fennix.y + 1);
+  // It goes as the run starts.
+  Program(m, {"right", "obtain"});
+  PressStart(m);
+  StepSeconds(1);
+  EXPECT_FALSE(m->fennixItemPopup);
 }
 
 TEST_F(CodingTest, ABrokenRowOrMapPlaysNothing) {

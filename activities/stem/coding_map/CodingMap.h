@@ -147,7 +147,8 @@ std::optional<Carry> CarryTarget(const Grid& grid, int x, int y);
 
 // The drag game's road rule at a node: roads leading up (2, 4), down (2, 5), left (3, 6) and
 // right (3, 7), the later test winning; the link it came by (`cameFrom`, a direction from this
-// node) is left out.
+// node) is left out: on a two-way road (2, 3) it would otherwise win again and send the walker
+// back and forth for ever.
 struct Road {
   fennixDirection direction = fennixDirection::none;
   int value = TileType::NONE;

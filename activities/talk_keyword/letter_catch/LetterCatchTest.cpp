@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -169,6 +170,38 @@ TEST_F(LetterCatchTest, CatchesCountUpBringTheObstacleAndTheClockEndsThePlayWith
   // After the time is up nothing falls again.
   Engine::Runtime::StepSeconds(3, ActivityTest::kFrame);
   for (auto& l : M()->letterList) EXPECT_FALSE(Falling(l.Get()));
+}
+
+// Wherever a letter is dropped from, in every column and at every shape, it falls clear of the
+// clock and of the back button: its column passes under neither.
+TEST_F(LetterCatchTest, LettersFallClearOfTheClockAndTheBackButtonAtEveryShape) {
+  Load();
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    OpenAndPlay();
+    ASSERT_FALSE(M()->letterList.empty());
+    const float half = M()->letterList[0]->transform()->lossyScale().x / 2;
+    for (auto* corner : {M()->countUI->gameObject(), M()->backButton->gameObject()}) {
+      auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(corner);
+      for (auto& column : M()->letterPointX)
+        for (float y = Rusk()->transform()->position().y; y <= M()->letterPointY[1]->position().y;
+             y += 0.25f) {
+          const Engine::Vector3 at{column->position().x, y, -3.5f};
+          const auto low = Screen(at - Engine::Vector3{half, half, 0}),
+                     high = Screen(at + Engine::Vector3{half, half, 0});
+          const bool apart = high.x <= left || low.x >= right || high.y <= bottom || low.y >= top;
+          EXPECT_TRUE(apart) << width << "x" << height << ": a letter at " << at.x << ", " << at.y
+                             << " lies under " << corner->name();
+        }
+    }
+  }
 }
 
 TEST_F(LetterCatchTest, StarsFollowTheCount) {

@@ -1,0 +1,22 @@
+#pragma once
+// The earlier hub of the profile popup scene: the profile list, whose add opens the one-page
+// create form and whose next sends a profile without a level to the level choice first, and to
+// the mode choice otherwise. After a creation the list reloads, then the form closes.
+#include "platform/scene/Component.h"
+
+class VAZCreateProfilePopup;
+class VAZSelectLevelPopup;
+class VAZSelectProfilePopup;
+
+class VAZProfilePopupManager : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<VAZSelectProfilePopup> SelectProfilePopup;
+  Engine::Ref<VAZCreateProfilePopup> CreateProfilePopup;
+  Engine::Ref<VAZSelectLevelPopup> SelectLevelPopup;
+
+  void OnNext();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
