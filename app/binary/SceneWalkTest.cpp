@@ -852,8 +852,21 @@ TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   Engine::Screen::SetResolution(width, height);
+  // LUMENO_WALK_PAGES="p025,p026" walks only the pages whose id ends with one of those.
+  std::vector<std::string> only;
+  if (const char* pages = std::getenv("LUMENO_WALK_PAGES"))
+    for (std::string rest = pages; !rest.empty();) {
+      auto comma = rest.find(',');
+      only.push_back(rest.substr(0, comma));
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+  auto walked = [&only](const std::string& id) {
+    return only.empty() || std::any_of(only.begin(), only.end(), [&id](const std::string& end) {
+             return id.size() >= end.size() && id.compare(id.size() - end.size(), end.size(), end) == 0;
+           });
+  };
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
-    if (page.ContentOpen != 1) continue;
+    if (page.ContentOpen != 1 || !walked(id)) continue;
     Engine::SceneManager::LoadScene("ModeSelectScene");
     Step();
     OfflineGoToExercise launcher;

@@ -527,10 +527,11 @@ struct Rgb {
 };
 
 Rgb ColourNamed(const std::string& name) {
-  static const std::map<std::string, Rgb> kColours = {{"yellow", {255, 193, 7}}, {"blue", {30, 110, 220}},
-                                                      {"green", {46, 150, 60}},  {"purple", {142, 60, 170}},
-                                                      {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
-                                                      {"pink", {216, 67, 130}},  {"brown", {121, 85, 72}}};
+  static const std::map<std::string, Rgb> kColours = {
+      {"yellow", {255, 193, 7}},  {"blue", {30, 110, 220}},  {"green", {46, 150, 60}},
+      {"purple", {142, 60, 170}}, {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
+      {"pink", {216, 67, 130}},   {"brown", {121, 85, 72}},  {"white", {250, 250, 250}},
+      {"black", {38, 38, 38}},    {"gray", {150, 150, 150}}, {"grey", {150, 150, 150}}};
   auto it = kColours.find(Lower(name));
   return it == kColours.end() ? Rgb{90, 110, 150} : it->second;
 }
@@ -641,6 +642,35 @@ bool DrawKeyword(Canvas& canvas, const std::string& word) {
   return false;
 }
 
+// A thumbnail's side: the picture fits a list's row of buttons.
+constexpr int kThumbnail = 96;
+
+// The canvas shrunk to `side` pixels square, each pixel the mean of those it covers (colours
+// weighed by their cover).
+Canvas Shrunk(const Canvas& big, int side) {
+  Canvas small;
+  small.w = small.h = side;
+  small.rgba.assign(static_cast<size_t>(side * side * 4), 0);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int x0 = x * big.w / side, x1 = (x + 1) * big.w / side, y0 = y * big.h / side,
+                y1 = (y + 1) * big.h / side;
+      double sum[4] = {0, 0, 0, 0};
+      for (int v = y0; v < y1; ++v)
+        for (int u = x0; u < x1; ++u) {
+          const uint8_t* p = &big.rgba[static_cast<size_t>((v * big.w + u) * 4)];
+          const double a = p[3] / 255.0;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * a;
+          sum[3] += a;
+        }
+      const double n = static_cast<double>((x1 - x0) * (y1 - y0));
+      uint8_t* q = &small.rgba[static_cast<size_t>((y * side + x) * 4)];
+      for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(sum[3] > 0 ? std::lround(sum[c] / sum[3]) : 0);
+      q[3] = static_cast<uint8_t>(std::lround(255 * sum[3] / n));
+    }
+  return small;
+}
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
   if (item.kind == Kind::Word) {
@@ -671,6 +701,7 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
       canvas.RoundRect(14, 46, kPicture - 14, kPicture - 46, 22, 255, 252, 240);
       fonts.DrawText(canvas, item.text, 28, 70, kPicture - 28, kPicture - 70, 40, 40, 60);
     }
+    if (item.side > 0 && item.side < canvas.w) canvas = Shrunk(canvas, item.side);
   } else {
     fonts.DrawText(canvas, item.text, 16, 16, kPicture - 16, kPicture - 16, 40, 70, 170);
   }
@@ -718,7 +749,8 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 std::string Item::Recipe() const {
   const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
                          "button", "word",    "card",   "scoop"};
-  return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji);
+  return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
+                (side ? "|" + std::to_string(side) : ""));
 }
 
 std::string EspeakPhonemes(const std::string& ipa) {
@@ -832,8 +864,8 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button" && kind != "word" &&
-        kind != "card" && kind != "scoop")
+    if (kind != "keyword" && kind != "thumbnail" && kind != "letter" && kind != "upper" && kind != "button" &&
+        kind != "word" && kind != "card" && kind != "scoop")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -848,13 +880,14 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword"  ? Kind::Keyword
-                    : kind == "button" ? Kind::Button
-                    : kind == "word"   ? Kind::Word
-                    : kind == "card"   ? Kind::Card
-                    : kind == "scoop"  ? Kind::Scoop
-                                       : Kind::Letter;
+        item.kind = kind == "keyword" || kind == "thumbnail" ? Kind::Keyword
+                    : kind == "button"                       ? Kind::Button
+                    : kind == "word"                         ? Kind::Word
+                    : kind == "card"                         ? Kind::Card
+                    : kind == "scoop"                        ? Kind::Scoop
+                                                             : Kind::Letter;
         item.text = text;
+        if (kind == "thumbnail") item.side = kThumbnail;
         std::string file = ReplaceAll(rowPattern, "{0}", name);
         if (kind == "card") item.text = Lower(file.substr(file.rfind('_') + 1));
         if (kind == "button") {

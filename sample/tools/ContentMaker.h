@@ -40,6 +40,8 @@ struct Item {
   // of its rim (a light card face for a picture or a word).
   std::string text;
   std::string emoji;
+  // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).
+  int side = 0;
   // All that decides the file's bytes: an unchanged recipe keeps the file.
   std::string Recipe() const;
 };

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <utility>
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/ImageCodec.h"
@@ -212,6 +213,36 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
   EXPECT_FALSE(fs::exists(out / "Sounds_game/sfx_pop.ogg"));
 }
 
+// A thumbnail is the keyword's own picture, made small enough for a list of buttons.
+TEST_F(ContentMakerTest, AThumbnailIsTheKeywordsPictureMadeSmall) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "keyword,Pictures_{mid},game,images,words,{0}\n"
+        "thumbnail,Pictures_{mid},game,images,words,{0}_thumb\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 2);
+  auto big = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat.png"));
+  auto small = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat_thumb.png"));
+  ASSERT_EQ(big.info.width, 256);
+  ASSERT_EQ(small.info.width, 96);
+  ASSERT_EQ(small.info.height, 96);
+  // The same picture: opaque where the big one is, in its colours.
+  auto mean = [](const Engine::DecodedImage& picture) {
+    double cover = 0, red = 0;
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+      cover += picture.rgba[i + 3];
+      red += picture.rgba[i] * picture.rgba[i + 3];
+    }
+    const double pixels = static_cast<double>(picture.rgba.size() / 4);
+    return std::pair{cover / pixels / 255, cover > 0 ? red / cover : 0};
+  };
+  auto [bigCover, bigRed] = mean(big);
+  auto [smallCover, smallRed] = mean(small);
+  EXPECT_GT(smallCover, 0.1);
+  EXPECT_NEAR(smallCover, bigCover, 0.03);
+  EXPECT_NEAR(smallRed, bigRed, 8);
+}
+
 TEST_F(ContentMakerTest, TextIsSpokenAsTextNeverAsOptions) {
   Item item{"Sounds/dash.ogg", Kind::Speech, "--version -w /tmp/x", ""};
   Make(sources, {item}, out, 1);
@@ -300,6 +331,14 @@ TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn)
     EXPECT_FALSE(item.emoji.empty()) << item.path << " is a word on a card";
   }
   EXPECT_GT(stickers, 0);
+  // The sticker board's list thumbnails fit its row of buttons, 100 high.
+  int thumbnails = 0;
+  for (const auto& item : plan)
+    if (item.path.rfind("Sticker10001/", 0) == 0 && item.path.find("_thumb") != std::string::npos) {
+      ++thumbnails;
+      EXPECT_TRUE(item.side > 0 && item.side <= 100) << item.path << " is " << item.side;
+    }
+  EXPECT_EQ(thumbnails, 3);
   for (const char* block : {"blue", "purple"}) {
     std::string path = std::string("s_speaking_activity_common/s_sa_d01_img_block_") + block + ".png";
     const Item* item = nullptr;

@@ -9,15 +9,19 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ColorMatch {
@@ -280,6 +284,45 @@ TEST_F(ColorMatchGameTest, NoTruckLiesUnderTheBackButtonAndTheHandIsDrawnBesideI
     EXPECT_GT((at - centre).magnitude(), 20.0f) << "the hand hides the truck's middle";
   }
   Engine::Screen::SetResolution(1000, 500);
+}
+
+// Round one draws no empty board where the road signs will stand; round two
+// shows every sign naming its colour in ink that reads on its board.
+TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardStandsInRoundOne) {
+  LoadRow();
+  ActivityTest::OpenPage("p97");
+  ASSERT_TRUE(WaitForRound(0));
+  // The town's picture where each sign will stand.
+  auto* town = M()->pathCreator->GetComponent<Engine::Image>();
+  ASSERT_TRUE(town && town->sprite() && town->sprite()->texture());
+  auto texture = town->sprite()->texture();
+  auto area = town->rectTransform()->rect();
+  auto& signs = M()->staticPieces[1];
+  ASSERT_EQ(signs.size(), 3u);
+  for (auto& sign : signs) {
+    EXPECT_FALSE(sign->gameObject()->activeInHierarchy());
+    float u = (sign->node->localPos.x - area.x) / area.width,
+          v = (sign->node->localPos.y - area.y) / area.height;
+    auto c = texture->GetPixel(static_cast<int>(u * static_cast<float>(texture->width())),
+                               static_cast<int>(v * static_cast<float>(texture->height())));
+    // A wooden board's cream or brown would be warm: red over green over blue.
+    EXPECT_FALSE(c.r > c.g + 0.05f && c.g > c.b + 0.1f)
+        << "an empty board where the sign of " << sign->colorData.name << " will stand";
+  }
+  for (auto& truck : M()->trucks[0]) {
+    DriveTo(truck.Get(), DestinationOf(truck.Get(), true));
+    ASSERT_TRUE(TouchesBack());
+  }
+  ASSERT_TRUE(WaitForRound(1));
+  for (auto& sign : signs) {
+    ASSERT_TRUE(sign->text && sign->text->gameObject()->activeInHierarchy()) << sign->colorData.name;
+    EXPECT_EQ(sign->text->text(), sign->colorData.name);
+    EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(sign->text->color(),
+                                                   EngineCore::UI::Theme::FillBehind(sign->text.Get())),
+              EngineCore::UI::Theme::kReadableContrast)
+        << sign->colorData.name;
+    EXPECT_GT(ActivityTest::InkedPixels(sign->text.Get()), 0) << sign->colorData.name;
+  }
 }
 
 TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {

@@ -210,15 +210,7 @@ std::vector<Engine::Color32> DrawTown(int width, int height, Engine::Vector2 are
     p.Line(at({440, fy + 32}), at({500, fy + 32}), len(3), line);
     p.Line(at({500, fy + 32}), at({500, fy - 32}), len(3), line);
     p.Line(at({440, fy - 32}), at({500, fy - 32}), len(3), line);
-    // A sign post where the right road ends, with an empty board for the colour's name.
-    p.Ellipse(at({530, fy - 48}), {len(10), len(3)}, Rgb(60, 100, 60, 0.5f));
-    p.Line(at({530, fy - 48}), at({530, fy - 4}), len(6), Rgb(128, 104, 78));
-    lo = at({502, fy - 12});
-    hi = at({558, fy + 12});
-    p.RoundedBox({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, len(5), Rgb(150, 112, 70));
-    lo = at({505, fy - 9});
-    hi = at({555, fy + 9});
-    p.RoundedBox({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, len(4), Rgb(234, 214, 164));
+    // Where the right road ends the road sign stands, drawn with its post in round two only.
   }
 
   // Flowers on the lawn, away from roads, bays, posts and the pond.

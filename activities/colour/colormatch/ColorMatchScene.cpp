@@ -6,6 +6,7 @@
 #include "activities/colour/colormatch/ColorMatchGame.h"
 #include "activities/colour/colormatch/ColorMatchRoadMap.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -49,13 +50,20 @@ Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
 }
 
 Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
-  // A board on the town's sign post, the colour's name written on it.
-  auto* sign = Kit::Image("RoadSign", parent, {}, {104, 52});
-  sign->raycastTarget = false;
-  Theme::SetProp(sign, Theme::Prop::Plate, {0.62f, 0.44f, 0.26f, 1});
+  // A board on its post where the road ends, the colour's name written on it in dark ink.
+  const Engine::Color board{0.98f, 0.93f, 0.8f, 1};
+  auto* sign = Kit::Rect("RoadSign", parent, {}, {112, 56});
+  auto* post = Kit::Image("Post", sign, {0, -42}, {12, 60});
+  post->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
+  post->SetColor({0.5f, 0.4f, 0.3f, 1});
+  post->raycastTarget = false;
+  auto* plate = Kit::Image("Board", sign, {}, {112, 56});
+  Theme::SetProp(plate, Theme::Prop::Plate, board);
+  plate->raycastTarget = false;
   auto* piece = sign->gameObject()->AddComponent<StaticPiece>();
-  piece->text = Kit::Text("Name", sign->transform(), {}, {88, 44});
-  piece->text->SetFontSize(26);
+  piece->text = Kit::Text("Name", plate->transform(), {}, {96, 46});
+  piece->text->SetFontSize(30);
+  Theme::StyleLabel(piece->text.Get(), board);
   return sign->gameObject();
 }
 

@@ -21,8 +21,21 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 
-// Signed distance in pixels from the shape's edge (negative inside).
-float EdgeDistance(const PlaneShape& s, float x, float y, int size) {
+// Distance from (x, y) to the line through `points` (canvas units times n).
+float LineDistance(const Polyline& points, float x, float y, float n) {
+  float best = 1e9f;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const float ax = points[i].x * n, ay = points[i].y * n;
+    const float dx = points[i + 1].x * n - ax, dy = points[i + 1].y * n - ay;
+    const float len2 = dx * dx + dy * dy;
+    const float t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
+    best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+  }
+  if (points.size() == 1) best = std::hypot(x - points[0].x * n, y - points[0].y * n);
+  return best;
+}
+
+float OwnDistance(const PlaneShape& s, float x, float y, int size) {
   const float n = static_cast<float>(size);
   const float cx = s.cx * n, cy = s.cy * n, hw = s.w * n / 2, hh = s.h * n / 2;
   switch (s.kind) {
@@ -36,9 +49,31 @@ float EdgeDistance(const PlaneShape& s, float x, float y, int size) {
       const float half = hw * (1 - t);
       return std::max({std::abs(x - cx) - half, (cy - hh) - y, y - (cy + hh)});
     }
+    case PlaneShape::Kind::Stroke:
+      return LineDistance(s.path, x, y, n) - hw;
   }
   return 1;
 }
+
+}  // namespace
+
+float EdgeDistance(const PlaneShape& s, float x, float y, int size) {
+  float d = OwnDistance(s, x, y, size);
+  for (const auto& part : s.joined) d = std::min(d, EdgeDistance(part, x, y, size));
+  return d;
+}
+
+Polyline Arc(float cx, float cy, float r, float from, float to, int steps) {
+  Polyline points;
+  for (int i = 0; i <= steps; ++i) {
+    const float a =
+        (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * 3.14159265f / 180;
+    points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  return points;
+}
+
+namespace {
 
 std::shared_ptr<Engine::Texture2D> Made(int size, const std::vector<Engine::Color>& pixels) {
   auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, false);
@@ -159,13 +194,19 @@ std::shared_ptr<Engine::Texture2D> PlaneMaskLow(const Engine::Texture2D& mask, i
   return Made(lowSize, low);
 }
 
+  // Half the line's width on the 512 canvas.
+  constexpr float kLineHalf = 5;
 std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int size) {
   std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
   const Engine::Color ink{0.15f, 0.15f, 0.2f, 1};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float d = EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size);
-      pixels[static_cast<size_t>(y * size + x)] = std::abs(d) < 4 ? ink : Engine::Color{1, 1, 1, 0};
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      bool inked = std::abs(EdgeDistance(shape, px, py, size)) < kLineHalf * static_cast<float>(size) / 512;
+      for (const auto& detail : shape.details)
+        inked = inked || LineDistance(detail, px, py, static_cast<float>(size)) <
+                             kLineHalf * static_cast<float>(size) / 512;
+      pixels[static_cast<size_t>(y * size + x)] = inked ? ink : Engine::Color{1, 1, 1, 0};
     }
   return Made(size, pixels);
 }
@@ -200,29 +241,77 @@ void RegisterPicture(const ColoringPicture& picture) {
   bg->Apply();
   Engine::Resources::Register(f + "/bg", Engine::Sprite::FromTexture(bg));
 }
+namespace {
+
+// A plain shape of `kind` in the box centred on (cx, cy), w by h.
+PlaneShape Shape(PlaneShape::Kind kind, float cx, float cy, float w, float h) {
+  PlaneShape shape;
+  shape.kind = kind;
+  shape.cx = cx;
+  shape.cy = cy;
+  shape.w = w;
+  shape.h = h;
+  return shape;
+}
+
+// Two eyes and a smile inside a shape centred on (cx, cy), `r` its half size.
+std::vector<Polyline> Face(float cx, float cy, float r) {
+  return {{{cx - 0.35f * r, cy + 0.15f * r}, {cx - 0.35f * r, cy + 0.38f * r}},
+          {{cx + 0.35f * r, cy + 0.15f * r}, {cx + 0.35f * r, cy + 0.38f * r}},
+          Arc(cx, cy - 0.05f * r, 0.45f * r, 205, 335, 10)};
+}
+
+// The numeral's strokes in the box centred on (cx, cy), `h` high.
+PlaneShape Numeral(char digit, float cx, float cy, float h) {
+  const float u = h / 2;
+  PlaneShape shape = Shape(PlaneShape::Kind::Stroke, cx, cy, 0.11f, h);
+  if (digit == '2') {
+    shape.path = Arc(cx, cy + 0.45f * u, 0.5f * u, 165, -40, 14);
+    shape.path.push_back({cx - 0.55f * u, cy - 0.9f * u});
+    shape.path.push_back({cx + 0.6f * u, cy - 0.9f * u});
+  } else {
+    shape.path = Arc(cx, cy + 0.47f * u, 0.43f * u, 150, -90, 14);
+    auto lower = Arc(cx, cy - 0.43f * u, 0.47f * u, 90, -150, 14);
+    shape.path.insert(shape.path.end(), lower.begin() + 1, lower.end());
+  }
+  return shape;
+}
+
+}  // namespace
+
 
 void RegisterSamplePictures() {
   using K = PlaneShape::Kind;
-  // A sun over a house.
-  RegisterPicture({"Coloring10001",
-                   {{K::Circle, 0.5f, 0.72f, 0.4f, 0.4f}, {K::Rect, 0.5f, 0.3f, 0.6f, 0.44f}},
-                   {1.2f, 1.2f},
-                   {5, 5}});
-  RegisterPicture({"Shapes_Coloring10001",
-                   {{K::Circle, 0.3f, 0.5f, 0.36f, 0.36f}, {K::Rect, 0.72f, 0.5f, 0.34f, 0.34f}},
-                   {1.2f, 1.2f},
-                   {}});
+  // A smiling sun with its rays, top right, over a house with a roof, a chimney, a door and a window.
+  PlaneShape sun = Shape(K::Circle, 0.75f, 0.77f, 0.28f, 0.28f);
+  sun.details = Face(0.75f, 0.77f, 0.14f);
+  for (int i = 0; i < 8; ++i) {
+    const float a = (22.5f + 45.0f * static_cast<float>(i)) * 3.14159265f / 180;
+    sun.details.push_back({{0.75f + 0.175f * std::cos(a), 0.77f + 0.175f * std::sin(a)},
+                           {0.75f + 0.22f * std::cos(a), 0.77f + 0.22f * std::sin(a)}});
+  }
+  PlaneShape house = Shape(K::Rect, 0.42f, 0.28f, 0.5f, 0.36f);
+  house.joined = {Shape(K::Triangle, 0.42f, 0.56f, 0.64f, 0.2f), Shape(K::Rect, 0.57f, 0.58f, 0.07f, 0.14f)};
+  house.details = {{{0.35f, 0.1f}, {0.35f, 0.3f}, {0.46f, 0.3f}, {0.46f, 0.1f}},
+                   {{0.53f, 0.24f}, {0.53f, 0.36f}, {0.63f, 0.36f}, {0.63f, 0.24f}, {0.53f, 0.24f}},
+                   {{0.58f, 0.24f}, {0.58f, 0.36f}},
+                   {{0.53f, 0.3f}, {0.63f, 0.3f}}};
+  RegisterPicture({"Coloring10001", {sun, house}, {1.2f, 1.2f}, {5, 5}});
+  // A circle and a square, each with a face.
+  PlaneShape circle = Shape(K::Circle, 0.28f, 0.5f, 0.38f, 0.38f);
+  circle.details = Face(0.28f, 0.5f, 0.19f);
+  PlaneShape square = Shape(K::Rect, 0.73f, 0.5f, 0.36f, 0.36f);
+  square.details = Face(0.73f, 0.5f, 0.18f);
+  RegisterPicture({"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}});
+  // The numerals of the lesson, 2 and 3.
   RegisterPicture({"Numbers_Coloring10001",
-                   {{K::Rect, 0.3f, 0.5f, 0.2f, 0.6f},
-                    {K::Triangle, 0.7f, 0.5f, 0.4f, 0.5f},
-                    {K::Circle, 0.5f, 0.15f, 0.2f, 0.2f}},
-                   {1.2f, 1.2f, 1.2f},
+                   {Numeral('2', 0.27f, 0.5f, 0.62f), Numeral('3', 0.73f, 0.5f, 0.62f)},
+                   {1.2f, 1.2f},
                    {}});
   // A red circle, a green triangle, a blue square.
   RegisterBoard({"Colors_Coloring10001",
-                 {{K::Circle, 0.5f, 0.5f, 0.7f, 0.7f},
-                  {K::Triangle, 0.5f, 0.5f, 0.7f, 0.7f},
-                  {K::Rect, 0.5f, 0.5f, 0.7f, 0.7f}},
+                 {Shape(K::Circle, 0.5f, 0.5f, 0.7f, 0.7f), Shape(K::Triangle, 0.5f, 0.5f, 0.7f, 0.7f),
+                  Shape(K::Rect, 0.5f, 0.5f, 0.7f, 0.7f)},
                  {1, 6, 2}});
 }
 

@@ -9,6 +9,7 @@
 #include "activities/colour/colouring/ColoringPictures.h"
 #include "activities/colour/colouring/ColoringPlane.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/ContrastingLabel.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
@@ -311,7 +312,10 @@ void Build(const ColoringKind& kind) {
     m->affordance->images.clear();
     m->tutorial->transform()->SetLocalPosition({-100, 0, 0});
   }
-  m->colorText = Kit::Text("ColorWord", canvas, {60, 205}, {300, 60});
+  // The colour's word large over the picture, in its colour, haloed where that does not stand out.
+  m->colorText = Kit::Text("ColorWord", canvas, {60, 218}, {340, 64});
+  m->colorText->SetFontSize(54);
+  m->colorText->gameObject()->AddComponent<EngineCore::UI::ContrastingLabel>();
   m->burst = Kit::Effect("Burst", canvas)->gameObject();
   BuildCapture(
       m, canvas,

@@ -9,18 +9,21 @@
 #include "activities/colour/colouring/ColoringHints.h"
 #include "activities/colour/colouring/ColoringManager.h"
 #include "activities/colour/colouring/ColoringPalette.h"
+#include "activities/colour/colouring/ColoringPictures.h"
 #include "activities/colour/colouring/ColoringPlane.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "appbase/state/PlayState.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
@@ -28,6 +31,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Colouring {
@@ -143,6 +147,17 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   LoadRow();
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->colorText->text() == "yellow"; }, 3));
+  // The word is large, and reads on the sky: in its colour, ringed in a contrasting ink where
+  // that colour does not stand out.
+  StepFrames(2);
+  auto* word = M()->colorText.Get();
+  EXPECT_GE(word->fontSize(), 48);
+  auto sky = EngineCore::UI::Theme::FillBehind(word);
+  auto* halo = word->GetComponent<Engine::Outline>();
+  EXPECT_TRUE(EngineCore::UI::Theme::ContrastRatio(word->color(), sky) >= 4.5f ||
+              (halo && halo->enabled() &&
+               EngineCore::UI::Theme::ContrastRatio(word->color(), halo->effectColor) >= 4.5f))
+      << "the yellow word is lost on the sky";
   // A wrong crayon is reported and refused; the eraser too, before the colour is picked.
   ActivityTest::Tap(Crayon(2), 7);
   ActivityTest::Tap(Crayon(0), 7);
@@ -160,8 +175,8 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   EXPECT_FLOAT_EQ(M()->palette->palettes[0].obj->transform()->localPosition().x, 144);
   EXPECT_TRUE(ActivityTest::Has(events.audio, "Colour the sun"));
 
-  // The sun: a circle of radius 64 at (0, 70) of the area.
-  PaintBox(-70, 6, 70, 134);
+  // The sun: a circle of radius 45 at (80, 86) of the area.
+  PaintBox(30, 36, 130, 136);
   ASSERT_EQ(M()->index, 1) << M()->percent;
   EXPECT_GE(M()->percent + 5, 80);
   // Each stroke record after the pick: plane 1, the tolerance added, the yellow crayon.
@@ -182,7 +197,7 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
     return picture->GetPixel(static_cast<int>(500 - 144 + (u - 0.5f) * 320),
                              static_cast<int>(250 + (v - 0.5f) * 320));
   };
-  auto sun = at(0.5f, 0.72f);
+  auto sun = at(0.75f, 0.77f);
   EXPECT_GT(sun.r, 0.9f);
   EXPECT_GT(sun.g, 0.75f);
   EXPECT_LT(sun.b, 0.3f);
@@ -190,12 +205,12 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   EXPECT_FALSE(beside.b < 0.3f && beside.r > 0.9f) << "yellow outside the sun";
   // The line art over the sun's top edge.
   bool inked = false;
-  for (float v = 0.88f; v < 0.96f; v += 1.0f / 320) inked = inked || at(0.5f, v).r < 0.4f;
+  for (float v = 0.88f; v < 0.95f; v += 1.0f / 320) inked = inked || at(0.75f, v).r < 0.4f;
   EXPECT_TRUE(inked);
 
-  // The house, red.
+  // The house with its roof, red.
   PickAndOpen(1);
-  PaintBox(-105, -128, 105, 0);
+  PaintBox(-128, -128, 77, 51);
   ASSERT_EQ(M()->index, 2);
   EXPECT_EQ(events.goals, 1);
   ASSERT_TRUE(StepUntil([] { return M()->direction3D->root->activeSelf(); }, 5));
@@ -218,7 +233,8 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   Open();
   PickAndOpen(3);
   const auto c = Area();
-  Stroke(c + Engine::Vector2{-30, 60}, c + Engine::Vector2{30, 60});
+  // Across the sun, at (80, 86) of the area.
+  Stroke(c + Engine::Vector2{50, 86}, c + Engine::Vector2{110, 86});
   ASSERT_GT(M()->percent, 0);
   ASSERT_TRUE(M()->trashButton->gameObject()->activeSelf());
   size_t before = events.records.size();
@@ -400,6 +416,51 @@ TEST(ColoringRulesTest, TheTossIsValidOnlyWithEquallyLongLists) {
   ColoringToss::ResetData();
   EXPECT_EQ(ColoringToss::TossCount(), 0);
   EXPECT_TRUE(kept.expired());
+}
+
+// The sample pictures are drawings of what their rows name, not bare shapes: the numbers are the
+// numerals 2 and 3, the house has its roof, the sun its rays, the shapes their faces.
+TEST(ColoringPicturesTest, TheSamplePicturesDrawWhatTheirRowsName) {
+  RegisterSamplePictures();
+  auto alpha = [](const std::string& path, float u, float v) {
+    auto texture = Engine::Resources::Load<Engine::Texture2D>(path);
+    if (!texture) {
+      auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
+      if (sprite) texture = sprite->texture();
+    }
+    EXPECT_NE(texture, nullptr) << path;
+    if (!texture) return -1.0f;
+    return texture
+        ->GetPixel(static_cast<int>(u * static_cast<float>(texture->width())),
+                   static_cast<int>(v * static_cast<float>(texture->height())))
+        .a;
+  };
+  auto painted = [&](const std::string& plane, float u, float v) {
+    return alpha(plane + "_mask", u, v) < 0.5f;
+  };
+  struct Case {
+    const char* what;
+    const char* plane;
+    float u, v;
+    bool inside;
+  };
+  for (auto c : {Case{"the 2's foot", "Numbers_Coloring10001/plane0", 0.3f, 0.221f, true},
+                 Case{"the 2's top", "Numbers_Coloring10001/plane0", 0.27f, 0.795f, true},
+                 Case{"inside the 2's curl", "Numbers_Coloring10001/plane0", 0.27f, 0.64f, false},
+                 Case{"the 3's middle", "Numbers_Coloring10001/plane1", 0.73f, 0.513f, true},
+                 Case{"inside the 3's top", "Numbers_Coloring10001/plane1", 0.73f, 0.645f, false},
+                 Case{"left of the 3's middle", "Numbers_Coloring10001/plane1", 0.6f, 0.5f, false},
+                 Case{"the roof under its top", "Coloring10001/plane1", 0.42f, 0.62f, true},
+                 Case{"the walls", "Coloring10001/plane1", 0.42f, 0.3f, true},
+                 Case{"beside the roof", "Coloring10001/plane1", 0.13f, 0.52f, false},
+                 Case{"the sun", "Coloring10001/plane0", 0.75f, 0.77f, true}})
+    EXPECT_EQ(painted(c.plane, c.u, c.v), c.inside) << c.what;
+  EXPECT_EQ(Engine::Resources::Load<Engine::Texture2D>("Numbers_Coloring10001/plane2_mask"), nullptr)
+      << "a third plane beside the numerals 2 and 3";
+  // Line art beyond the planes' edges: a sun's ray, a face's eye.
+  EXPECT_GT(alpha("Coloring10001/plane0", 0.75f + 0.2f * 0.924f, 0.77f + 0.2f * 0.383f), 0.5f) << "a ray";
+  EXPECT_GT(alpha("Shapes_Coloring10001/plane0", 0.28f - 0.0665f, 0.5475f), 0.5f) << "the circle's eye";
+  EXPECT_GT(alpha("Shapes_Coloring10001/plane1", 0.73f + 0.063f, 0.545f), 0.5f) << "the square's eye";
 }
 
 }  // namespace

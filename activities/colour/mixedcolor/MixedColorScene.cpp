@@ -151,10 +151,11 @@ void BuildScene(Engine::Scene) {
   cameraObject->AddComponent<Engine::AudioListener>();
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->orthographic = false;
-  // Close enough that the cans, the bottle and the mascot fill the screen from top to bottom.
-  cameraObject->transform()->SetPosition({0, 3, 21});
+  // Close enough, low enough and left enough (the mascot stands left of the cans) that the
+  // mascot, the cans and the bottle fill the screen from near its top to near its bottom.
+  cameraObject->transform()->SetPosition({-3, -1.8f, 33});
   auto* backdrop = Engine::GameObject::Create("Backdrop");
-  backdrop->transform()->SetPosition({0, 3, 60});
+  backdrop->transform()->SetPosition({-3, -1.8f, 60});
   Picture(backdrop, EngineCore::UI::Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {80, 45})->sortingOrder =
       -100;
 

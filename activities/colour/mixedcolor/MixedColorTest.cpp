@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -13,9 +14,11 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -168,6 +171,37 @@ TEST_F(MixedColorTest, TwoPaintsPouredAndShakenFadeToTheOneColourScene) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), kSceneName);
   ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == kOneColorScene; }, 6));
   EXPECT_TRUE(events.closes.empty());
+}
+
+// The mascot, the cans and the bottle are drawn across the screen: the cans' tops in its upper
+// half, nothing cut off, at the shapes of phones and tablets.
+TEST_F(MixedColorTest, TheMascotCansAndBottleFillTheScreenWithNothingCutOff) {
+  struct Shape {
+    int width, height;
+  };
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    OpenAndPlay();
+    auto* camera = Engine::Camera::main();
+    float top = 0, bottom = static_cast<float>(height);
+    for (auto* picture : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) {
+      if (picture->sortingOrder < 0 || !picture->sprite) continue;  // the backdrop
+      auto b = picture->bounds();
+      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+      const auto& name = picture->gameObject()->name();
+      EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= static_cast<float>(width) &&
+                  hi.y <= static_cast<float>(height))
+          << name << " cut off at " << width;
+      top = std::max(top, hi.y);
+      bottom = std::min(bottom, lo.y);
+    }
+    EXPECT_GT(top, 0.65f * static_cast<float>(height)) << "the upper half is empty at " << width;
+    EXPECT_LT(bottom, 0.15f * static_cast<float>(height)) << width;
+  }
+  Engine::Screen::SetResolution(1000, 500);
 }
 
 TEST_F(MixedColorTest, CansStandAndPourWhereTheirCountAndIndexSay) {

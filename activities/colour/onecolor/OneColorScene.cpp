@@ -1,12 +1,16 @@
 #include "activities/colour/onecolor/OneColorScene.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/colour/onecolor/ZentriOneColorGame.h"
 #include "activities/common/SceneKit.h"
+#include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Material.h"
@@ -17,6 +21,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 
 namespace ZentriExerciseOneColor {
 
@@ -36,8 +41,73 @@ Engine::Color Lighter(Engine::Color c, float by) {
   return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, 1};
 }
 
+// `sprite` drawn on `object`, `size` world units across.
+Engine::SpriteRenderer* Picture(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
+                                Engine::Vector2 size) {
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  return renderer;
+}
+
+// The 3D layer: the camera's distance to the bucket, the mascot and the picture plane, and the
+// kit's sizes in world units there.
+constexpr float kDepth = 14;
+constexpr float kCameraHeight = 1;
+constexpr Engine::Vector2 kBucketSize{6.5f, 5.7f};
+constexpr Engine::Vector2 kKivoSize{5, 6};
+// Where the bucket and the mascot stand across the screen, in the canvas's units.
+constexpr float kBucketX = 260, kKivoX = -10;
+// The rim of the bucket's paint, in world height: the picture plane dips to just under it.
+constexpr float kRimY = 0;
+
+// World units per canvas unit at the layer's depth (the camera's vertical field of view, the
+// canvas scaled as the kit scales it).
+float WorldPerUnit() {
+  auto units = Kit::ScreenInUnits();
+  float half = kDepth * std::tan(30.0f * 3.14159265f / 180);
+  return units.y > 0 ? 2 * half / units.y : 0.03f;
+}
+
+}  // namespace
+
+// A wide metal bucket with a wire handle, full to its rim with the paint of its liquid, the paint
+// running down its front.
+void BucketPicture::LateUpdate() {
+  if (!picture || !liquid) return;
+  Engine::Color paint = liquid->layers.empty() ? liquid->liquidColor1 : liquid->layers.front().color;
+  paint.a = 1;
+  if (drawn_ && paint == drawnColor_) return;
+  const Engine::Color outline{0.2f, 0.16f, 0.22f, 1}, metal{0.78f, 0.8f, 0.85f, 1},
+      shade{0.62f, 0.64f, 0.7f, 1};
+  EngineCore::UI::PixelPainter p(256, 224);
+  p.Arc({128, 120}, 96, 9, 12, 168, outline);
+  const Engine::Vector2 body[] = {{22, 194}, {234, 194}, {206, 8}, {50, 8}};
+  p.Polygon(body, outline);
+  const Engine::Vector2 inner[] = {{30, 188}, {226, 188}, {200, 14}, {56, 14}};
+  p.Polygon(inner, metal);
+  const Engine::Vector2 side[] = {{186, 188}, {226, 188}, {200, 14}, {176, 14}};
+  p.Polygon(side, shade);
+  p.RoundedBox({44, 60, 168, 16}, 6, outline);
+  p.RoundedBox({46, 63, 164, 10}, 5, shade);
+  p.RoundedBox({60, 96, 14, 70}, 7, Engine::Color{1, 1, 1, 0.5f});
+  p.Ellipse({128, 194}, {108, 24}, outline);
+  p.Ellipse({128, 194}, {100, 19}, metal);
+  p.Ellipse({128, 193}, {92, 15}, paint);
+  p.RoundedBox({150, 120, 18, 74}, 9, paint);
+  p.Circle({159, 120}, 11, paint);
+  p.RoundedBox({96, 150, 12, 44}, 6, paint);
+  picture->sprite = Engine::Sprite::FromTexture(p.ToTexture());
+  drawnColor_ = paint;
+  drawn_ = true;
+}
+
+namespace {
+
 Engine::GameObject* Mascot(Engine::Transform* parent) {
   auto* model = Engine::GameObject::Create("kivo_onecolor", parent);
+  Picture(model, Theme::CharacterSprite("kivo"), kKivoSize);
   Kit::TriggerAnimator(model, "kivo_onecolor",
                        {{"hi", 1.0f},
                         {"laugh", 1.0f},
@@ -57,20 +127,31 @@ void BuildScene(Engine::Scene) {
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->orthographic = false;
 
-  // The bucket stands 20 units before the camera, a little below the middle of the screen.
+  cameraObject->transform()->SetPosition({0, kCameraHeight, 0});
+  const float unit = WorldPerUnit();
+  auto* backdrop = Engine::GameObject::Create("Backdrop");
+  backdrop->transform()->SetPosition({0, kCameraHeight, 3 * kDepth});
+  // Past every screen's edges at that depth.
+  Picture(backdrop, Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {130, 52})->sortingOrder = -100;
+
+  // The bucket stands right of the middle, its paint's rim at kRimY.
   auto* bucketRoot = Engine::GameObject::Create("BucketRoot");
   bucketRoot->SetActive(false);
-  bucketRoot->transform()->SetPosition({2, -4, 20});
+  const float bucketY = kRimY - kBucketSize.y * (194.0f / 224 - 0.5f);
+  bucketRoot->transform()->SetPosition({kBucketX * unit, bucketY, kDepth});
   auto* bucketAnimator = Kit::TriggerAnimator(bucketRoot, "bucket", {{"shake", 0.8f}});
   auto* bucket = Engine::GameObject::Create("Bucket", bucketRoot->transform());
   bucket->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Engine::Material::Create("Standard"));
-  bucket->AddComponent<Engine::BoxCollider>()->size = {8, 6, 4};
+  bucket->AddComponent<Engine::BoxCollider>()->size = {kBucketSize.x, kBucketSize.y, 4};
   auto* liquidObject = Engine::GameObject::Create("Liquid", bucketRoot->transform());
-  liquidObject->transform()->SetLocalPosition({0, 2.5f, 0});
+  liquidObject->transform()->SetLocalPosition({0, kRimY - bucketY, 0});
   auto* volume = liquidObject->AddComponent<Engine::LiquidVolume>();
   volume->level = 0.8f;
+  auto* look = bucketRoot->AddComponent<BucketPicture>();
+  look->liquid = volume;
+  look->picture = Picture(bucket, nullptr, kBucketSize);
   auto* water = Engine::GameObject::Create("WaterParticle", bucketRoot->transform());
-  water->transform()->SetLocalPosition({0, 3, 0});
+  water->transform()->SetLocalPosition({0, kRimY - bucketY, 0});
   auto* splash = Kit::Effect("Splash", water->transform());
   Kit::Effect("Wave01", splash->transform());
   Kit::Effect("Wave02", splash->transform());
@@ -82,23 +163,36 @@ void BuildScene(Engine::Scene) {
     liquid->waveColor02.push_back(Lighter(Named(name), 0.5f));
   }
 
+  // The picture plane hangs over the bucket. It lies flat, as a plane is scaled (x and z); its
+  // picture is a quad stood up in it, ten units a side before the plane's scale.
   auto* plane = Engine::GameObject::Create("PopUpPlane");
-  plane->transform()->SetPosition({2, 3, 20});
-  plane->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
+  plane->transform()->SetPosition({kBucketX * unit, kRimY + 3.2f, kDepth - 1});
+  plane->transform()->SetEulerAngles({-90, 0, 0});
+  auto* quad = Engine::GameObject::Create("Quad", plane->transform());
+  quad->transform()->SetLocalEulerAngles({90, 0, 0});
+  quad->transform()->SetLocalScale({10, 10, 1});
+  quad->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
   plane->SetActive(false);
 
   auto* canvas = Kit::Canvas("UI_DragItem");
   auto* root = canvas->transform();
   auto* canvasRect = root->GetComponent<Engine::RectTransform>();
 
-  // The colour sign at the top, one child per colour name.
-  auto* sign = Kit::Rect("ColorSign", root, {80, 215}, {320, 80});
+  // The colour sign over the bucket, one child per colour name: a plate with a splash of the
+  // colour and its name.
+  auto* sign = Kit::Rect("ColorSign", root, {kBucketX, 190}, {300, 90});
   for (const char* name : kColorNames) {
-    auto* text = Kit::Text(name, sign, {}, {320, 80});
+    auto* plate = Kit::Image(name, sign, {}, {300, 90});
+    Theme::SetProp(plate, Theme::Prop::Plate, {0.99f, 0.96f, 0.88f, 1});
+    plate->raycastTarget = false;
+    auto* blob = Kit::Image("Splash", plate->transform(), {-100, 0}, {64, 64});
+    Theme::SetProp(blob, Theme::Prop::Lamp, Named(name));
+    blob->raycastTarget = false;
+    auto* text = Kit::Text("Name", plate->transform(), {36, 0}, {190, 76});
     text->SetText(name);
-    text->SetFontSize(56);
-    text->SetColor(Named(name));
-    text->gameObject()->SetActive(false);
+    text->SetFontSize(52);
+    Theme::StyleLabel(text, {0.99f, 0.96f, 0.88f, 1});
+    plate->gameObject()->SetActive(false);
   }
 
   // The wooden panel: the four pictures and the palette.
@@ -113,7 +207,8 @@ void BuildScene(Engine::Scene) {
     swatch->gameObject()->SetActive(false);
   }
 
-  auto* dragCopy = Kit::Image("PopUpObj", root, {}, {110, 110});
+  // The drag copy rests below the canvas: after a miss it keeps its image there, out of sight.
+  auto* dragCopy = Kit::Image("PopUpObj", root, {0, -2000}, {110, 110});
   dragCopy->raycastTarget = false;
   dragCopy->SetEnabled(false);
 
@@ -144,17 +239,24 @@ void BuildScene(Engine::Scene) {
   }
   for (auto& picture : list) picture->gameObject()->SetActive(true);
 
-  auto* hintArrow = Kit::Text("HintArrow", root, {}, {60, 60});
-  hintArrow->SetText("↓");
-  hintArrow->raycastTarget = false;
+  // The arrow lies among the pictures, where the first one stands, and points down at it.
+  auto* hintArrow = Kit::Rect("HintArrow", pictures, {}, {60, 60});
+  auto* arrow = Kit::Text("Arrow", hintArrow, {0, 78}, {70, 70});
+  arrow->SetText("↓");
+  arrow->SetFontSize(60);
+  arrow->SetColor({0.16f, 0.12f, 0.1f, 1});
+  arrow->raycastTarget = false;
   hintArrow->gameObject()->SetActive(false);
   auto* hint = Kit::Image("HintObj", root, {}, {100, 100});
   hint->raycastTarget = false;
   hint->gameObject()->SetActive(false);
+  // From the first picture up over the mascot and down into the bucket's paint.
+  const float rim = (kRimY - kCameraHeight) / unit;
   std::vector<Engine::Ref<Engine::Transform>> path;
-  for (Engine::Vector2 at : {Engine::Vector2{-200, 120}, Engine::Vector2{-50, 160}, Engine::Vector2{40, 80}})
+  for (Engine::Vector2 at :
+       {Engine::Vector2{-230, 150}, Engine::Vector2{0, 200}, Engine::Vector2{kBucketX - 40, rim + 110}})
     path.emplace_back(Kit::Rect("HintPath", root, at, {10, 10}));
-  auto* hintDes = Kit::Rect("HintDes", root, {40, -60}, {10, 10});
+  auto* hintDes = Kit::Rect("HintDes", root, {kBucketX, rim + 10}, {10, 10});
 
   auto* back = Kit::BackButton(root);
 
@@ -174,11 +276,11 @@ void BuildScene(Engine::Scene) {
 
   auto* kivoObject = Engine::GameObject::Create("Kivo");
   kivoObject->SetActive(false);
-  kivoObject->transform()->SetPosition({-6, -5, 22});
+  kivoObject->transform()->SetPosition({kKivoX * unit, kCameraHeight - 3.6f, kDepth + 0.5f});
   auto* kivo = kivoObject->AddComponent<ZentriOneColorMainKivoCharacter>();
   kivo->kivoMainCharacter = std::make_shared<Engine::TemplateAsset>("kivo_onecolor", &Mascot);
   kivo->dragImageList = list;
-  kivo->hintArrow = hintArrow->rectTransform();
+  kivo->hintArrow = hintArrow;
   kivo->hintObj = hint;
   kivo->hintPath = path;
   kivo->hintDes = hintDes;

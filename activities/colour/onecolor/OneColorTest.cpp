@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/colour/onecolor/OneColorScene.h"
@@ -9,11 +11,14 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "lessons/LessonTablesTest.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/HtmlColor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -67,8 +72,8 @@ class OneColorTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(RegisterScene);
     Engine::SceneManager::RegisterScene("Zentri_Exercise_MixedColor", [](Engine::Scene) {});
     for (const char* bundle : {kSingleBundle, kMixBundle})
-      for (const char* name : {"intro", "bg", "allert", "four", "shake", "zentri_voice/kivo_lets_paint", "apple",
-                               "apple_red", "apple_orange"})
+      for (const char* name : {"intro", "bg", "allert", "four", "shake", "zentri_voice/kivo_lets_paint",
+                               "apple", "apple_red", "apple_orange"})
         ActivityTest::Voice(std::string(bundle) + "/" + name, 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -180,6 +185,53 @@ TEST_F(OneColorTest, FourDipsColourThePicturesAndTheFinaleLeadsToTheOutro) {
   EXPECT_TRUE(events.closes.empty());
 }
 
+// The paint bucket is drawn, full of the row's paint, and stands with the mascot right of the
+// panel, all of it on the screen, at the shapes of phones and tablets.
+TEST_F(OneColorTest, TheBucketAndTheMascotAreDrawnBesideThePanelOnEveryScreen) {
+  struct Shape {
+    int width, height;
+  };
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadSingle();
+    OpenAndPlay();
+    auto* camera = Engine::Camera::main();
+    // A sprite's box on the screen: left, bottom, right, top.
+    auto box = [camera](const Engine::SpriteRenderer* s) {
+      auto b = s->bounds();
+      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    };
+    auto* bucket = Engine::GameObject::Find("Bucket")->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_TRUE(bucket && bucket->sprite) << "the bucket has no picture at " << width;
+    auto* kivo = M()->kivo->GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_TRUE(kivo && kivo->sprite) << "the mascot has no picture at " << width;
+    auto panel = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Panel"));
+    auto b = box(bucket), k = box(kivo);
+    for (auto [what, r] : {std::pair{"the bucket", b}, std::pair{"the mascot", k}}) {
+      EXPECT_GE(r[0], panel[2]) << what << " over the panel at " << width;
+      EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] <= static_cast<float>(width) &&
+                  r[3] <= static_cast<float>(height))
+          << what << " cut off at " << width;
+    }
+    EXPECT_LE(k[2], b[0] + 0.05f * (b[2] - b[0])) << "the mascot stands in the bucket at " << width;
+    // The paint at the rim, in the row's colour.
+    Engine::Compositor screen(width, height);
+    screen.RenderScreen();
+    auto picture = Engine::Texture2D::Create(2, 2);
+    ASSERT_TRUE(picture->LoadImage(screen.EncodeToPNG()));
+    auto rim = camera->WorldToScreenPoint({bucket->transform()->position().x,
+                                           bucket->bounds().max().y - 0.16f * bucket->size.y,
+                                           bucket->transform()->position().z});
+    auto paint = picture->GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y));
+    EXPECT_TRUE(paint.r > 0.8f && paint.g < 0.3f && paint.b < 0.3f)
+        << "no red paint in the bucket at " << width << ": " << paint.r << " " << paint.g << " " << paint.b;
+  }
+  Engine::Screen::SetResolution(1000, 500);
+}
+
 TEST_F(OneColorTest, ADropBesideTheBucketReturnsThePictureAndIsRecordedWrong) {
   LoadSingle();
   OpenAndPlay();
@@ -195,6 +247,9 @@ TEST_F(OneColorTest, ADropBesideTheBucketReturnsThePictureAndIsRecordedWrong) {
   EXPECT_EQ(M()->DragNDropCount(), 1);
   EXPECT_TRUE(apple->thisImage->enabled());
   EXPECT_EQ(apple->popUpObj->localPosition(), apple->defaultPos);
+  // The copy keeps its image after a miss, resting where it draws nothing on the screen.
+  EXPECT_TRUE(apple->popUpObImage->enabled());
+  EXPECT_EQ(ActivityTest::InkedPixels(apple->popUpObImage.Get()), 0);
   // The same picture dips afterwards.
   Dip(apple);
   EXPECT_EQ(M()->gameCount, 1);
@@ -306,8 +361,12 @@ TEST(OneColorRulesTest, PlaneScaleWaveColoursAndPicturePaths) {
   struct Scale {
     float w, h, scale;
   };
-  for (auto& c : std::vector<Scale>{{1920, 1080, 0.245f}, {1280, 720, 0.245f}, {1024, 768, 0.21f},
-                                    {1000, 500, 0.265f}, {2436, 1125, 0.265f}, {1600, 1000, 0.21f}})
+  for (auto& c : std::vector<Scale>{{1920, 1080, 0.245f},
+                                    {1280, 720, 0.245f},
+                                    {1024, 768, 0.21f},
+                                    {1000, 500, 0.265f},
+                                    {2436, 1125, 0.265f},
+                                    {1600, 1000, 0.21f}})
     EXPECT_FLOAT_EQ(PlaneScaleFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
   EXPECT_EQ(WaveColorIndex("red"), 0);
   EXPECT_EQ(WaveColorIndex("green"), 4);

@@ -99,7 +99,9 @@ void BuildScene(Engine::Scene) {
   auto* finishOn = Kit::Button("FinishOn", finish, {}, {80, 80});
   finishOn->gameObject()->SetActive(false);
   auto* left = Kit::Button("ListLeft", root, {-460, -190}, {50, 80});
+  Theme::SetIcon(left, Theme::Icon::Back, 0.8f);
   auto* right = Kit::Button("ListRight", root, {460, -190}, {50, 80});
+  Theme::SetIcon(right, Theme::Icon::Next, 0.8f);
   auto* hand = Kit::Rect("Hand", root, {}, {70, 70});
   Kit::Image("HandImage", hand, {}, {70, 70})->raycastTarget = false;
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();

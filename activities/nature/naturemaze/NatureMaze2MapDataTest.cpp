@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "activities/nature/naturemaze/NatureMazePathBitmap.h"
@@ -96,6 +97,35 @@ TEST(NatureMaze2MapDataTest, ThePaintedNetworkReadsBack) {
       nearNode = nearNode || (Engine::Vector2{end.x, end.y} - node).magnitude() < 5;
     }
     EXPECT_TRUE(nearNode) << end.x << "," << end.y;
+  }
+}
+
+// The map the child sees is drawn at twice the bitmap's size, with sand under every waypoint the
+// walk steps on and meadow away from the paths.
+TEST(NatureMaze2MapDataTest, TheMapPictureShowsEveryPathTheWalkFollows) {
+  auto network = SampleNetwork();
+  auto picture = PaintMapPicture(network);
+  ASSERT_EQ(picture->width(), 2 * network.width);
+  ASSERT_EQ(picture->height(), 2 * network.height);
+  NatureMaze2MapData data;
+  data.GetPixelData(*PaintPathBitmap(network));
+  auto colourAt = [&](Engine::Vector2 local) {
+    return picture->GetPixel(static_cast<int>(2 * (local.x + network.width / 2)),
+                             static_cast<int>(2 * (local.y + network.height / 2)));
+  };
+  auto sand = [](Engine::Color c) { return c.r > 0.7f && c.g > 0.6f && c.b > 0.4f && c.r > c.g; };
+  int waypoints = 0;
+  for (auto [a, b] : network.paths)
+    for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}})
+      for (int k = 0; data.CheckKey(from, to, k); ++k, ++waypoints) {
+        auto at = data.GetPosition(from, to, k);
+        EXPECT_TRUE(sand(colourAt(at))) << "no path under waypoint " << k << " of " << from << " to " << to;
+      }
+  EXPECT_EQ(waypoints, 2 * static_cast<int>(network.paths.size()) * network.waypoints);
+  // The corners lie far from every path: meadow there.
+  for (Engine::Vector2 corner : {Engine::Vector2{-295, 175}, Engine::Vector2{295, -175}}) {
+    auto c = colourAt(corner);
+    EXPECT_GT(c.g, c.r) << corner.x << "," << corner.y;
   }
 }
 

@@ -1,7 +1,10 @@
 #include "activities/nature/naturemaze/NatureMazePathBitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/widgets/PixelPainter.h"
 
 namespace NatureMaze {
 
@@ -41,6 +44,71 @@ std::shared_ptr<Engine::Texture2D> PaintPathBitmap(const PathNetwork& network) {
   texture->SetPixels32(pixels);
   texture->Apply();
   return texture;
+}
+
+std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale) {
+  const float k = static_cast<float>(scale);
+  EngineCore::UI::PixelPainter p(network.width * scale, network.height * scale);
+  auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  p.VerticalGradient(rgb(96, 168, 84), rgb(136, 196, 104));
+  // How far a point (network units) lies from the nearest path.
+  auto fromPaths = [&](Engine::Vector2 m) {
+    float best = 1e9f;
+    for (auto [a, b] : network.paths) {
+      auto from = network.nodes[static_cast<size_t>(a)], way = network.nodes[static_cast<size_t>(b)] - from;
+      float len2 = way.sqrMagnitude();
+      float t = len2 > 0 ? std::clamp(Engine::Vector2::Dot(m - from, way) / len2, 0.0f, 1.0f) : 0;
+      best = std::min(best, (m - from - way * t).magnitude());
+    }
+    for (auto node : network.nodes) best = std::min(best, (m - node).magnitude() - 14);
+    return best;
+  };
+  // A fixed scatter of spots, the same every time.
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const float w = static_cast<float>(network.width), h = static_cast<float>(network.height);
+  for (int i = 0; i < 500; ++i) {
+    Engine::Vector2 m{next() * w, next() * h};
+    p.Ellipse(m * k, Engine::Vector2{2.5f, 1.2f} * k, next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72),
+              next() * 60 - 30);
+  }
+  // The paths: a darker verge, then the sand, then pebbles along it.
+  for (auto [a, b] : network.paths)
+    p.Line(network.nodes[static_cast<size_t>(a)] * k, network.nodes[static_cast<size_t>(b)] * k, 34 * k,
+           rgb(176, 146, 96));
+  for (auto node : network.nodes) p.Circle(node * k, 27 * k, rgb(176, 146, 96));
+  for (auto [a, b] : network.paths)
+    p.Line(network.nodes[static_cast<size_t>(a)] * k, network.nodes[static_cast<size_t>(b)] * k, 28 * k,
+           rgb(232, 206, 150));
+  for (auto node : network.nodes) p.Circle(node * k, 24 * k, rgb(238, 214, 160));
+  for (int i = 0; i < 400; ++i) {
+    Engine::Vector2 m{next() * w, next() * h};
+    if (fromPaths(m) < 11) p.Circle(m * k, (1 + next()) * k, rgb(200, 176, 126));
+  }
+  // Bushes and flowers on the meadow, clear of the paths.
+  for (int i = 0; i < 160; ++i) {
+    Engine::Vector2 m{next() * w, next() * h};
+    float room = fromPaths(m);
+    if (room > 40) {
+      float r = 10 + next() * 8;
+      p.Circle((m + Engine::Vector2{0, -3}) * k, r * k, rgb(58, 112, 60));
+      p.Circle((m + Engine::Vector2{-r * 0.5f, 0}) * k, r * 0.8f * k, rgb(70, 136, 66));
+      p.Circle((m + Engine::Vector2{r * 0.5f, r * 0.2f}) * k, r * 0.75f * k, rgb(84, 152, 74));
+    } else if (room > 20) {
+      const Engine::Color petals[] = {rgb(244, 120, 150), rgb(250, 226, 96), rgb(246, 246, 250),
+                                      rgb(170, 130, 230)};
+      auto petal = petals[static_cast<size_t>(next() * 3.99f)];
+      for (int j = 0; j < 5; ++j) {
+        float a = static_cast<float>(j) * 1.2566f;
+        p.Circle((m + Engine::Vector2{std::cos(a), std::sin(a)} * 2.6f) * k, 2.2f * k, petal);
+      }
+      p.Circle(m * k, 1.6f * k, rgb(250, 190, 60));
+    }
+  }
+  return p.ToTexture();
 }
 
 PathNetwork SampleNetwork() {

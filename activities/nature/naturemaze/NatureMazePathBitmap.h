@@ -25,6 +25,9 @@ struct PathNetwork {
 };
 
 std::shared_ptr<Engine::Texture2D> PaintPathBitmap(const PathNetwork& network);
+// The map a child sees over the network: a meadow with sandy paths along its paths, a clearing
+// at each node and bushes and flowers away from them, `scale` pixels a unit of the network.
+std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale = 2);
 // The sample maze: six nodes and the three routes 0,1,3,5 / 0,2,4,5 / 0,1,4,5 among them.
 PathNetwork SampleNetwork();
 

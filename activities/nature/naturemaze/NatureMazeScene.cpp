@@ -42,6 +42,10 @@ void BuildScene(Engine::Scene) {
   auto* map = Kit::Image("Map", root, {0, -20}, size);
   map->transform()->SetLocalScale({1.25f, 1.25f, 1});
   map->raycastTarget = false;
+  // The meadow and its paths, drawn from the network the walk follows, over the row's picture.
+  auto* ground = Kit::Image("Ground", map->transform(), {}, size);
+  ground->SetSprite(Engine::Sprite::FromTexture(PaintMapPicture(network)));
+  ground->raycastTarget = false;
   auto* steps = Kit::Rect("Steps", map->transform(), {}, size);
   auto* objects = Kit::Rect("Objects", map->transform(), {}, size);
   auto* characters = Kit::Rect("Characters", map->transform(), {}, size);
@@ -65,7 +69,8 @@ void BuildScene(Engine::Scene) {
   bubbles->bubble->raycastTarget = false;
   EngineCore::UI::Theme::SetProp(bubbles->bubble, EngineCore::UI::Theme::Prop::Card,
                                  {0.55f, 0.75f, 0.95f, 1});
-  bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {400, 100});
+  // Narrower than the bubble, which grows with the line.
+  bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {260, 100});
   bubbles->bubble->gameObject()->SetActive(false);
 
   auto* effect = Kit::Effect("WalkEffect", characters);

@@ -11,6 +11,8 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -73,6 +75,38 @@ class NatureSceneTest : public Engine::TestWorld {
   ActivityTest::Events events;
   std::vector<std::string> calls;
 };
+
+// From the first second the meadow has its trees, bushes and flowers along the whole bottom of the
+// screen, and every thing to photograph comes into view drawn over the scenery.
+TEST_F(NatureSceneTest, TheMeadowIsFullFromTheStartAndEachThingIsDrawnOverIt) {
+  LoadRow();
+  ActivityTest::OpenPage("p49");
+  ASSERT_NE(M(), nullptr);
+  StepFrames(2);
+  std::vector<Engine::GameObject*> tiles;
+  for (auto* image : M()->backView->GetComponentsInChildren<Engine::Image>())
+    if (image->gameObject()->name().rfind("Scenery", 0) == 0 && image->sprite())
+      tiles.push_back(image->gameObject());
+  ASSERT_FALSE(tiles.empty()) << "an empty meadow";
+  const float width = static_cast<float>(Engine::Screen::width());
+  for (float x = 1; x < width; x += width / 16) {
+    bool covered = false;
+    for (auto* tile : tiles) {
+      auto box = ActivityTest::ScreenBoxOf(tile);
+      covered = covered || (box[0] <= x && x <= box[2] && box[1] <= 1);
+    }
+    EXPECT_TRUE(covered) << "no scenery at the bottom at x " << x;
+  }
+  for (int turn = 0; turn < 3; ++turn) {
+    WaitForTurn(turn);
+    auto* actor = M()->currentActor->actor.Get();
+    for (auto* tile : tiles)
+      EXPECT_GT(actor->transform()->parent()->GetSiblingIndex(), tile->transform()->GetSiblingIndex())
+          << "the scenery covers the thing of turn " << turn;
+    ActivityTest::Tap(ActorPoint());
+    ASSERT_TRUE(StepUntil([turn] { return M()->currentGameCount > turn; }, 20)) << turn;
+  }
+}
 
 TEST_F(NatureSceneTest, EveryKeywordPhotographedFillsTheAlbumAndTheWalkEndsInTheOutro) {
   LoadRow();

@@ -74,7 +74,7 @@ void SpeechProgressPresenter::Hide() {
 void SpeechProgressPresenter::OnViewDestroyed() {
   BasePresenter::OnViewDestroyed();
   UnsubscribeView();
-  wiring.ViewDestroyed();
+  wiring.Unsubscribe();
 }
 
 void SpeechProgressPresenter::UnsubscribeView() {
