@@ -13,6 +13,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Guid.h"
 #include "script/document/IScriptVariable.h"
+#include "script/document/ScriptFolder.h"
 
 namespace VeskScript {
 
@@ -97,6 +98,9 @@ class ScriptLibrary {
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables;
   // The functions in file order; their document side lives with the execution layer.
   std::vector<std::shared_ptr<ScriptFunction>> functions;
+  // The authoring editor's folder trees of the variables and of the functions.
+  ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot;
+  ScriptFolder<std::shared_ptr<ScriptFunction>> functionRoot;
 
   // Running copies of functions made for this script's call nodes (not owned); each copy adds
   // itself when made and removes itself when disposed, and is listed once.
