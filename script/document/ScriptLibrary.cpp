@@ -41,6 +41,12 @@ void ScriptLibrary::RaiseDisposed() {
   // A handler may unsubscribe: walk a copy.
   auto handlers = disposed_;
   for (auto& [id, handler] : handlers) handler(*this);
+  LibraryDisposed().Raise(*this);
+}
+
+ScriptLibrary::Event& ScriptLibrary::LibraryDisposed() {
+  static Event event;
+  return event;
 }
 
 void ScriptLibrary::AddLibraryDependency(const ScriptLibrary& library) {

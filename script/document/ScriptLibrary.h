@@ -23,6 +23,25 @@ class ScriptFunction;
 class ScriptLibrary {
  public:
   using LibraryDelegate = std::function<void(ScriptLibrary&)>;
+  // Handlers of one library event, each raised with the library; a handler may unsubscribe.
+  class Event {
+   public:
+    int Add(LibraryDelegate handler) {
+      handlers_.emplace_back(++nextId_, std::move(handler));
+      return nextId_;
+    }
+    void Remove(int id) {
+      std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    }
+    void Raise(ScriptLibrary& library) const {
+      auto handlers = handlers_;
+      for (auto& [id, handler] : handlers) handler(library);
+    }
+
+   private:
+    std::vector<std::pair<int, LibraryDelegate>> handlers_;
+    int nextId_ = 0;
+  };
 
   ScriptLibrary(Engine::Guid guid, std::string name, bool readOnly = false)
       : guid(guid), name_(std::move(name)), isReadOnly(readOnly) {}
@@ -35,7 +54,20 @@ class ScriptLibrary {
   // RemoveDisposed.
   int AddDisposed(LibraryDelegate handler);
   void RemoveDisposed(int id);
+  // Raises Disposed, then the static LibraryDisposed.
   void RaiseDisposed();
+  // Raised when the library's disposal begins, and around every parse or copy of its content.
+  Event disposing;
+  Event beforeParsing;
+  Event afterParsing;
+  // Raised for every library that is disposed.
+  static Event& LibraryDisposed();
+  // Raises Disposing once, before the library's content goes.
+  void RaiseDisposing() {
+    if (disposingRaised_) return;
+    disposingRaised_ = true;
+    disposing.Raise(*this);
+  }
 
   // The name of the library's text asset when it has one, else its stored name.
   const std::string& Name() const { return assetName_ ? *assetName_ : name_; }
@@ -116,6 +148,7 @@ class ScriptLibrary {
   std::vector<std::pair<int, LibraryDelegate>> disposed_;
   int nextDisposedId_ = 1;
   bool disposedRaised_ = false;
+  bool disposingRaised_ = false;
   std::vector<ScriptFunction*> instancedFunctions_;
   int refCount_ = 0;
   Engine::DateTime loadDate_ = Engine::DateTime::MinValue();

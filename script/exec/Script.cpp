@@ -473,6 +473,7 @@ void Script::Dispose() {
   actors_.clear();
   owner_ = nullptr;
   if (internalLibrary_) {
+    internalLibrary_->RaiseDisposing();
     ScriptLibraryText::CleanUp(*internalLibrary_);
     internalLibrary_->variables.clear();
   }

@@ -396,6 +396,7 @@ ScriptFunction* ScriptLibraryText::FindFunction(ScriptLibrary& library, std::str
 }
 
 void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) {
+  library.beforeParsing.Raise(library);
   CleanUp(library);
   const bool editorTypes = library.IsEditorLib();
   std::string_view line;
@@ -457,6 +458,7 @@ void ScriptLibraryText::PostParse(ScriptLibrary& library) {
   for (auto& function : library.functions) ScriptFunctionNode::ResolveFunctionLinks(function->Stage());
   library.UpdateLoadDate();
   library.ClearModified();
+  library.afterParsing.Raise(library);
 }
 
 void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, bool unsetModified) {
@@ -478,6 +480,7 @@ void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, 
 }
 
 void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& source) {
+  library.beforeParsing.Raise(library);
   CleanUp(library);
   library.libraryDependencies = source.libraryDependencies;
   for (const auto& function : source.functions) {
@@ -492,6 +495,7 @@ void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& so
     library.functions[i]->CopyFrom(*source.functions[i]);
   library.UpdateLoadDate();
   library.ClearModified();
+  library.afterParsing.Raise(library);
 }
 
 bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text) {

@@ -69,6 +69,7 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
 }
 
 void DisposeLibrary(ScriptLibrary& library) {
+  library.RaiseDisposing();
   ScriptLibrary::UnregisterLoaded(&library);
   ScriptLibraryText::CleanUp(library);
   library.RaiseDisposed();

@@ -236,6 +236,36 @@ TEST_F(ScriptModificationsTest, StageLocalVariablesAreEditedLikeLibraryOnes) {
   EXPECT_EQ(1u, copy.VariableRoot().GetAllItemsInFolder(std::nullopt, true).size());
 }
 
+TEST_F(ScriptModificationsTest, LibrariesTellOfParsingAndDisposal) {
+  Heard heard;
+  ScriptLibrary source(Engine::Guid::Parse(kLibGuid), "Source");
+  ScriptLibraryEdits::CreateFunction(source, "", "F", true);
+  std::string text = ScriptLibraryText::SerializeToString(source);
+  auto read = std::make_unique<ScriptLibrary>(Engine::Guid::Empty(), "Read");
+  ScriptLibrary* raw = read.get();
+  auto count = [](ScriptLibrary& l) { return std::to_string(l.functions.size()); };
+  read->beforeParsing.Add([&](ScriptLibrary& l) { heard.push_back("before:" + count(l)); });
+  read->afterParsing.Add([&](ScriptLibrary& l) { heard.push_back("after:" + count(l)); });
+  read->disposing.Add([&](ScriptLibrary&) { heard.push_back("disposing"); });
+  read->AddDisposed([&](ScriptLibrary&) { heard.push_back("disposed"); });
+  int id = ScriptLibrary::LibraryDisposed().Add([&](ScriptLibrary& l) {
+    if (&l == raw) heard.push_back("static");
+  });
+  ASSERT_TRUE(ScriptLibraryText::ParseText(*read, text));
+  ScriptLibraryText::CopyFrom(*read, source);
+  read->RaiseDisposing();
+  read.reset();
+  ScriptLibrary::LibraryDisposed().Remove(id);
+  EXPECT_EQ((Heard{"before:0", "after:1", "before:1", "after:1", "disposing", "disposed", "static"}), heard);
+
+  // A script's own library is told when the script is disposed.
+  auto script = NewScript("Owner");
+  bool told = false;
+  script->Library().disposing.Add([&](ScriptLibrary&) { told = true; });
+  script->Dispose();
+  EXPECT_TRUE(told);
+}
+
 TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
   int libraryHooks = 0;
   int scriptHooks = 0;
