@@ -582,6 +582,39 @@ TEST_F(ScriptRuntimeTest, ATextAssetNamesTheScriptAndOnlyAScriptWithOneIsSaved) 
   EXPECT_TRUE(copy->IsModified());
 }
 
+TEST_F(ScriptRuntimeTest, ATriggerRoutineWaitsForTheWholeFlowAndEndsAtOnceOnABusyPort) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& event = Add<TestEvent>(stage);
+  auto& wait = Add<WaitAction>(stage);
+  wait.frames = 2;
+  Link(event.onEvent, wait);
+  script->Activate(0);
+  auto run = [](TriggerPort& port, IScriptExecutor& executor, bool& ended) -> Engine::Routine {
+    co_await port.TriggerRoutine(executor);
+    ended = true;
+  };
+  bool ended = false;
+  Engine::Runtime::StartRoutine(run(event.onEvent, *script, ended));
+  Engine::Runtime::Step(0.02f);
+  ASSERT_TRUE(event.onEvent.IsProcessing());
+  EXPECT_EQ(1u, script->QueuedTriggers());
+  bool busyEnded = false;
+  Engine::Runtime::StartRoutine(run(event.onEvent, *script, busyEnded));
+  Engine::Runtime::Step(0.02f);
+  EXPECT_TRUE(busyEnded);
+  EXPECT_EQ(1u, script->QueuedTriggers());  // the busy port was not queued again
+  // The wait takes the frame it starts in and one more.
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_FALSE(ended) << frame;
+    script->Update(0);
+    Engine::Runtime::Step(0.02f);
+  }
+  EXPECT_FALSE(event.onEvent.IsProcessing());
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(1, wait.starts);
+}
+
 TEST_F(ScriptRuntimeTest, NodeBaseGathersBasePortsFirstAndNamesAndSizesNodes) {
   auto script = Build();
   ScriptStage& stage = *script->GetStage(0);
