@@ -97,6 +97,8 @@ void BookGameAlphabetPuzzlePiece::OnEndDrag(Engine::PointerEventData&) {
   if (auto* animation = GetComponent<Engine::Animation>()) animation->Stop();
   transform()->SetLocalScale({1, 1, 1});
   auto at = transform()->localPosition();
+  Debug::Log(Engine::Format("Current Pos : {0}, {1}", at.x, at.y));
+  Debug::Log(Engine::Format("Correct Pos : {0}, {1}", correctPos.x, correctPos.y));
   Debug::Log(Engine::Format("Drop Pos : {0}, {1}", at.x, at.y));
   bool correct = Engine::Vector3::Distance(at, correctPos) < GoalDistance;
   auto* block = manager->Block();
@@ -226,8 +228,7 @@ Engine::Routine BookGameAlphabetPuzzle::Initialize() {
         pieceList.emplace_back(child);
       } else if (Named(child, "Puzzles")) {
         correctPos.emplace_back(child);
-        for (int k = 0; k < child->transform()->childCount(); ++k)
-          SetImageOn(ChildOf(child, k), false);
+        for (int k = 0; k < child->transform()->childCount(); ++k) SetImageOn(ChildOf(child, k), false);
       }
     }
   }
@@ -243,7 +244,8 @@ Engine::Routine BookGameAlphabetPuzzle::Initialize() {
   random = Engine::Random::Range(0, sets);
   Debug::Log(Engine::Format("Random index : {0}", random));
   for (auto& holder : pieceList) {
-    for (int i = 0; i < holder->transform()->childCount(); ++i) ChildOf(holder.Get(), i)->SetActive(i == random);
+    for (int i = 0; i < holder->transform()->childCount(); ++i)
+      ChildOf(holder.Get(), i)->SetActive(i == random);
     pieces.emplace_back(ChildOf(holder.Get(), random));
   }
   auto countOf = [](Engine::GameObject* set) { return set ? set->transform()->childCount() : 0; };

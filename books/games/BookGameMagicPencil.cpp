@@ -119,14 +119,20 @@ void RemoveImage::PaintTexture(Engine::Vector2 s, Engine::Vector2 e, bool down) 
     int lo = x0, hi = x1;
     if (d.y != 0) {
       float centre = (rowPart - c) / d.y, half = reach / std::fabs(d.y);
-      int from = static_cast<int>(std::clamp(std::floor(centre - half), static_cast<float>(x0), static_cast<float>(x1)));
-      int to = static_cast<int>(std::clamp(std::ceil(centre + half) + 1, static_cast<float>(x0), static_cast<float>(x1)));
+      int from = static_cast<int>(
+          std::clamp(std::floor(centre - half), static_cast<float>(x0), static_cast<float>(x1)));
+      int to = static_cast<int>(
+          std::clamp(std::ceil(centre + half) + 1, static_cast<float>(x0), static_cast<float>(x1)));
       // The guess is only a start: the run's ends follow the per-texel test.
-      int mid = static_cast<int>(std::clamp(std::round(centre), static_cast<float>(x0), static_cast<float>(x1 - 1)));
+      int mid = static_cast<int>(
+          std::clamp(std::round(centre), static_cast<float>(x0), static_cast<float>(x1 - 1)));
       if (!inside(mid)) {
-        if (mid > x0 && inside(mid - 1)) --mid;
-        else if (mid + 1 < x1 && inside(mid + 1)) ++mid;
-        else continue;
+        if (mid > x0 && inside(mid - 1))
+          --mid;
+        else if (mid + 1 < x1 && inside(mid + 1))
+          ++mid;
+        else
+          continue;
       }
       lo = std::clamp(from, x0, mid);
       while (lo < mid && !inside(lo)) ++lo;
@@ -137,7 +143,8 @@ void RemoveImage::PaintTexture(Engine::Vector2 s, Engine::Vector2 e, bool down) 
     } else if (!inside(x0)) {
       continue;
     }
-    tex->SetPixels32(lo, j, hi - lo, 1, std::span<const Engine::Color32>(clear.data(), static_cast<size_t>(hi - lo)));
+    tex->SetPixels32(lo, j, hi - lo, 1,
+                     std::span<const Engine::Color32>(clear.data(), static_cast<size_t>(hi - lo)));
   }
 }
 
@@ -220,7 +227,8 @@ void BookGameMagicPencil::InitGame() {
   nowPaintId = -1;
   maxCount = static_cast<int>(images.size());
   for (auto& image : images)
-    if (auto* animation = image ? image->GetComponent<Animation::AnimationBase>() : nullptr) animation->Stop();
+    if (auto* animation = image ? image->GetComponent<Animation::AnimationBase>() : nullptr)
+      animation->Stop();
   parent = ChildOf(touchBlock.Get(), 0);
   tutorial_affordance = ChildOf(touchBlock.Get(), 2);
   pen_cursor = ChildOf(ChildOf(touchBlock.Get(), 1), 0);
@@ -245,7 +253,6 @@ void BookGameMagicPencil::InitGame() {
 void BookGameMagicPencil::SetImage() {
   removeImagesList.clear();
   bool levels = imagesShaderLevel.size() == images.size();
-  if (!levels) Debug::LogError("imageshaderlevel length zero");
   auto* book = Books::Book::Instance();
   for (size_t i = 0; i < images.size(); ++i) {
     auto* picture = images[i].Get();
@@ -269,6 +276,7 @@ void BookGameMagicPencil::SetImage() {
     }
     copy->transform()->SetLocalPosition({at.x, at.y, 0});
     auto* raw = copy->GetComponent<Engine::RawImage>();
+    if (!levels) Debug::LogError("imageshaderlevel length zero");
     if (levels && raw) {
       auto path = MaterialPath(imagesShaderLevel[i]);
       auto asset = path.empty() ? nullptr : Engine::Resources::Load<Engine::DataAsset>(path);
@@ -402,7 +410,8 @@ void BookGameMagicPencil::CheckFinish() {
   ++count;
   Engine::Ref<BookGameMagicPencil> self = this;
   int done = latestCompleteId;
-  auto keywordSound = done >= 0 && done < static_cast<int>(objectAudios.size()) ? objectAudios[done] : nullptr;
+  auto keywordSound =
+      done >= 0 && done < static_cast<int>(objectAudios.size()) ? objectAudios[done] : nullptr;
   PlayThen(effect_correct, [self, keywordSound] {
     if (!self) return;
     PlayThen(keywordSound, [self] {
@@ -410,7 +419,8 @@ void BookGameMagicPencil::CheckFinish() {
       auto& game = *self.Get();
       int id = game.latestCompleteId;
       if (id >= 0 && id < static_cast<int>(game.objectsKeyword.size()))
-        if (auto* book = Books::Book::Instance()) book->BookBookMagicPenDataCollection(game.objectsKeyword[id]);
+        if (auto* book = Books::Book::Instance())
+          book->BookBookMagicPenDataCollection(game.objectsKeyword[id]);
       auto& list = game.objectsIndexList;
       list.erase(std::remove(list.begin(), list.end(), id), list.end());
       for (auto& copy : game.removeImagesList)

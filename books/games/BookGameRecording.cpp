@@ -185,6 +185,7 @@ void VoiceRecorder::Awake() {
     if (!self || result.isPartial) return;
     self->transcript_ += result.transcript + " ";
   };
+  cycle_->transcriptSoFar = [self] { return self ? self->transcript_ : std::string(); };
 }
 
 void VoiceRecorder::Start() {
@@ -268,7 +269,8 @@ std::shared_ptr<Engine::AudioClip> VoiceRecorder::Clip() const { return source_ 
 
 void VoiceRecorder::Play(std::function<void()> onComplete) {
   if (!cycle_->Microphone() || !source_ || !source_->clip) return;
-  // The replay lasts what was recorded, not the whole microphone clip.
+  // The replay lasts what was recorded, not the whole microphone clip: otherwise every effect
+  // would play out seconds of silence after the voice before its toggle is done.
   auto clip = cycle_->RecordedClip();
   if (!clip) clip = source_->clip;
   if (source_->isPlaying()) source_->Stop();
@@ -577,7 +579,7 @@ void BookGameRecording::Upload() {
   auto* recorder = prefab_ ? prefab_->Recorder() : nullptr;
   auto* initializer = Engine::FindObjectOfType<Common::ModuleInitializer::VeskSpeechInitializer>();
   if (!recorder || !initializer || !recorder->Clip()) return;
-  // Only what was recorded goes up.
+  // Only what was recorded goes up, the silence after the voice stays here.
   auto clip = recorder->RecordedClip();
   if (!clip) return;
   std::string text = GetRecordingText();

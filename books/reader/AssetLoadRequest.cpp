@@ -102,7 +102,8 @@ void AssetLoadRequest::OnDone(bool fully) {
   }
   if (isDone_) return;
   isDone_ = true;
-  // Each callback runs on its own: one that fails is logged and the others still run.
+  // Each callback runs on its own: one that fails is logged and the others still run, so one
+  // failing caller does not leave the other links that share this request without their asset.
   auto callbacks = std::move(doneCallback_);
   doneCallback_.clear();
   for (auto& callback : callbacks) {

@@ -21,6 +21,8 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Base64.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
@@ -134,6 +136,20 @@ void Book::Awake() {
   startExeciseTime_ = Engine::Time::timeAsDouble();
   state->narrationDuratioinTime = 0;
   state->instance = this;
+  if (textureAsset) StartRoutine(LoadPageMask());
+}
+
+Engine::Routine Book::LoadPageMask() {
+  auto bytes = Engine::Base64::TryDecode(textureAsset->text());
+  auto texture = std::make_shared<Engine::Texture2D>(2048, 2048, Engine::TextureFormat::ARGB32, false);
+  if (!bytes || !texture->LoadImage(*bytes)) {
+    Debug::LogError(Engine::Format("Failed to load page mask: {0}", textureAsset->name()));
+    co_return;
+  }
+  texture->Apply();
+  for (auto* renderer : {&currentPageRenderer, &transitionPageRenderer})
+    if (auto* parent = renderer->parent.Get())
+      if (auto* image = parent->GetComponent<Engine::RawImage>()) image->SetTexture(texture);
 }
 
 void Book::OnDestroy() {
@@ -154,6 +170,8 @@ void Book::Unload() {
 Engine::Routine Book::LoadAsync(std::shared_ptr<Assets::BookAsset> bookAsset) {
   if (!bookAsset) throw Engine::ArgumentNullException("bookAsset");
   Unload();
+  // The pages are handed over once all are made: until then the book counts none, so nothing
+  // (the idle hint, a turn, the closing check) reads a book that is half made.
   std::vector<Engine::Ref<Pages::BookPage>> pages;
   for (int i = 0; i < bookAsset->PageCount(); ++i) {
     auto* instance = bookAsset->GetPage(i)->Instantiate(pageParent ? pageParent.Get() : transform());
@@ -471,6 +489,11 @@ void Book::ChangeIndex(int index, bool async) {
     UpdatePages();
 }
 
+void Book::SetCurrentPageIndex(int index) {
+  currentPageIndex = std::clamp(index, 0, std::max(PageCount() - 1, 0));
+  UpdatePages();
+}
+
 void Book::NextPage(bool async) { ChangeIndex(currentPageIndex + 1, async); }
 void Book::PreviousPage(bool async) { ChangeIndex(currentPageIndex - 1, async); }
 void Book::FirstPage(bool async) { ChangeIndex(0, async); }
@@ -544,10 +567,9 @@ void Book::StartTurnPageHint() {
 }
 
 void Book::StopTurnPageHint(bool abort) {
-  bool wasRunning = isTurnPageHint_;
   isTurnPageHint_ = false;
   pageTurnHintTimer_ = nextPageTurnHintTimer_ = 0;
-  if (abort && wasRunning) OnEndPageDrag();
+  if (abort) OnEndPageDrag();
 }
 
 void Book::Update() {

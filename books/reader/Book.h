@@ -14,6 +14,7 @@
 #include "books/reader/BookAnimator.h"
 #include "books/reader/BookAsset.h"
 #include "platform/assets/RenderTexture.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
@@ -73,6 +74,8 @@ class Book : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> bookPageNumber;
   std::vector<Engine::Ref<BookPageTurnRegion>> regions;
   Engine::Ref<Engine::GameObject> loadingBlock;
+  // Optional page mask: a Base64-encoded image shown on both renderers' parent raw images.
+  std::shared_ptr<Engine::TextAsset> textureAsset;
   std::vector<Engine::Ref<Engine::RawImage>> WhiteRawImage;
   Engine::Ref<Engine::Image> WhiteImage;
   Engine::Ref<BookLastPage> lastPage;
@@ -92,6 +95,9 @@ class Book : public Engine::MonoBehaviour {
   static float NarrationDuratioinTime();
   static void AddNarrationTime(float seconds);
 
+  int CurrentPageIndex() const { return currentPageIndex; }
+  // Clamps to the pages there are and updates them at once.
+  void SetCurrentPageIndex(int index);
   bool IsDragging() const { return isDragging_; }
   bool LessonTuto() const { return lessonTuto; }
   void SetLessonTuto(bool value) { lessonTuto = value; }
@@ -170,6 +176,7 @@ class Book : public Engine::MonoBehaviour {
   Engine::Routine NavigationButtonAni(bool show);
   Engine::Routine NextButtonAni(bool show);
   Engine::Routine LeaveAfterOneSecond();
+  Engine::Routine LoadPageMask();
   void StepHint(float deltaTime);
 
   bool isDragging_ = false;

@@ -16,7 +16,9 @@ struct State {
 };
 Engine::PerWorld<State> state;
 
-// A sound that ended by itself leaves its channel usable.
+// A sound that ended by itself leaves its channel usable: the narrator moves to its next sentence,
+// and a tapped word ends, without stopping the channel, so after ten such sounds every sound
+// would share channel 0 and cut off the one before.
 bool SourceStopped(int channel) {
   auto* source = SoundManager::FindAudioSource(channel);
   return source && !source->isPlaying();

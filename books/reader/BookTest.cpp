@@ -23,6 +23,8 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -249,6 +251,59 @@ TEST_F(BookTest, RecommendButtonNavigatesOnce) {
   B()->OnClickRecommendButton();
   EXPECT_EQ(doneCalls.size(), 1u);
   EXPECT_EQ(adaptive, 1);
+}
+
+TEST_F(BookTest, SettingTheIndexClampsAndLoadsAtOnce) {
+  Open(3);
+  struct Case {
+    int asked, index;
+  };
+  for (auto [asked, index] : {Case{9, 3}, Case{-4, 0}, Case{2, 2}}) {
+    B()->SetCurrentPageIndex(asked);
+    EXPECT_EQ(B()->CurrentPageIndex(), index) << asked;
+    // No frame has passed: the page and its neighbours are loaded, the rest not.
+    for (int i = 0; i < Book::PageCount(); ++i)
+      EXPECT_EQ(Book::Pages()[i]->IsLoaded(), std::abs(i - index) <= 1) << asked << " page " << i;
+  }
+}
+
+TEST_F(BookTest, PageMaskShowsOnBothRenderersParents) {
+  auto source = std::make_shared<Engine::Texture2D>(4, 2);
+  std::vector<Engine::Color32> pixels(8, Engine::Color32(10, 200, 30, 128));
+  source->SetPixels32(0, 0, 4, 2, pixels);
+  source->Apply();
+  auto* object = Engine::GameObject::Create("MaskedBook");
+  object->SetActive(false);
+  auto* book = object->AddComponent<Book>();
+  for (auto* renderer : {&book->currentPageRenderer, &book->transitionPageRenderer}) {
+    auto* parent = Engine::GameObject::Create("Parent", object->transform());
+    renderer->parent = parent->AddComponent<Engine::RectTransform>();
+    parent->AddComponent<Engine::RawImage>();
+  }
+  book->textureAsset =
+      std::make_shared<Engine::TextAsset>("Mask", Engine::Base64::Encode(source->EncodeToPNG()));
+  object->SetActive(true);
+  Step();
+  for (auto* renderer : {&book->currentPageRenderer, &book->transitionPageRenderer}) {
+    auto mask =
+        Engine::AssetAs<Engine::Texture2D>(renderer->parent->GetComponent<Engine::RawImage>()->texture());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->width(), 4);
+    EXPECT_EQ(mask->GetPixel(3, 1).a, source->GetPixel(3, 1).a);
+  }
+  // Text that is not Base64 leaves the parents as they were.
+  Engine::LogCapture log;
+  auto* other = Engine::GameObject::Create("BadMask");
+  other->SetActive(false);
+  auto* bad = other->AddComponent<Book>();
+  auto* parent = Engine::GameObject::Create("Parent", other->transform());
+  bad->currentPageRenderer.parent = parent->AddComponent<Engine::RectTransform>();
+  parent->AddComponent<Engine::RawImage>();
+  bad->textureAsset = std::make_shared<Engine::TextAsset>("Mask", std::string_view("not an image!"));
+  other->SetActive(true);
+  Step();
+  EXPECT_FALSE(parent->GetComponent<Engine::RawImage>()->texture());
+  EXPECT_TRUE(log.Contains("Failed to load page mask: Mask"));
 }
 
 TEST_F(BookTest, PageTouchesGoThroughTheProxy) {

@@ -83,6 +83,17 @@ void ForwardOutcome(Engine::Task<U> from, Engine::TaskCompletionSource<U> to) {
   });
 }
 
+// As ForwardOutcome, but `to` ends through the queue of the thread that calls this, when it has one.
+template <class U>
+void ForwardOutcomeOnCallerQueue(Engine::Task<U> from, Engine::TaskCompletionSource<U> to) {
+  auto queue = Engine::SynchronizationContext::Current();
+  if (!queue || !from.IsValid()) return ForwardOutcome(std::move(from), std::move(to));
+  Engine::TaskCompletionSource<U> relay;
+  relay.Task().ContinueWith(
+      [queue, to](Engine::Task<U> done) { queue->Post([done, to] { ForwardOutcome(done, to); }); });
+  ForwardOutcome(std::move(from), relay);
+}
+
 // Ends `out` with the error in flight: a cancellation cancels it, anything else fails it.
 template <class U>
 void FailWithCurrent(const Engine::TaskCompletionSource<U>& out) {
@@ -169,9 +180,14 @@ auto ThenOnMainThread(Engine::Task<T> first, F second) {
             std::function<void()>([second, done]() mutable { detail::CallStep<T>(second, done); }));
         detail::EndWithFirst(done, out);
       } else if constexpr (Engine::detail::IsTask<std::decay_t<R>>::value) {
-        detail::ForwardOutcome(Threading::MainThreadScheduler::ScheduleAsync(
-                                   [second, done]() mutable { return detail::CallStep<T>(second, done); }),
-                               out);
+        auto next = Threading::MainThreadScheduler::ScheduleAsync(
+            [second, done]() mutable { return detail::CallStep<T>(second, done); });
+        // A value step that returns a plain task is awaited back on the caller's queue; the other
+        // task steps end wherever their task ends.
+        if constexpr (!std::is_void_v<T> && std::is_same_v<std::decay_t<R>, Engine::Task<>>)
+          detail::ForwardOutcomeOnCallerQueue(std::move(next), out);
+        else
+          detail::ForwardOutcome(std::move(next), out);
       } else {
         out.TrySetResult(Threading::MainThreadScheduler::Schedule(
             [second, done]() mutable { return detail::CallStep<T>(second, done); }));

@@ -72,6 +72,24 @@ TEST_F(TaskExtensionsTest, ThenOnMainThreadFromTheMainThreadRunsTheStepThereAfte
   EXPECT_EQ(chained.Result(), 1);
 }
 
+// A value step that returns a plain task: the continuation ends back on the main thread's queue,
+// while a step returning a task of a value ends where that task ends.
+TEST_F(TaskExtensionsTest, AValueStepReturningAPlainTaskEndsOnTheCallersQueue) {
+  TaskCompletionSource<> plain;
+  TaskCompletionSource<int> valued;
+  auto onQueue = ThenOnMainThread(Task<>::FromResult(3), [&](const int&) { return plain.Task(); });
+  auto anywhere = ThenOnMainThread(Task<>::FromResult(3), [&](const int&) { return valued.Task(); });
+  Task<>::Run([plain, valued] {
+    plain.SetResult();
+    valued.SetResult(7);
+  }).Wait();
+  EXPECT_TRUE(anywhere.IsCompleted());
+  EXPECT_FALSE(onQueue.IsCompleted());
+  ASSERT_TRUE(StepUntilDone([&] { return onQueue.IsCompleted(); }));
+  EXPECT_FALSE(onQueue.IsFaulted());
+  EXPECT_EQ(anywhere.Result(), 7);
+}
+
 TEST_F(TaskExtensionsTest, ThenOnMainThreadFromAPoolThreadMayEndBeforeTheActionRuns) {
   std::atomic<bool> ran{false};
   auto chained = Task<>::Run([&] { return ThenOnMainThread(Task<>::CompletedTask(), [&] { ran = true; }); });

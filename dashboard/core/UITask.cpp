@@ -36,57 +36,62 @@ UITask& UITask::NoErrorDialog() {
   return *this;
 }
 
-// One run: what it needs after the wait, copied so that the wrapper may go away meanwhile.
-struct UITask::Run {
-  std::map<VazDashboard::Error, std::function<void()>> onError;
-  std::shared_ptr<IPresenter> indicator;
-  ErrorDialogDisplayerAction display;
-  bool quiet = false;  // ExecuteAsync: no information lines, cancellations handled as failures
+namespace detail {
 
-  // Steps 4 to 6 of a run, on the caller's thread; an error of the failure handling is raised
-  // after the indicator is hidden.
-  void Finish(Engine::Task<> done) const {
-    std::exception_ptr handlingError;
-    try {
-      if (!done.IsCompletedSuccessfully() && !(done.IsCanceled() && !quiet)) {
-        std::exception_ptr error =
-            done.IsCanceled()
-                ? std::make_exception_ptr(Engine::OperationCanceledException("The operation was canceled."))
-                : done.Exception();
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Debug::LogException(e);
-        } catch (...) {
-          Debug::LogError("UITask: the task failed with an error of unknown type.");
-        }
-        UserError user = ExceptionErrorMapper::ToUserError(error);
-        if (auto reaction = onError.find(user.Error()); reaction != onError.end() && reaction->second)
-          reaction->second();
-        if (display) display(user);
+std::exception_ptr MissingTaskError() {
+  return std::make_exception_ptr(Engine::ArgumentNullException("task"));
+}
+
+void UITaskRun::Finish(bool canceled, std::exception_ptr error) const {
+  std::exception_ptr handlingError;
+  try {
+    if (error || (canceled && quiet)) {
+      if (!error)
+        error = std::make_exception_ptr(Engine::OperationCanceledException("The operation was canceled."));
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Debug::LogException(e);
+      } catch (...) {
+        Debug::LogError("UITask: the task failed with an error of unknown type.");
       }
-    } catch (...) {
-      handlingError = std::current_exception();
+      UserError user = ExceptionErrorMapper::ToUserError(error);
+      if (auto reaction = onError.find(user.Error()); reaction != onError.end() && reaction->second)
+        reaction->second();
+      if (display) display(user);
     }
-    if (!quiet) Debug::Log("######## Forget async!");
-    if (indicator)
-      indicator->Hide();
-    else if (!quiet)
-      Debug::Log("######## Forget async activityIndicator is null");
-    if (handlingError) std::rethrow_exception(handlingError);
+  } catch (...) {
+    handlingError = std::current_exception();
   }
-};
+  if (!quiet) Debug::Log("######## Forget async!");
+  if (indicator)
+    indicator->Hide();
+  else if (!quiet)
+    Debug::Log("######## Forget async activityIndicator is null");
+  if (handlingError) std::rethrow_exception(handlingError);
+}
+
+}  // namespace detail
+
+namespace {
+
+// Steps 4 to 6 of a run over a plain task.
+void FinishPlain(const detail::UITaskRun& run, Engine::Task<> done) {
+  bool failed = !done.IsCompletedSuccessfully() && !done.IsCanceled();
+  run.Finish(done.IsCanceled(), failed ? done.Exception() : nullptr);
+}
+
+}  // namespace
 
 void UITask::FireAndForgetAsync() {
   Debug::Log("######## Fire async!");
-  Run run{onError, activityIndicator, errorDialogDisplayer, false};
+  detail::UITaskRun run{onError, activityIndicator, errorDialogDisplayer, false};
   if (run.indicator) run.indicator->Show();
-  Engine::Task<> awaited = task.IsValid() ? task
-                                          : Engine::Task<>::FromException<void>(std::make_exception_ptr(
-                                                Engine::ArgumentNullException("task")));
+  Engine::Task<> awaited =
+      task.IsValid() ? task : Engine::Task<>::FromException<void>(detail::MissingTaskError());
   detail::WhenEnded(awaited, true, [run](Engine::Task<> done) {
     try {
-      run.Finish(done);
+      FinishPlain(run, done);
     } catch (...) {
       // Ends the routine: the error goes to the main thread's queue, which logs it.
       auto error = std::current_exception();
@@ -97,15 +102,14 @@ void UITask::FireAndForgetAsync() {
 }
 
 Engine::Task<> UITask::ExecuteAsync() {
-  Run run{onError, activityIndicator, errorDialogDisplayer, true};
+  detail::UITaskRun run{onError, activityIndicator, errorDialogDisplayer, true};
   if (run.indicator) run.indicator->Show();
-  Engine::Task<> awaited = task.IsValid() ? task
-                                          : Engine::Task<>::FromException<void>(std::make_exception_ptr(
-                                                Engine::ArgumentNullException("task")));
+  Engine::Task<> awaited =
+      task.IsValid() ? task : Engine::Task<>::FromException<void>(detail::MissingTaskError());
   Engine::TaskCompletionSource<void> out;
   detail::WhenEnded(awaited, true, [run, out](Engine::Task<> done) {
     try {
-      run.Finish(done);
+      FinishPlain(run, done);
       out.TrySetResult();
     } catch (...) {
       out.TrySetException(std::current_exception());

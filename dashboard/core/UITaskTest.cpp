@@ -108,6 +108,40 @@ TEST_F(UITaskTest, IndicatorsAndDisplaysComeFromTheWrapperOrTheDefaults) {
   EXPECT_EQ(ToUITask(Engine::Task<>::CompletedTask()).WithActivityIndicator().Indicator(), nullptr);
 }
 
+// The wrapper over a task of a value: defaults of its own, the value or the default value, and a
+// cancellation handled as a failure by both runs.
+TEST_F(UITaskTest, ATypedWrapperEndsWithTheValueOrTheDefault) {
+  EXPECT_EQ(TypedUITask<int>(Engine::Task<>::FromResult(5)).WithActivityIndicator().Indicator(), nullptr)
+      << "the plain wrapper's defaults are not the typed one's";
+  TypedUITask<int>::SetActivityIndicator(indicator);
+  TypedUITask<int>::SetErrorDialogDisplayer(
+      [this](const UserError& e) { calls.push_back("typed " + e.Title()); });
+
+  auto value = TypedUITask<int>(Engine::Task<>::FromResult(5)).WithActivityIndicator().ExecuteAsync();
+  ASSERT_TRUE(value.IsCompletedSuccessfully());
+  EXPECT_EQ(value.Result(), 5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show", "hide"}));
+
+  Engine::LogCapture log;
+  calls.clear();
+  auto failed = TypedUITask<int>(
+                    Engine::Task<>::FromException<int>(std::make_exception_ptr(std::runtime_error("lost"))))
+                    .WithActivityIndicator()
+                    .OnError(Error::Unknown, [&] { calls.push_back("reaction"); })
+                    .ExecuteAsync();
+  ASSERT_TRUE(failed.IsCompletedSuccessfully());
+  EXPECT_EQ(failed.Result(), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show", "reaction", "typed {ERROR_UNKNOWN_TITLE}", "hide"}));
+  EXPECT_TRUE(log.Contains("lost"));
+
+  calls.clear();
+  TypedUITask<int>(Engine::Task<>::FromCanceled<int>()).NoErrorDialog().FireAndForgetAsync();
+  EXPECT_TRUE(log.Contains("OperationCanceledException"));
+  EXPECT_TRUE(calls.empty());
+  TypedUITask<int>::SetActivityIndicator(nullptr);
+  TypedUITask<int>::SetErrorDialogDisplayer(nullptr);
+}
+
 TEST_F(UITaskTest, OverlappingRunsHideTheSharedIndicatorWhenTheFirstEnds) {
   Engine::TaskCompletionSource<void> first, second;
   ToUITask(first.Task()).WithActivityIndicator().FireAndForgetAsync();

@@ -15,7 +15,7 @@ using Graph = DailyMetricsReportMapper::Graph;
 using Week = DailyMetricsReportMapper::Week;
 using Data = Model::DailyMetrics::DailyMetricsDataModel;
 
-Graph ByLevel(const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs,
+Graph ByLevel(const Week& week, int columnCount, const Configuration::IProgramConfigRegistry& programs,
               const std::function<float(const Model::LevelReportModel&)>& value) {
   Graph graph;
   if (week.Data) {
@@ -52,13 +52,13 @@ Graph DailyMetricsReportMapper::ToGraphDataForKeywords(const Week& week, const E
 }
 
 Graph DailyMetricsReportMapper::ToGraphDataByLevelForTime(
-    const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs) {
+    const Week& week, int columnCount, const Configuration::IProgramConfigRegistry& programs) {
   return ByLevel(week, columnCount, programs,
                  [](const Model::LevelReportModel& l) { return static_cast<float>(l.Time.TotalMinutes()); });
 }
 
 Graph DailyMetricsReportMapper::ToGraphDataByLevelForKeywords(
-    const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs) {
+    const Week& week, int columnCount, const Configuration::IProgramConfigRegistry& programs) {
   return ByLevel(week, columnCount, programs,
                  [](const Model::LevelReportModel& l) { return static_cast<float>(l.Keywords); });
 }

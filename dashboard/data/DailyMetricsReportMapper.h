@@ -17,9 +17,9 @@ class DailyMetricsReportMapper {
   static Graph ToGraphDataForKeywords(const Week& week, const Engine::DateTime& today, int columnCount,
                                       Engine::DayOfWeek weekStartDay);
   static Graph ToGraphDataByLevelForTime(const Week& week, int columnCount,
-                                         const Configuration::ProgramConfigRegistry& programs);
+                                         const Configuration::IProgramConfigRegistry& programs);
   static Graph ToGraphDataByLevelForKeywords(const Week& week, int columnCount,
-                                             const Configuration::ProgramConfigRegistry& programs);
+                                             const Configuration::IProgramConfigRegistry& programs);
 };
 
 }  // namespace VazDashboard::Mappers

@@ -29,7 +29,7 @@ struct Gathered {
 }  // namespace
 
 static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
-                                          const Configuration::ProgramConfigRegistry& programs,
+                                          const Configuration::IProgramConfigRegistry& programs,
                                           const std::string& profileID, int unknownLevel);
 
 // The level when the records name none: the start level when there is one, else 1.
@@ -124,7 +124,7 @@ std::pair<int, int> DefaultDailyReportService::GetLevelAndLesson(const std::stri
 }
 
 static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
-                                          const Configuration::ProgramConfigRegistry& programs,
+                                          const Configuration::IProgramConfigRegistry& programs,
                                           const std::string& profileID, int unknownLevel) {
   const auto info = veskData.GetLatestActivityInfo(profileID, std::nullopt);
   int level = unknownLevel, lesson = 1;

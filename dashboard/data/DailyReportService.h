@@ -19,7 +19,7 @@ class IVeskSpeech;
 }
 
 namespace VazDashboard::Configuration {
-class ProgramConfigRegistry;
+class IProgramConfigRegistry;
 }
 
 namespace VazDashboard::Services {
@@ -41,7 +41,7 @@ class DefaultDailyReportService final : public IDailyReportService {
 
   DefaultDailyReportService(std::shared_ptr<VeskData::IVeskData> veskData,
                             std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
-                            std::shared_ptr<const Configuration::ProgramConfigRegistry> programs,
+                            std::shared_ptr<const Configuration::IProgramConfigRegistry> programs,
                             DisplayAction display, StartLevel startLevel = {})
       : veskData(std::move(veskData)),
         veskSpeech(std::move(veskSpeech)),
@@ -61,7 +61,7 @@ class DefaultDailyReportService final : public IDailyReportService {
  private:
   std::shared_ptr<VeskData::IVeskData> veskData;
   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
-  std::shared_ptr<const Configuration::ProgramConfigRegistry> programs;
+  std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;
   DisplayAction display;
   StartLevel startLevel;
 };

@@ -66,14 +66,14 @@ class LocalMilestonesSummaryDataSource : public IMilestonesSummaryDataSource {
 // The configured milestones of the key's program, none achieved; each key's answer is kept.
 class MockMilestonesSummaryDataSource : public IMilestonesSummaryDataSource {
  public:
-  MockMilestonesSummaryDataSource(std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                                  std::shared_ptr<Configuration::MedalConfigRegistry> medals)
+  MockMilestonesSummaryDataSource(std::shared_ptr<Configuration::IProgramConfigRegistry> programs,
+                                  std::shared_ptr<Configuration::IMedalConfigRegistry> medals)
       : programs(std::move(programs)), medals(std::move(medals)) {}
   SummaryTask GetAsync(const ProfileProgramID& id) override;
 
  private:
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
-  std::shared_ptr<Configuration::MedalConfigRegistry> medals;  // not read
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programs;
+  std::shared_ptr<Configuration::IMedalConfigRegistry> medals;  // not read
   std::unordered_map<ProfileProgramID, std::shared_ptr<const MilestonesSummaryModel>> summaries;
 };
 

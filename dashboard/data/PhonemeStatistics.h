@@ -22,7 +22,7 @@ class IStorage;
 
 namespace VazDashboard::Configuration {
 class PhonemeConfig;
-class PhonemeConfigRegistry;
+class IPhonemeConfigRegistry;
 }  // namespace VazDashboard::Configuration
 
 namespace VazDashboard::Model {
@@ -114,7 +114,7 @@ class PhonemeStatisticsRepository final : public IPhonemeStatisticsRepository,
 // Over all time, on the calling thread.
 class LocalPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSource {
  public:
-  LocalPhonemeStatisticsDataSource(std::shared_ptr<const Configuration::PhonemeConfigRegistry> phonemes,
+  LocalPhonemeStatisticsDataSource(std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes,
                                    std::shared_ptr<VeskData::IVeskData> veskData,
                                    std::shared_ptr<Services::IPhonemeSchedulerService> scheduler)
       : phonemes(std::move(phonemes)), veskData(std::move(veskData)), scheduler(std::move(scheduler)) {}
@@ -123,7 +123,7 @@ class LocalPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSour
   Engine::Task<std::vector<Statistics>> GetAllAsync() override;
 
  private:
-  std::shared_ptr<const Configuration::PhonemeConfigRegistry> phonemes;
+  std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes;
   std::shared_ptr<VeskData::IVeskData> veskData;
   std::shared_ptr<Services::IPhonemeSchedulerService> scheduler;
 };
@@ -131,7 +131,7 @@ class LocalPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSour
 // Made once per profile and then reused.
 class RandomPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSource {
  public:
-  RandomPhonemeStatisticsDataSource(std::shared_ptr<const Configuration::PhonemeConfigRegistry> phonemes,
+  RandomPhonemeStatisticsDataSource(std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes,
                                     std::shared_ptr<Services::IPhonemeSchedulerService> scheduler)
       : phonemes(std::move(phonemes)), scheduler(std::move(scheduler)) {}
   Engine::Task<Statistics> GetAsync(const std::string& profileID) override;
@@ -139,7 +139,7 @@ class RandomPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSou
   Engine::Task<std::vector<Statistics>> GetAllAsync() override;
 
  private:
-  std::shared_ptr<const Configuration::PhonemeConfigRegistry> phonemes;
+  std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes;
   std::shared_ptr<Services::IPhonemeSchedulerService> scheduler;
   std::map<std::string, Statistics> made;
 };

@@ -18,7 +18,7 @@ class IVeskData;
 }
 
 namespace VazDashboard::Configuration {
-class ProgramConfigRegistry;
+class IProgramConfigRegistry;
 }
 
 namespace VazDashboard::Mappers {
@@ -51,17 +51,18 @@ class IProfileProgressRepository {
  public:
   virtual ~IProfileProgressRepository() = default;
   // The flag is ignored.
-  virtual Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(const std::string& profileID,
-                                                                                     bool forceRefresh) = 0;
+  virtual Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(
+      const std::string& profileID, bool forceRefresh) = 0;
 };
 
-class ProfileProgressRepository final : public IProfileProgressRepository,
-                                        public BaseRepository<const Model::ProfileProgressModel, std::string> {
+class ProfileProgressRepository final
+    : public IProfileProgressRepository,
+      public BaseRepository<const Model::ProfileProgressModel, std::string> {
  public:
   explicit ProfileProgressRepository(std::shared_ptr<ProfileProgressSource> source)
       : BaseRepository(std::move(source)) {}
   Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(const std::string& profileID,
-                                                                             bool forceRefresh) override {
+                                                                            bool forceRefresh) override {
     return BaseRepository::GetAsync(profileID, forceRefresh);
   }
 };
@@ -70,21 +71,23 @@ class ProfileProgressRepository final : public IProfileProgressRepository,
 class LocalProfileProgressDataSource final : public ProfileProgressSource {
  public:
   LocalProfileProgressDataSource(std::shared_ptr<VeskData::IVeskData> veskData,
-                                 std::shared_ptr<const Configuration::ProgramConfigRegistry> programs)
+                                 std::shared_ptr<const Configuration::IProgramConfigRegistry> programs)
       : veskData(std::move(veskData)), programs(std::move(programs)) {}
-  Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(const std::string& profileID) override;
+  Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(
+      const std::string& profileID) override;
   // Not supported: an invalid-operation error.
   Engine::Task<std::vector<std::shared_ptr<const Model::ProfileProgressModel>>> GetAllAsync() override;
 
  private:
   std::shared_ptr<VeskData::IVeskData> veskData;
-  std::shared_ptr<const Configuration::ProgramConfigRegistry> programs;
+  std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;
 };
 
 // The five sample programs, keyed to "Profile1", for whatever profile is asked.
 class MockProfileProgressDataSource final : public ProfileProgressSource {
  public:
-  Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(const std::string& profileID) override;
+  Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(
+      const std::string& profileID) override;
   // Not supported: a not-implemented error.
   Engine::Task<std::vector<std::shared_ptr<const Model::ProfileProgressModel>>> GetAllAsync() override;
 };
@@ -110,7 +113,8 @@ class IProgramScoreRepository {
 
 class ProgramScoreRepository final : public IProgramScoreRepository {
  public:
-  explicit ProgramScoreRepository(std::shared_ptr<IProgramScoreDataSource> source) : source(std::move(source)) {}
+  explicit ProgramScoreRepository(std::shared_ptr<IProgramScoreDataSource> source)
+      : source(std::move(source)) {}
   Engine::Task<ProgramScores> GetAllAsync(const std::string& profileID, bool) override {
     return source->GetAllAsync(profileID);
   }

@@ -23,7 +23,7 @@ class IStorage;
 }
 
 namespace VazDashboard::Configuration {
-class ProgramConfigRegistry;
+class IProgramConfigRegistry;
 }
 
 namespace VazDashboard::Model::WeeklyReport {
@@ -110,7 +110,7 @@ class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
   // gave, 0 when it gave none; 1 without one), read on the calling thread.
   LocalWeeklyReportDataSource(std::shared_ptr<VeskData::IVeskData> veskData, Engine::DayOfWeek reportDay,
                               float completedProgramShare,
-                              std::shared_ptr<const Configuration::ProgramConfigRegistry> programs,
+                              std::shared_ptr<const Configuration::IProgramConfigRegistry> programs,
                               std::function<int()> startLevel = {})
       : veskData(std::move(veskData)),
         reportDay(reportDay),
@@ -127,7 +127,7 @@ class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
   std::shared_ptr<VeskData::IVeskData> veskData;
   Engine::DayOfWeek reportDay;
   float completedProgramShare;
-  std::shared_ptr<const Configuration::ProgramConfigRegistry> programs;
+  std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;
   std::function<int()> startLevel;
 };
 

@@ -16,7 +16,7 @@ namespace VazDashboard {
 
 ProgramsProgressWidgetPresenter::ProgramsProgressWidgetPresenter(
     IProgramsProgressWidgetView* view, ProfileIDValue liveProfileID,
-    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+    std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
     std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> repository,
     ProgramAction milestonesPageNavigator)
     : BasePresenter(view),

@@ -40,7 +40,7 @@ class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWi
  public:
   ProgramsProgressWidgetPresenter(
       IProgramsProgressWidgetView* view, ProfileIDValue liveProfileID,
-      std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+      std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
       std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> repository,
       ProgramAction milestonesPageNavigator);
   ~ProgramsProgressWidgetPresenter() override;
@@ -55,7 +55,7 @@ class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWi
   void Unsubscribe();
 
   ProfileIDValue liveProfileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
   std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
   ProgramAction milestonesPageNavigator;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);

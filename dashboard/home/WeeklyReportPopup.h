@@ -138,12 +138,12 @@ class IWeeklyReportProgramView : public virtual IView {
 class WeeklyReportProgramPresenter : public BasePresenter<IWeeklyReportProgramView> {
  public:
   WeeklyReportProgramPresenter(IWeeklyReportProgramView* view,
-                               std::shared_ptr<Configuration::ProgramConfigRegistry> programRegistry)
+                               std::shared_ptr<Configuration::IProgramConfigRegistry> programRegistry)
       : BasePresenter(view), programRegistry(std::move(programRegistry)) {}
   void SetModel(const Model::WeeklyReport::WeeklyProgramProgressModel& value);
 
  private:
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programRegistry;
   Model::WeeklyReport::WeeklyProgramProgressModel model;
   bool modelSet = false;
 };

@@ -27,10 +27,9 @@ std::array<std::shared_ptr<TimePeriod>, 6> MakePeriods() {
 
 }  // namespace
 
-ProgramFilterPresenter::ProgramFilterPresenter(IProgramFilterView* view,
-                                               std::shared_ptr<Configuration::ProgramConfigRegistry> registry,
-                                               INavigationService* navigationService,
-                                               std::shared_ptr<ItemPickerPresenter> picker)
+ProgramFilterPresenter::ProgramFilterPresenter(
+    IProgramFilterView* view, std::shared_ptr<Configuration::IProgramConfigRegistry> registry,
+    INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker)
     : BasePresenter(view),
       periods(MakePeriods()),
       programConfigRegistry(std::move(registry)),

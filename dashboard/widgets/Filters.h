@@ -47,7 +47,7 @@ class ProgramFilterPresenter : public BasePresenter<IProgramFilterView> {
   static constexpr const char* SelectLessonTextID = "SPEECH_ANALYSIS_MENU_LESSON";
 
   ProgramFilterPresenter(IProgramFilterView* view,
-                         std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+                         std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
                          INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker);
   ~ProgramFilterPresenter() override;
 
@@ -73,7 +73,7 @@ class ProgramFilterPresenter : public BasePresenter<IProgramFilterView> {
   void HidePicker();
 
   std::array<std::shared_ptr<Model::TimePeriod>, 6> periods;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
   INavigationService* navigationService;
   std::shared_ptr<ItemPickerPresenter> picker;
   std::shared_ptr<Model::Data::MutableLiveData<Engine::TimeSpan>> period;

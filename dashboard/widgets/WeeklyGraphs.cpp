@@ -49,7 +49,7 @@ template <class Week>
 WeeklyGraphPresenter<Week>::WeeklyGraphPresenter(
     IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph, WeekLive currentWeekReport,
     WeekLive previousWeekReport, std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
-    std::shared_ptr<Configuration::ProgramConfigRegistry> registry, Engine::DayOfWeek weekStartDay,
+    std::shared_ptr<Configuration::IProgramConfigRegistry> registry, Engine::DayOfWeek weekStartDay,
     WeeklyGraphMember<Week> member)
     : BasePresenter(view),
       graph(std::move(graph)),

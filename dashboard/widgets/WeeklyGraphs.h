@@ -31,7 +31,7 @@ template <class Week>
 struct WeeklyGraphMember {
   std::function<GraphDataModel(const Week&, const Engine::DateTime&, int, Engine::DayOfWeek)> byDay;
   // Empty for graphs shown by day only.
-  std::function<GraphDataModel(const Week&, int, const Configuration::ProgramConfigRegistry&)> byLevel;
+  std::function<GraphDataModel(const Week&, int, const Configuration::IProgramConfigRegistry&)> byLevel;
   // Presents the current week on show and whenever either week changes.
   bool presentsOnShow = false;
   Engine::Color barColor;
@@ -55,7 +55,7 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
                        WeekLive currentWeekReport, WeekLive previousWeekReport,
                        std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
-                       std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+                       std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
                        Engine::DayOfWeek weekStartDay, WeeklyGraphMember<Week> member);
   ~WeeklyGraphPresenter() override { Unsubscribe(); }
 
@@ -84,7 +84,7 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   std::shared_ptr<GraphPresenter> graph;
   WeekLive currentWeekReport, previousWeekReport;
   std::vector<std::string> dayLabels, levelLabels;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
   Engine::DayOfWeek weekStartDay;
   WeeklyGraphMember<Week> member;
   bool isPresentingByDay = false;

@@ -66,7 +66,9 @@ void MakeRecognizer(const std::shared_ptr<RecordCycle::State>& state) {
     if (!st || !st->owner || st->speechRecognizer.get() != self) return;
     st->result = r;
     st->hasResult = true;
-    Debug::LogFormat("score: {0}\n{1}", r.score, r.transcript);
+    auto& owner = *st->owner;
+    Debug::LogFormat("score: {0}\n{1}", r.score,
+                     (owner.transcriptSoFar ? owner.transcriptSoFar() : std::string()) + r.transcript);
     if (st->owner->onResult) st->owner->onResult(r);
   });
   s.speechRecognizer->AddCompleted([weak, self] {

@@ -83,6 +83,8 @@ class RecordCycle {
 
   // Extra listeners of the recognizer's events (a screen that shows them).
   std::function<void(const Result&)> onResult;
+  // When set, its text comes before each result's transcript in the result's log line.
+  std::function<std::string()> transcriptSoFar;
   std::function<void()> onCompleted;
   std::function<void(const std::string&)> onError;
 

@@ -69,8 +69,6 @@ void StickerQuizGameManager::PlayOnce(const std::shared_ptr<Engine::AudioClip>& 
 void StickerQuizGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  // Every press is logged, before the checks of the leave.
-  if (backButton) backButton->onClick.AddListener([] { Debug::Log("Click BackButton"); });
   BindBack();
 }
 
@@ -503,7 +501,6 @@ Engine::Routine StickerQuizGameManager::GameStart() {
     }
     co_await Engine::WaitForSeconds(0.2f);
   }
-  co_await Engine::WaitForSeconds(0.5f);
   camScript->MoveCamera(-1);
   camScript->ZoomCamera(camZoomOutSize);
   co_await Engine::WaitUntil([this] { return isCameraMove && isCameraZoom; });
@@ -561,6 +558,9 @@ void StickerQuizGameManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
-void StickerQuizGameManager::OnLeaving() { SoundManager::AllStop(); }
+void StickerQuizGameManager::OnLeaving() {
+  Debug::Log("Click BackButton");
+  SoundManager::AllStop();
+}
 
 }  // namespace StickerQuiz

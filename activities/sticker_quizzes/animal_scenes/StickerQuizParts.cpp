@@ -17,7 +17,8 @@ using Manager = StickerQuizGameManager;
 
 void StickerQuiz2DObject::Awake() {
   auto* canvas = Engine::GameObject::Find("Canvas");
-  if (!canvas || !canvas->GetComponent<Engine::GraphicRaycaster>()) Debug::LogError("GraphicRaycaster is null.");
+  if (!canvas || !canvas->GetComponent<Engine::GraphicRaycaster>())
+    Debug::LogError("GraphicRaycaster is null.");
   stickerImage = GetComponent<Engine::Image>();
   auto* piece = Activities::DragPieceFor(this, &StickerQuiz2DObject::Press, &StickerQuiz2DObject::Press,
                                          &StickerQuiz2DObject::Drop);
@@ -110,8 +111,13 @@ void StickerQuiz2DObject::KillCopy() {
 std::string StickerQuiz2DObject::GetStickerName() const {
   auto sprite = stickerImage ? stickerImage->sprite() : nullptr;
   std::string name = sprite ? sprite->name() : "";
-  auto at = name.find("img_");
-  return at == std::string::npos ? name : name.substr(at + 4);
+  // The first non-empty piece of the name split at every "img_".
+  for (size_t start = 0;;) {
+    size_t at = name.find("img_", start);
+    std::string piece = name.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    if (!piece.empty() || at == std::string::npos) return piece;
+    start = at + 4;
+  }
 }
 
 void StickerQuiz2DObject::AffordanceScale() {

@@ -13,7 +13,7 @@ DetailsHomePresenter::DetailsHomePresenter(
     IDetailsHomeView* view, std::string profileID,
     std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
     std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool,
-    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+    std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
     ProgramIDAction navigateToKeywordList, ProgramIDAction navigateToKeywordDeliverables,
     std::function<void()> navigateToDetailsInfo)
     : BasePresenter(view),

@@ -37,7 +37,7 @@ class DetailsHomePresenter : public BasePresenter<IDetailsHomeView> {
       IDetailsHomeView* view, std::string profileID,
       std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository,
       std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool,
-      std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry,
+      std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
       ProgramIDAction navigateToKeywordList, ProgramIDAction navigateToKeywordDeliverables,
       std::function<void()> navigateToDetailsInfo);
   ~DetailsHomePresenter() override;
@@ -64,7 +64,7 @@ class DetailsHomePresenter : public BasePresenter<IDetailsHomeView> {
 
   std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
   std::shared_ptr<IPool<KeywordsProgressPresenter>> itemPool;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
   ProgramIDAction navigateToKeywordList, navigateToKeywordDeliverables;
   std::function<void()> navigateToDetailsInfo;
   std::vector<std::shared_ptr<KeywordsProgressPresenter>> itemPresenters;

@@ -95,7 +95,8 @@ void HandwritingPortfolioItemView::Awake() {
 // ---- Filter ----
 
 HandwritingPortfolioFilterPresenter::HandwritingPortfolioFilterPresenter(
-    IHandwritingPortfolioFilterView* view, std::shared_ptr<Configuration::HandwritingConfigRegistry> registry,
+    IHandwritingPortfolioFilterView* view,
+    std::shared_ptr<Configuration::IHandwritingConfigRegistry> registry,
     INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker)
     : BasePresenter(view),
       handwritingConfigRegistry(std::move(registry)),
@@ -198,7 +199,7 @@ HandwritingPortfolioPresenter::HandwritingPortfolioPresenter(
     IHandwritingPortfolioView* view,
     std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
     std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
-    std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+    std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry,
     GalleryAction displayGalleryForHandwritingActivityItem,
     std::shared_ptr<HandwritingPortfolioFilterPresenter> filter, ProfileIDValue selectedProfileID)
     : BasePresenter(view),

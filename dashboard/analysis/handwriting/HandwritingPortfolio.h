@@ -131,7 +131,7 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
 
   HandwritingPortfolioFilterPresenter(
       IHandwritingPortfolioFilterView* view,
-      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+      std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry,
       INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker);
   ~HandwritingPortfolioFilterPresenter() override;
 
@@ -151,7 +151,7 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
  private:
   void Category_ValueChanged(const std::optional<std::string>& id);
 
-  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
+  std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry;
   INavigationService* navigationService;
   std::shared_ptr<Model::Data::MutableLiveData<Engine::TimeSpan>> period;
   std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>> category;
@@ -218,7 +218,7 @@ class HandwritingPortfolioPresenter : public BasePresenter<IHandwritingPortfolio
       IHandwritingPortfolioView* view,
       std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
       std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
-      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+      std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry,
       GalleryAction displayGalleryForHandwritingActivityItem,
       std::shared_ptr<HandwritingPortfolioFilterPresenter> filter, ProfileIDValue selectedProfileID);
   ~HandwritingPortfolioPresenter() override;
@@ -256,7 +256,7 @@ class HandwritingPortfolioPresenter : public BasePresenter<IHandwritingPortfolio
   void Unsubscribe();
 
   std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService;
-  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
+  std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry;
   GalleryAction displayGalleryForHandwritingActivityItem;
   std::shared_ptr<HandwritingPortfolioFilterPresenter> filter;
   std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool;

@@ -132,7 +132,7 @@ void KeywordGroupListItemPresenter::Unsubscribe() {
 // ---- page ----
 
 KeywordListPresenter::KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
-                                           std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
+                                           std::shared_ptr<Configuration::IProgramConfigRegistry> programs,
                                            std::shared_ptr<Detail::IProgramProgressDetailRepository> details,
                                            std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
                                            std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,

@@ -103,7 +103,7 @@ class KeywordListPresenter : public BasePresenter<IKeywordListView>, public IPag
  public:
   KeywordListPresenter(
       IKeywordListView* view, ProfileIDValue profileID,
-      std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
+      std::shared_ptr<Configuration::IProgramConfigRegistry> programs,
       std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
       std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
@@ -124,7 +124,7 @@ class KeywordListPresenter : public BasePresenter<IKeywordListView>, public IPag
   void CreateGroups(const WordModels& words);
 
   ProfileIDValue profileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programs;
   std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details;
   std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper;
   std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool;

@@ -144,7 +144,7 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings, public 
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
   void NavigateToHoplarkSync();
-  const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const {
+  const std::shared_ptr<Configuration::IProgramConfigRegistry>& Programs() const {
     return refs.programConfigRegistry;
   }
   // The dashboard's per-profile settings in the preference store.

@@ -19,6 +19,11 @@ class PhonemeConfigRegistry;
 class NavigationBarItemConfigRegistry;
 class MedalConfigRegistry;
 class HandwritingConfigRegistry;
+class IProgramConfigRegistry;
+class IPhonemeConfigRegistry;
+class INavigationBarItemConfigRegistry;
+class IMedalConfigRegistry;
+class IHandwritingConfigRegistry;
 struct HandwritingItemConfig;
 }  // namespace VazDashboard::Configuration
 

@@ -55,7 +55,7 @@ void CompositionRoot::NavigateToHandwritingGalleryPage(
   if (!item) throw Engine::ArgumentNullException("item");
   auto page = HandwritingGalleryPage();
   page->SetActivityData(activityID, item->ID());
-  page->PresentItemDescription(Localization::Localization::LT(item->label));
+  page->PresentItemDescription(Localization::Localization::LT(item->Label()));
   refs.navigationService->Push(page);
 }
 

@@ -107,6 +107,22 @@ TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
   EXPECT_EQ(ContractOf(info), "keywords");
 }
 
+// A weekly graph's parts are made in order: its bars, the limit line, the point marker, the graph.
+TEST_F(RootWidgetsTest, WeeklyGraphPartsAreMadeBarsFirst) {
+  auto made = [](Engine::Object* view) { return view ? view->GetInstanceID() : -1; };
+  for (const auto& graph : {root->TimeSpentGraph()->Graph(), root->KeywordGraph()->Graph()}) {
+    ASSERT_NE(graph, nullptr);
+    auto* bars = dynamic_cast<Engine::Object*>(graph->DataPresenters().at(0)->View());
+    auto* limit = dynamic_cast<Engine::Object*>(graph->Limit()->View());
+    auto* point = dynamic_cast<Engine::Object*>(graph->Point()->View());
+    auto* whole = dynamic_cast<Engine::Object*>(graph->View());
+    ASSERT_TRUE(bars && limit && point && whole);
+    EXPECT_LT(made(bars), made(limit));
+    EXPECT_LT(made(limit), made(point));
+    EXPECT_LT(made(point), made(whole));
+  }
+}
+
 TEST_F(RootWidgetsTest, StatisticsListsHoldThisWeekThenTotal) {
   auto home = root->DailyMetricsStatistics();
   ASSERT_NE(home, nullptr);

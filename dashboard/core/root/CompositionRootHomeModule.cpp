@@ -48,28 +48,38 @@ void HomeModule::Bind() {
     if (auto* view = made->View()) view->Hide();
     return made;
   });
+  // Each weekly graph: its repository, the bars, the limit line and point marker, then the graph.
   timeSpentGraph.Bind([this] {
-    auto limit = std::make_shared<GraphLimitPresenter>(
-        root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
-        static_cast<float>(root.ScreenTimeLimit.TotalMinutes()),
-        [this] { root.NavigateToScreenTimeInformation(); });
-    auto point = std::make_shared<GraphPointPresenter>(
-        root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
     auto repository = root.reports->dailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), root.TimeSpentCurrentWeekColor,
-                           limit, point, root.home->timeGuidelineLabelPool.Get(), true);
+    return MakeWeeklyGraph(
+        repository->WeeklyReport(), {}, TimeGraphMember(), root.TimeSpentCurrentWeekColor,
+        [this] {
+          return std::make_shared<GraphLimitPresenter>(
+              root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
+              static_cast<float>(root.ScreenTimeLimit.TotalMinutes()),
+              [this] { root.NavigateToScreenTimeInformation(); });
+        },
+        [this] {
+          return std::make_shared<GraphPointPresenter>(
+              root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
+        },
+        root.home->timeGuidelineLabelPool.Get(), true);
   });
   keywordGraph.Bind([this] {
-    auto limit = std::make_shared<GraphLimitPresenter>(
-        root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
-        static_cast<float>(root.RecommendedKeywordCount),
-        [this] { root.NavigateToRecommendedKeywordInformation(); });
-    auto point = std::make_shared<GraphPointPresenter>(
-        root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
     auto repository = root.reports->dailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(),
-                           root.KeywordsCurrentWeekColor, limit, point,
-                           root.home->keywordGuidelineLabelPool.Get(), true);
+    return MakeWeeklyGraph(
+        repository->WeeklyReport(), {}, KeywordGraphMember(), root.KeywordsCurrentWeekColor,
+        [this] {
+          return std::make_shared<GraphLimitPresenter>(
+              root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
+              static_cast<float>(root.RecommendedKeywordCount),
+              [this] { root.NavigateToRecommendedKeywordInformation(); });
+        },
+        [this] {
+          return std::make_shared<GraphPointPresenter>(
+              root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+        },
+        root.home->keywordGuidelineLabelPool.Get(), true);
   });
   dailyMetricsStatistics.Bind([this] {
     auto repository = root.reports->dailyMetricsReportRepository.Get();
@@ -78,9 +88,9 @@ void HomeModule::Bind() {
           root.refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
           title, time, words);
     };
-    return std::make_shared<const HomeStatistics>(HomeStatistics{
-        make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
-        make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
+    return std::make_shared<const HomeStatistics>(
+        HomeStatistics{make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
+                       make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
   });
   homeDateRange.Bind([this] { return MakeDateRange(root.DateRangePicker()); });
   dateRangePicker.Bind([this] { return MakeDatePicker(); });

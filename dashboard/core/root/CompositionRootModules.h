@@ -1,6 +1,8 @@
 #pragma once
 // The composition root's feature modules: each owns the lazy slots of one part of the dashboard.
 // Only the root's sources include this.
+#include <functional>
+
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
@@ -31,9 +33,9 @@ struct RootModule {
   std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
       std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
       std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
-      std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
-      bool byLevel);
+      Engine::Color color, std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
+      std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
+      std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel);
   std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
   std::shared_ptr<ItemPickerPresenter> MakeDatePicker();
   std::shared_ptr<ItemPickerPresenter> MakeFilterPicker();

@@ -22,11 +22,11 @@ struct RootReferences {
   // Without a view resolver no views are made (no busy indicator, no error popup).
   ViewResolver* viewResolver = nullptr;
   INavigationService* navigationService = nullptr;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
-  std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
-  std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
-  std::shared_ptr<Configuration::MedalConfigRegistry> medalConfigRegistry;
-  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::IPhonemeConfigRegistry> phonemeConfigRegistry;
+  std::shared_ptr<Configuration::INavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
+  std::shared_ptr<Configuration::IMedalConfigRegistry> medalConfigRegistry;
+  std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry;
   std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
   std::shared_ptr<VeskData::IVeskData> veskData;
   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;

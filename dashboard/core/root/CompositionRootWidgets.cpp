@@ -29,14 +29,16 @@ template <class Week>
 std::shared_ptr<WeeklyGraphPresenter<Week>> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-    Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit,
-    std::shared_ptr<GraphPointPresenter> point, std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
-    bool byLevel) {
+    Engine::Color color, std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
+    std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
+    std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel) {
   auto bars = std::make_shared<GraphBarDataPresenter>(
       root.refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(),
       root.home->graphBarPresenterPool.Get());
   bars->SetColor(color);
   member.barColor = color;
+  auto limit = makeLimit ? makeLimit() : nullptr;
+  auto point = makePoint ? makePoint() : nullptr;
   auto graph = std::make_shared<GraphPresenter>(root.refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
                                                 std::vector<std::shared_ptr<IGraphDataPresenter>>{bars},
                                                 root.home->horizontalGuideLinePool.Get(),
@@ -53,16 +55,16 @@ template std::shared_ptr<TimeGraphPresenter> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
-    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
-    std::shared_ptr<IPool<LabelPresenter>>, bool);
+    std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>, bool);
 template std::shared_ptr<SpeechGraphPresenter> RootModule::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>,
-    Engine::Color, std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>,
-    std::shared_ptr<IPool<LabelPresenter>>, bool);
+    Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>, bool);
 
 std::shared_ptr<GraphPresenter> AnalysisModule::MakeVocabularySizeGraph() {
   auto line = std::make_shared<SplinePresenter>(

@@ -3,6 +3,8 @@
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/DashboardTemplates.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
