@@ -357,9 +357,11 @@ void Script::RemoveActor(std::string_view name) {
   if (isReadOnly_) return;
   auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& a) { return a->Name() == name; });
   if (it == actors_.end()) return;
-  actorRoot_.RemoveItemFromAny(*it);
+  std::shared_ptr<ScriptActor> removed = *it;
+  actorRoot_.RemoveItemFromAny(removed);
   actors_.erase(it);
   actorArraysValid_ = false;
+  for (auto& stage : stages_) stage->OnActorRemoved(*removed);
   SetModified();
 }
 

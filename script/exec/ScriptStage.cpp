@@ -22,7 +22,8 @@ bool ScriptLineReader::ReadLine(std::string_view& line) {
   std::size_t end = FindLineBreak(text_, pos_);
   line = text_.substr(pos_, end - pos_);
   pos_ = end;
-  if (pos_ < text_.size()) pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
+  if (pos_ < text_.size())
+    pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
   return true;
 }
 
@@ -40,7 +41,8 @@ ScriptStage::~ScriptStage() { CleanUp(); }
 Script* ScriptStage::LinkedScript() const {
   if (parentScript_) return parentScript_;
   // A function's copy runs for its linked script; a call from code has none.
-  if (parentFunction_) return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
+  if (parentFunction_)
+    return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
   Engine::Log::Error("[VESKSCRIPT] Stage missing parent script or function. Stage name: " + stageName_);
   return nullptr;
 }
@@ -95,7 +97,8 @@ void ScriptStage::SetModified() {
 }
 
 void ScriptStage::SetParsing(bool parsing) {
-  if (parsing == isParsing_) Engine::Log::Error("Setting parsing state to already existing state. This is a faulty behaviour.");
+  if (parsing == isParsing_)
+    Engine::Log::Error("Setting parsing state to already existing state. This is a faulty behaviour.");
   isParsing_ = parsing;
 }
 
@@ -130,7 +133,9 @@ void ScriptStage::AppendNode(std::shared_ptr<ScriptNode> node, bool warnTaken) {
   if (raw->ID() > nodeIDcounter_) nodeIDcounter_ = raw->ID();
   if (raw->ID() != 0) {
     if (scriptNodeByID_.count(raw->ID())) {
-      if (warnTaken) Debug::LogWarning("The node ID [" + std::to_string(raw->ID()) + "] was already taken during stage copy.");
+      if (warnTaken)
+        Debug::LogWarning("The node ID [" + std::to_string(raw->ID()) +
+                          "] was already taken during stage copy.");
     } else {
       scriptNodeByID_.emplace(raw->ID(), raw);
     }
@@ -171,7 +176,8 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
       }
       std::shared_ptr<ScriptNode> node;
       if (scriptNodes_.size() >= ScriptLimits::MaxNodesPerStage)
-        Engine::Log::Error("A stage has more node blocks than the script limit (MaxNodesPerStage); the block is skipped.");
+        Engine::Log::Error(
+            "A stage has more node blocks than the script limit (MaxNodesPerStage); the block is skipped.");
       else
         node = ScriptNode::Parse(*this, block, editorTypes);
       if (node)
@@ -187,7 +193,8 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
     } else if (line.starts_with("</description>")) {
       inDescription = false;
     } else if (inDescription) {
-      stageDescription_ = stageDescription_ ? *stageDescription_ + "\n" + std::string(line) : std::string(line);
+      stageDescription_ =
+          stageDescription_ ? *stageDescription_ + "\n" + std::string(line) : std::string(line);
     } else if (line.starts_with("<localvar name=\"")) {
       ScriptUtility::ParseVariableFromFile(Library(), line, 16, nullptr, variables_, true, editorTypes);
     } else if (line.starts_with("<comment type=")) {
@@ -228,7 +235,8 @@ void ScriptStage::UpdateNodeMapping() {
     node->CheckIDs();
     scriptNodeByID_.emplace(node->ID(), node.get());
     Engine::Log::Error(
-        "[VESKSCRIPT] Two nodes were parsed with the same ID. This could cause this script/library to become broken. "
+        "[VESKSCRIPT] Two nodes were parsed with the same ID. This could cause this script/library to become "
+        "broken. "
         "A new ID has been assigned.\nSource: " +
         node->SourcePath());
   }
@@ -240,7 +248,8 @@ void ScriptStage::Serialize(ScriptWriter& writer, bool unsetModified) {
     writer.WriteLine(*stageDescription_);
     writer.WriteLine("</description>");
   }
-  for (auto& [name, variable] : variables_) ScriptUtility::SerializeVariableIntoFile(writer, "localvar", *variable);
+  for (auto& [name, variable] : variables_)
+    ScriptUtility::SerializeVariableIntoFile(writer, "localvar", *variable);
   for (auto& comment : comments_) comment->Serialize(writer, unsetModified);
   for (auto& node : scriptNodes_) node->Serialize(writer, unsetModified);
   if (unsetModified) isModified_ = false;
@@ -284,13 +293,14 @@ ScriptComment* ScriptStage::AddComment(std::unique_ptr<ScriptComment> comment) {
 }
 
 ScriptCommentBox* ScriptStage::CreateCommentBox(std::optional<std::string> text, Engine::Vector2 position) {
-  auto* box = static_cast<ScriptCommentBox*>(
-      AddComment(std::make_unique<ScriptCommentBox>(this, std::move(text), position, ScriptCommentBox::DefaultSize)));
+  auto* box = static_cast<ScriptCommentBox*>(AddComment(
+      std::make_unique<ScriptCommentBox>(this, std::move(text), position, ScriptCommentBox::DefaultSize)));
   SetModified();
   return box;
 }
 
-ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::string> text, Engine::Vector2 position) {
+ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::string> text,
+                                          Engine::Vector2 position) {
   if (type != CommentType::Box) return nullptr;
   ScriptComment* comment = CreateCommentBox(std::move(text), position);
   comment->SetIsLocked(false);
@@ -298,7 +308,8 @@ ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::s
 }
 
 bool ScriptStage::RemoveComment(ScriptComment& comment) {
-  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const auto& c) { return c.get() == &comment; });
+  auto it =
+      std::find_if(comments_.begin(), comments_.end(), [&](const auto& c) { return c.get() == &comment; });
   if (it == comments_.end()) return false;
   comments_.erase(it);
   SetModified();
@@ -317,7 +328,8 @@ ScriptNode* ScriptStage::FindNode(uint64_t id) const {
   return it == scriptNodeByID_.end() ? nullptr : it->second;
 }
 
-bool ScriptStage::FindConnectPort(std::string_view connection, ScriptNode*& node, std::string& portName) const {
+bool ScriptStage::FindConnectPort(std::string_view connection, ScriptNode*& node,
+                                  std::string& portName) const {
   node = nullptr;
   uint64_t id = 0;
   std::optional<std::string> name;
@@ -367,7 +379,8 @@ void ScriptStage::InitializeStage(IScriptExecutor& executor) {
   stageActive_ = true;
   if (variableDefaultValues_)
     for (auto& [name, value] : *variableDefaultValues_)
-      if (auto variable = FindVariable(name)) variable->SetValue(ScriptUtility::CopyVariableValueIfNecessary(value));
+      if (auto variable = FindVariable(name))
+        variable->SetValue(ScriptUtility::CopyVariableValueIfNecessary(value));
   for (std::size_t i = 0; i < scriptNodes_.size(); ++i) scriptNodes_[i]->Initialize(true);
   for (ScriptEvent* event : scriptEvents_)
     if (auto* entry = dynamic_cast<StageEntrypointScriptEvent*>(event)) {
@@ -441,7 +454,8 @@ void ScriptStage::AddNode(std::shared_ptr<ScriptNode> node) {
 
 void ScriptStage::RemoveNode(ScriptNode& node) {
   if (IsReadOnly()) return;
-  auto it = std::find_if(scriptNodes_.begin(), scriptNodes_.end(), [&](const auto& n) { return n.get() == &node; });
+  auto it =
+      std::find_if(scriptNodes_.begin(), scriptNodes_.end(), [&](const auto& n) { return n.get() == &node; });
   if (it == scriptNodes_.end()) return;
   std::shared_ptr<ScriptNode> kept = *it;
   scriptNodes_.erase(it);
@@ -456,21 +470,23 @@ void ScriptStage::RemoveNode(ScriptNode& node) {
   SetModified();
 }
 
-std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeInfo& type, std::string_view path,
-                                                             std::string_view name) {
+std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeInfo& type,
+                                                             std::string_view path, std::string_view name) {
   ScriptLibrary* library = Library();
   if (IsReadOnly() || VariableExists(name) || name.empty()) return nullptr;
   std::string normalised;
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!part.empty()) normalised += (normalised.empty() ? "" : "/") + std::string(part);
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   auto variable = std::make_shared<TypedScriptVariable>(
-      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised), true);
+      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised),
+      true);
   variable->SetLibrary(library);
   variables_.emplace(std::string(name), variable);
   SetModified();
@@ -489,7 +505,8 @@ void ScriptStage::RemoveVariable(std::string_view name) {
 
 // ---- checks ----
 
-bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text, ScriptNode*& node) {
+bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text,
+                                 ScriptNode*& node) {
   node = nullptr;
   text.reset();
   std::string owner = IsInsideFunction() ? "Function" : "Stage";
@@ -523,7 +540,9 @@ bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::str
       if (&other->NodeClass() == &n->NodeClass() && ++count == 2) second = other.get();
     if (second) {
       level = ScriptErrorLevel::Warning;
-      const char* kind = dynamic_cast<ScriptAction*>(n.get()) ? "action" : dynamic_cast<ScriptEvent*>(n.get()) ? "event" : "node";
+      const char* kind = dynamic_cast<ScriptAction*>(n.get())  ? "action"
+                         : dynamic_cast<ScriptEvent*>(n.get()) ? "event"
+                                                               : "node";
       text = owner + " only allows for one '" + n->NodeName() + "' " + kind + " at once.";
       node = second;
       return true;
@@ -563,8 +582,9 @@ bool ScriptStage::EvaluateFlowErrors(std::optional<std::string>& text, ScriptNod
   return false;
 }
 
-bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter, std::optional<std::string>& text,
-                               ScriptNode*& node, std::vector<ScriptAction*>& scratch) {
+bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter,
+                               std::optional<std::string>& text, ScriptNode*& node,
+                               std::vector<ScriptAction*>& scratch) {
   std::vector<TriggerPort*> queue{&entry};
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (ScriptAction* action : queue[head]->TriggerActions()) {
@@ -579,7 +599,8 @@ bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCoun
         int visit = visitCounter++;
         if (IsNodeLooping(*action, scratch, visit)) {
           text =
-              "This node is causing a loop in the flow. This is not allowed. To create looping behaviours, please refer "
+              "This node is causing a loop in the flow. This is not allowed. To create looping behaviours, "
+              "please refer "
               "to using the built-in nodes for this.";
           node = action;
           return true;
@@ -613,6 +634,10 @@ bool ScriptStage::IsNodeLooping(ScriptAction& first, std::vector<ScriptAction*>&
 
 void ScriptStage::OnVariableRemoved(const IScriptVariable& variable) {
   for (auto& node : scriptNodes_) node->OnVariableRemoved(variable);
+}
+
+void ScriptStage::OnActorRemoved(const ScriptActor& actor) {
+  for (auto& node : scriptNodes_) node->OnActorRemoved(actor);
 }
 
 void ScriptStage::OnLibraryReimport(ScriptLibrary& library) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "script/document/IScriptVariable.h"
-#include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptAction.h"
+#include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptComment.h"
 #include "script/exec/ScriptEvent.h"
 
@@ -25,6 +25,7 @@ class Script;
 class ScriptFunction;
 class ScriptLibrary;
 class ScriptWriter;
+class ScriptActor;
 
 enum class ScriptErrorLevel { Error = 0, Warning = 1 };
 
@@ -81,7 +82,9 @@ class ScriptStage {
   const std::vector<std::shared_ptr<ScriptNode>>& Nodes() const { return scriptNodes_; }
   const std::vector<ScriptEvent*>& Events() const { return scriptEvents_; }
   const std::vector<ScriptAction*>& Actions() const { return scriptActions_; }
-  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const { return variables_; }
+  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const {
+    return variables_;
+  }
   // Comment blocks met by the last read, kept or not.
   int CommentCount() const { return commentCount_; }
   const std::vector<std::unique_ptr<ScriptComment>>& Comments() const { return comments_; }
@@ -130,8 +133,8 @@ class ScriptStage {
   // whose name is numbered under its index (a bit of the mask each).
   void CollectActorEvents();
   // True when any node accepted the event.
-  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
-                      const Engine::Value& argumentRaw);
+  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt,
+                      float argumentFloat, const Engine::Value& argumentRaw);
   // False at once for an index outside the numbered range or whose bit is clear. A set bit stands
   // for a node filed under an index below the count at collection, and the count only grows.
   bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
@@ -173,6 +176,7 @@ class ScriptStage {
 
   // ---- notifications ----
   void OnVariableRemoved(const IScriptVariable& variable);
+  void OnActorRemoved(const ScriptActor& actor);
   void OnLibraryReimport(ScriptLibrary& library);
   void RefreshHasSceneConnections();
   // Every node looks its missing scene objects up again.
