@@ -193,6 +193,20 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
       auto found = FindCopiedVariable(stage, parentNode_, variable, "input", displayName_);
       value = found ? BoxReference(found) : Engine::Value();
     }
+  } else if (auto function = UnboxReference<ScriptFunction>(value)) {
+    // A function of the source's library stands for the function of the same path in the copy's.
+    value = Engine::Value();
+    ScriptLibrary* owner = parentNode_ ? parentNode_->Library() : nullptr;
+    std::optional<std::string> path;
+    if (owner && function->Library())
+      path = ScriptUtility::GetLibraryPath(*owner, function->Library(), function->Name(), false);
+    ScriptFunction* found =
+        path && stage.Library() ? ScriptLibraryText::FindFunction(*stage.Library(), *path) : nullptr;
+    if (found)
+      value = BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), found));
+    else
+      Engine::Log::Error("[VeskScript] Failed to find function during input port copy. Input [" +
+                         displayName_ + "] function [" + path.value_or(function->Name()) + "]");
   } else if (auto actor = UnboxReference<ScriptActor>(value)) {
     // An actor of the source script stands for the actor of the same name in the copy's script.
     value = Engine::Value();

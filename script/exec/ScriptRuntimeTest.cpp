@@ -14,7 +14,9 @@
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptModifications.h"
 #include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
@@ -64,10 +66,20 @@ const std::string kScript =
     "</stage>\n"
     "</script>\n";
 
+// Holds a function as its input's value.
+class FunctionHoldAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(FunctionHoldAction)
+  void OnExecuted() override { SetAsDone(); }
+  FixedTypeInputPort function{Engine::TypeOf<ScriptFunction>()};
+  VESK_FIELDS(FunctionHoldAction, ScriptAction, (function, ScriptPortAttribute("function", "")))
+};
+
 class ScriptRuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VeskScriptTest::RegisterScriptTestNodes();
+    ScriptNodeFactory::Register<FunctionHoldAction>();
     RecordAction::Log().clear();
   }
   void TearDown() override {
@@ -613,6 +625,20 @@ TEST_F(ScriptRuntimeTest, ATriggerRoutineWaitsForTheWholeFlowAndEndsAtOnceOnABus
   EXPECT_FALSE(event.onEvent.IsProcessing());
   EXPECT_TRUE(ended);
   EXPECT_EQ(1, wait.starts);
+}
+
+TEST_F(ScriptRuntimeTest, ACopiedFunctionValueNamesTheCopysOwnFunction) {
+  auto script = Build();
+  ScriptFunction* sum = ScriptLibraryEdits::CreateFunction(script->Library(), "", "Sum", true);
+  ASSERT_NE(nullptr, sum);
+  auto& holder = Add<FunctionHoldAction>(*script->GetStage(0));
+  holder.function.SetDefault(BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), sum)));
+  auto copy = script->MakeACopy();
+  auto& copied = dynamic_cast<FunctionHoldAction&>(*copy->GetStage(0)->FindNode(holder.ID()));
+  auto function = UnboxReference<ScriptFunction>(copied.function.GetValue());
+  ASSERT_NE(nullptr, function);
+  EXPECT_NE(sum, function.get());
+  EXPECT_EQ(ScriptLibraryText::FindFunction(copy->Library(), "Sum"), function.get());
 }
 
 TEST_F(ScriptRuntimeTest, NodeBaseGathersBasePortsFirstAndNamesAndSizesNodes) {
