@@ -686,6 +686,10 @@ void ScriptStage::OnVariableRemoved(const IScriptVariable& variable) {
   for (auto& node : scriptNodes_) node->OnVariableRemoved(variable);
 }
 
+void ScriptStage::OnActorRemoved(const ScriptActor& actor) {
+  for (auto& node : scriptNodes_) node->OnActorRemoved(actor);
+}
+
 void ScriptStage::OnLibraryReimport(ScriptLibrary& library) {
   for (auto& node : scriptNodes_) node->OnLibraryReimport(library);
 }

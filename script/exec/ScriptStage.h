@@ -26,6 +26,7 @@ class Script;
 class ScriptFunction;
 class ScriptLibrary;
 class ScriptWriter;
+class ScriptActor;
 
 enum class ScriptErrorLevel { Error = 0, Warning = 1 };
 
@@ -182,6 +183,7 @@ class ScriptStage {
 
   // ---- notifications ----
   void OnVariableRemoved(const IScriptVariable& variable);
+  void OnActorRemoved(const ScriptActor& actor);
   void OnLibraryReimport(ScriptLibrary& library);
   void RefreshHasSceneConnections();
   // Every node looks its missing scene objects up again.
