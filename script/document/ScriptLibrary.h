@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/runtime/Guid.h"
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
+#include "script/document/TypeExtensions.h"
 
 namespace VeskScript {
 
@@ -97,6 +99,19 @@ class ScriptLibrary {
   // Variables by bare name; a path "[n].name" reaches dependency n (a loaded library).
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view path);
   bool VariableExists(std::string_view path);
+  // This library's own variables whose value can feed an input of `type`, walked lazily in map
+  // order each time the sequence is iterated; a private one only when `asker` is this library.
+  auto GetVariablesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
+    return variables | std::views::values |
+           std::views::filter([this, t = &type, asker](const auto& variable) {
+             return (variable->IsPublic() || asker == this) &&
+                    TypeExtensions::Accepts(*t, variable->InputType());
+           });
+  }
+  auto GetVariableNamesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
+    return GetVariablesWithInput(type, asker) |
+           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  }
   // The dependency at `index`, found among the loaded libraries; null (with an error) when absent.
   ScriptLibrary* FindLibraryDependency(int index);
   // "[n]" to the dependency n; null with a warning for any other key.

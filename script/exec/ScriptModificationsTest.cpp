@@ -266,6 +266,36 @@ TEST_F(ScriptModificationsTest, LibrariesTellOfParsingAndDisposal) {
   EXPECT_TRUE(told);
 }
 
+TEST_F(ScriptModificationsTest, VariablesFitForAnInputAreListedAsTheyStandWhenWalked) {
+  using Names = std::vector<std::string>;
+  auto names = [](auto&& sequence) {
+    Names out;
+    for (const std::string& name : sequence) out.push_back(name);
+    return out;
+  };
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  ScriptLibrary other(Engine::Guid::NewGuid(), "Other");
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "open", true);
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "hidden", false);
+  ScriptLibraryEdits::CreateVariable<std::string>(library, "", "label", true);
+  auto floats = library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &other);
+  EXPECT_EQ((Names{"open"}), names(floats));
+  EXPECT_EQ((Names{"hidden", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &library)));
+  EXPECT_EQ((Names{"hidden", "label", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<Engine::Value>(), &library)));
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "added", true);
+  EXPECT_EQ((Names{"added", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &other)));
+
+  auto script = NewScript("Owner");
+  ScriptStage& stage = *script->Stages()[0];
+  stage.CreateVariable(Engine::TypeOf<int32_t>(), "", "count");
+  stage.CreateVariable(Engine::TypeOf<std::string>(), "", "title");
+  EXPECT_EQ((Names{"count"}), names(stage.GetVariableNamesWithInput(Engine::TypeOf<int32_t>())));
+  EXPECT_EQ(2, std::ranges::distance(stage.GetVariablesWithInput(Engine::TypeOf<Engine::Value>())));
+}
+
 TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
   int libraryHooks = 0;
   int scriptHooks = 0;

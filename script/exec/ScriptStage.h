@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
+#include "script/document/TypeExtensions.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptComment.h"
@@ -115,6 +117,16 @@ class ScriptStage {
   TriggerPort* FindTriggerPort(std::string_view connection) const;
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view name) const;
   bool VariableExists(std::string_view name) const { return variables_.find(name) != variables_.end(); }
+  // The local variables whose value can feed an input of `type`, walked lazily in map order.
+  auto GetVariablesWithInput(const Engine::TypeInfo& type) const {
+    return variables_ | std::views::values | std::views::filter([t = &type](const auto& variable) {
+             return TypeExtensions::Accepts(*t, variable->InputType());
+           });
+  }
+  auto GetVariableNamesWithInput(const Engine::TypeInfo& type) const {
+    return GetVariablesWithInput(type) |
+           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  }
   template <class T>
   T* FindNodeOfType() const {
     for (const auto& node : scriptNodes_)
