@@ -208,11 +208,12 @@ Engine::Camera* MainCamera() {
 class NextLogGlow : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::SpriteRenderer> glow;
+  Engine::Ref<AdditionGameManager> game;
 
  protected:
   void LateUpdate() override {
     if (!glow) return Engine::DrawActivity::Quiet();
-    auto* m = AdditionGameManager::Instance();
+    auto* m = game.Get();
     AdditionLogBridge* next = nullptr;
     if (m && m->bridge && m->bridge->currentEducationType == Education::Count)
       for (auto& log : m->bridge->logs)
@@ -255,7 +256,8 @@ void BuildScene(Engine::Scene) {
 
   auto* glow = Picture("NextLogGlow", nullptr, {}, GlowPicture(), kBridgeOrder - 1);
   glow->SetEnabled(false);
-  glow->gameObject()->AddComponent<NextLogGlow>()->glow = glow;
+  auto* nextLog = glow->gameObject()->AddComponent<NextLogGlow>();
+  nextLog->glow = glow;
 
   auto* creator = GameObject::Create("LogCreator")->AddComponent<AdditionInstanceCreator>();
   creator->log = SingleLogTemplate();
@@ -302,6 +304,7 @@ void BuildScene(Engine::Scene) {
   m->countPanel = panel;
   m->lineData = line;
   m->backButton = back;
+  nextLog->game = m;
   managerObject->SetActive(true);
 }
 
