@@ -79,11 +79,16 @@ LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   return gauge;
 }
 
-Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color) {
+Engine::Image* Plain(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color,
+                     bool taps) {
   auto* image = Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
+  image->raycastTarget = taps;
   image->SetColor(color);
   return image;
+}
+
+Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color) {
+  return Plain(std::move(name), parent, at, size, color, false);
 }
 
 Engine::Image* HandImage(std::string name, Transform* parent, Vector2 position, Vector2 size) {

@@ -66,6 +66,9 @@ using EngineCore::UI::SceneBuilders::Text;
 // A picture of `color` that lets touches through.
 Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
                      Engine::Color color);
+// A picture of `color` that takes touches when `taps` (else as `Still`).
+Engine::Image* Plain(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color, bool taps);
 
 // The corner controls' side and their distance from the screen's edges, in canvas units.
 inline constexpr float kCornerControlSize = 80;
