@@ -191,13 +191,8 @@ std::shared_ptr<Engine::TemplateAsset> KivoTemplate() {
 }
 
 Engine::Camera* MainCamera() {
-  auto* object = GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->transform()->SetPosition({0, 0, -10});
-  object->AddComponent<Engine::AudioListener>();
-  object->AddComponent<Engine::PhysicsRaycaster>();
-  auto* camera = object->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10});
+  camera->gameObject()->AddComponent<Engine::PhysicsRaycaster>();
   camera->clearFlags = Engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0.62f, 0.84f, 0.96f, 1};
   return camera;

@@ -40,13 +40,7 @@ void RegisterStickerTemplate(const std::string& bundle) {
 }
 
 void Build(Engine::Scene) {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, -1, -30});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 8;
+  auto* cameraObject = Kit::OrthographicCamera({0, -1, -30}, 8)->gameObject();
 
   auto* backgroundObject = GameObject::Create("Background");
   backgroundObject->transform()->SetPosition({0, 0, 10});
