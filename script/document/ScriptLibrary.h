@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Guid.h"
 #include "script/document/IScriptVariable.h"
 
@@ -68,6 +69,23 @@ class ScriptLibrary {
   // "[n]" to the dependency n; null with a warning for any other key.
   ScriptLibrary* FindLibraryByKey(std::string_view key);
   void AddLibraryDependency(const ScriptLibrary& library);
+  // Appends the library unless listed; ArgumentNullException "library" for none.
+  void AddLibraryDependency(const ScriptLibrary* library);
+  // The list becomes these libraries, each once, in order; ArgumentNullException "libraries" for none.
+  void SetLibraryDependencies(const std::vector<const ScriptLibrary*>* libraries);
+  void ClearLibraryDependencies() { libraryDependencies.clear(); }
+  // The library's position in the dependency list, -1 when absent; ArgumentNullException "library".
+  int GetLibraryDependencyIndex(const ScriptLibrary* library) const;
+
+  // Users of the library count themselves in and out.
+  int AddRef() { return ++refCount_; }
+  // InvalidOperationException "Unable to release when reference count is zero." below one.
+  int ReleaseRef();
+  bool IsReferenced() const { return refCount_ > 0; }
+
+  // When the library was last loaded, copied or written (UTC); the minimum date before that.
+  const Engine::DateTime& LoadDate() const { return loadDate_; }
+  void UpdateLoadDate() { loadDate_ = Engine::DateTime::UtcNow(); }
 
   // The loaded libraries by GUID, which dependency paths resolve against (the manager fills it).
   static void RegisterLoaded(ScriptLibrary* library);
@@ -95,6 +113,8 @@ class ScriptLibrary {
   int nextDisposedId_ = 1;
   bool disposedRaised_ = false;
   std::vector<ScriptFunction*> instancedFunctions_;
+  int refCount_ = 0;
+  Engine::DateTime loadDate_ = Engine::DateTime::MinValue();
 
  public:
   bool isReadOnly;

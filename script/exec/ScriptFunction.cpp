@@ -428,6 +428,7 @@ void ScriptLibraryText::PostParse(ScriptLibrary& library) {
   }
   // Calls to functions read after the caller's body.
   for (auto& function : library.functions) ScriptFunctionNode::ResolveFunctionLinks(function->Stage());
+  library.UpdateLoadDate();
   library.ClearModified();
 }
 
@@ -442,6 +443,7 @@ void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, 
     writer.WriteLine("</function>");
   }
   writer.WriteLine("</library>");
+  library.UpdateLoadDate();
   if (unsetModified) library.ClearModified();
 }
 
@@ -453,6 +455,7 @@ void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& so
         std::make_shared<ScriptFunction>(&library, function->Name(), function->Path(), function->IsPublic()));
   for (const auto& [name, variable] : source.variables) library.variables.emplace(name, variable->CreateCopy(&library));
   for (std::size_t i = 0; i < source.functions.size(); ++i) library.functions[i]->CopyFrom(*source.functions[i]);
+  library.UpdateLoadDate();
   library.ClearModified();
 }
 

@@ -131,7 +131,8 @@ class ListenCue : public Engine::MonoBehaviour {
 };
 
 QuizTimeImage* ImagePanel(Transform* parent) {
-  auto* card = Kit::Plain("ImagePanel", parent, {-250, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
+  // Its top left corner clear of the back button at every shape.
+  auto* card = Kit::Plain("ImagePanel", parent, {-235, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(card, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeImage>();
@@ -147,7 +148,7 @@ QuizTimeImage* ImagePanel(Transform* parent) {
 }
 
 QuizTimeLetter* LetterPanel(Transform* parent) {
-  auto* card = Kit::Plain("LetterPanel", parent, {180, 0}, {560, 280}, {1, 1, 1, 0.9f}, false);
+  auto* card = Kit::Plain("LetterPanel", parent, {195, 0}, {560, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(card, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeLetter>();
@@ -208,10 +209,10 @@ void Build(Engine::Scene) {
       StickerQuiz::OpenQuizScene<QuizTimeSoundGameManager>("QuizTimeManager", {0.8f, 0.92f, 0.98f, 1});
   m->quizCanvas = canvas;
 
-  auto* panels = Kit::Rect("Panels", root, {0, 55}, {1000, 300});
+  auto* panels = Kit::Rect("Panels", root, {0, 45}, {1000, 300});
   Kit::TriggerAnimator(panels->gameObject(), "Panels", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   m->questPanels = {ImagePanel(panels), LetterPanel(panels)};
-  m->effectPosForKeyword = Kit::Rect("EffectPosForKeyword", panels, {180, 0}, {1, 1});
+  m->effectPosForKeyword = Kit::Rect("EffectPosForKeyword", panels, {195, 0}, {1, 1});
 
   // The games left, on a gold plate with a star like the other activities' gauges.
   auto* count = Kit::Rect("GameCount", root, {400, 224}, {150, 52});
