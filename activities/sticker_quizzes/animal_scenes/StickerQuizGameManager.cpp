@@ -66,6 +66,28 @@ void StickerQuizGameManager::PlayOnce(const std::shared_ptr<Engine::AudioClip>& 
   if (clip) SoundManager::PlayOneShot(clip, volume, 0);
 }
 
+void StickerQuizGameManager::StickerPressed() {
+  state = StickerState::Play;
+  PlayOnce(selectSound);
+  if (lineData) lineData->StartDataCollection();
+}
+
+void StickerQuizGameManager::StickerPlaced(Engine::GameObject* copy) {
+  isStickerDrop = true;
+  removeSticker = copy;
+}
+
+void StickerQuizGameManager::StickerReturned(bool askAgain) {
+  if (askAgain) PlayOnce(GetCurrentQuizSound());
+  state = StickerState::Idle;
+}
+
+void StickerQuizGameManager::RepeatQuestion() {
+  if (state != StickerState::Idle) return;
+  CommonDataCollectionManager::AudioPlayed(GetCurrentQuizString());
+  PlayOnce(GetCurrentQuizSound());
+}
+
 void StickerQuizGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
@@ -184,6 +206,9 @@ void StickerQuizGameManager::Initialize() {
     cam->orthographicSize = camZoomOutSize;
     camScript = cam->GetComponent<StickerQuizCamera>();
   }
+  if (camScript) camScript->host = this;
+  if (auto* keyword = questionMark ? questionMark->GetComponent<StickerQuizKeyword>() : nullptr)
+    keyword->host = this;
   isTutorial = *PlayState::isTutorial;
   state = StickerState::Play;
   lineData = GetComponent<LineDataCollection>();
@@ -255,6 +280,7 @@ void StickerQuizGameManager::Create2DSticker() {
         {(static_cast<float>(i) - (static_cast<float>(stickerCount) - 1) / 2) * 170, 0, 0});
     auto* sticker = copy->GetComponent<StickerQuiz2DObject>();
     if (!sticker) sticker = copy->AddComponent<StickerQuiz2DObject>();
+    sticker->host = this;
     if (sticker->Piece()) sticker->Piece()->SetHome();
     sticker2DObj.push_back(sticker);
     auto* image = copy->GetComponent<Engine::Image>();
