@@ -120,10 +120,18 @@ TEST_F(AssetLoaderTest, AsyncLoadsShareOneRequestAndAnAbortEndsBoth) {
 }
 
 TEST_F(AssetLoaderTest, AsyncLoadCompletesAndCounts) {
-  TextLink link(std::string(kRoot) + "book7/Pages/note.txt");
+  // Held until the running load is seen, however fast the machine reads.
+  std::promise<void> release;
+  std::shared_future<void> held = release.get_future().share();
+  Engine::RegisterLazyAsset("book7/Pages/held", [held] {
+    held.wait();
+    return std::make_shared<Engine::TextAsset>("held", std::string_view("hello"));
+  });
+  TextLink link(std::string(kRoot) + "book7/Pages/held.txt");
   auto request = link.LoadAsync();
   ASSERT_TRUE(request);
   EXPECT_TRUE(AssetLoader::IsLoading(link.AssetPath()));
+  release.set_value();
   while (!request->IsDone()) Step();
   auto asset = request->AssetAs<Engine::TextAsset>();
   ASSERT_TRUE(asset);
