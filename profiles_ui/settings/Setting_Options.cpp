@@ -251,7 +251,10 @@ void Setting_Options::OpenClearContentWindow() {
 void Setting_Options::ClearDownloadContents() {
   if (*OnUpdateClearContents) {
     if (!clearContents->has_value() || (*clearContents)->empty()) return Box("POPUP_NOTHING_CLEAR_CONTENTS");
-    if (clearContentsPanel) clearContentsPanel->ShowClearPanel(&**clearContents);
+    if (clearContentsPanel) {
+      clearContentsPanel->onContentRemoved = &Setting_Options::RemoveContentByBundleName;
+      clearContentsPanel->ShowClearPanel(&**clearContents);
+    }
     return;
   }
   MessageBoxPopup::ShowMessageBox(
