@@ -200,7 +200,7 @@ class HostDashboard : public IParentsDashboard {
 };
 
 // The profile bar's partner dashboard and launcher, through the dashboard and the root object.
-class ProfileBarHost : public IProfileBarHost {
+class ProfileBarHost : public ProfilesUi::IProfileBarHost {
  public:
   void OpenPartnerDashboard(bool details) override {
     if (details) return HoplarkDashboard::OpenDetails();
@@ -219,7 +219,7 @@ class ProfileBarHost : public IProfileBarHost {
 void WireDashboard(const Options& options) {
   VazDashboard::VazDashboardInstance::RegisterTemplate();
   IParentsDashboard::Install(std::make_shared<HostDashboard>(options.reportServiceUri));
-  IProfileBarHost::Install(std::make_shared<ProfileBarHost>());
+  ProfilesUi::IProfileBarHost::Install(std::make_shared<ProfileBarHost>());
 }
 
 }  // namespace

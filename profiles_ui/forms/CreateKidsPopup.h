@@ -5,6 +5,8 @@
 // the form closes with a reload. Every opening starts from an empty form.
 #include "profiles_ui/forms/OlderKidsForm.h"
 
+namespace ProfilesUi {
+
 class CreateKidsPopup : public OlderKidsForm {
  public:
   void Open();
@@ -25,3 +27,5 @@ class CreateKidsPopup : public OlderKidsForm {
  private:
   bool started_ = false;
 };
+
+}  // namespace ProfilesUi

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace ProfilesUi {
+
 class BirthMonthPopup;
 class BirthYearPopup;
 
@@ -55,3 +57,5 @@ class CreateProfileUI : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 
 #include "profiles_ui/forms/OlderKidsForm.h"
 
+namespace ProfilesUi {
+
 class EditKidsPopup : public OlderKidsForm {
  public:
   std::string profile_ID;
@@ -28,3 +30,5 @@ class EditKidsPopup : public OlderKidsForm {
   void Awake() override;
   Engine::Routine SaveFlow() override { return OnEditCheckEvent(); }
 };
+
+}  // namespace ProfilesUi

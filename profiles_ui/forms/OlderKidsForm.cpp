@@ -2,6 +2,8 @@
 
 #include "platform/ui/Button.h"
 
+namespace ProfilesUi {
+
 void OlderKidsForm::WireButtons() {
   Engine::Ref<OlderKidsForm> self(this);
   auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
@@ -34,3 +36,5 @@ void OlderKidsForm::OnClickEvent(CLICK_EVENT event) {
       break;
   }
 }
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "platform/scene/Routine.h"
 #include "profiles_ui/forms/ProfileForm.h"
 
+namespace ProfilesUi {
+
 class OlderKidsForm : public ProfileForm {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4,
@@ -19,3 +21,5 @@ class OlderKidsForm : public ProfileForm {
   // The store flow a save starts.
   virtual Engine::Routine SaveFlow() = 0;
 };
+
+}  // namespace ProfilesUi

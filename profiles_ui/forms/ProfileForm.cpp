@@ -22,6 +22,8 @@
 #include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
+namespace ProfilesUi {
+
 void ProfileForm::Awake() {
   profilePictures = AvatarPictures::Load();
   if (nameLimitCount) nameLimitCount->SetText(ProfileFormRules::NameCounter("", settings.counterInBytes));
@@ -351,3 +353,5 @@ Engine::Routine ProfileForm::OnEditEvent(ProfileRef stored, ProfileRef edited, s
                          nullptr);
   co_await Engine::NextFrame();
 }
+
+}  // namespace ProfilesUi

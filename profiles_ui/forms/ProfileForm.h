@@ -23,6 +23,8 @@
 #include "profiles_ui/forms/AvatarPictures.h"
 #include "profiles_ui/forms/ProfileSlider.h"
 
+namespace ProfilesUi {
+
 class BirthYearPopup;
 class CharSelectPopup;
 class GenderSelect;
@@ -155,3 +157,5 @@ class ProfileForm : public Engine::MonoBehaviour {
  private:
   bool setUp_ = false;
 };
+
+}  // namespace ProfilesUi

@@ -17,6 +17,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
+namespace ProfilesUi {
+
 void VAZCreateKidsPopup_new::Awake() {
   settings.counterInBytes = true;
   ProfileForm::Awake();
@@ -126,3 +128,5 @@ void VAZCreateKidsPopup_new::OnClose() {
 VAZCreateKidsPopup_new* VAZCreateKidsPopup_new::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeCreateForm(parent);
 }
+
+}  // namespace ProfilesUi

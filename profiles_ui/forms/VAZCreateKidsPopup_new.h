@@ -10,6 +10,8 @@
 #include "platform/scene/Routine.h"
 #include "profiles_ui/forms/ProfileForm.h"
 
+namespace ProfilesUi {
+
 class VAZCreateKidsPopup_new : public ProfileForm {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4, LEVEL = 5,
@@ -36,3 +38,5 @@ class VAZCreateKidsPopup_new : public ProfileForm {
  private:
   bool started_ = false;
 };
+
+}  // namespace ProfilesUi

@@ -12,6 +12,8 @@
 #include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
+namespace ProfilesUi {
+
 namespace {
 constexpr const char* kFrame = "ScrollView/Viewport/Content/Frame/";
 std::string P(const char* path) { return std::string(kFrame) + path; }
@@ -36,7 +38,8 @@ void VAZCreateProfilePopup::Awake() {
   };
   if (auto* found = picker("Choose_profileimg"))
     ChoooseProfilePopup = found->gameObject()->GetComponent<VAZChooseProfileImgPopup>();
-  if (auto* found = picker("BirthYear_Popup")) birthYearPopup = found->gameObject()->GetComponent<BirthYearPopup>();
+  if (auto* found = picker("BirthYear_Popup"))
+    birthYearPopup = found->gameObject()->GetComponent<BirthYearPopup>();
   ProfileForm::Awake();
   Engine::Ref<VAZCreateProfilePopup> self(this);
   auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
@@ -120,8 +123,8 @@ void VAZCreateProfilePopup::OnClickEvent(CLICK_EVENT event) {
 }
 
 bool VAZCreateProfilePopup::OnInputDataCheck() {
-  return ProfileFormRules::ShowFailure(
-      ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
+  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
+      NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
 }
 
 void VAZCreateProfilePopup::OnEditProfileImgFinish(int position) {
@@ -173,3 +176,5 @@ void VAZCreateProfilePopup::Close() {
 VAZCreateProfilePopup* VAZCreateProfilePopup::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeStandAloneCreateForm(parent);
 }
+
+}  // namespace ProfilesUi

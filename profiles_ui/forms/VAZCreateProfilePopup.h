@@ -8,6 +8,8 @@
 #include "platform/runtime/Enum.h"
 #include "profiles_ui/forms/ProfileForm.h"
 
+namespace ProfilesUi {
+
 class VAZChooseProfileImgPopup;
 
 class VAZCreateProfilePopup : public ProfileForm {
@@ -46,3 +48,5 @@ class VAZCreateProfilePopup : public ProfileForm {
   void ShowBirthState(bool chosen);
   bool opening_ = false;
 };
+
+}  // namespace ProfilesUi

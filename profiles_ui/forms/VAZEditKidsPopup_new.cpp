@@ -17,6 +17,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
+namespace ProfilesUi {
+
 void VAZEditKidsPopup_new::Awake() {
   ProfileForm::Awake();
   Engine::Ref<VAZEditKidsPopup_new> self(this);
@@ -166,3 +168,5 @@ void VAZEditKidsPopup_new::OnClose() {
 VAZEditKidsPopup_new* VAZEditKidsPopup_new::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeEditForm(parent);
 }
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "platform/runtime/Enum.h"
 #include "profiles_ui/forms/ProfileForm.h"
 
+namespace ProfilesUi {
+
 class VAZEditKidsPopup_new : public ProfileForm {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4, LEVEL = 5,
@@ -34,3 +36,5 @@ class VAZEditKidsPopup_new : public ProfileForm {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 // current profile; edit opens the older edit form.
 #include "profiles_ui/profiles/ProfileDetails.h"
 
+namespace ProfilesUi {
+
 class EditKidsPopup;
 
 class SelectKidsPopup : public ProfileDetails {
@@ -22,3 +24,5 @@ class SelectKidsPopup : public ProfileDetails {
   void FindControls();
   void OpenEditForm() override;
 };
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 // renewal edit form.
 #include "profiles_ui/profiles/ProfileDetails.h"
 
+namespace ProfilesUi {
+
 class VAZEditKidsPopup_new;
 
 class SelectKidsPopupAbstract : public ProfileDetails {
@@ -10,3 +12,5 @@ class SelectKidsPopupAbstract : public ProfileDetails {
   Engine::Ref<Engine::Text> levelText;
   Engine::Ref<VAZEditKidsPopup_new> editKidsPopup;
 };
+
+}  // namespace ProfilesUi

@@ -10,6 +10,8 @@
 #include "accounts/profiles/IProfileManager.h"
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 class VAZCalendarScrollPopup;
 class VAZChooseInterestPopup;
 class VAZChooseProfileImgPopup;
@@ -44,3 +46,5 @@ class VAZCreateProfilePopupV2 : public Engine::MonoBehaviour {
  private:
   void OnCreated(ProfileRef record, std::string latestBefore);
 };
+
+}  // namespace ProfilesUi

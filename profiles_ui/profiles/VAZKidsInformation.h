@@ -3,6 +3,8 @@
 // its panels are set in its template.
 #include "profiles_ui/profiles/ProfileHub.h"
 
+namespace ProfilesUi {
+
 class VAZCreateKidsPopup_new;
 class VAZEditKidsPopup_new;
 class SelectKidsPopupAbstract;
@@ -49,7 +51,8 @@ class ProfileSettingsVAZ : public ProfileHub {
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CREATE_PROFILE = 1, BACK = 2, NEXT = 3, MAX_COUNT = 4)
 
   ProfileSettingsVAZ()
-      : ProfileHub(Layout{"adaptive_profileList/Create_btn", "adaptive_profileList/adaptiveprofile_title/back_btn",
+      : ProfileHub(Layout{"adaptive_profileList/Create_btn",
+                          "adaptive_profileList/adaptiveprofile_title/back_btn",
                           "adaptive_profileList/ProfileScrollView"}) {}
 
   Engine::Ref<SelectKidsPopup> selectKidsInfo;
@@ -67,3 +70,5 @@ class ProfileSettingsVAZ : public ProfileHub {
   std::vector<Engine::GameObject*> Panels() override;
   bool ShowsBackOnStart() const override { return false; }
 };
+
+}  // namespace ProfilesUi

@@ -4,6 +4,8 @@
 // the mode choice otherwise. After a creation the list reloads, then the form closes.
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 class VAZCreateProfilePopup;
 class VAZSelectLevelPopup;
 class VAZSelectProfilePopup;
@@ -20,3 +22,5 @@ class VAZProfilePopupManager : public Engine::MonoBehaviour {
   void Awake() override;
   void Start() override;
 };
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
+namespace ProfilesUi {
+
 class VAZCreateProfilePopupV2;
 class VAZSelectProfilePopup;
 
@@ -28,3 +30,5 @@ class VAZProfilePopupMgr : public Engine::MonoBehaviour {
  private:
   static Engine::Routine GoOnAfterLoading();
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "profiles_ui/profiles/SelectKidsPopupAbstract.h"
 
+namespace ProfilesUi {
+
 class VAZInterestIcon;
 class VAZReviewPreferencesToggle;
 
@@ -53,3 +55,5 @@ class VAZSelectKidsPopup_new : public SelectKidsPopupAbstract {
  private:
   Engine::Routine RefreshFrameLayout();
 };
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 namespace {
 using Bundles = AssetBundleManager::AssetbundleManager;
 }  // namespace
@@ -96,3 +98,5 @@ void Options_ClearContents::ClearSelectedItems() {
     MessageBoxPopup::ShowMessageBox(
         Engine::Format(CommonExtension::ToLocalizedText("POPUP_CLEAR_CONTENTS_FAILED"), failed), [] {});
 }
+
+}  // namespace ProfilesUi

@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "profiles_ui/settings/Options_DownloadItem.h"
 
+namespace ProfilesUi {
+
 class Options_ClearContents : public Engine::MonoBehaviour {
  public:
   // One downloaded item that may be deleted: the title shown and its content bundle.
@@ -51,3 +53,5 @@ class Options_ClearContents : public Engine::MonoBehaviour {
   void SetClearButton(bool on);
   void ClearSelectedItems();
 };
+
+}  // namespace ProfilesUi

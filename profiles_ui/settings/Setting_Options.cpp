@@ -30,6 +30,8 @@
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void Box(const char* key) {
@@ -444,3 +446,5 @@ Engine::Routine Setting_Options::Delayed(float seconds, std::function<void()> ac
   co_await Engine::WaitForSeconds(seconds);
   if (action) action();
 }
+
+}  // namespace ProfilesUi

@@ -35,6 +35,8 @@
 #include "profiles_ui/settings/SettingsPopups.h"
 #include "profiles_ui/settings/WifiPages.h"
 
+namespace ProfilesUi {
+
 namespace SettingsScenes {
 
 namespace Kit = Activities::SceneKit;
@@ -550,3 +552,5 @@ void RegisterScenes() {
 }
 
 }  // namespace SettingsScenes
+
+}  // namespace ProfilesUi
