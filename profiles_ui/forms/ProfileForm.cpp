@@ -218,6 +218,48 @@ void ProfileForm::OnEditBirthYearFinish(const std::string& year) {
   if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
 }
 
+void ProfileForm::DispatchClick(int event) {
+  switch (event) {
+    case 1:
+      OnClose();
+      break;
+    case 2:
+      OpenAvatarPicker();
+      break;
+    case 3:
+      StartRoutine(SaveFlow());
+      break;
+    case 4:
+      OpenBirthPicker();
+      break;
+    default:
+      break;
+  }
+}
+
+void ProfileForm::WireButtons() {
+  Engine::Ref<ProfileForm> self(this);
+  auto wire = [self](Engine::Button* button, int event) {
+    if (button)
+      button->onClick.AddListener([self, event] {
+        if (self) self->DispatchClick(event);
+      });
+  };
+  wire(birthYButton.Get(), 4);
+  wire(backBtn.Get(), 1);
+  wire(editBtn.Get(), 2);
+  wire(saveBtn.Get(), 3);
+}
+
+void ProfileForm::WriteRenewalSettings(ProfileInfo& record) const {
+  record.SetDailyScreenTimeLimit(currScreenTimeValue());
+  record.SetDailyLearningGoal(currLearningGoalValue());
+  if (reviewFrquencyToggle) record.SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
+  if (reviewTimePrefToggle)
+    record.SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
+                                    reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+}
+
 void ProfileForm::OnScrollRefresh() {
   if (scrollRefresh) scrollRefresh();
 }

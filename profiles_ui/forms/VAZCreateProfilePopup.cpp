@@ -109,17 +109,17 @@ void VAZCreateProfilePopup::OnClickEvent(CLICK_EVENT event) {
           if (self) self->OnEditProfileImgFinish(position);
         });
       break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnCreateEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenYearPicker([self] {
-        if (self) self->ShowBirthState(true);
-      });
-      break;
     default:
+      DispatchClick(static_cast<int>(event));
       break;
   }
+}
+
+void VAZCreateProfilePopup::OpenBirthPicker() {
+  Engine::Ref<VAZCreateProfilePopup> self(this);
+  OpenYearPicker([self] {
+    if (self) self->ShowBirthState(true);
+  });
 }
 
 bool VAZCreateProfilePopup::OnInputDataCheck() {
@@ -140,12 +140,7 @@ void VAZCreateProfilePopup::OnSaveEvent() {
   auto record = std::make_shared<ProfileInfo>("", imageFilename, ProfileInfo::Gender::NONE,
                                               ProfileFormRules::TrimmedName(NameText()), BirthText(),
                                               DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
-  record->SetDailyScreenTimeLimit(currScreenTimeValue());
-  record->SetDailyLearningGoal(currLearningGoalValue());
-  if (reviewFrquencyToggle) record->SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
-  if (reviewTimePrefToggle)
-    record->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
-                                     reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+  WriteRenewalSettings(*record);
   Engine::Ref<VAZCreateProfilePopup> self(this);
   store->OnCreateProfile(
       record,

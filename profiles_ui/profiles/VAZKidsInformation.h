@@ -1,6 +1,8 @@
 #pragma once
 // The renewal profile hub of the settings pages: the list's cells open the renewal details screen;
 // its panels are set in its template.
+// Serves the scene `Settings_VAZKidsInformation_renewal`, the one the settings menu's profiles button
+// opens; the older hub `KidsInformation` below serves the scene `Settings_KidsInformation`.
 #include "profiles_ui/profiles/ProfileHub.h"
 
 namespace ProfilesUi {

@@ -3,6 +3,8 @@
 // review rows and interests of one profile. Back reloads the store and refreshes the hub's list;
 // edit opens the renewal edit form; delete asks (twice in the Korean embedded edition) and
 // deletes through the store, which keeps its minimum number of profiles.
+// Serves the renewal hub's scene `Settings_VAZKidsInformation_renewal` (the one the settings menu
+// opens); the older hub has `SelectKidsPopup`. Both stand on `ProfileDetails`.
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
