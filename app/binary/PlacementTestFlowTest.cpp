@@ -21,7 +21,7 @@ namespace {
 class PlacementTestFlowTest : public AppTest {};
 
 TEST_F(PlacementTestFlowTest, TheIntrosHookOpensTheTestOnTheSampleAndItsLevelIsStored) {
-  LessonFlow::Install();
+  Lessons::LessonFlow::Install();
   LessonEventsBridge::Connect();
   SubsystemWiring::WireSubsystems({});
   SubsystemWiring::RegisterActivityScenes();

@@ -525,7 +525,7 @@ void MakeWifi(Engine::Transform* parent) {
 
 void RegisterScenes() {
   // The home scenes' settings button opens the menu.
-  *QSKNaviManager::openSettings = [] { SettingPopup::OpenSettingsMenu(); };
+  *Lessons::QSKNaviManager::openSettings = [] { SettingPopup::OpenSettingsMenu(); };
   WifiMessageBoxPopup::RegisterScene();
   PrivacyPolicyPopup::RegisterScene();
   CdnPopup::RegisterScene();
