@@ -96,7 +96,8 @@ void ActivityBase::OnClickBackButton() {
     backButton->SetInteractable(false);
     if (countingUI) countingUI->StopGuageCount();
   }
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  if (ReportsUnitClose())
+    CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
   OnLeaving();
   LessonRoot::BeforeSceneChange();
 }

@@ -146,6 +146,8 @@ class ActivityBase : public Engine::MonoBehaviour {
   void BindBack();
   // Called once as the back button leaves, before the root object goes back.
   virtual void OnLeaving() {}
+  // Whether the back button's leave is reported as the unit closed.
+  virtual bool ReportsUnitClose() const { return true; }
 
   // The frame's intro (refused rows: none); `onIntroEnd` starts the game.
   void StartSequence(SequenceManager::CharacterIndex character, std::string introText, Texts outroTexts,

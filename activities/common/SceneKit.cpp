@@ -7,6 +7,7 @@
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 
 namespace Activities::SceneKit {
@@ -79,11 +80,27 @@ LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
   return gauge;
 }
 
-Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color) {
+Engine::Image* Plain(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color,
+                     bool taps) {
   auto* image = Image(std::move(name), parent, at, size);
-  image->raycastTarget = false;
+  image->raycastTarget = taps;
   image->SetColor(color);
   return image;
+}
+
+Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 size, Engine::Color color) {
+  return Plain(std::move(name), parent, at, size, color, false);
+}
+
+Engine::Camera* OrthographicCamera(Engine::Vector3 at, float size) {
+  auto* object = Engine::GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->transform()->SetPosition(at);
+  object->AddComponent<Engine::AudioListener>();
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = size;
+  return camera;
 }
 
 Engine::Image* HandImage(std::string name, Transform* parent, Vector2 position, Vector2 size) {

@@ -21,6 +21,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/runtime/Math.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -66,6 +67,13 @@ using EngineCore::UI::SceneBuilders::Text;
 // A picture of `color` that lets touches through.
 Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
                      Engine::Color color);
+// A picture of `color` that takes touches when `taps` (else as `Still`).
+Engine::Image* Plain(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color, bool taps);
+
+// The scene's main camera ("Main Camera", tagged so, with the audio listener) at `at`, orthographic
+// with a half-height of `size` world units.
+Engine::Camera* OrthographicCamera(Engine::Vector3 at, float size = 5);
 
 // The corner controls' side and their distance from the screen's edges, in canvas units.
 inline constexpr float kCornerControlSize = 80;

@@ -222,7 +222,9 @@ Engine::GameObject* MakeSticker(Engine::Transform* parent, Engine::Vector2 size,
   piece->settings.returnHomeOnTap = false;
   piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "ItemScroll"; };
   Engine::Ref<BoardSticker> self = sticker;
-  piece->mayPress = [self](const DragPiece&) { return self && self->gameManager && !self->gameManager->Blocked(); };
+  piece->mayPress = [self](const DragPiece&) {
+    return self && self->gameManager && !self->gameManager->Blocked();
+  };
   piece->onPress = [self](DragPiece& p) {
     if (!self) return;
     self->MouseDown();
@@ -281,11 +283,15 @@ Engine::Routine Sweep(StickerBoardHost* host) {
   auto* board = host->BackgroundParent();
   std::vector<std::string> words;
   for (auto* s : OnBoard(board)) words.push_back(s->wordText);
-  // A vertical line crosses the board from x = -600 to 600 in one second.
-  for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
-    auto left = OnBoard(board);
-    if (left.empty()) break;
-    for (auto* s : left)
+  // A vertical line crosses the board from x = -600 to 600 in one second; the record comes when
+  // the second is over or the board holds no sticker any more (a removed one goes 0.25 s later).
+  auto anyLeft = [board] {
+    for (int i = 0; board && i < board->childCount(); ++i)
+      if (board->GetChild(i)->GetComponent<BoardSticker>()) return true;
+    return false;
+  };
+  for (float t = 0; t < 1 && anyLeft(); t += Engine::Time::deltaTime()) {
+    for (auto* s : OnBoard(board))
       if (s->transform()->localPosition().x < t * 1200 - 600) s->RemoveSticker(false);
     co_await Engine::NextFrame();
   }

@@ -108,6 +108,18 @@ using Model::DailyReportModel;
 using Model::LevelReportModel;
 using Model::DailyMetrics::DailyMetricsWeeklyModel;
 
+namespace {
+
+// The program whose records a key counts; the all-programs toggle's id, which the weekly page
+// keeps after a profile change, counts every program as a key without a program does.
+std::optional<std::string> ProgramFilter(const ProfileProgramID& id) {
+  auto program = id.ProgramID();
+  if (program && *program == "AllPrograms") return std::nullopt;
+  return program;
+}
+
+}  // namespace
+
 LocalDailyMetricsReportDataSource::LocalDailyMetricsReportDataSource(
     std::shared_ptr<VeskData::IVeskData> data, Engine::DayOfWeek weekStart, std::vector<std::string> programs)
     : data(std::move(data)), weekStart(weekStart), programs(std::move(programs)) {}
@@ -135,8 +147,8 @@ std::shared_ptr<DailyMetricsReportModel> LocalDailyMetricsReportDataSource::Buil
   auto today = Engine::DateTime::Today();
   auto report = std::make_shared<DailyMetricsReportModel>(
       id, firstDay, today, Model::WeeksCovering<DailyMetricsWeeklyModel>(firstDay, today, weekStart));
-  report->LifetimeKeywordCount = Words(id, std::nullopt, std::nullopt, id.ProgramID());
-  report->LifetimeTimeSpent = Time(id, std::nullopt, std::nullopt, id.ProgramID());
+  report->LifetimeKeywordCount = Words(id, std::nullopt, std::nullopt, ProgramFilter(id));
+  report->LifetimeTimeSpent = Time(id, std::nullopt, std::nullopt, ProgramFilter(id));
   return report;
 }
 
@@ -170,7 +182,7 @@ LocalDailyMetricsReportDataSource::GetWeeklyDataForReport(
     return Engine::Task<>::FromResult(week.Data);
 
   const auto& id = report->ID();
-  const auto& program = id.ProgramID();
+  const auto program = ProgramFilter(id);
   std::vector<DailyReportModel> days;
   // A week drawn from a later column (the one week of a report without records starts today)
   // has its days from that column on, so that each lies under its own day's label.

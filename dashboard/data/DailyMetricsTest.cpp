@@ -131,6 +131,14 @@ TEST_F(DailyMetricsTest, WeeksOverTheNewYearWithCappedAndSplitEventsAndTheirBoun
   EXPECT_EQ(filtered->TotalTimeSpent, TimeSpan::Zero());
   EXPECT_EQ(filtered->LevelReports()[0].Time, TimeSpan::FromMinutes(40));
   EXPECT_EQ(sound->LifetimeKeywordCount, 0);
+
+  // The all-programs toggle's id counts every program, as a key without a program does.
+  auto all = Report("p1", "AllPrograms");
+  EXPECT_EQ(all->LifetimeTimeSpent, TimeSpan::FromMinutes(60));
+  EXPECT_EQ(all->LifetimeKeywordCount, 2);
+  auto allOldest = source->GetWeeklyDataForReport(all, 1).Result();
+  EXPECT_EQ(allOldest->TotalTimeSpent, TimeSpan::FromMinutes(40));
+  EXPECT_EQ(allOldest->DailyReports()[2].Time, TimeSpan::FromMinutes(30));
 }
 
 TEST_F(DailyMetricsTest, AProfileWithoutRecordsGetsOneCurrentWeekFromTodaysColumn) {

@@ -17,6 +17,9 @@ WeeklyPageSetup<TimeAndWordsReportWidgetPresenter> Setup() {
   };
   setup.presentsByLevel = true;
   setup.fullScreenOnTap = true;
+  setup.programOnProfileChange = [](const Model::ProfileProgramID& selected) -> std::optional<std::string> {
+    return selected.ProgramID().value_or(ProgramTogglePresenter::AllProgramsID);
+  };
   return setup;
 }
 
@@ -79,6 +82,7 @@ void DailyMetricsPresenter::Hide() {
 void DailyMetricsPresenter::OnViewDestroyed() {
   BasePresenter::OnViewDestroyed();
   UnsubscribeView();
+  wiring.Unsubscribe();
 }
 
 void DailyMetricsPresenter::UnsubscribeView() {

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +30,8 @@ struct WeeklyPageSetup {
   bool presentsByLevel = false;
   // A background tap on either graph toggles the full-screen area.
   bool fullScreenOnTap = false;
+  // The program of the key a profile change selects, given the selected key; none without it.
+  std::function<std::optional<std::string>(const Model::ProfileProgramID&)> programOnProfileChange;
 };
 
 template <class Repo, class Week, class Tile>
@@ -47,7 +49,8 @@ class WeeklyPage {
 
   WeeklyPage(WeeklyPageSetup<Tile> setup, std::shared_ptr<Repo> repository,
              Repository::Profile::LiveValue<std::string> profileIdLiveData, Graphs graphs,
-             std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
+             std::shared_ptr<const Statistics> statistics,
+             std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
              std::shared_ptr<ItemPickerPresenter> dateRangePicker, Hooks hooks)
       : setup(std::move(setup)),
         repository(std::move(repository)),
@@ -64,7 +67,9 @@ class WeeklyPage {
   WeeklyPage& operator=(const WeeklyPage&) = delete;
 
   const Statistics& Tiles() const { return *statistics; }
-  const std::shared_ptr<Graph>& GraphAt(int index) const { return graphs[static_cast<std::size_t>(index & 1)]; }
+  const std::shared_ptr<Graph>& GraphAt(int index) const {
+    return graphs[static_cast<std::size_t>(index & 1)];
+  }
   int SelectedGraph() const { return selectedGraph; }
   Model::ProfileProgramID SelectedMetricID() const { return selectedMetricID->Value(); }
 
@@ -79,6 +84,21 @@ class WeeklyPage {
     Unsubscribe();
     for (const auto& graph : graphs)
       if (graph) graph->Hide();
+  }
+  // Removes what Show subscribed and leaves the graphs as they are (the page's view is gone).
+  void Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    if (profileIdLiveData)
+      profileIdLiveData->ValueChanged().Unsubscribe({this, &WeeklyPage::ProfileID_ValueChanged});
+    repository->WeeklyReports()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReports_ValueChanged});
+    repository->WeeklyReport()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
+    repository->SelectedWeekIndex()->ValueChanged().Unsubscribe(
+        {this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
+    selectedMetricID->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
+    for (std::size_t i = 0; i < graphs.size(); ++i)
+      if (graphs[i] && backgroundClickIDs[i] >= 0) graphs[i]->RemoveBackgroundOnClick(backgroundClickIDs[i]);
+    backgroundClickIDs = {-1, -1};
   }
 
   // Tiles show the graph's number, the other graph goes, this one is displayed and shown.
@@ -119,10 +139,12 @@ class WeeklyPage {
   void Subscribe() {
     if (subscribed) return;
     subscribed = true;
-    if (profileIdLiveData) profileIdLiveData->ValueChanged().Subscribe({this, &WeeklyPage::ProfileID_ValueChanged});
+    if (profileIdLiveData)
+      profileIdLiveData->ValueChanged().Subscribe({this, &WeeklyPage::ProfileID_ValueChanged});
     repository->WeeklyReports()->ValueChanged().Subscribe({this, &WeeklyPage::WeeklyReports_ValueChanged});
     repository->WeeklyReport()->ValueChanged().Subscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
-    repository->SelectedWeekIndex()->ValueChanged().Subscribe({this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
+    repository->SelectedWeekIndex()->ValueChanged().Subscribe(
+        {this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
     selectedMetricID->ValueChanged().Subscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
     if (setup.fullScreenOnTap)
       for (std::size_t i = 0; i < graphs.size(); ++i)
@@ -131,22 +153,10 @@ class WeeklyPage {
             if (hooks.toggleFullScreen) hooks.toggleFullScreen();
           });
   }
-  void Unsubscribe() {
-    if (!subscribed) return;
-    subscribed = false;
-    if (profileIdLiveData) profileIdLiveData->ValueChanged().Unsubscribe({this, &WeeklyPage::ProfileID_ValueChanged});
-    repository->WeeklyReports()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReports_ValueChanged});
-    repository->WeeklyReport()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
-    repository->SelectedWeekIndex()->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
-    selectedMetricID->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
-    for (std::size_t i = 0; i < graphs.size(); ++i)
-      if (graphs[i] && backgroundClickIDs[i] >= 0) graphs[i]->RemoveBackgroundOnClick(backgroundClickIDs[i]);
-    backgroundClickIDs = {-1, -1};
-  }
-
   void ProfileID_ValueChanged(const std::string& profileID) {
-    const auto current = selectedMetricID->Value();
-    Select(Model::ProfileProgramID(profileID, current.ProgramID()));
+    std::optional<std::string> program;
+    if (setup.programOnProfileChange) program = setup.programOnProfileChange(selectedMetricID->Value());
+    Select(Model::ProfileProgramID(profileID, program));
   }
   void SelectedMetricID_ValueChanged(const Model::ProfileProgramID& key) {
     ExecuteAsync(repository->SetSelectedProfileProgramID(key));

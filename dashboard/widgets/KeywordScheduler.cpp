@@ -38,6 +38,7 @@ void KeywordSchedulerPresenter::Write(bool add) {
   try {
     if (scheduler) add ? scheduler->AddToSchedule(words) : scheduler->RemoveFromSchedule(words);
   } catch (const std::exception& e) {
+    // Nothing was written: no flag changes and the popup stays open to retry or close.
     Debug::LogError(std::string("The keyword schedule could not be written: ") + e.what());
     return;
   }

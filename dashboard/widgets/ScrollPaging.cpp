@@ -115,7 +115,9 @@ void ScrollingDashboardLevel::OnEndDrag(Engine::PointerEventData& e) {
 
 void ScrollingDashboardLevel::MoveBy(float dx) {
   if (!content) return;
-  // A swipe during a move goes on from the running move's end.
+  // A swipe during a move goes on from the running move's end, not from where the row is: from
+  // the row's current x the row would come to rest between two panels, the level shown no longer
+  // the one in view.
   float end = moveTime >= 0 ? moveTo : content->localPosition().x;
   moveFrom = content->localPosition().x;
   moveTo = end + dx;

@@ -34,7 +34,8 @@ class ScrollPagingTest : public WidgetTest {
     snap->itemCount = pages;
     auto* dots = rt->gameObject()->AddComponent<Pagination>();
     for (int i = 0; i < pages; ++i)
-      dots->toggles.push_back(Rect("Dot", rt, {0, 0}, {10, 10})->gameObject()->AddComponent<Engine::Toggle>());
+      dots->toggles.push_back(
+          Rect("Dot", rt, {0, 0}, {10, 10})->gameObject()->AddComponent<Engine::Toggle>());
     snap->pagination = dots;
     rt->gameObject()->SetActive(true);
     rt->SetParent(holder, false);
@@ -51,9 +52,7 @@ class ScrollPagingTest : public WidgetTest {
     Engine::PointerEventData e(nullptr);
     snap->OnBeginDrag(e);
   }
-  void Settle() {
-    StepSeconds(0.5f);
-  }
+  void Settle() { StepSeconds(0.5f); }
   Engine::ScrollRect* scroll = nullptr;
   std::vector<int> changed;
 };
@@ -185,6 +184,20 @@ TEST_F(ScrollPagingTest, TheLevelPagerMovesOnePanelPerSwipeWithinItsLevels) {
   for (int i = 0; i < 6; ++i) swipe(100, 200);
   EXPECT_EQ(pager->LevelIndex(), 1);  // and level 1 right swipes
   EXPECT_NEAR(pager->content->localPosition().x, 0, 1e-3);
+
+  // A second swipe halfway through a move goes on from that move's end, so the row rests on a panel.
+  Engine::PointerEventData e(nullptr);
+  e.position = {200, 0};
+  pager->OnBeginDrag(e);
+  e.position = {100, 0};
+  pager->OnEndDrag(e);
+  StepSeconds(0.1f);
+  const float halfway = pager->content->localPosition().x;
+  EXPECT_LT(halfway, -30);
+  EXPECT_GT(halfway, -270);
+  swipe(200, 100);
+  EXPECT_EQ(pager->LevelIndex(), 3);
+  EXPECT_NEAR(pager->content->localPosition().x, -600, 1e-3);
 }
 
 }  // namespace

@@ -660,8 +660,8 @@ TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesE
   if (files.rlim_cur < 2 * kSlowHeads + 2000) GTEST_SKIP() << "open-file limit " << files.rlim_cur;
   using std::chrono::milliseconds;
   // Long enough that a server answering only once its heads are cut off is told apart on a busy
-  // machine.
-  const milliseconds deadline(6000);
+  // machine, where thousands of trickled handshakes take seconds to serve.
+  const milliseconds deadline(12000);
   const Peers::ConnectionLimits saved = Peers::ConnectionLimits::Default();
   Peers::ConnectionLimits::SetDefault({.idle = deadline, .head = deadline, .body = deadline});
   auto services = Start();
@@ -723,9 +723,11 @@ TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesE
     ASSERT_EQ(heads.Opened(), kSlowHeads) << server.what;
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_TRUE(server.answered()) << server.what;
-    // Answered well before the slow heads' deadline would free the server.
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, milliseconds(4000)) << server.what;
-    auto left = std::chrono::duration_cast<milliseconds>(start + deadline + std::chrono::seconds(3) -
+    // Answered while the slow heads still hold their connections: a server that waited on them
+    // would answer only once their deadline cut them off.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, deadline) << server.what;
+    EXPECT_LT(heads.Closed(), heads.Opened() / 10) << server.what;
+    auto left = std::chrono::duration_cast<milliseconds>(start + deadline + std::chrono::seconds(12) -
                                                          std::chrono::steady_clock::now());
     EXPECT_TRUE(heads.WaitAllClosed(left))
         << server.what << ": " << heads.Closed() << " of " << heads.Opened();

@@ -527,10 +527,11 @@ struct Rgb {
 };
 
 Rgb ColourNamed(const std::string& name) {
-  static const std::map<std::string, Rgb> kColours = {{"yellow", {255, 193, 7}}, {"blue", {30, 110, 220}},
-                                                      {"green", {46, 150, 60}},  {"purple", {142, 60, 170}},
-                                                      {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
-                                                      {"pink", {216, 67, 130}},  {"brown", {121, 85, 72}}};
+  static const std::map<std::string, Rgb> kColours = {
+      {"yellow", {255, 193, 7}},  {"blue", {30, 110, 220}},  {"green", {46, 150, 60}},
+      {"purple", {142, 60, 170}}, {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
+      {"pink", {216, 67, 130}},   {"brown", {121, 85, 72}},  {"white", {250, 250, 250}},
+      {"black", {38, 38, 38}},    {"gray", {150, 150, 150}}, {"grey", {150, 150, 150}}};
   auto it = kColours.find(Lower(name));
   return it == kColours.end() ? Rgb{90, 110, 150} : it->second;
 }

@@ -29,7 +29,8 @@ TEST_F(ActorEventNodesTest, ASingleEventNodeMatchesNameAndActor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     auto script = MakeScript("S", {"door", "window"});
-    auto& node = AddEvent(Stage(*script), "Open", c.configuredActor ? script->FindActor(c.configuredActor) : nullptr);
+    auto& node =
+        AddEvent(Stage(*script), "Open", c.configuredActor ? script->FindActor(c.configuredActor) : nullptr);
     script->Activate(0);
     auto sender = script->FindActor(c.sender);
     EXPECT_TRUE(sender->SendEvent(c.sent, Engine::Value(7)));
@@ -124,10 +125,12 @@ TEST_F(ActorEventNodesTest, ABusyEventNodeTakesTheNewArgumentsIntoItsFlowAndStil
   auto& node = AddEvent(Stage(*script), "Open", nullptr, 2);
   script->Activate(0);
   auto door = script->FindActor("door");
-  EXPECT_TRUE(Stage(*script).SendActorEvent(*door, std::string_view("Open"), 1, 1.5f, Engine::Value("first")));
+  EXPECT_TRUE(
+      Stage(*script).SendActorEvent(*door, std::string_view("Open"), 1, 1.5f, Engine::Value("first")));
   script->Update(0.1f);  // the flow now waits
   ASSERT_TRUE(node.IsBusy());
-  EXPECT_TRUE(Stage(*script).SendActorEvent(*door, std::string_view("Open"), 2, 2.5f, Engine::Value("second")));
+  EXPECT_TRUE(
+      Stage(*script).SendActorEvent(*door, std::string_view("Open"), 2, 2.5f, Engine::Value("second")));
   EXPECT_EQ(2, node.argumentInt.Value());
   for (int i = 0; i < 4; ++i) script->Update(0.1f);
   ASSERT_EQ(1u, Probed().size());  // one flow only
@@ -262,4 +265,16 @@ TEST_F(ActorEventNodesTest, EditingTheStageGathersItsNodesAgain) {
 }
 
 }  // namespace
+TEST_F(ActorEventNodesTest, RemovingAnActorClearsTheInputsThatNamedIt) {
+  auto script = MakeScript("S", {"door", "gate"});
+  ScriptStage& stage = Stage(*script);
+  auto& toDoor = *stage.CreateNode<ActorSendEventScriptAction>();
+  auto& toGate = *stage.CreateNode<ActorSendEventScriptAction>();
+  toDoor.actor.SetDefault(BoxReference(script->FindActor("door")));
+  toGate.actor.SetDefault(BoxReference(script->FindActor("gate")));
+  script->RemoveActor("door");
+  EXPECT_TRUE(toDoor.actor.GetValue().IsNull());
+  EXPECT_EQ(script->FindActor("gate"), UnboxReference<ScriptActor>(toGate.actor.GetValue()));
+}
+
 }  // namespace VeskScriptActorTest

@@ -70,9 +70,10 @@ std::unique_ptr<Script> ScriptHolder::GetTempScript() {
   if (!asset) return nullptr;
   std::string name = asset->name();
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto temp = std::make_unique<Script>(true, false, Engine::Guid::Empty(), std::move(name), InstanceName() + "(TEMPORARY)");
+  auto temp = std::make_unique<Script>(true, false, Engine::Guid::Empty(), std::move(name),
+                                       InstanceName() + "(TEMPORARY)");
   temp->SetOwner(this);
-  temp->Parse(asset->text());
+  temp->ParseTextAsset(asset);
   return temp;
 }
 
@@ -94,7 +95,8 @@ void ScriptHolder::OnEnable() {
     loadedHandler_ = Engine::SceneManager::sceneLoaded().Connect(
         [this](Engine::Scene scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
   if (!unloadedHandler_)
-    unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([this](Engine::Scene scene) { OnSceneUnloaded(scene); });
+    unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect(
+        [this](Engine::Scene scene) { OnSceneUnloaded(scene); });
 }
 
 void ScriptHolder::OnDisable() {
@@ -130,7 +132,9 @@ Engine::Guid ScriptActivator::ScriptGuid() {
   return loadedScript_ ? loadedScript_->Guid() : script.ScriptGuid();
 }
 
-std::string ScriptActivator::InstanceName() const { return gameObject() ? gameObject()->name() : std::string(); }
+std::string ScriptActivator::InstanceName() const {
+  return gameObject() ? gameObject()->name() : std::string();
+}
 
 void ScriptActivator::Activate() {
   if (loadedScript_) loadedScript_->Activate(0);
@@ -144,19 +148,22 @@ void ScriptActivator::Start() {
   if (dontDestroyOnSceneChange) Engine::DontDestroyOnLoad(gameObject());
   if (!script.scriptAsset) {
     Debug::LogError(
-        "Unable to create script. You need to specify a script. Disable this activator if you do not wish to use it.",
+        "Unable to create script. You need to specify a script. Disable this activator if you do not wish to "
+        "use it.",
         this);
     SetEnabled(false);
     return;
   }
   try {
-    loadedScript_ = RuntimeScriptCompiler::Compile(this, script.ScriptGuid(), script.scriptAsset, InstanceName());
+    loadedScript_ =
+        RuntimeScriptCompiler::Compile(this, script.ScriptGuid(), script.scriptAsset, InstanceName());
     if (activateAtStart) {
       if (!loadedScript_) throw ScriptException("The script could not be loaded.");
       loadedScript_->Activate(0);
     }
   } catch (const std::exception& e) {
-    Debug::LogError(Engine::Format("Exception when loading the script: {0}", script.scriptAsset->name()), this);
+    Debug::LogError(Engine::Format("Exception when loading the script: {0}", script.scriptAsset->name()),
+                    this);
     Debug::LogException(e, this);
     SetEnabled(false);
   }
@@ -200,8 +207,10 @@ VeskScriptEngineTracker* VeskScriptEngineTracker::Instance() { return tracker->G
 
 void VeskScriptEngineTracker::OnEnable() {
   if (!loadedHandler_)
-    loadedHandler_ = Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene, Engine::LoadSceneMode) { OnSceneChanged(); });
-  if (!unloadedHandler_) unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([](Engine::Scene) { OnSceneChanged(); });
+    loadedHandler_ = Engine::SceneManager::sceneLoaded().Connect(
+        [](Engine::Scene, Engine::LoadSceneMode) { OnSceneChanged(); });
+  if (!unloadedHandler_)
+    unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([](Engine::Scene) { OnSceneChanged(); });
 }
 
 void VeskScriptEngineTracker::OnDisable() {

@@ -16,8 +16,8 @@
 #include "platform/scene/TestWorld.h"
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptReferences.h"
-#include "script/exec/ScriptInvocation.h"
 #include "script/exec/ScriptDynamicPorts.h"
+#include "script/exec/ScriptInvocation.h"
 #include "script/exec/ScriptManager.h"
 #include "script/testing/ScriptTestNodes.h"
 
@@ -29,7 +29,8 @@ class HolderPlaceAction : public VeskScript::ScriptAction {
   VESK_SCRIPT_NODE(HolderPlaceAction)
   HolderPlaceAction() { place.ChangeType(&Engine::TypeOf<Engine::GameObject>()); }
   VeskScript::DynamicInputPort place;
-  VESK_FIELDS(HolderPlaceAction, VeskScript::ScriptAction, (place, VeskScript::ScriptPortAttribute("Place", "")))
+  VESK_FIELDS(HolderPlaceAction, VeskScript::ScriptAction,
+              (place, VeskScript::ScriptPortAttribute("Place", "")))
 };
 
 }  // namespace VeskScriptTest
@@ -50,10 +51,13 @@ std::string Block(const std::string& body) { return "{\n" + body + "\t\"position
 std::string ScriptText(const char* guid = kGuid) {
   return std::string("<script guid=") + guid + ">\n<stage index=0 name=\"Main\">\n" +
          Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.TestEvent\",\n\t\"onEvent\":\"2\",\n") +
-         Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.WaitAction\",\n\t\"frames\":2,\n\t\"onFinished\":\"3\",\n") +
+         Block(
+             "\t\"id\":2,\n\t\"type\":\"VeskScriptTest.WaitAction\",\n\t\"frames\":2,\n\t\"onFinished\":"
+             "\"3\",\n") +
          Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"number\":5,\n") +
          "</stage>\n<stage index=1 name=\"End\">\n" +
-         Block("\t\"id\":1,\n\t\"type\":\"VeskScript.StageEntrypointScriptEvent\",\n") + "</stage>\n</script>\n";
+         Block("\t\"id\":1,\n\t\"type\":\"VeskScript.StageEntrypointScriptEvent\",\n") +
+         "</stage>\n</script>\n";
 }
 
 std::shared_ptr<Engine::TextAsset> Asset(const std::string& name, const std::string& text) {
@@ -212,10 +216,11 @@ TEST_F(ScriptHolderTest, SceneUnloadDropsMastersWhoseAssetIsGone) {
 
 TEST_F(ScriptHolderTest, HolderAndTrackerRefreshSceneReferencesOnSceneNotices) {
   const char* placeGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
-  const std::string text = std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" +
-                           Block(std::string("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.HolderPlaceAction\",\n\t\"place\":[SOBJ:") +
-                                 placeGuid + "],\n") +
-                           "</stage>\n</script>\n";
+  const std::string text =
+      std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" +
+      Block(std::string("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.HolderPlaceAction\",\n\t\"place\":[SOBJ:") +
+            placeGuid + "],\n") +
+      "</stage>\n</script>\n";
   auto* activator = MakeActivator("Door", Asset("door", text));
   Engine::DontDestroyOnLoad(activator->gameObject());
   auto placeOf = [](Script& script) {
@@ -289,9 +294,11 @@ TEST_F(ScriptHolderTest, ActivatorFailuresDisableIt) {
   };
   const Case cases[] = {
       {"no asset", nullptr,
-       "Unable to create script. You need to specify a script. Disable this activator if you do not wish to use it."},
+       "Unable to create script. You need to specify a script. Disable this activator if you do not wish to "
+       "use it."},
       {"a text past the line bound gives no script",
-       Asset("long", std::string("<script guid=") + kGuid + ">\n" + std::string(ScriptLimits::MaxLineLength + 1, 'x')),
+       Asset("long", std::string("<script guid=") + kGuid + ">\n" +
+                         std::string(ScriptLimits::MaxLineLength + 1, 'x')),
        "Exception when loading the script: long"},
   };
   for (const Case& c : cases) {
@@ -341,7 +348,10 @@ TEST_F(ScriptHolderTest, HolderGuidTempScriptAndCalls) {
   auto temp = activator->GetTempScript();
   ASSERT_NE(nullptr, temp);
   EXPECT_EQ("Door(TEMPORARY)", temp->InstanceName());
-  EXPECT_EQ("door", temp->Name());
+  EXPECT_EQ("script(door)", temp->Library().Name());       // the document name is the asset's, lower case
+  EXPECT_EQ("Door", temp->Name());                         // the name shown is the asset's own
+  EXPECT_EQ(activator->ScriptAsset(), temp->TextAsset());  // kept, so the parse reads as saved
+  EXPECT_FALSE(temp->IsModified());
   EXPECT_TRUE(temp->IsReadOnly());
   EXPECT_EQ(activator, temp->Owner());
   EXPECT_FALSE(temp->IsActive());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/debug/Debug.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -40,10 +41,37 @@ void ScriptLibrary::RaiseDisposed() {
   // A handler may unsubscribe: walk a copy.
   auto handlers = disposed_;
   for (auto& [id, handler] : handlers) handler(*this);
+  LibraryDisposed().Raise(*this);
+}
+
+ScriptLibrary::Event& ScriptLibrary::LibraryDisposed() {
+  static Event event;
+  return event;
 }
 
 void ScriptLibrary::AddLibraryDependency(const ScriptLibrary& library) {
   if (DependencyIndex(library.guid) < 0) libraryDependencies.push_back(library.guid);
+}
+
+void ScriptLibrary::AddLibraryDependency(const ScriptLibrary* library) {
+  if (!library) throw Engine::ArgumentNullException("library");
+  AddLibraryDependency(*library);
+}
+
+void ScriptLibrary::SetLibraryDependencies(const std::vector<const ScriptLibrary*>* libraries) {
+  if (!libraries) throw Engine::ArgumentNullException("libraries");
+  libraryDependencies.clear();
+  for (const ScriptLibrary* library : *libraries) AddLibraryDependency(library);
+}
+
+int ScriptLibrary::GetLibraryDependencyIndex(const ScriptLibrary* library) const {
+  if (!library) throw Engine::ArgumentNullException("library");
+  return DependencyIndex(library->guid);
+}
+
+int ScriptLibrary::ReleaseRef() {
+  if (refCount_ == 0) throw Engine::InvalidOperationException("Unable to release when reference count is zero.");
+  return --refCount_;
 }
 
 void ScriptLibrary::AddInstancedFunction(ScriptFunction* function) {
@@ -55,8 +83,10 @@ ScriptLibrary* ScriptLibrary::FindLibraryDependency(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < libraryDependencies.size()) {
     const Engine::Guid& dependency = libraryDependencies[static_cast<std::size_t>(index)];
     if (ScriptLibrary* found = FindLoaded(dependency)) return found;
-    Debug::LogError("[VeskScript] Unable to find library dependency (in library: " + Name() +
-                    ") with guid: " + dependency.ToString());
+    const std::string message = "[VeskScript] Unable to find library dependency (in library: " + Name() +
+                                ") with guid: " + dependency.ToString();
+    Debug::LogError(message);
+    Debug::LogException(Engine::Exception(message));
     return nullptr;
   }
   std::string context = scriptName_ ? "script [" + *scriptName_ + "]" : "library [" + Name() + "]";

@@ -6,12 +6,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Guid.h"
 #include "script/document/IScriptVariable.h"
+#include "script/document/ScriptFolder.h"
+#include "script/document/TypeExtensions.h"
 
 namespace VeskScript {
 
@@ -21,6 +25,25 @@ class ScriptFunction;
 class ScriptLibrary {
  public:
   using LibraryDelegate = std::function<void(ScriptLibrary&)>;
+  // Handlers of one library event, each raised with the library; a handler may unsubscribe.
+  class Event {
+   public:
+    int Add(LibraryDelegate handler) {
+      handlers_.emplace_back(++nextId_, std::move(handler));
+      return nextId_;
+    }
+    void Remove(int id) {
+      std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    }
+    void Raise(ScriptLibrary& library) const {
+      auto handlers = handlers_;
+      for (auto& [id, handler] : handlers) handler(library);
+    }
+
+   private:
+    std::vector<std::pair<int, LibraryDelegate>> handlers_;
+    int nextId_ = 0;
+  };
 
   ScriptLibrary(Engine::Guid guid, std::string name, bool readOnly = false)
       : guid(guid), name_(std::move(name)), isReadOnly(readOnly) {}
@@ -33,7 +56,20 @@ class ScriptLibrary {
   // RemoveDisposed.
   int AddDisposed(LibraryDelegate handler);
   void RemoveDisposed(int id);
+  // Raises Disposed, then the static LibraryDisposed.
   void RaiseDisposed();
+  // Raised when the library's disposal begins, and around every parse or copy of its content.
+  Event disposing;
+  Event beforeParsing;
+  Event afterParsing;
+  // Raised for every library that is disposed.
+  static Event& LibraryDisposed();
+  // Raises Disposing once, before the library's content goes.
+  void RaiseDisposing() {
+    if (disposingRaised_) return;
+    disposingRaised_ = true;
+    disposing.Raise(*this);
+  }
 
   // The name of the library's text asset when it has one, else its stored name.
   const std::string& Name() const { return assetName_ ? *assetName_ : name_; }
@@ -63,11 +99,41 @@ class ScriptLibrary {
   // Variables by bare name; a path "[n].name" reaches dependency n (a loaded library).
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view path);
   bool VariableExists(std::string_view path);
+  // This library's own variables whose value can feed an input of `type`, walked lazily in map
+  // order each time the sequence is iterated; a private one only when `asker` is this library.
+  auto GetVariablesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
+    return variables | std::views::values |
+           std::views::filter([this, t = &type, asker](const auto& variable) {
+             return (variable->IsPublic() || asker == this) &&
+                    TypeExtensions::Accepts(*t, variable->InputType());
+           });
+  }
+  auto GetVariableNamesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
+    return GetVariablesWithInput(type, asker) |
+           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  }
   // The dependency at `index`, found among the loaded libraries; null (with an error) when absent.
   ScriptLibrary* FindLibraryDependency(int index);
   // "[n]" to the dependency n; null with a warning for any other key.
   ScriptLibrary* FindLibraryByKey(std::string_view key);
   void AddLibraryDependency(const ScriptLibrary& library);
+  // Appends the library unless listed; ArgumentNullException "library" for none.
+  void AddLibraryDependency(const ScriptLibrary* library);
+  // The list becomes these libraries, each once, in order; ArgumentNullException "libraries" for none.
+  void SetLibraryDependencies(const std::vector<const ScriptLibrary*>* libraries);
+  void ClearLibraryDependencies() { libraryDependencies.clear(); }
+  // The library's position in the dependency list, -1 when absent; ArgumentNullException "library".
+  int GetLibraryDependencyIndex(const ScriptLibrary* library) const;
+
+  // Users of the library count themselves in and out.
+  int AddRef() { return ++refCount_; }
+  // InvalidOperationException "Unable to release when reference count is zero." below one.
+  int ReleaseRef();
+  bool IsReferenced() const { return refCount_ > 0; }
+
+  // When the library was last loaded, copied or written (UTC); the minimum date before that.
+  const Engine::DateTime& LoadDate() const { return loadDate_; }
+  void UpdateLoadDate() { loadDate_ = Engine::DateTime::UtcNow(); }
 
   // The loaded libraries by GUID, which dependency paths resolve against (the manager fills it).
   static void RegisterLoaded(ScriptLibrary* library);
@@ -79,6 +145,9 @@ class ScriptLibrary {
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables;
   // The functions in file order; their document side lives with the execution layer.
   std::vector<std::shared_ptr<ScriptFunction>> functions;
+  // The authoring editor's folder trees of the variables and of the functions.
+  ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot;
+  ScriptFolder<std::shared_ptr<ScriptFunction>> functionRoot;
 
   // Running copies of functions made for this script's call nodes (not owned); each copy adds
   // itself when made and removes itself when disposed, and is listed once.
@@ -94,7 +163,10 @@ class ScriptLibrary {
   std::vector<std::pair<int, LibraryDelegate>> disposed_;
   int nextDisposedId_ = 1;
   bool disposedRaised_ = false;
+  bool disposingRaised_ = false;
   std::vector<ScriptFunction*> instancedFunctions_;
+  int refCount_ = 0;
+  Engine::DateTime loadDate_ = Engine::DateTime::MinValue();
 
  public:
   bool isReadOnly;

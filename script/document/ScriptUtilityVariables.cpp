@@ -137,6 +137,9 @@ std::string ScriptUtility::GetVarTypeLongName(const TypeInfo& type) {
 std::string ScriptUtility::GetValueString(const Value& value) { return GetValueString(value.Type(), value); }
 
 std::string ScriptUtility::GetValueString(const TypeInfo* type, const Value& value) {
+  if (const Engine::BoxedObject* held = value.AsObject();
+      held && held->deref == &Engine::detail::DerefObjectHandle && !held->Object())
+    return "null (destroyed)";
   if (value.IsNull() || !type) return "null";
   if (type->IsEnum()) return EnumName(*type, value);
   if (type->IsArray() && type->element) {
@@ -158,6 +161,7 @@ std::string ScriptUtility::GetValueString(const TypeInfo* type, const Value& val
   }
   if (const char16_t* c = value.TryGet<char16_t>()) return ScriptUtility::CharText(*c);
   if (auto* object = Engine::ObjectOf<Engine::GameObject>(value)) return object->name();
+  if (auto* component = Engine::ObjectOf<Engine::Component>(value)) return component->name();
   if (const TypeInfo* described = value.AsTypeDescriptor()) return described->fullName;
   return value.ToString();
 }

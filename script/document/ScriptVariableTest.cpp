@@ -5,7 +5,11 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/ValueTypes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectValue.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneTypes.h"
+#include "platform/scene/Transform.h"
 #include "script/document/GlobalVariables.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
@@ -230,6 +234,18 @@ TEST(ScriptTypeNamesTest, DisplayTextsOfValues) {
       {Engine::Value::OfType(Engine::TypeOf<int32_t>()), "System.Int32"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, ScriptUtility::GetValueString(c.value));
+
+  // A scene object shows its name, and once destroyed says so.
+  Engine::Runtime::Reset();
+  auto* door = Engine::GameObject::Create("Door");
+  Engine::Value held = Engine::ObjectValue(door);
+  Engine::Value part = Engine::ObjectValue(door->transform());
+  EXPECT_EQ("Door", ScriptUtility::GetValueString(held));
+  EXPECT_EQ("Door", ScriptUtility::GetValueString(part));
+  Engine::DestroyImmediate(door);
+  EXPECT_EQ("null (destroyed)", ScriptUtility::GetValueString(held));
+  EXPECT_EQ("null", ScriptUtility::GetValueString(Engine::Value()));
+  Engine::Runtime::Reset();
 }
 
 }  // namespace

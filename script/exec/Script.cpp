@@ -16,19 +16,22 @@
 #include "script/document/ScriptWriter.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
-#include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptFunctionNode.h"
+#include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 
 namespace VeskScript {
 
 namespace {
 Engine::PerWorld<std::vector<Script*>> loadedScripts;
+Engine::PerWorld<Script::Callbacks> scriptCreated;
+Engine::PerWorld<Script::Callbacks> scriptDisposed;
 
 // Checks a whole document against the size bounds before anything is read; the error names the bound.
 bool WithinDocumentLimits(std::string_view text, bool countStages) {
   if (text.size() > ScriptLimits::MaxDocumentLength) {
-    Debug::LogError("[VeskScript] The script text is longer than the script limit (MaxDocumentLength); it is not read.");
+    Debug::LogError(
+        "[VeskScript] The script text is longer than the script limit (MaxDocumentLength); it is not read.");
     return false;
   }
   std::size_t stages = 0;
@@ -38,18 +41,23 @@ bool WithinDocumentLimits(std::string_view text, bool countStages) {
     std::size_t end = FindLineBreak(text, pos);
     std::string_view line = text.substr(pos, end - pos);
     if (line.size() > ScriptLimits::MaxLineLength) {
-      Debug::LogError("[VeskScript] A line of the script text is longer than the script limit (MaxLineLength); it is not read.");
+      Debug::LogError(
+          "[VeskScript] A line of the script text is longer than the script limit (MaxLineLength); it is not "
+          "read.");
       return false;
     }
     if (line.starts_with("<stage index=") || line.starts_with("<function name=")) {
       if (countStages && line.starts_with("<stage index=") && ++stages > ScriptLimits::MaxStages) {
-        Debug::LogError("[VeskScript] The script text has more stages than the script limit (MaxStages); it is not read.");
+        Debug::LogError(
+            "[VeskScript] The script text has more stages than the script limit (MaxStages); it is not "
+            "read.");
         return false;
       }
       blocks = 0;
     } else if (!line.empty() && line[0] == '{' && ++blocks > ScriptLimits::MaxNodesPerStage) {
       Debug::LogError(
-          "[VeskScript] A stage of the script text has more nodes than the script limit (MaxNodesPerStage); it is not read.");
+          "[VeskScript] A stage of the script text has more nodes than the script limit (MaxNodesPerStage); "
+          "it is not read.");
       return false;
     }
     pos = end + 1;
@@ -58,7 +66,9 @@ bool WithinDocumentLimits(std::string_view text, bool countStages) {
 }
 }  // namespace
 
-bool ScriptTextWithinLimits(std::string_view text, bool countStages) { return WithinDocumentLimits(text, countStages); }
+bool ScriptTextWithinLimits(std::string_view text, bool countStages) {
+  return WithinDocumentLimits(text, countStages);
+}
 
 // ---- the queue ----
 
@@ -105,6 +115,26 @@ void TriggerQueue::Run(const std::function<void(TriggerPort&)>& process,
   }
 }
 
+// ---- callbacks ----
+
+int Script::Callbacks::Add(ScriptDelegate handler) {
+  int id = nextId_++;
+  handlers_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Script::Callbacks::Remove(int id) {
+  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Script::Callbacks::Invoke(Script& script) const {
+  auto handlers = handlers_;
+  for (auto& [id, handler] : handlers) handler(script);
+}
+
+Script::Callbacks& Script::ScriptCreated() { return *scriptCreated; }
+Script::Callbacks& Script::ScriptDisposed() { return *scriptDisposed; }
+
 // ---- construction ----
 
 Script::Script(bool isReadOnly, bool isEditorScript, Engine::Guid scriptGuid, std::string scriptName,
@@ -121,6 +151,7 @@ Script::Script(bool isReadOnly, bool isEditorScript, Engine::Guid scriptGuid, st
   internalLibrary_->parentScript = this;
   internalLibrary_->isEditorLib = isEditorScript_;
   internalLibrary_->SetScriptName(scriptName_);
+  scriptCreated->Invoke(*this);
 }
 
 Script::~Script() {
@@ -136,7 +167,8 @@ Script* Script::FindScriptByName(std::string_view instanceName, bool findReadOnl
 }
 
 int Script::ReleaseRef() {
-  if (refCount_ == 0) throw Engine::InvalidOperationException("Unable to release when reference count is zero.");
+  if (refCount_ == 0)
+    throw Engine::InvalidOperationException("Unable to release when reference count is zero.");
   return --refCount_;
 }
 
@@ -192,27 +224,34 @@ void Script::Deactivate() {
 }
 
 void Script::ExecuteTriggers() {
-  triggerQueue_.Run([this](TriggerPort& port) { port.ProcessTriggers(*this); },
-                    [this] {
-                      return "[VeskScript] The script [" + instanceName_ +
-                             "] ran more trigger ports in one update than the script limit (MaxPortsPerRun); the "
-                             "rest wait for the next update.";
-                    });
+  triggerQueue_.Run(
+      [this](TriggerPort& port) { port.ProcessTriggers(*this); },
+      [this] {
+        return "[VeskScript] The script [" + instanceName_ +
+               "] ran more trigger ports in one update than the script limit (MaxPortsPerRun); the "
+               "rest wait for the next update.";
+      });
+}
+
+void Script::SetEvaluatePerformance(bool evaluate) {
+  if (evaluate == evaluatePerformance_) return;
+  evaluatePerformance_ = evaluate;
+  statsStart_.reset();
 }
 
 void Script::Update(float dt) {
   if (ScriptDebugger::IsBreakpointPause() && !ScriptDebugger::CanContinue()) return;
+  if (evaluatePerformance_) statsStart_ = std::chrono::steady_clock::now();
   if (!triggerQueue_.Empty()) {
     ExecuteTriggers();
+    // The paused port runs again next update: this one is neither measured nor counted.
     if (ScriptDebugger::IsBreakpointPause()) return;
   }
-  if (currentStage_) {
-    currentStage_->Update(dt);
-    if (ScriptDebugger::IsBreakpointPause()) return;
-  }
-  if (!triggerQueue_.Empty()) {
-    ExecuteTriggers();
-    if (ScriptDebugger::IsBreakpointPause()) return;
+  if (currentStage_) currentStage_->Update(dt);
+  if (!ScriptDebugger::IsBreakpointPause()) ExecuteTriggers();
+  if (evaluatePerformance_ && statsStart_) {
+    perfLastUpdateTicks_ = (std::chrono::steady_clock::now() - *statsStart_).count();
+    statsStart_.reset();
   }
   ++perfUpdateCount_;
 }
@@ -273,7 +312,8 @@ void Script::RemoveStage(int index) {
 }
 
 bool Script::MoveStage(int index, int newIndex) {
-  if (isReadOnly_ || index < 0 || index >= StageCount() || newIndex < 0 || newIndex >= StageCount() || index == newIndex)
+  if (isReadOnly_ || index < 0 || index >= StageCount() || newIndex < 0 || newIndex >= StageCount() ||
+      index == newIndex)
     return false;
   auto stage = std::move(stages_[static_cast<std::size_t>(index)]);
   stages_.erase(stages_.begin() + index);
@@ -304,8 +344,11 @@ std::shared_ptr<ScriptActor> Script::CreateActor(std::string_view path, std::str
   if (isReadOnly_ || name.empty() || FindActor(name) || name.find('"') != std::string_view::npos ||
       path.find('"') != std::string_view::npos || name.find('/') != std::string_view::npos)
     return nullptr;
-  auto actor = std::make_shared<ScriptActor>(this, std::string(name), ScriptUtility::NormalisedPath(path, false));
+  auto actor =
+      std::make_shared<ScriptActor>(this, std::string(name), ScriptUtility::NormalisedPath(path, false));
   actors_.push_back(actor);
+  actorRoot_.AddItem(actor->Path(), actor);
+  actorArraysValid_ = false;
   SetModified();
   return actor;
 }
@@ -314,7 +357,11 @@ void Script::RemoveActor(std::string_view name) {
   if (isReadOnly_) return;
   auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& a) { return a->Name() == name; });
   if (it == actors_.end()) return;
+  std::shared_ptr<ScriptActor> removed = *it;
+  actorRoot_.RemoveItemFromAny(removed);
   actors_.erase(it);
+  actorArraysValid_ = false;
+  for (auto& stage : stages_) stage->OnActorRemoved(*removed);
   SetModified();
 }
 
@@ -323,8 +370,33 @@ bool Script::RenameActor(ScriptActor& actor, std::string_view newName) {
       newName.find('/') != std::string_view::npos)
     return false;
   actor.SetName(std::string(newName));
+  actorArraysValid_ = false;
   SetModified();
   return true;
+}
+
+void Script::MoveActor(ScriptActor& actor, std::string_view newPath) {
+  if (isReadOnly_ || newPath.find('"') != std::string_view::npos) return;
+  auto held = FindActor(actor.Name());
+  if (held.get() == &actor) actorRoot_.RemoveItemFromAny(held);
+  actor.SetPath(ScriptUtility::NormalisedPath(newPath, true));
+  if (held.get() == &actor) actorRoot_.AddItem(actor.Path(), held);
+  SetModified();
+}
+
+void Script::GetActorInputArrays(std::vector<std::string>& names,
+                                 std::vector<std::shared_ptr<ScriptActor>>& actors) {
+  if (!actorArraysValid_) {
+    actorNameArray_.assign(1, "[None]");
+    actorArray_.assign(1, nullptr);
+    for (const auto& actor : actors_) {
+      actorNameArray_.push_back(actor->Name());
+      actorArray_.push_back(actor);
+    }
+    actorArraysValid_ = true;
+  }
+  names = actorNameArray_;
+  actors = actorArray_;
 }
 
 // ---- document ----
@@ -335,7 +407,25 @@ void Script::CleanUp() {
   currentStageIndex_ = 0;
   stages_.clear();
   actors_.clear();
+  actorRoot_.Clean();
+  actorArraysValid_ = false;
   ScriptLibraryText::CleanUp(*internalLibrary_);
+}
+
+std::shared_ptr<Engine::TextAsset> Script::TextAsset() const {
+  auto asset = internalAsset_.lock();
+  return asset && !asset->IsDestroyed() ? asset : nullptr;
+}
+
+std::string Script::Name() const {
+  auto asset = TextAsset();
+  return asset ? asset->name() : scriptName_;
+}
+
+bool Script::ParseTextAsset(std::shared_ptr<Engine::TextAsset> textAsset) {
+  if (!textAsset) throw Engine::ArgumentNullException("textAsset");
+  internalAsset_ = textAsset;
+  return Parse(textAsset->text());
 }
 
 bool Script::Parse(std::istream& reader) {
@@ -350,8 +440,12 @@ bool Script::Parse(std::istream& reader) {
 }
 
 bool Script::Parse(std::string_view text) {
+  beforeParsing_.Invoke(*this);
   CleanUp();
-  if (!WithinDocumentLimits(text, true)) return false;
+  if (!WithinDocumentLimits(text, true)) {
+    afterParsing_.Invoke(*this);
+    return false;
+  }
   isModified_ = true;
   ScriptLineReader reader(text);
   std::string_view line;
@@ -379,7 +473,9 @@ bool Script::Parse(std::string_view text) {
         Debug::LogWarning("Several actors found with the same name: " + name);
         continue;
       }
-      actors_.push_back(std::make_shared<ScriptActor>(this, name, path.empty() ? std::nullopt : std::optional<std::string>(path)));
+      actors_.push_back(std::make_shared<ScriptActor>(
+          this, name, path.empty() ? std::nullopt : std::optional<std::string>(path)));
+      if (Engine::Application::isEditor()) actorRoot_.AddItem(actors_.back()->Path(), actors_.back());
       BindRegisteredLink(actors_.back());
     } else if (line.starts_with("<library>")) {
       if (libraryRead) continue;
@@ -392,7 +488,8 @@ bool Script::Parse(std::string_view text) {
       std::size_t nameStart = line.find("name=\"", space);
       std::size_t lastQuote = line.rfind('"');
       std::string name;
-      if (nameStart != std::string_view::npos && lastQuote != std::string_view::npos && lastQuote >= nameStart + 6)
+      if (nameStart != std::string_view::npos && lastQuote != std::string_view::npos &&
+          lastQuote >= nameStart + 6)
         name = std::string(line.substr(nameStart + 6, lastQuote - nameStart - 6));
       auto index = Engine::TryParseInt(indexText);
       if (!index || *index != StageCount()) continue;
@@ -404,7 +501,9 @@ bool Script::Parse(std::string_view text) {
   // Functions read now can reach the actors and stages read after their library block.
   ScriptLibraryText::PostParse(*internalLibrary_);
   for (auto& stage : stages_) ScriptFunctionNode::ResolveFunctionLinks(*stage);
+  UpdateLoadDate();
   isModified_ = false;
+  afterParsing_.Invoke(*this);
   return true;
 }
 
@@ -419,6 +518,7 @@ void Script::Serialize(ScriptWriter& writer, bool unsetModified) {
     writer.WriteLine("</stage>");
   }
   writer.WriteLine("</script>");
+  UpdateLoadDate();
   if (unsetModified) isModified_ = false;
 }
 
@@ -435,25 +535,31 @@ void Script::CollectDependencies(std::vector<ScriptLibrary*>& libraries) {
 }
 
 std::unique_ptr<Script> Script::MakeACopy(std::string instanceName) const {
-  auto copy = std::make_unique<Script>(isReadOnly_, isEditorScript_, scriptGuid_, scriptName_, std::move(instanceName));
+  auto copy = std::make_unique<Script>(isReadOnly_, isEditorScript_, scriptGuid_, scriptName_,
+                                       std::move(instanceName));
   copy->CopyFrom(*this);
   return copy;
 }
 
 void Script::CopyFrom(const Script& script) {
+  beforeParsing_.Invoke(*this);
   CleanUp();
   isModified_ = true;
   for (const auto& actor : script.actors_) {
     actors_.push_back(actor->CreateCopy(this));
+    if (Engine::Application::isEditor()) actorRoot_.AddItem(actors_.back()->Path(), actors_.back());
     BindRegisteredLink(actors_.back());
   }
+  internalAsset_ = script.internalAsset_;
   ScriptLibraryText::CopyFrom(*internalLibrary_, *script.internalLibrary_);
   for (const auto& source : script.stages_) {
     auto stage = std::make_unique<ScriptStage>(this, source->StageIndex(), source->StageName());
     source->CopyTo(*stage);
     stages_.push_back(std::move(stage));
   }
+  UpdateLoadDate();
   isModified_ = false;
+  afterParsing_.Invoke(*this);
 }
 
 void Script::Dispose() {
@@ -461,6 +567,7 @@ void Script::Dispose() {
   // Nodes of a running script are subscribed to each other's ports: stop it before freeing them.
   Deactivate();
   isDisposed_ = true;
+  disposing_.Invoke(*this);
   for (auto& stage : stages_) stage->Dispose();
   std::erase(*loadedScripts, this);
   currentStage_ = nullptr;
@@ -471,24 +578,19 @@ void Script::Dispose() {
     actor->DetachFromScript();
   }
   actors_.clear();
+  actorRoot_.Clean();
+  actorArraysValid_ = false;
+  actorNameArray_.clear();
+  actorArray_.clear();
   owner_ = nullptr;
+  internalAsset_.reset();
   if (internalLibrary_) {
+    internalLibrary_->RaiseDisposing();
     ScriptLibraryText::CleanUp(*internalLibrary_);
     internalLibrary_->variables.clear();
   }
-  // A handler may unsubscribe: walk a copy.
-  auto handlers = disposed_;
-  for (auto& [id, handler] : handlers) handler(*this);
-}
-
-int Script::AddDisposed(ScriptDelegate handler) {
-  int id = nextDisposedId_++;
-  disposed_.emplace_back(id, std::move(handler));
-  return id;
-}
-
-void Script::RemoveDisposed(int id) {
-  std::erase_if(disposed_, [id](const auto& entry) { return entry.first == id; });
+  disposed_.Invoke(*this);
+  scriptDisposed->Invoke(*this);
 }
 
 void Script::OnEditedNode(ScriptNode& node) {

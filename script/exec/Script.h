@@ -12,6 +12,7 @@
 //   </script>
 // A text past a ScriptLimits bound (size, line length, stages, node blocks a stage) is refused
 // whole with one error naming the bound.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -22,7 +23,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/TextAsset.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Guid.h"
+#include "script/document/ScriptFolder.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/exec/IScriptHolder.h"
 #include "script/exec/ScriptActor.h"
@@ -31,6 +35,9 @@
 namespace VeskScript {
 
 class Script;
+
+// The root of a script's actors by folder path, for the authoring tools.
+class ActorScriptFolder : public ScriptFolder<std::shared_ptr<ScriptActor>> {};
 
 // A trigger-port queue that keeps its storage: pushes and pops allocate nothing once it has grown.
 class TriggerQueue {
@@ -62,6 +69,19 @@ class Script final : public IScriptExecutor {
  public:
   using ScriptDelegate = std::function<void(Script&)>;
 
+  // A list of script callbacks; Add returns an id for Remove. Invoking walks a copy, so a callback
+  // may unsubscribe.
+  class Callbacks {
+   public:
+    int Add(ScriptDelegate handler);
+    void Remove(int id);
+    void Invoke(Script& script) const;
+
+   private:
+    std::vector<std::pair<int, ScriptDelegate>> handlers_;
+    int nextId_ = 1;
+  };
+
   Script(bool isReadOnly, bool isEditorScript, Engine::Guid scriptGuid, std::string scriptName,
          std::string instanceName);
   ~Script() override;
@@ -75,7 +95,10 @@ class Script final : public IScriptExecutor {
   bool IsReadOnly() const { return isReadOnly_; }
   bool IsEditorScript() const { return isEditorScript_; }
   const Engine::Guid& Guid() const { return scriptGuid_; }
-  const std::string& Name() const { return scriptName_; }
+  // The text asset's name when there is one, else the document name.
+  std::string Name() const;
+  // Held weakly, as an engine object reference: a destroyed asset reads as none.
+  std::shared_ptr<Engine::TextAsset> TextAsset() const;
   const std::string& InstanceName() const { return instanceName_; }
   ScriptLibrary& Library() { return *internalLibrary_; }
   int CurrentStageIndex() const { return currentStageIndex_; }
@@ -83,12 +106,21 @@ class Script final : public IScriptExecutor {
   int StageCount() const { return static_cast<int>(stages_.size()); }
   const std::vector<std::unique_ptr<ScriptStage>>& Stages() const { return stages_; }
   ScriptStage* GetStage(int index) const;
-  bool IsModified() const { return isModified_; }
+  // A script without a text asset has nothing saved yet: always modified.
+  bool IsModified() const { return isModified_ || !TextAsset(); }
   bool HasFinished() const { return isActive_ && !currentStage_; }
   void SetModified();
   std::string ToString() const { return instanceName_ + " [" + scriptName_ + "]"; }
   std::size_t QueuedTriggers() const { return triggerQueue_.Count(); }
   uint64_t PerfUpdateCount() const { return perfUpdateCount_; }
+  // Measuring each update: setting a different value starts a fresh stopwatch.
+  bool EvaluatePerformance() const { return evaluatePerformance_; }
+  void SetEvaluatePerformance(bool evaluate);
+  // Steady-clock ticks of the last completed, measured update.
+  int64_t PerfLastUpdateTicks() const { return perfLastUpdateTicks_; }
+  // The minimum date until a parse, a copy or a serialization ends.
+  Engine::DateTime LoadDate() const { return loadDate_; }
+  void UpdateLoadDate() { loadDate_ = Engine::DateTime::UtcNow(); }
   IScriptHolder* Owner() const { return owner_; }
   void SetOwner(IScriptHolder* owner) { owner_ = owner; }
   // Forwards to the owner, when there is one.
@@ -116,14 +148,21 @@ class Script final : public IScriptExecutor {
   // ---- actors ----
   std::shared_ptr<ScriptActor> FindActor(std::string_view name) const;
   const std::vector<std::shared_ptr<ScriptActor>>& Actors() const { return actors_; }
+  ActorScriptFolder& ActorRoot() { return actorRoot_; }
   std::string GetAvailableActorName(std::string_view name) const;
   // Null when read-only, when the name is taken or when it could not be written (a double quote).
   std::shared_ptr<ScriptActor> CreateActor(std::string_view path, std::string_view name);
   void RemoveActor(std::string_view name);
   bool RenameActor(ScriptActor& actor, std::string_view newName);
+  // Empty segments of the new path are kept; only an empty path clears it.
+  void MoveActor(ScriptActor& actor, std::string_view newPath);
+  // A choice list whose first entry means no actor: "[None]" and null, then the actors in order.
+  // Built on first use after a change, then reused.
+  void GetActorInputArrays(std::vector<std::string>& names,
+                           std::vector<std::shared_ptr<ScriptActor>>& actors);
   // Into the current stage while there is one and events are received; true whatever it reports.
-  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
-                      const Engine::Value& argumentRaw);
+  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt,
+                      float argumentFloat, const Engine::Value& argumentRaw);
   bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
                       const Engine::Value& argumentRaw);
   // The scene objects that offer themselves under an actor name: registering binds the actor of
@@ -136,6 +175,8 @@ class Script final : public IScriptExecutor {
   // ---- document ----
   // False (nothing read) for a text past a ScriptLimits bound.
   bool Parse(std::string_view text);
+  // Keeps the asset as the script's text asset, then parses its whole text. Null: ArgumentNullException.
+  bool ParseTextAsset(std::shared_ptr<Engine::TextAsset> textAsset);
   bool Parse(std::istream& reader);
   void Serialize(ScriptWriter& writer, bool unsetModified);
   std::string SerializeToString();
@@ -150,8 +191,17 @@ class Script final : public IScriptExecutor {
   // last.
   void Dispose();
   // The Disposed event; returns an id for RemoveDisposed.
-  int AddDisposed(ScriptDelegate handler);
-  void RemoveDisposed(int id);
+  int AddDisposed(ScriptDelegate handler) { return disposed_.Add(std::move(handler)); }
+  void RemoveDisposed(int id) { disposed_.Remove(id); }
+  // Disposing starts Dispose; BeforeParsing comes before a parse or a copy empties the script,
+  // AfterParsing once it is filled.
+  Callbacks& Disposing() { return disposing_; }
+  Callbacks& BeforeParsing() { return beforeParsing_; }
+  Callbacks& AfterParsing() { return afterParsing_; }
+  // Class-wide: the end of every construction (the script still empty) and the very end of every
+  // Dispose.
+  static Callbacks& ScriptCreated();
+  static Callbacks& ScriptDisposed();
 
   // ---- editing ----
   // After an authoring host edited a node: a parameter, return or event-port node of a function
@@ -162,6 +212,7 @@ class Script final : public IScriptExecutor {
   int ReleaseRef();
 
   static const std::vector<Script*>& LoadedScripts();
+  static std::vector<Script*> GetLoadedScripts() { return LoadedScripts(); }
   static Script* FindScriptByName(std::string_view instanceName, bool findReadOnly = true);
 
  private:
@@ -173,6 +224,7 @@ class Script final : public IScriptExecutor {
   std::string scriptName_;
   std::string instanceName_;
   bool isDisposed_ = false;
+  std::weak_ptr<Engine::TextAsset> internalAsset_;
   bool isEditorScript_;
   int currentStageIndex_ = -1;
   ScriptStage* currentStage_ = nullptr;
@@ -180,12 +232,22 @@ class Script final : public IScriptExecutor {
   bool deactivateWhenExitStage_ = false;
   std::unique_ptr<ScriptLibrary> internalLibrary_;
   std::vector<std::shared_ptr<ScriptActor>> actors_;
+  ActorScriptFolder actorRoot_;
   int refCount_ = 0;
   TriggerQueue triggerQueue_;
+  Engine::DateTime loadDate_ = Engine::DateTime::MinValue();
+  bool evaluatePerformance_ = false;
   uint64_t perfUpdateCount_ = 0;
+  int64_t perfLastUpdateTicks_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> statsStart_;
   IScriptHolder* owner_ = nullptr;
-  std::vector<std::pair<int, ScriptDelegate>> disposed_;
-  int nextDisposedId_ = 1;
+  Callbacks disposing_;
+  Callbacks disposed_;
+  Callbacks beforeParsing_;
+  Callbacks afterParsing_;
+  bool actorArraysValid_ = false;
+  std::vector<std::string> actorNameArray_;
+  std::vector<std::shared_ptr<ScriptActor>> actorArray_;
 
   void BindRegisteredLink(const std::shared_ptr<ScriptActor>& actor);
 };

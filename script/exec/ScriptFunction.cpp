@@ -5,22 +5,24 @@
 #include <stdexcept>
 
 #include "engine/debug/Debug.h"
+#include "platform/device/Application.h"
 #include "platform/runtime/Guid.h"
+#include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
-#include "platform/runtime/Log.h"
 #include "script/exec/Script.h"
-#include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptInvocation.h"
+#include "script/exec/ScriptModifications.h"
 
 namespace VeskScript {
 
 bool ScriptTextWithinLimits(std::string_view text, bool countStages);
 
-ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::optional<std::string> path, bool isPublic)
+ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::optional<std::string> path,
+                               bool isPublic)
     : library_(library), name_(std::move(name)), path_(std::move(path)), isPublic_(isPublic) {
   stage_ = std::make_unique<ScriptStage>(this, 0, name_);
 }
@@ -28,7 +30,8 @@ ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::op
 ScriptFunction::~ScriptFunction() = default;
 
 std::string ScriptFunction::SourcePath() const {
-  std::string owner = library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
+  std::string owner =
+      library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
   return owner + " > " + FullPath();
 }
 
@@ -52,7 +55,9 @@ void ScriptFunction::SetIsPublic(bool isPublic) {
 
 std::optional<std::string> ScriptFunction::Description() const { return stage_->StageDescription(); }
 
-void ScriptFunction::SetDescription(std::optional<std::string> text) { stage_->SetDescription(std::move(text)); }
+void ScriptFunction::SetDescription(std::optional<std::string> text) {
+  stage_->SetDescription(std::move(text));
+}
 
 void ScriptFunction::MoveInHierarchy(std::string_view newPath) {
   path_ = newPath.empty() ? std::nullopt : std::optional<std::string>(newPath);
@@ -93,7 +98,9 @@ void TellCallNodes(ScriptStage& stage, F&& f) {
 }
 }  // namespace
 
-void ScriptFunction::OnVariableRemoved(const IScriptVariable& variable) { stage_->OnVariableRemoved(variable); }
+void ScriptFunction::OnVariableRemoved(const IScriptVariable& variable) {
+  stage_->OnVariableRemoved(variable);
+}
 
 void ScriptFunction::OnFunctionChanged(ScriptFunction& function) {
   TellCallNodes(*stage_, [&](IFunctionChangeReceiver& node) { node.OnFunctionChanged(function); });
@@ -187,7 +194,8 @@ void ScriptFunction::CopyFrom(const ScriptFunction& source) {
   OnAfterParsed();
 }
 
-std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* library, Script* linkedScript) const {
+std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* library,
+                                                           Script* linkedScript) const {
   auto copy = std::make_shared<ScriptFunction>(library ? library : library_, name_, path_, isPublic_);
   copy->linkedScript_ = linkedScript;
   ++copyState.made;
@@ -228,35 +236,44 @@ void ScriptFunction::CollectStageInfo() {
       ++paramIndex;
       std::string name = param->NameInput()->DefaultValue();
       if (name.empty()) name = "param" + std::to_string(paramIndex);
-      auto first = std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
+      auto first =
+          std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
       if (first == params.end()) {
         InputPort* defaults = param->DefaultValueInput();
         Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
-        params.push_back({name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
+        params.push_back(
+            {name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
         param->SetOverrideInputInternal(nullptr);
       } else if (param->SetOverrideInputInternal(first->inputPort)) {
         tunnels.push_back(param);
       } else {
-        Debug::LogError("A parameter port with the same name as another parameter port, but with a different return "
-                        "type was found. Port name: " + name);
+        Debug::LogError(
+            "A parameter port with the same name as another parameter port, but with a different return "
+            "type was found. Port name: " +
+            name);
       }
     } else if (auto* ret = dynamic_cast<FuncReturnScriptAction*>(node); ret && ret->ReturnOutput()) {
       ++returnIndex;
       std::string name = ret->NameInput()->DefaultValue();
       if (name.empty()) name = "return" + std::to_string(returnIndex);
-      auto first = std::find_if(returns.begin(), returns.end(), [&](const ReturnPort& r) { return r.name == name; });
+      auto first =
+          std::find_if(returns.begin(), returns.end(), [&](const ReturnPort& r) { return r.name == name; });
       if (first == returns.end()) {
-        returns.push_back({name, ret->DescInput()->DefaultValue(), ret->ReturnOutput(), ret->ReturnOutput()->GetValue(), this});
+        returns.push_back({name, ret->DescInput()->DefaultValue(), ret->ReturnOutput(),
+                           ret->ReturnOutput()->GetValue(), this});
         ret->SetOverrideOutputInternal(nullptr);
       } else if (!ret->SetOverrideOutputInternal(first->outputPort)) {
-        Debug::LogError("A return port with the same name as another return port, but with a different return type "
-                        "was found. Port name: " + name);
+        Debug::LogError(
+            "A return port with the same name as another return port, but with a different return type "
+            "was found. Port name: " +
+            name);
       }
     } else if (auto* event = dynamic_cast<FuncEventScriptAction*>(node)) {
       ++eventIndex;
       std::string name = event->name.DefaultValue();
       if (name.empty()) name = "event" + std::to_string(eventIndex);
-      auto first = std::find_if(events.begin(), events.end(), [&](const EventPort& e) { return e.name == name; });
+      auto first =
+          std::find_if(events.begin(), events.end(), [&](const EventPort& e) { return e.name == name; });
       if (first == events.end()) {
         events.push_back({name, event->desc.DefaultValue(), event});
         event->SetOverrideEvent(nullptr);
@@ -319,18 +336,22 @@ void ScriptFunction::DeinitializeScript() {
 ScriptInvocation* ScriptFunction::Invoke(bool strict, const std::vector<Engine::Value>* args) {
   const std::size_t count = args ? args->size() : 0;
   if (count != inputParams_.size())
-    throw std::out_of_range("args: This function requires " + std::to_string(inputParams_.size()) + " arguments.");
+    throw std::out_of_range("args: This function requires " + std::to_string(inputParams_.size()) +
+                            " arguments.");
   if (strict)
     for (std::size_t i = 0; i < count; ++i) {
       const Engine::Value& arg = (*args)[i];
       const InputPort& port = *inputParams_[i].inputPort;
       if (arg.IsNull()) {
         if (!port.CanBeNull())
-          throw std::invalid_argument(inputParams_[i].name + ": The value for this parameter cannot be assigned. Found "
-                                      "[null] but expected [" + port.InputType().fullName + "].");
+          throw std::invalid_argument(inputParams_[i].name +
+                                      ": The value for this parameter cannot be assigned. Found "
+                                      "[null] but expected [" +
+                                      port.InputType().fullName + "].");
       } else if (!TypeAccepts(port.InputType(), *arg.Type())) {
-        throw std::invalid_argument(inputParams_[i].name + ": The value for this parameter cannot be assigned. Found [" +
-                                    arg.Type()->fullName + "] but expected [" + port.InputType().fullName + "].");
+        throw std::invalid_argument(
+            inputParams_[i].name + ": The value for this parameter cannot be assigned. Found [" +
+            arg.Type()->fullName + "] but expected [" + port.InputType().fullName + "].");
       }
     }
   std::shared_ptr<ScriptFunction> copy = CreateCopy(library_, nullptr);
@@ -349,6 +370,8 @@ void ScriptLibraryText::CleanUp(ScriptLibrary& library) {
   for (auto& function : library.functions) function->Dispose();
   library.functions.clear();
   library.variables.clear();
+  library.variableRoot.Clean();
+  library.functionRoot.Clean();
   library.libraryDependencies.clear();
 }
 
@@ -363,14 +386,17 @@ ScriptFunction* ScriptLibraryText::FindFunction(ScriptLibrary& library, std::str
   if (!other) return nullptr;
   ScriptFunction* found = FindFunction(*other, name.substr(dot + 1));
   if (found && !found->IsPublic() && found->Library() != &library) {
-    Debug::LogError("Found function [" + std::string(name.substr(dot + 1)) + "] in the library [" + other->Name() +
-                    "], but the function is private and not accessible from the current library [" + library.Name() + "].");
+    Debug::LogError("Found function [" + std::string(name.substr(dot + 1)) + "] in the library [" +
+                    other->Name() +
+                    "], but the function is private and not accessible from the current library [" +
+                    library.Name() + "].");
     return nullptr;
   }
   return found;
 }
 
 void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) {
+  library.beforeParsing.Raise(library);
   CleanUp(library);
   const bool editorTypes = library.IsEditorLib();
   std::string_view line;
@@ -385,7 +411,8 @@ void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) 
       else
         Debug::LogError("[VeskScript] Unable to read faulty dependency GUID: " + std::string(text));
     } else if (line.starts_with("<variable name=\"")) {
-      ScriptUtility::ParseVariableFromFile(&library, line, 16, nullptr, library.variables, false, editorTypes);
+      ScriptUtility::ParseVariableFromFile(&library, line, 16, &library.variableRoot, library.variables,
+                                           false, editorTypes);
     } else if (line.starts_with("<function name=\"")) {
       std::size_t close = line.find('"', 17);
       if (close == std::string_view::npos) continue;
@@ -410,10 +437,11 @@ void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) 
         Debug::LogWarning("[VeskScript] Several functions found with the same name: " + name);
         continue;
       }
-      auto function = std::make_shared<ScriptFunction>(&library, std::move(name),
-                                                        path.empty() ? std::nullopt : std::optional<std::string>(path),
-                                                        isPublic);
+      auto function = std::make_shared<ScriptFunction>(
+          &library, std::move(name), path.empty() ? std::nullopt : std::optional<std::string>(path),
+          isPublic);
       function->KeepBodyText(std::move(body));
+      if (Engine::Application::isEditor()) library.functionRoot.AddItem(function->Path(), function);
       library.functions.push_back(std::move(function));
     }
   }
@@ -428,32 +456,46 @@ void ScriptLibraryText::PostParse(ScriptLibrary& library) {
   }
   // Calls to functions read after the caller's body.
   for (auto& function : library.functions) ScriptFunctionNode::ResolveFunctionLinks(function->Stage());
+  library.UpdateLoadDate();
   library.ClearModified();
+  library.afterParsing.Raise(library);
 }
 
 void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, bool unsetModified) {
   if (library.isReadOnly) return;
   writer.WriteLine(library.parentScript ? "<library>" : "<library guid=" + library.guid.ToString() + ">");
-  for (const auto& dependency : library.libraryDependencies) writer.WriteLine("<dependency guid=" + dependency.ToString() + ">");
-  for (const auto& [name, variable] : library.variables) ScriptUtility::SerializeVariableIntoFile(writer, "variable", *variable);
+  for (const auto& dependency : library.libraryDependencies)
+    writer.WriteLine("<dependency guid=" + dependency.ToString() + ">");
+  for (const auto& [name, variable] : library.variables)
+    ScriptUtility::SerializeVariableIntoFile(writer, "variable", *variable);
   for (const auto& function : library.functions) {
-    writer.WriteLine("<function name=\"" + function->FullPath() + "\" public=\"" + (function->IsPublic() ? "1" : "0") + "\">");
+    writer.WriteLine("<function name=\"" + function->FullPath() + "\" public=\"" +
+                     (function->IsPublic() ? "1" : "0") + "\">");
     function->SerializeBody(writer, unsetModified);
     writer.WriteLine("</function>");
   }
   writer.WriteLine("</library>");
+  library.UpdateLoadDate();
   if (unsetModified) library.ClearModified();
 }
 
 void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& source) {
+  library.beforeParsing.Raise(library);
   CleanUp(library);
   library.libraryDependencies = source.libraryDependencies;
-  for (const auto& function : source.functions)
+  for (const auto& function : source.functions) {
     library.functions.push_back(
         std::make_shared<ScriptFunction>(&library, function->Name(), function->Path(), function->IsPublic()));
-  for (const auto& [name, variable] : source.variables) library.variables.emplace(name, variable->CreateCopy(&library));
-  for (std::size_t i = 0; i < source.functions.size(); ++i) library.functions[i]->CopyFrom(*source.functions[i]);
+    if (Engine::Application::isEditor())
+      library.functionRoot.AddItem(function->Path(), library.functions.back());
+  }
+  for (const auto& [name, variable] : source.variables)
+    library.variables.emplace(name, variable->CreateCopy(&library));
+  for (std::size_t i = 0; i < source.functions.size(); ++i)
+    library.functions[i]->CopyFrom(*source.functions[i]);
+  library.UpdateLoadDate();
   library.ClearModified();
+  library.afterParsing.Raise(library);
 }
 
 bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text) {
@@ -467,7 +509,8 @@ bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text)
       std::size_t at = line.find("guid=");
       std::size_t close = line.rfind('>');
       if (at != std::string_view::npos && close != std::string_view::npos && close > at + 5)
-        library.guid = Engine::Guid::TryParse(line.substr(at + 5, close - at - 5)).value_or(Engine::Guid::Empty());
+        library.guid =
+            Engine::Guid::TryParse(line.substr(at + 5, close - at - 5)).value_or(Engine::Guid::Empty());
     }
     first = false;
     if (line.starts_with("<library")) {

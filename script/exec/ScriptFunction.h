@@ -115,6 +115,8 @@ class ScriptFunction {
   // ---- signature ----
   void CollectStageInfo();
   bool IsParsed() const { return isFullyParsed_; }
+  // A body made in place (not read from text) counts as parsed.
+  void MarkParsed() { isFullyParsed_ = true; }
   FunctionEntryScriptEvent* Entrypoint() const { return entrypoint_; }
   const std::vector<InputParameter>& InputParameters() const { return inputParams_; }
   const std::vector<FuncParamScriptNode*>& InputParamTunnels() const { return inputParamTunnels_; }

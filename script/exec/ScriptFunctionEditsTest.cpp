@@ -27,7 +27,8 @@ std::string Text() {
          Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n") +
          Node(2, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"a\",\n") + "</function>\n</library>\n" +
          "<stage index=0 name=\"Main\">\n" + Node(1, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"2\",\n") +
-         Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Sum\",\n\t\"param-a\":4,\n\t\"onFinished\":\"\",\n") +
+         Node(2, "VeskScript.ScriptFunctionNode",
+              "\t\"function\":\"Sum\",\n\t\"param-a\":4,\n\t\"onFinished\":\"\",\n") +
          Node(3, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Later\",\n\t\"onFinished\":\"\",\n") +
          "</stage>\n</script>\n";
 }
@@ -118,6 +119,10 @@ TEST_F(ScriptFunctionEditsTest, ACallNodeFollowsItsFunctionsRenameChangeAndRemov
   EXPECT_TRUE(HasInput(*call_, "param-a"));
   EXPECT_TRUE(HasInput(*call_, "param-b"));
   EXPECT_FALSE(HasInput(*later_, "param-b"));
+  // Removing a parameter node from the body reaches the calls by itself.
+  sum_->Stage().RemoveNode(*added);
+  EXPECT_FALSE(HasInput(*call_, "param-b"));
+  EXPECT_TRUE(HasInput(*call_, "param-a"));
 
   Engine::Application::SetIsEditor(true);
   ScriptLibraryEdits::RemoveFunction(script_->Library(), "Total");

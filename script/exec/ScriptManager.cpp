@@ -55,7 +55,8 @@ bool IsGone(const std::weak_ptr<Engine::TextAsset>& asset) {
 
 bool EditingScenes() { return Engine::Application::isEditor() && !ScriptDebugger::IsPlaying(); }
 
-ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset, bool isEditorLib) {
+ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset,
+                          bool isEditorLib) {
   // A scene's libraries may be read before any script is made: their values need the resolver.
   ScriptRuntimeResolver::Install();
   auto library = std::make_unique<ScriptLibrary>(guid, asset->name(), true);
@@ -69,6 +70,7 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
 }
 
 void DisposeLibrary(ScriptLibrary& library) {
+  library.RaiseDisposing();
   ScriptLibrary::UnregisterLoaded(&library);
   ScriptLibraryText::CleanUp(library);
   library.RaiseDisposed();
@@ -77,7 +79,8 @@ void DisposeLibrary(ScriptLibrary& library) {
 // Takes a library out of the registry and frees it.
 void Unregister(ScriptLibrary* library) {
   State& s = *state;
-  auto it = std::find_if(s.libraries.begin(), s.libraries.end(), [&](const auto& e) { return e.master.get() == library; });
+  auto it = std::find_if(s.libraries.begin(), s.libraries.end(),
+                         [&](const auto& e) { return e.master.get() == library; });
   if (it == s.libraries.end()) return;
   std::unique_ptr<ScriptLibrary> master = std::move(it->master);
   s.libraries.erase(it);
@@ -92,7 +95,8 @@ void Unregister(ScriptLibrary* library) {
 
 void Unregister(Script* script) {
   State& s = *state;
-  auto it = std::find_if(s.scripts.begin(), s.scripts.end(), [&](const auto& e) { return e.master.get() == script; });
+  auto it = std::find_if(s.scripts.begin(), s.scripts.end(),
+                         [&](const auto& e) { return e.master.get() == script; });
   if (it == s.scripts.end()) return;
   std::unique_ptr<Script> master = std::move(it->master);
   s.scripts.erase(it);
@@ -124,17 +128,18 @@ void FinishLibrary(ScriptLibrary& library) {
 
 }  // namespace
 
-Script* ScriptManager::GetOrLoadScript(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset,
-                                       bool isEditorScript) {
+Script* ScriptManager::GetOrLoadScript(const Engine::Guid& guid,
+                                       const std::shared_ptr<Engine::TextAsset>& asset, bool isEditorScript) {
   if (Script* found = FindScript(guid)) return found;
   if (!IsLive(asset)) return nullptr;
-  auto script = std::make_unique<Script>(true, isEditorScript, guid, asset->name(), "Cached(" + asset->name() + ")");
+  auto script =
+      std::make_unique<Script>(true, isEditorScript, guid, asset->name(), "Cached(" + asset->name() + ")");
   Script* raw = script.get();
   state->scripts.push_back({std::move(script), asset});
   state->loadedScripts[guid] = raw;
   bool read = false;
   try {
-    read = raw->Parse(asset->text());
+    read = raw->ParseTextAsset(asset);
   } catch (...) {
     Unregister(raw);
     throw;
@@ -146,7 +151,8 @@ Script* ScriptManager::GetOrLoadScript(const Engine::Guid& guid, const std::shar
   return raw;
 }
 
-ScriptLibrary* ScriptManager::GetOrLoadLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset,
+ScriptLibrary* ScriptManager::GetOrLoadLibrary(const Engine::Guid& guid,
+                                               const std::shared_ptr<Engine::TextAsset>& asset,
                                                bool isEditorLib) {
   if (ScriptLibrary* found = FindLibrary(guid)) return found;
   if (!IsLive(asset)) return nullptr;
@@ -343,10 +349,18 @@ void ScriptManager::UnloadEverything() {
   s.namesValid = false;
 }
 
-void ScriptManager::SetFindEditorScript(FindEditorScriptDelegate hook) { state->findEditorScript = std::move(hook); }
-void ScriptManager::SetGetOrLoadEditorScript(FindEditorScriptDelegate hook) { state->getOrLoadEditorScript = std::move(hook); }
-void ScriptManager::SetFindEditorLibrary(FindEditorLibraryDelegate hook) { state->findEditorLibrary = std::move(hook); }
-void ScriptManager::SetGetOrLoadEditorLibrary(FindEditorLibraryDelegate hook) { state->getOrLoadEditorLibrary = std::move(hook); }
+void ScriptManager::SetFindEditorScript(FindEditorScriptDelegate hook) {
+  state->findEditorScript = std::move(hook);
+}
+void ScriptManager::SetGetOrLoadEditorScript(FindEditorScriptDelegate hook) {
+  state->getOrLoadEditorScript = std::move(hook);
+}
+void ScriptManager::SetFindEditorLibrary(FindEditorLibraryDelegate hook) {
+  state->findEditorLibrary = std::move(hook);
+}
+void ScriptManager::SetGetOrLoadEditorLibrary(FindEditorLibraryDelegate hook) {
+  state->getOrLoadEditorLibrary = std::move(hook);
+}
 void ScriptManager::SetFindTextAsset(FindTextAssetDelegate hook) { state->findTextAsset = std::move(hook); }
 
 }  // namespace VeskScript

@@ -143,6 +143,7 @@ TEST_F(ScriptManagerTest, LibrariesFillTheGuidTable) {
   ASSERT_NE(nullptr, library);
   EXPECT_TRUE(library->isReadOnly);
   EXPECT_EQ("Tools", library->Name());
+  EXPECT_GT(library->LoadDate(), Engine::DateTime::MinValue());
   EXPECT_EQ(library, ScriptManager::FindLibrary(G(kGuidA)));
   EXPECT_EQ(library, ScriptLibrary::FindLoaded(G(kGuidA)));
   ASSERT_EQ(1u, library->functions.size());

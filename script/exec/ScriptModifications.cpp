@@ -58,7 +58,9 @@ void TellFunctionNodes(ScriptStage& stage, F&& f) {
 }
 
 // Library members are written inside quotes, and "/" separates a folder path from the name.
-bool WritableName(std::string_view name) { return !name.empty() && name.find_first_of("\"/\r\n") == std::string_view::npos; }
+bool WritableName(std::string_view name) {
+  return !name.empty() && name.find_first_of("\"/\r\n") == std::string_view::npos;
+}
 
 // A copy of the list, so that a receiver may register or unregister documents.
 template <class T>
@@ -197,11 +199,21 @@ void ScriptModifications::ResolveLibraryLinks() {
     });
 }
 
-void ScriptModifications::SetOnScriptModified(ScriptDelegate hook) { state->onScriptModified = std::move(hook); }
-void ScriptModifications::SetOnLibraryModified(LibraryDelegate hook) { state->onLibraryModified = std::move(hook); }
-void ScriptModifications::SetOnScriptReimported(ScriptDelegate hook) { state->onScriptReimported = std::move(hook); }
-void ScriptModifications::SetOnLibraryReimported(LibraryDelegate hook) { state->onLibraryReimported = std::move(hook); }
-void ScriptModifications::SetLoadAllScripts(LoadAllScriptsDelegate hook) { state->loadAllScripts = std::move(hook); }
+void ScriptModifications::SetOnScriptModified(ScriptDelegate hook) {
+  state->onScriptModified = std::move(hook);
+}
+void ScriptModifications::SetOnLibraryModified(LibraryDelegate hook) {
+  state->onLibraryModified = std::move(hook);
+}
+void ScriptModifications::SetOnScriptReimported(ScriptDelegate hook) {
+  state->onScriptReimported = std::move(hook);
+}
+void ScriptModifications::SetOnLibraryReimported(LibraryDelegate hook) {
+  state->onLibraryReimported = std::move(hook);
+}
+void ScriptModifications::SetLoadAllScripts(LoadAllScriptsDelegate hook) {
+  state->loadAllScripts = std::move(hook);
+}
 
 // ---- receivers ----
 
@@ -287,14 +299,18 @@ bool ScriptLibraryEdits::CanEdit(const ScriptLibrary& library) {
   return !(Engine::Application::isEditor() && ScriptDebugger::IsPlaying());
 }
 
-std::shared_ptr<IScriptVariable> ScriptLibraryEdits::CreateVariable(ScriptLibrary& library, const Engine::TypeInfo& type,
-                                                                    std::string_view path, std::string_view name,
-                                                                    bool isPublic) {
-  if (!CanEdit(library) || !WritableName(name) || library.variables.find(name) != library.variables.end()) return nullptr;
-  auto variable = std::make_shared<TypedScriptVariable>(type, std::string(name), ScriptUtility::NormalisedPath(path, false), false);
+std::shared_ptr<IScriptVariable> ScriptLibraryEdits::CreateVariable(ScriptLibrary& library,
+                                                                    const Engine::TypeInfo& type,
+                                                                    std::string_view path,
+                                                                    std::string_view name, bool isPublic) {
+  if (!CanEdit(library) || !WritableName(name) || library.variables.find(name) != library.variables.end())
+    return nullptr;
+  auto variable = std::make_shared<TypedScriptVariable>(type, std::string(name),
+                                                        ScriptUtility::NormalisedPath(path, false), false);
   variable->SetLibrary(&library);
   variable->SetIsPublic(isPublic);
   library.variables.emplace(std::string(name), variable);
+  library.variableRoot.AddItem(variable->Path(), variable);
   SetModified(library);
   return variable;
 }
@@ -305,12 +321,16 @@ void ScriptLibraryEdits::RemoveVariable(ScriptLibrary& library, std::string_view
   if (it == library.variables.end()) return;
   std::shared_ptr<IScriptVariable> variable = it->second;
   library.variables.erase(it);
+  library.variableRoot.RemoveItemFromAny(variable);
   ScriptModifications::RemoveVariable(*variable);
   SetModified(library);
 }
 
-void ScriptLibraryEdits::RenameVariable(ScriptLibrary& library, IScriptVariable& variable, std::string_view newName) {
-  if (library.isReadOnly || !WritableName(newName) || library.variables.find(newName) != library.variables.end()) return;
+void ScriptLibraryEdits::RenameVariable(ScriptLibrary& library, IScriptVariable& variable,
+                                        std::string_view newName) {
+  if (library.isReadOnly || !WritableName(newName) ||
+      library.variables.find(newName) != library.variables.end())
+    return;
   auto it = library.variables.find(variable.Name());
   if (it == library.variables.end() || it->second.get() != &variable) return;
   std::shared_ptr<IScriptVariable> held = it->second;
@@ -320,20 +340,30 @@ void ScriptLibraryEdits::RenameVariable(ScriptLibrary& library, IScriptVariable&
   SetModified(library);
 }
 
-void ScriptLibraryEdits::MoveVariable(ScriptLibrary& library, IScriptVariable& variable, std::string_view newPath) {
+void ScriptLibraryEdits::MoveVariable(ScriptLibrary& library, IScriptVariable& variable,
+                                      std::string_view newPath) {
   if (library.isReadOnly) return;
+  auto held = library.variables.find(variable.Name());
+  const bool filed = held != library.variables.end() && held->second.get() == &variable;
+  if (filed) library.variableRoot.RemoveItemFromAny(held->second);
   variable.SetPath(ScriptUtility::NormalisedPath(newPath, true));
+  if (filed) library.variableRoot.AddItem(variable.Path(), held->second);
   SetModified(library);
 }
 
-ScriptFunction* ScriptLibraryEdits::CreateFunction(ScriptLibrary& library, std::string_view path, std::string_view name,
-                                                   bool isPublic) {
-  if (!CanEdit(library) || !WritableName(name) || ScriptLibraryText::FindFunction(library, name)) return nullptr;
-  auto function = std::make_shared<ScriptFunction>(&library, std::string(name), ScriptUtility::NormalisedPath(path, false), isPublic);
+ScriptFunction* ScriptLibraryEdits::CreateFunction(ScriptLibrary& library, std::string_view path,
+                                                   std::string_view name, bool isPublic) {
+  if (!CanEdit(library) || !WritableName(name) || ScriptLibraryText::FindFunction(library, name))
+    return nullptr;
+  auto function = std::make_shared<ScriptFunction>(&library, std::string(name),
+                                                   ScriptUtility::NormalisedPath(path, false), isPublic);
   library.functions.push_back(function);
-  if (const auto* entry = ScriptTypeRegister::FindNodeType("VeskScript.FunctionEntryScriptEvent", library.IsEditorLib());
+  library.functionRoot.AddItem(function->Path(), function);
+  if (const auto* entry =
+          ScriptTypeRegister::FindNodeType("VeskScript.FunctionEntryScriptEvent", library.IsEditorLib());
       entry && entry->type)
     function->Stage().CreateNode(*entry->type, Engine::Vector2{100.0f, 100.0f});
+  function->MarkParsed();
   SetModified(library);
   return function.get();
 }
@@ -345,21 +375,30 @@ void ScriptLibraryEdits::RemoveFunction(ScriptLibrary& library, std::string_view
   if (it == library.functions.end()) return;
   std::shared_ptr<ScriptFunction> function = *it;
   library.functions.erase(it);
+  library.functionRoot.RemoveItemFromAny(function);
   ScriptModifications::RemoveFunction(*function);
   function->Dispose();
   SetModified(library);
 }
 
-void ScriptLibraryEdits::RenameFunction(ScriptLibrary& library, ScriptFunction& function, std::string_view newName) {
-  if (library.isReadOnly || !WritableName(newName) || ScriptLibraryText::FindFunction(library, newName)) return;
+void ScriptLibraryEdits::RenameFunction(ScriptLibrary& library, ScriptFunction& function,
+                                        std::string_view newName) {
+  if (library.isReadOnly || !WritableName(newName) || ScriptLibraryText::FindFunction(library, newName))
+    return;
   function.SetName(std::string(newName));
   SetModified(library);
   ScriptModifications::RenamedFunction(function);
 }
 
-void ScriptLibraryEdits::MoveFunction(ScriptLibrary& library, ScriptFunction& function, std::string_view newPath) {
+void ScriptLibraryEdits::MoveFunction(ScriptLibrary& library, ScriptFunction& function,
+                                      std::string_view newPath) {
   if (library.isReadOnly) return;
+  auto held = std::find_if(library.functions.begin(), library.functions.end(),
+                           [&](const auto& listed) { return listed.get() == &function; });
+  const bool filed = held != library.functions.end();
+  if (filed) library.functionRoot.RemoveItemFromAny(*held);
   function.SetPath(ScriptUtility::NormalisedPath(newPath, true));
+  if (filed) library.functionRoot.AddItem(function.Path(), *held);
   SetModified(library);
 }
 

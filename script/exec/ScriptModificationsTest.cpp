@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <sstream>
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptTypeRegister.h"
 #include "script/document/ScriptWriter.h"
-#include <sstream>
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
@@ -57,8 +57,10 @@ class ScriptModificationsTest : public ::testing::Test {
     ScriptNodeFactory::Register<FunctionChangeProbe>();
   }
   void TearDown() override {
-    while (auto* list = ScriptModifications::LoadedLibraries()) ScriptModifications::RemoveLoadedLibrary(*list->front());
-    while (auto* list = ScriptModifications::LoadedScripts()) ScriptModifications::RemoveLoadedScript(*list->front());
+    while (auto* list = ScriptModifications::LoadedLibraries())
+      ScriptModifications::RemoveLoadedLibrary(*list->front());
+    while (auto* list = ScriptModifications::LoadedScripts())
+      ScriptModifications::RemoveLoadedScript(*list->front());
     ScriptModifications::SetOnScriptModified(nullptr);
     ScriptModifications::SetOnLibraryModified(nullptr);
     ScriptModifications::SetOnLibraryReimported(nullptr);
@@ -77,9 +79,13 @@ TEST_F(ScriptModificationsTest, VariablePathsAndNames) {
     std::optional<std::string> filed;
   };
   const Case cases[] = {
-      {"/a//b/", "speed", true, "a/b"}, {"", "plain", true, std::nullopt}, {"//", "slashes", true, std::nullopt},
+      {"/a//b/", "speed", true, "a/b"},
+      {"", "plain", true, std::nullopt},
+      {"//", "slashes", true, std::nullopt},
       {"a", "speed", false, std::nullopt},  // taken
-      {"", "with\"quote", false, std::nullopt}, {"", "with/slash", false, std::nullopt}, {"", "", false, std::nullopt},
+      {"", "with\"quote", false, std::nullopt},
+      {"", "with/slash", false, std::nullopt},
+      {"", "", false, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,6 +158,142 @@ TEST_F(ScriptModificationsTest, FunctionsAreMadeAndEditedOnlyWhereTheLibraryMayC
 
   ScriptLibrary readOnly(Engine::Guid::NewGuid(), "Master", true);
   EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateFunction(readOnly, "", "F", true));
+}
+
+TEST_F(ScriptModificationsTest, EditsKeepTheFolderTreesInStep) {
+  Engine::Application::SetIsEditor(true);
+  ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
+  using VariableList = std::vector<std::shared_ptr<IScriptVariable>>;
+  using FunctionList = std::vector<std::shared_ptr<ScriptFunction>>;
+  auto speed = ScriptLibraryEdits::CreateVariable<float>(library, "/a//b/", "speed", true);
+  ASSERT_NE(nullptr, speed);
+  EXPECT_EQ(VariableList{speed}, library.variableRoot.GetAllItemsInFolder("a/b", false));
+  ScriptLibraryEdits::MoveVariable(library, *speed, "c");
+  EXPECT_EQ(VariableList{speed}, library.variableRoot.GetAllItemsInFolder("c", false));
+  EXPECT_EQ(VariableList{}, library.variableRoot.GetAllItemsInFolder("a/b", false));
+  ScriptLibraryEdits::RenameVariable(library, *speed, "pace");
+  EXPECT_EQ(VariableList{speed}, library.variableRoot.GetAllItemsInFolder("c", false));
+  ScriptLibraryEdits::RemoveVariable(library, "pace");
+  EXPECT_EQ(VariableList{}, library.variableRoot.GetAllItemsInFolder(std::nullopt, true));
+
+  ScriptFunction* sum = ScriptLibraryEdits::CreateFunction(library, "Tools/", "Sum", true);
+  ASSERT_NE(nullptr, sum);
+  EXPECT_TRUE(sum->IsParsed());
+  FunctionList filed = library.functionRoot.GetAllItemsInFolder("Tools", false);
+  ASSERT_EQ(1u, filed.size());
+  EXPECT_EQ(sum, filed[0].get());
+  ScriptLibraryEdits::MoveFunction(library, *sum, "Math");
+  EXPECT_EQ(FunctionList{}, library.functionRoot.GetAllItemsInFolder("Tools", false));
+  ASSERT_EQ(1u, library.functionRoot.GetAllItemsInFolder("Math", false).size());
+
+  // A library read inside the editor files what it reads; emptying it empties the trees.
+  ScriptLibraryEdits::CreateVariable<float>(library, "Ui", "width", true);
+  std::string text = ScriptLibraryText::SerializeToString(library);
+  ScriptLibraryEdits::RemoveFunction(library, "Sum");
+  EXPECT_EQ(FunctionList{}, library.functionRoot.GetAllItemsInFolder(std::nullopt, true));
+  ScriptLibrary read(Engine::Guid::Empty(), "Read");
+  ASSERT_TRUE(ScriptLibraryText::ParseText(read, text));
+  EXPECT_EQ(1u, read.functionRoot.GetAllItemsInFolder("Math", false).size());
+  EXPECT_EQ(1u, read.variableRoot.GetAllItemsInFolder("Ui", false).size());
+  ScriptLibraryText::CleanUp(read);
+  EXPECT_EQ(FunctionList{}, read.functionRoot.GetAllItemsInFolder(std::nullopt, true));
+  EXPECT_EQ(VariableList{}, read.variableRoot.GetAllItemsInFolder(std::nullopt, true));
+}
+
+TEST_F(ScriptModificationsTest, StageLocalVariablesAreEditedLikeLibraryOnes) {
+  using VariableList = std::vector<std::shared_ptr<IScriptVariable>>;
+  Engine::Application::SetIsEditor(true);
+  auto script = NewScript("Owner");
+  ScriptStage& stage = *script->Stages()[0];
+  ScriptDebugger::SetIsPlaying(true);  // the editor in play mode makes nothing
+  EXPECT_EQ(nullptr, stage.CreateVariable(Engine::TypeOf<float>(), "", "speed"));
+  ScriptDebugger::SetIsPlaying(false);
+  auto speed = stage.CreateVariable(Engine::TypeOf<float>(), "/a//b/", "speed");
+  auto pace = stage.CreateVariable(Engine::TypeOf<float>(), "", "pace");
+  ASSERT_NE(nullptr, speed);
+  ASSERT_NE(nullptr, pace);
+  EXPECT_TRUE(speed->IsLocal());
+  EXPECT_TRUE(speed->IsPublic());
+  EXPECT_EQ(VariableList{speed}, stage.VariableRoot().GetAllItemsInFolder("a/b", false));
+
+  stage.MoveVariable(*speed, "/c//");
+  EXPECT_EQ("/c//", speed->Path().value_or("none"));
+  EXPECT_EQ(VariableList{}, stage.VariableRoot().GetAllItemsInFolder("a/b", false));
+  stage.RenameVariable(*speed, "pace");  // taken
+  EXPECT_EQ("speed", speed->Name());
+  stage.RenameVariable(*speed, "rate");
+  EXPECT_EQ(speed, stage.FindVariable("rate"));
+  EXPECT_EQ(nullptr, stage.FindVariable("speed"));
+
+  stage.RemoveVariable("rate");
+  EXPECT_EQ(nullptr, stage.FindVariable("rate"));
+  EXPECT_EQ(VariableList{pace}, stage.VariableRoot().GetAllItemsInFolder(std::nullopt, true));
+
+  // A copy files its variables in its own tree.
+  ScriptStage copy(script.get(), 0, stage.StageName());
+  stage.CopyTo(copy);
+  EXPECT_NE(nullptr, copy.FindVariable("pace"));
+  EXPECT_EQ(1u, copy.VariableRoot().GetAllItemsInFolder(std::nullopt, true).size());
+}
+
+TEST_F(ScriptModificationsTest, LibrariesTellOfParsingAndDisposal) {
+  Heard heard;
+  ScriptLibrary source(Engine::Guid::Parse(kLibGuid), "Source");
+  ScriptLibraryEdits::CreateFunction(source, "", "F", true);
+  std::string text = ScriptLibraryText::SerializeToString(source);
+  auto read = std::make_unique<ScriptLibrary>(Engine::Guid::Empty(), "Read");
+  ScriptLibrary* raw = read.get();
+  auto count = [](ScriptLibrary& l) { return std::to_string(l.functions.size()); };
+  read->beforeParsing.Add([&](ScriptLibrary& l) { heard.push_back("before:" + count(l)); });
+  read->afterParsing.Add([&](ScriptLibrary& l) { heard.push_back("after:" + count(l)); });
+  read->disposing.Add([&](ScriptLibrary&) { heard.push_back("disposing"); });
+  read->AddDisposed([&](ScriptLibrary&) { heard.push_back("disposed"); });
+  int id = ScriptLibrary::LibraryDisposed().Add([&](ScriptLibrary& l) {
+    if (&l == raw) heard.push_back("static");
+  });
+  ASSERT_TRUE(ScriptLibraryText::ParseText(*read, text));
+  ScriptLibraryText::CopyFrom(*read, source);
+  read->RaiseDisposing();
+  read.reset();
+  ScriptLibrary::LibraryDisposed().Remove(id);
+  EXPECT_EQ((Heard{"before:0", "after:1", "before:1", "after:1", "disposing", "disposed", "static"}), heard);
+
+  // A script's own library is told when the script is disposed.
+  auto script = NewScript("Owner");
+  bool told = false;
+  script->Library().disposing.Add([&](ScriptLibrary&) { told = true; });
+  script->Dispose();
+  EXPECT_TRUE(told);
+}
+
+TEST_F(ScriptModificationsTest, VariablesFitForAnInputAreListedAsTheyStandWhenWalked) {
+  using Names = std::vector<std::string>;
+  auto names = [](auto&& sequence) {
+    Names out;
+    for (const std::string& name : sequence) out.push_back(name);
+    return out;
+  };
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  ScriptLibrary other(Engine::Guid::NewGuid(), "Other");
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "open", true);
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "hidden", false);
+  ScriptLibraryEdits::CreateVariable<std::string>(library, "", "label", true);
+  auto floats = library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &other);
+  EXPECT_EQ((Names{"open"}), names(floats));
+  EXPECT_EQ((Names{"hidden", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &library)));
+  EXPECT_EQ((Names{"hidden", "label", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<Engine::Value>(), &library)));
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "added", true);
+  EXPECT_EQ((Names{"added", "open"}),
+            names(library.GetVariableNamesWithInput(Engine::TypeOf<float>(), &other)));
+
+  auto script = NewScript("Owner");
+  ScriptStage& stage = *script->Stages()[0];
+  stage.CreateVariable(Engine::TypeOf<int32_t>(), "", "count");
+  stage.CreateVariable(Engine::TypeOf<std::string>(), "", "title");
+  EXPECT_EQ((Names{"count"}), names(stage.GetVariableNamesWithInput(Engine::TypeOf<int32_t>())));
+  EXPECT_EQ(2, std::ranges::distance(stage.GetVariablesWithInput(Engine::TypeOf<Engine::Value>())));
 }
 
 TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
@@ -236,8 +378,12 @@ TEST_F(ScriptModificationsTest, AnEditedParameterReturnOrEventNodeRebuildsItsFun
   ASSERT_NE(nullptr, open);
   auto* param = open->Stage().CreateNode<FuncIntParamScriptNode>();
   ASSERT_NE(nullptr, param);
+  // Adding the node rebuilds the function at once and tells its users.
+  ASSERT_EQ(1u, open->InputParameters().size());
+  EXPECT_EQ(Heard{"changed:Open"}, probe->heard);
+  probe->heard.clear();
   param->name.SetDefault("count");
-  ASSERT_TRUE(open->InputParameters().empty());  // not rebuilt yet
+  ASSERT_NE("count", open->InputParameters()[0].name);  // a later edit of the node is not seen yet
 
   ScriptLibraryEdits::OnEditedNode(shared, *param);
   ASSERT_EQ(1u, open->InputParameters().size());
@@ -259,6 +405,8 @@ TEST_F(ScriptModificationsTest, AnEditedParameterReturnOrEventNodeRebuildsItsFun
   ASSERT_NE(nullptr, inner);
   auto* result = inner->Stage().CreateNode<FuncIntReturnScriptAction>();
   ASSERT_NE(nullptr, result);
+  EXPECT_EQ(Heard{"changed:Inner"}, ownerProbe->heard);  // added: rebuilt and told at once
+  ownerProbe->heard.clear();
   owner->OnEditedNode(*result);
   EXPECT_EQ(1u, inner->ReturnPorts().size());
   EXPECT_EQ(Heard{"changed:Inner"}, ownerProbe->heard);
@@ -314,10 +462,12 @@ TEST_F(ScriptModificationsTest, RemovedLibraryVariablesLeaveTheNodesBoundToThem)
   ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
   auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
   ScriptLibrary::RegisterLoaded(&library);
-  std::string text = std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
-                     kLibGuid + ">\n</library>\n<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
-                     "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
-                     "</stage>\n</script>\n";
+  std::string text =
+      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
+      kLibGuid +
+      ">\n</library>\n<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
+      "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
+      "</stage>\n</script>\n";
   auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
   ASSERT_TRUE(script->Parse(text));
   auto* record = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));

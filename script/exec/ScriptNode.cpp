@@ -1,5 +1,7 @@
 #include "script/exec/ScriptNode.h"
 
+#include "script/exec/ScriptActor.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -21,8 +23,8 @@
 #include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNodes.h"
-#include "script/exec/ScriptUnknownNodes.h"
 #include "script/exec/ScriptStage.h"
+#include "script/exec/ScriptUnknownNodes.h"
 
 namespace VeskScript {
 
@@ -30,7 +32,8 @@ float RoundHalfEven(float value) { return std::nearbyint(value); }
 
 // ---- member lists ----
 
-const std::vector<ScriptPortCollector::PortField>& ScriptPortCollector::CollectPorts(const Engine::TypeInfo& type) {
+const std::vector<ScriptPortCollector::PortField>& ScriptPortCollector::CollectPorts(
+    const Engine::TypeInfo& type) {
   static std::unordered_map<const Engine::TypeInfo*, std::vector<PortField>> cache;
   auto it = cache.find(&type);
   if (it != cache.end()) return it->second;
@@ -136,7 +139,8 @@ std::string ScriptNode::GetNodeName() const {
   } else {
     name = type.name;
     auto cut = [&](std::string_view suffix) {
-      if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      if (name.size() >= suffix.size() &&
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         name.resize(name.size() - suffix.size());
     };
     if (dynamic_cast<const ScriptAction*>(this)) cut("StoryAction");
@@ -395,7 +399,8 @@ void ScriptNode::ResetPorts() {
     auto& bind = delayedOutputBinds_[i];
     InputPort* found = bind.port ? FindInputPort(bind.port->FieldName()) : nullptr;
     if (!found) {
-      Engine::Log::Info("Removing delayed output bind due to not finding input port after ResetPorts on node.");
+      Engine::Log::Info(
+          "Removing delayed output bind due to not finding input port after ResetPorts on node.");
       delayedOutputBinds_.erase(delayedOutputBinds_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -464,7 +469,8 @@ void ScriptNode::CalculateBounds() {
 
 void ScriptNode::SetModified() {
   if (isDisposing_) return;
-  if (Engine::Application::isEditor() && !ScriptDebugger::IsPlaying() && !isModified_ && !ignoreModifications_) {
+  if (Engine::Application::isEditor() && !ScriptDebugger::IsPlaying() && !isModified_ &&
+      !ignoreModifications_) {
     isModified_ = true;
     if (parentStage_) parentStage_->SetModified();
   }
@@ -515,7 +521,8 @@ void ScriptNode::LogWarning(const std::string& message) {
 
 void ScriptNode::AddLateBinding(InputPort* port, std::string connectionText) {
   if (!port) throw Engine::ArgumentException("The input port cannot be null.", "inputPort");
-  if (!port->ParentNode()) throw Engine::ArgumentException("The input port does not have a parent node.", "inputPort");
+  if (!port->ParentNode())
+    throw Engine::ArgumentException("The input port does not have a parent node.", "inputPort");
   delayedOutputBinds_.push_back({port, std::move(connectionText)});
 }
 
@@ -535,7 +542,8 @@ void ScriptNode::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>* 
         if (it == idMap->end()) continue;
         bind.connection = ScriptUtility::GetConnectionString(it->second, *key);
       }
-      OutputPort* output = parentStage_ ? parentStage_->FindOutputPort(bind.connection, &bind.port->InputType()) : nullptr;
+      OutputPort* output =
+          parentStage_ ? parentStage_->FindOutputPort(bind.connection, &bind.port->InputType()) : nullptr;
       if (!output) continue;
       ScriptNode* owner = bind.port->ParentNode();
       bool restore = owner && !owner->ignoreModifications_;
@@ -545,7 +553,8 @@ void ScriptNode::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>* 
       resolved[i] = true;
     }
     for (std::size_t i = delayedOutputBinds_.size(); i-- > 0;)
-      if (resolved[i]) delayedOutputBinds_.erase(delayedOutputBinds_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (resolved[i])
+        delayedOutputBinds_.erase(delayedOutputBinds_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   if (!ignoreTriggers)
     for (TriggerPort* port : TriggerPorts()) port->LateBindings(idMap);
@@ -590,7 +599,8 @@ void ScriptNode::Serialize(ScriptWriter& writer, bool unsetModified) {
     }
   }
   for (std::size_t i = 0; i < outputPorts_.size() && i < outputPortFieldName_.size(); ++i)
-    if (auto variable = outputPorts_[i]->GetBoundVariable()) writer.WriteProperty(outputPortFieldName_[i], *variable, true);
+    if (auto variable = outputPorts_[i]->GetBoundVariable())
+      writer.WriteProperty(outputPortFieldName_[i], *variable, true);
   for (std::size_t i = 0; i < triggerPorts_.size() && i < triggerPortFieldName_.size(); ++i)
     writer.WriteProperty(triggerPortFieldName_[i], triggerPorts_[i]->ToString(), true);
   if (comment_ && !comment_->empty()) writer.WriteProperty("comment", *comment_, true);
@@ -605,10 +615,13 @@ void ScriptNode::Serialize(ScriptWriter& writer, bool unsetModified) {
 namespace {
 // White space trimmed at both ends; plain ASCII is trimmed here, other text by the Unicode rule.
 std::string_view TrimValue(std::string_view text) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (!text.empty() && space(text.front())) text.remove_prefix(1);
   while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  if (!text.empty() && (static_cast<unsigned char>(text.front()) >= 0x80 || static_cast<unsigned char>(text.back()) >= 0x80))
+  if (!text.empty() &&
+      (static_cast<unsigned char>(text.front()) >= 0x80 || static_cast<unsigned char>(text.back()) >= 0x80))
     return Engine::Strings::Trim(text);
   return text;
 }
@@ -661,7 +674,8 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, std::string_vi
 std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vector<std::string>& lines,
                                               bool delayBinds) {
   if (lines.size() > ScriptLimits::MaxBlockLines) {
-    Engine::Log::Error("A script node block has more lines than the script limit (MaxBlockLines); it is skipped.");
+    Engine::Log::Error(
+        "A script node block has more lines than the script limit (MaxBlockLines); it is skipped.");
     return nullptr;
   }
   NodePropertyMap map = ReadProperties(stage, lines);
@@ -681,11 +695,13 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
   }
   if (const auto* attr = nodeType->nodeAttr) {
     if (stage.IsInsideFunction() && !attr->AllowInFunctions) {
-      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside function: " + nodeType->type->fullName);
+      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside function: " +
+                        nodeType->type->fullName);
       return nullptr;
     }
     if (!stage.IsInsideFunction() && !attr->AllowInStages) {
-      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside stage: " + nodeType->type->fullName);
+      Engine::Log::Info("Ignoring ScriptNode because it's disallowed inside stage: " +
+                        nodeType->type->fullName);
       return nullptr;
     }
   }
@@ -693,8 +709,11 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
   node->SetStage(&stage);
   for (const std::string& key : node->TriggerPortKeys()) {
     const std::string* value = Lookup(map, key);
-    if (value && static_cast<std::size_t>(std::count(value->begin(), value->end(), ',')) >= ScriptLimits::MaxPortTargets) {
-      Engine::Log::Error("A trigger port has more targets than the script limit (MaxPortTargets); the node block is skipped.");
+    if (value && static_cast<std::size_t>(std::count(value->begin(), value->end(), ',')) >=
+                     ScriptLimits::MaxPortTargets) {
+      Engine::Log::Error(
+          "A trigger port has more targets than the script limit (MaxPortTargets); the node block is "
+          "skipped.");
       node->Dispose();
       return nullptr;
     }
@@ -706,7 +725,8 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
 
 Engine::Value ScriptNode::ParseValue(ScriptStage& stage, std::string_view propertyName, std::string_view text,
                                      const Engine::TypeInfo& type, bool allowEditorTypes, bool delayBinds) {
-  return ScriptUtility::ParseValue(this, stage.Library(), propertyName, text, &type, allowEditorTypes, delayBinds);
+  return ScriptUtility::ParseValue(this, stage.Library(), propertyName, text, &type, allowEditorTypes,
+                                   delayBinds);
 }
 
 void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map, bool delayBinds) {
@@ -716,7 +736,8 @@ void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map,
   const std::string* idText = Lookup(map, "id");
   id_ = idText ? Engine::TryParseUInt64(*idText).value_or(0) : 0;
   if (const std::string* positionText = Lookup(map, "position")) {
-    Engine::Value value = ParseValue(stage, "position", *positionText, Engine::TypeOf<Engine::Vector2>(), editorTypes, delayBinds);
+    Engine::Value value = ParseValue(stage, "position", *positionText, Engine::TypeOf<Engine::Vector2>(),
+                                     editorTypes, delayBinds);
     if (const auto* v = value.As<Engine::Vector2>()) {
       position_ = Engine::Vector2{RoundHalfEven(v->x), RoundHalfEven(v->y)};
     } else {
@@ -728,32 +749,38 @@ void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map,
     Engine::Log::Warning("Unable to find position on script node.");
   }
   if (const std::string* commentText = Lookup(map, "comment")) {
-    Engine::Value value = ParseValue(stage, "comment", *commentText, Engine::TypeOf<std::string>(), editorTypes, delayBinds);
+    Engine::Value value =
+        ParseValue(stage, "comment", *commentText, Engine::TypeOf<std::string>(), editorTypes, delayBinds);
     if (const std::string* s = value.AsString()) comment_ = *s;
   }
   for (NodeProperty& property : scriptNodeProperties_) {
     if (const std::string* text = Lookup(map, property.Name())) {
-      Engine::Value value = ParseValue(stage, property.Name(), *text, property.PropertyType(), editorTypes, delayBinds);
+      Engine::Value value =
+          ParseValue(stage, property.Name(), *text, property.PropertyType(), editorTypes, delayBinds);
       if (!value.IsNull()) property.SetValue(value);
     }
   }
   std::vector<InputPort*> before = inputPorts_;
   std::vector<std::string> beforeKeys = inputPortFieldName_;
-  for (std::size_t i = 0; i < before.size(); ++i) ParseInputPort(stage, *before[i], beforeKeys[i], map, delayBinds);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    ParseInputPort(stage, *before[i], beforeKeys[i], map, delayBinds);
   if (IsDynamic()) {
     OnModified();
     const auto& now = InputPorts();
     for (std::size_t i = 0; i < now.size(); ++i)
-      if (i >= before.size() || now[i] != before[i]) ParseInputPort(stage, *now[i], inputPortFieldName_[i], map, delayBinds);
+      if (i >= before.size() || now[i] != before[i])
+        ParseInputPort(stage, *now[i], inputPortFieldName_[i], map, delayBinds);
   }
   for (std::size_t i = 0; i < outputPorts_.size(); ++i) {
     const std::string* text = Lookup(map, outputPortFieldName_[i]);
     if (!text) continue;
     OutputPort& port = *outputPorts_[i];
-    Engine::Value value = ParseValue(stage, outputPortFieldName_[i], *text, port.OutputType(), editorTypes, delayBinds);
+    Engine::Value value =
+        ParseValue(stage, outputPortFieldName_[i], *text, port.OutputType(), editorTypes, delayBinds);
     auto variable = UnboxReference<IScriptVariable>(value);
     if (!variable) {
-      Engine::Log::Warning("Unable to bind non-variable to output port [" + port.DisplayName() + "]: " + *text);
+      Engine::Log::Warning("Unable to bind non-variable to output port [" + port.DisplayName() +
+                           "]: " + *text);
     } else if (!port.SetBoundVariable(variable)) {
       Engine::Log::Warning("Unable to bind variable on output port: " + port.DisplayName());
     }
@@ -761,7 +788,8 @@ void ScriptNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& map,
   for (std::size_t i = 0; i < triggerPorts_.size(); ++i) {
     const std::string* text = Lookup(map, triggerPortFieldName_[i]);
     if (!text) continue;
-    std::string_view inner = text->size() >= 2 ? std::string_view(*text).substr(1, text->size() - 2) : std::string_view();
+    std::string_view inner =
+        text->size() >= 2 ? std::string_view(*text).substr(1, text->size() - 2) : std::string_view();
     triggerPorts_[i]->Parse(stage, inner, delayBinds);
   }
   CalculateBounds();
@@ -776,7 +804,8 @@ void ScriptNode::ParseInputPort(ScriptStage& stage, InputPort& port, const std::
   if (value.IsNull()) return;
   const bool variablePort = port.InputType().IsAssignableTo(Engine::TypeOf<IScriptVariable>());
   if (auto variable = UnboxReference<IScriptVariable>(value); variable && !variablePort) {
-    if (!port.SetBoundVariable(variable)) Engine::Log::Warning("Unable to bind variable on input port: " + port.DisplayName());
+    if (!port.SetBoundVariable(variable))
+      Engine::Log::Warning("Unable to bind variable on input port: " + port.DisplayName());
     return;
   }
   if (auto output = UnboxReference<OutputPort>(value)) {
@@ -825,8 +854,8 @@ void ScriptNode::CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, boo
     for (const auto& bind : delayedOutputBinds_) {
       InputPort* port = node.FindInputPort(bind.port->FieldName());
       if (!port) {
-        Engine::Log::Error("[VeskScript] Failed to copy over delayed output bind. The input [" + bind.port->FieldName() +
-                           "] could not be found.");
+        Engine::Log::Error("[VeskScript] Failed to copy over delayed output bind. The input [" +
+                           bind.port->FieldName() + "] could not be found.");
         continue;
       }
       node.delayedOutputBinds_.push_back({port, bind.connection});
@@ -918,13 +947,22 @@ void ScriptNode::OnNodeRemoved(ScriptNode& removed) {
     for (TriggerPort* port : TriggerPorts()) port->RemoveAction(action);
 }
 
+void ScriptNode::OnActorRemoved(const ScriptActor& actor) {
+  const Engine::TypeInfo& actorType = Engine::TypeOf<ScriptActor>();
+  for (InputPort* port : InputPorts())
+    if (port->HasDefaultValue() && &port->InputType() == &actorType &&
+        UnboxReference<ScriptActor>(port->GetDefaultValue()).get() == &actor)
+      port->SetDefaultZeroNull();
+}
+
 void ScriptNode::OnVariableRemoved(const IScriptVariable& variable) {
   const Engine::TypeInfo& variableType = Engine::TypeOf<IScriptVariable>();
   for (InputPort* port : InputPorts()) {
     if (port->GetBoundVariable().get() == &variable) {
       port->SetDefaultValue(port->GetDefaultValue());
     } else if (port->HasDefaultValue() && port->InputType().IsAssignableTo(variableType)) {
-      if (UnboxReference<IScriptVariable>(port->GetDefaultValue()).get() == &variable) port->SetDefaultZeroNull();
+      if (UnboxReference<IScriptVariable>(port->GetDefaultValue()).get() == &variable)
+        port->SetDefaultZeroNull();
     }
   }
   for (OutputPort* port : OutputPorts())

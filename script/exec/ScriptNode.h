@@ -43,9 +43,10 @@ class ScriptLibrary;
 class ScriptWriter;
 class Script;
 class ScriptAction;
+class ScriptActor;
 
 // Names the node class to the node base (its type and its most-derived address).
-#define VESK_SCRIPT_NODE(Self)                                                                 \
+#define VESK_SCRIPT_NODE(Self)                                                              \
   const ::Engine::TypeInfo& NodeClass() const override { return ::Engine::TypeOf<Self>(); } \
   void* NodeRecord() override { return static_cast<Self*>(this); }
 
@@ -130,6 +131,8 @@ class ScriptNode {
   virtual void OnModified() {}
   virtual void OnNodeRemoved(ScriptNode& removed);
   virtual void OnVariableRemoved(const IScriptVariable& variable);
+  // Actor inputs holding the removed actor as their value fall back to none.
+  virtual void OnActorRemoved(const ScriptActor& actor);
   virtual void OnLibraryReimport(ScriptLibrary& library);
   virtual void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
   virtual void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds);
@@ -169,7 +172,9 @@ class ScriptNode {
   }
   NodeFlags Flags() const { return nodeFlags_; }
   void SetFlags(NodeFlags flags) { nodeFlags_ = flags; }
-  bool HasFlag(NodeFlags flag) const { return (static_cast<int32_t>(nodeFlags_) & static_cast<int32_t>(flag)) != 0; }
+  bool HasFlag(NodeFlags flag) const {
+    return (static_cast<int32_t>(nodeFlags_) & static_cast<int32_t>(flag)) != 0;
+  }
   bool IsDynamic() const { return HasFlag(NodeFlags::IsDynamic); }
   bool IsStoryInitialized() const { return isScriptInitialized_; }
   bool IsStageInitialized() const { return isStageInitialized_; }
@@ -231,15 +236,18 @@ class ScriptNode {
   virtual bool EvaluateWarnings(FindingText& parameter, FindingText& text);
   static bool EvaluateInputErrors(ScriptNode* node, std::span<InputPort* const> ports, FindingText& parameter,
                                   FindingText& text);
-  static bool EvaluateInputErrors(std::span<InputPort* const> ports, FindingText& parameter, FindingText& text) {
+  static bool EvaluateInputErrors(std::span<InputPort* const> ports, FindingText& parameter,
+                                  FindingText& text) {
     return EvaluateInputErrors(nullptr, ports, parameter, text);
   }
-  static bool EvaluateOutputErrors(ScriptNode* node, std::span<OutputPort* const> ports, FindingText& parameter,
-                                   FindingText& text);
-  static bool EvaluateOutputErrors(std::span<OutputPort* const> ports, FindingText& parameter, FindingText& text) {
+  static bool EvaluateOutputErrors(ScriptNode* node, std::span<OutputPort* const> ports,
+                                   FindingText& parameter, FindingText& text);
+  static bool EvaluateOutputErrors(std::span<OutputPort* const> ports, FindingText& parameter,
+                                   FindingText& text) {
     return EvaluateOutputErrors(nullptr, ports, parameter, text);
   }
-  static bool EvaluateInputWarnings(std::span<InputPort* const> ports, FindingText& parameter, FindingText& text);
+  static bool EvaluateInputWarnings(std::span<InputPort* const> ports, FindingText& parameter,
+                                    FindingText& text);
   // Whether `target`'s outputs can be stale when `source` runs; needs the stage's flow check first.
   static bool IsInputLinkBroken(ScriptAction* source, ScriptNode* target);
   // Looks the missing scene objects of scene-reference ports up again by their GUIDs.
@@ -326,7 +334,8 @@ class ScriptNodeFactory {
   using Maker = std::shared_ptr<ScriptNode> (*)();
   template <class T>
   static void Register(bool editorOnly = false) {
-    Add(Engine::TypeOf<T>(), [] { return std::static_pointer_cast<ScriptNode>(std::make_shared<T>()); },
+    Add(
+        Engine::TypeOf<T>(), [] { return std::static_pointer_cast<ScriptNode>(std::make_shared<T>()); },
         editorOnly);
   }
   static void Add(const Engine::TypeInfo& type, Maker maker, bool editorOnly);

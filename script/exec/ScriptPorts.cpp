@@ -65,7 +65,8 @@ InputPort::InputPort(const Engine::TypeInfo& inputType)
 
 bool InputPort::CanBeNull() const {
   if (inputTypeCode_ == Engine::TypeCode::String) return true;
-  if (inputTypeCode_ == Engine::TypeCode::Object) return !inputType_->valueType || inputType_->kind == Engine::TypeKind::Object;
+  if (inputTypeCode_ == Engine::TypeCode::Object)
+    return !inputType_->valueType || inputType_->kind == Engine::TypeKind::Object;
   return false;
 }
 
@@ -192,6 +193,20 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
       auto found = FindCopiedVariable(stage, parentNode_, variable, "input", displayName_);
       value = found ? BoxReference(found) : Engine::Value();
     }
+  } else if (auto function = UnboxReference<ScriptFunction>(value)) {
+    // A function of the source's library stands for the function of the same path in the copy's.
+    value = Engine::Value();
+    ScriptLibrary* owner = parentNode_ ? parentNode_->Library() : nullptr;
+    std::optional<std::string> path;
+    if (owner && function->Library())
+      path = ScriptUtility::GetLibraryPath(*owner, function->Library(), function->Name(), false);
+    ScriptFunction* found =
+        path && stage.Library() ? ScriptLibraryText::FindFunction(*stage.Library(), *path) : nullptr;
+    if (found)
+      value = BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), found));
+    else
+      Engine::Log::Error("[VeskScript] Failed to find function during input port copy. Input [" +
+                         displayName_ + "] function [" + path.value_or(function->Name()) + "]");
   } else if (auto actor = UnboxReference<ScriptActor>(value)) {
     // An actor of the source script stands for the actor of the same name in the copy's script.
     value = Engine::Value();
@@ -199,11 +214,12 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
       if (auto found = script->FindActor(actor->Name()))
         value = BoxReference(found);
       else
-        Engine::Log::Error("[VeskScript] Failed to find actor during input port copy. Input [" + displayName_ +
-                           "] actor [" + actor->Name() + "]");
+        Engine::Log::Error("[VeskScript] Failed to find actor during input port copy. Input [" +
+                           displayName_ + "] actor [" + actor->Name() + "]");
     } else if (ScriptFunction* function = stage.Function()) {
-      Engine::Log::Error("[VeskScript] Unable to find actor where there is no parent script! Function name: " +
-                         function->Name());
+      Engine::Log::Error(
+          "[VeskScript] Unable to find actor where there is no parent script! Function name: " +
+          function->Name());
     }
   }
   if (isSceneRef_) destination.SetSceneReference(sceneRefGuid_);
@@ -346,7 +362,8 @@ void TriggerPort::Parse(ScriptStage& stage, std::string_view text, bool delayBin
   bool delaying = delayBind;
   while (start <= text.size()) {
     std::size_t comma = text.find(',', start);
-    std::string_view entry = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view entry =
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (!entry.empty()) {
       if (auto id = Engine::TryParseUInt64(entry)) {
         ScriptNode* node = delaying ? nullptr : stage.FindNode(*id);
@@ -383,7 +400,8 @@ void TriggerPort::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>*
     }
     auto* action = dynamic_cast<ScriptAction*>(node);
     if (!action) {
-      Engine::Log::Error("Failed to bind trigger [" + displayName_ + "] to node [" + std::to_string(node->ID()) +
+      Engine::Log::Error("Failed to bind trigger [" + displayName_ + "] to node [" +
+                         std::to_string(node->ID()) +
                          "] during late trigger bindings (reason: node is not action).");
       continue;
     }
@@ -450,6 +468,11 @@ void TriggerPort::ProcessTriggers(IScriptExecutor& executor) {
 
 void TriggerPort::TriggerAction_Executed(ScriptAction&) {
   if (--waitingExecutes_ <= 0) OnCompleted();
+}
+
+Engine::Routine TriggerPort::TriggerRoutine(IScriptExecutor& executor) {
+  if (!Trigger(executor)) co_return;
+  while (isProcessing_) co_await Engine::NextFrame();
 }
 
 void TriggerPort::OnCompleted() {

@@ -20,6 +20,7 @@
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/runtime/Value.h"
+#include "platform/scene/Routine.h"
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptVariable.h"
 #include "script/document/UnknownScriptVariable.h"
@@ -420,7 +421,9 @@ class TypedInputPort : public InputPort {
  public:
   TypedInputPort() : InputPort(Engine::TypeOf<T>()) {}
   explicit TypedInputPort(T defaultValue)
-      : InputPort(Engine::TypeOf<T>()), defaultValue_(defaultValue), originalValue_(std::move(defaultValue)) {}
+      : InputPort(Engine::TypeOf<T>()),
+        defaultValue_(defaultValue),
+        originalValue_(std::move(defaultValue)) {}
 
   // The current value: the typed variable, the typed port, the general variable, the general port,
   // else the default.
@@ -626,6 +629,9 @@ class TriggerPort {
   void ProcessTriggers(IScriptExecutor& executor);
   void TriggerAction_Executed(ScriptAction& action);
   void OnCompleted();
+  // Fires the port and resumes once a frame until it completes; ends at once when the port was
+  // already processing.
+  Engine::Routine TriggerRoutine(IScriptExecutor& executor);
 
   void SetGathered(ScriptNode* node, std::string fieldName, std::string displayName,
                    std::optional<std::string> description, int index);

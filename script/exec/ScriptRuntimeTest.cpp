@@ -5,14 +5,18 @@
 #include <sstream>
 #include <string>
 
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptModifications.h"
 #include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScript {
@@ -44,22 +48,38 @@ const std::string kScript =
     "<comment type=1 x=0 y=0>\n"
     "a note for authors\n"
     "</comment>\n" +
-    Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.TestEvent\",\n\t\"onEvent\":\"3\",\n\t\"position\":[X:0 Y:0]\n") +
-    Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[OUT:3;sum],\n\t\"number\":9,\n"
-          "\t\"onFinished\":\"\",\n\t\"comment\":\"reads the sum, later\",\n\t\"position\":[X:2.5 Y:3.5]\n") +
-    Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"a\":4,\n\t\"b\":1,\n\t\"onFinished\":\"2\",\n"
-          "\t\"position\":[X:200 Y:0]\n") +
+    Block(
+        "\t\"id\":1,\n\t\"type\":\"VeskScriptTest.TestEvent\",\n\t\"onEvent\":\"3\",\n\t\"position\":[X:0 "
+        "Y:0]\n") +
+    Block(
+        "\t\"id\":2,\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[OUT:3;sum],\n\t\"number\":9,\n"
+        "\t\"onFinished\":\"\",\n\t\"comment\":\"reads the sum, later\",\n\t\"position\":[X:2.5 Y:3.5]\n") +
+    Block(
+        "\t\"id\":3,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"a\":4,\n\t\"b\":1,\n\t\"onFinished\":"
+        "\"2\",\n"
+        "\t\"position\":[X:200 Y:0]\n") +
     "</stage>\n"
     "<stage index=1 name=\"Outro\">\n" +
-    Block("\t\"id\":1,\n\t\"type\":\"VeskScript.StageEntrypointScriptEvent\",\n\t\"onEvent\":\"\",\n"
-          "\t\"position\":[X:0 Y:0]\n") +
+    Block(
+        "\t\"id\":1,\n\t\"type\":\"VeskScript.StageEntrypointScriptEvent\",\n\t\"onEvent\":\"\",\n"
+        "\t\"position\":[X:0 Y:0]\n") +
     "</stage>\n"
     "</script>\n";
+
+// Holds a function as its input's value.
+class FunctionHoldAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(FunctionHoldAction)
+  void OnExecuted() override { SetAsDone(); }
+  FixedTypeInputPort function{Engine::TypeOf<ScriptFunction>()};
+  VESK_FIELDS(FunctionHoldAction, ScriptAction, (function, ScriptPortAttribute("function", "")))
+};
 
 class ScriptRuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VeskScriptTest::RegisterScriptTestNodes();
+    ScriptNodeFactory::Register<FunctionHoldAction>();
     RecordAction::Log().clear();
   }
   void TearDown() override {
@@ -67,8 +87,8 @@ class ScriptRuntimeTest : public ::testing::Test {
     ScriptDebugger::OnStop();
   }
   static std::unique_ptr<Script> Read(const std::string& text, bool readOnly = false) {
-    auto script = std::make_unique<Script>(readOnly, false,
-                                           readOnly ? Engine::Guid::Empty() : Engine::Guid::Parse(kGuid), "Test", "Test");
+    auto script = std::make_unique<Script>(
+        readOnly, false, readOnly ? Engine::Guid::Empty() : Engine::Guid::Parse(kGuid), "Test", "Test");
     EXPECT_TRUE(script->Parse(text));
     return script;
   }
@@ -113,7 +133,8 @@ TEST_F(ScriptRuntimeTest, TextRoundTripKeepsStagesActorsLinksTriggersAndComments
 
   std::string written = script->SerializeToString();
   EXPECT_NE(std::string::npos, written.find("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n"));
-  EXPECT_NE(std::string::npos, written.find("<actor name=\"Props/Chair\">\n<actor name=\"hero\">\n<library>\n"));
+  EXPECT_NE(std::string::npos,
+            written.find("<actor name=\"Props/Chair\">\n<actor name=\"hero\">\n<library>\n"));
   EXPECT_NE(std::string::npos, written.find("\t\"in\":[OUT:3;sum],\n"));
   EXPECT_NE(std::string::npos, written.find("\t\"onEvent\":\"3\",\n"));
   EXPECT_NE(std::string::npos, written.find("\t\"position\":[X:2 Y:4]\n}"));
@@ -125,15 +146,16 @@ TEST_F(ScriptRuntimeTest, TextRoundTripKeepsStagesActorsLinksTriggersAndComments
 
 TEST_F(ScriptRuntimeTest, StageHeadsOutOfOrderAndBadBlocksAreSkipped) {
   Engine::LogCapture log;
-  std::string text = "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n"
-                     "<stage index=0 name=\"A \"quoted\" name\">\n</stage>\n"
-                     "<stage index=2 name=\"Two\">\n</stage>\n"
-                     "<stage index=1 name=\"One\">\n" +
-                     Block("\t\"id\":4,\n\t\"type\":\"Nowhere.Node\",\n\t\"position\":[X:0 Y:0]\n") +
-                     Block("\t\"id\":0,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
-                     Block("\t\"id\":4,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
-                     Block("\t\"id\":4,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
-                     "</stage>\n</script>\n";
+  std::string text =
+      "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n"
+      "<stage index=0 name=\"A \"quoted\" name\">\n</stage>\n"
+      "<stage index=2 name=\"Two\">\n</stage>\n"
+      "<stage index=1 name=\"One\">\n" +
+      Block("\t\"id\":4,\n\t\"type\":\"Nowhere.Node\",\n\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":0,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":4,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":4,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
+      "</stage>\n</script>\n";
   auto script = Read(text);
   ASSERT_EQ(2, script->StageCount());
   EXPECT_EQ("A \"quoted\" name", script->GetStage(0)->StageName());
@@ -142,7 +164,8 @@ TEST_F(ScriptRuntimeTest, StageHeadsOutOfOrderAndBadBlocksAreSkipped) {
   ASSERT_EQ(4, one.NodeCount());
   // The unregistered type gives an error and a placeholder with its id; the id-0 node and the later
   // ids 4 get fresh ids.
-  EXPECT_EQ(1, log.Count(Engine::LogType::Error, "Failed to find script node type from type name: Nowhere.Node"));
+  EXPECT_EQ(
+      1, log.Count(Engine::LogType::Error, "Failed to find script node type from type name: Nowhere.Node"));
   EXPECT_EQ("UNK[Nowhere.Node]", one.GetNode(0)->NodeName());
   EXPECT_EQ(2, log.Count(Engine::LogType::Error, "Two nodes were parsed with the same ID"));
   EXPECT_EQ(4u, one.GetNode(0)->ID());
@@ -176,15 +199,19 @@ TEST_F(ScriptRuntimeTest, DocumentsPastALimitAreRefusedWhole) {
 
 TEST_F(ScriptRuntimeTest, ABlockPastALimitIsSkipped) {
   std::string targets;
-  for (std::size_t i = 0; i <= ScriptLimits::MaxPortTargets; ++i) targets += (i ? "," : "") + std::to_string(i + 10);
+  for (std::size_t i = 0; i <= ScriptLimits::MaxPortTargets; ++i)
+    targets += (i ? "," : "") + std::to_string(i + 10);
   std::string lines;
-  for (std::size_t i = 0; i <= ScriptLimits::MaxBlockLines; ++i) lines += "\t\"x" + std::to_string(i) + "\":1,\n";
-  std::string text = "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<stage index=0 name=\"S\">\n" +
-                     Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"onFinished\":\"" + targets +
-                           "\",\n\t\"position\":[X:0 Y:0]\n") +
-                     Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.AddAction\",\n" + lines + "\t\"position\":[X:0 Y:0]\n") +
-                     Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
-                     "</stage>\n</script>\n";
+  for (std::size_t i = 0; i <= ScriptLimits::MaxBlockLines; ++i)
+    lines += "\t\"x" + std::to_string(i) + "\":1,\n";
+  std::string text =
+      "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<stage index=0 name=\"S\">\n" +
+      Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"onFinished\":\"" + targets +
+            "\",\n\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.AddAction\",\n" + lines +
+            "\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
+      "</stage>\n</script>\n";
   Engine::LogCapture log;
   auto script = Read(text);
   ASSERT_EQ(1, script->GetStage(0)->NodeCount());
@@ -219,7 +246,7 @@ TEST_F(ScriptRuntimeTest, FlowRunsFrameByFrameInQueueOrderAndOutputsLiveUntilThe
   EXPECT_EQ((std::vector<std::string>{std::to_string(first.ID()) + ":3.000000:0",
                                       std::to_string(second.ID()) + ":0.000000:7"}),
             RecordAction::Log());
-  EXPECT_EQ(0.0f, add.sum.Value());  // the add's flow has ended: its output is reset
+  EXPECT_EQ(0.0f, add.sum.Value());   // the add's flow has ended: its output is reset
   EXPECT_EQ(7, wait.result.Value());  // still waiting: its output lives
   EXPECT_TRUE(event.IsBusy());
   EXPECT_FALSE(event.Fire());
@@ -460,6 +487,160 @@ TEST_F(ScriptRuntimeTest, RemovingAndMovingStagesRenumbersDefaultNames) {
   EXPECT_FALSE(script->MoveStage(0, 0));
 }
 
+TEST_F(ScriptRuntimeTest, AnUpdateIsCountedUnlessItsFirstRunPausedAndCanBeMeasured) {
+  Engine::Application::SetIsEditor(true);
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& event = Add<TestEvent>(stage);
+  auto& wait = Add<WaitAction>(stage);
+  auto& paused = Add<RecordAction>(stage);
+  Link(event.onEvent, wait);
+  Link(wait.onFinished, paused);
+  paused.SetHasBreakpoint(true);
+  script->SetEvaluatePerformance(true);
+  script->Activate(0);
+  event.Fire();
+  // The wait finishes in the stage update; the port it fires pauses in the second run.
+  script->Update(0);
+  EXPECT_TRUE(ScriptDebugger::IsBreakpointPause());
+  EXPECT_EQ(1u, script->PerfUpdateCount());
+  EXPECT_GT(script->PerfLastUpdateTicks(), 0);
+  script->Update(0);  // still the frame of the pause
+  EXPECT_EQ(1u, script->PerfUpdateCount());
+  Engine::Runtime::Step(0.02f);
+  script->Update(0);  // the paused port runs in the first run and the update counts
+  EXPECT_EQ(2u, script->PerfUpdateCount());
+  EXPECT_EQ(1u, RecordAction::Log().size());
+}
+
+TEST_F(ScriptRuntimeTest, LifecycleCallbacksComeInOrderAndParsingSetsTheLoadDate) {
+  std::vector<std::string> calls;
+  int created =
+      Script::ScriptCreated().Add([&](Script& s) { calls.push_back("created " + s.InstanceName()); });
+  int gone =
+      Script::ScriptDisposed().Add([&](Script& s) { calls.push_back("class disposed " + s.InstanceName()); });
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Parse(kGuid), "Test", "One");
+  EXPECT_EQ(Engine::DateTime::MinValue(), script->LoadDate());
+  script->BeforeParsing().Add(
+      [&](Script& s) { calls.push_back("before " + std::to_string(s.StageCount())); });
+  script->AfterParsing().Add([&](Script& s) { calls.push_back("after " + std::to_string(s.StageCount())); });
+  script->Disposing().Add(
+      [&](Script& s) { calls.push_back(std::string("disposing ") + (s.IsDisposed() ? "1" : "0")); });
+  script->AddDisposed([&](Script& s) { calls.push_back("disposed " + std::to_string(s.StageCount())); });
+  ASSERT_TRUE(script->Parse(kScript));
+  EXPECT_GT(script->LoadDate(), Engine::DateTime::MinValue());
+  auto source = Read(kScript);
+  script->CopyFrom(*source);
+  script->Dispose();
+  source.reset();
+  Script::ScriptCreated().Remove(created);
+  Script::ScriptDisposed().Remove(gone);
+  EXPECT_EQ(
+      (std::vector<std::string>{"created One", "before 0", "after 2", "created Test", "before 2", "after 2",
+                                "disposing 1", "disposed 0", "class disposed One", "class disposed Test"}),
+      calls);
+}
+
+TEST_F(ScriptRuntimeTest, ActorChoiceListStartsWithNoneAndFollowsEdits) {
+  auto script = Build();
+  auto hero = script->CreateActor("", "hero");
+  std::vector<std::string> names;
+  std::vector<std::shared_ptr<ScriptActor>> actors;
+  script->GetActorInputArrays(names, actors);
+  EXPECT_EQ((std::vector<std::string>{"[None]", "hero"}), names);
+  ASSERT_EQ(2u, actors.size());
+  EXPECT_EQ(nullptr, actors[0]);
+  EXPECT_EQ(hero, actors[1]);
+  script->CreateActor("", "dog");
+  script->RenameActor(*hero, "cat");
+  script->GetActorInputArrays(names, actors);
+  EXPECT_EQ((std::vector<std::string>{"[None]", "cat", "dog"}), names);
+  script->RemoveActor("dog");
+  script->GetActorInputArrays(names, actors);
+  EXPECT_EQ((std::vector<std::string>{"[None]", "cat"}), names);
+  // Moving keeps empty segments; only an empty path clears it.
+  script->MoveActor(*hero, "/a//b");
+  EXPECT_EQ("/a//b", hero->Path().value_or("none"));
+  script->MoveActor(*hero, "");
+  EXPECT_FALSE(hero->Path().has_value());
+  // The folder tree follows creating, moving and removing.
+  auto chair = script->CreateActor("Props", "chair");
+  ASSERT_NE(nullptr, script->ActorRoot().FindFolder("props"));
+  EXPECT_EQ(1u, script->ActorRoot().FindFolder("props")->ItemCount());
+  script->MoveActor(*chair, "Room/Props");
+  EXPECT_EQ(0u, script->ActorRoot().FindFolder("props")->ItemCount());
+  EXPECT_EQ(std::vector<std::shared_ptr<ScriptActor>>{chair},
+            script->ActorRoot().GetAllItemsInFolder("room", true));
+  script->RemoveActor("chair");
+  EXPECT_TRUE(script->ActorRoot().GetAllItemsInFolder(std::nullopt, true).size() == 1u);  // the cat
+}
+
+TEST_F(ScriptRuntimeTest, ATextAssetNamesTheScriptAndOnlyAScriptWithOneIsSaved) {
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Parse(kGuid), "Test", "One");
+  ASSERT_TRUE(script->Parse(kScript));
+  EXPECT_TRUE(script->IsModified());  // nothing to save it to yet
+  EXPECT_EQ("Test", script->Name());
+  auto asset = std::make_shared<Engine::TextAsset>("Quest", std::string_view(kScript));
+  ASSERT_TRUE(script->ParseTextAsset(asset));
+  EXPECT_FALSE(script->IsModified());
+  EXPECT_EQ("Quest", script->Name());
+  EXPECT_EQ(2, script->StageCount());
+  auto copy = script->MakeACopy();
+  EXPECT_EQ("Quest", copy->Name());
+  EXPECT_FALSE(copy->IsModified());
+  EXPECT_THROW(script->ParseTextAsset(nullptr), Engine::ArgumentNullException);
+  asset.reset();
+  EXPECT_EQ("Test", copy->Name());
+  EXPECT_TRUE(copy->IsModified());
+}
+
+TEST_F(ScriptRuntimeTest, ATriggerRoutineWaitsForTheWholeFlowAndEndsAtOnceOnABusyPort) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& event = Add<TestEvent>(stage);
+  auto& wait = Add<WaitAction>(stage);
+  wait.frames = 2;
+  Link(event.onEvent, wait);
+  script->Activate(0);
+  auto run = [](TriggerPort& port, IScriptExecutor& executor, bool& ended) -> Engine::Routine {
+    co_await port.TriggerRoutine(executor);
+    ended = true;
+  };
+  bool ended = false;
+  Engine::Runtime::StartRoutine(run(event.onEvent, *script, ended));
+  Engine::Runtime::Step(0.02f);
+  ASSERT_TRUE(event.onEvent.IsProcessing());
+  EXPECT_EQ(1u, script->QueuedTriggers());
+  bool busyEnded = false;
+  Engine::Runtime::StartRoutine(run(event.onEvent, *script, busyEnded));
+  Engine::Runtime::Step(0.02f);
+  EXPECT_TRUE(busyEnded);
+  EXPECT_EQ(1u, script->QueuedTriggers());  // the busy port was not queued again
+  // The wait takes the frame it starts in and one more.
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_FALSE(ended) << frame;
+    script->Update(0);
+    Engine::Runtime::Step(0.02f);
+  }
+  EXPECT_FALSE(event.onEvent.IsProcessing());
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(1, wait.starts);
+}
+
+TEST_F(ScriptRuntimeTest, ACopiedFunctionValueNamesTheCopysOwnFunction) {
+  auto script = Build();
+  ScriptFunction* sum = ScriptLibraryEdits::CreateFunction(script->Library(), "", "Sum", true);
+  ASSERT_NE(nullptr, sum);
+  auto& holder = Add<FunctionHoldAction>(*script->GetStage(0));
+  holder.function.SetDefault(BoxReference(std::shared_ptr<ScriptFunction>(std::shared_ptr<void>(), sum)));
+  auto copy = script->MakeACopy();
+  auto& copied = dynamic_cast<FunctionHoldAction&>(*copy->GetStage(0)->FindNode(holder.ID()));
+  auto function = UnboxReference<ScriptFunction>(copied.function.GetValue());
+  ASSERT_NE(nullptr, function);
+  EXPECT_NE(sum, function.get());
+  EXPECT_EQ(ScriptLibraryText::FindFunction(copy->Library(), "Sum"), function.get());
+}
+
 TEST_F(ScriptRuntimeTest, NodeBaseGathersBasePortsFirstAndNamesAndSizesNodes) {
   auto script = Build();
   ScriptStage& stage = *script->GetStage(0);
@@ -583,10 +764,11 @@ TEST_F(ScriptRuntimeTest, OutputResetUnlinksEveryInputKeepingItsDefault) {
 }
 
 TEST_F(ScriptRuntimeTest, LibraryFunctionsKeepNameFolderFlagAndBody) {
-  std::string text = "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n"
-                     "<function name=\"Tools/Sum\" public=\"0\">\n" +
-                     Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
-                     "</function>\n<function name=\"Open\">\n</function>\n</library>\n</script>\n";
+  std::string text =
+      "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n"
+      "<function name=\"Tools/Sum\" public=\"0\">\n" +
+      Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:0 Y:0]\n") +
+      "</function>\n<function name=\"Open\">\n</function>\n</library>\n</script>\n";
   auto script = Read(text);
   auto& functions = script->Library().functions;
   ASSERT_EQ(2u, functions.size());
@@ -611,7 +793,10 @@ TEST_F(ScriptRuntimeTest, FlowChecksReportTheFirstProblem) {
     std::string text;
   };
   const Case cases[] = {
-      {"fine", [](ScriptStage& s) { s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(s.CreateNode<AddAction>()); },
+      {"fine",
+       [](ScriptStage& s) {
+         s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(s.CreateNode<AddAction>());
+       },
        std::nullopt, ""},
       {"no entry", [](ScriptStage& s) { s.RemoveNode(*s.FindNodeOfType<StageEntrypointScriptEvent>()); },
        ScriptErrorLevel::Error, "Stage needs entrypoint event node."},
@@ -639,9 +824,11 @@ TEST_F(ScriptRuntimeTest, FlowChecksReportTheFirstProblem) {
          s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(join);
          lost->onFinished.AddAction(join);
        },
-       ScriptErrorLevel::Error, "This action is waiting for at least one action that will never execute. Problem node: Add Action (ID: 2)"},
-      {"two entries", [](ScriptStage& s) { s.CreateNode<StageEntrypointScriptEvent>(); }, ScriptErrorLevel::Warning,
-       "Stage only allows for one 'Stage Entrypoint' event at once."},
+       ScriptErrorLevel::Error,
+       "This action is waiting for at least one action that will never execute. Problem node: Add Action "
+       "(ID: 2)"},
+      {"two entries", [](ScriptStage& s) { s.CreateNode<StageEntrypointScriptEvent>(); },
+       ScriptErrorLevel::Warning, "Stage only allows for one 'Stage Entrypoint' event at once."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -739,20 +926,41 @@ TEST_F(ScriptRuntimeTest, NodeBlocksReadAndWriteTheirEdgeCases) {
     int errors;
   };
   const Case cases[] = {
-      {"join mode", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"executeMode\":1,\n\t\"position\":[X:1 Y:1]\n",
-       {"\t\"executeMode\":1,"}, {}, 0},
-      {"default mode", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:1 Y:1]\n", {"\t\"a\":0,"},
-       {"executeMode"}, 0},
+      {"join mode",
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"executeMode\":1,\n\t\"position\":[X:1 "
+       "Y:1]\n",
+       {"\t\"executeMode\":1,"},
+       {},
+       0},
+      {"default mode",
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"a\":0,"},
+       {"executeMode"},
+       0},
       {"former name",
-       "\t\"id\":7,\n\t\"type\":\"VeskScript.NavigateStageScriptActipn\",\n\t\"stageIndex\":0,\n\t\"position\":[X:1 Y:1]\n",
-       {"\t\"type\":\"VeskScript.NavigateStageScriptAction\",", "\t\"stageIndex\":0,", "\t\"onFinished\":\"\","}, {}, 0},
+       "\t\"id\":7,\n\t\"type\":\"VeskScript.NavigateStageScriptActipn\",\n\t\"stageIndex\":0,"
+       "\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"type\":\"VeskScript.NavigateStageScriptAction\",", "\t\"stageIndex\":0,",
+        "\t\"onFinished\":\"\","},
+       {},
+       0},
       {"twice a key",
-       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"comment\":\"first\",\n\t\"comment\":\"second\",\n"
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"comment\":\"first\",\n\t\"comment\":"
+       "\"second\",\n"
        "\t\"position\":[X:1 Y:1]\n",
-       {"\t\"comment\":\"first\","}, {"second"}, 1},
-      {"unknown key", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"nothing\":5,\n\t\"position\":[X:1 Y:1]\n",
-       {"\t\"position\":[X:1 Y:1]"}, {"nothing"}, 0},
-      {"no position", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\"\n", {"\t\"position\":[X:0 Y:0]"}, {}, 0},
+       {"\t\"comment\":\"first\","},
+       {"second"},
+       1},
+      {"unknown key",
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"nothing\":5,\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"position\":[X:1 Y:1]"},
+       {"nothing"},
+       0},
+      {"no position",
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\"\n",
+       {"\t\"position\":[X:0 Y:0]"},
+       {},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -767,7 +975,8 @@ TEST_F(ScriptRuntimeTest, NodeBlocksReadAndWriteTheirEdgeCases) {
     std::ostringstream out;
     ScriptWriter writer(out);
     node->Serialize(writer, true);
-    for (const std::string& line : c.written) EXPECT_NE(std::string::npos, out.str().find(line + "\n")) << out.str();
+    for (const std::string& line : c.written)
+      EXPECT_NE(std::string::npos, out.str().find(line + "\n")) << out.str();
     for (const std::string& text : c.absent) EXPECT_EQ(std::string::npos, out.str().find(text)) << out.str();
     node->Dispose();
   }

@@ -14,6 +14,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptModifications.h"
 
 namespace VeskScript {
 
@@ -22,7 +23,8 @@ bool ScriptLineReader::ReadLine(std::string_view& line) {
   std::size_t end = FindLineBreak(text_, pos_);
   line = text_.substr(pos_, end - pos_);
   pos_ = end;
-  if (pos_ < text_.size()) pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
+  if (pos_ < text_.size())
+    pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
   return true;
 }
 
@@ -40,7 +42,8 @@ ScriptStage::~ScriptStage() { CleanUp(); }
 Script* ScriptStage::LinkedScript() const {
   if (parentScript_) return parentScript_;
   // A function's copy runs for its linked script; a call from code has none.
-  if (parentFunction_) return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
+  if (parentFunction_)
+    return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
   Engine::Log::Error("[VESKSCRIPT] Stage missing parent script or function. Stage name: " + stageName_);
   return nullptr;
 }
@@ -95,7 +98,8 @@ void ScriptStage::SetModified() {
 }
 
 void ScriptStage::SetParsing(bool parsing) {
-  if (parsing == isParsing_) Engine::Log::Error("Setting parsing state to already existing state. This is a faulty behaviour.");
+  if (parsing == isParsing_)
+    Engine::Log::Error("Setting parsing state to already existing state. This is a faulty behaviour.");
   isParsing_ = parsing;
 }
 
@@ -130,7 +134,9 @@ void ScriptStage::AppendNode(std::shared_ptr<ScriptNode> node, bool warnTaken) {
   if (raw->ID() > nodeIDcounter_) nodeIDcounter_ = raw->ID();
   if (raw->ID() != 0) {
     if (scriptNodeByID_.count(raw->ID())) {
-      if (warnTaken) Debug::LogWarning("The node ID [" + std::to_string(raw->ID()) + "] was already taken during stage copy.");
+      if (warnTaken)
+        Debug::LogWarning("The node ID [" + std::to_string(raw->ID()) +
+                          "] was already taken during stage copy.");
     } else {
       scriptNodeByID_.emplace(raw->ID(), raw);
     }
@@ -143,6 +149,7 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
   isModified_ = true;
   hasSceneConnections_ = false;
   CleanUp();
+  variableRoot_.Clean();
   const bool editorTypes = IsEditorScript();
   bool afterNode = false;
   bool inDescription = false;
@@ -171,7 +178,8 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
       }
       std::shared_ptr<ScriptNode> node;
       if (scriptNodes_.size() >= ScriptLimits::MaxNodesPerStage)
-        Engine::Log::Error("A stage has more node blocks than the script limit (MaxNodesPerStage); the block is skipped.");
+        Engine::Log::Error(
+            "A stage has more node blocks than the script limit (MaxNodesPerStage); the block is skipped.");
       else
         node = ScriptNode::Parse(*this, block, editorTypes);
       if (node)
@@ -187,9 +195,11 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
     } else if (line.starts_with("</description>")) {
       inDescription = false;
     } else if (inDescription) {
-      stageDescription_ = stageDescription_ ? *stageDescription_ + "\n" + std::string(line) : std::string(line);
+      stageDescription_ =
+          stageDescription_ ? *stageDescription_ + "\n" + std::string(line) : std::string(line);
     } else if (line.starts_with("<localvar name=\"")) {
-      ScriptUtility::ParseVariableFromFile(Library(), line, 16, nullptr, variables_, true, editorTypes);
+      ScriptUtility::ParseVariableFromFile(Library(), line, 16, &variableRoot_, variables_, true,
+                                           editorTypes);
     } else if (line.starts_with("<comment type=")) {
       // Kept inside the authoring editor only; elsewhere the reader passes over the block.
       ++commentCount_;
@@ -228,7 +238,8 @@ void ScriptStage::UpdateNodeMapping() {
     node->CheckIDs();
     scriptNodeByID_.emplace(node->ID(), node.get());
     Engine::Log::Error(
-        "[VESKSCRIPT] Two nodes were parsed with the same ID. This could cause this script/library to become broken. "
+        "[VESKSCRIPT] Two nodes were parsed with the same ID. This could cause this script/library to become "
+        "broken. "
         "A new ID has been assigned.\nSource: " +
         node->SourcePath());
   }
@@ -240,7 +251,8 @@ void ScriptStage::Serialize(ScriptWriter& writer, bool unsetModified) {
     writer.WriteLine(*stageDescription_);
     writer.WriteLine("</description>");
   }
-  for (auto& [name, variable] : variables_) ScriptUtility::SerializeVariableIntoFile(writer, "localvar", *variable);
+  for (auto& [name, variable] : variables_)
+    ScriptUtility::SerializeVariableIntoFile(writer, "localvar", *variable);
   for (auto& comment : comments_) comment->Serialize(writer, unsetModified);
   for (auto& node : scriptNodes_) node->Serialize(writer, unsetModified);
   if (unsetModified) isModified_ = false;
@@ -255,7 +267,12 @@ void ScriptStage::CopyTo(ScriptStage& target) {
   target.hasSceneConnections_ = hasSceneConnections_;
   target.nodeIDcounter_ = nodeIDcounter_;
   ScriptLibrary* library = target.Library();
-  for (auto& [name, variable] : variables_) target.variables_.emplace(name, variable->CreateCopy(library));
+  for (auto& [name, variable] : variables_) {
+    auto copy = variable->CreateCopy(library);
+    if (Engine::Application::isEditor()) target.variableRoot_.AddItem(copy->Path(), copy);
+    target.variables_.emplace(name, std::move(copy));
+  }
+  // Comments are copied too: copies of a script stage keep what its author wrote beside the nodes.
   for (auto& comment : comments_) target.comments_.push_back(comment->CreateCopy(target));
   target.scriptNodes_.reserve(scriptNodes_.size());
   target.scriptEvents_.reserve(scriptEvents_.size());
@@ -284,13 +301,14 @@ ScriptComment* ScriptStage::AddComment(std::unique_ptr<ScriptComment> comment) {
 }
 
 ScriptCommentBox* ScriptStage::CreateCommentBox(std::optional<std::string> text, Engine::Vector2 position) {
-  auto* box = static_cast<ScriptCommentBox*>(
-      AddComment(std::make_unique<ScriptCommentBox>(this, std::move(text), position, ScriptCommentBox::DefaultSize)));
+  auto* box = static_cast<ScriptCommentBox*>(AddComment(
+      std::make_unique<ScriptCommentBox>(this, std::move(text), position, ScriptCommentBox::DefaultSize)));
   SetModified();
   return box;
 }
 
-ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::string> text, Engine::Vector2 position) {
+ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::string> text,
+                                          Engine::Vector2 position) {
   if (type != CommentType::Box) return nullptr;
   ScriptComment* comment = CreateCommentBox(std::move(text), position);
   comment->SetIsLocked(false);
@@ -298,7 +316,8 @@ ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::s
 }
 
 bool ScriptStage::RemoveComment(ScriptComment& comment) {
-  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const auto& c) { return c.get() == &comment; });
+  auto it =
+      std::find_if(comments_.begin(), comments_.end(), [&](const auto& c) { return c.get() == &comment; });
   if (it == comments_.end()) return false;
   comments_.erase(it);
   SetModified();
@@ -317,7 +336,8 @@ ScriptNode* ScriptStage::FindNode(uint64_t id) const {
   return it == scriptNodeByID_.end() ? nullptr : it->second;
 }
 
-bool ScriptStage::FindConnectPort(std::string_view connection, ScriptNode*& node, std::string& portName) const {
+bool ScriptStage::FindConnectPort(std::string_view connection, ScriptNode*& node,
+                                  std::string& portName) const {
   node = nullptr;
   uint64_t id = 0;
   std::optional<std::string> name;
@@ -367,7 +387,8 @@ void ScriptStage::InitializeStage(IScriptExecutor& executor) {
   stageActive_ = true;
   if (variableDefaultValues_)
     for (auto& [name, value] : *variableDefaultValues_)
-      if (auto variable = FindVariable(name)) variable->SetValue(ScriptUtility::CopyVariableValueIfNecessary(value));
+      if (auto variable = FindVariable(name))
+        variable->SetValue(ScriptUtility::CopyVariableValueIfNecessary(value));
   for (std::size_t i = 0; i < scriptNodes_.size(); ++i) scriptNodes_[i]->Initialize(true);
   for (ScriptEvent* event : scriptEvents_)
     if (auto* entry = dynamic_cast<StageEntrypointScriptEvent*>(event)) {
@@ -419,6 +440,7 @@ ScriptNode* ScriptStage::CreateNode(const Engine::TypeInfo& type) {
   node->GatherPorts();
   ScriptNode* raw = node.get();
   AppendNode(std::move(node), false);
+  ApplyFunctionPortRule(*raw);
   SetModified();
   return raw;
 }
@@ -437,11 +459,22 @@ void ScriptStage::AddNode(std::shared_ptr<ScriptNode> node) {
   if (auto* action = dynamic_cast<ScriptAction*>(raw)) scriptActions_.push_back(action);
   if (raw->ID() > nodeIDcounter_) nodeIDcounter_ = raw->ID();
   scriptNodes_.push_back(std::move(node));
+  ApplyFunctionPortRule(*raw);
+}
+
+void ScriptStage::ApplyFunctionPortRule(ScriptNode& node) {
+  if (!parentFunction_) return;
+  if (!dynamic_cast<FuncParamScriptNode*>(&node) && !dynamic_cast<FuncReturnScriptAction*>(&node) &&
+      !dynamic_cast<FuncEventScriptAction*>(&node))
+    return;
+  parentFunction_->CollectStageInfo();
+  ScriptModifications::UpdatedFunction(*parentFunction_);
 }
 
 void ScriptStage::RemoveNode(ScriptNode& node) {
   if (IsReadOnly()) return;
-  auto it = std::find_if(scriptNodes_.begin(), scriptNodes_.end(), [&](const auto& n) { return n.get() == &node; });
+  auto it =
+      std::find_if(scriptNodes_.begin(), scriptNodes_.end(), [&](const auto& n) { return n.get() == &node; });
   if (it == scriptNodes_.end()) return;
   std::shared_ptr<ScriptNode> kept = *it;
   scriptNodes_.erase(it);
@@ -450,46 +483,80 @@ void ScriptStage::RemoveNode(ScriptNode& node) {
   std::erase(scriptActions_, dynamic_cast<ScriptAction*>(&node));
   if (auto found = scriptNodeByID_.find(node.ID()); found != scriptNodeByID_.end() && found->second == &node)
     scriptNodeByID_.erase(found);
+  ApplyFunctionPortRule(*kept);
   for (auto& other : scriptNodes_) other->OnNodeRemoved(node);
   RefreshHasSceneConnections();
   kept->Dispose();
   SetModified();
 }
 
-std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeInfo& type, std::string_view path,
-                                                             std::string_view name) {
+std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeInfo& type,
+                                                             std::string_view path, std::string_view name) {
   ScriptLibrary* library = Library();
-  if (IsReadOnly() || VariableExists(name) || name.empty()) return nullptr;
+  if ((library && !ScriptLibraryEdits::CanEdit(*library)) || IsReadOnly() || VariableExists(name) ||
+      name.empty())
+    return nullptr;
   std::string normalised;
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!part.empty()) normalised += (normalised.empty() ? "" : "/") + std::string(part);
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   auto variable = std::make_shared<TypedScriptVariable>(
-      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised), true);
+      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised),
+      true);
   variable->SetLibrary(library);
+  variable->SetIsPublic(true);
   variables_.emplace(std::string(name), variable);
+  variableRoot_.AddItem(variable->Path(), variable);
   SetModified();
   return variable;
 }
 
 void ScriptStage::RemoveVariable(std::string_view name) {
-  if (IsReadOnly()) return;
+  ScriptLibrary* library = Library();
+  if ((library && !ScriptLibraryEdits::CanEdit(*library)) || IsReadOnly()) return;
   auto it = variables_.find(name);
   if (it == variables_.end()) return;
   auto variable = it->second;
   variables_.erase(it);
-  OnVariableRemoved(*variable);
+  variableRoot_.RemoveItemFromAny(variable);
+  ScriptModifications::RemoveVariable(*variable);
+  SetModified();
+}
+
+void ScriptStage::RenameVariable(IScriptVariable& variable, std::string_view newName) {
+  // A name is written inside quotes, after its folder path.
+  if (IsReadOnly() || newName.empty() || newName.find_first_of("\"/\r\n") != std::string_view::npos ||
+      VariableExists(newName))
+    return;
+  auto it = variables_.find(variable.Name());
+  if (it == variables_.end() || it->second.get() != &variable) return;
+  std::shared_ptr<IScriptVariable> held = it->second;
+  variables_.erase(it);
+  held->SetName(std::string(newName));
+  variables_.emplace(std::string(newName), held);
+  SetModified();
+}
+
+void ScriptStage::MoveVariable(IScriptVariable& variable, std::string_view newPath) {
+  if (IsReadOnly()) return;
+  auto it = variables_.find(variable.Name());
+  if (it == variables_.end() || it->second.get() != &variable) return;
+  variableRoot_.RemoveItemFromAny(it->second);
+  variable.SetPath(ScriptUtility::NormalisedPath(newPath, true));
+  variableRoot_.AddItem(variable.Path(), it->second);
   SetModified();
 }
 
 // ---- checks ----
 
-bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text, ScriptNode*& node) {
+bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text,
+                                 ScriptNode*& node) {
   node = nullptr;
   text.reset();
   std::string owner = IsInsideFunction() ? "Function" : "Stage";
@@ -523,7 +590,9 @@ bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::str
       if (&other->NodeClass() == &n->NodeClass() && ++count == 2) second = other.get();
     if (second) {
       level = ScriptErrorLevel::Warning;
-      const char* kind = dynamic_cast<ScriptAction*>(n.get()) ? "action" : dynamic_cast<ScriptEvent*>(n.get()) ? "event" : "node";
+      const char* kind = dynamic_cast<ScriptAction*>(n.get())  ? "action"
+                         : dynamic_cast<ScriptEvent*>(n.get()) ? "event"
+                                                               : "node";
       text = owner + " only allows for one '" + n->NodeName() + "' " + kind + " at once.";
       node = second;
       return true;
@@ -563,8 +632,9 @@ bool ScriptStage::EvaluateFlowErrors(std::optional<std::string>& text, ScriptNod
   return false;
 }
 
-bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter, std::optional<std::string>& text,
-                               ScriptNode*& node, std::vector<ScriptAction*>& scratch) {
+bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter,
+                               std::optional<std::string>& text, ScriptNode*& node,
+                               std::vector<ScriptAction*>& scratch) {
   std::vector<TriggerPort*> queue{&entry};
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (ScriptAction* action : queue[head]->TriggerActions()) {
@@ -579,7 +649,8 @@ bool ScriptStage::EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCoun
         int visit = visitCounter++;
         if (IsNodeLooping(*action, scratch, visit)) {
           text =
-              "This node is causing a loop in the flow. This is not allowed. To create looping behaviours, please refer "
+              "This node is causing a loop in the flow. This is not allowed. To create looping behaviours, "
+              "please refer "
               "to using the built-in nodes for this.";
           node = action;
           return true;
@@ -613,6 +684,10 @@ bool ScriptStage::IsNodeLooping(ScriptAction& first, std::vector<ScriptAction*>&
 
 void ScriptStage::OnVariableRemoved(const IScriptVariable& variable) {
   for (auto& node : scriptNodes_) node->OnVariableRemoved(variable);
+}
+
+void ScriptStage::OnActorRemoved(const ScriptActor& actor) {
+  for (auto& node : scriptNodes_) node->OnActorRemoved(actor);
 }
 
 void ScriptStage::OnLibraryReimport(ScriptLibrary& library) {

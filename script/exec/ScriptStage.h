@@ -8,14 +8,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "script/document/IScriptVariable.h"
-#include "script/exec/ScriptActor.h"
+#include "script/document/ScriptFolder.h"
+#include "script/document/TypeExtensions.h"
 #include "script/exec/ScriptAction.h"
+#include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptComment.h"
 #include "script/exec/ScriptEvent.h"
 
@@ -25,6 +28,7 @@ class Script;
 class ScriptFunction;
 class ScriptLibrary;
 class ScriptWriter;
+class ScriptActor;
 
 enum class ScriptErrorLevel { Error = 0, Warning = 1 };
 
@@ -81,7 +85,9 @@ class ScriptStage {
   const std::vector<std::shared_ptr<ScriptNode>>& Nodes() const { return scriptNodes_; }
   const std::vector<ScriptEvent*>& Events() const { return scriptEvents_; }
   const std::vector<ScriptAction*>& Actions() const { return scriptActions_; }
-  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const { return variables_; }
+  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const {
+    return variables_;
+  }
   // Comment blocks met by the last read, kept or not.
   int CommentCount() const { return commentCount_; }
   const std::vector<std::unique_ptr<ScriptComment>>& Comments() const { return comments_; }
@@ -111,6 +117,16 @@ class ScriptStage {
   TriggerPort* FindTriggerPort(std::string_view connection) const;
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view name) const;
   bool VariableExists(std::string_view name) const { return variables_.find(name) != variables_.end(); }
+  // The local variables whose value can feed an input of `type`, walked lazily in map order.
+  auto GetVariablesWithInput(const Engine::TypeInfo& type) const {
+    return variables_ | std::views::values | std::views::filter([t = &type](const auto& variable) {
+             return TypeExtensions::Accepts(*t, variable->InputType());
+           });
+  }
+  auto GetVariableNamesWithInput(const Engine::TypeInfo& type) const {
+    return GetVariablesWithInput(type) |
+           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  }
   template <class T>
   T* FindNodeOfType() const {
     for (const auto& node : scriptNodes_)
@@ -130,8 +146,8 @@ class ScriptStage {
   // whose name is numbered under its index (a bit of the mask each).
   void CollectActorEvents();
   // True when any node accepted the event.
-  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
-                      const Engine::Value& argumentRaw);
+  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt,
+                      float argumentFloat, const Engine::Value& argumentRaw);
   // False at once for an index outside the numbered range or whose bit is clear. A set bit stands
   // for a node filed under an index below the count at collection, and the count only grows.
   bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
@@ -158,6 +174,12 @@ class ScriptStage {
   std::shared_ptr<IScriptVariable> CreateVariable(const Engine::TypeInfo& type, std::string_view path,
                                                   std::string_view name);
   void RemoveVariable(std::string_view name);
+  // Refused on a read-only stage or when the new name is taken.
+  void RenameVariable(IScriptVariable& variable, std::string_view newName);
+  // The path is kept as given; only an empty text means no folder.
+  void MoveVariable(IScriptVariable& variable, std::string_view newPath);
+  // The authoring editor's folder tree of the local variables.
+  ScriptFolder<std::shared_ptr<IScriptVariable>>& VariableRoot() { return variableRoot_; }
 
   // ---- comments ----
   ScriptComment* AddComment(std::unique_ptr<ScriptComment> comment);
@@ -173,6 +195,7 @@ class ScriptStage {
 
   // ---- notifications ----
   void OnVariableRemoved(const IScriptVariable& variable);
+  void OnActorRemoved(const ScriptActor& actor);
   void OnLibraryReimport(ScriptLibrary& library);
   void RefreshHasSceneConnections();
   // Every node looks its missing scene objects up again.
@@ -182,6 +205,8 @@ class ScriptStage {
 
  private:
   void AppendNode(std::shared_ptr<ScriptNode> node, bool warnTaken);
+  // A parameter, return or event-port node of a function body changes the function's ports.
+  void ApplyFunctionPortRule(ScriptNode& node);
   void FinishLoad();
   bool EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter, std::optional<std::string>& text,
                     ScriptNode*& node, std::vector<ScriptAction*>& scratch);
@@ -207,6 +232,7 @@ class ScriptStage {
   std::vector<std::unique_ptr<ScriptComment>> comments_;
   std::unordered_map<uint64_t, ScriptNode*> scriptNodeByID_;
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables_;
+  ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot_;
   std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
   bool hasUnresolvedBinds_ = false;
 

@@ -35,7 +35,13 @@ const RoadGraph* MapPathCreator::Graph() {
     built_ = true;
     std::optional<std::string_view> text;
     if (mapDataTextAsset) text = *mapDataTextAsset;
-    graph_ = LoadRoadGraph(text, mapTexture.get(), Rect().width, colors);
+    graph_ = LoadRoadGraph(text, mapTexture.get(), Rect().width, colors, useDebugMode);
+    if (graph_ && useDebugMode && nodePiece.pref)
+      for (auto& node : graph_->nodes) {
+        auto* marker = nodePiece.pref->Instantiate(nodePiece.parentTr.Get());
+        marker->transform()->SetLocalPosition(node->localPos);
+        if (auto* image = marker->GetComponent<Engine::Image>()) image->SetColor(node->color);
+      }
   }
   return graph_ ? &*graph_ : nullptr;
 }

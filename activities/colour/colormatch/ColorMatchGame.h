@@ -55,6 +55,9 @@ class MapPathCreator : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::Texture2D> mapTexture;
   std::optional<std::string> mapDataTextAsset;
   ColorTable colors{};
+  // Debug mode: a marker per node (tinted with its colour) and the graph's error lines.
+  PieceRef nodePiece;
+  bool useDebugMode = false;
 
   // The graph, or null when it could not be read.
   const RoadGraph* Graph();

@@ -26,7 +26,8 @@ Node Node::From(const SingleNode& stored) {
   return node;
 }
 
-std::vector<SingleNode> ScanPicture(const Engine::Texture2D& picture, float mapWidth, const ColorTable& colors) {
+std::vector<SingleNode> ScanPicture(const Engine::Texture2D& picture, float mapWidth,
+                                    const ColorTable& colors) {
   std::vector<SingleNode> found;
   int w = picture.width(), h = picture.height();
   if (w <= 0 || h <= 0) return found;
@@ -125,15 +126,16 @@ void FindNeighbours(const std::vector<Node*>& road) {
   }
 }
 
-RoadGraph RoadGraph::Build(const std::vector<SingleNode>& stored, const ColorTable& colors) {
+RoadGraph RoadGraph::Build(const std::vector<SingleNode>& stored, const ColorTable& colors, bool debug) {
   RoadGraph graph;
   auto is = [&](const Node& n, PieceColor c) { return SameColor(n.color, colors[static_cast<size_t>(c)]); };
   for (const auto& s : stored) {
     auto node = std::make_shared<Node>(Node::From(s));
     Node* n = node.get();
     graph.nodes.push_back(std::move(node));
-    if (is(*n, PieceColor::CAR) || is(*n, PieceColor::START_ROUND_ONE) || is(*n, PieceColor::START_ROUND_TWO) ||
-        is(*n, PieceColor::END_ROUND_ONE) || is(*n, PieceColor::END_ROUND_TWO))
+    if (is(*n, PieceColor::CAR) || is(*n, PieceColor::START_ROUND_ONE) ||
+        is(*n, PieceColor::START_ROUND_TWO) || is(*n, PieceColor::END_ROUND_ONE) ||
+        is(*n, PieceColor::END_ROUND_TWO))
       graph.CarPath.push_back(n);
     if (is(*n, PieceColor::START_ROUND_ONE)) graph.CarStartRoundOneNodes.push_back(n);
     if (is(*n, PieceColor::START_ROUND_TWO)) graph.CarStartRoundTwoNodes.push_back(n);
@@ -144,13 +146,14 @@ RoadGraph RoadGraph::Build(const std::vector<SingleNode>& stored, const ColorTab
   Debug::LogFormat("Node count is {0}", graph.nodes.size());
   for (Node* n : graph.CarPath) {
     Debug::LogFormat("Neighbours count : {0}", n->neighbours.size());
-    if (n->neighbours.empty()) Debug::Log("Neighbours are EMPTY!");
+    if (n->neighbours.empty() && debug) Debug::LogError("Neighbours are EMPTY!");
   }
   return graph;
 }
 
-std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText, const Engine::Texture2D* picture,
-                                       float mapWidth, const ColorTable& colors) {
+std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText,
+                                       const Engine::Texture2D* picture, float mapWidth,
+                                       const ColorTable& colors, bool debug) {
   std::string error;
   auto stored = ReadNodes(graphText, picture, mapWidth, colors, &error);
   if (!stored) {
@@ -161,13 +164,15 @@ std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText
     Debug::LogError("Road map has no nodes.");
     return std::nullopt;
   }
-  return RoadGraph::Build(*stored, colors);
+  return RoadGraph::Build(*stored, colors, debug);
 }
 
-Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight, const Engine::Rect& rect) {
+Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight,
+                          const Engine::Rect& rect) {
   if (screenWidth <= 0 || screenHeight <= 0) return {0, 0, 0};
   float x = rect.width * (screen.x - static_cast<float>(screenWidth / 2)) / static_cast<float>(screenWidth);
-  float y = (screen.y - static_cast<float>(screenHeight / 2)) / static_cast<float>(screenHeight) * rect.height;
+  float y =
+      (screen.y - static_cast<float>(screenHeight / 2)) / static_cast<float>(screenHeight) * rect.height;
   return {x, y, 0};
 }
 
@@ -215,18 +220,21 @@ Node* ArrivalDestination(const RoadGraph& graph, const Node& node, int roundIdx,
 namespace {
 std::string Text(Engine::Vector2 v) { return Engine::Format("({0}, {1})", v.x, v.y); }
 std::string Text(Engine::Vector3 v) { return Engine::Format("({0}, {1}, {2})", v.x, v.y, v.z); }
-std::string Text(const Engine::Color& c) { return Engine::Format("RGBA({0}, {1}, {2}, {3})", c.r, c.g, c.b, c.a); }
+std::string Text(const Engine::Color& c) {
+  return Engine::Format("RGBA({0}, {1}, {2}, {3})", c.r, c.g, c.b, c.a);
+}
 }  // namespace
 
 std::string DescribeNode(const Node& node) {
   return Engine::Format("{0} : {1}, neighbours count : {2},\n{3} : {4}, {5} : {6}", "color", Text(node.color),
-                        node.neighbours.size(), "pixelPos", Text(node.pixelPos), "localPos", Text(node.localPos));
+                        node.neighbours.size(), "pixelPos", Text(node.pixelPos), "localPos",
+                        Text(node.localPos));
 }
 
 std::string DescribeStoredNode(const SingleNode& node) {
   return Engine::Format("{0} : {1}, {2} : {3}, {4} : {5}", "color",
-                        Text(Engine::Color{node.color.r, node.color.g, node.color.b, node.color.a}), "pixelPos",
-                        Text(Engine::Vector2{node.pixelPos.x, node.pixelPos.y}), "localPos",
+                        Text(Engine::Color{node.color.r, node.color.g, node.color.b, node.color.a}),
+                        "pixelPos", Text(Engine::Vector2{node.pixelPos.x, node.pixelPos.y}), "localPos",
                         Text(Engine::Vector2{node.localPos.x, node.localPos.y}));
 }
 

@@ -67,7 +67,8 @@ std::optional<std::vector<SingleNode>> ReadNodes(std::optional<std::string_view>
                                                  const ColorTable& colors, std::string* error = nullptr);
 
 // The marker pixels of a picture, bottom row first, each row from the left.
-std::vector<SingleNode> ScanPicture(const Engine::Texture2D& picture, float mapWidth, const ColorTable& colors);
+std::vector<SingleNode> ScanPicture(const Engine::Texture2D& picture, float mapWidth,
+                                    const ColorTable& colors);
 
 // The neighbour lists of `road` by the pairwise rule (1 < d² < 2000 in picture pixels), in order.
 void FindNeighboursPairwise(const std::vector<Node*>& road);
@@ -84,16 +85,19 @@ struct RoadGraph {
   std::vector<Node*> ParkingLotPath;
   std::vector<Node*> RoadSignPath;
 
-  static RoadGraph Build(const std::vector<SingleNode>& stored, const ColorTable& colors);
+  // `debug`: a road node without neighbours is logged as an error.
+  static RoadGraph Build(const std::vector<SingleNode>& stored, const ColorTable& colors, bool debug = false);
 };
 
 // The map object's graph, read and built once. An unreadable graph text or picture, or a map
 // without nodes, is logged as an error and gives nothing: the game cannot lay its pieces.
-std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText, const Engine::Texture2D* picture,
-                                       float mapWidth, const ColorTable& colors);
+std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText,
+                                       const Engine::Texture2D* picture, float mapWidth,
+                                       const ColorTable& colors, bool debug = false);
 
 // The map-local point of a screen point, the map area taken to cover the screen.
-Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight, const Engine::Rect& rect);
+Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight,
+                          const Engine::Rect& rect);
 
 // The neighbour of `current` a drag towards `pointer` steps onto, or null (the truck stays).
 Node* DragStep(const Node& current, Engine::Vector2 pointer);

@@ -12,13 +12,13 @@ namespace ColorMatch {
 namespace {
 
 Engine::Color C8(int r, int g, int b, int a = 255) {
-  return Engine::Color(Engine::Color32{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-                                       static_cast<uint8_t>(a)});
+  return Engine::Color(Engine::Color32{static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                       static_cast<uint8_t>(b), static_cast<uint8_t>(a)});
 }
 
 // Eight colours an 8-bit picture holds exactly.
 ColorTable Table() {
-  return {C8(0, 0, 0), C8(255, 0, 0), C8(0, 255, 0), C8(0, 0, 255),
+  return {C8(0, 0, 0),     C8(255, 0, 0),   C8(0, 255, 0),   C8(0, 0, 255),
           C8(255, 255, 0), C8(0, 255, 255), C8(255, 0, 255), C8(128, 128, 128)};
 }
 
@@ -52,11 +52,12 @@ TEST(ColorMatchGraphTest, NeighboursLieStrictlyBetweenOneAndTheReach) {
     float dx, dy;
     bool neighbours;
   };
-  for (const auto& c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, 1, false}, Case{1, 1, true},
-                        Case{8, 44, false}, Case{20, 40, false}, Case{29, 34, true}, Case{12, 43, true},
-                        Case{0, 45, false}}) {
+  for (const auto& c :
+       {Case{0, 0, false}, Case{1, 0, false}, Case{0, 1, false}, Case{1, 1, true}, Case{8, 44, false},
+        Case{20, 40, false}, Case{29, 34, true}, Case{12, 43, true}, Case{0, 45, false}}) {
     RoadGraph graph = RoadGraph::Build(
-        {Stored(100, 100, PieceColor::CAR), Stored(100 + c.dx, 100 + c.dy, PieceColor::END_ROUND_ONE)}, Table());
+        {Stored(100, 100, PieceColor::CAR), Stored(100 + c.dx, 100 + c.dy, PieceColor::END_ROUND_ONE)},
+        Table());
     for (Node* n : graph.CarPath) {
       EXPECT_EQ(n->neighbours.size(), c.neighbours ? 1u : 0u) << c.dx << "," << c.dy;
       for (Node* m : n->neighbours) EXPECT_NE(m, n);
@@ -65,13 +66,15 @@ TEST(ColorMatchGraphTest, NeighboursLieStrictlyBetweenOneAndTheReach) {
 }
 
 TEST(ColorMatchGraphTest, OnlyRoadNodesGetNeighboursAndSetsKeepGraphOrder) {
-  RoadGraph graph = RoadGraph::Build({Stored(0, 0, PieceColor::START_ROUND_ONE), Stored(1, 1, PieceColor::PARKING_LOT),
-                                      Stored(2, 2, PieceColor::CAR), Stored(3, 3, PieceColor::ROAD_SIGN),
-                                      Stored(4, 4, PieceColor::START_ROUND_TWO), Stored(5, 5, PieceColor::NONE),
-                                      Stored(6, 6, PieceColor::END_ROUND_TWO), Stored(9, 9, PieceColor::PARKING_LOT)},
-                                     Table());
+  RoadGraph graph =
+      RoadGraph::Build({Stored(0, 0, PieceColor::START_ROUND_ONE), Stored(1, 1, PieceColor::PARKING_LOT),
+                        Stored(2, 2, PieceColor::CAR), Stored(3, 3, PieceColor::ROAD_SIGN),
+                        Stored(4, 4, PieceColor::START_ROUND_TWO), Stored(5, 5, PieceColor::NONE),
+                        Stored(6, 6, PieceColor::END_ROUND_TWO), Stored(9, 9, PieceColor::PARKING_LOT)},
+                       Table());
   ASSERT_EQ(graph.nodes.size(), 8u);
-  std::vector<Node*> road{graph.nodes[0].get(), graph.nodes[2].get(), graph.nodes[4].get(), graph.nodes[6].get()};
+  std::vector<Node*> road{graph.nodes[0].get(), graph.nodes[2].get(), graph.nodes[4].get(),
+                          graph.nodes[6].get()};
   EXPECT_EQ(graph.CarPath, road);
   EXPECT_EQ(graph.CarStartRoundOneNodes, std::vector<Node*>{graph.nodes[0].get()});
   EXPECT_EQ(graph.CarStartRoundTwoNodes, std::vector<Node*>{graph.nodes[4].get()});
@@ -79,7 +82,8 @@ TEST(ColorMatchGraphTest, OnlyRoadNodesGetNeighboursAndSetsKeepGraphOrder) {
   EXPECT_EQ(graph.RoadSignPath, std::vector<Node*>{graph.nodes[3].get()});
   EXPECT_TRUE(graph.nodes[1]->neighbours.empty());
   EXPECT_TRUE(graph.nodes[5]->neighbours.empty());
-  EXPECT_EQ(graph.nodes[2]->neighbours, (std::vector<Node*>{graph.nodes[0].get(), graph.nodes[4].get(), graph.nodes[6].get()}));
+  EXPECT_EQ(graph.nodes[2]->neighbours,
+            (std::vector<Node*>{graph.nodes[0].get(), graph.nodes[4].get(), graph.nodes[6].get()}));
 }
 
 TEST(ColorMatchGraphTest, GridNeighboursEqualThePairwiseRule) {
@@ -87,9 +91,15 @@ TEST(ColorMatchGraphTest, GridNeighboursEqualThePairwiseRule) {
   // Dense clusters and scattered nodes, some on cell borders (multiples of 45) and shared pixels.
   std::vector<SingleNode> stored;
   std::uniform_int_distribution<int> wide(0, 900), narrow(0, 60);
-  for (int i = 0; i < 600; ++i) stored.push_back(Stored(static_cast<float>(wide(random)), static_cast<float>(wide(random)), PieceColor::CAR));
-  for (int i = 0; i < 400; ++i) stored.push_back(Stored(static_cast<float>(300 + narrow(random)), static_cast<float>(90 + narrow(random)), PieceColor::CAR));
-  for (int i = 0; i < 20; ++i) stored.push_back(Stored(45.0f * static_cast<float>(i % 5), 45.0f * static_cast<float>(i / 5), PieceColor::CAR));
+  for (int i = 0; i < 600; ++i)
+    stored.push_back(
+        Stored(static_cast<float>(wide(random)), static_cast<float>(wide(random)), PieceColor::CAR));
+  for (int i = 0; i < 400; ++i)
+    stored.push_back(Stored(static_cast<float>(300 + narrow(random)), static_cast<float>(90 + narrow(random)),
+                            PieceColor::CAR));
+  for (int i = 0; i < 20; ++i)
+    stored.push_back(
+        Stored(45.0f * static_cast<float>(i % 5), 45.0f * static_cast<float>(i / 5), PieceColor::CAR));
   RoadGraph grid = RoadGraph::Build(stored, Table());
   RoadGraph pairwise = RoadGraph::Build(stored, Table());
   FindNeighboursPairwise(pairwise.CarPath);
@@ -102,7 +112,8 @@ TEST(ColorMatchGraphTest, GridNeighboursEqualThePairwiseRule) {
   for (size_t i = 0; i < grid.CarPath.size(); ++i) {
     ASSERT_EQ(grid.CarPath[i]->neighbours.size(), pairwise.CarPath[i]->neighbours.size()) << i;
     for (size_t k = 0; k < grid.CarPath[i]->neighbours.size(); ++k)
-      ASSERT_EQ(gridIndex[grid.CarPath[i]->neighbours[k]], pairwiseIndex[pairwise.CarPath[i]->neighbours[k]]) << i;
+      ASSERT_EQ(gridIndex[grid.CarPath[i]->neighbours[k]], pairwiseIndex[pairwise.CarPath[i]->neighbours[k]])
+          << i;
     links += grid.CarPath[i]->neighbours.size();
   }
   EXPECT_GT(links, 1000u);
@@ -115,11 +126,12 @@ TEST(ColorMatchGraphTest, PictureScanCentresScalesAndKeepsScanOrder) {
     return Engine::Color32{static_cast<uint8_t>(col.r * 255), static_cast<uint8_t>(col.g * 255),
                            static_cast<uint8_t>(col.b * 255), 255};
   };
-  auto picture = Picture(1000, 500, {{500, 250, c32(PieceColor::CAR)},
-                                     {3, 0, c32(PieceColor::NONE)},
-                                     {999, 499, c32(PieceColor::END_ROUND_TWO)},
-                                     {1, 250, c32(PieceColor::PARKING_LOT)},
-                                     {7, 7, Engine::Color32{255, 0, 0, 254}}});  // not a marker: alpha differs
+  auto picture = Picture(1000, 500,
+                         {{500, 250, c32(PieceColor::CAR)},
+                          {3, 0, c32(PieceColor::NONE)},
+                          {999, 499, c32(PieceColor::END_ROUND_TWO)},
+                          {1, 250, c32(PieceColor::PARKING_LOT)},
+                          {7, 7, Engine::Color32{255, 0, 0, 254}}});  // not a marker: alpha differs
   auto nodes = ReadNodes(std::nullopt, picture.get(), 2000, t);
   ASSERT_TRUE(nodes);
   ASSERT_EQ(nodes->size(), 4u);
@@ -163,7 +175,8 @@ TEST(ColorMatchGraphTest, GraphTextWinsOverThePictureAndBadTextIsRefused) {
   EXPECT_EQ(graph.CarPath[0]->localPos.z, 0);
   EXPECT_EQ(graph.CarPath[0]->neighbours, std::vector<Node*>{graph.CarPath[1]});  // pixel distance, not local
 
-  for (std::string bad : {std::string("not json"), std::string(R"({"Items":5})"), std::string("{\"Items\":[{")}) {
+  for (std::string bad :
+       {std::string("not json"), std::string(R"({"Items":5})"), std::string("{\"Items\":[{")}) {
     std::string error;
     EXPECT_FALSE(ReadNodes(bad, picture.get(), 400, t, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
@@ -231,9 +244,9 @@ TEST(ColorMatchGraphTest, DragStepMovesOneNodeTowardsTheFinger) {
     Node* expected;
   };
   for (const auto& c : {Case{{20, 0}, &right}, Case{{-6, 0}, &left}, Case{{0, 30}, &up},
-                        Case{{5, 0}, &right},          // as far as the current node: moves
-                        Case{{0, -50}, nullptr},       // beyond the road: stays
-                        Case{{10, 10}, &right}}) {     // right and up tie: the earlier wins
+                        Case{{5, 0}, &right},       // as far as the current node: moves
+                        Case{{0, -50}, nullptr},    // beyond the road: stays
+                        Case{{10, 10}, &right}}) {  // right and up tie: the earlier wins
     EXPECT_EQ(DragStep(current, c.pointer), c.expected) << c.pointer.x << "," << c.pointer.y;
   }
   Node alone = At(0, 0);
@@ -242,15 +255,13 @@ TEST(ColorMatchGraphTest, DragStepMovesOneNodeTowardsTheFinger) {
 
 TEST(ColorMatchGraphTest, ArrivalNeedsTheRoundsEndAndTakesTheNearestDestination) {
   auto t = Table();
-  RoadGraph graph = RoadGraph::Build({Stored(0, 0, PieceColor::CAR, 0, 0), Stored(1, 1, PieceColor::END_ROUND_ONE, 10, 0),
-                                      Stored(100, 100, PieceColor::CAR, 100, 0),
-                                      Stored(101, 101, PieceColor::END_ROUND_TWO, 110, 0),
-                                      Stored(300, 300, PieceColor::PARKING_LOT, 20, 0),
-                                      Stored(301, 301, PieceColor::PARKING_LOT, 0, 20),
-                                      Stored(302, 302, PieceColor::PARKING_LOT, 200, 0),
-                                      Stored(303, 303, PieceColor::ROAD_SIGN, 120, 0),
-                                      Stored(500, 500, PieceColor::CAR, 500, 0)},
-                                     t);
+  RoadGraph graph = RoadGraph::Build(
+      {Stored(0, 0, PieceColor::CAR, 0, 0), Stored(1, 1, PieceColor::END_ROUND_ONE, 10, 0),
+       Stored(100, 100, PieceColor::CAR, 100, 0), Stored(101, 101, PieceColor::END_ROUND_TWO, 110, 0),
+       Stored(300, 300, PieceColor::PARKING_LOT, 20, 0), Stored(301, 301, PieceColor::PARKING_LOT, 0, 20),
+       Stored(302, 302, PieceColor::PARKING_LOT, 200, 0), Stored(303, 303, PieceColor::ROAD_SIGN, 120, 0),
+       Stored(500, 500, PieceColor::CAR, 500, 0)},
+      t);
   Node* nextToEndOne = graph.nodes[0].get();
   Node* endOne = graph.nodes[1].get();
   Node* nextToEndTwo = graph.nodes[2].get();
@@ -268,6 +279,18 @@ TEST(ColorMatchGraphTest, ArrivalNeedsTheRoundsEndAndTakesTheNearestDestination)
   }
   RoadGraph noLots = RoadGraph::Build({Stored(0, 0, PieceColor::END_ROUND_ONE)}, t);
   EXPECT_EQ(ArrivalDestination(noLots, *noLots.nodes[0], 0, t), nullptr);
+}
+
+TEST(ColorMatchGraphTest, DebugModeLogsARoadNodeWithoutNeighboursAsAnError) {
+  const std::vector<SingleNode> stored{Stored(0, 0, PieceColor::CAR), Stored(1, 1, PieceColor::CAR),
+                                       Stored(100, 100, PieceColor::CAR),
+                                       Stored(300, 300, PieceColor::PARKING_LOT)};
+  for (bool debug : {false, true}) {
+    Engine::LogCapture log;
+    RoadGraph::Build(stored, Table(), debug);
+    // Only the lone road node: the parking lot is no road node.
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Neighbours are EMPTY!"), debug ? 1 : 0) << debug;
+  }
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ const ColoringKind& ColoringKind::Shapes() {
     k.zentriType = "Shapes";
     k.sceneName = "Exercise_ShapesColoring";
     k.character = SequenceManager::CharacterIndex::kivo;
+    k.lastPlaneWait = 0.1f;
     k.playScene = "Exercise_ShapesColoringPlay";
     return k;
   }();
@@ -232,7 +233,8 @@ void ColoringManager::ReadContent() {
 
 void ColoringManager::LoadTemplate() {
   if (kind_.board) {
-    auto made = Engine::Resources::Load<Engine::TemplateAsset>(Engine::Format(RectPath, zentriType, exerciseID));
+    auto made =
+        Engine::Resources::Load<Engine::TemplateAsset>(Engine::Format(RectPath, zentriType, exerciseID));
     if (!made || !rectRoot) return;
     auto* object = made->Instantiate(rectRoot.Get());
     EngineExtension::ResetTransform(object->transform());
@@ -295,6 +297,7 @@ int ColoringManager::ToleranceOf(int plane) const {
 // ---- flow ----
 
 void ColoringManager::GameStart() {
+  Debug::Log("game start.");
   index = 0;
   isTutorial = PlayState::IsTutorial();
   StartRoutine(DelayPaintStart());
@@ -365,7 +368,8 @@ void ColoringManager::Paint(bool isPaint) {
     plane->Init([self, current] {
       if (!self || !current) return;
       auto* m = self.Get();
-      if (auto* p = m->CurrentPlane(); p && current->rawImage) current->rawImage->SetTexture(p->renderTexture);
+      if (auto* p = m->CurrentPlane(); p && current->rawImage)
+        current->rawImage->SetTexture(p->renderTexture);
       m->enablePaint = true;
       if (m->affordance) m->affordance->SetIsEnable(true);
       m->itemColor = current->color;

@@ -48,7 +48,7 @@ struct ColoringKind {
   float planeHold = 2;
   float planeMove = 1;
   bool appearSound = true;
-  // Wait after the last plane before the finish (numbers 0.1 s).
+  // Wait after the last plane before the finish (numbers and shapes 0.1 s).
   float lastPlaneWait = 0;
   // Empty: the 3D picture, the capture and the outro; else the play scene the planes go to.
   std::string playScene;

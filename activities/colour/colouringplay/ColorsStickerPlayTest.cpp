@@ -12,8 +12,8 @@
 #include "activities/colour/colouringplay/ScreenShotModule.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
-#include "engine/popups/MessageBoxPopup.h"
 #include "engine/device/CommonDeviceState.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animation.h"
@@ -76,8 +76,8 @@ class ColorsStickerPlayTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterColorsStickerPlayScene);
-    for (const char* name : {"intro", "bgm", "put", "move", "trash", "back", "sticker_red", "sticker_green",
-                             "sticker_blue"})
+    for (const char* name :
+         {"intro", "bgm", "put", "move", "trash", "back", "sticker_red", "sticker_green", "sticker_blue"})
       ActivityTest::Voice(std::string(Manager::kSoundFolder) + "/" + name, 0.3f);
     ActivityTest::Voice("Sounds_common/outro", 0.3f);
     Engine::PhotoGallery::SetRoot(install.Folder().Path() + "/Pictures");
@@ -244,7 +244,9 @@ TEST_F(ColorsStickerPlayTest, TheTrashSweepCrossesThePictureInOneSecond) {
   // The line x = 1200 t - 600: each sticker goes at t = (x + 600) / 1200.
   constexpr float kStep = 0.02f;
   std::map<std::string, float> removedAt;
+  float recordAt = -1;
   for (float t = 0; t < 1.2f; t += kStep) {
+    if (recordAt < 0 && !events.records.empty()) recordAt = t;
     auto* board = M()->BackgroundParent();
     for (int i = 0; i < board->childCount(); ++i)
       if (auto* s = board->GetChild(i)->GetComponent<StickersSticker>(); s && s->removing())
@@ -256,6 +258,9 @@ TEST_F(ColorsStickerPlayTest, TheTrashSweepCrossesThePictureInOneSecond) {
     EXPECT_NEAR(removedAt[c.word], (c.x + 600) / 1200, 2 * kStep) << c.word;
   }
   EXPECT_FALSE(M()->wiping);
+  // The record comes once the board holds no sticker (the last one goes at 0.75 s and is gone
+  // 0.25 s later) or the second is over, not as soon as the last sticker starts going.
+  EXPECT_NEAR(recordAt, 1.0f, 3 * kStep);
   // One record, the words in board order.
   EXPECT_EQ(events.records, std::vector<std::string>{Record(XY(0, 0), "", {"red", "blue", "green"})});
   EXPECT_FALSE(M()->trash->activeSelf());

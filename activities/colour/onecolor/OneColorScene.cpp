@@ -207,7 +207,8 @@ void BuildScene(Engine::Scene) {
     swatch->gameObject()->SetActive(false);
   }
 
-  auto* dragCopy = Kit::Image("PopUpObj", root, {}, {110, 110});
+  // The drag copy rests below the canvas: after a miss it keeps its image there, out of sight.
+  auto* dragCopy = Kit::Image("PopUpObj", root, {0, -2000}, {110, 110});
   dragCopy->raycastTarget = false;
   dragCopy->SetEnabled(false);
 

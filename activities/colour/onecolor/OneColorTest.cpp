@@ -72,8 +72,8 @@ class OneColorTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(RegisterScene);
     Engine::SceneManager::RegisterScene("Zentri_Exercise_MixedColor", [](Engine::Scene) {});
     for (const char* bundle : {kSingleBundle, kMixBundle})
-      for (const char* name : {"intro", "bg", "allert", "four", "shake", "zentri_voice/kivo_lets_paint", "apple",
-                               "apple_red", "apple_orange"})
+      for (const char* name : {"intro", "bg", "allert", "four", "shake", "zentri_voice/kivo_lets_paint",
+                               "apple", "apple_red", "apple_orange"})
         ActivityTest::Voice(std::string(bundle) + "/" + name, 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -247,6 +247,9 @@ TEST_F(OneColorTest, ADropBesideTheBucketReturnsThePictureAndIsRecordedWrong) {
   EXPECT_EQ(M()->DragNDropCount(), 1);
   EXPECT_TRUE(apple->thisImage->enabled());
   EXPECT_EQ(apple->popUpObj->localPosition(), apple->defaultPos);
+  // The copy keeps its image after a miss, resting where it draws nothing on the screen.
+  EXPECT_TRUE(apple->popUpObImage->enabled());
+  EXPECT_EQ(ActivityTest::InkedPixels(apple->popUpObImage.Get()), 0);
   // The same picture dips afterwards.
   Dip(apple);
   EXPECT_EQ(M()->gameCount, 1);
@@ -358,8 +361,12 @@ TEST(OneColorRulesTest, PlaneScaleWaveColoursAndPicturePaths) {
   struct Scale {
     float w, h, scale;
   };
-  for (auto& c : std::vector<Scale>{{1920, 1080, 0.245f}, {1280, 720, 0.245f}, {1024, 768, 0.21f},
-                                    {1000, 500, 0.265f}, {2436, 1125, 0.265f}, {1600, 1000, 0.21f}})
+  for (auto& c : std::vector<Scale>{{1920, 1080, 0.245f},
+                                    {1280, 720, 0.245f},
+                                    {1024, 768, 0.21f},
+                                    {1000, 500, 0.265f},
+                                    {2436, 1125, 0.265f},
+                                    {1600, 1000, 0.21f}})
     EXPECT_FLOAT_EQ(PlaneScaleFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
   EXPECT_EQ(WaveColorIndex("red"), 0);
   EXPECT_EQ(WaveColorIndex("green"), 4);

@@ -8,10 +8,12 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
-#include "lessons/widgets/ExerciseBottomBar.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/widgets/ExerciseBottomBar.h"
+#include "platform/anim/Material.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/HtmlColor.h"
@@ -19,8 +21,6 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "platform/anim/Material.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -68,10 +68,12 @@ void OneColorDropEvent::Add(const void* owner, Handler handler) {
 
 void OneColorDropEvent::Remove(const void* owner) {
   auto& list = Handlers();
-  list.erase(std::remove_if(list.begin(), list.end(), [owner](auto& h) { return h.first == owner; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [owner](auto& h) { return h.first == owner; }),
+             list.end());
 }
 
-void OneColorDropEvent::Raise(ZentriOneColorDragImage* picture, const std::shared_ptr<Engine::Sprite>& colored) {
+void OneColorDropEvent::Raise(ZentriOneColorDragImage* picture,
+                              const std::shared_ptr<Engine::Sprite>& colored) {
   auto handlers = Handlers();
   for (auto& [owner, handler] : handlers) {
     (void)owner;
@@ -176,7 +178,8 @@ bool ZentriOneColorGameManager::ReadMix() {
   // The mixed colour is the last entry; its code sits at the same index.
   size_t last = r.ZentriPaintbucketMixColor.empty() ? 0 : r.ZentriPaintbucketMixColor.size() - 1;
   if (!r.ZentriPaintbucketMixColor.empty()) content.titleColor = r.ZentriPaintbucketMixColor[last];
-  if (last < r.ZentriPaintbucketMixColorCode.size()) content.colorCode = r.ZentriPaintbucketMixColorCode[last];
+  if (last < r.ZentriPaintbucketMixColorCode.size())
+    content.colorCode = r.ZentriPaintbucketMixColorCode[last];
   content.objects = r.ZentriPaintbucketMixObject;
   content.sounds = r.ZentriPaintbucketMixObjectAudio;
   content.palette = r.ZentriPaintbucketMixColorPallet;
@@ -207,7 +210,8 @@ void ZentriOneColorGameManager::SequenceCallBack() {
 
 void ZentriOneColorGameManager::Start() {
   if (!ready_) return;
-  if (generator) generator->GenerateDragimage(content.objects, content.sounds, exerciseID, content.narrations);
+  if (generator)
+    generator->GenerateDragimage(content.objects, content.sounds, exerciseID, content.narrations);
   if (palette)
     for (size_t i = 0; i < content.palette.size() && static_cast<int>(i) < palette->childCount(); ++i) {
       auto* child = palette->GetChild(static_cast<int>(i));
@@ -358,8 +362,8 @@ void ZentriOneColorDragImage::OnEndDrag(Engine::PointerEventData& e) {
     if (m) m->LogDrag(*this, true);
     return;
   }
+  // The copy keeps its image: its resting place lies off the canvas, where it shows nothing.
   if (popUpObj) popUpObj->SetLocalPosition(defaultPos);
-  if (popUpObImage) popUpObImage->SetEnabled(false);
   if (thisImage) thisImage->SetEnabled(true);
   if (shadow) shadow->gameObject()->SetActive(true);
   if (m) m->LogDrag(*this, false);
@@ -435,7 +439,8 @@ Engine::Routine ZentriOneColorBacketLiquid::ShakeState() {
 void ZentriOneColorDropNPopupImage::Awake() {
   defaultPos = transform()->localPosition();
   if (popUpPlane) {
-    float s = PlaneScaleFor(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+    float s = PlaneScaleFor(static_cast<float>(Engine::Screen::width()),
+                            static_cast<float>(Engine::Screen::height()));
     popUpPlane->SetLocalScale({s, 1, s});
     defaultPlanePos = popUpPlane->position();
     defaultPlaneScale = popUpPlane->localScale();
@@ -461,7 +466,7 @@ Engine::Vector2 ZentriOneColorDropNPopupImage::CanvasPointOf(Engine::Vector3 wor
 }
 
 void ZentriOneColorDropNPopupImage::FilltheColorStart(ZentriOneColorDragImage* picture,
-                                                     std::shared_ptr<Engine::Sprite> colored) {
+                                                      std::shared_ptr<Engine::Sprite> colored) {
   dragImage = picture;
   onColorImage = std::move(colored);
   PauseAll(true);
@@ -581,7 +586,8 @@ Engine::Routine ZentriOneColorMainKivoCharacter::IntroStage(bool isPlayTutorial)
   co_await Engine::WaitForSeconds(0.5f);
   Trigger("hi");
   co_await Engine::WaitForSeconds(1);
-  if (auto* bar = Engine::FindObjectOfType<ExerciseBottomBar>()) bar->ShowBottomBar(ExerciseBottomBar::UIType::All, {}, {});
+  if (auto* bar = Engine::FindObjectOfType<ExerciseBottomBar>())
+    bar->ShowBottomBar(ExerciseBottomBar::UIType::All, {}, {});
   co_await Engine::WaitForSeconds(0.8f);
   if (!ui4ObjectSoundClip.empty()) EngineExtension::PlayOneShotSound(ui4ObjectSoundClip, kSingleBundle);
   co_await Engine::WaitForSeconds(1.7f);

@@ -50,6 +50,9 @@ std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside,
                                 {0.5f, 0.5f}, 100);
 }
 
+// The playing ball's size over its picture's (0.8 units across).
+constexpr float kBallSize = 2.2f;
+
 bool InDisc(float u, float v) { return u * u + v * v <= 0.95f; }
 
 // A white ball with dark seams; its material gives the colour.
@@ -260,13 +263,16 @@ void Build(Engine::Scene) {
     return holder;
   });
 
-  // The draggable ball on "Touch", waiting at its start.
+  // The draggable ball on "Touch", waiting at its start; drawn large enough to read as a ball
+  // across the court and to take a small finger.
   Engine::Vector3 start{3, -1.5f, 0};
   auto* ball = BallObject("Ball", nullptr, start, first, 5);
-  ball->AddComponent<Engine::SphereCollider>()->radius = 0.4f;
+  ball->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * kBallSize);
+  ball->AddComponent<Engine::SphereCollider>()->radius = 0.4f * kBallSize;
   auto* ballShadow =
-      SpriteObject("BallShadow", ball->transform(), {0, -0.45f, 0.3f},
+      SpriteObject("BallShadow", ball->transform(), {0, -0.45f * kBallSize, 0.3f},
                    Drawn(60, 20, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
+  ballShadow->transform()->SetLocalScale(Engine::Vector3::one() * kBallSize);
   ball->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
   for (int i = 0; i < ball->transform()->childCount(); ++i)
     ball->transform()->GetChild(i)->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
@@ -277,6 +283,7 @@ void Build(Engine::Scene) {
   m->ballPoint = Point("BallPoint", start);
 
   m->shootBall = BallObject("ShootBall", nullptr, {-5.5f, 1.2f, 1}, first, 3);
+  m->shootBall->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * kBallSize);
   // The rack the shot balls go to: a shelf with a dashed place for each ball still to shoot.
   auto* shelf = SpriteObject("BallRack", nullptr, {3, 2.95f, 1.2f},
                              Drawn(

@@ -17,6 +17,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -267,6 +268,14 @@ TEST_F(FiveBallsTest, TheBallShowsOnTheCourtBelowTheGoal) {
   EXPECT_LT(floor.b, 120);
   auto goal = at("Goal");
   EXPECT_GT(goal.r + goal.g + goal.b, 600);
+  // The ball reads as a ball across the court: an eighth of the screen's height or more.
+  auto* picture = Named("Ball")->transform()->GetChild(0)->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  auto bounds = picture->bounds();
+  auto* camera = Engine::Camera::main();
+  const float top = camera->WorldToScreenPoint(bounds.max()).y,
+              bottom = camera->WorldToScreenPoint(bounds.min()).y;
+  EXPECT_GE(top - bottom, Engine::Screen::height() / 8.0f);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool MazeHunterGameManager::CheckRows() {
   for (const auto& row : rows) {
     const Row& r = *row;
     auto maze = ReadMaze(Txt(r.MazeInfo));
-    need(maze.has_value(), "maze of equal rows of 0 and 1");
+    need(maze.has_value(), "maze of equal rows of digits");
     MazeLayout grid = maze.value_or(MazeLayout{});
     need(r.KeywordCoord.size() >= 2u * fixedKeywordCount, "four keyword cells");
     need(r.GrumbleCoord.size() % 2 == 0, "foe cells in pairs");

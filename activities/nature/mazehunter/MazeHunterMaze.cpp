@@ -109,8 +109,9 @@ std::optional<MazeLayout> ReadMaze(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     auto row = text.substr(rowStart, end - rowStart);
     if (static_cast<int>(row.size()) != maze.width) return std::nullopt;
+    // Any digit is a cell: '1' a wall, every other digit a way.
     for (char c : row)
-      if (c != '0' && c != '1') return std::nullopt;
+      if (c < '0' || c > '9') return std::nullopt;
     cells += row;
     rowStart = end + 1;
   }

@@ -67,9 +67,9 @@ struct MazeLayout {
   Engine::Vector2 Position(int index) const;
 };
 
-// Rows of '0' (way) and '1' (wall) separated by single line feeds, all of one width, a line feed
-// after the last row allowed. None for an empty first row, any other character, or rows of unequal
-// width (which would shift every later cell).
+// Rows of digits ('1' a wall, any other digit a way) separated by single line feeds, all of one
+// width, a line feed after the last row allowed. None for an empty first row, a character that is
+// not a digit, or rows of unequal width (which would shift every later cell).
 std::optional<MazeLayout> ReadMaze(std::string_view text);
 
 // The cell picture "MazeHunterCommon/{style prefix}_{type}" of style 0 or 1.

@@ -48,9 +48,17 @@ TEST(MazeHunterMazeTest, TextGivesSizeCellTypesAndCornerPieces) {
 }
 
 TEST(MazeHunterMazeTest, BrokenTextsAreRefused) {
-  for (const char* text :
-       {"", "\n111", "111\n11", "111\n1a1\n111", "111\r\n101\r\n111", "12\n00", "111\n\n111"})
+  for (const char* text : {"", "\n111", "111\n11", "111\n1a1\n111", "111\r\n101\r\n111", "111\n\n111"})
     EXPECT_FALSE(ReadMaze(text)) << text;
+}
+
+TEST(MazeHunterMazeTest, DigitsOtherThanOneAreWays) {
+  auto maze = ReadMaze("12\n90");
+  ASSERT_TRUE(maze);
+  EXPECT_EQ(TypeNames(*maze), (std::vector<std::string>{"FULL", "EMPTY", "EMPTY", "EMPTY"}));
+  // A '2' beside a wall is no wall side of it, and opens the wall's neighbours to each other.
+  EXPECT_FALSE(maze->cells[0].right);
+  EXPECT_EQ(maze->WayIndexes(3), (std::vector<NearBlockInfo>{{1, Direction::UP}, {2, Direction::LEFT}}));
 }
 
 TEST(MazeHunterMazeTest, OpenNeighboursStayInTheirRow) {

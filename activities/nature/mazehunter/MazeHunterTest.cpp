@@ -250,8 +250,8 @@ TEST_F(MazeHunterTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
     const char* check;
   };
   for (auto& c : std::vector<Case>{
-           {"maze_info", "1111111\n100001\n1111111", "maze of equal rows of 0 and 1"},
-           {"maze_info", "1112111\n1000001\n1111111", "maze of equal rows of 0 and 1"},
+           {"maze_info", "1111111\n100001\n1111111", "maze of equal rows of digits"},
+           {"maze_info", "111a111\n1000001\n1111111", "maze of equal rows of digits"},
            {"keyword_coord", "2;1;3;1;4;1", "four keyword cells"},
            {"grumble_coord", "5;1;3", "foe cells in pairs"},
            {"fennix_coord", "1", "one character cell"},

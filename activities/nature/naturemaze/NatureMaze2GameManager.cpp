@@ -10,6 +10,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "lessons/frame/SequenceManager.h"
+#include "platform/anim/Easing.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/HtmlColor.h"
 #include "platform/runtime/Random.h"
@@ -67,6 +68,14 @@ Engine::Routine NatureMaze2Object::ObjectAnimation(std::function<void()> onEnd) 
   if (onEnd) onEnd();
 }
 
+void NatureMaze2Object::PlayClip() {
+  if (!clip.empty()) EngineExtension::PlayOneShotSound(clip, NatureMaze2GameManager::kSoundFolder, 0);
+}
+
+bool NatureMaze2Object::CollisionCheck(Engine::Vector3 localPosition) const {
+  return (transform()->localPosition() - localPosition).magnitude() < 20;
+}
+
 void NatureMaze2Character::SetAnimator(int code) {
   if (!ani) return;
   if (code == 0) {
@@ -112,15 +121,17 @@ void NatureMazeSpeechBubbleManager::Show(const std::string& line) {
 Engine::Routine NatureMazeSpeechBubbleManager::ShowFor() {
   auto* object = bubble->gameObject();
   object->SetActive(true);
+  // Grows with an elastic ease-out over 1 s, stays 1 s, shrinks with a cubic ease-in over 0.5 s.
   for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
-    object->transform()->SetLocalScale({t, t, 1});
+    float s = Engine::Easing::Evaluate(Engine::Ease::OutElastic, t);
+    object->transform()->SetLocalScale({s, s, 1});
     co_await Engine::NextFrame();
   }
   object->transform()->SetLocalScale({1, 1, 1});
   co_await Engine::WaitForSeconds(1);
   for (float t = 0; t < 0.5f; t += Engine::Time::deltaTime()) {
-    float s = 1 - t / 0.5f;
-    object->transform()->SetLocalScale({s * s * s, s * s * s, 1});
+    float s = 1 - Engine::Easing::Evaluate(Engine::Ease::InCubic, t / 0.5f);
+    object->transform()->SetLocalScale({s, s, 1});
     co_await Engine::NextFrame();
   }
   object->SetActive(false);

@@ -40,6 +40,10 @@ class NatureMaze2Object : public Engine::MonoBehaviour, public Engine::IPointerD
   }
   // The bounce of the idle hint: one second of scale along a small curve, then `onEnd`.
   Engine::Routine ObjectAnimation(std::function<void()> onEnd);
+  // Plays its clip once, when it has one.
+  void PlayClip();
+  // Whether a local position lies less than 20 units from it.
+  bool CollisionCheck(Engine::Vector3 localPosition) const;
 };
 
 // Tamsin's animator by the game's codes: 0 stand, 1 walk, 2 to 4 an end animation, 100 wrong.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/naturemaze/NatureMaze2GameManager.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
@@ -196,6 +198,42 @@ TEST_F(NatureMazeTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
     EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
     EXPECT_EQ(calls.size(), 1u) << c.column;
   }
+}
+
+TEST_F(NatureMazeTest, TheBubbleSpringsOpenAndShrinksSlowlyFirst) {
+  LoadRow();
+  ActivityTest::OpenPage("p53");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::speech; }, 30));
+  auto* bubble = M()->speechBubbleManager->bubble->transform();
+  std::vector<float> scales;
+  for (int i = 0; i < 30; ++i) {
+    scales.push_back(bubble->localScale().x);
+    Step();
+  }
+  // The elastic ease-out springs past full size in its first half second.
+  EXPECT_GT(*std::max_element(scales.begin(), scales.begin() + 6), 1.05f);
+  // The cubic ease-in leaves the bubble nearly whole at the first frame of its shrink.
+  auto shrink = std::find_if(scales.begin() + 12, scales.end(), [](float s) { return s < 1; });
+  ASSERT_NE(shrink, scales.end());
+  EXPECT_GT(*shrink, 0.9f);
+  EXPECT_FALSE(M()->speechBubbleManager->bubble->gameObject()->activeSelf());
+}
+
+TEST_F(NatureMazeTest, AnObjectPlaysItsClipAndKnowsWhatLiesNearIt) {
+  LoadRow();
+  OpenAndWait();
+  auto* object = M()->ObjectOf(1);
+  auto at = object->transform()->localPosition();
+  EXPECT_TRUE(object->CollisionCheck(at + Engine::Vector3{19, 0, 0}));
+  EXPECT_FALSE(object->CollisionCheck(at + Engine::Vector3{0, -20, 0}));
+  SoundManager::AllStop();
+  object->clip = "";
+  object->PlayClip();
+  EXPECT_FALSE(SoundManager::FindAudioSource(0)->isPlaying());
+  object->clip = "w_apple";
+  object->PlayClip();
+  EXPECT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
 }
 
 }  // namespace

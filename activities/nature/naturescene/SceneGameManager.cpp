@@ -53,7 +53,8 @@ std::shared_ptr<Engine::Sprite> EmptyAlbum(int count) {
 }
 
 std::string WithoutBlanks(std::string text) {
-  text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
+  text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
+             text.end());
   return text;
 }
 }  // namespace
@@ -98,7 +99,7 @@ void SceneGameManager::Awake() {
     return;
   }
   const Row& r = *sceneInfo;
-  charType = Txt(r.KivoAct) == "car" ? CharacterType::Car
+  charType = Txt(r.KivoAct) == "car"     ? CharacterType::Car
              : Txt(r.KivoAct) == "skate" ? CharacterType::Skate
                                          : CharacterType::Basic;
   if (auto bg = Resources::Load<Engine::Sprite>(assetPath + "/" + Txt(r.SceneBgImg)); bg && background)
@@ -199,8 +200,8 @@ void SceneGameManager::SetNextActor(int turn) {
     });
   }
   std::string word = GetCurrentKeyword();
-  auto* holder = Kit::Rect("Actor" + std::to_string(turn), backView.Get(), {(10.0f * turn + 6) * kUnit, -0.12f * kUnit},
-                           {10, 10});
+  auto* holder = Kit::Rect("Actor" + std::to_string(turn), backView.Get(),
+                           {(10.0f * turn + 6) * kUnit, -0.12f * kUnit}, {10, 10});
   auto* actor = holder->gameObject()->AddComponent<SceneActor>();
   actor->keyword = word;
   std::string name = "pf_" + WithoutBlanks(word);
@@ -218,7 +219,8 @@ Engine::Routine SceneGameManager::Turn() {
   SetNextActor(turn);
   float destination = -(10.0f * turn + 4.5f) * kUnit;
   while (backView && backView->anchoredPosition().x > destination + 0.02f * kUnit) {
-    float x = std::max(destination, backView->anchoredPosition().x - characterSpeed * kUnit * Engine::Time::deltaTime());
+    float x = std::max(destination,
+                       backView->anchoredPosition().x - characterSpeed * kUnit * Engine::Time::deltaTime());
     backView->SetAnchoredPosition({x, backView->anchoredPosition().y});
     co_await Engine::NextFrame();
   }
@@ -260,8 +262,9 @@ Engine::Routine SceneGameManager::Photo() {
   if (frame) {
     const Row& r = *sceneInfo;
     frame->gameObject()->SetActive(true);
-    if (auto sprite = Resources::Load<Engine::Sprite>(assetPath + "/" + At(r.ResultImg, currentGameCount));
-        sprite && framePicture)
+    std::string image = At(r.ResultImg, currentGameCount);
+    if (image.empty()) Debug::LogWarning("No master data for result keyword image");
+    if (auto sprite = Resources::Load<Engine::Sprite>(assetPath + "/" + image); sprite && framePicture)
       framePicture->SetSprite(sprite);
     std::string word = GetCurrentKeyword();
     if (frameText) frameText->SetText(word);
@@ -294,6 +297,8 @@ Engine::Routine SceneGameManager::Photo() {
     }
     frame->SetLocalScale({0, 0, 1});
     co_await Engine::WaitForSeconds(1);
+  } else {
+    Debug::Log("Pz add frame object");
   }
   ++currentGameCount;
   NextGame();

@@ -11,7 +11,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "platform/anim/Easing.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/EventSystem.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
@@ -35,17 +37,77 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
   return Resources::Load<Engine::Sprite>(path);
 }
 
-Engine::Routine ScaleTo(Engine::Transform* t, float from, float to, float seconds) {
+Engine::Routine ScaleTo(Engine::Transform* t, float from, float to, float seconds, Engine::Ease ease) {
+  Engine::Ref<Engine::Transform> held = t;
   for (float e = 0; e < seconds; e += Engine::Time::deltaTime()) {
-    float s = from + (to - from) * (e / seconds);
+    if (!held) co_return;
+    float s = from + (to - from) * Engine::Easing::Evaluate(ease, e / seconds);
     t->SetLocalScale({s, s, 1});
     co_await Engine::NextFrame();
   }
-  t->SetLocalScale({to, to, 1});
+  if (held) t->SetLocalScale({to, to, 1});
+}
+
+void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* name) {
+  if (animator) animator->SetTrigger(name);
 }
 }  // namespace
 
 // ---- islands and boats ----
+
+void NatureSortingDragObjectInfo::Awake() {
+  if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
+}
+
+void NatureSortingDragObject::SpecialEffectOnDrop() {
+  using Effect = NatureSortingDragObjectInfo::SpecialEffects;
+  auto* info = dragObjectInfo.Get();
+  if (!info || info->specialEffects == noneTypeOfInfo) return;
+  switch (info->specialEffects) {
+    case Effect::ICESKATE:
+      if (info->objForSomeEffect && info->ownModel) {
+        Engine::Ref<Engine::GameObject> figure = info->objForSomeEffect, own = info->ownModel;
+        float scale = figure->transform()->localScale().x;
+        figure->transform()->SetLocalScale({0, 0, 1});
+        figure->SetActive(true);
+        StartRoutine([](Engine::Ref<Engine::GameObject> own, Engine::Ref<Engine::GameObject> figure,
+                        float scale) -> Engine::Routine {
+          co_await ScaleTo(own->transform(), own->transform()->localScale().x, 0, 0.5f, Engine::Ease::InBack);
+          if (figure) co_await ScaleTo(figure->transform(), 0, scale, 0.5f, Engine::Ease::OutBack);
+        }(own, figure, scale));
+      }
+      break;
+    case Effect::BIRD:
+      Trigger(info->animator, "Idle02");
+      break;
+    case Effect::SNOW:
+      StartRoutine(
+          ScaleTo(info->transform(), info->transform()->localScale().x, 0, 0.8f, Engine::Ease::InBack));
+      if (islandScript && islandScript->particleEffectForWinter)
+        islandScript->particleEffectForWinter->SetActive(true);
+      break;
+    case Effect::NONE:
+      break;
+  }
+}
+
+void NatureSortingDragObject::SpecialEffectOnTap() {
+  using Effect = NatureSortingDragObjectInfo::SpecialEffects;
+  auto* info = dragObjectInfo.Get();
+  if (!info || info->specialEffects == noneTypeOfInfo) {
+    Trigger(instanceAnimator, "Touch");
+    return;
+  }
+  if (info->specialEffects == Effect::ICESKATE) {
+    Trigger(info->animator, "Touch");
+    if (info->objForSomeEffect)
+      Trigger(Engine::Ref<Engine::Animator>(
+                  info->objForSomeEffect->GetComponentInChildren<Engine::Animator>(true)),
+              "Touch");
+  } else if (info->specialEffects == Effect::BIRD) {
+    Trigger(info->animator, "Touch");
+  }
+}
 
 void NatureSortingIsland::InitializeIsland(const std::string& keyword, int mid) {
   islandType = keyword;
@@ -69,6 +131,12 @@ void NatureSortingDragObject::Initialize(int mid, const std::string& file, const
   if (!sprite) Debug::LogErrorFormat("Drag Object is can't be loaded: [{0}_{1}]", keyword, file);
   if (instance) instance->SetSprite(sprite);
   defaultPostion = instance ? instance->transform()->localPosition() : Engine::Vector3{};
+  if (instance) {
+    if (!dragObjectInfo) dragObjectInfo = instance->GetComponent<NatureSortingDragObjectInfo>();
+    if (!instanceAnimator) instanceAnimator = instance->GetComponent<Engine::Animator>();
+  }
+  if (dragObjectInfo && island)
+    shadowOBJ = island->tutorialSide == -1 ? dragObjectInfo->shadowLeft : dragObjectInfo->shadowRight;
 }
 
 void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& file) {
@@ -83,16 +151,16 @@ void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& fil
 Engine::Routine NatureSortingDragObject::EndTutorial(int mid) {
   if (!instance) co_return;
   auto* t = instance->transform();
-  co_await ScaleTo(t, 1, 0, 0.5f);
+  co_await ScaleTo(t, 1, 0, 0.5f, Engine::Ease::InBack);
   instance->SetSprite(Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, islandType, objectFile)));
-  co_await ScaleTo(t, 0, 1, 0.5f);
+  co_await ScaleTo(t, 0, 1, 0.5f, Engine::Ease::OutBack);
   isTutorial = false;
 }
 
 Engine::Routine NatureSortingDragObject::Nudge() {
   if (!instance) co_return;
-  co_await ScaleTo(instance->transform(), 1, 0.8f, 0.5f);
-  co_await ScaleTo(instance->transform(), 0.8f, 1, 0.5f);
+  co_await ScaleTo(instance->transform(), 1, 0.8f, 0.5f, Engine::Ease::InCubic);
+  co_await ScaleTo(instance->transform(), 0.8f, 1, 0.5f, Engine::Ease::InCubic);
 }
 
 // ---- manager ----
@@ -263,6 +331,7 @@ void NatureSortingGameManager::OnTap(NatureSortingDragObject* object) {
   // The first tap always speaks; later ones only while the word channel is quiet.
   if (!object->wordPlayedOnce || !channel || !channel->isPlaying()) PlayWord(object);
   object->wordPlayedOnce = true;
+  if (object->isDragOver) object->SpecialEffectOnTap();
 }
 
 void NatureSortingGameManager::OnBeginDrag(NatureSortingDragObject* object) {
@@ -302,6 +371,7 @@ void NatureSortingGameManager::OnDrop(NatureSortingDragObject* object, Engine::G
                                     ? island->spots[island->placed++].Get()
                                     : island->GetComponent<Engine::RectTransform>();
   object->StartRoutine(Place(object, spot));
+  object->SpecialEffectOnDrop();
   object->isDragOver = true;
   CountTheSorting();
   Play(masterTable->EffectAudio[0]);
@@ -332,8 +402,20 @@ Engine::Routine NatureSortingGameManager::Place(NatureSortingDragObject* object,
   t->SetParent(spot, true);
   co_await EngineExtension::Move(t, spot->position(), 0.8f);
   t->SetLocalEulerAngles({0, 0, 0});
-  t->SetLocalScale({1, 1, 1});
+  // A snow object is shrinking away on its island; any other stands at full size.
+  bool snow = object->dragObjectInfo &&
+              object->dragObjectInfo->specialEffects == NatureSortingDragObjectInfo::SpecialEffects::SNOW;
+  if (!snow) t->SetLocalScale({1, 1, 1});
   object->isDragNow = false;
+  if (object->shadowOBJ) object->shadowOBJ->SetActive(true);
+  // Sorted for good: the piece takes no more drags, and a tap still reaches the object.
+  if (object->piece) object->piece->SetEnabled(false);
+  auto* trigger = t->gameObject()->GetComponent<Engine::EventTrigger>();
+  if (!trigger) trigger = t->gameObject()->AddComponent<Engine::EventTrigger>();
+  Engine::Ref<NatureSortingDragObject> boat = object;
+  trigger->Add(Engine::EventTriggerType::PointerClick, [boat](Engine::BaseEventData&) {
+    if (auto* m = NatureSortingGameManager::Instance(); m && boat) m->OnTap(boat.Get());
+  });
 }
 
 void NatureSortingGameManager::CountTheSorting() {

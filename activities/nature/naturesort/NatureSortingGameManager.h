@@ -11,6 +11,7 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
 #include "masterdata/zentri/nature/NatureSceneTables.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/Signal.h"
 #include "platform/ui/Image.h"
@@ -22,12 +23,30 @@ namespace NatureSorting {
 
 inline constexpr const char* kSceneName = "Nature_Sorting";
 
+// What an object model carries: its special effect on the island, the parts the effect uses and
+// its shadows for either island.
+class NatureSortingDragObjectInfo : public Engine::MonoBehaviour {
+ public:
+  enum class SpecialEffects { NONE = 0, ICESKATE = 1, BIRD = 2, SNOW = 3 };
+  SpecialEffects specialEffects = SpecialEffects::NONE;
+  // The skating figure that takes the place of the object's own model part.
+  Engine::Ref<Engine::GameObject> objForSomeEffect, ownModel;
+  Engine::Ref<Engine::GameObject> shadowLeft, shadowRight;
+  // The object's own animator (found when the info is made, when unset).
+  Engine::Ref<Engine::Animator> animator;
+
+ protected:
+  void Awake() override;
+};
+
 class NatureSortingIsland : public Engine::MonoBehaviour {
  public:
   enum class Side { LEFT = 0, RIGHT = 1 };
   Side side = Side::LEFT;
   std::string islandType;
   int tutorialSide = 1;
+  // Switched on by a snow object placed on the island; off at start.
+  Engine::Ref<Engine::GameObject> particleEffectForWinter;
   Engine::Ref<Engine::Image> image;
   Engine::Ref<Engine::Text> label;
   // Where the sorted objects stand, one after another.
@@ -41,6 +60,12 @@ class NatureSortingDragObject : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> instance;
   Engine::Ref<Activities::DragPiece> piece;
+  Engine::Ref<NatureSortingDragObjectInfo> dragObjectInfo;
+  Engine::Ref<Engine::Animator> instanceAnimator;
+  // The shadow for its island's side, shown once the object stands there.
+  Engine::Ref<Engine::GameObject> shadowOBJ;
+  NatureSortingDragObjectInfo::SpecialEffects noneTypeOfInfo =
+      NatureSortingDragObjectInfo::SpecialEffects::NONE;
   std::string objectFile, objectName, soundPath, islandType, tutorialFile;
   Engine::Ref<NatureSortingIsland> islandScript;
   bool isTutorial = false;
@@ -54,6 +79,9 @@ class NatureSortingDragObject : public Engine::MonoBehaviour {
   void TutorialInitialize(int mid, const std::string& file);
   Engine::Routine EndTutorial(int mid);
   Engine::Routine Nudge();
+  // The effect on a right drop, and on a tap once sorted.
+  void SpecialEffectOnDrop();
+  void SpecialEffectOnTap();
 };
 
 struct DataCollection_NatureSorting {

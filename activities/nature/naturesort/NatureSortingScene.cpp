@@ -47,6 +47,9 @@ void BuildScene(Engine::Scene) {
           Kit::Rect("Spot" + std::to_string(s), image->transform(), {-110.0f + 110.0f * s, -20}, {90, 90});
       island->spots.emplace_back(spot);
     }
+    auto* winter = Kit::Effect("WinterEffect", image->transform());
+    winter->gameObject()->SetActive(false);
+    island->particleEffectForWinter = winter->gameObject();
     m->natureSortingIsland_List.emplace_back(island);
   }
 
@@ -62,6 +65,8 @@ void BuildScene(Engine::Scene) {
     auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
     auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
     boat->instance = object;
+    Kit::TriggerAnimator(object->gameObject(), "NatureSortingObject", {{"Touch", 0.5f}, {"Idle02", 0.5f}});
+    object->gameObject()->AddComponent<NatureSortingDragObjectInfo>();
     auto* piece = object->gameObject()->AddComponent<Activities::DragPiece>();
     piece->settings.dragParent = drag;
     piece->settings.returnHomeOnTap = true;

@@ -187,5 +187,55 @@ TEST_F(NatureSortingTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   }
 }
 
+TEST_F(NatureSortingTest, ASortedObjectStillSpeaksAndShowsItsTouchOnATap) {
+  LoadRow();
+  OpenAndPlay();
+  auto* boat = M()->sortingDragObject_List[0].Get();
+  DragTo(boat, IslandOf(boat->islandType)->gameObject());
+  ASSERT_TRUE(boat->isDragOver);
+  ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
+  StepSeconds(1);
+  auto place = boat->instance->transform()->position();
+  events.audio.clear();
+  ActivityTest::Tap(ActivityTest::At(boat->instance->gameObject()));
+  EXPECT_EQ(events.audio, std::vector<std::string>{boat->objectName});
+  Step();
+  EXPECT_TRUE(boat->instanceAnimator->GetCurrentAnimatorStateInfo(0).IsName("Touch"));
+  // It takes no drag off its island.
+  ActivityTest::Drag(ActivityTest::At(boat->instance->gameObject()), {500, 250});
+  EXPECT_EQ(boat->instance->transform()->position(), place);
+  EXPECT_EQ(events.records.size(), 1u);
+}
+
+TEST_F(NatureSortingTest, SpecialEffectsOfARightDrop) {
+  using Effect = NatureSortingDragObjectInfo::SpecialEffects;
+  LoadRow();
+  OpenAndPlay();
+  auto* snow = M()->sortingDragObject_List[0].Get();
+  auto* bird = M()->sortingDragObject_List[1].Get();
+  snow->dragObjectInfo->specialEffects = Effect::SNOW;
+  bird->dragObjectInfo->specialEffects = Effect::BIRD;
+  auto* snowIsland = IslandOf(snow->islandType);
+  EXPECT_FALSE(snowIsland->particleEffectForWinter->activeSelf());
+  DragTo(snow, snowIsland->gameObject());
+  EXPECT_TRUE(snowIsland->particleEffectForWinter->activeSelf());
+  StepSeconds(1);
+  EXPECT_EQ(snow->instance->transform()->localScale().x, 0);
+  DragTo(bird, IslandOf(bird->islandType)->gameObject());
+  Step();
+  EXPECT_TRUE(bird->instanceAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle02"));
+}
+
+TEST_F(NatureSortingTest, TheIdleNudgeEasesIn) {
+  LoadRow();
+  OpenAndPlay();
+  auto* object = M()->sortingDragObject_List[0]->instance->transform();
+  ASSERT_TRUE(StepUntil([&] { return object->localScale().x < 1; }, 8));
+  // The first frame of a cubic ease-in barely moves: 1 - 0.2 x (0.1 / 0.5)^3 at most.
+  EXPECT_GT(object->localScale().x, 0.99f);
+  StepSeconds(0.45f);
+  EXPECT_NEAR(object->localScale().x, 0.8f, 0.05f);
+}
+
 }  // namespace
 }  // namespace NatureSorting

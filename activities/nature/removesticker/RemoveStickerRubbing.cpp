@@ -46,9 +46,9 @@ void PaintTexture(Engine::Texture2D& texture, Engine::Vector2 start, Engine::Vec
   float dx = end.x - start.x, dy = end.y - start.y;
   bool point = dx * dx + dy * dy < kEpsilon;
   if (point && !first) return;
-  float length = std::sqrt(dx * dx + dy * dy);
   auto clear = [&](int x, int y) {
-    return point || std::fabs(dy * x - dx * y + (start.y * dx - start.x * dy)) / length <= lineWidth;
+    return point || GetDistanceLineBetweenPoint(start, end, {static_cast<float>(x), static_cast<float>(y)}) <=
+                        lineWidth;
   };
   const int bw = x1 - x0, bh = y1 - y0;
   bool changed = false;
@@ -76,6 +76,24 @@ void PaintTexture(Engine::Texture2D& texture, Engine::Vector2 start, Engine::Vec
         changed = true;
       }
   if (changed) texture.SetPixels(x0, y0, bw, bh, block);
+}
+
+float GetDistanceLineBetweenPoint(Engine::Vector2 p1, Engine::Vector2 p2, Engine::Vector2 p) {
+  float dx = p2.x - p1.x, dy = p2.y - p1.y;
+  return std::fabs(dy * p.x - dx * p.y + (p1.y * dx - p1.x * dy)) / std::sqrt(dx * dx + dy * dy);
+}
+
+std::shared_ptr<Engine::Texture2D> ScaleTexture(const Engine::Texture2D& source, int width, int height) {
+  auto scaled = Engine::Texture2D::Create(width, height);
+  std::vector<Engine::Color> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<size_t>(y) * width + x] =
+          source.GetPixelBilinear(static_cast<float>(x) / static_cast<float>(width),
+                                  static_cast<float>(y) / static_cast<float>(height));
+  scaled->SetPixels(pixels);
+  scaled->Apply();
+  return scaled;
 }
 
 float CalculatePercent2(const std::vector<Engine::Color>& original,

@@ -93,5 +93,29 @@ TEST(RemoveStickerRubbingTest, ARubbedStickerSavedAsPngShowsItsHoles) {
   EXPECT_EQ(read->GetPixel(5, 40).a, 1);
 }
 
+TEST(RemoveStickerRubbingTest, DistanceFromALineAndAScaledCopy) {
+  struct Case {
+    Engine::Vector2 p1, p2, p;
+    float distance;
+  };
+  for (auto c : {Case{{0, 0}, {10, 0}, {5, 3}, 3}, Case{{0, 0}, {10, 0}, {-20, -4}, 4},
+                 Case{{0, 0}, {3, 4}, {4, -3}, 5}, Case{{1, 1}, {1, 9}, {1, 50}, 0}})
+    EXPECT_NEAR(GetDistanceLineBetweenPoint(c.p1, c.p2, c.p), c.distance, 1e-4f) << c.p.x << "," << c.p.y;
+
+  auto uniform = ScaleTexture(*Opaque(4, 4), 9, 3);
+  ASSERT_EQ(uniform->width(), 9);
+  ASSERT_EQ(uniform->height(), 3);
+  for (auto texel : uniform->GetPixels32()) EXPECT_EQ(texel, (Engine::Color32{200, 40, 40, 255}));
+  // Dark on the left, light on the right (clamped at the edges): the copy keeps the dark side left.
+  auto halves = Engine::Texture2D::Create(2, 1);
+  halves->wrapMode = Engine::TextureWrapMode::Clamp;
+  halves->SetPixels32(std::vector<Engine::Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}});
+  halves->Apply();
+  auto wide = ScaleTexture(*halves, 8, 1)->GetPixels32();
+  EXPECT_LT(wide.front().r, 64);
+  EXPECT_GT(wide.back().r, 127);
+  for (size_t x = 1; x < wide.size(); ++x) EXPECT_GE(wide[x].r, wide[x - 1].r) << x;
+}
+
 }  // namespace
 }  // namespace RemoveSticker

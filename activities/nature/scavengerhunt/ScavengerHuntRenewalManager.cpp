@@ -109,6 +109,7 @@ void ScavengerHuntRenewalManager::Awake() {
     Debug::LogError(path + " is not loaded.");
     return;
   }
+  Debug::Log(path + " is Loaded.");
   made->transform()->SetAsFirstSibling();
   // The theme's backdrop stays first, under the stage, or it would hide it.
   if (auto* backdrop = canvas->transform()->Find("ThemeBackdrop")) backdrop->SetAsFirstSibling();
@@ -378,7 +379,10 @@ void ScavengerHuntRenewalManager::Affordance() {
     animator->SetTrigger("sh_affordance");
 }
 
-void ScavengerHuntRenewalManager::OnLeaving() { SoundManager::AllStop(); }
+void ScavengerHuntRenewalManager::OnLeaving() {
+  Debug::Log("BackButton");
+  SoundManager::AllStop();
+}
 
 void ScavengerHuntRenewalManager::OnDestroy() {
   // Only this scene's tweens: the lesson frame and kept objects keep theirs.

@@ -1,5 +1,6 @@
 #include "activities/nature/spotdifference/SpotTheDifferenceScene.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ const std::vector<SceneLayout>& Layouts() {
 
 Engine::Image* Mark(SpotTheDifference_CorrectItem*& mark, Engine::Transform* parent, Engine::Vector2 at) {
   auto* holder = Kit::Rect("Mark", parent, at, {70, 70});
+  // Made inactive, so that the mark takes its start state once its parts are given.
+  holder->gameObject()->SetActive(false);
   mark = holder->gameObject()->AddComponent<SpotTheDifference_CorrectItem>();
   mark->hintImage = Kit::Image("Hint", holder, {}, {70, 70});
   mark->correctImage = Kit::Image("Correct", holder, {}, {70, 70});
@@ -42,6 +45,16 @@ Engine::Image* Mark(SpotTheDifference_CorrectItem*& mark, Engine::Transform* par
     image->raycastTarget = false;
     image->SetColor({1, 1, 1, 0});
   }
+  // The outline the tracing effect runs round: eight points on a circle about the mark.
+  auto* outline = Kit::Rect("Outline", holder, {}, {70, 70});
+  for (int i = 0; i <= 8; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / 8 + 1.5707963f;
+    mark->pointList.emplace_back(
+        Kit::Rect("Point" + std::to_string(i), outline, {34 * std::cos(a), 34 * std::sin(a)}, {2, 2}));
+  }
+  auto* fx = Kit::Effect("TraceFX", holder);
+  mark->fxTransform = fx->transform();
+  holder->gameObject()->SetActive(true);
   return mark->correctImage.Get();
 }
 

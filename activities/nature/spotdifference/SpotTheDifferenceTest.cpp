@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,6 +149,28 @@ TEST_F(SpotTheDifferenceTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
     EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
     EXPECT_EQ(calls.size(), 1u) << c.column;
   }
+}
+
+TEST_F(SpotTheDifferenceTest, TheCountdownSwellsAndAFoundMarkIsTracedBeforeItShows) {
+  LoadRow();
+  ActivityTest::OpenPage("p48");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->startCount->gameObject()->activeSelf(); }, 30));
+  float largest = 0;
+  while (M()->IsTouchLock()) {
+    largest = std::max(largest, M()->startCount->transform()->localScale().x);
+    Step();
+  }
+  EXPECT_GT(largest, 1.2f);
+  auto* mark = M()->touchItems[0]->correctItems[0].Get();
+  EXPECT_FALSE(mark->fxTransform->gameObject()->activeSelf());
+  ActivityTest::Tap(DifferencePoint(0), 1);
+  ASSERT_TRUE(mark->enableCorrect);
+  EXPECT_TRUE(mark->fxTransform->gameObject()->activeSelf());
+  EXPECT_EQ(mark->correctImage->color().a, 0);
+  StepSeconds(0.8f);
+  EXPECT_EQ(mark->correctImage->color().a, 1);
+  EXPECT_LT((mark->fxTransform->position() - mark->pointList.back()->position()).magnitude(), 0.01f);
 }
 
 }  // namespace

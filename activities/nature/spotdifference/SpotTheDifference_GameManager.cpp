@@ -7,6 +7,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
@@ -33,6 +34,14 @@ Engine::Routine SpotTheDifference_CorrectItem::Fade(Engine::Image* image, float 
   image->SetColor({1, 1, 1, to});
 }
 
+void SpotTheDifference_CorrectItem::Awake() {
+  if (fxTransform) fxTransform->gameObject()->SetActive(false);
+  for (auto* image : {hintImage.Get(), correctImage.Get()})
+    if (image) image->SetColor({1, 1, 1, 0});
+  if (!pointList.empty() && pointList.front() && pointList.front()->parent())
+    pointList.front()->parent()->gameObject()->SetActive(false);
+}
+
 void SpotTheDifference_CorrectItem::StartHint() {
   StopRoutine(hint_);
   hint_ = StartRoutine(HintAnimation());
@@ -56,7 +65,22 @@ Engine::Routine SpotTheDifference_CorrectItem::HintAnimation() {
 
 void SpotTheDifference_CorrectItem::ShowCorrect() {
   enableCorrect = true;
-  if (correctImage) StartRoutine(Fade(correctImage.Get(), 1, correctAlphaDuraton));
+  std::vector<Engine::Vector3> path;
+  for (auto& point : pointList)
+    if (point) path.push_back(point->position());
+  if (!fxTransform || path.empty()) {
+    if (correctImage) StartRoutine(Fade(correctImage.Get(), 1, correctAlphaDuraton));
+    return;
+  }
+  // The effect runs round the outline, then the mark fades in.
+  fxTransform->SetPosition(path.front());
+  fxTransform->gameObject()->SetActive(true);
+  Engine::Ref<SpotTheDifference_CorrectItem> self = this;
+  Engine::TweenPath(fxTransform.Get(), path, correctFXDuration, Engine::PathType::CatmullRom, 10)
+      .OnComplete([self] {
+        if (self && self->correctImage)
+          self->StartRoutine(self->Fade(self->correctImage.Get(), 1, self->correctAlphaDuraton));
+      });
 }
 
 // ---- touch items ----
@@ -153,11 +177,21 @@ Engine::Routine SpotTheDifference_GameManager::GameStart() {
     if (startCount) {
       startCount->gameObject()->SetActive(true);
       startCount->SetText(std::to_string(n));
-      startCount->transform()->SetLocalScale({1.4f, 1.4f, 1});
     }
-    co_await Engine::WaitForSeconds(0.3f);
-    if (startCount) startCount->transform()->SetLocalScale({1, 1, 1});
-    co_await Engine::WaitForSeconds(1);
+    for (size_t step = 0; step < 2 && startCount; ++step) {
+      auto* t = startCount->transform();
+      float from = t->localScale().x,
+            to = step < startCountScaleValues.size() ? startCountScaleValues[step] : 1;
+      float seconds = step < startCountScaleDelayTimes.size() ? startCountScaleDelayTimes[step] : 0;
+      auto ease = step < startCountScaleEases.size() ? startCountScaleEases[step] : Engine::Ease::Linear;
+      for (float e = 0; e < seconds; e += Engine::Time::deltaTime()) {
+        float s = from + (to - from) * Engine::Easing::Evaluate(ease, e / seconds);
+        t->SetLocalScale({s, s, 1});
+        co_await Engine::NextFrame();
+      }
+      t->SetLocalScale({to, to, 1});
+    }
+    co_await Engine::WaitForSeconds(startCountDelayTime);
   }
   if (startCount) startCount->gameObject()->SetActive(false);
   if (timer) timer->StartTimer();

@@ -12,6 +12,7 @@
 #include "lessons/widgets/ExerciseTimer.h"
 #include "masterdata/zentri/nature/NatureSceneTables.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Easing.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,9 +25,14 @@ class SpotTheDifference_GameManager;
 // One mark of a difference, in one of the two pictures.
 class SpotTheDifference_CorrectItem : public Engine::MonoBehaviour {
  public:
+  // The tracing effect that runs round the outline when the difference is found; hidden at start.
+  Engine::Ref<Engine::Transform> fxTransform;
   Engine::Ref<Engine::Image> hintImage, correctImage;
+  // The outline points (their parent hidden at start).
+  std::vector<Engine::Ref<Engine::Transform>> pointList;
   int hintBlinkCount = 3;
   float hintAlphaDuration = 0.2f;
+  float correctFXDuration = 0.2f;
   float correctAlphaDuraton = 0.2f;
   bool enableHint = false;
   bool enableCorrect = false;
@@ -34,6 +40,9 @@ class SpotTheDifference_CorrectItem : public Engine::MonoBehaviour {
   void StartHint();
   void StopHint();
   void ShowCorrect();
+
+ protected:
+  void Awake() override;
 
  private:
   Engine::Routine HintAnimation();
@@ -82,6 +91,11 @@ class SpotTheDifference_GameManager : public Activities::ActivityManager<SpotThe
   Engine::Ref<Engine::Text> startCount;
   float indicatorTime = 5;
   int startSignalCount = 3;
+  // The countdown number's two scale steps: target scale, duration and ease of each.
+  std::vector<float> startCountScaleValues{1.4f, 1.0f};
+  std::vector<float> startCountScaleDelayTimes{0.25f, 0.25f};
+  std::vector<Engine::Ease> startCountScaleEases{Engine::Ease::OutBack, Engine::Ease::InQuad};
+  float startCountDelayTime = 1;
 
   int count = 0;
   int currnetHintIndex = -1;

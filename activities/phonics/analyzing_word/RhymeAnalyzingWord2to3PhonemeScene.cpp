@@ -56,8 +56,9 @@ ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3Phon
     point->ship = ship;
     point->index = i;
     layout.buoyEmpty.emplace_back(empty->gameObject());
-    // Just under the ring, clear of the hull's dark rim.
-    auto* label = Kit::Text("Label", slot, {0, -58}, {110, 36});
+    // Just under the ring, clear of the hull's dark rim; on the buoy, so that the empty slot
+    // shows its mark and no label until the buoy is brought.
+    auto* label = Kit::Text("Label", buoy->transform(), {0, -58}, {110, 36});
     label->SetFontSize(28);
     layout.testTextForBuoy.emplace_back(label);
     layout.correctParticles.emplace_back(Kit::Effect("CorrectParticle", slot, 1.0f));

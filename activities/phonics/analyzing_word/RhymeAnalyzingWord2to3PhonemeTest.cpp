@@ -140,6 +140,8 @@ TEST_F(AnalyzingWordTest, LevelOneOnTheSampleRowPlaysEveryWordOnceAndEndsWithThe
   for (int i = 0; i < static_cast<int>(w.phonemes.size()); ++i) {
     EXPECT_EQ(layout->testTextForBuoy[i]->text(), i == empty ? "??" : w.phonemes[i]) << i;
     EXPECT_EQ(layout->buoy[i]->activeSelf(), i != empty) << i;
+    // The empty slot shows its mark, not the "??" of its label.
+    EXPECT_EQ(layout->testTextForBuoy[i]->isActiveAndEnabled(), i != empty) << i;
   }
   // One loose buoy with the missing phoneme, the others with distinct wrong ones of the word.
   Strings loose;

@@ -1,10 +1,12 @@
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionGameManager.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -17,6 +19,10 @@ namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 
 namespace {
+
+// The answer buttons' inks: dark enough for a light face, dimmed (kDisabledTint) or not.
+constexpr Engine::Color kTickInk{0.106f, 0.369f, 0.125f, 1};   // #1B5E20
+constexpr Engine::Color kCrossInk{0.627f, 0.086f, 0.086f, 1};  // #A01616
 
 // A word part on a light tile, large enough to read from the belt.
 Engine::Text* TileText(std::string name, Engine::Transform* parent, Engine::Vector2 position = {}) {
@@ -91,12 +97,14 @@ void BuildScene(Engine::Scene) {
   for (int n = 0; n < 2; ++n) boxes->boxsEachLesson.push_back(BuildBoxSet(boxesRect, n));
 
   auto* bottom = Kit::Rect("Bottom", root, {0, -180}, {600, 120});
-  auto* yes = Kit::Button("Yes", bottom, {-150, 0}, {120, 80});
-  auto* no = Kit::Button("No", bottom, {150, 0}, {120, 80});
-  yes->targetGraphic->SetColor({0.35f, 0.75f, 0.4f, 1});
-  no->targetGraphic->SetColor({0.9f, 0.4f, 0.4f, 1});
-  Theme::SetIcon(yes, Theme::Icon::Check);
-  Theme::SetIcon(no, Theme::Icon::Close);
+  // A green tick and a red cross on light faces, read on the night sky, dimmed or not.
+  auto* yes = Kit::Button("Yes", bottom, {-150, 0}, {130, 100});
+  auto* no = Kit::Button("No", bottom, {150, 0}, {130, 100});
+  for (auto [button, icon, ink] :
+       {std::tuple{yes, Theme::Icon::Check, kTickInk}, std::tuple{no, Theme::Icon::Close, kCrossInk}}) {
+    Theme::StyleButton(button, Theme::kLightPanel);
+    Theme::SetIcon(button, icon, 0.8f)->SetColor(ink);
+  }
   for (auto* button : {yes, no})
     Kit::TriggerAnimator(button->gameObject(), "Answer", {{"yes", 0.5f, ""}, {"no", 0.5f, ""}});
 

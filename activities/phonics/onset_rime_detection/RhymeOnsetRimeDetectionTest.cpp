@@ -10,6 +10,8 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionGameManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -130,6 +132,36 @@ TEST_F(OnsetRimeDetectionTest, SixRightAnswersUseEveryOnsetOnceAndEndWithTheOutr
   EXPECT_EQ(std::count(events.texts.begin(), events.texts.end(), "Bravo!"), 0);
   ASSERT_TRUE(
       StepUntil([&] { return std::count(events.texts.begin(), events.texts.end(), "Bravo!") == 1; }, 5));
+}
+
+// The answers read as a green tick and a red cross on light faces that stand out from the night
+// sky, before they take taps (dimmed) and after.
+TEST_F(OnsetRimeDetectionTest, TheAnswersAreAGreenTickAndARedCrossOnLightFaces) {
+  namespace Theme = EngineCore::UI::Theme;
+  LoadRows({10001});
+  Open();
+  ASSERT_NE(M(), nullptr);
+  struct Case {
+    Engine::Button* button;
+    Theme::Icon icon;
+    bool green;
+  };
+  for (auto [button, icon, green] : {Case{M()->yesButton.Get(), Theme::Icon::Check, true},
+                                     Case{M()->noButton.Get(), Theme::Icon::Close, false}}) {
+    const std::string name = button->gameObject()->name();
+    auto* found = button->transform()->Find("Icon");
+    ASSERT_NE(found, nullptr) << name;
+    auto* mark = found->GetComponent<Engine::Image>();
+    EXPECT_EQ(mark->sprite().get(), Theme::IconSprite(icon).get()) << name;
+    const Engine::Color ink = mark->color(), face = Theme::FillBehind(button->transform());
+    EXPECT_EQ(green, ink.g > ink.r) << name;
+    EXPECT_GT(Theme::Luminance(face), 0.5f) << name << ": a dark face";
+    EXPECT_GE(Theme::ContrastRatio(face, Theme::kBackground), Theme::kReadableContrast) << name;
+    for (Engine::Color tint : {Engine::Color{1, 1, 1, 1}, Theme::kDisabledTint}) {
+      const Engine::Color shown{face.r * tint.r, face.g * tint.g, face.b * tint.b, 1};
+      EXPECT_GE(Theme::ContrastRatio(ink, shown), Theme::kReadableContrast) << name << " tinted " << tint.r;
+    }
+  }
 }
 
 TEST_F(OnsetRimeDetectionTest, AWrongAnswerIsRecordedAndTheSameRoundIsAnsweredAgain) {

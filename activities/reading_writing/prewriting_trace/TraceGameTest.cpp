@@ -13,6 +13,7 @@
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -148,14 +149,64 @@ TEST_F(TraceGameTest, BothModesTraceEveryStrokeThenTheCardsLeadToTheOutro) {
   ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[1]->gameObject()), 15);
   ASSERT_TRUE(StepUntil([] { return M()->doneButton->transform()->localScale().x > 0.9f; }, 3));
   ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[0]->gameObject()), 5);
-  EXPECT_EQ(events.records, (std::vector<std::string>{R"({"interactedWord":"sun","inReview":false})",
-                                                      R"({"interactedWord":"star","inReview":false})",
-                                                      R"({"interactedWord":"sun","inReview":true})"}));
-  EXPECT_TRUE(ActivityTest::Has(events.audio, "star"));
+  EXPECT_EQ(events.records, (std::vector<std::string>{R"({"interactedWord":"kite","inReview":false})",
+                                                      R"({"interactedWord":"kid","inReview":false})",
+                                                      R"({"interactedWord":"kite","inReview":true})"}));
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "kid"));
   EXPECT_FALSE(M()->phonicsCards[2]->gameObject()->activeSelf());
   ActivityTest::Tap(ActivityTest::At(M()->doneButton->gameObject()), 2);
   EXPECT_TRUE(M()->Finished());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+}
+
+// Each sample picture shows the way of its strokes: the guide picture is drawn all along every
+// segment between two dots, and the picture under it is drawn there too.
+TEST_F(TraceGameTest, EveryStrokeOfTheSamplePicturesRunsAlongADrawnGuide) {
+  ASSERT_TRUE(loaded);
+  for (const char* page : {kPage, kWordPage}) {
+    ActivityTest::OpenPage(page);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+    ASSERT_GE(M()->IndexMax(), 1) << page;
+    for (auto* image : {M()->word.Get(), M()->wordBase.Get()}) {
+      ASSERT_TRUE(image->sprite() && image->sprite()->texture())
+          << page << " " << image->gameObject()->name();
+      const auto& texture = image->sprite()->texture();
+      const auto size = image->rectTransform()->sizeDelta();
+      for (int stroke = 0; stroke <= M()->IndexMax(); ++stroke) {
+        const auto p = M()->StrokePoints(stroke);
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+          for (float f : {0.25f, 0.5f, 0.75f}) {
+            const Vector2 at = p[i] + (p[i + 1] - p[i]) * f;
+            const auto c = texture->GetPixelBilinear(at.x / size.x + 0.5f, at.y / size.y + 0.5f);
+            EXPECT_GT(c.a, 0.5f) << page << " " << image->gameObject()->name() << ": stroke " << stroke
+                                 << " has no guide between dots " << i << " and " << i + 1;
+          }
+      }
+    }
+  }
+}
+
+// The background picture fills the screen at the shapes of a phone and of a tablet.
+TEST_F(TraceGameTest, TheBackgroundFillsTheScreenAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ActivityTest::StepUntil([] { return false; }, 0.5f);
+    ASSERT_TRUE(M()->background->sprite()) << width;
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(M()->background->gameObject());
+    EXPECT_TRUE(left <= 1 && bottom <= 1 && right >= width - 1 && top >= height - 1)
+        << width << "x" << height << ": " << left << ".." << right << ", " << bottom << ".." << top;
+  }
 }
 
 // The written word's plate is sized by the word's picture and length, the picture by the row's kind.

@@ -29,7 +29,10 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<TraceGameManager>();
 
-  m->background = Plain("Background", root, {}, {1000, 500});
+  // The whole screen, at every shape.
+  m->background = Plain("Background", root, {}, {0, 0});
+  m->background->rectTransform()->SetAnchorMin({0, 0});
+  m->background->rectTransform()->SetAnchorMax({1, 1});
   auto* group = Kit::Rect("WordGroup", root, {}, {400, 400});
   group->SetLocalScale({0, 0, 1});
   m->wordManager = group->gameObject()->AddComponent<TraceWordManager>();

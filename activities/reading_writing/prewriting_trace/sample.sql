@@ -1,4 +1,4 @@
--- Sample rows of pre-writing tracing: a sun of two strokes, with two word cards (10001) and with
+-- Sample rows of pre-writing tracing: a kite of two sticks, with two word cards (10001) and with
 -- its written word instead (10002); the build gathers them into the sample master data. The trace
 -- textures and pictures are committed under resources/Trace_<row>/; the build writes the word.
 
@@ -8,9 +8,9 @@ CREATE TABLE zentri_trace (zentri_trace_mid INTEGER, version INTEGER, zentri_tra
   intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT,
   sound_effect TEXT, prewriting_lable TEXT);
 INSERT INTO zentri_trace VALUES
-  (10001, 1, 'zt_sun', 'trace_data;trace_base;trace_picture;trace_effect', '#3C8DDC;#F26B5B', 'sun;sun;star',
-   'sun;star', 'card_sun;card_star', '#FFD54F;#FFFFFF', '', 'Let''s trace the lines!', 'zt_intro',
-   'Well done!;Great job!', 'outro_01;outro_02', 'zt_bgm', 'zt_start;zt_stroke;zt_pencil', 'prewriting_sun'),
-  (10002, 2, 'zt_sun', 'trace_data;trace_base;trace_picture;trace_effect', '#3C8DDC;#F26B5B', 'sun', '', '',
-   '#FFD54F;#FFFFFF', 'word_sun', 'Let''s trace the lines!', 'zt_intro', 'Well done!;Great job!',
-   'outro_01;outro_02', 'zt_bgm', 'zt_start;zt_stroke;zt_pencil', 'prewriting_sun');
+  (10001, 1, 'zt_kite', 'trace_data;trace_base;trace_picture;trace_effect', '#3C8DDC;#F26B5B', 'kite;kite;kid',
+   'kite;kid', 'card_kite;card_kid', '#FFD54F;#FFFFFF', '', 'Let''s trace the lines!', 'zt_intro',
+   'Well done!;Great job!', 'outro_01;outro_02', 'zt_bgm', 'zt_start;zt_stroke;zt_pencil', 'prewriting_kite'),
+  (10002, 2, 'zt_kite', 'trace_data;trace_base;trace_picture;trace_effect', '#3C8DDC;#F26B5B', 'kite', '', '',
+   '#FFD54F;#FFFFFF', 'word_kite', 'Let''s trace the lines!', 'zt_intro', 'Well done!;Great job!',
+   'outro_01;outro_02', 'zt_bgm', 'zt_start;zt_stroke;zt_pencil', 'prewriting_kite');

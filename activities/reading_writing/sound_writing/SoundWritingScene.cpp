@@ -425,9 +425,11 @@ void Build(Engine::Scene) {
   auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
   sky->raycastTarget = false;
   Theme::SetDayScene(sky, kSky);
-  // The islands and the keyboard are laid out on a full-HD screen: shrink them to the canvas's layout.
+  // The islands and the keyboard are laid out on a full-HD screen: shrink them to fit the canvas,
+  // by its height or, on a squarer screen, by its width, so that no island reaches the corners.
   auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
-  const float share = Kit::ScreenInUnits().y / 1080;
+  const Engine::Vector2 units = Kit::ScreenInUnits();
+  const float share = std::min(units.y / 1080, units.x / 1920);
   fit->SetLocalScale({share, share, 1});
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root);

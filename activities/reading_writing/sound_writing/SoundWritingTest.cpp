@@ -14,6 +14,7 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
@@ -148,6 +149,31 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
     EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
     EXPECT_EQ(line.find("not load resources"), std::string::npos) << line;
     EXPECT_EQ(line.find("not found Sprite"), std::string::npos) << line;
+  }
+}
+
+// At the shapes of a phone and of a tablet, no island nor the box on it lies under the back button.
+TEST_F(SoundWritingTest, TheIslandsStandClearOfTheBackButtonAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil(Tappable, 60)) << width;
+    auto* back = M()->backButton->gameObject();
+    for (auto& land : Islands()->wordLands) {
+      EXPECT_FALSE(ActivityTest::Overlap(land->gameObject(), back))
+          << width << "x" << height << " " << land->gameObject()->name();
+      EXPECT_FALSE(ActivityTest::Overlap(land->closeBox.Get(), back))
+          << width << "x" << height << " " << land->gameObject()->name();
+    }
   }
 }
 

@@ -27,7 +27,9 @@ namespace {
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
 // Letter templates sit this far apart in the word container.
 constexpr float kLetterSpacing = LetterBox::width + 20;
-constexpr float kContainerScale = 0.3f;
+// Three letters of a zoomed-in view, outlines and all, fit the narrowest screen beside the back
+// button.
+constexpr float kContainerScale = 0.22f;
 
 float Duration(const Engine::ParticleSystem* fx) { return fx ? fx->main.duration : 0; }
 void PlayFx(Engine::ParticleSystem* fx) {

@@ -66,10 +66,12 @@ std::vector<Path> Shape(char c) {
     case 'd': return {P().Arc(bowl, 30, 0, 360), P().Line({30, 60}, {30, -40})};
     case 'e': return {P().Line({-30, -10}, {30, -10}).Arc(bowl, 30, 0, 315)};
     case 'f': return {P().Arc({10, 40}, 20, 0, 180).Line({-10, 40}, {-10, -40}), P().Line({-30, 15}, {10, 15})};
-    case 'g': return {P().Arc(bowl, 30, 0, 360), P().Line({30, 20}, {30, -55}).Arc({0, -55}, 30, 0, -180)};
+    case 'g':
+      return {P().Arc(bowl, 30, 0, 360), P().Line({30, 20}, {30, -40}).Arc({0, -40}, 30, 0, -180)};
     case 'h': return {P().Line({-30, 60}, {-30, -40}), P().Arc({0, -5}, 30, 180, 0).Line({30, -5}, {30, -40})};
     case 'i': return {P().Line({0, 20}, {0, -40}), P().Dot({0, 45})};
-    case 'j': return {P().Line({10, 20}, {10, -55}).Arc({-10, -55}, 20, 0, -180), P().Dot({10, 45})};
+    case 'j':
+      return {P().Line({10, 20}, {10, -50}).Arc({-10, -50}, 20, 0, -180), P().Dot({10, 45})};
     case 'k':
       return {P().Line({-25, 60}, {-25, -40}), P().Line({25, 20}, {-25, -10}), P().Line({-15, -4}, {25, -40})};
     case 'l': return {P().Line({0, 60}, {0, -40})};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,11 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
     for (auto& s : shape->strokes) {
       ASSERT_FALSE(s.empty()) << c;
       for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(Vector2::Distance(s[i - 1], s[i]), LetterBox::pointGap + 0.5f) << c;
+      // Within the letter's box, so that its drawn band is whole (a descender not cut off).
+      for (auto p : s)
+        EXPECT_TRUE(std::abs(p.x) <= LetterBox::width / 2 + 0.5f &&
+                    std::abs(p.y) <= LetterBox::height / 2 + 0.5f)
+            << c << " at " << p.x << ", " << p.y;
     }
     auto asset = Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
     ASSERT_TRUE(asset) << c;
@@ -456,6 +462,51 @@ TEST_F(TracingWordsGameTest, APictureOrSpokenWordThatDoesNotLoadKeepsItsPlace) {
 
 // Without a touch the handle shows the first letter's strokes in one run and comes back to its
 // first point.
+// Zoomed in, the drawn letters of the first view lie wholly on the screen at the shapes a child's
+// phone or tablet has, none under the back button: every point of their strokes, with the band
+// drawn around it, is inside the screen and off the button.
+TEST_F(TracingWordsGameTest, TheZoomedInLettersFitTheScreenBesideTheBackButton) {
+  ASSERT_TRUE(loaded);
+  // How far the letter's drawn band reaches beyond its strokes, in letter units.
+  constexpr float kBand = 60;
+  struct Shape {
+    float width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
+    Open();
+    ASSERT_TRUE(StepUntil(Ready, 40)) << width;
+    auto* space = M()->StrokeManager()->transform();
+    const int shown = std::min(3, space->childCount());
+    ASSERT_GT(shown, 0);
+    const auto back = ActivityTest::ScreenBoxOf(M()->backButton->gameObject());
+    for (int i = 0; i < shown; ++i) {
+      auto* letter = space->GetChild(i);
+      for (int s = 0; s < letter->childCount(); ++s) {
+        auto* stroke = letter->GetChild(s);
+        if (stroke->name().rfind("Stroke", 0) != 0) continue;
+        const auto box = ActivityTest::ScreenBoxOf(stroke->gameObject());
+        const float reach = kBand * (box[2] - box[0]) / LetterBox::width;
+        for (int k = 0; k < stroke->childCount(); ++k) {
+          const auto at = ActivityTest::At(stroke->GetChild(k)->gameObject());
+          EXPECT_TRUE(at.x - reach >= 0 && at.x + reach <= width && at.y - reach >= 0 &&
+                      at.y + reach <= height)
+              << width << "x" << height << ": letter " << i << " runs off the screen at " << at.x << ", "
+              << at.y;
+          EXPECT_TRUE(at.x - reach >= back[2] || at.x + reach <= back[0] || at.y + reach <= back[1] ||
+                      at.y - reach >= back[3])
+              << width << "x" << height << ": letter " << i << " lies under the back button at " << at.x
+              << ", " << at.y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TracingWordsGameTest, TheTutorialRunShowsTheFirstLetter) {
   ASSERT_TRUE(loaded);
   Open();

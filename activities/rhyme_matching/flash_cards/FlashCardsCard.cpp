@@ -266,6 +266,8 @@ Engine::Routine FlashCardsCard::FlyToReview(Engine::Vector3 position) {
   for (float elapsed = 0;;) {
     elapsed += Dt();
     float t = elapsed / 0.2f;
+    // Every card reaches the review row at 1.11, the size its review pulse starts from; an unclamped
+    // last frame would leave each one a frame-dependent size larger.
     float s = 0.555f + 0.555f * std::min(t, 1.0f);
     transform()->SetLocalScale({s, s, 1});
     transform()->SetLocalPosition({0, -500 + 200 * Clamp01(t), 0});

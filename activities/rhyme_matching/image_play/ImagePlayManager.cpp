@@ -106,6 +106,8 @@ void ImagePlayManager::GameStart() {
 void ImagePlayManager::Update() {
   if (isDrag_ || refused()) return;
   if (state_ != ImagePlayState::Game && state_ != ImagePlayState::Tutorial) return;
+  // The idle time counts from the game's start: counted through the intro too, a game without the
+  // tutorial would flicker a picture at its first frame.
   affordanceTime_ += Engine::Time::deltaTime();
   if (state_ == ImagePlayState::Game && affordanceTime_ > AffordanceDuration) {
     affordanceTime_ = 0;
@@ -128,7 +130,7 @@ void ImagePlayManager::PlayVoice(int index) {
   if (index < 0 || index >= static_cast<int>(voices_.size())) return;
   SoundManager::Stop(0);
   EngineExtension::PlayOneShotSound(voices_[static_cast<size_t>(index)], Sound, 0);
-  ReportAudio(voiceTexts_[static_cast<size_t>(index)]);
+  DataCollectionAudioPlayed(voiceTexts_[static_cast<size_t>(index)]);
 }
 
 void ImagePlayManager::PlaySound(const std::string& name) {
@@ -141,8 +143,9 @@ void ImagePlayManager::PlaySoundCorrect(int index) {
   PlaySound(soundCorrect);
   Engine::Ref<ImagePlayManager> self = this;
   EngineExtension::WaitForSeconds(this, 0.8f, [self, index] {
-    if (self && index >= 0 && index < static_cast<int>(self->voices_.size()))
-      EngineExtension::PlayOneShotSound(self->voices_[static_cast<size_t>(index)], Sound, 0);
+    if (!self || index < 0 || index >= static_cast<int>(self->voices_.size())) return;
+    SoundManager::Stop(0);
+    EngineExtension::PlayOneShotSound(self->voices_[static_cast<size_t>(index)], Sound, 0);
   });
 }
 
@@ -173,11 +176,12 @@ void ImagePlayManager::ApplyClearIndex(int index) {
 
 Engine::Routine ImagePlayManager::EndCheck() {
   co_await Engine::WaitForSeconds(DelayDragDuration);
+  // Two slots filled within the wait each run a check: only the first finishes the game.
   if (state_ == ImagePlayState::Review || clears_.empty() ||
       !std::all_of(clears_.begin(), clears_.end(), [](const auto& c) { return c.second; }))
     co_return;
   Debug::Log("game finished.");
-  CommonDataCollectionManager::GoalAchieved();
+  DataCollectionGoalAchieved();
   state_ = ImagePlayState::Review;
   if (ui) ui->ShowFinishButton();
   if (question) question->Review();
@@ -192,6 +196,16 @@ void ImagePlayManager::OnClickFinishButton() {
   FinishWithOutro();
 }
 
-void ImagePlayManager::OnLeaving() { SoundManager::AllStop(); }
+void ImagePlayManager::DataCollectionGoalAchieved() { CommonDataCollectionManager::GoalAchieved(); }
+
+void ImagePlayManager::DataCollectionUnitClose() {
+  if (useDataCollection)
+    CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+}
+
+void ImagePlayManager::OnLeaving() {
+  DataCollectionUnitClose();
+  SoundManager::AllStop();
+}
 
 }  // namespace ImagePlay

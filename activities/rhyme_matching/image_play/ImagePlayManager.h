@@ -84,7 +84,13 @@ class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager> {
   void PlaySoundAlarm() { PlaySound(soundAlarm); }
   void Click();
   void ApplyClearIndex(int index);
+  // The answer record; nothing without useDataCollection.
   void DataCollectionAction(const ImagePlayDataCollectionInfo& info);
+  void DataCollectionGoalAchieved();
+  // The back button's leave; nothing without useDataCollection.
+  void DataCollectionUnitClose();
+  void DataCollectionTextDisplayed(const std::string& keyword) { ShowText(keyword); }
+  void DataCollectionAudioPlayed(const std::string& keyword) { ReportAudio(keyword); }
   void OnClickFinishButton();
   void GameStart();
 
@@ -93,6 +99,7 @@ class ImagePlayManager : public Activities::ActivityManager<ImagePlayManager> {
   void Start() override;
   void Update() override;
   void OnLeaving() override;
+  bool ReportsUnitClose() const override { return false; }
 
  private:
   Engine::Routine EndCheck();

@@ -31,7 +31,7 @@ void ImagePlayQuestionItem::Clear() {
     bubble->SetTrigger("Clear");
   }
   if (auto* m = M(); m && index_ < static_cast<int>(m->Keywords().size()))
-    Activities::ActivityBase::ShowText(m->Keywords()[static_cast<size_t>(index_)]);
+    m->DataCollectionTextDisplayed(m->Keywords()[static_cast<size_t>(index_)]);
 }
 
 void ImagePlayQuestionItem::Review() {
@@ -41,7 +41,7 @@ void ImagePlayQuestionItem::Review() {
     bubble->SetTrigger("Review");
   }
   if (auto* m = M(); m && index_ < static_cast<int>(m->Keywords().size()))
-    Activities::ActivityBase::ShowText(m->Keywords()[static_cast<size_t>(index_)]);
+    m->DataCollectionTextDisplayed(m->Keywords()[static_cast<size_t>(index_)]);
 }
 
 Engine::Routine ImagePlayQuestionItem::Flicker() {
@@ -63,7 +63,7 @@ void ImagePlayQuestionItem::OnClickItem() {
       index_ < static_cast<int>(m->Keywords().size()) ? m->Keywords()[static_cast<size_t>(index_)] : "";
   if (m->State() == ImagePlayState::Game) {
     m->PlayVoice(index_);
-    Activities::ActivityBase::ShowText(keyword);
+    m->DataCollectionTextDisplayed(keyword);
     if (bubble) {
       bubble->SetEnabled(true);
       bubble->SetTrigger("Clear");

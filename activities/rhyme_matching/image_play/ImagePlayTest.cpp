@@ -217,6 +217,20 @@ TEST_F(ImagePlayTest, ARowWithoutSixKeywordsAndPicturesIsRefused) {
   }
 }
 
+// The back button leaves once; the unit close is reported only while the game collects data.
+TEST_F(ImagePlayTest, TheBackButtonLeavesOnceAndReportsTheCloseOnlyWithDataCollection) {
+  for (bool collect : {true, false}) {
+    Open();
+    M()->useDataCollection = collect;
+    events.closes.clear();
+    backs = 0;
+    ActivityTest::Tap(At(M()->backButton.Get()));
+    ActivityTest::Tap(At(M()->backButton.Get()));
+    EXPECT_EQ(backs, 1) << collect;
+    EXPECT_EQ(events.closes.size(), collect ? 1u : 0u) << collect;
+  }
+}
+
 TEST_F(ImagePlayTest, AMissingRowIsNamedInTheLog) {
   ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymePlay>(install.Folder().Path() + "/master.db",
                                                                   "rhyme_play", {kKey + 1}, Row(), 1));

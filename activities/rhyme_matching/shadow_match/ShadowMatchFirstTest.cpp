@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
-#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -34,7 +34,8 @@ const std::vector<std::string> kWords{"cat", "bat", "dog", "frog", "sun", "bun"}
 
 std::map<std::string, std::string> Row() {
   std::string paths;
-  for (auto& w : kWords) paths += (paths.empty() ? "" : ";") + w + "," + w + "_done," + w + "_blank," + w + "_shadow";
+  for (auto& w : kWords)
+    paths += (paths.empty() ? "" : ";") + w + "," + w + "_done," + w + "_blank," + w + "_shadow";
   return {{"sound_bgm", "bgm"},
           {"keyword_DC", "cat;bat;dog;frog;sun;bun"},
           {"keyword_path_DC", paths},
@@ -51,9 +52,9 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
  protected:
   ShadowMatchFirstTest() {
     ActivityTest::PrepareScenes([] { ShadowMatchScene::RegisterScene(ShadowMatchScene::Variant::First); });
-    for (const char* name : {"bgm", "intro", "narr_match_shadow", "common_answer_correct", "common_answer_wrong",
-                             "audio_eff_catch_cupcake_success", "20_Fold_open_paper_sound_effect", "Test_SceneMove",
-                             "Test_Summon_Shadow"})
+    for (const char* name : {"bgm", "intro", "narr_match_shadow", "common_answer_correct",
+                             "common_answer_wrong", "audio_eff_catch_cupcake_success",
+                             "20_Fold_open_paper_sound_effect", "Test_SceneMove", "Test_Summon_Shadow"})
       ActivityTest::Voice(std::string(Manager::soundPath) + "/" + name, 0.5f);
     for (auto& w : kWords) {
       ActivityTest::Voice(std::string(Manager::soundPath) + "/s_" + w, 0.5f);
@@ -87,8 +88,11 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
     return nullptr;
   }
   static bool Playable(ShadowMatchEaselImage* slot) {
-    return StepUntil([slot] { return M()->isGameStart && slot->dragTarget->GetComponent<Activities::DragPiece>()->ableTouch; },
-                     20);
+    return StepUntil(
+        [slot] {
+          return M()->isGameStart && slot->dragTarget->GetComponent<Activities::DragPiece>()->ableTouch;
+        },
+        20);
   }
   // The record of a drop of `word` over the frame of `over`, with the half's keywords.
   static std::string DropRecord(const std::string& word, const std::vector<std::string>& keywords,
@@ -138,12 +142,35 @@ TEST_F(ShadowMatchFirstTest, EveryPictureOnItsShadowThenTheReviewWallAndTheFinis
   StepSeconds(0.5f);
   auto* frame = FrameOf(right[0]);
   ActivityTest::Tap(At(frame->transform()));
-  EXPECT_EQ(events.records.back(),
-            Engine::JsonUtility::ToJson(Manager::DataCollection_ShadowMatch{right[0], right, {}, "", false, true}));
+  EXPECT_EQ(events.records.back(), Engine::JsonUtility::ToJson(Manager::DataCollection_ShadowMatch{
+                                       right[0], right, {}, "", false, true}));
   ActivityTest::Tap(At(M()->finishReviewButton->transform()));
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_TRUE(StepUntil([this] { return ActivityTest::Has(events.texts, "Well done!"); }, 5));
   EXPECT_EQ(backs, 0);
+}
+
+// The view slides to the right half 2 s after the third right drop, fast at first (out-expo): a
+// quarter of the way into the slide the background has covered most of its distance.
+TEST_F(ShadowMatchFirstTest, TheSlideToTheRightHalfEasesOut) {
+  Open();
+  ASSERT_FALSE(M()->refused());
+  float x0 = M()->background->localPosition().x;
+  ASSERT_NE(x0, M()->distanceLeft2Right);
+  auto slots = M()->easelImageList_Left;
+  for (auto& slot : slots) {
+    ASSERT_TRUE(Playable(slot.Get()));
+    ActivityTest::Drag(At(slot->dragTarget->transform()), At(FrameOf(slot->keywordTitle)->transform()));
+  }
+  ASSERT_EQ(M()->matchSuccessCount, 3);
+  StepSeconds(1.9f);
+  EXPECT_EQ(M()->background->localPosition().x, x0) << "2 s before the slide";
+  StepSeconds(0.1f + 0.5f);
+  float covered = (M()->background->localPosition().x - x0) / (M()->distanceLeft2Right - x0);
+  EXPECT_GT(covered, 0.75f);
+  EXPECT_LT(covered, 1.0f);
+  StepSeconds(1.6f);
+  EXPECT_EQ(M()->background->localPosition().x, M()->distanceLeft2Right);
 }
 
 TEST_F(ShadowMatchFirstTest, AWrongDropNamesTheFrameItTriedAndADropWithoutAFrameNamesNone) {
@@ -162,7 +189,8 @@ TEST_F(ShadowMatchFirstTest, AWrongDropNamesTheFrameItTriedAndADropWithoutAFrame
   EXPECT_EQ(slot->dragTarget->transform()->parent(), slot->transform());
   EXPECT_NEAR(slot->dragTarget->transform()->localPosition().magnitude(), 0, 1e-3);
   // Over the background only: logged without a frame.
-  ActivityTest::Drag(At(slot->dragTarget->transform()), At(slot->dragTarget->transform()) + Engine::Vector2{0, 150});
+  ActivityTest::Drag(At(slot->dragTarget->transform()),
+                     At(slot->dragTarget->transform()) + Engine::Vector2{0, 150});
   ASSERT_EQ(events.records.size(), 2u);
   EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"isCorrect\":false,\"isReview\":false}"),
             std::string::npos)
@@ -207,7 +235,9 @@ TEST_F(ShadowMatchFirstTest, ARowWithoutSixOfEachListIsRefused) {
 
 class ShadowMatchSceneTest : public Engine::TestWorld {
  protected:
-  ShadowMatchSceneTest() { ActivityTest::PrepareScenes([] {}); }
+  ShadowMatchSceneTest() {
+    ActivityTest::PrepareScenes([] {});
+  }
 };
 
 // The scene registered under the name holds its version's manager and nothing of the other, and a
@@ -218,7 +248,8 @@ TEST_F(ShadowMatchSceneTest, TheRegisteredSceneHoldsOneVersion) {
     Variant variant;
     bool renewed;
   };
-  for (const auto& c : {Case{Variant::Renewed, true}, Case{Variant::First, false}, Case{Variant::Renewed, true}}) {
+  for (const auto& c :
+       {Case{Variant::Renewed, true}, Case{Variant::First, false}, Case{Variant::Renewed, true}}) {
     ShadowMatchScene::RegisterScene(c.variant);
     Engine::SceneManager::LoadScene(kShadowMatchScene);
     Step();

@@ -33,24 +33,27 @@ std::vector<std::string> PicturesOf(const std::string& entry) {
 }
 }  // namespace
 
-Engine::Routine MoveTo(Engine::Ref<Engine::Transform> t, Engine::Vector3 to, float seconds) {
+Engine::Routine MoveTo(Engine::Ref<Engine::Transform> t, Engine::Vector3 to, float seconds,
+                       Engine::Ease ease) {
   if (!t) co_return;
   Engine::Vector3 from = t->localPosition();
   for (float time = 0; time < seconds && t;) {
     co_await Engine::NextFrame();
     time += Engine::Time::deltaTime();
-    if (t) t->SetLocalPosition(from + (to - from) * std::min(1.0f, time / seconds));
+    if (t)
+      t->SetLocalPosition(from +
+                          (to - from) * Engine::Easing::Evaluate(ease, std::min(1.0f, time / seconds)));
   }
   if (t) t->SetLocalPosition(to);
 }
 
-Engine::Routine ScaleTo(Engine::Ref<Engine::Transform> t, float to, float seconds) {
+Engine::Routine ScaleTo(Engine::Ref<Engine::Transform> t, float to, float seconds, Engine::Ease ease) {
   if (!t) co_return;
   float from = t->localScale().x;
   for (float time = 0; time < seconds && t;) {
     co_await Engine::NextFrame();
     time += Engine::Time::deltaTime();
-    float s = from + (to - from) * std::min(1.0f, time / seconds);
+    float s = from + (to - from) * Engine::Easing::Evaluate(ease, std::min(1.0f, time / seconds));
     if (t) t->SetLocalScale({s, s, s});
   }
   if (t) t->SetLocalScale({to, to, to});
@@ -77,7 +80,7 @@ void ShadowMatchEaselImage::Awake() {
     self->SetTouchable(false);
     self->transform()->SetAsLastSibling();
     if (self->blankObject) self->blankObject->SetActive(true);
-    self->StartRoutine(ScaleTo(p.transform(), 1.2f, 0.3f));
+    self->StartRoutine(ScaleTo(p.transform(), 1.2f, 0.3f, Engine::Ease::OutBack));
   };
   piece_->onTap = [self](Activities::DragPiece&) {
     if (self) self->OnButtonClick();
@@ -101,7 +104,8 @@ void ShadowMatchEaselImage::SetTouchable(bool on) {
   if (piece_) piece_->ableTouch = on;
 }
 
-void ShadowMatchEaselImage::InitializeDragParts(const std::string& keyword, const std::vector<std::string>& pictures,
+void ShadowMatchEaselImage::InitializeDragParts(const std::string& keyword,
+                                                const std::vector<std::string>& pictures,
                                                 const std::string& sound, int exerciseId) {
   keywordTitle = keyword;
   keywordSoundPath = sound;
@@ -168,7 +172,7 @@ void ShadowMatchEaselImage::OnDrop(const std::vector<Engine::RaycastResult>& hit
 Engine::Routine ShadowMatchEaselImage::SnapInto(Engine::Ref<ShadowMatchFrameImage> frame) {
   Engine::Ref<Engine::Transform> picture = dragTarget->transform();
   picture->SetParent(frame->transform(), true);
-  StartRoutine(ScaleTo(picture, 1, 0.3f));
+  StartRoutine(ScaleTo(picture, 1, 0.3f, Engine::Ease::InBack));
   co_await MoveTo(picture, {}, 0.3f);
   auto* m = M();
   if (m) {
@@ -186,7 +190,7 @@ Engine::Routine ShadowMatchEaselImage::SnapInto(Engine::Ref<ShadowMatchFrameImag
 
 Engine::Routine ShadowMatchEaselImage::ReturnToSlot() {
   Engine::Ref<Engine::Transform> picture = dragTarget->transform();
-  StartRoutine(ScaleTo(picture, 1, 0.5f));
+  StartRoutine(ScaleTo(picture, 1, 0.5f, Engine::Ease::InBack));
   co_await MoveTo(picture, {}, 0.5f);
   SetTouchable(true);
   if (blankObject) blankObject->SetActive(false);
@@ -196,8 +200,8 @@ void ShadowMatchEaselImage::EaselAffordance() { StartRoutine(Pulse()); }
 
 Engine::Routine ShadowMatchEaselImage::Pulse() {
   Engine::Ref<Engine::Transform> picture = dragTarget ? dragTarget->transform() : nullptr;
-  co_await ScaleTo(picture, 1.2f, 0.35f);
-  co_await ScaleTo(picture, 1, 0.25f);
+  co_await ScaleTo(picture, 1.2f, 0.35f, Engine::Ease::OutExpo);
+  co_await ScaleTo(picture, 1, 0.25f, Engine::Ease::OutExpo);
 }
 
 void ShadowMatchEaselImage::OnApplicationPause(bool paused) {
@@ -261,7 +265,8 @@ Engine::Routine ShadowMatchFrameImage::FadeIn() {
   for (float time = 0; time < 1 && mainImage;) {
     co_await Engine::NextFrame();
     time += Engine::Time::deltaTime();
-    if (mainImage) mainImage->SetColor({1, 1, 1, std::min(1.0f, time)});
+    if (mainImage)
+      mainImage->SetColor({1, 1, 1, Engine::Easing::Evaluate(Engine::Ease::OutSine, std::min(1.0f, time))});
   }
 }
 
@@ -272,12 +277,20 @@ bool ShadowMatchFrameImage::OnMatchTried(const std::string& keyword) {
 }
 
 Engine::Routine ShadowMatchFrameImage::Reveal() {
-  co_await Engine::WaitForSeconds(0.3f);
-  if (mainImage) {
-    mainImage->SetColor({1, 1, 1, 1});
-    mainImage->SetSprite(correctImage);
+  // The shadow fades to full opacity (it may still be fading in), then turns into the finished
+  // picture; a second fade of the same length ends with the sparkles.
+  for (int fade = 0; fade < 2; ++fade) {
+    float from = mainImage ? mainImage->color().a : 1;
+    for (float time = 0; time < 0.3f && mainImage;) {
+      co_await Engine::NextFrame();
+      time += Engine::Time::deltaTime();
+      if (mainImage) mainImage->SetColor({1, 1, 1, from + (1 - from) * std::min(1.0f, time / 0.3f)});
+    }
+    if (fade == 0 && mainImage) {
+      mainImage->SetColor({1, 1, 1, 1});
+      mainImage->SetSprite(correctImage);
+    }
   }
-  co_await Engine::WaitForSeconds(0.3f);
   if (particle) particle->SetActive(true);
 }
 
@@ -321,8 +334,8 @@ void ShadowMatchGameManager::Awake() {
     need(r.KeywordDC.size() >= 6, "six keywords");
     need(r.KeywordPathDC.size() >= 6, "six picture lists");
     need(r.SoundKeyword.size() >= 6, "six keyword sounds");
-    need(easelImageList_Left.size() == 3 && easelImageList_Right.size() == 3 && frameImageList_Left.size() == 3 &&
-             frameImageList_Rigth.size() == 3,
+    need(easelImageList_Left.size() == 3 && easelImageList_Right.size() == 3 &&
+             frameImageList_Left.size() == 3 && frameImageList_Rigth.size() == 3,
          "three easel slots and three frames a half");
     need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
     Accept(need);
@@ -353,8 +366,8 @@ void ShadowMatchGameManager::Start() {
     auto pictures = PicturesOf(r.KeywordPathDC[k]);
     (left ? easelImageList_Left : easelImageList_Right)[j]->InitializeDragParts(
         r.KeywordDC[k], pictures, r.SoundKeyword[k], exerciseID);
-    (left ? frameImageList_Left : frameImageList_Rigth)[j]->Initialize(r.KeywordDC[k], pictures, r.SoundKeyword[k],
-                                                                       exerciseID);
+    (left ? frameImageList_Left : frameImageList_Rigth)[j]->Initialize(r.KeywordDC[k], pictures,
+                                                                       r.SoundKeyword[k], exerciseID);
     (left ? leftKeywordList_ForDataCollection : rightKeywordList_ForDataCollection).push_back(r.KeywordDC[k]);
   }
   LorRKeywordList_ForDataCollection = leftKeywordList_ForDataCollection;
@@ -380,9 +393,11 @@ Engine::Routine ShadowMatchGameManager::Tutorial() {
     auto& to = UpperSideDestination[static_cast<size_t>(Engine::Random::Range(0, 3))];
     if (from) hand->SetPosition(from->position());
     hand->gameObject()->SetActive(true);
-    co_await ScaleTo(hand, 1, 0.5f);
-    if (to && hand) co_await MoveTo(hand, hand->parent()->InverseTransformPoint(to->position()), 0.75f);
-    co_await ScaleTo(hand, 0, 0.5f);
+    co_await ScaleTo(hand, 1, 0.5f, Engine::Ease::OutBack);
+    if (to && hand)
+      co_await MoveTo(hand, hand->parent()->InverseTransformPoint(to->position()), 0.75f,
+                      Engine::Ease::OutQuad);
+    co_await ScaleTo(hand, 0, 0.5f, Engine::Ease::InBack);
     if (hand) {
       auto at = hand->position();
       at.y = 500;
@@ -428,7 +443,8 @@ void ShadowMatchGameManager::ReceiveResultofMatching(bool success, const std::st
   if (!success) return;
   ++matchSuccessCount;
   auto drop = [&keyword](auto& list) {
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& s) { return s && s->keywordTitle == keyword; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](auto& s) { return s && s->keywordTitle == keyword; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;
@@ -448,7 +464,7 @@ Engine::Routine ShadowMatchGameManager::GoToRightSide_NoneEase(float delay) {
   if (background) {
     auto to = background->localPosition();
     to.x = distanceLeft2Right;
-    StartRoutine(MoveTo(background, to, 2));
+    StartRoutine(MoveTo(background, to, 2, Engine::Ease::OutExpo));
   }
   co_await Engine::WaitForSeconds(1.5f);
   if (leftFrame && rightFrame) leftFrame->SetLocalPosition({rightFrame->localPosition().x, -1000, 0});
@@ -473,7 +489,7 @@ Engine::Routine ShadowMatchGameManager::LetsReviewMode_NoneEase(float delay) {
   if (rightEasel) up(rightEasel, rightEasel->localPosition().y - 500, 1);
   for (auto* list : {&frameImageList_Left, &frameImageList_Rigth})
     for (auto& frame : *list)
-      if (frame) StartRoutine(ScaleTo(frame->transform(), 0.8f, 1));
+      if (frame) StartRoutine(ScaleTo(frame->transform(), 0.8f, 1, Engine::Ease::InBack));
   co_await Engine::WaitForSeconds(0.3f);
   float d = -60 - (leftFrame ? leftFrame->localPosition().y : 0) + 30;
   // The left row's frames in their order in the row.
@@ -487,7 +503,7 @@ Engine::Routine ShadowMatchGameManager::LetsReviewMode_NoneEase(float delay) {
       co_await Engine::WaitForSeconds(wait);
       if (!t) co_return;
       auto at = t->localPosition();
-      co_await MoveTo(t, {at.x, d + 10, at.z}, 0.8f);
+      co_await MoveTo(t, {at.x, d + 10, at.z}, 0.8f, Engine::Ease::OutQuart);
       co_await MoveTo(t, {at.x, d, at.z}, 0.3f);
       if (last && self) self->GameEndStateAndReview();
     };
@@ -505,7 +521,7 @@ void ShadowMatchGameManager::GameEndStateAndReview() {
 void ShadowMatchGameManager::EndReview() {
   if (finishReviewButton) {
     finishReviewButton->SetInteractable(false);
-    StartRoutine(ScaleTo(finishReviewButton->transform(), 0, 0.5f));
+    StartRoutine(ScaleTo(finishReviewButton->transform(), 0, 0.5f, Engine::Ease::InBack));
   }
   SoundManager::AllStop();
   FinishWithOutro();
@@ -561,8 +577,8 @@ void ShadowMatchGameManager::Update() {
 
 void ShadowMatchGameManager::ShadowMatchDataCollection(
     const std::string& word, const std::vector<std::string>& keywords,
-    ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate coordinate, const std::string& matched, bool correct,
-    bool review) const {
+    ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate coordinate, const std::string& matched,
+    bool correct, bool review) const {
   LogRecord(DataCollection_ShadowMatch{word, keywords, coordinate, matched, correct, review});
 }
 

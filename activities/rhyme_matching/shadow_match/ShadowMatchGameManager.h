@@ -11,6 +11,7 @@
 #include "activities/common/DragPiece.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
+#include "platform/anim/Easing.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -62,8 +63,8 @@ class ShadowMatchFrameImage : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::Sprite> correctImage;
   std::string keywordSoundPath, keywordTitle;
 
-  void Initialize(const std::string& keyword, const std::vector<std::string>& pictures, const std::string& sound,
-                  int exerciseId);
+  void Initialize(const std::string& keyword, const std::vector<std::string>& pictures,
+                  const std::string& sound, int exerciseId);
   void OnGameStart();
   bool OnMatchTried(const std::string& keyword);
   void FrameImageButtonClicked();
@@ -150,9 +151,11 @@ class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGam
   Engine::Vector3 defaultPosBG, defaultPosRF, defaultPosLF, defaultPosEasel;
 };
 
-// Moves `t` to the local position `to` in `seconds`, evenly.
-Engine::Routine MoveTo(Engine::Ref<Engine::Transform> t, Engine::Vector3 to, float seconds);
-// Scales `t` to `to` in `seconds`, evenly.
-Engine::Routine ScaleTo(Engine::Ref<Engine::Transform> t, float to, float seconds);
+// Moves `t` to the local position `to` in `seconds`, along `ease`.
+Engine::Routine MoveTo(Engine::Ref<Engine::Transform> t, Engine::Vector3 to, float seconds,
+                       Engine::Ease ease = Engine::Ease::Linear);
+// Scales `t` to `to` in `seconds`, along `ease`.
+Engine::Routine ScaleTo(Engine::Ref<Engine::Transform> t, float to, float seconds,
+                        Engine::Ease ease = Engine::Ease::Linear);
 
 }  // namespace Exercise_ShadowMatch

@@ -252,6 +252,8 @@ void ShadowMatchReGameManager::ShadowMatchDataCollectionReview(const std::string
   LogRecord(ShadowMatchReHelper::DataCollectionReview{word});
 }
 
+void ShadowMatchReGameManager::OnLeaving() { SoundManager::AllStop(); }
+
 void ShadowMatchReGameManager::OnDestroy() {
   ExerciseTutorial::StopTutorial();
   ActivityManager::OnDestroy();

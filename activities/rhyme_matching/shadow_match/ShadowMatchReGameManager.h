@@ -66,6 +66,7 @@ class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchR
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void OnLeaving() override;
 
  private:
   bool LoadData();

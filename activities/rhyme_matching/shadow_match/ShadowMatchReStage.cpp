@@ -21,6 +21,7 @@ void ShadowMatchReStage::SetStage(const std::string& assetPath,
   for (size_t j = 0; j < frames.size(); ++j) {
     auto* frame = frames[j].Get();
     const auto& a = answers[j];
+    Debug::Log(Engine::Format("{0}/{1}", assetPath, answers.front().Answer));
     std::string picture = ShadowMatchReHelper::PictureName(a.Answer);
     if (auto* keyword = Part(frame, "keyword")) {
       auto* image = keyword->GetComponent<Engine::Image>();

@@ -186,7 +186,6 @@ void Build(Engine::Scene) {
   managerObject->SetActive(true);
 }
 
-
 // ---- the first version ----
 
 namespace First = Exercise_ShadowMatch;
@@ -226,7 +225,8 @@ Transform* Easel(const char* name, Transform* parent, Engine::Vector2 at,
     Theme::SetProp(blank, Theme::Prop::Slot, {0.75f, 0.65f, 0.9f, 1});
     Kit::Image("Picture", slot, {}, {130, 130});
     slot->gameObject()->AddComponent<First::ShadowMatchEaselImage>();
-    if (points) points->emplace_back(Kit::Rect("Point" + std::to_string(j), easel->transform(), place, {10, 10}));
+    if (points)
+      points->emplace_back(Kit::Rect("Point" + std::to_string(j), easel->transform(), place, {10, 10}));
   }
   return easel->transform();
 }
@@ -277,7 +277,8 @@ void BuildScene(Engine::Scene scene) { Build(scene); }
 void BuildFirstScene(Engine::Scene) { BuildFirst(); }
 
 void RegisterScene(Variant variant) {
-  Engine::SceneManager::RegisterScene(kShadowMatchScene, variant == Variant::First ? &BuildFirstScene : &BuildScene);
+  Engine::SceneManager::RegisterScene(kShadowMatchScene,
+                                      variant == Variant::First ? &BuildFirstScene : &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeShadowMatching>("MasterTableRhymeShadowMatching");
 }
 

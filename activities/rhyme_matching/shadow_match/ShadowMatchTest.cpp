@@ -16,8 +16,10 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -182,6 +184,20 @@ TEST_F(ShadowMatchTest, ARowWithoutSixKeywordsAndSoundsIsRefused) {
     StepSeconds(8);
     EXPECT_TRUE(events.records.empty());
   }
+}
+
+TEST_F(ShadowMatchTest, BackStopsEverySoundAtOnce) {
+  Open();
+  ASSERT_TRUE(StagePlayable());
+  auto playing = [] {
+    for (int channel = 0; channel < 100; ++channel)
+      if (auto* source = SoundManager::FindAudioSource(channel); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing()) << "the music plays";
+  M()->backButton->onClick.Invoke();
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(ShadowMatchTest, WithoutItsRowTheSceneIsLeftAtOnce) {

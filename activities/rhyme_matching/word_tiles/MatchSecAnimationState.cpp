@@ -224,6 +224,8 @@ void MatchSecAnimationState::OnDragStart(bool isStart, const std::string& word, 
 void MatchSecAnimationState::MainNameTagClicked() {
   PlayVoice();
   auto* m = MatchSecGameManager::Instance();
+  // The review record counts the drags of this tag's own word; the count of whichever tile was
+  // dragged last (totalTryCountForDataCollection) would say nothing of this word.
   if (m && m->IsGameComplete())
     m->KeywordPalyDataCollection(thisText_, m->DragCountOf(thisText_), false, true);
 }

@@ -39,6 +39,25 @@ void MatchSecDragParts::Awake() {
   });
 }
 
+void MatchSecDragParts::Start() {
+  if (!scrollRect) scrollRect = GetComponentInParent<Engine::ScrollRect>();
+}
+
+// The strip scrolls with a drag the tile takes (not with one refused while it is paused).
+void MatchSecDragParts::OnBeginDrag(Engine::PointerEventData& e) {
+  scrolling_ = scrollRect && piece_ && piece_->isHeld();
+  if (scrolling_) scrollRect->OnBeginDrag(e);
+}
+
+void MatchSecDragParts::OnDrag(Engine::PointerEventData& e) {
+  if (scrolling_ && scrollRect) scrollRect->OnDrag(e);
+}
+
+void MatchSecDragParts::OnEndDrag(Engine::PointerEventData& e) {
+  if (scrolling_ && scrollRect) scrollRect->OnEndDrag(e);
+  scrolling_ = false;
+}
+
 void MatchSecDragParts::OnDestroy() {
   MatchSecGlobalEventManager::OnMatchTried().Disconnect(matchTriedId_);
   MatchSecGlobalEventManager::OnMatchAnimationFinish().Disconnect(animationFinishId_);
@@ -92,12 +111,15 @@ void MatchSecDragParts::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
 Engine::Routine MatchSecDragParts::FlyBack() {
   Engine::Vector3 dropped = transform()->position();
   piece_->ReturnHome();
-  Engine::Vector3 slot = transform()->position();
-  transform()->SetPosition(dropped);
+  // In the strip's own space: the strip may still be springing back from the drag's scroll.
+  Engine::Vector3 slot = transform()->localPosition();
+  Engine::Vector3 from =
+      transform()->parent() ? transform()->parent()->InverseTransformPoint(dropped) : dropped;
+  transform()->SetLocalPosition(from);
   for (float elapsed = 0;;) {
     elapsed += Engine::Time::deltaTime();
     float t = std::min(elapsed / flyBackSeconds, 1.0f);
-    transform()->SetPosition(dropped + (slot - dropped) * t);
+    transform()->SetLocalPosition(from + (slot - from) * t);
     if (t >= 1) break;
     co_await Engine::NextFrame();
   }

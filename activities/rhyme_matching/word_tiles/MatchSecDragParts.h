@@ -5,15 +5,20 @@
 #include <string>
 
 #include "activities/common/DragPiece.h"
+#include "platform/input/EventSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace ExerciseMatchSec {
 
 class MatchSecGameManager;
 
-class MatchSecDragParts : public Engine::MonoBehaviour {
+class MatchSecDragParts : public Engine::MonoBehaviour,
+                          public Engine::IBeginDragHandler,
+                          public Engine::IDragHandler,
+                          public Engine::IEndDragHandler {
  public:
   static constexpr float flyBackSeconds = 0.7f;
 
@@ -23,6 +28,8 @@ class MatchSecDragParts : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> uiText;
   Engine::Ref<Engine::Transform> dragParent;
   std::string tagName = "Text";
+  // The strip's scroll list: it takes a tile's drag too, so a sideways drag scrolls the strip.
+  Engine::Ref<Engine::ScrollRect> scrollRect;
 
   const std::string& Word() const { return word_; }
   void SetWord(const std::string& word);
@@ -31,8 +38,13 @@ class MatchSecDragParts : public Engine::MonoBehaviour {
   int tryCountForEachWord() const { return tryCount_; }
   Activities::DragPiece* Piece() const { return piece_.Get(); }
 
+  void OnBeginDrag(Engine::PointerEventData& e) override;
+  void OnDrag(Engine::PointerEventData& e) override;
+  void OnEndDrag(Engine::PointerEventData& e) override;
+
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
@@ -48,6 +60,7 @@ class MatchSecDragParts : public Engine::MonoBehaviour {
   std::string word_;
   bool isDragPause_ = true;
   bool clickable_ = true;
+  bool scrolling_ = false;
   int tryCount_ = 0;
   int matchTriedId_ = 0, animationFinishId_ = 0;
   Engine::Ref<Activities::DragPiece> piece_;

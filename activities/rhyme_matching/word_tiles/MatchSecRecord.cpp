@@ -2,11 +2,12 @@
 
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Utf8.h"
 
 namespace ExerciseMatchSec {
 
 bool DataCollectionEffectivnessCheck_KeywrodPaly::CheckEffectivenessString(const std::string& word) const {
-  if (word.size() <= maxWordLength) return true;
+  if (Engine::Utf8::Length(word) <= maxWordLength) return true;
   Debug::Log(Engine::Format("Keyword's length is too long [{0}]", word));
   return false;
 }

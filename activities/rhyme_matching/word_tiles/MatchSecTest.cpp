@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
-#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
@@ -156,6 +156,7 @@ TEST_F(MatchSecTest, AWrongTagSendsTheTileBackAndMakesTheWordsObjectHintAtItsNex
   Open();
   auto* cat = Tile("cat");
   auto home = cat->transform()->position();
+  auto homeInStrip = cat->transform()->localPosition();
   DropOn("cat", "hat");
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_EQ(events.records[0], Record("cat", 1, false, false));
@@ -163,6 +164,9 @@ TEST_F(MatchSecTest, AWrongTagSendsTheTileBackAndMakesTheWordsObjectHintAtItsNex
   EXPECT_FALSE(Object("hat")->isFirstFail());
   EXPECT_TRUE(cat->DragPause());
   ASSERT_TRUE(StepUntil([&] { return !cat->DragPause(); }, 1));
+  // Back in its slot of the strip, which itself springs back from the drag's scroll.
+  EXPECT_NEAR((cat->transform()->localPosition() - homeInStrip).magnitude(), 0, 1e-3);
+  StepSeconds(0.5f);
   EXPECT_NEAR((cat->transform()->position() - home).magnitude(), 0, 1e-3);
 
   // Dragged again, the cat hints (reported, "onoff") until the drag ends; empty space sets nothing.
@@ -239,11 +243,41 @@ TEST_F(MatchSecTest, RecordsWithATooLongWordOrNoAttemptAreNotLogged) {
     bool logged;
   };
   for (const auto& c :
-       {Case{std::string(50, 'a'), 1, true}, Case{std::string(51, 'a'), 1, false}, Case{"cat", 0, false}}) {
+       {Case{std::string(50, 'a'), 1, true}, Case{std::string(51, 'a'), 1, false}, Case{"cat", 0, false},
+        // Characters, not bytes: 50 two-byte letters are a word of 50.
+        Case{[] {
+               std::string w;
+               for (int i = 0; i < 50; ++i) w += "\xC3\xA9";
+               return w;
+             }(),
+             1, true}}) {
     events.records.clear();
     M()->KeywordPalyDataCollection(c.word, c.attempts, true, false);
     EXPECT_EQ(events.records.size(), c.logged ? 1u : 0u) << c.word.size() << " " << c.attempts;
   }
+}
+
+// The strip's scroll list takes a tile's drag too: a sideways drag scrolls a strip wider than its view.
+TEST_F(MatchSecTest, ASidewaysDragOfATileScrollsTheStrip) {
+  Open();
+  auto* tile = Tile("cat");
+  ASSERT_NE(tile->scrollRect.Get(), nullptr);
+  auto* content = tile->scrollRect->content.Get();
+  ASSERT_NE(content, nullptr);
+  content->SetSizeDelta({3000, content->sizeDelta().y});
+  float x0 = content->anchoredPosition().x;
+  Engine::Vector2 from = At(tile);
+  Engine::Input::TouchDown(0, from);
+  StepSeconds(0.02f);
+  for (int i = 1; i <= 4; ++i) {
+    Engine::Input::TouchMove(0, from + Engine::Vector2{-40.0f * static_cast<float>(i), 0});
+    StepSeconds(0.02f);
+  }
+  EXPECT_LT(content->anchoredPosition().x, x0 - 50) << "the strip follows the finger";
+  Engine::Input::TouchUp(0);
+  StepSeconds(0.02f);
+  ASSERT_FALSE(events.records.empty());
+  EXPECT_EQ(events.records.back(), Record("cat", 1, false, false));
 }
 
 TEST_F(MatchSecTest, ARowThatBreaksANeedIsRefusedAndPlaysNothing) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "activities/stem/addition_quiz/AdditionQuizParts.h"
-#include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
+#include "activities/stem/addition_quiz/AdditionQuizQuestionPanel.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/ScreenPoint.h"
+#include "records/detail/LineDataCollection.h"
 
 namespace Addition {
-
 
 void AdditionQuizNumber::Initialize() {
   if (!numText) numText = GetComponentInChildren<Engine::Text>(true);
@@ -27,11 +27,11 @@ void AdditionQuizNumber::Initialize() {
     auto* slot = hit ? hit->GetComponent<AdditionQuizQuestion>() : nullptr;
     return slot && slot->Active;
   };
-  piece->mayPress = [](const Activities::DragPiece&) {
-    auto* m = AdditionQuizRenewalManager::Instance();
-    return m && !m->IsTouched;
-  };
   Engine::Ref<AdditionQuizNumber> self = this;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    auto* m = self ? self->host.Get() : nullptr;
+    return m && !m->NumbersLocked();
+  };
   piece->onPress = [self](Activities::DragPiece&) {
     if (self) self->OnPress();
   };
@@ -70,7 +70,7 @@ void AdditionQuizNumber::OnPress() {
 }
 
 void AdditionQuizNumber::OnBeginDrag() {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   ExerciseTutorial::OnTouch();
   m->PlayEffectSound(QuizEffectSound::Pick_Number, true);
@@ -78,7 +78,7 @@ void AdditionQuizNumber::OnBeginDrag() {
 }
 
 void AdditionQuizNumber::OnFollow() {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   bool onSlot = false;
   if (auto at = Engine::ScreenPointOf(gameObject()))
@@ -98,14 +98,14 @@ void AdditionQuizNumber::OnTap() {
     isReturn = false;  // a tap on a gliding number lets it glide on
     return;
   }
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   ExerciseTutorial::OnTouch();
   m->PlayNumberSound(answer, false);
 }
 
 void AdditionQuizNumber::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   isReturn = false;
   ExerciseTutorial::OnTouch();

@@ -3,6 +3,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/stem/addition_quiz/AdditionQuizHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,8 @@ class AdditionQuizNumber : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> numText;
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::RectTransform> rt;
+  // The quiz: handed by the number panel.
+  QuizHost host;
   Engine::Ref<Activities::DragPiece> piece;
   Engine::Vector3 originPos;
   int answer = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/stem/addition_quiz/AdditionQuizParts.h"
-#include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -15,7 +14,6 @@
 
 namespace Addition {
 
-
 void AdditionQuizNumberPanel::InitializeNumberPanel(const std::array<int, 3>& targets) {
   if (!collected_) {
     collected_ = true;
@@ -25,6 +23,7 @@ void AdditionQuizNumberPanel::InitializeNumberPanel(const std::array<int, 3>& ta
       auto* first = holder->GetChild(0);
       auto* number = first->GetComponent<AdditionQuizNumber>();
       if (!number) continue;
+      number->host = host;
       number->Initialize();
       numbers.emplace_back(number);
     }
@@ -69,8 +68,7 @@ void AdditionQuizNumberPanel::ShowNextNumberPanel(bool show, float wait) {
 Engine::Routine AdditionQuizNumberPanel::ShowPanel(bool show, float wait) {
   if (wait > 0) co_await Engine::WaitForSeconds(wait);
   if (show) {
-    if (auto* m = AdditionQuizRenewalManager::Instance())
-      m->PlayEffectSound(QuizEffectSound::Show_Panel, true);
+    if (auto* m = host.Get()) m->PlayEffectSound(QuizEffectSound::Show_Panel, true);
     Trigger(animator.Get(), "show");
   } else {
     Trigger(animator.Get(), "hide");
@@ -82,9 +80,9 @@ Engine::Routine AdditionQuizNumberPanel::ShowPanel(bool show, float wait) {
 }
 
 void AdditionQuizNumberPanel::PlayAffordanceAllNumber() {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (ExerciseTutorial::IsCleared()) {
-    if (affordancePrompts.Next() && m) CommonDataCollectionManager::AudioPlayed(m->InstructionAudioPath);
+    if (affordancePrompts.Next() && m) CommonDataCollectionManager::AudioPlayed(m->InstructionAudio());
   } else if (m) {
     m->PlayTutorialSound();
   }

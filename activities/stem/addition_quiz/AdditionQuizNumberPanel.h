@@ -4,6 +4,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/PromptCount.h"
+#include "activities/stem/addition_quiz/AdditionQuizHost.h"
 #include "activities/stem/addition_quiz/AdditionQuizNumber.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,8 @@ namespace Addition {
 // The choices of the current step: the right number among distractors of its range.
 class AdditionQuizNumberPanel : public Engine::MonoBehaviour {
  public:
+  // The quiz: handed by it when it finds the panel, and by the panel to its numbers.
+  QuizHost host;
   std::vector<Engine::Ref<AdditionQuizNumber>> numbers;
   Engine::Ref<Engine::Animator> animator;
   // Faded out while hidden; the choices still take drags.

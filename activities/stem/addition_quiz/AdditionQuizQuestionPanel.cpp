@@ -1,6 +1,5 @@
 #include "activities/stem/addition_quiz/AdditionQuizQuestionPanel.h"
 
-#include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/runtime/Format.h"
@@ -8,7 +7,6 @@
 #include "platform/scene/Runtime.h"
 
 namespace Addition {
-
 
 void AdditionQuizQuestionPanel::Collect() {
   collected_ = true;
@@ -67,8 +65,8 @@ void AdditionQuizQuestionPanel::ShowCurrentAnswer() {
   ++currentCalcIndex;
   if (currentCalcIndex < 3)
     StartRoutine(ShowCurrentQuestion(1));
-  else if (auto* m = AdditionQuizRenewalManager::Instance())
-    m->InReview = true;
+  else if (auto* m = host.Get())
+    m->StartReview();
 }
 
 void AdditionQuizQuestionPanel::HideQuestionObj() {
@@ -84,7 +82,7 @@ void AdditionQuizQuestionPanel::ShowCurrentMark(bool show) {
 }
 
 void AdditionQuizQuestionPanel::OutlineEffectForMath(int step) {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (step == 0) {
     if (plusOutline) plusOutline->SetEnabled(false);
     if (equalsOutline) equalsOutline->SetEnabled(false);
@@ -99,8 +97,7 @@ void AdditionQuizQuestionPanel::OutlineEffectForMath(int step) {
 
 void AdditionQuizQuestionPanel::OutlineEffectForNumber(int step) {
   if (step < 0 || step > 2) return;
-  if (auto* m = AdditionQuizRenewalManager::Instance())
-    m->PlayNumberSound(questionData[static_cast<size_t>(step)], true);
+  if (auto* m = host.Get()) m->PlayNumberSound(questionData[static_cast<size_t>(step)], true);
   auto i = static_cast<size_t>(step);
   if (i < questionObjests.size() && questionObjests[i]) questionObjests[i]->ShowOutline(true, false);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/stem/addition_quiz/AdditionQuizHost.h"
 #include "activities/stem/addition_quiz/AdditionQuizQuestion.h"
 
 namespace Addition {
@@ -12,6 +13,8 @@ class AdditionQuizQuestionPanel : public Engine::MonoBehaviour {
  public:
   static constexpr int QuestionStep = 3;
 
+  // The quiz: handed by it when it finds this part.
+  QuizHost host;
   std::vector<Engine::Ref<AdditionQuizQuestion>> questionObjests;
   std::vector<Engine::Ref<Engine::GameObject>> blankObjs;
   std::array<int, 3> questionData{};

@@ -31,7 +31,6 @@ bool ChannelBusy(int index) {
 
 }  // namespace
 
-
 void AdditionQuizRenewalManager::Awake() {
   RegisterInstance();
   TakeExercise();
@@ -39,6 +38,9 @@ void AdditionQuizRenewalManager::Awake() {
   question_ = Engine::FindObjectOfType<AdditionQuizQuestionPanel>(true);
   quizNumber_ = Engine::FindObjectOfType<AdditionQuizNumberPanel>(true);
   info = ReadRow<Orvane::MasterTableZentri2StemAdditionQuiz>();
+  if (samples_) samples_->host = this;
+  if (question_) question_->host = this;
+  if (quizNumber_) quizNumber_->host = this;
   lineData_ = GetComponent<LineDataCollection>();
   if (!lineData_) lineData_ = gameObject()->AddComponent<LineDataCollection>();
   auto missing = [](bool ok, const char* piece) {

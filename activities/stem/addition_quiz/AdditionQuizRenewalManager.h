@@ -11,6 +11,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/recorder/RecordManager.h"
+#include "activities/stem/addition_quiz/AdditionQuizHost.h"
 #include "activities/stem/addition_quiz/AdditionQuizNumber.h"
 #include "activities/stem/addition_quiz/AdditionQuizNumberPanel.h"
 #include "activities/stem/addition_quiz/AdditionQuizQuestion.h"
@@ -25,9 +26,6 @@
 #include "records/detail/LineDataCollection.h"
 
 namespace Addition {
-
-VESK_ENUM(QuizEffectSound, int, Wrong = 0, Move_tray = 1, Show_Panel = 2, Pick_Number = 3, Drop_Number = 4,
-          Cupcake_Sizeup = 5, Plus = 6, Equals = 7)
 
 // One sum: c, its numbers in box order (a, b, c) and the colours of a's and b's cakes.
 struct AdditionQuizData {
@@ -46,7 +44,8 @@ struct AdditionQuizDataCollection {
   VESK_RECORD(AdditionQuizDataCollection, questionInfo, answer, line, lineUp, isCorrect)
 };
 
-class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQuizRenewalManager> {
+class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQuizRenewalManager>,
+                                   public AdditionQuizHost {
  public:
   static constexpr const char* kSceneName = "Exercise_AdditionQuiz";
   static constexpr const char* SoundBundleName = "Sounds_zentri2_stem_addition_quiz";
@@ -68,26 +67,30 @@ class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQu
   bool InReview = false;
 
   AdditionQuizSamples* Samples() const { return samples_.Get(); }
-  AdditionQuizQuestionPanel* Question() const { return question_.Get(); }
+  AdditionQuizQuestionPanel* Question() const override { return question_.Get(); }
   AdditionQuizNumberPanel* QuizNumber() const { return quizNumber_.Get(); }
-  LineDataCollection* LineData() const { return lineData_.Get(); }
-  int CurrentCalcIndex() const { return question_ ? question_->currentCalcIndex : 0; }
+  LineDataCollection* LineData() const override { return lineData_.Get(); }
+  int CurrentCalcIndex() const override { return question_ ? question_->currentCalcIndex : 0; }
+  const std::string& InstructionAudio() const override { return InstructionAudioPath; }
+  bool NumbersLocked() const override { return IsTouched; }
+  bool Reviewing() const override { return InReview; }
+  void StartReview() override { InReview = true; }
   const AdditionQuizData& Current() const { return quizData[static_cast<size_t>(currentGameCount)]; }
   bool finished() const { return finished_; }
 
   // Draws the three sums of the row.
   void SettingQuiz();
   Engine::Routine SetGameState(GameState state);
-  void PlayEffectSound(QuizEffectSound sound, bool force);
-  void PlayNumberSound(int number, bool force);
-  void PlayTutorialSound();
+  void PlayEffectSound(QuizEffectSound sound, bool force) override;
+  void PlayNumberSound(int number, bool force) override;
+  void PlayTutorialSound() override;
   void QuizDataCollection(const std::string& answer, bool isCorrect);
   // A released drag of `number` onto what `hits` list (front to back).
-  void JudgeDrop(AdditionQuizNumber& number, const std::vector<Engine::RaycastResult>& hits);
+  void JudgeDrop(AdditionQuizNumber& number, const std::vector<Engine::RaycastResult>& hits) override;
   // The longest wait, in real seconds, for the spoken answer of a sum (the speech service's time).
   float spokenAnswerSeconds = 30;
   // The hits under a screen point on the scene's first canvas.
-  std::vector<Engine::RaycastResult> RaycastUI(Engine::Vector2 screenPoint) const;
+  std::vector<Engine::RaycastResult> RaycastUI(Engine::Vector2 screenPoint) const override;
 
  protected:
   void Awake() override;

@@ -20,11 +20,10 @@ constexpr float kBig = 1.0f, kSmall = 0.75f;
 
 }  // namespace
 
-
 void AdditionQuizSamples::Awake() {
   for (int i = transform()->childCount() - 1; i >= 0; --i)
     Engine::Destroy(transform()->GetChild(i)->gameObject());
-  if (!AdditionQuizRenewalManager::Instance() && !Engine::FindObjectOfType<AdditionQuizRenewalManager>())
+  if (!host && !Engine::FindObjectOfType<AdditionQuizRenewalManager>())
     Debug::LogError("Not Found manager in AdditionQuizSamples.");
   if (!animator) animator = GetComponent<Engine::Animator>();
   if (!animator) Debug::LogError("Not Found animator in AdditionQuizSamples.");
@@ -87,7 +86,7 @@ Engine::Routine AdditionQuizSamples::ShowSamples(bool show, float wait) {
     Engine::Tweens::Kill(group.Get());
     Engine::TweenFade(group.Get(), show ? 1.0f : 0.0f, 0.5f);
   }
-  if (auto* m = AdditionQuizRenewalManager::Instance()) m->PlayEffectSound(QuizEffectSound::Move_tray, true);
+  if (auto* m = host.Get()) m->PlayEffectSound(QuizEffectSound::Move_tray, true);
 }
 
 void AdditionQuizSamples::AllSizeDown() {
@@ -95,7 +94,7 @@ void AdditionQuizSamples::AllSizeDown() {
 }
 
 void AdditionQuizSamples::ReSizeSamplesForCalcIndex(bool all, int step) {
-  auto* m = AdditionQuizRenewalManager::Instance();
+  auto* m = host.Get();
   if (step == -1) {
     step = m ? m->CurrentCalcIndex() : 0;
     if (step >= 3) return;
@@ -108,7 +107,7 @@ void AdditionQuizSamples::ReSizeSamplesForCalcIndex(bool all, int step) {
     SetBig(i, selected);
     any = any || selected;
   }
-  if (any && m && !m->InReview) m->PlayEffectSound(QuizEffectSound::Cupcake_Sizeup, true);
+  if (any && m && !m->Reviewing()) m->PlayEffectSound(QuizEffectSound::Cupcake_Sizeup, true);
 }
 
 }  // namespace Addition

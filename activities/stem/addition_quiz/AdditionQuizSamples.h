@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/stem/addition_quiz/AdditionQuizHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,8 @@ struct CakeSprite {
 // The tray of cupcakes: a cakes of one colour, then b of the other.
 class AdditionQuizSamples : public Engine::MonoBehaviour {
  public:
+  // The quiz: handed by it when it finds this part.
+  QuizHost host;
   std::vector<CakeSprite> cakeSprites;
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::CanvasGroup> group;

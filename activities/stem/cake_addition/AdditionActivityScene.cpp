@@ -47,9 +47,18 @@ void BuildActivityScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
 
-  auto* main = Kit::Rect("MainPanel", root, {}, {1000, 500});
-  auto* count = Kit::Text("Count", main, {420, 210}, {120, 50});
+  // The whole screen, so that the back button and the counter stand in its top corners.
+  auto* main = Kit::Rect("MainPanel", root, {}, {0, 0});
+  main->SetAnchorMin({0, 0});
+  main->SetAnchorMax({1, 1});
+  auto* count = Kit::Text("Count", main, {}, {120, 50});
   count->SetFontSize(32);
+  auto* countRect = count->rectTransform();
+  countRect->SetAnchorMin({1, 1});
+  countRect->SetAnchorMax({1, 1});
+  countRect->SetPivot({1, 1});
+  countRect->SetAnchoredPosition(
+      {-Kit::kCornerMargin, -Kit::kCornerMargin - (Kit::kCornerControlSize - 50) / 2});
   auto* back = Kit::BackButton(main);
   back->gameObject()->SetName("Back");
 

@@ -15,6 +15,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -139,6 +140,32 @@ TEST_F(AdditionActivityTest, ThePlusAndEqualsSignsAreDrawnBetweenTheBoxes) {
     auto at = ActivityTest::At(sign);
     EXPECT_GT(at.x, left[2]) << signs[i];
     EXPECT_LT(at.x, right[0]) << signs[i];
+  }
+}
+
+// The back arrow stands in the screen's top left corner and the counter in its top right, at the
+// shapes of a phone and of a tablet.
+TEST_F(AdditionActivityTest, TheBackArrowAndTheCounterStandInTheScreensTopCorners) {
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    // Within a tenth of the screen's height of its corner.
+    const float near = height / 10.0f;
+    auto [bl, bb, br, bt] = ActivityTest::ScreenBoxOf(m->backButton->gameObject());
+    EXPECT_LT(bl, near) << width << "x" << height;
+    EXPECT_GT(bt, height - near) << width << "x" << height;
+    auto [cl, cb, cr, ct] = ActivityTest::ScreenBoxOf(m->gameCountText->gameObject());
+    EXPECT_GT(cr, width - near) << width << "x" << height;
+    EXPECT_GT(ct, height - near) << width << "x" << height;
+    EXPECT_LE(cr, width) << width << "x" << height;
   }
 }
 

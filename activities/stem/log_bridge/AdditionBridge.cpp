@@ -1,6 +1,7 @@
 #include "activities/stem/log_bridge/AdditionBridge.h"
 
-#include "activities/stem/log_bridge/AdditionGameManager.h"
+#include "activities/common/ActivityBase.h"
+#include "activities/stem/log_bridge/AdditionCountingPanel.h"
 #include "engine/debug/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -22,9 +23,9 @@ Engine::BoxCollider* AddCollider(Engine::Component* owner, Engine::Vector3 size)
   return box;
 }
 
-AdditionBridge* Bridge() {
-  auto* m = AdditionGameManager::Instance();
-  return m ? m->bridge.Get() : nullptr;
+AdditionBridge* BridgeOf(const BridgeHost& host) {
+  auto* m = host.Get();
+  return m ? m->Bridge() : nullptr;
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void AdditionLogBridge::FindObjects() {
 void AdditionLogBridge::SetLogState(LogState state) {
   FindObjects();
   currentState = state;
-  auto* b = Bridge();
+  auto* b = BridgeOf(host);
   auto look = [&](const std::shared_ptr<Engine::Sprite>& sprite) {
     if (thisRender) thisRender->sprite = sprite;
   };
@@ -58,7 +59,7 @@ void AdditionLogBridge::SetLogState(LogState state) {
       if (thisRender) thisRender->SetEnabled(true);
       if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("hide");
       ShowCountingNumber(true);
-      if (auto* m = AdditionGameManager::Instance()) StartRoutine(m->FinishCounting(countingNumber));
+      if (auto* m = host.Get()) StartRoutine(m->FinishCounting(countingNumber));
       break;
     }
     case LogState::BeforeAdd:
@@ -76,16 +77,16 @@ void AdditionLogBridge::SetLogState(LogState state) {
 }
 
 void AdditionLogBridge::ShowCountingNumber(bool withSound) {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   if (withSound) {
     const auto& sound = m->NumberSound(countingNumber);
     m->Sfx(sound, true);
     Activities::ActivityBase::ShowText(sound);
   }
-  if (m->countPanel) {
+  if (auto* panel = m->CountPanel()) {
     auto* pos = transform()->Find("Txtpos");
-    m->countPanel->ShowNumber(countingNumber, (pos ? pos : transform())->position());
+    panel->ShowNumber(countingNumber, (pos ? pos : transform())->position());
   }
 }
 
@@ -97,7 +98,7 @@ void AdditionLogBridge::OnHighlight(bool isOn) {
 }
 
 void AdditionLogBridge::ClickedThisNumber() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || countingNumber != m->currentCouting) return;
   ++m->currentCouting;
   RemoveCollider(this);
@@ -109,7 +110,7 @@ void AdditionLogBridge::Destroy() { Engine::Destroy(gameObject()); }
 void AdditionLogBridge::OnPointerClick(Engine::PointerEventData&) { ClickedThisNumber(); }
 
 void AdditionLogBridge::Update() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || m->currentCouting != countingNumber) return;
   fTime += Engine::Time::deltaTime();
   if (fTime > waitTime) {
@@ -145,6 +146,7 @@ void AdditionBridge::CreateBridge(int answerCount) {
     object->transform()->SetLocalPosition({0.5f - answerCount * 0.5f + i, 0, 0});
     auto* log = object->GetComponent<AdditionLogBridge>();
     if (!log) log = object->AddComponent<AdditionLogBridge>();
+    log->host = host;
     log->countingNumber = i + 1;
     log->FindObjects();
     logs.emplace_back(log);
@@ -181,7 +183,7 @@ void AdditionBridge::SetTouchType(Education eduType, bool initialize) {
 }
 
 void AdditionBridge::SetPickingIndex(int onCount) {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   int added = m ? m->AddedNumber() : 0;
   startIndex = added;
   endIndex = added + onCount - 1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "activities/stem/log_bridge/AdditionHost.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
@@ -25,6 +26,8 @@ VESK_ENUM(LogState, int, None = 0, BeforeCount = 1, AfterCount = 2, BeforeAdd = 
 class AdditionLogBridge : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
  public:
   Engine::Ref<Engine::GameObject> front;
+  // The game: handed by the bridge that builds the log.
+  BridgeHost host;
   LogState currentState = LogState::None;
   int countingNumber = 0;
   Engine::Ref<Engine::SpriteRenderer> thisRender;
@@ -49,6 +52,8 @@ class AdditionBridge : public Engine::MonoBehaviour {
   static constexpr float logHalfSize = 0.5f;
 
   Engine::Ref<Engine::Transform> left, right, bridge;
+  // The game: handed by it once the scene is built; handed on to each log.
+  BridgeHost host;
   // Set in the scene: the bridge-log template and the looks of an empty, a filled and a
   // highlighted bridge log.
   std::shared_ptr<Engine::TemplateAsset> logPrefab;

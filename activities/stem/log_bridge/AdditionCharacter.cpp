@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "activities/stem/log_bridge/AdditionGameManager.h"
+#include "activities/stem/log_bridge/AdditionBridge.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/runtime/Random.h"
@@ -16,11 +16,12 @@ void AdditionCharacter::Awake() {
 
 void AdditionCharacter::InitPositions(bool goNextPos) {
   positions.clear();
-  if (auto* m = AdditionGameManager::Instance(); m && m->bridge)
-    for (auto* pos : m->bridge->GetPostionObjects()) positions.emplace_back(pos);
+  if (auto* m = host.Get(); m && m->Bridge())
+    for (auto* pos : m->Bridge()->GetPostionObjects()) positions.emplace_back(pos);
   if (!goNextPos) return;
-  StartRoutine(GoNextPosition([] {
-    if (auto* m = AdditionGameManager::Instance()) m->canClick = true;
+  Engine::Ref<AdditionCharacter> self = this;
+  StartRoutine(GoNextPosition([self] {
+    if (auto* m = self ? self->host.Get() : nullptr) m->canClick = true;
   }));
 }
 
@@ -60,7 +61,7 @@ Engine::Routine AdditionCharacter::CorrectAnswer(std::function<void()> onFinish)
   auto across = GoNextPosition({});
   co_await across;
   SetAnimationState(AniState::Good);
-  if (auto* m = AdditionGameManager::Instance()) m->Sfx(m->gameInfo->KivoEndLaughter.value_or(""));
+  if (auto* m = host.Get()) m->Sfx(m->gameInfo->KivoEndLaughter.value_or(""));
   co_await Engine::WaitForSeconds(3.8f);
   auto off = GoNextPosition({});
   co_await off;
@@ -69,7 +70,7 @@ Engine::Routine AdditionCharacter::CorrectAnswer(std::function<void()> onFinish)
 
 void AdditionCharacter::SetAnimationState(AniState aniState) {
   if (!anim) return;
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   switch (aniState) {
     case AniState::Idle:
       anim->SetTrigger("idle");
@@ -83,9 +84,8 @@ void AdditionCharacter::SetAnimationState(AniState aniState) {
     case AniState::Good: {
       anim->ResetTrigger("wonder");
       anim->ResetTrigger("idle");
-      bool second = m && m->gameType == AdditionGameManager::GameType::Bridge
-                        ? m->currentGameCount != 0
-                        : Engine::Random::Range(0, 2) == 1;
+      bool second = m && m->gameType == AdditionHost::GameType::Bridge ? m->currentGameCount != 0
+                                                                       : Engine::Random::Range(0, 2) == 1;
       anim->SetTrigger(second ? "good2" : "good");
       break;
     }
@@ -93,16 +93,16 @@ void AdditionCharacter::SetAnimationState(AniState aniState) {
 }
 
 void AdditionCharacter::PlayWalkSound() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || currentPositionIndex == static_cast<int>(PositionName::End)) return;
   const auto& info = *m->gameInfo;
   auto sound = currentPositionIndex == static_cast<int>(PositionName::BeforeBridge) ? info.KivoWalkAudio2
                                                                                     : info.KivoWalkAudio1;
-  EngineExtension::PlaySound(sound.value_or(""), AdditionGameManager::additionSoundPath, true, 0);
+  EngineExtension::PlaySound(sound.value_or(""), AdditionHost::additionSoundPath, true, 0);
 }
 
 void AdditionCharacter::Update() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || currentPositionIndex != static_cast<int>(PositionName::BeforeBridge) || m->correct) return;
   if (ranTime == 0) ranTime = Engine::Random::Range(7.0f, 7.1f);
   fTime += Engine::Time::deltaTime();

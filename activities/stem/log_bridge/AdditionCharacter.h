@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "activities/stem/log_bridge/AdditionHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
@@ -17,6 +18,8 @@ class AdditionCharacter : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<Engine::Transform>> positions;
   Engine::Ref<Engine::Animator> anim;
+  // The game: handed by it once it has found Kivo.
+  BridgeHost host;
   int currentPositionIndex = 0;
   float fTime = 0;
   float ranTime = 0;

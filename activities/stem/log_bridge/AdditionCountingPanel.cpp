@@ -1,7 +1,7 @@
 #include "activities/stem/log_bridge/AdditionCountingPanel.h"
 
+#include "activities/common/ActivityBase.h"
 #include "activities/common/SceneKit.h"
-#include "activities/stem/log_bridge/AdditionGameManager.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Camera.h"
@@ -68,7 +68,8 @@ void AdditionCountingPanel::ShowFirstNumber() {
 }
 
 Engine::Routine AdditionCountingPanel::ShowCalcText(std::function<void()> onCorrect) {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
+  if (!m) co_return;
   int a = firstNumber, b = secondNumber;
   auto append = [this](const std::string& more) {
     if (addingText) addingText->SetText(Engine::Format(addFormat_1, addingText->text(), more));

@@ -2,6 +2,7 @@
 // The number labels over the bridge logs and the equation text of the log-bridge game.
 #include <functional>
 
+#include "activities/stem/log_bridge/AdditionHost.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
@@ -13,6 +14,8 @@ class AdditionCountingPanel : public Engine::MonoBehaviour {
   static constexpr const char* addFormat_1 = "{0}{1}";
 
   Engine::Ref<Engine::Transform> labels;
+  // The game: handed by it once the scene is built.
+  BridgeHost host;
   Engine::Ref<Engine::Text> addingText;
   int firstNumber = 0;
   int secondNumber = 0;

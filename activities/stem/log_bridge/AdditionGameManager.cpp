@@ -77,7 +77,15 @@ bool AdditionGameManager::CheckRow() {
   return Accept(need);
 }
 
+void AdditionGameManager::HandHost() {
+  if (logCreator) logCreator->host = this;
+  if (character) character->host = this;
+  if (bridge) bridge->host = this;
+  if (countPanel) countPanel->host = this;
+}
+
 void AdditionGameManager::Start() {
+  HandHost();
   if (hand) hand->gameObject()->SetActive(false);
   Engine::Ref<AdditionGameManager> self = this;
   // The row is read under the loading overlay, which comes down before the frame's intro.
@@ -138,6 +146,7 @@ Engine::Routine AdditionGameManager::InitializeGame() {
         loader && loader->transform()->childCount() > 0) {
       auto* model = loader->transform()->GetChild(0)->gameObject();
       character = model->AddComponent<AdditionCharacter>();
+      character->host = this;
       if (auto* animator = model->GetComponentInChildren<Engine::Animator>())
         animator->applyRootMotion = false;
     }

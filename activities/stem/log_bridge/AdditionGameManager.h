@@ -12,18 +12,16 @@
 #include "activities/stem/log_bridge/AdditionBridge.h"
 #include "activities/stem/log_bridge/AdditionCharacter.h"
 #include "activities/stem/log_bridge/AdditionCountingPanel.h"
+#include "activities/stem/log_bridge/AdditionHost.h"
 #include "activities/stem/log_bridge/AdditionInstanceCreator.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "records/detail/LineDataCollection.h"
 
 namespace Addition {
 
-class AdditionGameManager : public Activities::ActivityManager<AdditionGameManager> {
+class AdditionGameManager : public Activities::ActivityManager<AdditionGameManager>, public AdditionHost {
  public:
   static constexpr const char* kSceneName = "Exercise_Addition";
-  static constexpr const char* additionSoundPath = "Sounds_zentri2_stem_addition";
-
-  VESK_ENUM_IN_CLASS(GameType, int, Addition = 0, Bridge = 1)
 
   // One drop of the addition variant.
   struct AdditionData {
@@ -52,34 +50,34 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
   // The hint hand: the first child of "TutoPanel", found when the first round is set up unless set.
   Engine::Ref<Engine::Transform> hand;
 
-  std::shared_ptr<const Orvane::MasterInfoZentri2StemAddition> gameInfo;
-  GameType gameType = GameType::Bridge;
-  int answer = 0;
   int allGameCount = 0;
-  int currentGameCount = 0;
-  bool canClick = false;
-  int currentCouting = 1;
-  bool correct = false;
   bool useTuto = false;
   bool isFirstTuto = true;
 
   static GameType TypeOf(const std::string& type);
   // The main camera's orthographic size for a sum and a screen aspect (width / height).
   static float CameraSize(int answer, float aspect);
-  int AddedNumber() const { return addedNumber_; }
-  void SetAddedNumber(int v);
+  AdditionBridge* Bridge() const override { return bridge.Get(); }
+  AdditionCountingPanel* CountPanel() const override { return countPanel.Get(); }
+  void ResetBundleWait() override {
+    if (logCreator) logCreator->fTime = 0;
+  }
+  void StartLine() override {
+    if (lineData) lineData->StartDataCollection();
+  }
+  int AddedNumber() const override { return addedNumber_; }
+  void SetAddedNumber(int v) override;
   void SetAnswer();
   Engine::Routine InitializeGame();
   void LoadNextGame();
-  Engine::Routine FinishCounting(int currentCount);
-  Engine::Routine CheckAnswer(int currentLogsCount);
+  Engine::Routine FinishCounting(int currentCount) override;
+  Engine::Routine CheckAnswer(int currentLogsCount) override;
   Engine::Routine FinishAdding();
-  void ResetAllState();
-  void UseTutorial() { useTuto = false; }
-  void AdditionDataCollection(int count, bool isCorrect);
-  // A one-shot of the row's sound folder on channel 0; `report`: also reported as played.
-  void Sfx(const std::string& sound, bool report = false) const;
-  const std::string& NumberSound(int n) const;
+  void ResetAllState() override;
+  void UseTutorial() override { useTuto = false; }
+  void AdditionDataCollection(int count, bool isCorrect) override;
+  void Sfx(const std::string& sound, bool report = false) const override;
+  const std::string& NumberSound(int n) const override;
   bool finished() const { return finished_; }
 
  protected:
@@ -94,6 +92,8 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
   // The row and its rounds; without the row the scene is left. False when there is nothing to play.
   bool LoadGameData();
   Engine::Routine MoveHand();
+  // Hands the game to the parts it is given (and Kivo once found).
+  void HandHost();
 
   int addedNumber_ = 0;
   float tutoTime_ = 0;

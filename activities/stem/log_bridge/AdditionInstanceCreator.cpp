@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/stem/log_bridge/AdditionGameManager.h"
+#include "activities/stem/log_bridge/AdditionBridge.h"
 #include "engine/debug/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -37,11 +37,11 @@ void AdditionLogGroup::Awake() {
   piece->settings.followZ = -5.0f;
   piece->settings.returnHomeOnTap = false;
   piece->dropTest = Activities::DropOnComponent<AdditionBridge>();
-  piece->mayPress = [](const Activities::DragPiece&) {
-    auto* m = AdditionGameManager::Instance();
+  Engine::Ref<AdditionLogGroup> self = this;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    auto* m = self ? self->host.Get() : nullptr;
     return m && m->canClick;
   };
-  Engine::Ref<AdditionLogGroup> self = this;
   piece->onFollow = [self](Activities::DragPiece&) {
     if (self) self->dragging = true;
   };
@@ -60,25 +60,25 @@ void AdditionLogGroup::PlayScaleAnimation() {
 }
 
 void AdditionLogGroup::OnPress() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->canClick) return;
   clicked = true;
-  if (m->logCreator) m->logCreator->fTime = 0;
+  m->ResetBundleWait();
   if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("drag");
   m->UseTutorial();
-  if (m->bridge)
-    m->bridge->OnLogGuide(groupInfo.answerCount, m->gameType == AdditionGameManager::GameType::Addition);
-  if (m->lineData) m->lineData->StartDataCollection();
+  if (auto* bridge = m->Bridge())
+    bridge->OnLogGuide(groupInfo.answerCount, m->gameType == AdditionHost::GameType::Addition);
+  m->StartLine();
 }
 
 void AdditionLogGroup::OnDrop(Engine::GameObject* target) { OnRelease(target); }
 
 void AdditionLogGroup::OnRelease(Engine::GameObject* target) {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->canClick) return;
   dragging = clicked = false;
   if (!m) return;
-  if (m->logCreator) m->logCreator->fTime = 0;
+  m->ResetBundleWait();
   int size = groupInfo.answerCount;
   if (target) {
     if (m->AddedNumber() + size > m->answer) {
@@ -90,7 +90,8 @@ void AdditionLogGroup::OnRelease(Engine::GameObject* target) {
     StartRoutine(OnBridgeAnswer());
     return;
   }
-  if (m->gameType == AdditionGameManager::GameType::Addition && m->bridge) m->bridge->OnLogGuide(size, false);
+  if (auto* bridge = m->Bridge(); bridge && m->gameType == AdditionHost::GameType::Addition)
+    bridge->OnLogGuide(size, false);
   if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("reset");
   StartRoutine(GoBackOriginalPos({}));
 }
@@ -111,14 +112,14 @@ Engine::Routine AdditionLogGroup::GoBackOriginalPos(std::function<void()> onComp
 }
 
 Engine::Routine AdditionLogGroup::OnBridgeAnswer() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m) co_return;
   int size = groupInfo.answerCount;
   m->correct = true;
   m->canClick = false;
-  if (m->bridge) {
-    m->bridge->SetPickingIndex(size);
-    addingPosition = m->bridge->GetAddingPostion();
+  if (auto* bridge = m->Bridge()) {
+    bridge->SetPickingIndex(size);
+    addingPosition = bridge->GetAddingPostion();
   }
   m->SetAddedNumber(size);
   for (;;) {
@@ -133,7 +134,7 @@ Engine::Routine AdditionLogGroup::OnBridgeAnswer() {
   }
   auto check = m->CheckAnswer(size);
   co_await check;
-  if (auto* again = AdditionGameManager::Instance()) again->canClick = true;
+  if (auto* again = host.Get()) again->canClick = true;
   gameObject()->SetActive(false);
 }
 
@@ -165,8 +166,8 @@ void AdditionInstanceCreator::CreateAllInstance(int answerCount) {
     Debug::LogError("Pz add log in inspector");
     return;
   }
-  auto* m = AdditionGameManager::Instance();
-  bool addition = m && m->gameType == AdditionGameManager::GameType::Addition;
+  auto* m = host.Get();
+  bool addition = m && m->gameType == AdditionHost::GameType::Addition;
   int first = addition ? Engine::Random::Range(2, 4) : Engine::Random::Range(1, answerCount);
   int second = answerCount - first;
   questCounts = {{first, false}, {second, false}};
@@ -201,6 +202,7 @@ void AdditionInstanceCreator::BuildRow() {
     bundle->transform()->SetLocalPosition({offset, 0, 0});
     bundle->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(logAniController);
     auto* group = bundle->AddComponent<AdditionLogGroup>();
+    group->host = host;
     group->groupInfo = g;
     for (int j = 0; j < g.answerCount; ++j) {
       auto* one = log->Instantiate(bundle->transform());
@@ -249,7 +251,7 @@ Engine::Vector3 AdditionInstanceCreator::GetFirstLogPosition() const {
 }
 
 void AdditionInstanceCreator::Update() {
-  auto* m = AdditionGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->canClick || Bundles().empty()) return;
   fTime += Engine::Time::deltaTime();
   if (fTime > fWaitTime) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/stem/log_bridge/AdditionHost.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
@@ -25,6 +26,8 @@ class AdditionLogGroup : public Engine::MonoBehaviour {
   bool dragging = false;
   bool clicked = false;
   Engine::Ref<Activities::DragPiece> piece;
+  // The game: handed by the row that builds the bundle.
+  BridgeHost host;
 
   void RememberCurrentPos();
   void PlayScaleAnimation();
@@ -47,6 +50,8 @@ class AdditionInstanceCreator : public Engine::MonoBehaviour {
  public:
   std::vector<LogGroup> questCounts;
   std::vector<int> answerLogCounts;
+  // The game: handed by it once the scene is built; handed on to each bundle.
+  BridgeHost host;
   // Set in the scene: the single log, the bundles' animator controller and the row's plate.
   std::shared_ptr<Engine::TemplateAsset> log;
   std::shared_ptr<Engine::AnimatorController> logAniController;

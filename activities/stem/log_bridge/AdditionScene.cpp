@@ -191,13 +191,8 @@ std::shared_ptr<Engine::TemplateAsset> KivoTemplate() {
 }
 
 Engine::Camera* MainCamera() {
-  auto* object = GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->transform()->SetPosition({0, 0, -10});
-  object->AddComponent<Engine::AudioListener>();
-  object->AddComponent<Engine::PhysicsRaycaster>();
-  auto* camera = object->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10});
+  camera->gameObject()->AddComponent<Engine::PhysicsRaycaster>();
   camera->clearFlags = Engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0.62f, 0.84f, 0.96f, 1};
   return camera;
@@ -208,11 +203,12 @@ Engine::Camera* MainCamera() {
 class NextLogGlow : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::SpriteRenderer> glow;
+  Engine::Ref<AdditionGameManager> game;
 
  protected:
   void LateUpdate() override {
     if (!glow) return Engine::DrawActivity::Quiet();
-    auto* m = AdditionGameManager::Instance();
+    auto* m = game.Get();
     AdditionLogBridge* next = nullptr;
     if (m && m->bridge && m->bridge->currentEducationType == Education::Count)
       for (auto& log : m->bridge->logs)
@@ -255,7 +251,8 @@ void BuildScene(Engine::Scene) {
 
   auto* glow = Picture("NextLogGlow", nullptr, {}, GlowPicture(), kBridgeOrder - 1);
   glow->SetEnabled(false);
-  glow->gameObject()->AddComponent<NextLogGlow>()->glow = glow;
+  auto* nextLog = glow->gameObject()->AddComponent<NextLogGlow>();
+  nextLog->glow = glow;
 
   auto* creator = GameObject::Create("LogCreator")->AddComponent<AdditionInstanceCreator>();
   creator->log = SingleLogTemplate();
@@ -302,6 +299,7 @@ void BuildScene(Engine::Scene) {
   m->countPanel = panel;
   m->lineData = line;
   m->backButton = back;
+  nextLog->game = m;
   managerObject->SetActive(true);
 }
 

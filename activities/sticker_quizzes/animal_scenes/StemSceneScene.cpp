@@ -96,13 +96,7 @@ void Build(Engine::Scene) {
     Engine::Resources::Register("AffordanceAnimator",
                                 Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f, ""},
                                                                               {"AffordanceNone", 0.1f, ""}}));
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
+  Kit::OrthographicCamera({0, 0, -10}, 5);
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();

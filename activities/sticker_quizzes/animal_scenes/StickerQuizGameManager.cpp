@@ -66,11 +66,31 @@ void StickerQuizGameManager::PlayOnce(const std::shared_ptr<Engine::AudioClip>& 
   if (clip) SoundManager::PlayOneShot(clip, volume, 0);
 }
 
+void StickerQuizGameManager::StickerPressed() {
+  state = StickerState::Play;
+  PlayOnce(selectSound);
+  if (lineData) lineData->StartDataCollection();
+}
+
+void StickerQuizGameManager::StickerPlaced(Engine::GameObject* copy) {
+  isStickerDrop = true;
+  removeSticker = copy;
+}
+
+void StickerQuizGameManager::StickerReturned(bool askAgain) {
+  if (askAgain) PlayOnce(GetCurrentQuizSound());
+  state = StickerState::Idle;
+}
+
+void StickerQuizGameManager::RepeatQuestion() {
+  if (state != StickerState::Idle) return;
+  CommonDataCollectionManager::AudioPlayed(GetCurrentQuizString());
+  PlayOnce(GetCurrentQuizSound());
+}
+
 void StickerQuizGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  // Every press is logged, before the checks of the leave.
-  if (backButton) backButton->onClick.AddListener([] { Debug::Log("Click BackButton"); });
   BindBack();
 }
 
@@ -186,6 +206,9 @@ void StickerQuizGameManager::Initialize() {
     cam->orthographicSize = camZoomOutSize;
     camScript = cam->GetComponent<StickerQuizCamera>();
   }
+  if (camScript) camScript->host = this;
+  if (auto* keyword = questionMark ? questionMark->GetComponent<StickerQuizKeyword>() : nullptr)
+    keyword->host = this;
   isTutorial = *PlayState::isTutorial;
   state = StickerState::Play;
   lineData = GetComponent<LineDataCollection>();
@@ -257,6 +280,7 @@ void StickerQuizGameManager::Create2DSticker() {
         {(static_cast<float>(i) - (static_cast<float>(stickerCount) - 1) / 2) * 170, 0, 0});
     auto* sticker = copy->GetComponent<StickerQuiz2DObject>();
     if (!sticker) sticker = copy->AddComponent<StickerQuiz2DObject>();
+    sticker->host = this;
     if (sticker->Piece()) sticker->Piece()->SetHome();
     sticker2DObj.push_back(sticker);
     auto* image = copy->GetComponent<Engine::Image>();
@@ -503,7 +527,6 @@ Engine::Routine StickerQuizGameManager::GameStart() {
     }
     co_await Engine::WaitForSeconds(0.2f);
   }
-  co_await Engine::WaitForSeconds(0.5f);
   camScript->MoveCamera(-1);
   camScript->ZoomCamera(camZoomOutSize);
   co_await Engine::WaitUntil([this] { return isCameraMove && isCameraZoom; });
@@ -561,6 +584,9 @@ void StickerQuizGameManager::OnDestroy() {
   ActivityManager::OnDestroy();
 }
 
-void StickerQuizGameManager::OnLeaving() { SoundManager::AllStop(); }
+void StickerQuizGameManager::OnLeaving() {
+  Debug::Log("Click BackButton");
+  SoundManager::AllStop();
+}
 
 }  // namespace StickerQuiz

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizHost.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
@@ -26,9 +27,8 @@ inline constexpr const char* kStickerQuizScene = "Exercise_StickerQuiz";
 class StickerQuiz2DObject;
 class StickerQuizCamera;
 
-enum class StickerState { Idle = 0, Play = 1 };
-
-class StickerQuizGameManager : public Activities::ActivityManager<StickerQuizGameManager> {
+class StickerQuizGameManager : public Activities::ActivityManager<StickerQuizGameManager>,
+                               public StickerQuizHost {
  public:
   using Row = Orvane::MasterInfoZentri2StemStickerquiz;
   static constexpr const char* soundBundle = "Sounds_zentri2_stem_sticker_quiz";
@@ -85,9 +85,18 @@ class StickerQuizGameManager : public Activities::ActivityManager<StickerQuizGam
   Engine::Ref<LineDataCollection> lineData;
   Engine::Ref<StickerQuizCamera> camScript;
 
-  // True when the name picture's word is the dropped sticker's word.
-  bool CheckQuizCorrect(Engine::GameObject* dropped) const;
-  void StickerQuizDataCollection(const std::string& answer, bool isCorrect) const;
+  bool CheckQuizCorrect(Engine::GameObject* dropped) const override;
+  void StickerQuizDataCollection(const std::string& answer, bool isCorrect) const override;
+  bool MayPressSticker() const override { return !isTutorial && state == StickerState::Idle; }
+  bool InTutorial() const override { return isTutorial; }
+  bool IsDropTarget(Engine::GameObject* hit) const override { return hit && hit == questionMark.Get(); }
+  void StickerPressed() override;
+  void StickerPlaced(Engine::GameObject* copy) override;
+  void PlayWrongSound() override { PlayOnce(wrongSound); }
+  void StickerReturned(bool askAgain) override;
+  void RepeatQuestion() override;
+  void CameraMoved() override { isCameraMove = true; }
+  void CameraZoomed() override { isCameraZoom = true; }
   std::string GetCurrentQuizString() const;
   std::shared_ptr<Engine::AudioClip> GetCurrentQuizSound() const;
   // Channel 0, once, at volume 1.

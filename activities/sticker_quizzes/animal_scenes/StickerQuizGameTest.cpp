@@ -21,8 +21,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 namespace StickerQuiz {
@@ -135,6 +137,13 @@ TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
   }
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, (std::vector<std::string>{"crab", "fish", "seal"}));
+  // The overview flight follows the animals' staggered return at once: the later ones still grow.
+  auto spot = Engine::Camera::main()->transform()->localPosition();
+  ASSERT_TRUE(StepUntil([&] { return Engine::Camera::main()->transform()->localPosition() != spot; }, 20));
+  bool growing = false;
+  for (size_t i = 0; i < 3; ++i)
+    growing = growing || M()->sticker3DObj[i]->transform()->localScale().x < M()->objScale[i].x - 1e-3f;
+  EXPECT_TRUE(growing);
   ASSERT_TRUE(StepUntil([] { return M()->isComplete; }, 20));
   EXPECT_EQ(Engine::Camera::main()->transform()->localPosition(), (Engine::Vector3{0, -1, -30}));
   EXPECT_FLOAT_EQ(Engine::Camera::main()->orthographicSize, M()->camZoomOutSize);
@@ -271,6 +280,22 @@ TEST(StickerQuizGameRules, ScenesByExerciseId) {
   EXPECT_EQ(Manager::ScenePath(20007), "/Prefabs/BabyAnimals3d");
   EXPECT_EQ(Manager::ScenePath(20008), "");
   EXPECT_EQ(Manager::ScenePath(10001), "");
+}
+
+class StickerQuizStickerWord : public Engine::TestWorld {};
+
+TEST_F(StickerQuizStickerWord, TheFirstNonEmptyPieceBetweenImgMarks) {
+  auto* object = Engine::GameObject::Create("Sticker");
+  auto* image = object->AddComponent<Engine::Image>();
+  auto* sticker = object->AddComponent<StickerQuiz2DObject>();
+  for (auto [name, word] :
+       {std::pair{"img_seal", "seal"}, std::pair{"img_sea_img_2", "sea_"}, std::pair{"img_img_crab", "crab"},
+        std::pair{"crab", "crab"}, std::pair{"img_", ""}}) {
+    auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+    sprite->SetName(name);
+    image->SetSprite(sprite);
+    EXPECT_EQ(sticker->GetStickerName(), word) << name;
+  }
 }
 
 }  // namespace

@@ -1,23 +1,22 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
 
-#include "activities/sticker_quizzes/animal_scenes/StickerQuizGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
-#include "records/collection/CommonDataCollectionManager.h"
 
 namespace StickerQuiz {
 
-using Manager = StickerQuizGameManager;
-
 void StickerQuiz2DObject::Awake() {
   auto* canvas = Engine::GameObject::Find("Canvas");
-  if (!canvas || !canvas->GetComponent<Engine::GraphicRaycaster>()) Debug::LogError("GraphicRaycaster is null.");
+  if (!canvas || !canvas->GetComponent<Engine::GraphicRaycaster>())
+    Debug::LogError("GraphicRaycaster is null.");
   stickerImage = GetComponent<Engine::Image>();
   auto* piece = Activities::DragPieceFor(this, &StickerQuiz2DObject::Press, &StickerQuiz2DObject::Press,
                                          &StickerQuiz2DObject::Drop);
@@ -25,25 +24,24 @@ void StickerQuiz2DObject::Awake() {
   piece->settings.returnHomeOnTap = true;
   // Pressed only while the child may drag; the copy follows the finger, the sticker itself stays
   // unseen under it.
-  piece->mayPress = [](const Activities::DragPiece&) {
-    auto* m = Manager::Instance();
-    return m && !m->isTutorial && m->state == StickerState::Idle;
+  Engine::Ref<StickerQuiz2DObject> self = this;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    auto* m = self ? self->host.Get() : nullptr;
+    return m && m->MayPressSticker();
   };
-  piece->dropTest = [](Engine::GameObject* hit) {
-    auto* m = Manager::Instance();
-    return m && hit && hit == m->questionMark.Get();
+  piece->dropTest = [self](Engine::GameObject* hit) {
+    auto* m = self ? self->host.Get() : nullptr;
+    return m && m->IsDropTarget(hit);
   };
-  piece->onTap = [self = Engine::Ref<StickerQuiz2DObject>(this)](Activities::DragPiece&) {
+  piece->onTap = [self](Activities::DragPiece&) {
     if (self) self->Drop(nullptr);
   };
   piece_ = piece;
 }
 
 void StickerQuiz2DObject::Press() {
-  auto* m = Manager::Instance();
+  auto* m = host.Get();
   if (!m || stickerObj) return;
-  m->state = StickerState::Play;
-  Manager::PlayOnce(m->selectSound);
   auto* grand = transform()->parent() ? transform()->parent()->parent() : nullptr;
   auto* copy = Engine::Instantiate(gameObject(), grand, true);
   if (auto* p = copy->GetComponent<Activities::DragPiece>()) Engine::Destroy(p);
@@ -56,7 +54,7 @@ void StickerQuiz2DObject::Press() {
   stickerObj = copy;
   if (stickerImage) stickerImage->SetColor({1, 1, 1, 0});
   stickerPos = transform()->position();
-  if (m->lineData) m->lineData->StartDataCollection();
+  m->StickerPressed();
 }
 
 void StickerQuiz2DObject::LateUpdate() {
@@ -67,28 +65,24 @@ void StickerQuiz2DObject::LateUpdate() {
 }
 
 void StickerQuiz2DObject::Drop(Engine::GameObject* target) {
-  auto* m = Manager::Instance();
+  auto* m = host.Get();
   if (piece_) piece_->ReturnHome();
-  if (!m || m->isTutorial || !stickerObj) return;
+  if (!m || m->InTutorial() || !stickerObj) return;
   std::string word = GetStickerName();
   Engine::Ref<StickerQuiz2DObject> self = this;
   if (target && m->CheckQuizCorrect(stickerObj.Get())) {
-    m->isStickerDrop = true;
-    m->removeSticker = stickerObj;
+    m->StickerPlaced(stickerObj.Get());
     stickerObj = nullptr;
     m->StickerQuizDataCollection(word, true);
     return;
   }
   m->StickerQuizDataCollection(word, false);
   bool wrong = target != nullptr;
-  if (wrong) Manager::PlayOnce(m->wrongSound);
+  if (wrong) m->PlayWrongSound();
   Engine::TweenMove(stickerObj->transform(), stickerPos, 0.5f).OnComplete([self, wrong] {
     if (!self) return;
-    self->StickerRestore([wrong] {
-      auto* m = Manager::Instance();
-      if (!m) return;
-      if (wrong) Manager::PlayOnce(m->GetCurrentQuizSound());
-      m->state = StickerState::Idle;
+    self->StickerRestore([self, wrong] {
+      if (auto* m = self ? self->host.Get() : nullptr) m->StickerReturned(wrong);
     });
   });
 }
@@ -110,8 +104,13 @@ void StickerQuiz2DObject::KillCopy() {
 std::string StickerQuiz2DObject::GetStickerName() const {
   auto sprite = stickerImage ? stickerImage->sprite() : nullptr;
   std::string name = sprite ? sprite->name() : "";
-  auto at = name.find("img_");
-  return at == std::string::npos ? name : name.substr(at + 4);
+  // The first non-empty piece of the name split at every "img_".
+  for (size_t start = 0;;) {
+    size_t at = name.find("img_", start);
+    std::string piece = name.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    if (!piece.empty() || at == std::string::npos) return piece;
+    start = at + 4;
+  }
 }
 
 void StickerQuiz2DObject::AffordanceScale() {
@@ -127,15 +126,6 @@ void StickerQuiz2DObject::OnDestroy() {
   Engine::Tweens::Kill(transform());
   if (stickerImage) Engine::Tweens::Kill(stickerImage.Get());
   KillCopy();
-}
-
-void StickerQuizCamera::Awake() {
-  auto* m = Manager::Instance();
-  if (!m) m = Engine::FindObjectOfType<Manager>(true);
-  if (!m)
-    Debug::LogError("Not Found manager.");
-  else
-    exerciseID = m->exerciseID;
 }
 
 void StickerQuizCamera::LoadCameraPosition() {
@@ -156,8 +146,8 @@ void StickerQuizCamera::LoadCameraPosition() {
 void StickerQuizCamera::MoveCamera(int index) {
   Engine::Vector3 to{0, -1, -30};
   if (index >= 0 && index < static_cast<int>(camPosList.size())) to = camPosList[static_cast<size_t>(index)];
-  Engine::TweenLocalMove(transform(), to, 1.5f).OnComplete([] {
-    if (auto* m = Manager::Instance()) m->isCameraMove = true;
+  Engine::TweenLocalMove(transform(), to, 1.5f).OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
+    if (auto* m = self ? self->host.Get() : nullptr) m->CameraMoved();
   });
 }
 
@@ -171,8 +161,8 @@ void StickerQuizCamera::ZoomCamera(float size) {
                      },
                      size, 1.5f)
       .SetTarget(camera)
-      .OnComplete([] {
-        if (auto* m = Manager::Instance()) m->isCameraZoom = true;
+      .OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
+        if (auto* m = self ? self->host.Get() : nullptr) m->CameraZoomed();
       });
 }
 
@@ -182,10 +172,7 @@ void StickerQuizCamera::OnDestroy() {
 }
 
 void StickerQuizKeyword::OnPointerDown(Engine::PointerEventData&) {
-  auto* m = Manager::Instance();
-  if (!m || m->state != StickerState::Idle) return;
-  CommonDataCollectionManager::AudioPlayed(m->GetCurrentQuizString());
-  Manager::PlayOnce(m->GetCurrentQuizSound());
+  if (auto* m = host.Get()) m->RepeatQuestion();
 }
 
 }  // namespace StickerQuiz

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizHost.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
@@ -18,6 +19,8 @@ class StickerQuiz2DObject : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> stickerObj;
   Engine::Ref<Engine::Image> stickerImage;
   Engine::Vector3 stickerPos;
+  // The quiz: handed by it when it builds the sticker.
+  QuizHost host;
 
   // The hint pulse: to 1.1 and to 0.9, twice; the sticker stays at 0.9.
   void AffordanceScale();
@@ -42,6 +45,8 @@ class StickerQuizCamera : public Engine::MonoBehaviour {
  public:
   bool isLoadPosDone = false;
   int exerciseID = 0;
+  // The quiz: handed by it when it finds the camera, with the exercise's id.
+  QuizHost host;
   std::vector<Engine::Vector3> camPosList;
 
   bool IsLoadPosDone() const { return isLoadPosDone; }
@@ -51,7 +56,6 @@ class StickerQuizCamera : public Engine::MonoBehaviour {
   void ZoomCamera(float size);
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 
  private:
@@ -60,6 +64,9 @@ class StickerQuizCamera : public Engine::MonoBehaviour {
 
 class StickerQuizKeyword : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
  public:
+  // The quiz: handed by it when it finds the question mark.
+  QuizHost host;
+
   void OnPointerDown(Engine::PointerEventData& e) override;
 };
 

@@ -39,22 +39,8 @@ void RegisterStickerTemplate(const std::string& bundle) {
       }));
 }
 
-Engine::Image* Plain(const char* name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = false;
-  return image;
-}
-
 void Build(Engine::Scene) {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, -1, -30});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 8;
+  auto* cameraObject = Kit::OrthographicCamera({0, -1, -30}, 8)->gameObject();
 
   auto* backgroundObject = GameObject::Create("Background");
   backgroundObject->transform()->SetPosition({0, 0, 10});
@@ -73,15 +59,15 @@ void Build(Engine::Scene) {
 
   // The sticker box at the bottom, away below the screen until the game starts.
   auto* box = Kit::Rect("KeywordImgBox", root, {0, -420}, {720, 170});
-  Theme::SetProp(Plain("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.9f}), Theme::Prop::Plate,
+  Theme::SetProp(Kit::Still("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.9f}), Theme::Prop::Plate,
                  {0.85f, 0.65f, 0.45f, 1});
   m->keywordImgBox = box;
   m->keywordBoxPos = Kit::Rect("KeywordBoxPos", root, {0, -160}, {1, 1});
   // The name box at the top.
   auto* nameBox = Kit::Rect("KeywordNameBox", root, {0, 420}, {360, 110});
-  Theme::SetProp(Plain("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1}), Theme::Prop::Plate,
+  Theme::SetProp(Kit::Still("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1}), Theme::Prop::Plate,
                  {0.95f, 0.75f, 0.3f, 1});
-  m->keywordNameText = Plain("KeywordNameText", nameBox, {}, {320, 100}, {1, 1, 1, 0});
+  m->keywordNameText = Kit::Still("KeywordNameText", nameBox, {}, {320, 100}, {1, 1, 1, 0});
   m->keywordNameBox = nameBox;
   m->nameBoxPos = Kit::Rect("NameBoxPos", root, {0, 180}, {1, 1});
   // The question mark over the animal at the middle of the screen.
@@ -94,7 +80,7 @@ void Build(Engine::Scene) {
   mark->gameObject()->AddComponent<StickerQuizKeyword>();
   mark->gameObject()->SetActive(false);
   m->questionMark = mark->gameObject();
-  auto* hand = Plain("TutoHand", root, {}, {90, 90}, Engine::Color::white());
+  auto* hand = Kit::Still("TutoHand", root, {}, {90, 90}, Engine::Color::white());
   hand->SetSprite(Theme::PointingHandSprite());
   hand->preserveAspect = true;
   hand->rectTransform()->SetPivot(Theme::kHandPivot);

@@ -100,6 +100,8 @@ void StickerQuizColorManager::LoadQuizData(std::function<void()> onFinish) {
   frame_->stageName = colorFolderName;
   RegisterStageTemplate(*quizInfo_);
   if (question) question->Initialize(colorFolderName);
+  // Without a stage, or with a sticker that has no spot, the sticker step could never be finished:
+  // such a row leaves before the intro instead of stopping the child after the colours.
   bool spots = QuizStage;
   for (auto& name : quizInfo_->Step2QuestionImage) spots = spots && QuizStage->HasSpotFor(name);
   if (!Require(spots, "a stage with a spot per sticker")) {
@@ -290,7 +292,7 @@ void StickerQuizColorManager::DataCollectionOnAnswer(const std::string& interact
   dataCollection->isCorrect = isCorrect;
   dataCollection->question = AnswerForCollect;
   if (hasLineData) dataCollection->line = frame_->LineCollector()->GetLineDataString();
-  LogRecord(*dataCollection);
+  dataCollection->SendData();
 }
 
 int StickerQuizColorManager::GetSecondStepSoundIndex(const std::string& soundPath) const {

@@ -8,6 +8,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorQuestion.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -15,7 +16,6 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "records/detail/LineDataCollection.h"
 
 namespace Theme = EngineCore::UI::Theme;
 
@@ -27,26 +27,18 @@ using Engine::Transform;
 
 namespace {
 
-Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour, bool taps) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = taps;
-  return image;
-}
-
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {150, 150});
-  auto* shadow = Plain("shadow", slot, {0, -6}, {130, 130}, {0, 0, 0, 0.5f}, false);
+  auto* shadow = Kit::Plain("shadow", slot, {0, -6}, {130, 130}, {0, 0, 0, 0.5f}, false);
   Theme::SetProp(shadow, Theme::Prop::Shadow, Engine::Color::white());
   auto controller = Kit::TriggerController("Shadow", {});
   controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
   shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
-  auto* outline = Plain("outline", slot, {}, {140, 140}, {1, 1, 1, 1}, false);
+  auto* outline = Kit::Plain("outline", slot, {}, {140, 140}, {1, 1, 1, 1}, false);
   Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.1f, 1});
   outline->gameObject()->SetActive(false);
-  auto* image = Plain("image", slot, {}, {120, 120}, {1, 1, 1, 1}, true);
+  auto* image = Kit::Plain("image", slot, {}, {120, 120}, {1, 1, 1, 1}, true);
   auto sticker = Kit::TriggerController("Sticker", {{"affordance", 0.5f, ""}});
   sticker->AddParameter("drag", Engine::AnimatorControllerParameterType::Bool);
   image->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(sticker);
@@ -54,19 +46,14 @@ void Slot(int i, Transform* bar) {
 }
 
 void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StickerQuizManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<StickerQuiz::StickerQuizColorManager>();
+  auto [canvas, root, managerObject, m] = StickerQuiz::OpenQuizScene<StickerQuiz::StickerQuizColorManager>(
+      "StickerQuizManager", {0.95f, 0.85f, 0.6f, 1});
   m->canvas = canvas;
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false));
   auto* questionRect = Kit::Rect("Question", root, {}, {1000, 500});
   auto* question = questionRect->gameObject()->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
   question->stageParent = Kit::Rect("Stage", questionRect, {0, 40}, {760, 300});
-  auto* box = Plain("QuestBox", questionRect, {0, 205}, {520, 70}, {1, 1, 1, 0.9f}, false);
+  auto* box = Kit::Plain("QuestBox", questionRect, {0, 205}, {520, 70}, {1, 1, 1, 0.9f}, false);
   auto* text = Kit::Text("QuestText", box->transform(), {}, {500, 60});
   text->SetFontSize(36);
   Kit::TriggerAnimator(text->gameObject(), "QuestText", {{"show", 0.5f, ""}});
@@ -74,7 +61,7 @@ void Build(Engine::Scene) {
   m->question = question;
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -180}, {1000, 150});
-  auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
+  auto* tray = Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
@@ -84,7 +71,7 @@ void Build(Engine::Scene) {
   bar->startPointForIcon = Kit::Rect("IconStart", barRect, {-900, 0}, {1, 1});
   m->ExampleBar = barRect->gameObject()->AddComponent<StickerQuiz::StickerQuizBottomBar>();
 
-  auto* select = Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
+  auto* select = Kit::Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
   Theme::SetDayScene(select);
   Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
   auto* name = Kit::Rect("Name", select->transform(), {0, 120}, {400, 100});
@@ -95,7 +82,7 @@ void Build(Engine::Scene) {
   colourSelect->effect = Kit::Effect("SelectEffect", select->transform());
   m->colorSelect = colourSelect;
 
-  auto* hand = Plain("TutorialHand", root, {}, {70, 70}, {1, 1, 1, 0.9f}, false);
+  auto* hand = Kit::Plain("TutorialHand", root, {}, {70, 70}, {1, 1, 1, 0.9f}, false);
   Kit::TriggerAnimator(hand->gameObject(), "Hand",
                        {{"click", 0.5f, ""}, {"show", 0.3f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);

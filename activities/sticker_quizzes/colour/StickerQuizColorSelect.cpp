@@ -185,8 +185,11 @@ void StickerQuizColorSelect::OnPointerClick(Engine::GameObject* button) {
     m->SetTouchAble(true);
     if (animator) animator->SetTrigger("wrong");
   }
-  std::string picture =
-      index >= 0 && index < static_cast<int>(images.size()) ? images[static_cast<size_t>(index)] : "";
+  // A button whose picture did not load names no colour.
+  auto* image = button->GetComponent<Engine::Image>();
+  std::string picture = image && image->sprite() && index >= 0 && index < static_cast<int>(images.size())
+                            ? images[static_cast<size_t>(index)]
+                            : "";
   m->DataCollectionOnAnswer(m->GetAnswerTextBySprite(picture, 0), right, false);
   ExerciseTutorial::OnTouch();
 }

@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorExample.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorQuestion.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
@@ -205,6 +206,46 @@ TEST_F(StickerQuizColorTest, ColoursThenStickersFillThePictureAndTheGauge) {
   EXPECT_EQ(gauge->GetCurrCount(), gauge->GetCountLimit());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 15));
   EXPECT_EQ(backs, 0);
+}
+
+// Hears which way each record comes: as an answer event of its own, or as a plain record.
+class AnswerEventPaths : public ActivityTest::RecordingManager {
+ public:
+  using RecordingManager::DataCollectionLogRecord;
+  using RecordingManager::RecordingManager;
+  void DataCollectionLogRecord(const std::string& json) override {
+    plain.push_back(json);
+    RecordingManager::DataCollectionLogRecord(json);
+  }
+  void DataCollectionLogRecord(DataCollectionCommonActivityReq req) override {
+    eventNames.push_back(req.eventName);
+    RecordingManager::DataCollectionLogRecord(std::move(req));
+  }
+  std::vector<std::string> plain, eventNames;
+};
+
+TEST_F(StickerQuizColorTest, ATapIsAnAnswerEventAndAButtonWithoutPictureNamesNoColour) {
+  auto paths = std::make_shared<AnswerEventPaths>(events);
+  CommonDataCollectionManager::SetInstance(paths);
+  auto row = Row();
+  row["step_1_question_image"] = "btn_red;btn_unknown";
+  Open(row);
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(ColourAsked());
+  const auto& images = Select()->images;
+  auto missing = std::to_string(std::find(images.begin(), images.end(), "btn_unknown") - images.begin());
+  Engine::GameObject* button = nullptr;
+  std::vector<std::string> onScreen;
+  for (auto* b : Select()->Buttons()) {
+    if (b->name() == missing) button = b;
+    onScreen.push_back(b->name() == missing ? "" : "red");
+  }
+  ASSERT_NE(button, nullptr);
+  ActivityTest::Tap(ActivityTest::At(button));
+  ASSERT_EQ(paths->eventNames, (std::vector<std::string>{"action_response"}));
+  EXPECT_EQ(events.records.back().substr(0, events.records.back().find(",\"line\"")),
+            "{\"randomInfo\":[" + ActivityTest::Quoted(onScreen) + "],\"interactedWord\":\"\"");
+  for (auto& record : paths->plain) EXPECT_EQ(record.find("interactedWord"), std::string::npos) << record;
 }
 
 TEST_F(StickerQuizColorTest, TheHintHandComesToTheRightColourAfterIdleTime) {

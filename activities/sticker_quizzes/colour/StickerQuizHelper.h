@@ -27,6 +27,8 @@ struct DataCollection {
   bool isCorrect = false;
   std::string question;
   int stepCompleted = 0;
+  // Hands the record to the learning records as one answer event.
+  void SendData() const;
   VESK_RECORD(DataCollection, randomInfo, interactedWord, line, lineUp, isCorrect, question, stepCompleted)
 };
 

@@ -10,14 +10,17 @@ void RandomInfo2::SetRandomData(const std::vector<std::string>& options) {
   distractor.assign(options.empty() ? options.end() : options.begin() + 1, options.end());
 }
 
+void SendRecordJson(const std::string& json) {
+  DataCollectionCommonActivityReq req;
+  req.specificField = json;
+  req.eventName = "action_response";
+  ActivityDataCollectionManager::LogRecord(req);
+}
+
 namespace {
 template <class Record>
 void Send(const Record* data) {
-  if (!data) return;
-  DataCollectionCommonActivityReq req;
-  req.specificField = Engine::JsonUtility::ToJson(*data);
-  req.eventName = "action_response";
-  ActivityDataCollectionManager::LogRecord(req);
+  if (data) SendRecordJson(Engine::JsonUtility::ToJson(*data));
 }
 }  // namespace
 

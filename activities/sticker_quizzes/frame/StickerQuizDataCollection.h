@@ -48,6 +48,8 @@ struct StickerQuizData2 {
 // One answer event ("action_response") whose details are the record's JSON; nothing for none.
 void SendData(const StickerQuizData* data);
 void SendData(const StickerQuizData2* data);
+// The same event for a record already written as JSON.
+void SendRecordJson(const std::string& json);
 
 }  // namespace StickerQuizDataCollection
 

@@ -24,6 +24,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -198,6 +199,28 @@ TEST_F(ListeningQuizTimeTest, EveryKeywordOnceWithItsPictureAndLettersThenTheOut
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
   EXPECT_EQ(M()->CurrentQuizInfo(), nullptr);
   EXPECT_EQ(root.backs, 0);
+}
+
+// At the shapes of a phone and of a tablet, the two panels lie side by side, neither under the back
+// button.
+TEST_F(ListeningQuizTimeTest, ThePanelsStandClearOfTheBackButtonAndOfEachOtherAtEveryShape) {
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(ImageOffered()) << width;
+    auto* back = M()->backButton->gameObject();
+    EXPECT_FALSE(ActivityTest::Overlap(Image()->gameObject(), back)) << width << "x" << height;
+    EXPECT_FALSE(ActivityTest::Overlap(Letters()->gameObject(), back)) << width << "x" << height;
+    EXPECT_FALSE(ActivityTest::Overlap(Image()->gameObject(), Letters()->gameObject()))
+        << width << "x" << height;
+  }
 }
 
 TEST_F(ListeningQuizTimeTest, WrongAndMissedDropsFlyBackKeepTouchAndAreRecordedFalse) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeBottomBar.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeExample.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeImage.h"
@@ -14,7 +15,6 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
-#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -25,7 +25,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
-#include "records/detail/LineDataCollection.h"
 
 namespace Theme = EngineCore::UI::Theme;
 
@@ -85,14 +84,6 @@ std::shared_ptr<Engine::Sprite> LetterSprite(char letter) {
   return Engine::Sprite::FromTexture(texture);
 }
 
-Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour, bool taps) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = taps;
-  return image;
-}
-
 // The soft blue of the empty places a picture or a letter goes into.
 constexpr Engine::Color kSlotTint{0.62f, 0.8f, 1, 1};
 
@@ -140,37 +131,38 @@ class ListenCue : public Engine::MonoBehaviour {
 };
 
 QuizTimeImage* ImagePanel(Transform* parent) {
-  auto* card = Plain("ImagePanel", parent, {-250, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
+  // Its top left corner clear of the back button at every shape.
+  auto* card = Kit::Plain("ImagePanel", parent, {-235, 0}, {300, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(card, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeImage>();
-  panel->blank = Plain("Blank_frame", root, {}, {220, 220}, {1, 1, 1, 1}, true);
+  panel->blank = Kit::Plain("Blank_frame", root, {}, {220, 220}, {1, 1, 1, 1}, true);
   Theme::SetProp(panel->blank.Get(), Theme::Prop::Slot, kSlotTint);
   // The frame waits for the picture the child hears.
-  Plain("QuestionMark", panel->blank->transform(), {}, {120, 120}, {1, 1, 1, 1}, false)
+  Kit::Plain("QuestionMark", panel->blank->transform(), {}, {120, 120}, {1, 1, 1, 1}, false)
       ->SetSprite(QuestionMarkSprite());
-  panel->outline = Plain("Outline", root, {}, {236, 236}, {1, 0.8f, 0.1f, 0.6f}, false);
+  panel->outline = Kit::Plain("Outline", root, {}, {236, 236}, {1, 0.8f, 0.1f, 0.6f}, false);
   panel->outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
-  panel->answerImage = Plain("AnswerImage", root, {}, {220, 220}, {1, 1, 1, 1}, true);
+  panel->answerImage = Kit::Plain("AnswerImage", root, {}, {220, 220}, {1, 1, 1, 1}, true);
   return panel;
 }
 
 QuizTimeLetter* LetterPanel(Transform* parent) {
-  auto* card = Plain("LetterPanel", parent, {180, 0}, {560, 280}, {1, 1, 1, 0.9f}, false);
+  auto* card = Kit::Plain("LetterPanel", parent, {195, 0}, {560, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(card, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
   auto* root = card->transform();
   auto* panel = root->gameObject()->AddComponent<QuizTimeLetter>();
-  panel->layoutParent = Plain("Row", root, {}, {540, 260}, {1, 1, 1, 0.01f}, true)->transform();
-  auto* blank = Plain("BlankTemplate", root, {}, {90, 110}, {1, 1, 1, 0.01f}, true);
-  Theme::SetProp(Plain("Frame", blank->transform(), {}, {90, 110}, {1, 1, 1, 1}, false), Theme::Prop::Slot,
-                 kSlotTint);
-  auto* line = Plain("Outline", blank->transform(), {}, {100, 120}, {1, 0.8f, 0.1f, 0.6f}, false);
+  panel->layoutParent = Kit::Plain("Row", root, {}, {540, 260}, {1, 1, 1, 0.01f}, true)->transform();
+  auto* blank = Kit::Plain("BlankTemplate", root, {}, {90, 110}, {1, 1, 1, 0.01f}, true);
+  Theme::SetProp(Kit::Plain("Frame", blank->transform(), {}, {90, 110}, {1, 1, 1, 1}, false),
+                 Theme::Prop::Slot, kSlotTint);
+  auto* line = Kit::Plain("Outline", blank->transform(), {}, {100, 120}, {1, 0.8f, 0.1f, 0.6f}, false);
   line->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   line->gameObject()->SetActive(false);
   blank->gameObject()->AddComponent<QuizTimeLetterDropEvent>();
   blank->gameObject()->SetActive(false);
   panel->blankTemplate = blank->gameObject();
-  auto* letter = Plain("LetterTemplate", root, {}, {80, 80}, {1, 1, 1, 1}, true);
+  auto* letter = Kit::Plain("LetterTemplate", root, {}, {80, 80}, {1, 1, 1, 1}, true);
   letter->gameObject()->SetActive(false);
   panel->letterTemplate = letter->gameObject();
   auto* word = Kit::Text("LetterTextTemplate", root, {}, {400, 250});
@@ -180,7 +172,7 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
   // Until the word's row fills, the panel shows a loudspeaker: a tap speaks the keyword again, as a
   // tap on the picture frame does.
   auto* listen = Kit::Rect("Listen", root, {}, {540, 260});
-  auto* speaker = Plain("ListenButton", listen, {0, 22}, {160, 160}, {1, 1, 1, 1}, true);
+  auto* speaker = Kit::Plain("ListenButton", listen, {0, 22}, {160, 160}, {1, 1, 1, 1}, true);
   speaker->SetSprite(SpeakerSprite());
   speaker->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
     auto* m = QuizTimeSoundGameManager::Instance();
@@ -200,7 +192,7 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-200.0f + 200.0f * static_cast<float>(i), 0},
                          {170, 170});
-  auto* image = Plain("image", slot, {}, {150, 150}, {1, 1, 1, 1}, true);
+  auto* image = Kit::Plain("image", slot, {}, {150, 150}, {1, 1, 1, 1}, true);
   Kit::TriggerAnimator(image->gameObject(), "Example", {{"affordance", 0.5f, ""}});
   image->gameObject()->AddComponent<QuizTimeExample>();
   auto* txt = Kit::Text("txt", slot, {}, {200, 200});
@@ -213,25 +205,20 @@ void Slot(int i, Transform* bar) {
 
 void Build(Engine::Scene) {
   RegisterLetterPictures();
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("QuizTimeManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<QuizTimeSoundGameManager>();
+  auto [canvas, root, managerObject, m] =
+      StickerQuiz::OpenQuizScene<QuizTimeSoundGameManager>("QuizTimeManager", {0.8f, 0.92f, 0.98f, 1});
   m->quizCanvas = canvas;
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.98f, 1}, false));
-  auto* panels = Kit::Rect("Panels", root, {0, 55}, {1000, 300});
+  auto* panels = Kit::Rect("Panels", root, {0, 45}, {1000, 300});
   Kit::TriggerAnimator(panels->gameObject(), "Panels", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   m->questPanels = {ImagePanel(panels), LetterPanel(panels)};
-  m->effectPosForKeyword = Kit::Rect("EffectPosForKeyword", panels, {180, 0}, {1, 1});
+  m->effectPosForKeyword = Kit::Rect("EffectPosForKeyword", panels, {195, 0}, {1, 1});
 
   // The games left, on a gold plate with a star like the other activities' gauges.
   auto* count = Kit::Rect("GameCount", root, {400, 224}, {150, 52});
-  Theme::SetProp(Plain("Plate", count, {}, {150, 52}, {1, 1, 1, 1}, false), Theme::Prop::Plate,
+  Theme::SetProp(Kit::Plain("Plate", count, {}, {150, 52}, {1, 1, 1, 1}, false), Theme::Prop::Plate,
                  {0.98f, 0.75f, 0.2f, 1});
-  auto* star = Plain("Star", count, {-40, 0}, {38, 38}, {0.85f, 0.45f, 0.05f, 1}, false);
+  auto* star = Kit::Plain("Star", count, {-40, 0}, {38, 38}, {0.85f, 0.45f, 0.05f, 1}, false);
   star->SetSprite(Theme::IconSprite(Theme::Icon::Star));
   auto* countText = Kit::Text("Count", count, {18, 0}, {80, 50});
   countText->SetFontSize(36);
@@ -241,7 +228,7 @@ void Build(Engine::Scene) {
   Kit::TriggerAnimator(countText->gameObject(), "Count", {{"Decrease", 0.4f, ""}});
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -175}, {1000, 150});
-  auto* tray = Plain("Tray", barRect, {}, {700, 150}, {1, 1, 1, 0.5f}, false);
+  auto* tray = Kit::Plain("Tray", barRect, {}, {700, 150}, {1, 1, 1, 0.5f}, false);
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(tray->transform());

@@ -4,16 +4,15 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberExample.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberManager.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberStage.h"
-#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "records/detail/LineDataCollection.h"
 
 namespace Theme = EngineCore::UI::Theme;
 
@@ -29,42 +28,29 @@ using StickerQuiz::StickerQuizNumberStage;
 
 namespace {
 
-Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour, bool taps) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = taps;
-  return image;
-}
-
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {170, 170});
-  auto* shadow = Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.5f}, false);
+  auto* shadow = Kit::Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.5f}, false);
   Theme::SetProp(shadow, Theme::Prop::Shadow, Engine::Color::white());
   auto controller = Kit::TriggerController("Shadow", {});
   controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
   shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
-  auto* image = Plain("image", slot, {}, {140, 140}, {1, 1, 1, 1}, true);
-  auto* outline = Plain("outline", image->transform(), {}, {150, 150}, {1, 0.8f, 0.1f, 1}, false);
+  auto* image = Kit::Plain("image", slot, {}, {140, 140}, {1, 1, 1, 1}, true);
+  auto* outline = Kit::Plain("outline", image->transform(), {}, {150, 150}, {1, 0.8f, 0.1f, 1}, false);
   Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.1f, 1});
   outline->gameObject()->SetActive(false);
   image->gameObject()->AddComponent<StickerQuizNumberExample>();
 }
 
 void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StickerQuizManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<StickerQuizNumberManager>();
+  auto [canvas, root, managerObject, m] =
+      StickerQuiz::OpenQuizScene<StickerQuizNumberManager>("StickerQuizManager", {0.75f, 0.9f, 0.7f, 1});
   m->canvas = canvas;
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.75f, 0.9f, 0.7f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* questions = Kit::Rect("Questions", panel, {0, 60}, {700, 300});
-  auto* sheet = Plain("background", questions, {}, {700, 300}, {1, 1, 1, 1}, false);
+  auto* sheet = Kit::Plain("background", questions, {}, {700, 300}, {1, 1, 1, 1}, false);
   Theme::SetProp(sheet, Theme::Prop::Paper, {0.98f, 0.95f, 0.85f, 1});
   Kit::Rect("StickerParent", sheet->transform(), {90, 0}, {480, 260});
   sheet->transform()
@@ -83,7 +69,7 @@ void Build(Engine::Scene) {
                         {0.9f, 0.4f, 0.4f, 1}};
 
   auto* barRect = Kit::Rect("BottomBar", panel, {0, -175}, {1000, 150});
-  auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
+  auto* tray = Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(tray, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(tray->transform());

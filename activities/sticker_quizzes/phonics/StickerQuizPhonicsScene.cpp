@@ -8,10 +8,10 @@
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
+#include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
-#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
@@ -21,7 +21,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
-#include "records/detail/LineDataCollection.h"
 
 namespace Theme = EngineCore::UI::Theme;
 
@@ -77,21 +76,13 @@ std::shared_ptr<Engine::Sprite> LetterPicture(char letter, Engine::Color32 fill,
   return Engine::Sprite::FromTexture(texture);
 }
 
-Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour, bool taps) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = taps;
-  return image;
-}
-
 StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, Engine::Vector2 at,
                                          Engine::Vector2 size, StageType type, bool quest) {
-  auto* blank = Plain(name, parent, at, size, {1, 1, 1, 0.9f}, true);
+  auto* blank = Kit::Plain(name, parent, at, size, {1, 1, 1, 0.9f}, true);
   // A slot in a blue grey that reads on the light sky.
   Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.62f, 0.78f, 1});
-  auto* outline =
-      Plain("Outline", blank->transform(), {}, size + Engine::Vector2{12, 12}, {1, 0.8f, 0.1f, 1}, false);
+  auto* outline = Kit::Plain("Outline", blank->transform(), {}, size + Engine::Vector2{12, 12},
+                             {1, 0.8f, 0.1f, 1}, false);
   outline->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   outline->gameObject()->SetActive(false);
   auto* drop = blank->gameObject()->AddComponent<StickerQuiz::StickerQuizDropEvent>();
@@ -107,7 +98,7 @@ StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
   auto* root =
       Kit::Rect("Quest_" + std::to_string(i), parent,
                 {kQuestSpacing * (static_cast<float>(i) - (kQuests - 1) / 2.0f), kQuestY}, {230, 260});
-  auto* keyword = Plain("Keyword", root, {0, 55}, {130, 130}, {1, 1, 1, 1}, false);
+  auto* keyword = Kit::Plain("Keyword", root, {0, 55}, {130, 130}, {1, 1, 1, 1}, false);
   keyword->gameObject()->SetActive(false);
   Blank("Blank_image", root, {0, 55}, {130, 130}, StageType::Sticker, true)
       ->GetComponent<Engine::Image>()
@@ -153,7 +144,7 @@ class QuestRow : public Engine::MonoBehaviour {
 
 Transform* LetterBox(Transform* parent) {
   // The box takes a drop itself: a letter text may be dropped on it.
-  auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, true);
+  auto* box = Kit::Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, true);
   Theme::SetProp(box, Theme::Prop::Card, {0.95f, 0.6f, 0.3f, 1});
   for (const char* name : {"Text_lower", "Text_upper"}) {
     auto* text = Kit::Text(name, box->transform(), {name[5] == 'l' ? -90.0f : 90.0f, 0}, {140, 140});
@@ -171,30 +162,25 @@ Transform* LetterBox(Transform* parent) {
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {170, 170});
-  auto* shadow = Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.5f}, false);
+  auto* shadow = Kit::Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.5f}, false);
   Theme::SetProp(shadow, Theme::Prop::Shadow, Engine::Color::white());
   auto controller = Kit::TriggerController("Shadow", {});
   controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
   shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
-  auto* outline = Plain("outline", slot, {}, {165, 165}, {1, 1, 1, 1}, false);
+  auto* outline = Kit::Plain("outline", slot, {}, {165, 165}, {1, 1, 1, 1}, false);
   Theme::SetProp(outline, Theme::Prop::Outline, {1, 0.8f, 0.1f, 1});
   outline->gameObject()->SetActive(false);
-  auto* image = Plain("image", slot, {}, {153, 153}, {1, 1, 1, 1}, true);
+  auto* image = Kit::Plain("image", slot, {}, {153, 153}, {1, 1, 1, 1}, true);
   Kit::TriggerAnimator(image->gameObject(), "Example", {{"affordance", 0.5f, ""}});
   image->gameObject()->AddComponent<StickerQuiz::StickerQuizExample>();
 }
 
 void Build(Engine::Scene) {
   RegisterLetterPictures();
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StickerQuizManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<StickerQuizPhonicsManager>();
+  auto [canvas, root, managerObject, m] =
+      StickerQuiz::OpenQuizScene<StickerQuizPhonicsManager>("StickerQuizManager", {0.55f, 0.78f, 0.95f, 1});
   m->canvas = canvas;
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.55f, 0.78f, 0.95f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* stage = panel->gameObject()->AddComponent<StickerQuizPhonicsStage>();
   for (int i = 0; i < kQuests; ++i) stage->quests.push_back(Quest(i, panel));
@@ -207,7 +193,7 @@ void Build(Engine::Scene) {
                          {0.55f, 0.25f, 0.75f, 1}};
 
   auto* barRect = Kit::Rect("BottomBar", panel, {0, -175}, {1000, 150});
-  auto* barImage = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  auto* barImage = Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
   Theme::SetProp(barImage, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
   bar->UI_BarList.push_back(barImage->transform());

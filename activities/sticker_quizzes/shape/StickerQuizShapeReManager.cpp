@@ -83,6 +83,16 @@ void StickerQuizShapeReManager::Start() {
       bottomBar_ = bar->GetComponent<StickerQuizShapeReBottomBar>();
   }
   frame_->bottomBar = bottomBar_.Get();
+  // The row and the scene's parts are checked before the loading overlay: without them the game
+  // goes straight back.
+  quizInfo_ = ReadRow<Orvane::MasterTableZentriQuiz>();
+  if (quizInfo_ && (!stage_ || !bottomBar_)) Debug::LogWarning("## Required Object is missing pz check ##");
+  if (!quizInfo_ || !CheckRow(*quizInfo_)) {
+    // A row that cannot be played counts as missing.
+    quizInfo_ = nullptr;
+    LessonRoot::BeforeSceneChange();
+    return;
+  }
   Engine::Ref<StickerQuizShapeReManager> self = this;
   LoadingPopup::Show([self] {
     if (self) self->LoadQuizData([] { LoadingPopup::Hide(); });
@@ -127,13 +137,8 @@ bool StickerQuizShapeReManager::CheckRow(const Row& r) {
 }
 
 void StickerQuizShapeReManager::LoadQuizData(std::function<void()> onComplete) {
-  quizInfo_ = ReadRow<Orvane::MasterTableZentriQuiz>();
-  if (quizInfo_ && (!stage_ || !bottomBar_)) Debug::LogWarning("## Required Object is missing pz check ##");
-  if (!quizInfo_ || !CheckRow(*quizInfo_)) {
-    // A row that cannot be played counts as missing.
-    quizInfo_ = nullptr;
+  if (!quizInfo_) {
     if (onComplete) onComplete();
-    LessonRoot::BeforeSceneChange();
     return;
   }
   loaded_ = true;

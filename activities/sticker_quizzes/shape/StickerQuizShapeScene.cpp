@@ -4,19 +4,18 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
+#include "activities/sticker_quizzes/frame/StickerQuizOpening.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReBottomBar.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReExample.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReManager.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReQuest.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
-#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "records/detail/LineDataCollection.h"
 
 namespace Theme = EngineCore::UI::Theme;
 
@@ -31,21 +30,13 @@ namespace {
 
 constexpr float kSticker = 130;
 
-Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color colour, bool taps) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(colour);
-  image->raycastTarget = taps;
-  return image;
-}
-
 StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
-  auto* box = Plain(("Quest_" + std::to_string(i)).c_str(), parent,
-                    {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
+  auto* box = Kit::Plain(("Quest_" + std::to_string(i)).c_str(), parent,
+                         {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(box, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = box->transform();
-  Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
-  auto* blank = Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
+  Kit::Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
+  auto* blank = Kit::Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
   Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.6f, 0.7f, 1});
   blank->gameObject()->AddComponent<StickerQuizDropEvent>();
   auto* text = Kit::Text("Text", root, {0, -100}, {300, 60});
@@ -58,7 +49,7 @@ StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
 void Slot(int i, Transform* bar) {
   auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
                          {170, 170});
-  auto* image = Plain("image", slot, {}, {kSticker, kSticker}, {1, 1, 1, 1}, true);
+  auto* image = Kit::Plain("image", slot, {}, {kSticker, kSticker}, {1, 1, 1, 1}, true);
   // An empty place in the tray until the stage hands the sticker its shape.
   image->SetSprite(Theme::PropSprite(Theme::Prop::Slot, {0.85f, 0.65f, 0.45f, 1}));
   Kit::TriggerAnimator(image->gameObject(), "Sticker", {{"affordance", 0.5f, ""}});
@@ -66,15 +57,10 @@ void Slot(int i, Transform* bar) {
 }
 
 void Build(Engine::Scene) {
-  auto* canvas = Kit::Canvas("Canvas");
-  auto* root = canvas->transform();
-  auto* managerObject = GameObject::Create("StickerQuizManager");
-  managerObject->SetActive(false);
-  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
-  auto* m = managerObject->AddComponent<StickerQuizShapeReManager>();
+  auto [canvas, root, managerObject, m] =
+      StickerQuiz::OpenQuizScene<StickerQuizShapeReManager>("StickerQuizManager", {0.98f, 0.9f, 0.7f, 1});
   m->canvas = canvas;
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.98f, 0.9f, 0.7f, 1}, false));
   auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
   auto* questions = Kit::Rect("Questions", panel, {0, 70}, {900, 300});
   Kit::TriggerAnimator(questions->gameObject(), "Questions", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
@@ -82,7 +68,7 @@ void Build(Engine::Scene) {
   for (int i = 0; i < 2; ++i) stage->questObjects.push_back(Quest(i, questions));
 
   auto* barRect = Kit::Rect("BottomBar", root, {0, -175}, {1000, 150});
-  Theme::SetProp(Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false), Theme::Prop::Plate,
+  Theme::SetProp(Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false), Theme::Prop::Plate,
                  {0.85f, 0.65f, 0.45f, 1});
   for (int i = 0; i < 4; ++i) Slot(i, barRect);
   auto* bar = barRect->gameObject()->AddComponent<StickerQuizShapeReBottomBar>();

@@ -337,8 +337,16 @@ TEST_F(StickerQuizShapeTest, ARowThatCannotBePlayedGoesBack) {
     auto row = Row();
     row[column] = value;
     root.backs = 0;
+    // Straight back: the loading overlay never comes up.
+    int overlays = 0;
+    int watch =
+        Engine::SceneManager::sceneLoaded().Connect([&overlays](Engine::Scene scene, Engine::LoadSceneMode) {
+          if (scene.name() == LoadingPopup::sceneName) ++overlays;
+        });
     Open(row);
     Engine::Runtime::StepFrames(3, ActivityTest::kFrame);
+    Engine::SceneManager::sceneLoaded().Disconnect(watch);
+    EXPECT_EQ(overlays, 0) << column;
     EXPECT_TRUE(M()->refused()) << column << "=" << value;
     bool named = false;
     for (auto& failed : M()->failedChecks()) named = named || failed.find(check) != std::string::npos;

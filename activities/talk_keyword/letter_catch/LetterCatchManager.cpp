@@ -87,15 +87,16 @@ void LetterCatchManager::Start() {
   if (grumble) grumble->gameObject()->SetActive(false);
   if (refused()) return;
   const auto& d = *masterDataInfo;
-  StartSequence(SequenceManager::CharacterIndex::rusk, Text(d.IntroSentence), d.OutroSentence, Text(d.IntroSentenceAudio),
-                d.OutroSentenceAudio, [this] {
+  StartSequence(SequenceManager::CharacterIndex::rusk, Text(d.IntroSentence), d.OutroSentence,
+                Text(d.IntroSentenceAudio), d.OutroSentenceAudio, [this] {
                   EngineExtension::PlaySound(Text(masterDataInfo->BgAudio), SoundBundleName, true, 1);
                   LoadLetter();
                   GameReady();
                 });
 }
 
-void LetterCatchManager::PlayOnChannel(const std::string& sound, int channel, std::function<void()> onComplete) const {
+void LetterCatchManager::PlayOnChannel(const std::string& sound, int channel,
+                                       std::function<void()> onComplete) const {
   EngineExtension::PlayOneShotSound(sound, SoundBundleName, channel, std::move(onComplete));
 }
 
@@ -192,7 +193,8 @@ bool LetterCatchManager::GetOpenLetterVaild(const std::string& letter) const {
 void LetterCatchManager::LetterOpen(std::function<void()> onComplete) {
   const auto& letters = masterDataInfo->Letter;
   int n = static_cast<int>(letters.size());
-  bool anyValid = std::any_of(letters.begin(), letters.end(), [this](const auto& l) { return GetOpenLetterVaild(l); });
+  bool anyValid =
+      std::any_of(letters.begin(), letters.end(), [this](const auto& l) { return GetOpenLetterVaild(l); });
   int idx = Engine::Random::Range(0, n);
   // Once every letter has had its turns, any letter may be the target.
   while (anyValid && !GetOpenLetterVaild(letters[idx])) idx = Engine::Random::Range(0, n);
@@ -317,7 +319,8 @@ void LetterCatchManager::LetterOnTrigger(Letter_Controller* object, LETTER_STATE
 }
 
 void LetterCatchManager::ShowParticle(Engine::GameObject* prefab, float seconds,
-                                      std::function<void(Letter_Controller*)> onComplete, Letter_Controller* letter) {
+                                      std::function<void(Letter_Controller*)> onComplete,
+                                      Letter_Controller* letter) {
   Engine::GameObject* copy = prefab ? Engine::Instantiate(prefab, object3D.Get()) : nullptr;
   Engine::Ref<Letter_Controller> target = letter;
   if (copy && letter) {
@@ -340,13 +343,19 @@ void LetterCatchManager::SuccessComplete(Letter_Controller*) {
   ReportAudio(masterDataInfo->Letter[letterTableIdx]);
   Engine::Ref<LetterCatchManager> self = this;
   PlayOnChannel(masterDataInfo->LetterAudio[letterTableIdx], 0, [self] {
-    if (!self || self->gameClear) return;
-    self->countUI->Counting(true, {});
-    self->StartRoutine(self->AfterCount());
+    if (self && !self->gameClear) self->StartRoutine(self->AfterCount());
   });
 }
 
 Engine::Routine LetterCatchManager::AfterCount() {
+  // A clock the help panel holds counts nothing and never calls back: the count waits for it.
+  Engine::WaitUntil clockRuns([this] { return countUI->isPlaying || gameClear; });
+  co_await clockRuns;
+  if (gameClear) co_return;
+  auto counted = std::make_shared<bool>(false);
+  countUI->Counting(true, [counted] { *counted = true; });
+  Engine::WaitUntil effectEnded([counted] { return *counted; });
+  co_await effectEnded;
   co_await Engine::WaitForSeconds(1.0f);
   GamePlay();
 }

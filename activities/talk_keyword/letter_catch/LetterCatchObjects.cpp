@@ -12,9 +12,9 @@
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Runtime.h"
-#include "platform/scene/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Runtime.h"
 
 namespace LetterCatch {
 
@@ -44,7 +44,8 @@ void Letter_Controller::TakeMaterials(const std::vector<Engine::Renderer*>& rend
 
 void Letter_Controller::SetUp() {
   std::vector<Engine::Renderer*> plain;
-  for (auto* renderer : gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) plain.push_back(renderer);
+  for (auto* renderer : gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true))
+    plain.push_back(renderer);
   TakeMaterials(plain);
   SetGravity(gameObject(), false);
 }
@@ -148,7 +149,9 @@ void Rusk_Controller::SetBool(const char* name, bool value) {
   if (rusk_animator) rusk_animator->SetBool(name, value);
 }
 
-bool Rusk_Controller::GetBool(const char* name) const { return rusk_animator && rusk_animator->GetBool(name); }
+bool Rusk_Controller::GetBool(const char* name) const {
+  return rusk_animator && rusk_animator->GetBool(name);
+}
 
 void Rusk_Controller::SetShadowSize(float x) {
   if (shadow) shadow->SetShadowSize({x, 1, 1});
@@ -189,9 +192,10 @@ void Rusk_Controller::AffordanceStart(bool start) {
 
 Engine::Routine Rusk_Controller::AffordanceAnimation() {
   for (int pulse = 0; pulse < 2; ++pulse) {
-    Engine::TweenScale(transform(), 3.2f, 0.22f).OnComplete([t = Engine::Ref<Engine::Transform>(transform())] {
-      if (t) Engine::TweenScale(t.Get(), 3.0f, 0.22f);
-    });
+    Engine::TweenScale(transform(), 3.2f, 0.22f)
+        .OnComplete([t = Engine::Ref<Engine::Transform>(transform())] {
+          if (t) Engine::TweenScale(t.Get(), 3.0f, 0.22f);
+        });
     co_await Engine::WaitForSeconds(0.44f);
   }
 }
@@ -242,8 +246,8 @@ void Rusk_Controller::ShowParticle(LETTER_STATE state, float seconds, Completion
   bool obstacle = state == LETTER_STATE::Grumble;
   bool correct = state == LETTER_STATE::Answer;
   LetterCatchManager::LetterCatchDataCollection(static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                                obstacle || !letter ? "" : letter->IsLetter(), correct, dragged,
-                                                obstacle, letterQuiz);
+                                                obstacle || !letter ? "" : letter->IsLetter(), correct,
+                                                dragged, obstacle, letterQuiz);
 }
 
 bool Rusk_Controller::RayCast() const {
@@ -316,7 +320,8 @@ void Rusk_Controller::Update() {
   ExerciseTutorial::OnTouch();
   if (!leftMaxBool && !rightMaxBool) {
     float step = std::min(std::fabs(a), 1.0f) * (a < 0 ? -1.0f : 1.0f);
-    transform()->SetPosition(transform()->position() + Engine::Vector3{step * Engine::Time::deltaTime() * speed, 0, 0});
+    transform()->SetPosition(transform()->position() +
+                             Engine::Vector3{step * Engine::Time::deltaTime() * speed, 0, 0});
   }
   Engine::Vector3 at = transform()->position();
   if (a < 0) {

@@ -160,8 +160,11 @@ void BuildScene(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<LetterCatchManager>();
   m->object3D = world;
-  for (int c = 0; c < 4; ++c)
-    m->letterPointX.emplace_back(Anchor("LetterPointX_" + std::to_string(c), world, {-6.0f + 4.0f * c, 0, -3.5f})->transform());
+  // The outer columns clear of the back button on the narrowest screen, the middle two clear of the
+  // clock between them.
+  for (float x : {-4.4f, -2.0f, 2.0f, 4.4f})
+    m->letterPointX.emplace_back(
+        Anchor("LetterPointX_" + std::to_string(m->letterPointX.size()), world, {x, 0, -3.5f})->transform());
   m->letterPointY.emplace_back(Anchor("LetterPointY_0", world, {0, 2.0f, -3.5f})->transform());
   m->letterPointY.emplace_back(Anchor("LetterPointY_1", world, {0, 4.0f, -3.5f})->transform());
   Zone("Dead_Answer", world);
@@ -201,13 +204,21 @@ void BuildScene(Engine::Scene) {
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
-  auto* clockRect = Kit::Image("TimerCount", root, {380, 200}, {160, 60});
+  // The clock at the top, in the middle of the screen between two columns of letters, level with
+  // the back button: no letter falls under it at any shape.
+  auto* clockRect = Kit::Image("TimerCount", root, {}, {120, 50});
   clockRect->raycastTarget = false;
+  auto* clockPlace = clockRect->rectTransform();
+  clockPlace->SetAnchorMin({0.5f, 1});
+  clockPlace->SetAnchorMax({0.5f, 1});
+  clockPlace->SetPivot({0.5f, 1});
+  clockPlace->SetAnchoredPosition({0, -Kit::kCornerMargin - (Kit::kCornerControlSize - 50) / 2});
   // The timer's plate.
   Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});
   auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
-  auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
+  auto* count = Kit::Text("CountText", clockRect->transform(), {}, {110, 46});
   count->alignment = Engine::TextAnchor::MiddleCenter;
+  count->SetFontSize(32);
   clock->CountText = count;
   m->countUI = clock;
 

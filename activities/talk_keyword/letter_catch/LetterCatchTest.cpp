@@ -13,10 +13,13 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -49,8 +52,8 @@ class LetterCatchTest : public Engine::TestWorld {
  protected:
   LetterCatchTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "l_a", "l_b", "l_c", "q_a", "q_b", "q_c", "e_right", "e_miss", "g_start",
-                             "g_help1", "g_help2"})
+    for (const char* name : {"intro", "l_a", "l_b", "l_c", "q_a", "q_b", "q_c", "e_right", "e_miss",
+                             "g_start", "g_help1", "g_help2"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::Voice(kFolder + std::string("bg"), 5.0f);
     ActivityTest::RecordInto(events);
@@ -137,8 +140,10 @@ TEST_F(LetterCatchTest, CatchesCountUpBringTheObstacleAndTheClockEndsThePlayWith
 
   ASSERT_TRUE(CatchByDrag(Target()));
   const std::string& first = events.records[0];
-  std::string tail = "\"answer\":\"" + target + "\",\"isCorrect\":true,\"isDragged\":true,\"isObstacle\":false,"
-                     "\"qestion\":\"" + target + "\"}";
+  std::string tail = "\"answer\":\"" + target +
+                     "\",\"isCorrect\":true,\"isDragged\":true,\"isObstacle\":false,"
+                     "\"qestion\":\"" +
+                     target + "\"}";
   ASSERT_GE(first.size(), tail.size());
   EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
   // The catcher's screen point as JSON text: under the column, on the ground line.
@@ -171,6 +176,59 @@ TEST_F(LetterCatchTest, CatchesCountUpBringTheObstacleAndTheClockEndsThePlayWith
   for (auto& l : M()->letterList) EXPECT_FALSE(Falling(l.Get()));
 }
 
+// The next round begins 1 s after the count's own effect has ended, not 1 s after the count.
+TEST_F(LetterCatchTest, TheNextRoundWaitsForTheCountsEffect) {
+  Load();
+  OpenAndPlay();
+  auto* effect = Engine::GameObject::Create("CountEffect", M()->countUI->transform())
+                     ->AddComponent<Engine::ParticleSystem>();
+  effect->main.duration = 2;
+  M()->countUI->particleSystem = effect;
+  auto prompts = [this] {
+    return std::count_if(events.audio.begin(), events.audio.end(),
+                         [](const std::string& a) { return a.rfind("Catch ", 0) == 0; });
+  };
+  ASSERT_TRUE(CatchByDrag(Target()));
+  ASSERT_TRUE(StepUntil([] { return M()->countUI->GetCurrCount() == 1; }, 5));
+  auto before = prompts();
+  Engine::Runtime::StepSeconds(2.5f, ActivityTest::kFrame);
+  EXPECT_EQ(prompts(), before) << "the effect still runs";
+  Engine::Runtime::StepSeconds(1.0f, ActivityTest::kFrame);
+  EXPECT_EQ(prompts(), before + 1);
+}
+
+// Wherever a letter is dropped from, in every column and at every shape, it falls clear of the
+// clock and of the back button: its column passes under neither.
+TEST_F(LetterCatchTest, LettersFallClearOfTheClockAndTheBackButtonAtEveryShape) {
+  Load();
+  struct Shape {
+    int width, height;
+  };
+  // The test world's own screen again, however the test ends.
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    OpenAndPlay();
+    ASSERT_FALSE(M()->letterList.empty());
+    const float half = M()->letterList[0]->transform()->lossyScale().x / 2;
+    for (auto* corner : {M()->countUI->gameObject(), M()->backButton->gameObject()}) {
+      auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(corner);
+      for (auto& column : M()->letterPointX)
+        for (float y = Rusk()->transform()->position().y; y <= M()->letterPointY[1]->position().y;
+             y += 0.25f) {
+          const Engine::Vector3 at{column->position().x, y, -3.5f};
+          const auto low = Screen(at - Engine::Vector3{half, half, 0}),
+                     high = Screen(at + Engine::Vector3{half, half, 0});
+          const bool apart = high.x <= left || low.x >= right || high.y <= bottom || low.y >= top;
+          EXPECT_TRUE(apart) << width << "x" << height << ": a letter at " << at.x << ", " << at.y
+                             << " lies under " << corner->name();
+        }
+    }
+  }
+}
+
 TEST_F(LetterCatchTest, StarsFollowTheCount) {
   for (auto [count, stars] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {9, 3}})
     EXPECT_EQ(Manager::StarsOf(count), stars) << count;
@@ -201,7 +259,8 @@ TEST_F(LetterCatchTest, AWrongLetterOrTheObstacleCostsTheComboAndThePromptIsSaid
   ASSERT_TRUE(Falling(M()->grumble.Get()));
   size_t before = events.records.size();
   ASSERT_TRUE(CatchByDrag(M()->grumble.Get()));
-  EXPECT_NE(events.records[before].find("\"answer\":\"\",\"isCorrect\":false,\"isDragged\":true,\"isObstacle\":true"),
+  EXPECT_NE(events.records[before].find(
+                "\"answer\":\"\",\"isCorrect\":false,\"isDragged\":true,\"isObstacle\":true"),
             std::string::npos);
   EXPECT_EQ(M()->comboCount, 0);
   EXPECT_TRUE(Rusk()->rusk_animator->GetBool("stun"));

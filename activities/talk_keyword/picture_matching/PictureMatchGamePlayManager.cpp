@@ -49,7 +49,8 @@ void PictureMatchGamePlayManager::Awake() {
       if (self) self->PictureMatchLineCollectStart();
     };
   }
-  // The wall's place at the start is where round 2 slides it back to.
+  // The wall's place at the start is where round 2 slides it back to (a marker's world x would be a
+  // place in another space than the wall's local one).
   if (background) distanceRight2Left = background->localPosition().x;
   Data().OnInitialize(exerciseID, row);
 }
@@ -67,6 +68,7 @@ bool PictureMatchGamePlayManager::CheckRow(const Row& r) {
   }
   need(pairs, "two picture names per keyword");
   need(r.SoundEffect.size() >= 9, "nine effect sounds");
+  // A larger id has no picture folder of its own: the last play's folder would show wrong or no pictures.
   need(PictureMatchGameManager::ImagePrefixFor(exerciseID).has_value(), "a content id up to 20012");
   need(pictureMatchFrames.size() == 6 && pictureMatchEasel.size() == 6, "six frames and six easel pictures");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);

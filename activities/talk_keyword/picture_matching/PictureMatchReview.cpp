@@ -85,8 +85,17 @@ PictureMatchReviewer* PictureMatchReview::Open(std::vector<keywordData> entries,
   return layouts[n - 6];
 }
 
+namespace {
+template <class T>
+T* OfChild(Engine::Transform* t, int index) {
+  return index < t->childCount() ? t->GetChild(index)->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
 void PictureMatchReviewFrame::Awake() {
   originParent = transform()->parent();
+  if (!main) main = OfChild<Engine::Image>(transform(), 1);
+  if (!keywordText) keywordText = OfChild<Engine::Text>(transform(), 2);
   OnMessage("OnFinishAni", [this] { OnFinishAni(); });
 }
 
@@ -135,6 +144,7 @@ void PictureMatchReviewFrame::ReviewComplete() {
 }
 
 void PictureMatchReviewFadeFrame::Awake() {
+  if (!main) main = OfChild<Engine::Image>(transform(), 1);
   if (!LightFadeAnimator) LightFadeAnimator = GetComponent<Engine::Animator>();
   OnMessage("OnFinishFadeAni", [this] { OnFinishFadeAni(); });
 }
@@ -209,6 +219,7 @@ void PictureMatchReviewer::SetFrameOn(bool active, PictureMatchReviewFrame* fram
 Engine::Routine PictureMatchReviewer::ReviewAppearance() {
   isPlaying = false;
   co_await Engine::WaitForSeconds(2.0f);
+  // The blink below ends by taking taps: a tap during its light would answer before it is asked.
   for (int pass = 0; pass < 2; ++pass)
     for (size_t i = 0; i < Frames.size(); ++i) {
       if (!Frames[i] || i >= FadeFrames.size() || !FadeFrames[i]) break;

@@ -62,6 +62,7 @@ class PictureMatchReviewFrame : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
   FrameType frameType = FrameType::big;
+  // Unset: the picture of the frame's second child and the text of its third.
   Engine::Ref<Engine::Image> main;
   Engine::Ref<Engine::Text> keywordText;
   Engine::Ref<Engine::Animator> ResultAnimator;
@@ -94,6 +95,7 @@ class PictureMatchReviewFrame : public Engine::MonoBehaviour {
 
 class PictureMatchReviewFadeFrame : public Engine::MonoBehaviour {
  public:
+  // Unset: the picture of the second child.
   Engine::Ref<Engine::Image> main;
   Engine::Ref<Engine::Animator> LightFadeAnimator;
   std::function<void()> OnComplete;

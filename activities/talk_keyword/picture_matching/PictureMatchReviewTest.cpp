@@ -9,8 +9,11 @@
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchReviewScene.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Exercise_PictureMatch_Review {
 namespace {
@@ -51,6 +54,24 @@ class PictureMatchReviewTest : public Engine::TestWorld {
 
   ActivityTest::Events events;
 };
+
+// A frame whose picture and text the scene does not name takes its second child's picture and its
+// third child's text; a fade frame its second child's picture.
+TEST_F(PictureMatchReviewTest, UnnamedPartsAreTakenFromTheChildren) {
+  auto* frameObject = Engine::GameObject::Create("Frame_x");
+  frameObject->SetActive(false);
+  auto* back = Engine::GameObject::Create("Back", frameObject->transform())->AddComponent<Engine::Image>();
+  auto* picture =
+      Engine::GameObject::Create("Picture", frameObject->transform())->AddComponent<Engine::Image>();
+  auto* text = Engine::GameObject::Create("Word", frameObject->transform())->AddComponent<Engine::Text>();
+  auto* frame = frameObject->AddComponent<PictureMatchReviewFrame>();
+  auto* fade = frameObject->AddComponent<PictureMatchReviewFadeFrame>();
+  frameObject->SetActive(true);
+  EXPECT_EQ(frame->main.Get(), picture);
+  EXPECT_EQ(frame->keywordText.Get(), text);
+  EXPECT_EQ(fade->main.Get(), picture);
+  EXPECT_NE(frame->main.Get(), back);
+}
 
 TEST_F(PictureMatchReviewTest, EveryFrameIsAskedOnceAndOnlyTheBlinkingOneTakesATap) {
   auto* reviewer = built->Open(ReviewTexts(7), "light", "blink", "click");

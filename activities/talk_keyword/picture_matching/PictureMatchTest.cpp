@@ -181,7 +181,8 @@ TEST_F(PictureMatchTest, BackFromAPauseAPictureIsHomeAtItsSizeAndTakesTouchesAga
   auto* picture = easel->dragTarget->transform();
   PictureMatchFrame* wrong = nullptr;
   for (int i = 0; i < 3; ++i)
-    if (M()->pictureMatchFrames[i]->KeywordTitle() != easel->keyword) wrong = M()->pictureMatchFrames[i].Get();
+    if (M()->pictureMatchFrames[i]->KeywordTitle() != easel->keyword)
+      wrong = M()->pictureMatchFrames[i].Get();
   auto pauseAndReturn = [] {
     Engine::AppLifecycle::SetPause(true);
     Engine::Runtime::Step(ActivityTest::kFrame);

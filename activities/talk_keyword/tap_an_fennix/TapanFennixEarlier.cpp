@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -77,7 +78,7 @@ float FontSize(int hole, bool read, const std::string& word) {
                                      {1.7f, 1.1f, 0.98f}};
   if (hole < 0 || hole > 4) return -1;
   if (!read) return kSizes[hole][0];
-  bool shortWord = !word.empty() && word.size() <= 4;
+  bool shortWord = !word.empty() && Engine::Utf8::Length(word) <= 4;
   return kSizes[hole][shortWord ? 1 : 2];
 }
 }  // namespace

@@ -209,7 +209,9 @@ TEST_F(TapanFennixEarlierTest, SignsFollowTheirHoleMirroredInTwoAndFourAndSizedB
     float size;
   };
   for (const auto& [hole, word, size] : {Case{0, "sun", 1.2f}, Case{0, "elephant", 0.97f},
-                                         Case{1, "cup", 1.1f}, Case{3, "", 0.98f}, Case{4, "bed", 1.1f}}) {
+                                         Case{1, "cup", 1.1f}, Case{3, "", 0.98f}, Case{4, "bed", 1.1f},
+                                         // Four letters, six bytes: a short word.
+                                         Case{0, "ni\xC3\xB1\xC3\xA9", 1.2f}}) {
     sign->SetKeyword(word);
     sign->Init(hole);
     EXPECT_FLOAT_EQ(sign->keyword->characterSize, size) << hole << word;

@@ -294,7 +294,10 @@ Engine::Routine TapanFennixManagerRenewal::Tutorial() {
     tutoHand->transform()->SetPosition(at);
     tutoHand->SetActive(true);
   }
-  if (animator) animator->SetTrigger("fadein");
+  if (animator) {
+    animator->SetTrigger("fadein");
+    animator->SetInteger("type", 0);
+  }
   ReportAudio(DataInfo.InstructionSentence);
   co_await PlayAndWaitClip(DataInfo.InstructionSentenceAudio, 1.0f, SoundManager::FindIndex());
   co_await Engine::WaitForSeconds(0.5f);

@@ -6,8 +6,8 @@
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 
 namespace TapanFennix {
 
@@ -25,7 +25,8 @@ void TapanFennixClickObject::Awake() {
     });
     for (const auto& animation : graphic->skeletonDataAsset->animations)
       if (Contains(animation.name, "tapanfennix")) fennixAnimations.push_back(animation.name);
-    if (auto* parent = transform()->parent()) Parent = parent->gameObject()->GetComponent<TapanFennixObjectParent>();
+    if (auto* parent = transform()->parent())
+      Parent = parent->gameObject()->GetComponent<TapanFennixObjectParent>();
   } else {
     Type = ObjectType::PANEL;
     PanelText = gameObject()->GetComponentInChildren<Engine::Text>(true);
@@ -58,12 +59,23 @@ void TapanFennixClickObject::UpdateClickObject(const std::string& word, const st
 std::string TapanFennixClickObject::GetAnimationName(AniType type) const {
   std::string part;
   switch (type) {
-    case AniType::APPEAR: part = "apper"; break;
-    case AniType::EXIT: part = "exit"; break;
-    case AniType::CORRECT: part = "happy"; break;
-    case AniType::WRONG: part = "wrong"; break;
-    case AniType::IDLE: part = Engine::Format("idle_0{0}", Engine::Random::Range(1, 3)); break;
-    default: return "";
+    case AniType::APPEAR:
+      part = "apper";
+      break;
+    case AniType::EXIT:
+      part = "exit";
+      break;
+    case AniType::CORRECT:
+      part = "happy";
+      break;
+    case AniType::WRONG:
+      part = "wrong";
+      break;
+    case AniType::IDLE:
+      part = Engine::Format("idle_0{0}", Engine::Random::Range(1, 3));
+      break;
+    default:
+      return "";
   }
   std::string found;
   for (const auto& name : fennixAnimations)
@@ -144,12 +156,13 @@ void TapanFennixObjectParent::PlayAnimationClickObjects(AniType type, bool setPo
 }
 
 void TapanFennixObjectParent::StopFX() {
-  for (auto* fx : {FennixAppearFX.Get(), FennixGoodFX.Get(), FennixWrongFX.Get(), PanelGoodFX.Get(), PanelWrongFX.Get()})
+  for (auto* fx :
+       {FennixAppearFX.Get(), FennixGoodFX.Get(), FennixWrongFX.Get(), PanelGoodFX.Get(), PanelWrongFX.Get()})
     if (fx && fx->isPlaying()) fx->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
-Engine::Routine TapanFennixObjectParent::UpdateClickObjects(std::string word, std::string hairColor,
-                                                            std::function<void(TapanFennixClickObject*)> callback) {
+Engine::Routine TapanFennixObjectParent::UpdateClickObjects(
+    std::string word, std::string hairColor, std::function<void(TapanFennixClickObject*)> callback) {
   for (auto& click : clickObjs) {
     if (!click) continue;
     click->onCompleteClick = callback;

@@ -85,7 +85,9 @@ void Build(ProjectType type) {
   hand->SetColor({1, 1, 1, 0});
   auto* handImage = Kit::HandImage("HandImage", hand->transform(), {}, {70, 70});
   handImage->preserveAspect = true;
-  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
 
   auto* back = Kit::BackButton(root);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -273,6 +275,32 @@ TEST_F(TapanFennixTest, TheIntroWaitsForTheVolumePrompt) {
   EXPECT_TRUE(events.texts.empty());
   MessageBoxPopup::ClickYesButton();
   EXPECT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+}
+
+// In a first play the idle tutorial shows the hand on the keyword's character, in its first pose,
+// with the clock stopped while it shows.
+TEST_F(TapanFennixTest, TheIdleTutorialShowsTheHandOnTheKeywordsCharacter) {
+  LoadSound();
+  *PlayState::isTutorial = true;
+  ActivityTest::OpenPage("p84");
+  Engine::Random::InitState(7);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+  auto* hand = M()->tutoHand.Get();
+  auto* animator = hand->GetComponent<Engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  animator->SetInteger("type", 5);
+  ASSERT_TRUE(StepUntil([&] { return hand->activeSelf(); }, 60));
+  EXPECT_EQ(animator->GetInteger("type"), 0);
+  auto* keywordHole = HoleOf(M()->CurrentKeyword());
+  ASSERT_NE(keywordHole, nullptr);
+  EXPECT_LT((hand->transform()->position() -
+             keywordHole->GetClickObject(ObjectType::FENNIX)->transform()->position())
+                .magnitude(),
+            1e-3f);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, M()->DataInfo.InstructionSentence));
+  ASSERT_TRUE(StepUntil([&] { return !hand->activeSelf(); }, 10));
+  EXPECT_TRUE(WaitForRound(1));
 }
 
 TEST_F(TapanFennixTest, BackTwiceClosesTheUnitOnce) {

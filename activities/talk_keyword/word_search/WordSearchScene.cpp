@@ -60,22 +60,27 @@ void BuildScene(Engine::Scene) {
   for (int s = 0; s < 6; ++s) {
     auto* button = Kit::Button("Card" + std::to_string(s), cards,
                                {(s % 2 - 0.5f) * 180, (1 - s / 2) * 130.0f}, {170, 120});
-    // The keyword's picture, shown once the card flips.
-    auto* picture = Kit::Image("card", button->transform(), {0, 8}, {100, 100});
+    // The keyword's picture, shown once the card flips, as large as the card holds it.
+    auto* picture = Kit::Image("card", button->transform(), {}, {150, 104});
     picture->raycastTarget = false;
+    picture->preserveAspect = true;
     picture->SetColor({1, 1, 1, 0});
     auto* card = button->gameObject()->AddComponent<WordSearchCard>();
-    // Light inks on the card's blue: the searched word white, the rest paler.
-    card->textColors = {Engine::Color{0.78f, 0.84f, 0.95f}, Engine::Color{1, 1, 1}};
+    // Light inks on the card's blue, both readable: the searched word white and larger, the rest
+    // a little bluer.
+    card->textColors = {Engine::Color{0.9f, 0.93f, 1.0f}, Engine::Color{1, 1, 1}};
+    card->textSize = {28, 36};
     card->animator = Kit::TriggerAnimator(button->gameObject(), "Card", {{"Affordance", 0.6f, ""}});
-    auto* one = Kit::Rect("text_1", button->transform(), {0, -40}, {160, 40});
-    Kit::Text("Text", one, {}, {160, 40})->alignment = Engine::TextAnchor::MiddleCenter;
-    auto* two = Kit::Rect("text_2", button->transform(), {0, -40}, {160, 40});
+    // The word fills the card until its picture takes its place: one line in the middle, or
+    // a two-word keyword on two lines.
+    auto* one = Kit::Rect("text_1", button->transform(), {}, {160, 100});
+    Kit::Text("Text", one, {}, {160, 100})->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* two = Kit::Rect("text_2", button->transform(), {}, {160, 100});
     for (int w = 0; w < 2; ++w) {
-      auto* text = Kit::Text("Word" + std::to_string(w), two, {(w - 0.5f) * 84, 0}, {84, 40});
+      auto* text = Kit::Text("Word" + std::to_string(w), two, {0, (0.5f - w) * 50}, {160, 46});
       text->alignment = Engine::TextAnchor::MiddleCenter;
       // A plain underline under the searched word.
-      auto* marker = Kit::Image("Marker", text->transform(), {0, -18}, {60, 4});
+      auto* marker = Kit::Image("Marker", text->transform(), {0, -21}, {80, 4});
       marker->raycastTarget = false;
       Theme::MarkPlain(marker);
     }
@@ -89,6 +94,7 @@ void BuildScene(Engine::Scene) {
   hand->gameObject()->SetActive(false);
 
   auto* done = Kit::Button("DoneButton", root, {400, -210}, {140, 60});
+  Theme::SetIcon(done, Theme::Icon::Check);
   auto* back = Kit::BackButton(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");

@@ -10,11 +10,13 @@
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace TalkWordSearch {
@@ -131,6 +133,25 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
   const auto& cards = M()->cardGroup->cardArray;
   for (size_t slot = 0; slot < cards.size(); ++slot)
     EXPECT_EQ(cards[slot]->gameObject()->activeSelf(), slot < 3) << slot;
+  // Before it is found, a card's word stands across its middle; no half of the card is left bare.
+  auto box = [](const Engine::Component* c) { return ActivityTest::ScreenBoxOf(c->gameObject()); };
+  for (size_t slot = 0; slot < 3; ++slot) {
+    auto* card = cards[slot].Get();
+    auto [left, bottom, right, top] = box(card);
+    const float middle = (bottom + top) / 2, height = top - bottom;
+    int shown = 0;
+    for (auto* text : card->GetComponentsInChildren<Engine::Text>()) {
+      if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+      ++shown;
+      EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(text->color(), EngineCore::UI::Theme::FillBehind(text)),
+                EngineCore::UI::Theme::kReadableContrast)
+          << slot << " " << text->text();
+      auto [l, b, r, t] = box(text);
+      EXPECT_LT(b, middle + height * 0.35f) << slot << " " << text->text();
+      EXPECT_GT(t, middle - height * 0.35f) << slot << " " << text->text();
+    }
+    EXPECT_GT(shown, 0) << slot;
+  }
   const std::vector<std::string> words = {"cat", "dog", "apple"}, full = {"cat", "dog", "red apple"};
   for (size_t k = 0; k < words.size(); ++k) {
     auto cells = CellsOf(k);
@@ -145,6 +166,10 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
     auto* card = M()->cardGroup->cardArray[slots[k]].Get();
     ASSERT_TRUE(StepUntil([] { return !M()->isCorrectFlow; }, 5));
     EXPECT_TRUE(card->isFlip);
+    // Found, the card is its picture, nearly as tall as the card.
+    auto [left, bottom, right, top] = box(card);
+    auto [l, b, r, t] = box(card->transform()->Find("card"));
+    EXPECT_GE(t - b, (top - bottom) * 0.8f) << words[k];
     EXPECT_EQ(events.audio.back(), full[k]);
     for (auto* cell : cells) EXPECT_TRUE(cell->hasKeywordColor());
   }

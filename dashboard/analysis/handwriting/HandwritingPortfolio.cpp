@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Logging.h"
+#include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/widgets/Labels.h"
@@ -375,6 +376,14 @@ void HandwritingPortfolioPresenter::FilterItems() {
 }
 
 void HandwritingPortfolioView::DisplayItems(const std::vector<IHandwritingPortfolioItemView*>& items) {
+  for (auto* item : items) {
+    if (!item) continue;
+    item->SetParent(activityItemContent ? activityItemContent.Get() : transform());
+    if (auto* component = dynamic_cast<Engine::Component*>(item)) component->transform()->SetAsLastSibling();
+  }
+}
+
+void HandwritingPortfolioView::DisplayActivityItems(const std::vector<IHandwritingActivityItemView*>& items) {
   for (auto* item : items) {
     if (!item) continue;
     item->SetParent(activityItemContent ? activityItemContent.Get() : transform());

@@ -271,6 +271,8 @@ class HandwritingPortfolioPresenter : public BasePresenter<IHandwritingPortfolio
   std::optional<int> disabledSubscription;
 };
 
+class IHandwritingActivityItemView;
+
 class HandwritingPortfolioView : public BaseView, public IHandwritingPortfolioView {
   DASHBOARD_PRESENTER_TYPE(HandwritingPortfolioPresenter)
  public:
@@ -279,6 +281,8 @@ class HandwritingPortfolioView : public BaseView, public IHandwritingPortfolioVi
   Engine::Ref<Engine::GameObject> emptyState;
 
   void DisplayItems(const std::vector<IHandwritingPortfolioItemView*>& items) override;
+  // Activity rows under the same container, in list order.
+  void DisplayActivityItems(const std::vector<IHandwritingActivityItemView*>& items);
   void PlaceFilter(IHandwritingPortfolioFilterView* filter) override;
   void ShowEmptyStateMessage(bool show) override;
   int AddOnDisabled(std::function<void()> handler) override { return disabled.Add(std::move(handler)); }

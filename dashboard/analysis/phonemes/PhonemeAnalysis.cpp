@@ -30,12 +30,13 @@ PhonemeItemPresenter::~PhonemeItemPresenter() { Unsubscribe(); }
 
 void PhonemeItemPresenter::SetModel(PhonemeModelPtr phoneme) {
   model = std::move(phoneme);
-  auto* view = TypedView();
-  if (!model || !model->Phoneme() || !view) return;
-  const auto& graphemes = model->Phoneme()->RepresentativeGraphemes();
-  view->SetPhonemeSymbol(graphemes.empty() ? std::string() : graphemes.front());
+  if (!model) return;
   correctPercentage = model->Strength;
   incorrectPercentage = model->Weakness;
+  auto* view = TypedView();
+  if (!model->Phoneme() || !view) return;
+  const auto& graphemes = model->Phoneme()->RepresentativeGraphemes();
+  view->SetPhonemeSymbol(graphemes.empty() ? std::string() : graphemes.front());
   view->SetCorrectPercentage(correctPercentage);
   view->SetIncorrectPercentage(incorrectPercentage);
   view->SetUnderlined(model->Phoneme()->UnderlineGrapheme());

@@ -74,6 +74,7 @@ void SpeechProgressPresenter::Hide() {
 void SpeechProgressPresenter::OnViewDestroyed() {
   BasePresenter::OnViewDestroyed();
   UnsubscribeView();
+  wiring.Unsubscribe();
 }
 
 void SpeechProgressPresenter::UnsubscribeView() {

@@ -53,12 +53,14 @@ std::vector<KeywordGroup> GroupModels(Services::IKeywordProficiencyGrouper& grou
 KeywordGroupListItemPresenter::KeywordGroupListItemPresenter(
     IKeywordGroupListItemView* view, std::shared_ptr<IPool<LabelPresenter>> labelPool,
     std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
-    std::shared_ptr<KeywordSchedulerPresenter> removeScheduler, KeywordReschedulerAction reschedule)
+    std::shared_ptr<KeywordSchedulerPresenter> removeScheduler, KeywordReschedulerAction reschedule,
+    std::map<WordModel, std::shared_ptr<LabelPresenter>> keywordToLabelMap)
     : BasePresenter(view),
       labelPool(std::move(labelPool)),
       addScheduler(std::move(addScheduler)),
       removeScheduler(std::move(removeScheduler)),
-      reschedule(std::move(reschedule)) {}
+      reschedule(std::move(reschedule)),
+      keywordToLabelMap(std::move(keywordToLabelMap)) {}
 
 KeywordGroupListItemPresenter::~KeywordGroupListItemPresenter() { Unsubscribe(); }
 

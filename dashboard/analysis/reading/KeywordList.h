@@ -59,7 +59,8 @@ class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItem
                                 std::shared_ptr<IPool<LabelPresenter>> labelPool,
                                 std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
                                 std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
-                                KeywordReschedulerAction reschedule);
+                                KeywordReschedulerAction reschedule,
+                                std::map<WordModel, std::shared_ptr<LabelPresenter>> keywordToLabelMap = {});
   ~KeywordGroupListItemPresenter() override;
   const std::shared_ptr<IPool<LabelPresenter>>& LabelPool() const { return labelPool; }
   const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }

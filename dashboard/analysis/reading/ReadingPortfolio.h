@@ -12,6 +12,8 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/WordStatistics.h"
 #include "dashboard/widgets/Filters.h"
@@ -89,7 +91,7 @@ class IReadingPortfolioView : public virtual IView {
   virtual void PlaceFilters(IView* programFilter, IView* proficiencyFilter) = 0;
 };
 
-class ReadingPortfolioPresenter : public BasePresenter<IReadingPortfolioView> {
+class ReadingPortfolioPresenter : public BasePresenter<IReadingPortfolioView>, public IPagePresenter {
  public:
   ReadingPortfolioPresenter(
       IReadingPortfolioView* view, ProfileIDValue liveProfileID,
@@ -104,6 +106,7 @@ class ReadingPortfolioPresenter : public BasePresenter<IReadingPortfolioView> {
   const std::shared_ptr<ProficiencyFilterPresenter>& ProficiencyFilter() const { return proficiencyFilter; }
   const std::vector<std::shared_ptr<ReadingPortfolioItemPresenter>>& Items() const { return items; }
   const WordModels& Models() const { return models; }
+  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::ReadingAnalysis; }
 
   // The first period ("THIS_WEEK") and the proficiency, as if the user had picked them.
   void DetailButtonClicked(Model::Proficiency proficiency);

@@ -11,6 +11,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
@@ -171,9 +172,10 @@ std::string SpeechPlayerNavigatorPresenter::NativeAudioPath(const std::string& s
   return subprogram + "/" + name + ".wav";
 }
 
+// Counted in characters, so a name is never cut inside a letter's bytes.
 std::string SpeechPlayerNavigatorPresenter::ShortName(const std::string& name) {
-  if (name.size() <= 5) return name;
-  std::string cut = name.substr(0, 4);
+  if (Engine::Utf8::Length(name) <= 5) return name;
+  std::string cut = Engine::Utf8::Substring(name, 0, 4);
   while (!cut.empty() && std::isspace(static_cast<unsigned char>(cut.back()))) cut.pop_back();
   return cut + "...";
 }

@@ -26,7 +26,7 @@ std::string SpeechPortfolioItemPresenter::AccuracyText(float score) {
 }
 
 std::string SpeechPortfolioItemPresenter::DateText(const Engine::DateTime& time) {
-  return time.ToString(DateFormat);
+  return time.ToLocalTime().ToString(DateFormat);
 }
 
 void SpeechPortfolioItemPresenter::SetModel(std::shared_ptr<const SpeechScore> value) {

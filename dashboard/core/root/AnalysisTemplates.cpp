@@ -4,6 +4,8 @@
 
 #include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/reading/ItemSpacerView.h"
+#include "dashboard/analysis/reading/ProgramButtonView.h"
 #include "dashboard/core/root/TemplateKit.h"
 #include "dashboard/widgets/Artwork.h"
 #include "dashboard/widgets/ChartTemplates.h"
@@ -168,6 +170,21 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     view->rescheduleCheckmark = mark->gameObject();
     add(view);
   }
+  {
+    // A program icon on a round card, the card's ring shown while selected.
+    auto* view = Template<ProgramButtonView>(templates, "ProgramButtonView", {140, 140});
+    auto* t = view->transform();
+    auto* ring = MakeImage("Background", t, {0, 0}, {140, 140});
+    ring->SetColor({0.33f, 0.6f, 0.95f, 1});
+    ring->raycastTarget = false;
+    view->background = ring->gameObject();
+    view->button = MakeButton("Button", t, {0, 0}, {124, 124});
+    view->icon = MakeImage("Icon", view->button->transform(), {0, 0}, {100, 100});
+    view->icon->raycastTarget = false;
+    view->unreadIndicatorContent = MakeRect("UnreadIndicator", t, {56, 56}, {30, 30});
+    add(view);
+  }
+  add(Template<ItemSpacerView>(templates, "ItemSpacerView", {1320, 40}));
 }
 
 // A bar growing upwards from the tile's baseline.

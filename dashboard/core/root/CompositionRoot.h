@@ -83,6 +83,17 @@ class CompositionRoot : public ISkillPageNavigator, public RootSettings, public 
   // The one picker of every program, proficiency and handwriting filter.
   std::shared_ptr<ItemPickerPresenter> FilterPicker();
 
+  // A program's button over a view of the contract, with its own unread dot; no page uses one.
+  std::shared_ptr<ProgramButtonPresenter> CreateProgramButton(
+      std::shared_ptr<Configuration::ProgramConfig> program, const std::string& contract);
+  // Empty list rows: one anew, or a new pool of them; no page borrows them.
+  std::shared_ptr<ItemSpacerPresenter> CreateKeywordItemSpacer();
+  std::shared_ptr<DefaultPool<ItemSpacerPresenter>> CreateKeywordItemSpacerPool();
+  // Handwriting activity rows over the shared tile pool: one anew, or a new pool of them; no page
+  // shows them.
+  std::shared_ptr<HandwritingActivityItemPresenter> CreateHandwritingActivityItem();
+  std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>> CreateHandwritingActivityItemPool();
+
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();

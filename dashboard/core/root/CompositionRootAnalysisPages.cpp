@@ -2,17 +2,22 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/handwriting/HandwritingActivityItemPresenter.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/progress/SpeechProgress.h"
+#include "dashboard/analysis/reading/ItemSpacerPresenter.h"
+#include "dashboard/analysis/reading/ItemSpacerView.h"
+#include "dashboard/analysis/reading/ProgramButtonPresenter.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/reading/ReadingProgress.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/UnreadContentService.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
 #include "dashboard/widgets/Graph.h"
@@ -39,6 +44,36 @@ std::shared_ptr<ReadingAnalysisPresenter> AnalysisModule::MakeReadingAnalysisPag
       root.refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
       root.MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
       [this] { root.NavigateToDeliverablesInfo(); });
+}
+
+std::shared_ptr<ProgramButtonPresenter> CompositionRoot::CreateProgramButton(
+    std::shared_ptr<Configuration::ProgramConfig> program, const std::string& contract) {
+  auto unread = std::make_shared<
+      Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
+      analysis->SharedStorage(UnreadContentStorageFile));
+  return std::make_shared<ProgramButtonPresenter>(
+      refs.viewResolver->Resolve<ProgramButtonPresenter, IProgramButtonView>(contract), std::move(program),
+      std::make_shared<UnreadIndicatorPresenter>(
+          refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
+}
+
+std::shared_ptr<ItemSpacerPresenter> CompositionRoot::CreateKeywordItemSpacer() {
+  return std::make_shared<ItemSpacerPresenter>(refs.viewResolver->Resolve<ItemSpacerPresenter, IView>());
+}
+
+std::shared_ptr<DefaultPool<ItemSpacerPresenter>> CompositionRoot::CreateKeywordItemSpacerPool() {
+  return std::make_shared<DefaultPool<ItemSpacerPresenter>>([this] { return CreateKeywordItemSpacer(); });
+}
+
+std::shared_ptr<HandwritingActivityItemPresenter> CompositionRoot::CreateHandwritingActivityItem() {
+  return std::make_shared<HandwritingActivityItemPresenter>(
+      refs.viewResolver->Resolve<HandwritingActivityItemPresenter, IHandwritingActivityItemView>(),
+      HandwritingPortfolioItemPool());
+}
+
+std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>> CompositionRoot::CreateHandwritingActivityItemPool() {
+  return std::make_shared<DefaultPool<HandwritingActivityItemPresenter>>(
+      [this] { return CreateHandwritingActivityItem(); });
 }
 
 std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::MakePhonemeAnalysisPage() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "core/logging/ILogger.h"
 #include "core/logging/Logging.h"
+#include "dashboard/analysis/handwriting/HandwritingActivityItemView.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
@@ -151,6 +152,37 @@ TEST_F(HandwritingPortfolioTest, TilesFollowItemOrderAndAnItemListedTwiceStaysUn
   EXPECT_TRUE(gallery->IsVisible());
   EXPECT_EQ(gallery->ActivityID(), "20002");
   EXPECT_EQ(gallery->ItemID(), "a1");
+}
+
+TEST_F(HandwritingPortfolioTest, AnActivityRowShowsItsOwnItemsInOrderAndReportsATapWithItsActivity) {
+  auto row = root->CreateHandwritingActivityItem();
+  auto* view = dynamic_cast<HandwritingActivityItemView*>(row->View());
+  ASSERT_NE(view, nullptr);
+  view->SetParent(dashboard->pageContainer.Get());
+  std::vector<std::string> tapped;
+  row->AddOnItemClicked([&](const std::string& activity, std::shared_ptr<HandwritingItem> item) {
+    tapped.push_back(activity + "/" + item->ID());
+  });
+  row->PresentHandwritingActivity(MakeActivity("20002", "NUMBERS", 1, {{"n2", 2}, {"n1", 1}}));
+  EXPECT_EQ(view->titleText->text(), Localization::LT("NUMBERS"));
+  EXPECT_FALSE(view->iconImage->enabled());
+  ASSERT_EQ(row->ItemPresenters().size(), 2u);
+  std::vector<std::string> shown;
+  for (const auto& tile : row->ItemPresenters()) {
+    EXPECT_TRUE(tile->IsVisible());
+    EXPECT_EQ(dynamic_cast<Engine::Component*>(tile->View())->transform()->parent(), view->itemContent.Get());
+    shown.push_back(tile->ID().value_or("?") + "@" + tile->ActivityID());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"n1@20002", "n2@20002"}));
+  StepFrames(2);
+  Tap(dynamic_cast<HandwritingPortfolioItemView*>(row->ItemPresenters()[1]->View())->itemButton);
+  EXPECT_EQ(tapped, std::vector<std::string>{"20002/n2"});
+
+  // Shown again with a smaller activity, the row gives its extra tile back to the shared pool.
+  row->PresentHandwritingActivity(MakeActivity("20001", "LETTERS", 2, {{"a1", 1}}));
+  ASSERT_EQ(row->ItemPresenters().size(), 1u);
+  EXPECT_EQ(row->ItemPresenters()[0]->ActivityID(), "20001");
+  EXPECT_NE(root->CreateHandwritingActivityItemPool()->Borrow(), nullptr);
 }
 
 TEST_F(HandwritingPortfolioTest, TheThreeDayFilterKeepsTilesWithARecentPhotoOfTheirActivity) {

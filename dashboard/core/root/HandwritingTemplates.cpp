@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dashboard/analysis/handwriting/HandwritingActivityItemView.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
@@ -124,6 +125,21 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     empty->raycastTarget = false;
     empty->gameObject()->SetActive(false);
     view->emptyState = empty->gameObject();
+    add(view);
+  }
+  {
+    // An activity row: its icon and title on the left, its tiles in a row beside them.
+    auto* view = Template<HandwritingActivityItemView>(templates, "HandwritingActivityItemView", {1360, 260});
+    auto* t = view->transform();
+    view->iconImage = MakeImage("Icon", t, {-600, 40}, {120, 120});
+    view->iconImage->raycastTarget = false;
+    view->iconImage->SetEnabled(false);
+    view->titleText = MakeText("Title", t, {-600, -70}, {150, 60}, 28);
+    view->titleText->raycastTarget = false;
+    auto* items = MakeRect("ItemContent", t, {90, 0}, {1160, 240});
+    auto* row = items->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    view->itemContent = items;
     add(view);
   }
 }

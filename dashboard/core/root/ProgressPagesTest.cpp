@@ -1,6 +1,11 @@
 // The progress pages' fixture, and the overall progress page with its learning path.
 #include "dashboard/core/root/ProgressPagesTest.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/Compositor.h"
+
 namespace VazDashboard {
 
 template <class R>
@@ -105,6 +110,10 @@ TEST_F(ProgressPagesTest, TheOverallProgressPageOpensOnTheLearningPathAndABarOpe
   auto* view = dynamic_cast<OverallProgressView*>(page->TypedView());
   Tap(view->timeButton.Get());
   EXPECT_FALSE(path->IsVisible());
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR")) {
+    for (int i = 0; i < 90; ++i) Step();
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "overall_time.png").string());
+  }
   Tap(view->milestonesButton.Get());
   EXPECT_TRUE(path->IsVisible());
 

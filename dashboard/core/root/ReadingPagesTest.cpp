@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "dashboard/analysis/reading/ItemSpacerView.h"
 #include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ProgramButtonView.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/reading/ReadingProgress.h"
@@ -25,10 +27,12 @@
 #include "dashboard/widgets/Filters.h"
 #include "dashboard/widgets/InformationPopup.h"
 #include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/PieChart.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/WordModels.h"
 #include "engine/localization/Localization.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
@@ -375,6 +379,89 @@ TEST_F(ReadingPagesTest, TheInfoButtonRunsOnlyWhileThePageIsShownAndTheDeliverab
     }
     EXPECT_FALSE(popupView->gameObject()->activeSelf());
   }
+}
+
+TEST_F(ReadingPagesTest, AProgramButtonShowsItsIconAndSelectionAndReportsTapsOnlyWhileShown) {
+  auto picture = Engine::Sprite::FromTexture(std::make_shared<Engine::Texture2D>(4, 4));
+  Configuration::ProgramConfig::Fields fields;
+  fields.id = "rhyme";
+  fields.order = 3;
+  fields.sprite = picture.get();
+  auto button = root->CreateProgramButton(Configuration::ProgramConfig::Construct(fields), {});
+  auto* view = dynamic_cast<ProgramButtonView*>(button->View());
+  ASSERT_NE(view, nullptr);
+  auto* dot = dynamic_cast<UnreadIndicatorView*>(button->UnreadIndicator()->View());
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->transform()->parent(), view->unreadIndicatorContent.Get());
+  EXPECT_EQ(button->ID(), "rhyme");
+  EXPECT_EQ(button->Order(), 3);
+  EXPECT_EQ(button->ProgressModel().ID().ProgramID(), Model::ProgramProgressModel::Empty()->ID().ProgramID());
+
+  view->SetParent(dashboard->pageContainer.Get());
+  button->SetSelected(true);
+  button->Show();
+  EXPECT_EQ(view->Icon().get(), picture.get());
+  EXPECT_TRUE(view->Selected());
+  std::vector<std::string> picked;
+  button->AddOnProgramSelected([&](const std::string& id) { picked.push_back(id); });
+  Tap(view->button);
+  EXPECT_EQ(picked, std::vector<std::string>{"rhyme"});
+  button->SetSelected(false);
+  EXPECT_FALSE(view->Selected());
+
+  // The dot: a program that changed since it was last seen, until it is marked seen.
+  auto progress = [](int completed) {
+    return Model::ProgramProgressModel("p1", "rhyme", 3, 20, 10, 5, 2, 8, completed);
+  };
+  button->SetProgressModel(progress(2));
+  button->SetViewedLatest();
+  EXPECT_FALSE(dot->gameObject()->activeSelf());
+  button->SetProgressModel(progress(3));
+  EXPECT_TRUE(dot->gameObject()->activeSelf());
+  button->SetViewedLatest();
+  EXPECT_FALSE(dot->gameObject()->activeSelf());
+
+  button->Hide();
+  button->Show();  // shown again: one subscription, not two
+  Tap(view->button);
+  EXPECT_EQ(picked.size(), 2u);
+  button->Hide();
+  view->gameObject()->SetActive(true);
+  Tap(view->button);
+  EXPECT_EQ(picked.size(), 2u);
+}
+
+TEST_F(ReadingPagesTest, AProgramButtonWithoutAConfigHasNoIdOrderOrIcon) {
+  auto button = root->CreateProgramButton(nullptr, {});
+  auto* view = dynamic_cast<ProgramButtonView*>(button->View());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(button->ID(), "");
+  EXPECT_EQ(button->Order(), -1);
+  button->Show();
+  EXPECT_EQ(view->Icon(), nullptr);
+  EXPECT_FALSE(view->Selected());
+  Configuration::ProgramConfig::Fields noID;
+  EXPECT_EQ(root->CreateProgramButton(Configuration::ProgramConfig::Construct(noID), {})->ID(), "");
+  EXPECT_THROW(root->CreateProgramButton(nullptr, "no such contract"), Engine::Exception);
+}
+
+TEST_F(ReadingPagesTest, BothReadingPresentersArePagesOfTheReadingAnalysis) {
+  MakePage();
+  std::shared_ptr<IPagePresenter> pages[] = {page, portfolio};
+  for (const auto& shown : pages) EXPECT_EQ(shown->PageId(), Presentation::Enums::PageId::ReadingAnalysis);
+}
+
+TEST_F(ReadingPagesTest, TheSpacerPoolHandsOutEmptyRowsAndKeepsReturnedOnes) {
+  auto pool = root->CreateKeywordItemSpacerPool();
+  auto first = pool->Borrow();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(dynamic_cast<ItemSpacerView*>(first->View()), nullptr);
+  auto second = pool->Borrow();
+  EXPECT_NE(first, second);
+  pool->Return(first);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_EQ(pool->Borrow(), first);
+  EXPECT_NE(dynamic_cast<ItemSpacerView*>(root->CreateKeywordItemSpacer()->View()), nullptr);
 }
 
 class KeywordListTest : public ReadingPagesTest {

@@ -108,7 +108,8 @@ TEST_F(WaveformSpectrumTest, TheModelAudioPathAndTheShortProfileName) {
   EXPECT_EQ(SpeechPlayerNavigatorPresenter::NativeAudioPath("s2", "Is it\r\n a well-made cake?|n"),
             "s2/is_it_a_wellmade_cake.wav");
   const std::vector<std::pair<std::string, std::string>> names = {
-      {"Zoe", "Zoe"}, {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."}, {"Ann Marie", "Ann..."}};
+      {"Zoe", "Zoe"}, {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."}, {"Ann Marie", "Ann..."},
+      {"Renée", "Renée"}, {"Zoë Ann", "Zoë..."}, {"김민준서윤희", "김민준서..."}};
   for (const auto& [name, shown] : names) EXPECT_EQ(SpeechPlayerNavigatorPresenter::ShortName(name), shown) << name;
 }
 
@@ -478,6 +479,21 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
   EXPECT_TRUE(page->SpeechPortfolio()->IsVisible());
   EXPECT_EQ(listRequests(), 1);
+}
+
+TEST(SpeechPortfolioItemTest, TheDateIsTheRecordingsLocalDay) {
+  // Late on 6 March in UTC is already 7 March an hour east of it.
+  const auto recorded = Engine::DateTime(2021, 3, 6, 23, 30, 0, Engine::DateTimeKind::Utc);
+  struct Case {
+    int offsetHours;
+    const char* shown;
+  };
+  for (const auto& [offsetHours, shown] :
+       {Case{0, "2021. 03. 06"}, Case{1, "2021. 03. 07"}, Case{-9, "2021. 03. 06"}}) {
+    Engine::ScopedTimeZone zone{
+        std::make_shared<Engine::FixedOffsetTimeZone>(Engine::TimeSpan::FromHours(offsetHours))};
+    EXPECT_EQ(SpeechPortfolioItemPresenter::DateText(recorded), shown) << offsetHours;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The speech progress tab's tiles and graph switch.
 #include "dashboard/core/root/WeeklyPagesTest.h"
+#include "platform/scene/GameObject.h"
 
 namespace VazDashboard {
 
@@ -64,6 +65,20 @@ TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndE
   speech->Show();
   ASSERT_TRUE(StepUntilDone([&] { return speechSource->Asked().size() == 2; }));
   EXPECT_EQ(speechSource->Asked()[1], "p2");
+}
+
+TEST_F(WeeklyPagesTest, ATabWhoseViewIsGoneNoLongerFollowsTheChild) {
+  MakeSpeechProgress();
+  speech->Show();
+  ASSERT_TRUE(StepUntilDone([&] { return speechSource->Asked().size() == 1; }));
+  auto* view = dynamic_cast<SpeechProgressView*>(speech->View());
+  ASSERT_NE(view, nullptr);
+  Engine::Destroy(view->gameObject());
+  Settle();
+  EXPECT_EQ(speech->View(), nullptr);
+  profileID->SetValue("p2");
+  Settle();
+  EXPECT_EQ(speechSource->Asked().size(), 1u);
 }
 
 }  // namespace VazDashboard

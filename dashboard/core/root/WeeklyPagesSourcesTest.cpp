@@ -8,6 +8,7 @@ template <class Report>
 Engine::Task<std::shared_ptr<Report>> PendingReports<Report>::Ask(const ProfileProgramID& id) {
   std::lock_guard lock(mutex);
   asked.push_back(id.ProfileID().value_or(""));
+  askedKeys.push_back(id.ToString());
   sources[asked.back()].emplace_back();
   return sources[asked.back()].back().Task();
 }
@@ -25,6 +26,11 @@ std::vector<std::string> PendingReports<Report>::Asked() {
   std::lock_guard lock(mutex);
   return asked;
 }
+template <class Report>
+std::vector<std::string> PendingReports<Report>::AskedKeys() {
+  std::lock_guard lock(mutex);
+  return askedKeys;
+}
 template class PendingReports<SM::SpeechAnalysisDailyMetricsReportModel>;
 template class PendingReports<DM::DailyMetricsReportModel>;
 
@@ -35,8 +41,8 @@ Engine::Task<std::vector<SpeechSource::ReportPtr>> SpeechSource::GetAllAsync() {
 Engine::Task<std::shared_ptr<SM::SpeechAnalysisDailyMetricsDataModel>> SpeechSource::GetWeeklyDataForReport(
     const ReportPtr& report, int index) {
   auto week = report->WeeklyReports()[static_cast<std::size_t>(index)];
-  auto data =
-      std::make_shared<SM::SpeechAnalysisDailyMetricsDataModel>(std::vector<SM::SpeechAnalysisDailyReportModel>{});
+  auto data = std::make_shared<SM::SpeechAnalysisDailyMetricsDataModel>(
+      std::vector<SM::SpeechAnalysisDailyReportModel>{});
   std::lock_guard lock(numbersMutex);
   data->TotalSpeechCount = numbers[week.get()].first;
   data->TotalAccuracy = numbers[week.get()].second;
@@ -65,8 +71,8 @@ Engine::Task<TimeSource::ReportPtr> TimeSource::GetAsync(const ProfileProgramID&
 Engine::Task<std::vector<TimeSource::ReportPtr>> TimeSource::GetAllAsync() {
   return Engine::Task<std::vector<ReportPtr>>::FromResult(std::vector<ReportPtr>{});
 }
-Engine::Task<std::shared_ptr<DM::DailyMetricsDataModel>> TimeSource::GetWeeklyDataForReport(const ReportPtr& report,
-                                                                                            int index) {
+Engine::Task<std::shared_ptr<DM::DailyMetricsDataModel>> TimeSource::GetWeeklyDataForReport(
+    const ReportPtr& report, int index) {
   auto week = report->WeeklyReports()[static_cast<std::size_t>(index)];
   auto data = std::make_shared<DM::DailyMetricsDataModel>(0, std::vector<Model::DailyReportModel>{},
                                                           std::vector<Model::LevelReportModel>{});
@@ -86,8 +92,8 @@ TimeSource::ReportPtr TimeSource::Report(const std::string& profile,
     minutes[week.get()] = studied;
     list.push_back(week);
   }
-  return std::make_shared<DM::DailyMetricsReportModel>(ProfileProgramID::GetForProfile(profile), weeks.back().first,
-                                                       weeks.front().first.AddDays(7), list);
+  return std::make_shared<DM::DailyMetricsReportModel>(
+      ProfileProgramID::GetForProfile(profile), weeks.back().first, weeks.front().first.AddDays(7), list);
 }
 
 }  // namespace VazDashboard

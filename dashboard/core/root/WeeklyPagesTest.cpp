@@ -45,15 +45,18 @@ std::string WeeklyPagesTest::Dates(IPresenter& range) {
 
 void WeeklyPagesTest::MakeSpeechProgress() {
   speechRepository =
-      std::make_shared<Repository::SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(speechSource);
+      std::make_shared<Repository::SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(
+          speechSource);
   auto tile = [this](const char* title, auto count, auto accuracy) {
     return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
-        root->Views()->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
+        root->Views()
+            ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
         title, count, accuracy);
   };
-  speechTiles = std::make_shared<const SpeechProgressPresenter::Statistics>(SpeechProgressPresenter::Statistics{
-      tile("THIS_WEEK", speechRepository->WeeklySpeechCount(), speechRepository->WeeklyAccuracy()),
-      tile("TOTAL", speechRepository->TotalSpeechCount(), speechRepository->TotalAccuracy())});
+  speechTiles =
+      std::make_shared<const SpeechProgressPresenter::Statistics>(SpeechProgressPresenter::Statistics{
+          tile("THIS_WEEK", speechRepository->WeeklySpeechCount(), speechRepository->WeeklyAccuracy()),
+          tile("TOTAL", speechRepository->TotalSpeechCount(), speechRepository->TotalAccuracy())});
   speech = std::make_shared<SpeechProgressPresenter>(
       root->Views()->Resolve<SpeechProgressPresenter, ISpeechProgressView>(), speechRepository, profileID,
       root->SpeechCountGraph(), root->AccuracyGraph(), speechTiles, root->SpeechAnalysisDateRange(),
@@ -63,15 +66,16 @@ void WeeklyPagesTest::MakeDailyMetrics() {
   dailyRepository = std::make_shared<Repository::DailyMetrics::DailyMetricsReportRepository>(timeSource);
   auto tile = [this](const char* title, auto time, auto words) {
     return std::make_shared<TimeAndWordsReportWidgetPresenter>(
-        root->Views()->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title, time,
-        words);
+        root->Views()->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title,
+        time, words);
   };
   timeTiles = std::make_shared<const DailyMetricsPresenter::Statistics>(DailyMetricsPresenter::Statistics{
       tile("THIS_WEEK", dailyRepository->WeeklyTimeSpent(), dailyRepository->WeeklyKeywordCount()),
       tile("TOTAL", dailyRepository->TotalTimeSpent(), dailyRepository->TotalKeywordCount())});
   daily = std::make_shared<DailyMetricsPresenter>(
       root->Views()->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), dailyRepository, profileID,
-      root->TimeSpentGraph(), root->KeywordGraph(), timeTiles, root->HomeDateRange(), root->DateRangePicker());
+      root->TimeSpentGraph(), root->KeywordGraph(), timeTiles, root->HomeDateRange(),
+      root->DateRangePicker());
 }
 SpeechCountAndAccuracyReportWidgetView* WeeklyPagesTest::SpeechTile(int i) {
   return ViewOf<SpeechCountAndAccuracyReportWidgetView>((*speechTiles)[static_cast<std::size_t>(i)]);
@@ -101,6 +105,33 @@ TEST_F(WeeklyPagesTest, AReportForAChildNoLongerSelectedIsDropped) {
   EXPECT_TRUE(Shows(SpeechTile(1)->speechCountLabel, "3"));
   EXPECT_EQ(speechRepository->WeeklyReports()->Value().size(), 1u);
   EXPECT_EQ(Dates(*root->SpeechAnalysisDateRange()), "8/3 - 8/9");
+}
+
+TEST_F(WeeklyPagesTest, AProfileChangeOnTheWeeklyPageAsksForTheAllProgramsKeyAndAGoneViewHearsNoMore) {
+  MakeDailyMetrics();
+  daily->Show();
+  ASSERT_TRUE(StepUntilDone([&] { return timeSource->Asked().size() == 1; }));
+  EXPECT_EQ(daily->ProgramToggleProgramID(), "AllPrograms");
+  profileID->SetValue("p2");
+  ASSERT_TRUE(StepUntilDone([&] { return timeSource->Asked().size() == 2; }));
+  profileID->SetValue("p3");
+  ASSERT_TRUE(StepUntilDone([&] { return timeSource->Asked().size() == 3; }));
+  EXPECT_EQ(timeSource->AskedKeys(), (std::vector<std::string>{"p1-", "p2-AllPrograms", "p3-AllPrograms"}));
+  EXPECT_EQ(daily->SelectedMetricID(), ProfileProgramID("p3", "AllPrograms"));
+
+  // The page's view goes (the graphs inside it with it): neither the profile nor the
+  // repository's weeks reach the page any more.
+  auto* view = dynamic_cast<DailyMetricsView*>(daily->View());
+  ASSERT_NE(view, nullptr);
+  Engine::DestroyImmediate(view->gameObject());
+  profileID->SetValue("p4");
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(timeSource->Asked().size(), 3u);
+  const auto dates = Dates(*root->HomeDateRange());
+  timeSource->Answer("p3", timeSource->Report("p3", {{kMonday3, 90}}));
+  for (int i = 0; i < 10; ++i) Step();
+  ASSERT_EQ(dailyRepository->WeeklyReports()->Value().size(), 1u);
+  EXPECT_EQ(Dates(*root->HomeDateRange()), dates);
 }
 
 }  // namespace VazDashboard

@@ -25,10 +25,12 @@ class PendingReports {
   Engine::Task<std::shared_ptr<Report>> Ask(const ProfileProgramID& id);
   void Answer(const std::string& profile, std::shared_ptr<Report> report);
   std::vector<std::string> Asked();
+  // The keys asked for, as "profile-program".
+  std::vector<std::string> AskedKeys();
 
  private:
   std::mutex mutex;
-  std::vector<std::string> asked;
+  std::vector<std::string> asked, askedKeys;
   std::map<std::string, std::vector<Engine::TaskCompletionSource<std::shared_ptr<Report>>>> sources;
 };
 // Both kinds are compiled once, in WeeklyPagesTest.cpp.
@@ -48,8 +50,8 @@ class SpeechSource : public Repository::SpeechScoreDailyMetrics::ISpeechScoreDai
   using ReportPtr = std::shared_ptr<SM::SpeechAnalysisDailyMetricsReportModel>;
   Engine::Task<ReportPtr> GetAsync(const ProfileProgramID& id) override;
   Engine::Task<std::vector<ReportPtr>> GetAllAsync() override;
-  Engine::Task<std::shared_ptr<SM::SpeechAnalysisDailyMetricsDataModel>> GetWeeklyDataForReport(const ReportPtr& report,
-                                                                                                  int index) override;
+  Engine::Task<std::shared_ptr<SM::SpeechAnalysisDailyMetricsDataModel>> GetWeeklyDataForReport(
+      const ReportPtr& report, int index) override;
   // Newest week first.
   ReportPtr Report(const std::string& profile, const std::vector<SpeechWeek>& weeks, int lifetimeCount,
                    float lifetimeAccuracy);
@@ -66,7 +68,7 @@ class TimeSource : public Repository::DailyMetrics::IDailyMetricsDataSource,
   Engine::Task<ReportPtr> GetAsync(const ProfileProgramID& id) override;
   Engine::Task<std::vector<ReportPtr>> GetAllAsync() override;
   Engine::Task<std::shared_ptr<DM::DailyMetricsDataModel>> GetWeeklyDataForReport(const ReportPtr& report,
-                                                                                   int index) override;
+                                                                                  int index) override;
   // Weeks from the newest, each with its study minutes.
   ReportPtr Report(const std::string& profile, const std::vector<std::pair<Engine::DateTime, double>>& weeks);
 
@@ -111,7 +113,8 @@ class WeeklyPagesTest : public HomeTestKit::OpenDashboardTest {
   Repository::Profile::LiveValue<std::string> profileID;
   std::shared_ptr<SpeechSource> speechSource;
   std::shared_ptr<TimeSource> timeSource;
-  std::shared_ptr<Repository::SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository> speechRepository;
+  std::shared_ptr<Repository::SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>
+      speechRepository;
   std::shared_ptr<Repository::DailyMetrics::DailyMetricsReportRepository> dailyRepository;
   std::shared_ptr<const SpeechProgressPresenter::Statistics> speechTiles;
   std::shared_ptr<const DailyMetricsPresenter::Statistics> timeTiles;

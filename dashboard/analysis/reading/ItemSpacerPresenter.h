@@ -1,0 +1,13 @@
+#pragma once
+// An empty row of a list.
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+
+namespace VazDashboard {
+
+class ItemSpacerPresenter : public BasePresenter<IView> {
+ public:
+  explicit ItemSpacerPresenter(IView* view) : BasePresenter(view) {}
+};
+
+}  // namespace VazDashboard
