@@ -242,7 +242,7 @@ bool OpenModeChoice() {
   AppScenes::Root().useWebMasterData = false;
   AppScenes::Root().forceOffline = true;
   AppScenes::Register();
-  LessonFlow::Install();
+  Lessons::LessonFlow::Install();
   LessonEventsBridge::Connect();
   SubsystemWiring::WireSubsystems({});
   SubsystemWiring::RegisterActivityScenes();

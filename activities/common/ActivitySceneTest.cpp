@@ -166,7 +166,7 @@ RootStandIn::~RootStandIn() = default;
 void RootStandIn::Install() {
   auto& root = LessonRoot::Current();
   root.present = true;
-  store = std::make_unique<StorageDataController>("p-1");
+  store = std::make_unique<Lessons::StorageDataController>("p-1");
   store->Load({});
   root.dataController = [this] { return store.get(); };
   root.beforeSceneChange = [this](LessonRoot::Action) { ++backs; };

@@ -23,7 +23,9 @@ namespace Engine {
 class GameObject;
 class Graphic;
 }  // namespace Engine
+namespace Lessons {
 class StorageDataController;
+}  // namespace Lessons
 
 namespace ActivityTest {
 
@@ -109,7 +111,7 @@ struct RootStandIn {
   RootStandIn();
   ~RootStandIn();
 
-  std::unique_ptr<StorageDataController> store;
+  std::unique_ptr<Lessons::StorageDataController> store;
   int backs = 0;
 
   void Install();

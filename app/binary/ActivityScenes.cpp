@@ -201,7 +201,7 @@ void RegisterActivityScenes() {
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();
   // The profile screens: the placement test and the level popup.
-  ProfileScreens::RegisterScenes();
+  ProfilesUi::ProfileScreens::RegisterScenes();
 }
 
 }  // namespace SubsystemWiring

@@ -37,7 +37,7 @@ class DashboardWiringTest : public AppTest {
  protected:
   // The embedded default, or the online start against the message-server peer.
   void StartOnTheMap(bool online = false) {
-    LessonFlow::Install();
+    Lessons::LessonFlow::Install();
     LessonEventsBridge::Connect();
     SubsystemWiring::WireSubsystems({});
     SubsystemWiring::RegisterActivityScenes();
@@ -49,14 +49,14 @@ class DashboardWiringTest : public AppTest {
     ASSERT_TRUE(WaitForScene(online ? "ProductIntroductionScene" : "ModeSelectScene"));
     App()->NextSceneChange(SceneLevel::MainScene);
     ASSERT_TRUE(WaitForScene("MainScene"));
-    ASSERT_TRUE(StepUntil([] { return QSKNaviManager::Instance() != nullptr; }));
+    ASSERT_TRUE(StepUntil([] { return Lessons::QSKNaviManager::Instance() != nullptr; }));
   }
   void TearDown() override {
     VazDashboardInstance::Destroy();
     AppTest::TearDown();
   }
   static void TapDashboardButton() {
-    auto* bar = QSKNaviManager::Instance();
+    auto* bar = Lessons::QSKNaviManager::Instance();
     ASSERT_NE(bar, nullptr);
     // The button sits in the fold-out menu.
     if (!bar->LearningSummaryButton->gameObject()->activeInHierarchy()) bar->OnClickMenuButton();
@@ -135,7 +135,7 @@ TEST_F(DashboardWiringTest, TheBackButtonAndTheBackKeyLeaveTheDashboardForTheMap
   Engine::Input::PressKey(Engine::KeyCode::Escape);
   StepFrames(3);
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());
-  EXPECT_NE(QSKNaviManager::Instance(), nullptr);
+  EXPECT_NE(Lessons::QSKNaviManager::Instance(), nullptr);
 }
 
 TEST_F(DashboardWiringTest, TheDashboardReadsInTheAppsLanguageWhereItHasATable) {

@@ -75,20 +75,19 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   std::string data = folder / "app";
   Engine::Files::CreateDirectory(data);
   Engine::Files::WriteAllText(folder / "flow.touch", FlowScript());
-  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " + data +
-                            " --touch-script " + (folder / "flow.touch"));
+  BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " +
+                                            data + " --touch-script " + (folder / "flow.touch"));
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(
-      run.Scenes(),
-      (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "MainScene",
-                                "RewardPopupScene", "LoadingScene", "rhyme2_countupthethreesyllables_scene",
-                                "LoadingScene", "Rhyme_Exercise_Detection", "MainScene"}));
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene",
+                                                    "MainScene", "RewardPopupScene", "LoadingScene",
+                                                    "rhyme2_countupthethreesyllables_scene", "LoadingScene",
+                                                    "Rhyme_Exercise_Detection", "MainScene"}));
 
   // Next marked the played page cleared in the device progress store; the next page was left by
   // its back button: opened, not cleared.
   std::string progress = FindFile(data, "gamedata.save");
   ASSERT_FALSE(progress.empty());
-  auto store = StorageDataController::AtPath(progress);
+  auto store = Lessons::StorageDataController::AtPath(progress);
   store->Load({});
   const LessonDataInfo* record = store->GetDataInfo(kLesson);
   ASSERT_NE(record, nullptr);
@@ -136,7 +135,7 @@ TEST(LessonFlowRunTest, HomeAfterTheOutroAndAQuitEachCloseTheirVisit) {
   ASSERT_GE(scenes.size(), 2u);
   EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "rhyme2_countupthethreesyllables_scene"), 2);
 
-  auto store = StorageDataController::AtPath(FindFile(data, "gamedata.save"));
+  auto store = Lessons::StorageDataController::AtPath(FindFile(data, "gamedata.save"));
   store->Load({});
   const LessonDataInfo* record = store->GetDataInfo(kLesson);
   ASSERT_NE(record, nullptr);
@@ -161,9 +160,9 @@ TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
                               "200 tap RewardPopupScene/Popup/CloseButton\n"
                               "300 tap Rhyme/Button\n"
                               "600 tap btn\n");
-  BinaryRun::Run run =
-      BinaryRun::RunLumeno("--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " +
-                data + " --touch-script " + (folder / "town.touch"));
+  BinaryRun::Run run = BinaryRun::RunLumeno(
+      "--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " + data +
+      " --touch-script " + (folder / "town.touch"));
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(),
             (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "TownIntro",

@@ -20,7 +20,7 @@ namespace {
 class PlaceholderPageFlowTest : public AppTest {
  protected:
   void StartEmbeddedDefault() {
-    LessonFlow::Install();
+    Lessons::LessonFlow::Install();
     LessonEventsBridge::Connect();
     SubsystemWiring::WireSubsystems({});
     SubsystemWiring::RegisterActivityScenes();

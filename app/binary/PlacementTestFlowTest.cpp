@@ -21,7 +21,7 @@ namespace {
 class PlacementTestFlowTest : public AppTest {};
 
 TEST_F(PlacementTestFlowTest, TheIntrosHookOpensTheTestOnTheSampleAndItsLevelIsStored) {
-  LessonFlow::Install();
+  Lessons::LessonFlow::Install();
   LessonEventsBridge::Connect();
   SubsystemWiring::WireSubsystems({});
   SubsystemWiring::RegisterActivityScenes();
@@ -42,7 +42,7 @@ TEST_F(PlacementTestFlowTest, TheIntrosHookOpensTheTestOnTheSampleAndItsLevelIsS
     *ProfileManager::OnNextPlacementTestScene = [] { App()->GoToPlacementTest(); };
   (*ProfileManager::OnNextPlacementTestScene)();
   ASSERT_TRUE(WaitForScene("PlacementTest"));
-  auto* m = Engine::FindObjectOfType<PlacementTestManager>();
+  auto* m = Engine::FindObjectOfType<ProfilesUi::PlacementTestManager>();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(m->questData);
   for (int answer = 0; answer < 5; ++answer) {

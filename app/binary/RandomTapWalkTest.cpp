@@ -68,7 +68,7 @@ class RandomTapWalkTest : public AppTest {
 };
 
 TEST_F(RandomTapWalkTest, DISABLED_EveryScreenTappedAtRandomLogsNoError) {
-  LessonFlow::Install();
+  Lessons::LessonFlow::Install();
   LessonEventsBridge::Connect();
   SubsystemWiring::WireSubsystems({});
   SubsystemWiring::RegisterActivityScenes();

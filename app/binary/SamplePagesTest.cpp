@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/map/LessonCardFormat.h"
+#include "lessons/map/MoreLessonListManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"
@@ -61,14 +62,14 @@ class SamplePagesTest : public Engine::TestWorld {
 // than its page's layout holds.
 TEST_F(SamplePagesTest, EveryLessonsOpenPagesEachHaveAnIconOnItsPage) {
   ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
-  LessonPageTemplates::Register();
+  Lessons::LessonPageTemplates::Register();
   auto* holder = Engine::GameObject::Create("Pages");
   for (const auto& [id, lesson] : *Orvane::MasterTableVazLesson::GetDic()) {
     auto asset =
         ::Resources::Load<Engine::TemplateAsset>("MainLessonType/TYPE_" + std::to_string(lesson.LayoutType));
     ASSERT_TRUE(asset) << id;
     auto* made = asset->Instantiate(holder->transform());
-    auto* page = made ? made->GetComponent<MoreLessonPageInfo>() : nullptr;
+    auto* page = made ? made->GetComponent<Lessons::MoreLessonPageInfo>() : nullptr;
     ASSERT_NE(page, nullptr) << id;
     std::size_t open = 0;
     for (const auto& [pageId, row] : *Orvane::MasterTableVazLessonPage::GetDic())
@@ -84,7 +85,7 @@ TEST_F(SamplePagesTest, EveryLessonOfALevelHasANumberOfItsOwn) {
   ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
   std::map<std::string, std::map<std::string, std::string>> numbers;  // level -> number -> lesson
   for (const auto& [id, lesson] : *Orvane::MasterTableVazLesson::GetDic()) {
-    std::string number = LessonNumber(lesson.LessonNumID.value_or(""));
+    std::string number = Lessons::LessonNumber(lesson.LessonNumID.value_or(""));
     EXPECT_FALSE(number.empty()) << id;
     auto [at, added] = numbers[lesson.AppName.value_or("")].emplace(number, id);
     EXPECT_TRUE(added) << id << " and " << at->second << " are both lesson " << number << " of "

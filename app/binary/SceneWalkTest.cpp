@@ -221,7 +221,7 @@ class SceneWalkTest : public AppTest {
   }
 
   void StartEmbeddedDefault() {
-    LessonFlow::Install();
+    Lessons::LessonFlow::Install();
     LessonEventsBridge::Connect();
     SubsystemWiring::WireSubsystems({});
     SubsystemWiring::RegisterActivityScenes();
@@ -931,7 +931,7 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
   };
   auto shownIcons = [] {
     std::vector<std::pair<std::string, std::string>> icons;  // object name, page
-    for (auto* icon : Engine::FindObjectsOfType<MoreLessonPageExerciseInfo>())
+    for (auto* icon : Engine::FindObjectsOfType<Lessons::MoreLessonPageExerciseInfo>())
       if (icon->isActiveAndEnabled() && icon->exerciseButton && icon->exerciseButton->interactable())
         icons.emplace_back(icon->gameObject()->name(), icon->exercisePageMid);
     return icons;
@@ -939,7 +939,7 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
   // A tab, tapped where it is drawn: the bar slides away while a list is scrolled down, and the
   // list's back-to-top button, or a drag back to the top, brings it back.
   auto tapTab = [&](std::size_t tab) {
-    auto* map = MainManager::Instance();
+    auto* map = Lessons::MainManager::Instance();
     if (!map || tab >= map->naviButtonList.size()) return false;
     Engine::Button* button = map->naviButtonList[tab].Get();
     for (int attempt = 0; attempt < 8 && !Tappable(button); ++attempt) {
@@ -968,15 +968,15 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
       failures.push_back(lesson + ": its card is not on its tab's list");
       return false;
     }
-    ScrollIntoView(card, MainManager::Instance()->listScrollRect.Get());
+    ScrollIntoView(card, Lessons::MainManager::Instance()->listScrollRect.Get());
     if (!Tap(card, lesson + " (its card)")) return false;
     return StepWhile([&] { return !shownIcons().empty(); }, 3.0f);
   };
 
   std::set<std::string> reached;
   // The map is built anew each time the child comes back to it.
-  ASSERT_NE(MainManager::Instance(), nullptr);
-  const std::size_t tabs = MainManager::Instance()->naviButtonList.size();
+  ASSERT_NE(Lessons::MainManager::Instance(), nullptr);
+  const std::size_t tabs = Lessons::MainManager::Instance()->naviButtonList.size();
   for (std::size_t tab = 0; tab < tabs; ++tab) {
     if (!tapTab(tab)) continue;
     std::vector<std::string> lessons;
@@ -991,9 +991,9 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
       errorsOf(lesson + " (its page)");
       for (const auto& [iconName, page] : shownIcons()) {
         auto iconNamed = [&iconName] {
-          for (auto* icon : Engine::FindObjectsOfType<MoreLessonPageExerciseInfo>())
+          for (auto* icon : Engine::FindObjectsOfType<Lessons::MoreLessonPageExerciseInfo>())
             if (icon->isActiveAndEnabled() && icon->gameObject()->name() == iconName) return icon;
-          return static_cast<MoreLessonPageExerciseInfo*>(nullptr);
+          return static_cast<Lessons::MoreLessonPageExerciseInfo*>(nullptr);
         };
         // Back from an activity, the map shows the lesson's page again, or its list.
         auto* icon = iconNamed();
@@ -1002,7 +1002,7 @@ TEST_F(SceneWalkTest, EveryOpenPageOpensFromItsIconOnTheMapAndItsBackButtonRetur
           failures.push_back(page + ": its icon " + iconName + " is gone from its lesson's page");
           continue;
         }
-        ScrollIntoView(icon->exerciseButton.Get(), MainManager::Instance()->pageScrollRect.Get());
+        ScrollIntoView(icon->exerciseButton.Get(), Lessons::MainManager::Instance()->pageScrollRect.Get());
         if (!Tap(icon->exerciseButton.Get(), page + " (its icon on the page of " + lesson + ")")) continue;
         // Each wait below ends on what it waits for, however long a busy machine takes to load
         // (StepUntil gives up after a minute).

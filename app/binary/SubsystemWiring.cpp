@@ -102,11 +102,11 @@ void WireSpeech(const Options& options) {
 class NaviProfiles : public VazDashboard::Repository::Profile::IProfileDataProvider {
  public:
   std::string GetProfileName(const std::string& id) override {
-    auto* bar = QSKNaviManager::Instance();
+    auto* bar = Lessons::QSKNaviManager::Instance();
     return bar ? bar->GetProfileName(id) : std::string();
   }
   std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string& id) override {
-    auto* bar = QSKNaviManager::Instance();
+    auto* bar = Lessons::QSKNaviManager::Instance();
     return bar ? bar->GetProfilePicture(id) : nullptr;
   }
 };
@@ -137,7 +137,7 @@ void SetDashboardLanguage() {
 
 // The map's dashboard button (already guarded for network and sign-in): fresh services at the
 // report service, then the dashboard with the child's profile, the account and the level.
-class HostDashboard : public IParentsDashboard {
+class HostDashboard : public Lessons::IParentsDashboard {
  public:
   explicit HostDashboard(std::string serviceUri) : serviceUri(std::move(serviceUri)) {}
 
@@ -148,16 +148,16 @@ class HostDashboard : public IParentsDashboard {
       std::shared_ptr<VeskSpeechModule::IVeskSpeech> speech;
       std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> handwriting;
       if (!serviceUri.empty()) {
-        speech = VeskSpeechModule::VeskSpeech::Create(serviceUri, &QSKNaviManager::GetAccessToken,
-                                                      &QSKNaviManager::RefreshSession);
+        speech = VeskSpeechModule::VeskSpeech::Create(serviceUri, &Lessons::QSKNaviManager::GetAccessToken,
+                                                      &Lessons::QSKNaviManager::RefreshSession);
         handwriting = std::make_shared<VeskHandwritingModule::VeskHandwriting>(
             serviceUri,
             []() -> std::optional<std::string> {
-              auto token = QSKNaviManager::GetAccessToken();
+              auto token = Lessons::QSKNaviManager::GetAccessToken();
               if (token.empty()) return std::nullopt;
               return token;
             },
-            &QSKNaviManager::RefreshSession);
+            &Lessons::QSKNaviManager::RefreshSession);
       }
       SetDashboardLanguage();
       VazDashboardInstance::Show(std::make_shared<NaviProfiles>(), data, speech, handwriting,
@@ -186,7 +186,7 @@ class HostDashboard : public IParentsDashboard {
     });
     VazDashboardInstance::GetNativeAudioClipFromLauncherAction(
         [](const std::string& path, std::function<void(Engine::AudioClip*, bool)> done) {
-          auto* bar = QSKNaviManager::Instance();
+          auto* bar = Lessons::QSKNaviManager::Instance();
           if (!bar) return;
           bar->StartRoutine(bar->GetNativeAudioWithSignedURL(
               path, [done](std::shared_ptr<Engine::AudioClip> clip, bool ok) {
@@ -200,7 +200,7 @@ class HostDashboard : public IParentsDashboard {
 };
 
 // The profile bar's partner dashboard and launcher, through the dashboard and the root object.
-class ProfileBarHost : public IProfileBarHost {
+class ProfileBarHost : public ProfilesUi::IProfileBarHost {
  public:
   void OpenPartnerDashboard(bool details) override {
     if (details) return HoplarkDashboard::OpenDetails();
@@ -218,8 +218,8 @@ class ProfileBarHost : public IProfileBarHost {
 
 void WireDashboard(const Options& options) {
   VazDashboard::VazDashboardInstance::RegisterTemplate();
-  IParentsDashboard::Install(std::make_shared<HostDashboard>(options.reportServiceUri));
-  IProfileBarHost::Install(std::make_shared<ProfileBarHost>());
+  Lessons::IParentsDashboard::Install(std::make_shared<HostDashboard>(options.reportServiceUri));
+  ProfilesUi::IProfileBarHost::Install(std::make_shared<ProfileBarHost>());
 }
 
 }  // namespace

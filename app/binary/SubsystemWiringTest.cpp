@@ -22,9 +22,9 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/launch/LoadingScene.h"
-#include "lessons/state/LearningEvents.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LearningEvents.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -41,7 +41,7 @@ namespace {
 class SubsystemWiringTest : public AppTest {
  protected:
   void Wire(SubsystemWiring::Options options = {}) {
-    LessonFlow::Install();
+    Lessons::LessonFlow::Install();
     LessonEventsBridge::Connect();
     SubsystemWiring::WireSubsystems(options);
     Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -183,10 +183,11 @@ TEST_F(SubsystemWiringTest, RootObjectsLearningManagerIsTheLessonFlowsAndAnswers
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  ASSERT_NE(LearningManager::Instance(), nullptr);
+  ASSERT_NE(Lessons::LearningManager::Instance(), nullptr);
   LearningManagerBase* learning = App()->Learning();
-  ASSERT_EQ(learning, LearningManager::Instance());
-  *PlayState::tryMeLesson = "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
+  ASSERT_EQ(learning, Lessons::LearningManager::Instance());
+  *PlayState::tryMeLesson =
+      "vaz_lesson_" + Lessons::LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
   EXPECT_EQ(learning->GetCurrentCurriculum(), CurriculumType::Stem);
 
   // The welcome reward shows once per installation.

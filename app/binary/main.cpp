@@ -29,9 +29,9 @@
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
 #include "lessons/flow/LessonFlow.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
@@ -135,10 +135,12 @@ int main(int argc, char** argv) {
                  "The handwriting and report service's address");
   std::string caFile, contentSettings;
   cli.add_option("--ca-file", caFile,
-                 "A PEM file of certificates to trust besides the system's (services with a certificate of their own)")
+                 "A PEM file of certificates to trust besides the system's (services with a certificate of "
+                 "their own)")
       ->check(CLI::ExistingFile);
   cli.add_option("--content-settings", contentSettings,
-                 "The content-bundle settings to build in: a JSON file of the settings asset (none: the built-in ones)")
+                 "The content-bundle settings to build in: a JSON file of the settings asset (none: the "
+                 "built-in ones)")
       ->check(CLI::ExistingFile);
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
@@ -167,10 +169,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", e.what(), cli.help().c_str());
     return 2;
   }
-  for (auto [option, path, maxBytes] : {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
-                                        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes},
-                                        std::tuple{"CA file", &caFile, kMaxSettingsBytes},
-                                        std::tuple{"content settings", &contentSettings, kMaxSettingsBytes}}) {
+  for (auto [option, path, maxBytes] :
+       {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
+        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes},
+        std::tuple{"CA file", &caFile, kMaxSettingsBytes},
+        std::tuple{"content settings", &contentSettings, kMaxSettingsBytes}}) {
     if (path->empty()) continue;
     if (std::string problem = InputFileProblem(*path, maxBytes); !problem.empty()) {
       std::fprintf(stderr, "lumeno: %s: %s\n", option, problem.c_str());
@@ -178,7 +181,8 @@ int main(int argc, char** argv) {
     }
   }
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
-  TapanFennix::SetVariant(tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier : TapanFennix::Variant::Renewed);
+  TapanFennix::SetVariant(tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier
+                                                   : TapanFennix::Variant::Renewed);
   try {
     Engine::ApplicationOptions app;
     app.dataFolder = data;
@@ -242,7 +246,7 @@ int main(int argc, char** argv) {
   AppScenes::Root().useWebMasterData = online;
   AppScenes::Root().forceOffline = !online;
   AppScenes::Register();
-  LessonFlow::Install();
+  Lessons::LessonFlow::Install();
   LessonEventsBridge::Connect();
   // Accounts, profiles, records, content and speech with their service addresses; content
   // bundles only with a service to fetch them from.

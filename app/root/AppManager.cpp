@@ -81,7 +81,7 @@ std::string GameDataPath(const std::string& name) {
 }
 
 std::unique_ptr<IDataController> StorageController(const std::string& path) {
-  if (LessonFlow::IsInstalled()) return StorageDataController::AtPath(path);
+  if (Lessons::LessonFlow::IsInstalled()) return Lessons::StorageDataController::AtPath(path);
   return std::make_unique<MemoryDataController>(path);
 }
 
@@ -123,8 +123,8 @@ void AppManager::Awake() {
   AssetBundleManager::AssetbundleDownloadQueue::Init();
   if (makeLearningManager)
     learningManager_ = makeLearningManager(gameObject());
-  else if (LessonFlow::IsInstalled())
-    learningManager_ = gameObject()->AddComponent<LearningManager>();
+  else if (Lessons::LessonFlow::IsInstalled())
+    learningManager_ = gameObject()->AddComponent<Lessons::LearningManager>();
   else
     learningManager_ = gameObject()->AddComponent<LearningManagerBase>();
 
@@ -234,8 +234,8 @@ Engine::Routine AppManager::ReloadProgressStore() {
     dataController_ = StorageController(GameDataPath(profile ? profile->profile_ID : std::string()));
     useStorageData = true;
   } else {
-    if (LessonFlow::IsInstalled())
-      dataController_ = std::make_unique<WebDataController>();
+    if (Lessons::LessonFlow::IsInstalled())
+      dataController_ = std::make_unique<Lessons::WebDataController>();
     else
       dataController_ = std::make_unique<MemoryDataController>();
     useStorageData = false;
@@ -556,8 +556,8 @@ void AppManager::PlayClickerExercise() {
   };
   auto onStart = [] { LoadingPopup::Hide(); };
   // The screen is captured at the end of the frame first.
-  if (auto* learning = LearningManager::Instance()) {
-    learning->StartRoutine(ScreenShotData::DelayTakeScreenshot(onStart, showFunGame));
+  if (auto* learning = Lessons::LearningManager::Instance()) {
+    learning->StartRoutine(Lessons::ScreenShotData::DelayTakeScreenshot(onStart, showFunGame));
   } else {
     onStart();
     showFunGame();

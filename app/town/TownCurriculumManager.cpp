@@ -145,7 +145,7 @@ void TownCurriculumManager::Initialize() {
   playButton = PlayButtonOf(placed->transform());
 
   if (*PlayState::isRewardsPopup)
-    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
+    if (auto* bar = Lessons::QSKNaviManager::Instance()) bar->OnClickRewardButton();
   if (firstTime_ && backBindingButton) backBindingButton->onClick.AddListener([] { GoBack(); });
   firstTime_ = false;
   initialized = true;

@@ -142,7 +142,7 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   if (activeSwitch) activeSwitch->TurnOffAll();
 
   if (*PlayState::isRewardsPopup)
-    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
+    if (auto* bar = Lessons::QSKNaviManager::Instance()) bar->OnClickRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
   if (auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr)

@@ -31,7 +31,7 @@ class TownLearning : public LearningManagerBase {
 };
 
 // A lesson map bar that counts the presses of its reward button.
-struct CountingNavi : QSKNaviManager {
+struct CountingNavi : Lessons::QSKNaviManager {
   int rewardClicks = 0;
   void OnClickRewardButton() override { ++rewardClicks; }
 };
@@ -182,7 +182,7 @@ TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue
   auto* object = Engine::GameObject::Create("QSKNavi");
   Engine::DontDestroyOnLoad(object);
   auto* bar = object->AddComponent<CountingNavi>();
-  ASSERT_EQ(QSKNaviManager::Instance(), bar);
+  ASSERT_EQ(Lessons::QSKNaviManager::Instance(), bar);
   App()->NextSceneChange(SceneLevel::ModeSelectScene);
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   OpenMap();

@@ -294,7 +294,7 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
     LessonRoot::ClearExercise(nullptr);
     co_await Engine::WaitForSeconds(0.5f);
   }
-  if (auto* learning = LearningManager::Instance()) learning->isTestBuildReload = true;
+  if (auto* learning = Lessons::LearningManager::Instance()) learning->isTestBuildReload = true;
   if (auto* profiles = ProfileManager::Instance())
     if (auto changed = profiles->OnCurrentProfileChanged()) changed();
 }

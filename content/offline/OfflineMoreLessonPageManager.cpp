@@ -56,7 +56,7 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
   for (int i = 0; i < n; ++i) {
     try {
       const Page& page = pages[static_cast<std::size_t>(i)];
-      Engine::Ref<MoreLessonPageExerciseInfo> icon = exerciseIconList[static_cast<std::size_t>(i)];
+      Engine::Ref<Lessons::MoreLessonPageExerciseInfo> icon = exerciseIconList[static_cast<std::size_t>(i)];
       if (!icon) continue;
       *PlayState::vaz_lesson_mid = page.VazLessonMid.value_or("");
       std::string colour;
@@ -77,7 +77,7 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
         icon->InitializeRestItems(&page, progress, colour);
       } else {
         Debug::LogWarning("lessonInfo is null. try to wait.");
-        Engine::MonoBehaviour* host = LearningManager::Instance();
+        Engine::MonoBehaviour* host = Lessons::LearningManager::Instance();
         if (!host) host = this;
         host->StartRoutine(FillWhenLoaded(page, icon, colour));
       }
@@ -88,9 +88,8 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
   return n;
 }
 
-Engine::Routine OfflineMoreLessonPageInfo::FillWhenLoaded(Page page,
-                                                          Engine::Ref<MoreLessonPageExerciseInfo> icon,
-                                                          std::string colour) {
+Engine::Routine OfflineMoreLessonPageInfo::FillWhenLoaded(
+    Page page, Engine::Ref<Lessons::MoreLessonPageExerciseInfo> icon, std::string colour) {
   std::string lesson = page.VazLessonMid.value_or("");
   while (!ProgressOf(lesson)) co_await Engine::NextFrame();
   Debug::LogWarning("Finished waiting.");
@@ -166,14 +165,15 @@ void OfflineMoreLessonPageManager::OnClickedKeywordPopupButton(const Lesson& les
   }
   Engine::Color frame = Engine::Color::white();
   Engine::Color text = Engine::Color::black();
-  if (auto parsed = ParseHtmlColor(lesson.ColorInfo[0])) frame = *parsed;
-  if (auto parsed = ParseHtmlColor(lesson.ColorInfo[1])) text = *parsed;
+  if (auto parsed = Lessons::ParseHtmlColor(lesson.ColorInfo[0])) frame = *parsed;
+  if (auto parsed = Lessons::ParseHtmlColor(lesson.ColorInfo[1])) text = *parsed;
   KeywordPopup::Show(GetLessonNumLocalization(), lesson.LessonName.value_or(""), lesson.Keyword, frame, text);
 }
 
 void OfflineMoreLessonPageManager::OnClickLessonInfo() {
   if (!lessonInfo) return;
-  LessonInfoPopup::Show(GetLessonNumLocalization(), lessonInfo->LessonName.value_or(""), LessonInfoText());
+  Lessons::LessonInfoPopup::Show(GetLessonNumLocalization(), lessonInfo->LessonName.value_or(""),
+                                 LessonInfoText());
 }
 
 OfflineMoreLessonPageInfo* OfflineMoreLessonPageManager::MakeLayout(const std::string& layout) {
@@ -190,7 +190,7 @@ OfflineMoreLessonPageInfo* OfflineMoreLessonPageManager::MakeLayout(const std::s
   if (!info) {
     // The layouts are shared with the online page: take their icons and thumbnails.
     info = made->AddComponent<OfflineMoreLessonPageInfo>();
-    if (auto* online = made->GetComponent<MoreLessonPageInfo>()) {
+    if (auto* online = made->GetComponent<Lessons::MoreLessonPageInfo>()) {
       info->exerciseIconList = online->exerciseIconList;
       info->thumbnailBookGif = online->thumbnailBookGif;
       info->thumbnailSongViedo = online->thumbnailSongViedo;

@@ -21,7 +21,7 @@ namespace AssetBundleManager {
 class OfflineMoreLessonPageInfo : public Engine::MonoBehaviour {
  public:
   using Page = Orvane::MasterInfoVazLessonPage;
-  std::vector<Engine::Ref<MoreLessonPageExerciseInfo>> exerciseIconList;
+  std::vector<Engine::Ref<Lessons::MoreLessonPageExerciseInfo>> exerciseIconList;
   Engine::Ref<Engine::GameObject> thumbnailBookGif;
   Engine::Ref<Engine::GameObject> thumbnailSongViedo;
   Engine::Ref<Engine::GameObject> thumbnailSongVideoMask;
@@ -34,7 +34,8 @@ class OfflineMoreLessonPageInfo : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  Engine::Routine FillWhenLoaded(Page page, Engine::Ref<MoreLessonPageExerciseInfo> icon, std::string colour);
+  Engine::Routine FillWhenLoaded(Page page, Engine::Ref<Lessons::MoreLessonPageExerciseInfo> icon,
+                                 std::string colour);
 };
 
 class OfflineMoreLessonPageManager : public Engine::MonoBehaviour {

@@ -69,7 +69,7 @@ class OfflineScreensTest : public ContentServerTest {
     Orvane::MasterTableVazLessonPage::Load(db);
     Orvane::MasterTableVazLessonObjectives::Load(db);
     // The page layouts shared with the online lesson page; the page fills them in the offline mode.
-    LessonPageTemplates::Register();
+    Lessons::LessonPageTemplates::Register();
     *AppSettings::IsOfflineMode = true;
     LessonRoot::Current().dataController = [this] { return &store; };
     LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
@@ -191,9 +191,9 @@ TEST_F(OfflineScreensTest, KeywordAndLessonInformationPopups) {
   EXPECT_EQ(*KeywordPopup::lessonColor, Engine::Color::black());  // the default stays
 
   page->OnClickLessonInfo();
-  EXPECT_EQ(LessonInfoPopup::TitleString(), "Count");
-  EXPECT_EQ(LessonInfoPopup::LessonString(), "COMMON_TITLE_LESSON_PAGE 001");
-  EXPECT_EQ(LessonInfoPopup::BodyString(), "Count to ten.");
+  EXPECT_EQ(Lessons::LessonInfoPopup::TitleString(), "Count");
+  EXPECT_EQ(Lessons::LessonInfoPopup::LessonString(), "COMMON_TITLE_LESSON_PAGE 001");
+  EXPECT_EQ(Lessons::LessonInfoPopup::BodyString(), "Count to ten.");
 }
 
 TEST_F(OfflineScreensTest, DebugButtonsClearTheActivityAndTheLesson) {
@@ -299,7 +299,7 @@ TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {
   list->content->transform()->SetLocalPosition({0, 120, 0});
   InstallOfflineLessonPage();
 
-  auto* card = Engine::GameObject::Create("Card")->AddComponent<MoreLessonListContentInfo>();
+  auto* card = Engine::GameObject::Create("Card")->AddComponent<Lessons::MoreLessonListContentInfo>();
   card->playButton = Engine::GameObject::Create("playButton")->AddComponent<Engine::Button>();
   card->Initialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), false);
   card->playButton->onClick.Invoke();

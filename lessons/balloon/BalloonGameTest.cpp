@@ -15,6 +15,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenPoint.h"
 
+namespace Lessons {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -211,3 +213,5 @@ TEST_F(BalloonGameTest, EveryBalloonShowsAPictureWithItsKeywordAndHidesBothWhenP
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -4,6 +4,8 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<Engine::Texture2D>> screenShotTex;
 }
@@ -37,3 +39,5 @@ Engine::Routine ScreenShotData::DelayTakeScreenshot(std::function<void()> onStar
   }
   if (onFinish) onFinish();
 }
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Routine.h"
 
+namespace Lessons {
+
 class ScreenShotData {
  public:
   // Calls onStart, waits to the end of the frame, captures the screen into a 24-bit copy and
@@ -18,3 +20,5 @@ class ScreenShotData {
 
   static constexpr int kCaptureAttempts = 5;
 };
+
+}  // namespace Lessons

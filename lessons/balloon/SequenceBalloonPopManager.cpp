@@ -32,6 +32,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/ScreenPoint.h"
 
+namespace Lessons {
+
 namespace {
 namespace Theme = EngineCore::UI::Theme;
 
@@ -461,3 +463,5 @@ void SequenceBalloonPopManager::RegisterScene() {
     game->SetActive(true);
   });
 }
+
+}  // namespace Lessons

@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 // A row of the fun table `common_additional_fun`, as the game reads it.
 struct FunRow {
   int mid = 0;
@@ -139,3 +141,5 @@ class SequenceBalloonPopManager : public Engine::MonoBehaviour {
   std::vector<std::string> popped_;
   Engine::RoutineHandle spawner_;
 };
+
+}  // namespace Lessons

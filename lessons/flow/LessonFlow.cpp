@@ -11,6 +11,8 @@
 #include "platform/runtime/PerWorld.h"
 #include "web/LauncherProgress.h"
 
+namespace Lessons {
+
 namespace {
 
 // The launcher answers kept in the play state; the reward list reloaded by the learning manager.
@@ -41,3 +43,5 @@ void LessonFlow::Install() {
   MainScene::Register();
   ExerciseQAScene::Register();
 }
+
+}  // namespace Lessons

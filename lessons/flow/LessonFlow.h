@@ -1,4 +1,7 @@
 #pragma once
+
+namespace Lessons {
+
 // Installs the lesson flow into the app at start-up (again after a world reset): the message
 // client's play-state hooks, the activity frame's template and the lesson flow's scenes.
 namespace LessonFlow {
@@ -7,3 +10,5 @@ void Install();
 // keeps its progress in the lesson flow's stores.
 bool IsInstalled();
 }  // namespace LessonFlow
+
+}  // namespace Lessons

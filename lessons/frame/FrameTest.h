@@ -62,7 +62,7 @@ class FrameTest : public Engine::TestWorld {
   void InstallRoot() {
     auto& root = LessonRoot::Current();
     root.present = true;
-    store = std::make_unique<StorageDataController>("p-1");
+    store = std::make_unique<Lessons::StorageDataController>("p-1");
     root.dataController = [this] { return store.get(); };
     root.clearExercise = [this](LessonRoot::Action done) {
       calls.push_back("clear");
@@ -108,7 +108,7 @@ class FrameTest : public Engine::TestWorld {
   std::shared_ptr<FakeLearningEvents> events = FakeLearningEvents::Install();
   std::vector<std::string>& heard = events->heard;
   std::vector<std::string> calls;
-  std::unique_ptr<StorageDataController> store;
+  std::unique_ptr<Lessons::StorageDataController> store;
   std::function<void(bool)> rewardAnswer;
   bool lastPage = false;
   bool adaptive = false;

@@ -88,10 +88,10 @@ void ContentTables::Register() {
   LESSONS_USE(ZentriSegmentSyllables);
   LESSONS_USE(ZentriPaCnvSounds);
 
-  FunRows::Current().source = []() -> std::optional<std::vector<FunRow>> {
+  Lessons::FunRows::Current().source = []() -> std::optional<std::vector<Lessons::FunRow>> {
     auto dic = Orvane::MasterTableCommonAdditionalFun::GetDic();
     if (!dic) return std::nullopt;
-    std::vector<FunRow> rows;
+    std::vector<Lessons::FunRow> rows;
     for (const auto& [id, row] : *dic)
       rows.push_back({row.CommonAdditionalFunMid, row.Version, row.Bgm, row.Keywords, row.NumberLetter,
                       row.CorrectAnswerAudio, row.ActivityID});

@@ -104,17 +104,17 @@ class LaunchTest : public PopupTest {
       offlineBundles = bundles;
     };
     auto* root = Engine::GameObject::Create("Root");
-    learning = root->AddComponent<LearningManager>();
+    learning = root->AddComponent<Lessons::LearningManager>();
     LessonRoot::Current().present = true;
-    store = std::make_unique<StorageDataController>("p");
+    store = std::make_unique<Lessons::StorageDataController>("p");
     store->Load({});
     LessonRoot::Current().dataController = [this] { return store.get(); };
     Step();
   }
 
   Peers::TestInstall install;
-  LearningManager* learning = nullptr;
-  std::unique_ptr<StorageDataController> store;
+  Lessons::LearningManager* learning = nullptr;
+  std::unique_ptr<Lessons::StorageDataController> store;
   std::vector<S> opened;
   std::vector<std::string> offlineBundles;
 };
@@ -191,7 +191,7 @@ TEST_F(LaunchTest, LaunchThatCannotChooseASceneIsRefusedAndTheNextPressWorks) {
 
 TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene) {
   *AppSettings::IsOfflineMode = true;
-  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
+  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<Lessons::LearningManager>();
   Step();
   FakeBundleStore::Install()->isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
   offline->GoToExercise("a2");
@@ -247,7 +247,7 @@ class FakeOfflineHome : public IOfflineLessonPage {
 
 TEST_F(LaunchTest, OfflineTheHomePlaysOneActivityWhileTheEmbeddedMapAndTownGoOnToTheNextPage) {
   *AppSettings::IsOfflineMode = true;
-  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
+  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<Lessons::LearningManager>();
   Step();
   struct Case {
     std::shared_ptr<IOfflineLessonPage> home;

@@ -23,6 +23,8 @@
 #include "platform/scene/SceneManager.h"
 #include "web/WebServerManager.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<Engine::Ref<LearningManager>> instance;
 Engine::PerWorld<LearningRecordsQueries> queries;
@@ -320,3 +322,5 @@ bool LearningManager::CheckBundleDownloaded(const Orvane::MasterInfoVazLessonPag
       if (store && !store->IsCached(name)) return false;
   return true;
 }
+
+}  // namespace Lessons

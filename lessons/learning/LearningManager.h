@@ -17,6 +17,8 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"
 
+namespace Lessons {
+
 // The learning-records queries the manager asks (installed by the learning-records layer).
 struct LearningRecordsQueries {
   std::function<std::optional<std::string>(const std::string& profileId)> getSuggestedActivityId;
@@ -72,3 +74,5 @@ class LearningManager : public LearningManagerBase {
   std::vector<Orvane::MasterInfoVazLesson> vazLessonList;
   std::unique_ptr<::GoToExercise> launcher_;
 };
+
+}  // namespace Lessons

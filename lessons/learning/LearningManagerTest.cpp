@@ -13,6 +13,8 @@
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -115,3 +117,5 @@ TEST_F(LearningManagerTest, BusyDownloadIsStoppedFirstAndTheLaunchFollowsOnce) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

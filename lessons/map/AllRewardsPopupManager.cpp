@@ -18,6 +18,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<Engine::Ref<AllRewardsPopupManager>> instance;
 Engine::PerWorld<std::function<void()>> onClosePopup;
@@ -176,3 +178,5 @@ void AllRewardsPopupManager::RegisterScene() {
     root->gameObject()->SetActive(true);
   });
 }
+
+}  // namespace Lessons

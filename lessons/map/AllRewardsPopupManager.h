@@ -16,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace Lessons {
+
 VESK_ENUM(ToggleType, int, All = 0, Ombrans = 1, Stories = 2)
 
 class AllRewardsPopupManager : public Engine::MonoBehaviour {
@@ -55,3 +57,5 @@ class AllRewardsPopupManager : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<RewardItem>> rewardItemInfoList_;
   bool isFirst_ = false;
 };
+
+}  // namespace Lessons

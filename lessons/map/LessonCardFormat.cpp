@@ -4,6 +4,8 @@
 
 #include "platform/runtime/HtmlColor.h"
 
+namespace Lessons {
+
 std::optional<Engine::Color> ParseHtmlColor(const std::string& text) {
   return Engine::TryParseHtmlColor(text);
 }
@@ -16,3 +18,5 @@ Engine::Color HtmlColorAt(const std::vector<std::string>& list, std::size_t inde
 std::string LessonNumber(const std::string& lessonNumId) {
   return lessonNumId.size() > 7 ? lessonNumId.substr(7) : std::string();
 }
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/Math.h"
 
+namespace Lessons {
+
 // An HTML colour text (Engine::TryParseHtmlColor: "#RGB", "#RRGGBB", "#RRGGBBAA", ..., or a colour
 // name); none for any other text.
 std::optional<Engine::Color> ParseHtmlColor(const std::string& text);
@@ -13,3 +15,5 @@ std::optional<Engine::Color> ParseHtmlColor(const std::string& text);
 Engine::Color HtmlColorAt(const std::vector<std::string>& list, std::size_t index);
 // The lesson number of a lesson's `LessonNumID` (the text from its eighth character on).
 std::string LessonNumber(const std::string& lessonNumId);
+
+}  // namespace Lessons

@@ -29,6 +29,8 @@
 #include "tests/peers/TestInstall.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -374,3 +376,5 @@ TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

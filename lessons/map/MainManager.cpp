@@ -24,6 +24,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<Engine::Ref<MainManager>> instance;
 Engine::PerWorld<std::string> currentProfileName;
@@ -375,3 +377,5 @@ void MainManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
   *SessionState::block_button_click = false;
 }
+
+}  // namespace Lessons

@@ -14,6 +14,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class MainManager : public Engine::MonoBehaviour {
  public:
   static constexpr float NAVI_H = 160;
@@ -74,3 +76,5 @@ class MainManager : public Engine::MonoBehaviour {
   void MianUIUpdate();
   bool naviTabShown_ = true;
 };
+
+}  // namespace Lessons

@@ -13,6 +13,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Layout.h"
 
+namespace Lessons {
+
 namespace {
 
 using PopupSceneKit::MakeButton;
@@ -204,3 +206,5 @@ void MainScene::Register() {
   AllRewardsPopupManager::RegisterScene();
   LessonPageTemplates::Register();
 }
+
+}  // namespace Lessons

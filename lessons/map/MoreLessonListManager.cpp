@@ -24,6 +24,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
+namespace Lessons {
+
 namespace {
 
 namespace Theme = EngineCore::UI::Theme;
@@ -286,3 +288,5 @@ std::shared_ptr<Engine::TemplateAsset> Grid() {
 }
 
 }  // namespace LessonListTemplates
+
+}  // namespace Lessons

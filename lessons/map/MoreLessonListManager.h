@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 using LessonRow = Orvane::MasterInfoVazLesson;
 
 class MoreLessonTitleInfo : public Engine::MonoBehaviour {
@@ -87,3 +89,5 @@ std::shared_ptr<Engine::TemplateAsset> Title();
 std::shared_ptr<Engine::TemplateAsset> Grid();
 std::shared_ptr<Engine::TemplateAsset> Card();
 }  // namespace LessonListTemplates
+
+}  // namespace Lessons

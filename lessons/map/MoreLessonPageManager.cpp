@@ -36,6 +36,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<Engine::Ref<MoreLessonPageManager>> instance;
 struct PopupTexts {
@@ -488,3 +490,5 @@ void Register() {
 }
 
 }  // namespace LessonPageTemplates
+
+}  // namespace Lessons

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "appbase/services/AppServices.h"
-#include "lessons/map/MoreLessonListManager.h"
+#include "masterdata/tables/CurriculumTables.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
+// The same rows as the lesson list's, named here so the page does not include the list.
+using LessonRow = Orvane::MasterInfoVazLesson;
 using LessonPageRow = Orvane::MasterInfoVazLessonPage;
 
 class MoreLessonPageExerciseInfo : public Engine::MonoBehaviour {
@@ -122,3 +126,5 @@ namespace LessonPageTemplates {
 // Registers the icon layouts "MainLessonType/TYPE_1" to "TYPE_5" and the objectives popup scene.
 void Register();
 }  // namespace LessonPageTemplates
+
+}  // namespace Lessons

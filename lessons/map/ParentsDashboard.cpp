@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<IParentsDashboard>> installed;
 }  // namespace
@@ -11,3 +13,5 @@ IParentsDashboard* IParentsDashboard::Current() { return installed->get(); }
 void IParentsDashboard::Install(std::shared_ptr<IParentsDashboard> dashboard) {
   *installed = std::move(dashboard);
 }
+
+}  // namespace Lessons

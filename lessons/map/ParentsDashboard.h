@@ -3,6 +3,8 @@
 // in each world. Without one the map's dashboard button opens nothing.
 #include <memory>
 
+namespace Lessons {
+
 class IParentsDashboard {
  public:
   virtual ~IParentsDashboard() = default;
@@ -13,3 +15,5 @@ class IParentsDashboard {
   static IParentsDashboard* Current();
   static void Install(std::shared_ptr<IParentsDashboard> dashboard);
 };
+
+}  // namespace Lessons

@@ -22,6 +22,8 @@
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
+namespace Lessons {
+
 namespace {
 // Where the dashboard's model recordings lie in the content bucket.
 constexpr const char* kSpeakingPortfolioPrefix = "launcher/dev/dashboard/speakingportfolio/";
@@ -256,3 +258,5 @@ void NavigationBgm::OnClickSoundButton() {
   if (auto* learning = LearningManager::Instance()) learning->PlayBgmSound(play);
   SetSpriteByState();
 }
+
+}  // namespace Lessons

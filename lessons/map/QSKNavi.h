@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class QSKNaviManager : public Engine::MonoBehaviour {
  public:
   static constexpr int profileNameIimite = 5;
@@ -89,3 +91,5 @@ class NavigationBgm : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace Lessons

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<ISignedUrlRefresher>> installed;
 }  // namespace
@@ -16,3 +18,5 @@ ISignedUrlRefresher* ISignedUrlRefresher::Current() { return installed->get(); }
 void ISignedUrlRefresher::Install(std::shared_ptr<ISignedUrlRefresher> refresher) {
   *installed = std::move(refresher);
 }
+
+}  // namespace Lessons

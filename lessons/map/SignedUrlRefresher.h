@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Lessons {
+
 class ISignedUrlRefresher {
  public:
   virtual ~ISignedUrlRefresher() = default;
@@ -19,3 +21,5 @@ class ISignedUrlRefresher {
   static ISignedUrlRefresher* Current();
   static void Install(std::shared_ptr<ISignedUrlRefresher> refresher);
 };
+
+}  // namespace Lessons

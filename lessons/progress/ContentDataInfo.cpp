@@ -5,6 +5,8 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "web/messages/LauncherMessages.h"
 
+namespace Lessons {
+
 namespace LessonPages {
 
 int OpenPageCount(std::string_view lessonId) {
@@ -85,3 +87,5 @@ void ContentDataInfo::UpdateDataInfo(LessonDataInfo record) {
 }
 
 }  // namespace Progress
+
+}  // namespace Lessons

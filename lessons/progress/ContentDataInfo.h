@@ -12,6 +12,8 @@
 
 struct LauncherLesson;
 
+namespace Lessons {
+
 // The records of the lesson progress; kept apart from the root object's view of a lesson
 // (::LessonDataInfo), which the stores fill from them.
 namespace Progress {
@@ -93,3 +95,5 @@ int OpenPageCount(std::string_view lessonId);
 // Whether the page exists in the master data and is open.
 bool IsOpenPage(std::string_view pageId);
 }  // namespace LessonPages
+
+}  // namespace Lessons

@@ -2,6 +2,8 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 
+namespace Lessons {
+
 void ProgressStore::Apply() {
   if (!onCompleteContent_ || !isCompelteContent_) return;
   auto callback = std::move(onCompleteContent_);
@@ -36,3 +38,5 @@ const ::LessonDataInfo* ProgressStore::GetDataInfo(const std::string& lessonMid)
     if (entry.clear) view.clearedExercises.push_back(entry.contentId);
   return &view;
 }
+
+}  // namespace Lessons

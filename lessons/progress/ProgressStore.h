@@ -12,6 +12,8 @@
 #include "appbase/state/ExerciseInfo.h"
 #include "lessons/progress/ContentDataInfo.h"
 
+namespace Lessons {
+
 class ProgressStore : public IDataController {
  public:
   using Action = std::function<void()>;
@@ -58,3 +60,5 @@ class ProgressStore : public IDataController {
  private:
   mutable std::map<std::string, ::LessonDataInfo> views_;
 };
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 #include "tests/peers/TestInstall.h"
 #include "web/messages/LauncherMessages.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -164,3 +166,5 @@ TEST_F(ProgressTest, OpenLessonSavesOnlyKnownLessons) {
 // The server-backed store against the message server peer.
 
 }  // namespace
+
+}  // namespace Lessons

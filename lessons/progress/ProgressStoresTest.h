@@ -6,6 +6,8 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/Exercises.h"
 
+namespace Lessons {
+
 // Lesson a: three open pages and a closed one; lesson b: only a closed page; lesson c: one page.
 inline std::string Rows() {
   using namespace LessonTables;
@@ -18,3 +20,5 @@ inline void Play(const std::string& lesson, const std::string& page) {
   *PlayState::vaz_lesson_mid = lesson;
   *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
 }
+
+}  // namespace Lessons

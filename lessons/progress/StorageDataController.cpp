@@ -8,6 +8,8 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/RecordCodec.h"
 
+namespace Lessons {
+
 StorageDataController::StorageDataController(const std::string& fileName) {
   std::string folder = Engine::Application::PersistentDataPath();
   path_ = fileName.empty() ? folder + "/gamedata.save" : folder + "/" + fileName + ".save";
@@ -68,3 +70,5 @@ void StorageDataController::OpenLesson(const std::string& lessonId, Action onCom
 void StorageDataController::DeleteSaveFile() {
   if (Engine::Files::FileExists(path_)) Engine::Files::Delete(path_);
 }
+
+}  // namespace Lessons

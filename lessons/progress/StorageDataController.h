@@ -7,6 +7,8 @@
 
 #include "lessons/progress/ProgressStore.h"
 
+namespace Lessons {
+
 class StorageDataController : public ProgressStore {
  public:
   explicit StorageDataController(const std::string& fileName = {});
@@ -25,3 +27,5 @@ class StorageDataController : public ProgressStore {
  private:
   std::string path_;
 };
+
+}  // namespace Lessons

@@ -11,6 +11,8 @@
 #include "platform/runtime/Text.h"
 #include "web/WebServerManager.h"
 
+namespace Lessons {
+
 void WebDataController::Load(Action onComplete) {
   dataInfo_ = std::make_unique<ContentDataInfo>();
   std::weak_ptr<int> life = life_;
@@ -67,3 +69,5 @@ void WebDataController::AddLessonDataInfo(const std::string& lessonId, Action on
   dataInfo_->AddDataInfo(LessonDataInfo(lessonId));
   if (onComplete) onComplete();
 }
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 
 #include "lessons/progress/ProgressStore.h"
 
+namespace Lessons {
+
 class WebDataController : public ProgressStore {
  public:
   void ClearContent(Action onComplete) override;
@@ -25,3 +27,5 @@ class WebDataController : public ProgressStore {
   // Answers that come after the store was replaced (a profile change) are dropped.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
+
+}  // namespace Lessons

@@ -11,6 +11,8 @@
 #include "web/MessageServerTest.h"
 #include "web/messages/LauncherMessages.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -43,3 +45,5 @@ TEST_F(WebProgressTest, CompletionMarksThePageOnlyOnResultCodeZero) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

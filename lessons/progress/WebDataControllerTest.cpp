@@ -14,6 +14,8 @@
 #include "web/MessageServerTest.h"
 #include "web/messages/LauncherMessages.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -59,3 +61,5 @@ TEST_F(WebProgressTest, AListAnswerForAStoreReplacedMeanwhileIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

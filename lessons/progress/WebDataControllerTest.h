@@ -5,6 +5,8 @@
 #include "web/FakeSignedInTest.h"
 #include "web/MessageServerTest.h"
 
+namespace Lessons {
+
 namespace WebDataControllerTesting {
 
 class WebProgressTest : public MessageServerTest {
@@ -19,3 +21,5 @@ class WebProgressTest : public MessageServerTest {
 };
 
 }  // namespace WebDataControllerTesting
+
+}  // namespace Lessons

@@ -18,6 +18,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
+namespace Lessons {
+
 namespace {
 struct QAState {
   Engine::Ref<ExerciseQA> instance;
@@ -196,3 +198,5 @@ void ExerciseQA::OnClickBack() {
   isBack_ = true;
   LessonRoot::BeforeSceneChange();
 }
+
+}  // namespace Lessons

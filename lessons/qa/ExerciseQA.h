@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 // One configured group of a column.
 struct ExerciseQAItems {
   std::string exerciseType;  // the name of an ExerciseType value
@@ -78,3 +80,5 @@ class ExerciseQA : public Engine::MonoBehaviour {
   Engine::Routine SelectAtEndOfFrame();
   bool isBack_ = false;
 };
+
+}  // namespace Lessons

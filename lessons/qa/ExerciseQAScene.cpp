@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 
+namespace Lessons {
+
 namespace ExerciseQAScene {
 
 namespace {
@@ -127,3 +129,5 @@ void Register() {
 }
 
 }  // namespace ExerciseQAScene
+
+}  // namespace Lessons

@@ -9,6 +9,8 @@
 #include "lessons/qa/ExerciseQA.h"
 #include "platform/scene/Scene.h"
 
+namespace Lessons {
+
 namespace ExerciseQAScene {
 
 struct Column {
@@ -22,3 +24,5 @@ void BuildScene(Engine::Scene scene);
 void Register();
 
 }  // namespace ExerciseQAScene
+
+}  // namespace Lessons

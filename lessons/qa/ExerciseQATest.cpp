@@ -15,6 +15,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
+namespace Lessons {
+
 namespace {
 
 using namespace LessonTables;
@@ -132,3 +134,5 @@ TEST_F(ExerciseQATest, TheSceneListsEveryOpenPageByFamilyAndResetsTheSongRecordO
 }
 
 }  // namespace
+
+}  // namespace Lessons

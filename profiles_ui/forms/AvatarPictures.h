@@ -7,6 +7,8 @@
 
 #include "platform/assets/Texture2D.h"
 
+namespace ProfilesUi {
+
 namespace AvatarPictures {
 
 inline constexpr const char* kFolder = "Profile/vaz_su_img_all";
@@ -17,3 +19,5 @@ using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
 Sprites Load(const char* folder = kFolder);
 
 }  // namespace AvatarPictures
+
+}  // namespace ProfilesUi

@@ -17,6 +17,8 @@
 #include "profiles_ui/forms/VAZCalendarPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using ActivityTest::At;
@@ -128,13 +130,12 @@ TEST_F(BirthPickersTest, WheelsListTheirEntriesEightyUnitsApart) {
     size_t count;
     std::string first, last, firstName;
   };
-  for (const auto& c :
-       {Case{years->scrollingCalendar.Get(), 11, std::to_string(now - 10), std::to_string(now),
-             "Year_" + std::to_string(now - 10)},
-        Case{months->scrollingCalendar.Get(), 12, "January", "December", "Month_January"},
-        Case{calendar->dayScrollingCalendar.Get(), 31, "1", "31", "Year_1"},
-        Case{calendar->yearScrollingCalendar.Get(), 11, std::to_string(now - 10), std::to_string(now),
-             "Year_" + std::to_string(now - 10)}}) {
+  for (const auto& c : {Case{years->scrollingCalendar.Get(), 11, std::to_string(now - 10),
+                             std::to_string(now), "Year_" + std::to_string(now - 10)},
+                        Case{months->scrollingCalendar.Get(), 12, "January", "December", "Month_January"},
+                        Case{calendar->dayScrollingCalendar.Get(), 31, "1", "31", "Year_1"},
+                        Case{calendar->yearScrollingCalendar.Get(), 11, std::to_string(now - 10),
+                             std::to_string(now), "Year_" + std::to_string(now - 10)}}) {
     ASSERT_EQ(c.wheel->entries.size(), c.count) << c.first;
     EXPECT_EQ(Label(c.wheel, 0), c.first);
     EXPECT_EQ(Label(c.wheel, static_cast<int>(c.count) - 1), c.last);
@@ -292,3 +293,5 @@ TEST_F(BirthPickersTest, TheLoopingCalendarFollowsDragsOfItsWheels) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 #include "activities/common/SceneKit.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 void BirthWheelPopup::Awake() {
   if (!scrollingCalendar)
     if (auto* container = transform()->Find("Panel/Container"))
@@ -58,3 +60,5 @@ BirthYearPopup* BirthYearPopup::Make(Engine::Transform* parent) {
 BirthMonthPopup* BirthMonthPopup::Make(Engine::Transform* parent) {
   return Build<BirthMonthPopup, MonthScrollingCalendar>("BirthMonth_Popup", parent);
 }
+
+}  // namespace ProfilesUi

@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "profiles_ui/forms/ScrollingCalendars.h"
 
+namespace ProfilesUi {
+
 class BirthWheelPopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, SAVE = 1, MAX_COUNT = 2)
@@ -41,3 +43,5 @@ class BirthMonthPopup : public BirthWheelPopup {
   // The panel "BirthMonth_Popup" under `parent`, hidden, with a month wheel.
   static BirthMonthPopup* Make(Engine::Transform* parent);
 };
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "profiles_ui/forms/CharSlot.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 
+namespace ProfilesUi {
+
 int CharScrollView::profileImgIndex(int cell) { return ProfileFormRules::Mod(cell, 6); }
 
 void CharScrollView::Start() {
@@ -68,3 +70,5 @@ void CharScrollView::OnPointerUp(Engine::PointerEventData& e) {
     next = index - 1;
   MoveTo(next);
 }
+
+}  // namespace ProfilesUi

@@ -10,6 +10,8 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 class CharSlot;
 
 class CharScrollView : public Engine::MonoBehaviour,
@@ -50,3 +52,5 @@ class CharScrollView : public Engine::MonoBehaviour,
  private:
   void MoveTo(int newIndex);
 };
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "profiles_ui/forms/CharScrollView.h"
 #include "profiles_ui/forms/CharSlot.h"
 
+namespace ProfilesUi {
+
 const std::vector<std::string>& CharSelectPopup::charNames() {
   static const std::vector<std::string> names{"Kivo", "Tamsin", "Vessa", "Rusk", "Zarn", "Orbel"};
   return names;
@@ -97,3 +99,5 @@ CharSelectPopup* CharSelectPopup::Make(Engine::Transform* parent) {
   Kit::Text("Text", select->transform(), {}, {240, 70})->SetText("Select");
   return panel->gameObject()->AddComponent<CharSelectPopup>();
 }
+
+}  // namespace ProfilesUi

@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/AvatarPictures.h"
 
+namespace ProfilesUi {
+
 class CharScrollView;
 
 class CharSelectPopup : public Engine::MonoBehaviour {
@@ -39,3 +41,5 @@ class CharSelectPopup : public Engine::MonoBehaviour {
   // "Select_btn".
   static CharSelectPopup* Make(Engine::Transform* parent);
 };
+
+}  // namespace ProfilesUi

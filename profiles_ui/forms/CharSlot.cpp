@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 
+namespace ProfilesUi {
+
 void CharSlot::Awake() {
   profilePictures = AvatarPictures::Load();
   Debug::Log("CharSlot pictures : " + std::to_string(profilePictures.size()));
@@ -31,3 +33,5 @@ void CharSlot::Update() {
   float s = std::max(0.8f, 1 / (distance / 200 + 1));
   profileImage->transform()->SetLocalScale({s, s, 1});
 }
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "profiles_ui/forms/AvatarPictures.h"
 
+namespace ProfilesUi {
+
 class CharSlot : public Engine::MonoBehaviour {
  public:
   AvatarPictures::Sprites profilePictures;
@@ -21,3 +23,5 @@ class CharSlot : public Engine::MonoBehaviour {
   void Awake() override;
   void Update() override;
 };
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 using ChoiceLooks = std::vector<Engine::Ref<Engine::GameObject>>;
 
 // Choice i shows its selected look exactly when `selected(i)`.
@@ -16,3 +18,5 @@ void ShowChoiceLooks(const ChoiceLooks& none, const ChoiceLooks& select, Selecte
     if (i < select.size() && select[i]) select[i]->SetActive(on);
   }
 }
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 
+namespace ProfilesUi {
+
 void CreateKidsPopup::Awake() {
   ProfileFormScene::FindOlderControls(*this, "Back_btn_createkids");
   if (auto* picker = FromRoot("Canvas/KidsInformation/BirthYear_Popup"))
@@ -37,16 +39,17 @@ void CreateKidsPopup::Initialized() {
 }
 
 bool CreateKidsPopup::OnInputDataCheck() {
-  return ProfileFormRules::ShowFailure(
-      ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
+  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
+      NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
 }
 
 void CreateKidsPopup::OnSaveEvent() {
   auto* store = ProfileManager::Instance();
   if (!store) return;
   auto gender = genderSelect ? genderSelect->Current() : ProfileInfo::Gender::NONE;
-  auto record = std::make_shared<ProfileInfo>("", imageFilename, gender, ProfileFormRules::TrimmedName(NameText()),
-                                              BirthText(), DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
+  auto record =
+      std::make_shared<ProfileInfo>("", imageFilename, gender, ProfileFormRules::TrimmedName(NameText()),
+                                    BirthText(), DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
   Engine::Ref<CreateKidsPopup> self(this);
   store->OnCreateProfile(
       record,
@@ -72,3 +75,5 @@ CreateKidsPopup* CreateKidsPopup::Make(Engine::Transform* parent) {
   picker->SetAsLastSibling();
   return panel->AddComponent<CreateKidsPopup>();
 }
+
+}  // namespace ProfilesUi

@@ -3,7 +3,11 @@
 // birth year. Save reloads the store (after the Korean embedded edition's server check), checks
 // the input, asks, and hands the new record to the store; then the hub's list is refreshed and
 // the form closes with a reload. Every opening starts from an empty form.
+// Serves the older hub's scene `Settings_KidsInformation`; the settings menu's profiles button opens
+// the renewal hub, whose create form is `VAZCreateKidsPopup_new`. Both stand on `ProfileForm`.
 #include "profiles_ui/forms/OlderKidsForm.h"
+
+namespace ProfilesUi {
 
 class CreateKidsPopup : public OlderKidsForm {
  public:
@@ -25,3 +29,5 @@ class CreateKidsPopup : public OlderKidsForm {
  private:
   bool started_ = false;
 };
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 
+namespace ProfilesUi {
+
 const std::string CreateProfileUI::PICTURE_NAME_PREFIX = ProfileFormRules::kPicturePrefix;
 
 const std::vector<std::string>& CreateProfileUI::CHARACTER_NAMES_PER_INDEX() {
@@ -33,7 +35,8 @@ void CreateProfileUI::Awake() {
   if (nameInput)
     nameInput->onEndEdit.AddListener([self](const std::string& text) {
       if (!self) return;
-      if (!ProfileFormRules::ShowFailure(ProfileFormRules::CreateNameFailure(text, ProfileManager::Instance())))
+      if (!ProfileFormRules::ShowFailure(
+              ProfileFormRules::CreateNameFailure(text, ProfileManager::Instance())))
         return;
       self->CheckNameAndDateOfBirthPageNextButtonCouldBeInteractable();
     });
@@ -133,8 +136,10 @@ CreateProfileUI* CreateProfileUI::Make(Engine::Transform* parent) {
     toggle->SetGroup(group);
     Kit::Text("Text", cell->transform(), {}, {120, 40})->SetText(names[i]);
   }
-  auto* back2 = label(Kit::Button("BackButton", page2->transform(), {-140, -200}, {220, 60}), "Back", {220, 60});
-  auto* next2 = label(Kit::Button("NextButton", page2->transform(), {140, -200}, {220, 60}), "Next", {220, 60});
+  auto* back2 =
+      label(Kit::Button("BackButton", page2->transform(), {-140, -200}, {220, 60}), "Back", {220, 60});
+  auto* next2 =
+      label(Kit::Button("NextButton", page2->transform(), {140, -200}, {220, 60}), "Next", {220, 60});
   auto* monthPicker = BirthMonthPopup::Make(root);
   auto* yearPicker = BirthYearPopup::Make(root);
   auto* ui = root->gameObject()->AddComponent<CreateProfileUI>();
@@ -154,3 +159,5 @@ CreateProfileUI* CreateProfileUI::Make(Engine::Transform* parent) {
   root->gameObject()->SetActive(true);
   return ui;
 }
+
+}  // namespace ProfilesUi

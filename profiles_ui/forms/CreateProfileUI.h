@@ -1,6 +1,8 @@
 #pragma once
 // The older two-page panel that collects a new child's name, birth month and year (page 1) and a
 // character picture (page 2) into `profile`; it creates nothing itself.
+// No screen of the app opens it: it stands as the older design of the create form and is built
+// only by its tests.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+
+namespace ProfilesUi {
 
 class BirthMonthPopup;
 class BirthYearPopup;
@@ -55,3 +59,5 @@ class CreateProfileUI : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 
+namespace ProfilesUi {
+
 void EditKidsPopup::Awake() {
   ProfileFormScene::FindOlderControls(*this, "Back_btn_editkids");
   ProfileForm::Awake();
@@ -83,3 +85,5 @@ EditKidsPopup* EditKidsPopup::Make(Engine::Transform* parent) {
   form->birthYearPopup->transform()->SetAsLastSibling();
   return form;
 }
+
+}  // namespace ProfilesUi

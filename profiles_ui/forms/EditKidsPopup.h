@@ -3,10 +3,14 @@
 // details screen: name, avatar (carousel), gender and birth year. Save reloads the store, checks
 // the input, asks, and sends the changes; an unchanged profile only closes. The changes go on a
 // copy of the stored record, which takes them only once the store has accepted the edit.
+// Serves the older hub's scene `Settings_KidsInformation`, opened by `SelectKidsPopup`; the renewal
+// hub (the one the settings menu opens) has `VAZEditKidsPopup_new`. Both stand on `ProfileForm`.
 #include <functional>
 #include <string>
 
 #include "profiles_ui/forms/OlderKidsForm.h"
+
+namespace ProfilesUi {
 
 class EditKidsPopup : public OlderKidsForm {
  public:
@@ -28,3 +32,5 @@ class EditKidsPopup : public OlderKidsForm {
   void Awake() override;
   Engine::Routine SaveFlow() override { return OnEditCheckEvent(); }
 };
+
+}  // namespace ProfilesUi

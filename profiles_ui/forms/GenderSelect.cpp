@@ -4,6 +4,8 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 void GenderSelect::Apply(ProfileInfo::Gender value) {
   current = value;
   Display();
@@ -41,3 +43,5 @@ std::string GenderSelect::FindTitle(int value) {
       return {};
   }
 }
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "accounts/profiles/ProfileInfo.h"
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 class GenderSelect : public Engine::MonoBehaviour {
  public:
   ProfileInfo::Gender current = ProfileInfo::Gender::NONE;
@@ -19,3 +21,5 @@ class GenderSelect : public Engine::MonoBehaviour {
   // The localized label of a gender value; empty for any other value.
   static std::string FindTitle(int value);
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/OlderFormsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using ActivityTest::At;
@@ -102,3 +104,5 @@ TEST_F(OlderFormsTest, TheOlderEditFormsAvatarIndexWrapsIntoTheSixPictures) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -1,6 +1,8 @@
 // The older form fixture's server store, apart from the tests as it reads the peer's records.
 #include "profiles_ui/forms/OlderFormsTest.h"
 
+namespace ProfilesUi {
+
 ProfileRef OlderFormsTest::ServerStore(const JsonText& profile) {
   auto account = SignIn();
   AddProfile(peer, account.accountId, profile);
@@ -10,3 +12,5 @@ ProfileRef OlderFormsTest::ServerStore(const JsonText& profile) {
   EXPECT_TRUE(Done(init));
   return store.GetProfileUUID(profile["profId"].get<std::string>());
 }
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/OlderFormsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using ActivityTest::At;
@@ -117,3 +119,5 @@ TEST_F(OlderFormsTest, InTheKoreanEmbeddedEditionClosingReturnsToTheIntro) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -18,6 +18,8 @@
 #include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/GenderSelect.h"
 
+namespace ProfilesUi {
+
 class OlderFormsTest : public ProfileStoreTest {
  protected:
   void SetUp() override {
@@ -83,3 +85,5 @@ class OlderFormsTest : public ProfileStoreTest {
   BirthYearPopup* years = nullptr;
   int refreshes = 0;
 };
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "platform/device/Application.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 
+namespace ProfilesUi {
+
 namespace ProfileApps {
 
 bool IsRhymeApp() { return Engine::Application::Identifier() == *rhymeIdentifier; }
@@ -19,3 +21,5 @@ bool IsKoreaEmbedOffline() {
 }
 
 }  // namespace ProfileApps
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace ProfilesUi {
+
 namespace ProfileApps {
 
 // The rhyme app, the only one that shows a profile's learning progress.
@@ -18,3 +20,5 @@ bool IsSteamEdition();
 bool IsKoreaEmbedOffline();
 
 }  // namespace ProfileApps
+
+}  // namespace ProfilesUi

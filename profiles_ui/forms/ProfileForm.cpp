@@ -22,6 +22,8 @@
 #include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
+namespace ProfilesUi {
+
 void ProfileForm::Awake() {
   profilePictures = AvatarPictures::Load();
   if (nameLimitCount) nameLimitCount->SetText(ProfileFormRules::NameCounter("", settings.counterInBytes));
@@ -216,6 +218,48 @@ void ProfileForm::OnEditBirthYearFinish(const std::string& year) {
   if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
 }
 
+void ProfileForm::DispatchClick(int event) {
+  switch (event) {
+    case 1:
+      OnClose();
+      break;
+    case 2:
+      OpenAvatarPicker();
+      break;
+    case 3:
+      StartRoutine(SaveFlow());
+      break;
+    case 4:
+      OpenBirthPicker();
+      break;
+    default:
+      break;
+  }
+}
+
+void ProfileForm::WireButtons() {
+  Engine::Ref<ProfileForm> self(this);
+  auto wire = [self](Engine::Button* button, int event) {
+    if (button)
+      button->onClick.AddListener([self, event] {
+        if (self) self->DispatchClick(event);
+      });
+  };
+  wire(birthYButton.Get(), 4);
+  wire(backBtn.Get(), 1);
+  wire(editBtn.Get(), 2);
+  wire(saveBtn.Get(), 3);
+}
+
+void ProfileForm::WriteRenewalSettings(ProfileInfo& record) const {
+  record.SetDailyScreenTimeLimit(currScreenTimeValue());
+  record.SetDailyLearningGoal(currLearningGoalValue());
+  if (reviewFrquencyToggle) record.SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
+  if (reviewTimePrefToggle)
+    record.SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
+                                    reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+}
+
 void ProfileForm::OnScrollRefresh() {
   if (scrollRefresh) scrollRefresh();
 }
@@ -351,3 +395,5 @@ Engine::Routine ProfileForm::OnEditEvent(ProfileRef stored, ProfileRef edited, s
                          nullptr);
   co_await Engine::NextFrame();
 }
+
+}  // namespace ProfilesUi

@@ -23,6 +23,8 @@
 #include "profiles_ui/forms/AvatarPictures.h"
 #include "profiles_ui/forms/ProfileSlider.h"
 
+namespace ProfilesUi {
+
 class BirthYearPopup;
 class CharSelectPopup;
 class GenderSelect;
@@ -119,8 +121,24 @@ class ProfileForm : public Engine::MonoBehaviour {
 
   virtual bool OnInputDataCheck() { return false; }
   virtual void OnSaveEvent() {}
+  virtual void OnClose() {}
 
  protected:
+  // The click a form's `CLICK_EVENT` value names, the same numbers in every form: back (1)
+  // closes, edit (2) opens the avatar picker, save (3) starts `SaveFlow`, birth (4) opens the
+  // form's birth picker; any other value does nothing.
+  void DispatchClick(int event);
+  // Sends the clicks of the birth, back, avatar and save buttons to DispatchClick (once the
+  // controls are found).
+  void WireButtons();
+  // The store flow a save starts.
+  virtual Engine::Routine SaveFlow() = 0;
+  // The calendar or the year picker, as the form shows the birth.
+  virtual void OpenBirthPicker() = 0;
+  // The renewal forms' settings into `record`, in their stored order: the daily screen-time limit,
+  // the daily learning goal, the review frequency and the four review preferences.
+  void WriteRenewalSettings(ProfileInfo& record) const;
+
   void Awake() override;
   void Update() override;
   void HideCounter();
@@ -155,3 +173,5 @@ class ProfileForm : public Engine::MonoBehaviour {
  private:
   bool setUp_ = false;
 };
+
+}  // namespace ProfilesUi

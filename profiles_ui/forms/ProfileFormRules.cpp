@@ -11,6 +11,8 @@
 #include "platform/runtime/Utf8.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 namespace ProfileFormRules {
 
 namespace {
@@ -125,3 +127,5 @@ bool StoreEnglishLevel(int level, std::function<void()> then) {
 }
 
 }  // namespace ProfileFormRules
+
+}  // namespace ProfilesUi

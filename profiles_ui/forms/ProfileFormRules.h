@@ -12,6 +12,8 @@
 
 class IProfileManager;
 
+namespace ProfilesUi {
+
 namespace ProfileFormRules {
 
 inline constexpr int maxNameChar = 20;
@@ -62,3 +64,5 @@ std::optional<int32_t> GetBirthTime(std::string_view birthText);
 std::string CalendarStartText(std::string_view birthText);
 
 }  // namespace ProfileFormRules
+
+}  // namespace ProfilesUi

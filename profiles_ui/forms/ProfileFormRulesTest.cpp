@@ -6,6 +6,8 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using namespace ProfileFormRules;
@@ -108,3 +110,5 @@ TEST_F(ProfileFormRulesTest, CountersAvatarIndexAndBirthTexts) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -25,6 +25,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
+namespace ProfilesUi {
+
 namespace ProfileFormScene {
 
 namespace Kit = Activities::SceneKit;
@@ -307,3 +309,5 @@ void FindOlderControls(ProfileForm& form, const std::string& backName) {
 }
 
 }  // namespace ProfileFormScene
+
+}  // namespace ProfilesUi

@@ -9,7 +9,10 @@
 namespace Engine {
 class GameObject;
 class Transform;
-}
+}  // namespace Engine
+
+namespace ProfilesUi {
+
 class ProfileForm;
 class VAZCreateKidsPopup_new;
 class VAZCreateProfilePopup;
@@ -41,3 +44,5 @@ Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string&
 void FindOlderControls(ProfileForm& form, const std::string& backName);
 
 }  // namespace ProfileFormScene
+
+}  // namespace ProfilesUi

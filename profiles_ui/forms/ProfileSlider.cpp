@@ -5,6 +5,8 @@
 
 #include "engine/extensions/UIEventSyncExtension.h"
 
+namespace ProfilesUi {
+
 void ProfileSlider::Wire() {
   if (slider) {
     slider->onValueChanged.RemoveAllListeners();
@@ -48,3 +50,5 @@ void ProfileSlider::Load(int loaded) {
 void ProfileSlider::Zero() {
   if (slider) UIEventSyncExtension::SetValue(slider.Get(), 0);
 }
+
+}  // namespace ProfilesUi

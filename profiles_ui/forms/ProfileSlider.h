@@ -7,6 +7,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class ProfileSlider {
  public:
   Engine::Ref<Engine::Slider> slider;
@@ -25,3 +27,5 @@ class ProfileSlider {
   // The slider at 0 without its change event.
   void Zero();
 };
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 
+namespace ProfilesUi {
+
 namespace ProfileTexts {
 
 namespace {
@@ -89,3 +91,5 @@ std::optional<Date> ParseDateText(std::string_view text) {
 }
 
 }  // namespace ProfileTexts
+
+}  // namespace ProfilesUi

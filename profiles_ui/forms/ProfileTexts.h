@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ProfilesUi {
+
 namespace ProfileTexts {
 
 // The format that colours a child's name in titles.
@@ -38,3 +40,5 @@ std::string PaddedDateText(Date date);
 std::optional<Date> ParseDateText(std::string_view text);
 
 }  // namespace ProfileTexts
+
+}  // namespace ProfilesUi

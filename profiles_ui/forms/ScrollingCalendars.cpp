@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 int NumberOf(const std::string& text, int fallback) {
@@ -28,8 +30,8 @@ int MonthNumber(const std::string& name) {
 
 }  // namespace
 
-Engine::GameObject* SnapWheel::BuildFrame(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                                          Engine::Vector2 size) {
+Engine::GameObject* SnapWheel::BuildFrame(const std::string& name, Engine::Transform* parent,
+                                          Engine::Vector2 at, Engine::Vector2 size) {
   namespace Kit = Activities::SceneKit;
   auto* frame = Kit::Rect(name, parent, at, size);
   auto* view = Kit::Image("View", frame, {}, size);
@@ -160,9 +162,9 @@ void ScrollingCalendarV2::Update() {
 void ScrollingCalendarV2::Init() { Restart(); }
 
 const std::vector<std::string>& MonthScrollingCalendar::MONTHS() {
-  static const std::vector<std::string> months = {"January", "February", "March",     "April",
-                                                  "May",     "June",     "July",      "August",
-                                                  "September", "October", "November", "December"};
+  static const std::vector<std::string> months = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
   return months;
 }
 
@@ -235,3 +237,5 @@ void DayScrollingCalendar::Init() {
   if (scroller) scroller->ScrollInitAnchor(currDayCount);
   currResult.clear();
 }
+
+}  // namespace ProfilesUi

@@ -12,6 +12,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 
+namespace ProfilesUi {
+
 class SnapWheel : public Engine::MonoBehaviour {
  public:
   static constexpr float kEntryStep = 80;
@@ -64,8 +66,8 @@ class SnapWheel : public Engine::MonoBehaviour {
   Engine::Color ExceptColor{0, 1, 1, 1};
 
  private:
-  static Engine::GameObject* BuildFrame(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                                        Engine::Vector2 size);
+  static Engine::GameObject* BuildFrame(const std::string& name, Engine::Transform* parent,
+                                        Engine::Vector2 at, Engine::Vector2 size);
   bool hasColours_ = false;
 };
 
@@ -154,3 +156,5 @@ class DayScrollingCalendar : public SnapWheel {
   // Shows only the month's days and moves a day past its end back to the last day.
   void Clamp(int chosenDay);
 };
+
+}  // namespace ProfilesUi

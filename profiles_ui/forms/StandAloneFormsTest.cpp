@@ -14,6 +14,8 @@
 #include "profiles_ui/forms/VAZCreateProfilePopup.h"
 #include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using ActivityTest::At;
@@ -202,3 +204,5 @@ TEST_F(StandAloneFormsTest, TheTwoPagePanelNeedsANameAMonthAndAYear) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

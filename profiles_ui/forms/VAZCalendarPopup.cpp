@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 template <class Wheel>
@@ -67,13 +69,15 @@ void VAZCalendarPopup::Init() {
 void VAZCalendarPopup::Open(const std::string& name, std::function<void(int)> finish) {
   birthEditFinish = std::move(finish);
   if (TitleText)
-    TitleText->SetText(CommonExtension::ToLocalizedText("COMMON_ENTER_BDAY", ProfileTexts::TitleName(name, 6)));
+    TitleText->SetText(
+        CommonExtension::ToLocalizedText("COMMON_ENTER_BDAY", ProfileTexts::TitleName(name, 6)));
   gameObject()->SetActive(true);
 }
 
 void VAZCalendarPopup::OnClickSave() {
   if (!yearScrollingCalendar || !monthScrollingCalendar || !dayScrollingCalendar) return;
-  ProfileTexts::Date date{NumberOf(yearScrollingCalendar->currResult), monthScrollingCalendar->GetMonthNumber(),
+  ProfileTexts::Date date{NumberOf(yearScrollingCalendar->currResult),
+                          monthScrollingCalendar->GetMonthNumber(),
                           NumberOf(dayScrollingCalendar->GetResult())};
   auto stamp = ProfileTexts::BirthTimeStamp(date);
   if (!stamp) {
@@ -108,3 +112,5 @@ VAZCalendarPopup* VAZCalendarPopup::Make(Engine::Transform* parent) {
   popup->backButton = back;
   return popup;
 }
+
+}  // namespace ProfilesUi

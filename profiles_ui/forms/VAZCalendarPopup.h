@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/ScrollingCalendars.h"
 
+namespace ProfilesUi {
+
 class VAZCalendarPopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CONTINUE = 1, BACK = 2, MAX_COUNT = 3)
@@ -39,3 +41,5 @@ class VAZCalendarPopup : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -231,3 +233,5 @@ VAZCalendarScrollPopup* VAZCalendarScrollPopup::Make(Engine::Transform* parent) 
   picker->backButton = Kit::BackButton(panel->transform());
   return picker;
 }
+
+}  // namespace ProfilesUi

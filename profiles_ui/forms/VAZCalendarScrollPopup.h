@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 class VAZCalendarScrollPopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(InitType, int, NewProfile = 0, EditProfile = 1, NewProfile_Setting = 2)
@@ -56,3 +58,5 @@ class VAZCalendarScrollPopup : public Engine::MonoBehaviour {
   void BuildDayWheel();
   bool wired_ = false;
 };
+
+}  // namespace ProfilesUi

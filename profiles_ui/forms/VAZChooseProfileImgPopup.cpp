@@ -7,6 +7,8 @@
 #include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 void VAZChooseProfileImgPopup::Awake() {
   profilePictures = AvatarPictures::Load(AvatarPictures::kPickerFolder);
   Engine::Ref<VAZChooseProfileImgPopup> self(this);
@@ -88,3 +90,5 @@ VAZChooseProfileImgPopup* VAZChooseProfileImgPopup::Make(Engine::Transform* pare
   picker->backButton = back;
   return picker;
 }
+
+}  // namespace ProfilesUi

@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "profiles_ui/forms/AvatarPictures.h"
 
+namespace ProfilesUi {
+
 class VAZChooseProfileImgPopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CONFIRM = 1, BACK = 2, MAX_COUNT = 3)
@@ -33,3 +35,5 @@ class VAZChooseProfileImgPopup : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -17,20 +17,12 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
+namespace ProfilesUi {
+
 void VAZCreateKidsPopup_new::Awake() {
   settings.counterInBytes = true;
   ProfileForm::Awake();
-  Engine::Ref<VAZCreateKidsPopup_new> self(this);
-  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
-    if (button)
-      button->onClick.AddListener([self, event] {
-        if (self) self->OnClickEvent(event);
-      });
-  };
-  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
-  wire(backBtn.Get(), CLICK_EVENT::BACK);
-  wire(editBtn.Get(), CLICK_EVENT::EDIT);
-  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+  WireButtons();
   ShowPicture("vaz_su_img_all_0");
 }
 
@@ -56,25 +48,6 @@ void VAZCreateKidsPopup_new::Initialized() {
   CreateInterestIcons();
 }
 
-void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
-  switch (event) {
-    case CLICK_EVENT::BACK:
-      OnClose();
-      break;
-    case CLICK_EVENT::EDIT:
-      OpenAvatarPicker();
-      break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnCreateEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenCalendar();
-      break;
-    default:
-      break;
-  }
-}
-
 bool VAZCreateKidsPopup_new::OnInputDataCheck() {
   return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
       NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
@@ -91,12 +64,7 @@ void VAZCreateKidsPopup_new::OnSaveEvent() {
   auto record = std::make_shared<ProfileInfo>("", imageFilename, ProfileInfo::Gender::NONE, name,
                                               GetBirthTime(), DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
   if (!selectInterest.empty()) record->SetInterestList(selectInterest);
-  record->SetDailyScreenTimeLimit(currScreenTimeValue());
-  record->SetDailyLearningGoal(currLearningGoalValue());
-  if (reviewFrquencyToggle) record->SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
-  if (reviewTimePrefToggle)
-    record->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
-                                     reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+  WriteRenewalSettings(*record);
   Engine::Ref<VAZCreateKidsPopup_new> self(this);
   store->OnCreateProfile(
       record,
@@ -126,3 +94,5 @@ void VAZCreateKidsPopup_new::OnClose() {
 VAZCreateKidsPopup_new* VAZCreateKidsPopup_new::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeCreateForm(parent);
 }
+
+}  // namespace ProfilesUi

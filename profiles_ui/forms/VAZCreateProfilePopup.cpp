@@ -12,6 +12,8 @@
 #include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
+namespace ProfilesUi {
+
 namespace {
 constexpr const char* kFrame = "ScrollView/Viewport/Content/Frame/";
 std::string P(const char* path) { return std::string(kFrame) + path; }
@@ -36,7 +38,8 @@ void VAZCreateProfilePopup::Awake() {
   };
   if (auto* found = picker("Choose_profileimg"))
     ChoooseProfilePopup = found->gameObject()->GetComponent<VAZChooseProfileImgPopup>();
-  if (auto* found = picker("BirthYear_Popup")) birthYearPopup = found->gameObject()->GetComponent<BirthYearPopup>();
+  if (auto* found = picker("BirthYear_Popup"))
+    birthYearPopup = found->gameObject()->GetComponent<BirthYearPopup>();
   ProfileForm::Awake();
   Engine::Ref<VAZCreateProfilePopup> self(this);
   auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
@@ -106,22 +109,22 @@ void VAZCreateProfilePopup::OnClickEvent(CLICK_EVENT event) {
           if (self) self->OnEditProfileImgFinish(position);
         });
       break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnCreateEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenYearPicker([self] {
-        if (self) self->ShowBirthState(true);
-      });
-      break;
     default:
+      DispatchClick(static_cast<int>(event));
       break;
   }
 }
 
+void VAZCreateProfilePopup::OpenBirthPicker() {
+  Engine::Ref<VAZCreateProfilePopup> self(this);
+  OpenYearPicker([self] {
+    if (self) self->ShowBirthState(true);
+  });
+}
+
 bool VAZCreateProfilePopup::OnInputDataCheck() {
-  return ProfileFormRules::ShowFailure(
-      ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
+  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
+      NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
 }
 
 void VAZCreateProfilePopup::OnEditProfileImgFinish(int position) {
@@ -137,12 +140,7 @@ void VAZCreateProfilePopup::OnSaveEvent() {
   auto record = std::make_shared<ProfileInfo>("", imageFilename, ProfileInfo::Gender::NONE,
                                               ProfileFormRules::TrimmedName(NameText()), BirthText(),
                                               DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
-  record->SetDailyScreenTimeLimit(currScreenTimeValue());
-  record->SetDailyLearningGoal(currLearningGoalValue());
-  if (reviewFrquencyToggle) record->SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
-  if (reviewTimePrefToggle)
-    record->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
-                                     reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+  WriteRenewalSettings(*record);
   Engine::Ref<VAZCreateProfilePopup> self(this);
   store->OnCreateProfile(
       record,
@@ -173,3 +171,5 @@ void VAZCreateProfilePopup::Close() {
 VAZCreateProfilePopup* VAZCreateProfilePopup::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeStandAloneCreateForm(parent);
 }
+
+}  // namespace ProfilesUi

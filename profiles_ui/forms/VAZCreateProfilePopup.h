@@ -3,10 +3,15 @@
 // birth year (the year picker), the two sliders and the review widgets. Save checks at once, asks,
 // and hands the new record to the store; after the creation the owner's `OnCreateFinish` runs
 // with the form's close. Back asks before it closes; closing does not reload the store.
+// Serves the earlier hub `VAZProfilePopupManager` of the profile popup scene; the scene the app
+// builds is driven by the current hub `VAZProfilePopupMgr`, whose add opens the wizard
+// `VAZCreateProfilePopupV2` instead. It stands on `ProfileForm` with the hubs' create forms.
 #include <functional>
 
 #include "platform/runtime/Enum.h"
 #include "profiles_ui/forms/ProfileForm.h"
+
+namespace ProfilesUi {
 
 class VAZChooseProfileImgPopup;
 
@@ -31,7 +36,7 @@ class VAZCreateProfilePopup : public ProfileForm {
   // The picture at that position of the loaded set.
   void OnEditProfileImgFinish(int position) override;
   void OnSaveEvent() override;
-  void OnClose();
+  void OnClose() override;
   void Close();
 
   // The form "CreateProfilePopup" under `parent` (the popup scene's "VAZProfilePopup"), with its
@@ -41,8 +46,12 @@ class VAZCreateProfilePopup : public ProfileForm {
 
  protected:
   void Awake() override;
+  Engine::Routine SaveFlow() override { return OnCreateEvent(); }
+  void OpenBirthPicker() override;
 
  private:
   void ShowBirthState(bool chosen);
   bool opening_ = false;
 };
+
+}  // namespace ProfilesUi

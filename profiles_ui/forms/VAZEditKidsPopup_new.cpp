@@ -17,19 +17,11 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
+namespace ProfilesUi {
+
 void VAZEditKidsPopup_new::Awake() {
   ProfileForm::Awake();
-  Engine::Ref<VAZEditKidsPopup_new> self(this);
-  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
-    if (button)
-      button->onClick.AddListener([self, event] {
-        if (self) self->OnClickEvent(event);
-      });
-  };
-  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
-  wire(backBtn.Get(), CLICK_EVENT::BACK);
-  wire(editBtn.Get(), CLICK_EVENT::EDIT);
-  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+  WireButtons();
 }
 
 void VAZEditKidsPopup_new::Open(const std::string& profileID, std::function<void()> onUpdate) {
@@ -70,25 +62,6 @@ void VAZEditKidsPopup_new::Init() {
   learningGoal.Load(profile->DailyLearningGoal());
   if (reviewFrquencyToggle) reviewFrquencyToggle->Apply(profile->ReviewTime_Frequency());
   if (reviewTimePrefToggle) reviewTimePrefToggle->Apply(profile->ReviewTime_Preferences());
-}
-
-void VAZEditKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
-  switch (event) {
-    case CLICK_EVENT::BACK:
-      OnClose();
-      break;
-    case CLICK_EVENT::EDIT:
-      OpenAvatarPicker();
-      break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnEditCheckEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenCalendar();
-      break;
-    default:
-      break;
-  }
 }
 
 bool VAZEditKidsPopup_new::OnInputDataCheck() {
@@ -166,3 +139,5 @@ void VAZEditKidsPopup_new::OnClose() {
 VAZEditKidsPopup_new* VAZEditKidsPopup_new::Make(Engine::Transform* parent) {
   return ProfileFormScene::MakeEditForm(parent);
 }
+
+}  // namespace ProfilesUi

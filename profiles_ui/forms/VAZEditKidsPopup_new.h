@@ -4,12 +4,17 @@
 // unchanged profile only closes. The changes go on a copy of the stored record, which takes them
 // only once the store has accepted the edit: a refused edit leaves the record as it was and the
 // form open with the child's entries.
+// Serves the renewal hub's scene `Settings_VAZKidsInformation_renewal` (the one the settings menu
+// opens), opened by `VAZSelectKidsPopup_new`; the older hub has `EditKidsPopup`. Both stand on
+// `ProfileForm`.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Enum.h"
 #include "profiles_ui/forms/ProfileForm.h"
+
+namespace ProfilesUi {
 
 class VAZEditKidsPopup_new : public ProfileForm {
  public:
@@ -23,14 +28,18 @@ class VAZEditKidsPopup_new : public ProfileForm {
   void Open(const std::string& profileID, std::function<void()> onUpdate);
   void Initialized();
   void Init();
-  void OnClickEvent(CLICK_EVENT event);
+  void OnClickEvent(CLICK_EVENT event) { DispatchClick(static_cast<int>(event)); }
   bool OnInputDataCheck() override;
   void OnSaveEvent() override;
-  void OnClose();
+  void OnClose() override;
   static std::vector<int> GetInterestListFromDic(const std::map<std::string, int>& selection);
 
   static VAZEditKidsPopup_new* Make(Engine::Transform* parent);
 
  protected:
   void Awake() override;
+  Engine::Routine SaveFlow() override { return OnEditCheckEvent(); }
+  void OpenBirthPicker() override { OpenCalendar(); }
 };
+
+}  // namespace ProfilesUi

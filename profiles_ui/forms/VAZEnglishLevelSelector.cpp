@@ -1,5 +1,7 @@
 #include "profiles_ui/forms/VAZEnglishLevelSelector.h"
 
+namespace ProfilesUi {
+
 void VAZEnglishLevelSelector::Awake() {
   // The starting choice is the member's initial value; a value applied before the first
   // activation stays.
@@ -20,3 +22,5 @@ void VAZEnglishLevelSelector::Display() {
   ShowChoiceLooks(noneObject, selectObject,
                   [this](size_t i) { return current == 10 * static_cast<int>(i) + 10; });
 }
+
+}  // namespace ProfilesUi

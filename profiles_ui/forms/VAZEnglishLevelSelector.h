@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
+namespace ProfilesUi {
+
 class VAZEnglishLevelSelector : public Engine::MonoBehaviour {
  public:
   int current = 0;
@@ -18,3 +20,5 @@ class VAZEnglishLevelSelector : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void SetChildText(Engine::GameObject* look, const std::string& text) {
@@ -79,3 +81,5 @@ VAZInterestIcon* VAZInterestIcon::MakeTemplate(Engine::Transform* parent) {
   button->gameObject()->SetActive(false);
   return item;
 }
+
+}  // namespace ProfilesUi

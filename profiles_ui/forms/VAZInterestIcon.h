@@ -8,6 +8,8 @@
 
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 class VAZInterestIcon : public Engine::MonoBehaviour {
  public:
   using OnClick = std::function<void(int, bool)>;
@@ -29,3 +31,5 @@ class VAZInterestIcon : public Engine::MonoBehaviour {
   void ShowLooks();
   OnClick onClick_;
 };
+
+}  // namespace ProfilesUi

@@ -4,6 +4,8 @@
 #include "engine/extensions/EngineExtension.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 void VAZInterestItem::Init(int idx, std::string iconPath, std::string key) {
   if (selectImage) selectImage->gameObject()->SetActive(false);
   index = idx;
@@ -28,3 +30,5 @@ void VAZInterestItem::OnClickItem() {
 bool VAZInterestItem::IsSelected() const {
   return selectImage && selectImage->gameObject()->activeSelf() && selectImage->enabled();
 }
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class VAZInterestItem : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> icon;
@@ -24,3 +26,5 @@ class VAZInterestItem : public Engine::MonoBehaviour {
   void OnClickItem();
   bool IsSelected() const;
 };
+
+}  // namespace ProfilesUi

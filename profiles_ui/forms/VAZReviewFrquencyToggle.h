@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
+namespace ProfilesUi {
+
 class VAZReviewFrquencyToggle : public Engine::MonoBehaviour {
  public:
   int current = 1;
@@ -16,3 +18,5 @@ class VAZReviewFrquencyToggle : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

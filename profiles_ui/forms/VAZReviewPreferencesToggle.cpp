@@ -1,5 +1,7 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 
+namespace ProfilesUi {
+
 void VAZReviewPreferencesToggle::Awake() {
   // The starting choice is the member's initial value; a value applied before the first
   // activation stays.
@@ -32,3 +34,5 @@ bool VAZReviewPreferencesToggle::isCorrectList(const std::vector<bool>& list) co
 bool VAZReviewPreferencesToggle::Flag(int position) const {
   return position >= static_cast<int>(current.size()) || current[position];
 }
+
+}  // namespace ProfilesUi

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
+namespace ProfilesUi {
+
 class VAZReviewPreferencesToggle : public Engine::MonoBehaviour {
  public:
   static constexpr int listening = 0, speaking = 1, reading = 2, writing = 3;
@@ -30,3 +32,5 @@ class VAZReviewPreferencesToggle : public Engine::MonoBehaviour {
  private:
   bool Flag(int position) const;
 };
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
 
+namespace ProfilesUi {
+
 Engine::PerWorld<int> VAZSelectLevelPopup::handedLevel{0};
 
 void VAZSelectLevelPopup::OnInitialized() {
@@ -140,3 +142,5 @@ VAZSelectLevelPopup* VAZSelectLevelPopup::Make(Engine::Transform* parent) {
   panel->gameObject()->SetActive(false);
   return popup;
 }
+
+}  // namespace ProfilesUi

@@ -12,6 +12,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
+namespace ProfilesUi {
+
 class VAZSelectLevelPopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_LEVEL, int, NONE = -1, BEGINNER = 0, INTERMEDIATE = 1, ADVANCED = 2, MAX_COUNT = 3)
@@ -47,3 +49,5 @@ class VAZSelectLevelPopup : public Engine::MonoBehaviour {
  private:
   void OnInitialized();
 };
+
+}  // namespace ProfilesUi

@@ -9,6 +9,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 
+namespace ProfilesUi {
+
 Engine::PerWorld<float> LevelPopupManager::levelValue{0.0f};
 Engine::PerWorld<std::function<void()>> LevelPopupManager::onComplete;
 
@@ -66,3 +68,5 @@ void LevelPopupManager::BuildScene(Engine::Scene) {
 }
 
 void LevelPopupManager::RegisterScene() { Engine::SceneManager::RegisterScene(kSceneName, BuildScene); }
+
+}  // namespace ProfilesUi

@@ -8,6 +8,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class LevelPopupManager : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "LevelPopup";
@@ -27,3 +29,5 @@ class LevelPopupManager : public Engine::MonoBehaviour {
  protected:
   void Start() override;
 };
+
+}  // namespace ProfilesUi

@@ -14,6 +14,8 @@
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/profiles/PlacementTestResult.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 Engine::Image* ImageOf(Engine::Button* button) {
@@ -205,3 +207,5 @@ void PlacementTestManager::OnClickBack() {
 void PlacementTestManager::Leave() {
   if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
 }
+
+}  // namespace ProfilesUi

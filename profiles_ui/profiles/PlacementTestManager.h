@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class PlacementTestResult;
 
 // A question already drawn: the step, the row's position among that step's rows, the keyword.
@@ -83,3 +85,5 @@ class PlacementTestManager : public Engine::MonoBehaviour {
   // Back to the scene below the test, as a confirmed quit does.
   void Leave();
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "tests/peers/TempFolder.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Orvane::MasterTableVazPlacementTest;
@@ -240,3 +242,5 @@ TEST_F(PlacementTestTest, NoLogLineNamesTheChild) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

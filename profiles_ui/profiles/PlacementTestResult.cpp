@@ -10,6 +10,8 @@
 #include "profiles_ui/forms/ProfileFormRules.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 
+namespace ProfilesUi {
+
 void PlacementTestResult::ShowResult(int level, const std::string& resultTextKey) {
   resultLevel = level;
   auto* store = ProfileManager::Instance();
@@ -35,3 +37,5 @@ void PlacementTestResult::OnClickContinue() {
   });
   if (!stored) Debug::LogError("PlacementTestResult: no current profile to store the level on");
 }
+
+}  // namespace ProfilesUi

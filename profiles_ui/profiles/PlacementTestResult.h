@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class PlacementTestResult : public Engine::MonoBehaviour {
  public:
   static constexpr const char* titleColorValue = "<color=#5a86ee>{0}</color>";
@@ -22,3 +24,5 @@ class PlacementTestResult : public Engine::MonoBehaviour {
   void ShowResult(int level, const std::string& resultTextKey);
   void OnClickContinue();
 };
+
+}  // namespace ProfilesUi

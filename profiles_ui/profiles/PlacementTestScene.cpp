@@ -3,13 +3,15 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
-#include "appbase/scenes/SceneLevel.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/SceneManager.h"
 #include "profiles_ui/profiles/PlacementTestManager.h"
 #include "profiles_ui/profiles/PlacementTestResult.h"
+
+namespace ProfilesUi {
 
 namespace PlacementTestScene {
 
@@ -20,14 +22,14 @@ namespace {
 
 // Three stairs from low to high, the first `reached` in the accent colour.
 std::shared_ptr<Engine::Sprite> StepsPicture(int reached) {
-  return Theme::DrawnSprite("placement/steps" + std::to_string(reached), 300, 170,
-                            [reached](EngineCore::UI::PixelPainter& p) {
-                              for (int step = 1; step <= 3; ++step) {
-                                float height = 50.0f * step;
-                                Engine::Color fill = step <= reached ? Theme::kAccent : Engine::Color(1, 1, 1, 0.25f);
-                                p.RoundedBox({10.0f + 100 * (step - 1), 10, 80, height}, 12, fill);
-                              }
-                            });
+  return Theme::DrawnSprite(
+      "placement/steps" + std::to_string(reached), 300, 170, [reached](EngineCore::UI::PixelPainter& p) {
+        for (int step = 1; step <= 3; ++step) {
+          float height = 50.0f * step;
+          Engine::Color fill = step <= reached ? Theme::kAccent : Engine::Color(1, 1, 1, 0.25f);
+          p.RoundedBox({10.0f + 100 * (step - 1), 10, 80, height}, 12, fill);
+        }
+      });
 }
 
 Engine::Button* CaptionButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
@@ -94,3 +96,5 @@ void RegisterScene() {
 }
 
 }  // namespace PlacementTestScene
+
+}  // namespace ProfilesUi

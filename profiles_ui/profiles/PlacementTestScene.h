@@ -1,4 +1,7 @@
 #pragma once
+
+namespace ProfilesUi {
+
 // The scene "PlacementTest", built in code: the question (title, picture, keyword), the yes, no,
 // not-sure and back buttons, the analysing overlay and the result page.
 namespace PlacementTestScene {
@@ -7,3 +10,5 @@ namespace PlacementTestScene {
 void RegisterScene();
 
 }  // namespace PlacementTestScene
+
+}  // namespace ProfilesUi

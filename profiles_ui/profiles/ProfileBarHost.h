@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace ProfilesUi {
+
 class IProfileBarHost {
  public:
   virtual ~IProfileBarHost() = default;
@@ -18,3 +20,5 @@ class IProfileBarHost {
   static IProfileBarHost* Current();
   static void Install(std::shared_ptr<IProfileBarHost> host);
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/ProfileSettingManager.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 struct RecordingHost : IProfileBarHost {
@@ -65,7 +67,8 @@ TEST_F(ProfileBarTest, NamesLongerThanSixCharactersAreCut) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->profileNameText->text(), "Serap...");
   ASSERT_NE(bar->mainCharacterImage->sprite(), nullptr);
-  EXPECT_EQ(bar->mainCharacterImage->sprite()->name(), ProfileManager::Instance()->CurrentProfile()->profileImage());
+  EXPECT_EQ(bar->mainCharacterImage->sprite()->name(),
+            ProfileManager::Instance()->CurrentProfile()->profileImage());
   EXPECT_FALSE(log.Contains("Seraphina"));
   EXPECT_FALSE(log.Contains("Serap"));
 }
@@ -174,7 +177,8 @@ TEST_F(ProfileBarTest, PartnerDashboardIsOffInThisAppAndAsksForNetworkAndSignInE
 
 TEST_F(ProfileBarTest, ReplacedActionsRunInsteadAndTheBackActionDiesWithTheBar) {
   int backs = 0, homes = 0;
-  ProfileSettingManager::Show(false, [&] { ++backs; }, [&] { ++homes; });
+  ProfileSettingManager::Show(
+      false, [&] { ++backs; }, [&] { ++homes; });
   for (int i = 0; i < 10 && !ProfileSettingManager::Instance(); ++i) Step(0.01f);
   auto* bar = ProfileSettingManager::Instance();
   ASSERT_NE(bar, nullptr);
@@ -205,3 +209,5 @@ TEST_F(ProfileBarTest, ReplacedActionsRunInsteadAndTheBackActionDiesWithTheBar) 
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

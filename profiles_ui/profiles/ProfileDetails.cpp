@@ -17,6 +17,8 @@
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void ShowBox(const char* key) {
@@ -161,3 +163,5 @@ Engine::Routine ProfileDetails::OnDeleteEvent(ProfileRef info) {
 }
 
 void ProfileDetails::OnScrollRefresh() { ProfileCell::RefreshList(parentScroll.Get()); }
+
+}  // namespace ProfilesUi

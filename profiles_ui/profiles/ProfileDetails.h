@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/AvatarPictures.h"
 
+namespace ProfilesUi {
+
 class CharSelectPopup;
 
 class ProfileDetails : public Engine::MonoBehaviour {
@@ -64,3 +66,5 @@ class ProfileDetails : public Engine::MonoBehaviour {
   Engine::Routine OnDeleteEvent(ProfileRef info);
   bool initialized_ = false;
 };
+
+}  // namespace ProfilesUi

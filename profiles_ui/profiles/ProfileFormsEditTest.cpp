@@ -5,6 +5,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGenderAndABirthYear) {
@@ -40,3 +42,5 @@ TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGender
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

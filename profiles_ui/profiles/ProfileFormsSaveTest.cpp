@@ -5,6 +5,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 TEST_F(ProfileFormsTest, EditWritesTheDateThePreferencesAndKeepsInterestsLeftEmpty) {
@@ -60,3 +62,5 @@ TEST_F(ProfileFormsTest, ARefusedEditLeavesTheRecordAndTheFormWithTheChildsEntri
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

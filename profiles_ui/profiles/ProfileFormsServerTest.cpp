@@ -2,6 +2,8 @@
 // records.
 #include "profiles_ui/profiles/ProfileFormsTest.h"
 
+namespace ProfilesUi {
+
 JsonText ProfileFormsTest::ServerChildJson(int gender, const JsonText& extra) {
   return ServerProfileText("p-1", "Mia", 100).With("gender", gender).With(extra);
 }
@@ -18,3 +20,5 @@ ProfileRef ProfileFormsTest::ServerStore(const JsonText& profile) {
 }
 
 size_t ProfileFormsTest::Edits() const { return SentOf(peer, 1325).size(); }
+
+}  // namespace ProfilesUi

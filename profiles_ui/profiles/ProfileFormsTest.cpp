@@ -16,6 +16,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 TEST_F(ProfileFormsTest, ACreatedProfileHoldsTheFormsEntriesAndTheDefaults) {
@@ -262,3 +264,5 @@ TEST_F(ProfileFormsTest, TheCalendarStartsFourYearsBackAndKeepsTheDayInTheMonth)
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -15,6 +15,8 @@
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 
+namespace ProfilesUi {
+
 class ProfileFormsTest : public ProfileScreensTest {
  protected:
   void OpenHost() {
@@ -61,3 +63,5 @@ class ProfileFormsTest : public ProfileScreensTest {
   VAZEditKidsPopup_new* edit = nullptr;
   VAZCalendarScrollPopup* calendar = nullptr;
 };
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "profiles_ui/forms/ProfileApps.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 template <class T>
@@ -102,3 +104,5 @@ void ProfileHub::OnClickEvent(CLICK_EVENT event) {
   if (event == CLICK_EVENT::CREATE_PROFILE) OnClickCreateProfileBtn();
   if (event == CLICK_EVENT::BACK) OnClickBackBtn();
 }
+
+}  // namespace ProfilesUi

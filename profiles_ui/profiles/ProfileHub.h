@@ -11,6 +11,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
+namespace ProfilesUi {
+
 class ProfileHub : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CREATE_PROFILE = 1, BACK = 2, MAX_COUNT = 3)
@@ -53,3 +55,5 @@ class ProfileHub : public Engine::MonoBehaviour {
   Layout layout_;
   bool autoOpenRefused_ = false;
 };
+
+}  // namespace ProfilesUi

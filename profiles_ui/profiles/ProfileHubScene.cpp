@@ -26,6 +26,8 @@
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 namespace ProfileHubScene {
 
 namespace Kit = Activities::SceneKit;
@@ -280,3 +282,5 @@ void RegisterScenes() {
 }
 
 }  // namespace ProfileHubScene
+
+}  // namespace ProfilesUi

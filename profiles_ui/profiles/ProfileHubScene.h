@@ -1,12 +1,17 @@
 #pragma once
-// Builders of the profile hubs and lists in code: the cells, the renewal details screen, the
-// renewal hub with its create, details and edit panels, and the hub's scene.
+
 namespace Engine {
 class Transform;
 }
+
 namespace EngineCore::UI {
 class VeskVerticalScrollView;
 }
+
+namespace ProfilesUi {
+
+// Builders of the profile hubs and lists in code: the cells, the renewal details screen, the
+// renewal hub with its create, details and edit panels, and the hub's scene.
 class KidsInformation;
 class ProfileSettingsVAZ;
 class VAZKidsInformation;
@@ -36,3 +41,5 @@ VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace ProfileHubScene
+
+}  // namespace ProfilesUi

@@ -24,6 +24,8 @@
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 class ProfileHubsTest : public ProfileScreensTest {
@@ -625,3 +627,5 @@ TEST_F(ProfileListTest, RefreshWithoutProfilesRunsNoCompletion) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

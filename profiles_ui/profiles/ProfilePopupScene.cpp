@@ -22,6 +22,8 @@
 #include "profiles_ui/profiles/VAZProfilePopupMgr.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 namespace ProfilePopupScene {
 
 namespace Kit = Activities::SceneKit;
@@ -144,3 +146,5 @@ void RegisterScene() {
 }
 
 }  // namespace ProfilePopupScene
+
+}  // namespace ProfilesUi

@@ -1,9 +1,13 @@
 #pragma once
-// The profile popup scene `CreateProfileVAZPopup` built in code: the profile list and the
-// first-run creation wizard with its four steps, driven by the scene's hub.
+
 namespace Engine {
 class Transform;
 }
+
+namespace ProfilesUi {
+
+// The profile popup scene `CreateProfileVAZPopup` built in code: the profile list and the
+// first-run creation wizard with its four steps, driven by the scene's hub.
 class VAZCreateProfilePopupV2;
 
 namespace ProfilePopupScene {
@@ -14,3 +18,5 @@ VAZCreateProfilePopupV2* MakeWizard(Engine::Transform* parent);
 void RegisterScene();
 
 }  // namespace ProfilePopupScene
+
+}  // namespace ProfilesUi

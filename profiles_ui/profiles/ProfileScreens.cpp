@@ -10,6 +10,8 @@
 #include "profiles_ui/profiles/RenameProfilePopup.h"
 #include "profiles_ui/settings/SettingsScenes.h"
 
+namespace ProfilesUi {
+
 namespace ProfileScreens {
 
 void RegisterScenes() {
@@ -24,3 +26,5 @@ void RegisterScenes() {
 }
 
 }  // namespace ProfileScreens
+
+}  // namespace ProfilesUi

@@ -2,6 +2,8 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 
+namespace ProfilesUi {
+
 ProfileRef ProfileScreensTest::ServerChild(const std::string& name) {
   auto account = SignIn();
   accountId = account.accountId;
@@ -18,3 +20,5 @@ int ProfileScreensTest::ServerLevel() {
     if (profile["profId"] == "p-1") return profile["englishLevel"].get<int>();
   return -1;
 }
+
+}  // namespace ProfilesUi

@@ -2,6 +2,8 @@
 
 #include "profiles_ui/profiles/ProfileScreens.h"
 
+namespace ProfilesUi {
+
 void ProfileScreensTest::SetUp() {
   ProfileStoreTest::SetUp();
   ProfileScreens::RegisterScenes();
@@ -37,3 +39,5 @@ ProfileRef ProfileScreensTest::DeviceChild(const std::string& name) {
   current->SetEnglishLevel(0);
   return current;
 }
+
+}  // namespace ProfilesUi

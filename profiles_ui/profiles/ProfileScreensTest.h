@@ -17,6 +17,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 
+namespace ProfilesUi {
+
 // A root object that also records the play modes it is sent to.
 class ModeRecordingNavigator : public FakeAppNavigator {
  public:
@@ -44,3 +46,5 @@ class ProfileScreensTest : public ProfileStoreTest {
   std::vector<std::string> hooks;
   std::string accountId;
 };
+
+}  // namespace ProfilesUi

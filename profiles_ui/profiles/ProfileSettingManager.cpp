@@ -21,11 +21,15 @@
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 Engine::PerWorld<std::shared_ptr<IProfileBarHost>> installedHost;
 
-void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
+void Box(const char* key) {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
+}
 
 void SetActive(Engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
@@ -135,8 +139,9 @@ Engine::Routine ProfileSettingManager::BindHomeLater(bool embedded) {
 
 void ProfileSettingManager::Start() {
   const auto& app = *CommonGlobalStateData::appIdentificationMid;
-  bool disabled = CommonGlobalStateData::accountType() == 3 ||
-                  OneOf(app, {"Songs", "Books", "Ombrans", "QuickClips", "WeatherReport", "Launcher", "LumenoStories"});
+  bool disabled =
+      CommonGlobalStateData::accountType() == 3 ||
+      OneOf(app, {"Songs", "Books", "Ombrans", "QuickClips", "WeatherReport", "Launcher", "LumenoStories"});
   if (hoplarkButton && disabled) hoplarkButton->SetInteractable(false);
 }
 
@@ -148,7 +153,8 @@ void ProfileSettingManager::OnDestroy() {
 
 void ProfileSettingManager::GotoHome(bool embedded) {
   if (!embedded) return VAZMovePopup::Show(nullptr, nullptr);
-  if (auto* host = IProfileBarHost::Current()) host->ShowMessageToOpenUrl(CommonExtension::ToLocalizedText("Quit"));
+  if (auto* host = IProfileBarHost::Current())
+    host->ShowMessageToOpenUrl(CommonExtension::ToLocalizedText("Quit"));
 }
 
 void ProfileSettingManager::HoplarkClicked() {
@@ -256,3 +262,5 @@ void VAZMovePopup::BuildScene(Engine::Scene) {
 }
 
 void VAZMovePopup::RegisterScene() { Engine::SceneManager::RegisterScene(SceneName, BuildScene); }
+
+}  // namespace ProfilesUi

@@ -14,14 +14,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class ProfileSettingManager : public Engine::MonoBehaviour {
  public:
   static constexpr const char* sceneName = "ProfileSettings";
   static constexpr float kHomeDelay = 0.3f;
 
   Engine::Ref<Engine::GameObject> kivoPen, batteryIndicator, openDropDownMenu;
-  Engine::Ref<Engine::Button> goToHomeButtonEmbedded, goToHomeButtonOnline, dropDownMenuHomeButton, backButton,
-      hoplarkButton;
+  Engine::Ref<Engine::Button> goToHomeButtonEmbedded, goToHomeButtonOnline, dropDownMenuHomeButton,
+      backButton, hoplarkButton;
   Engine::Ref<Engine::Image> mainCharacterImage;
   Engine::Ref<Engine::Text> profileNameText;
 
@@ -76,3 +78,5 @@ class VAZMovePopup : public Engine::MonoBehaviour {
   static void BuildScene(Engine::Scene scene);
   static void RegisterScene();
 };
+
+}  // namespace ProfilesUi

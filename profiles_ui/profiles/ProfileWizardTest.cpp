@@ -23,6 +23,8 @@
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Peers::MessageServerPeer;
@@ -361,3 +363,5 @@ TEST_F(EarlierProfileHubTest, ACreationReloadsTheListAndThenClosesTheForm) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

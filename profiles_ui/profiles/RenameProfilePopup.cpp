@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+namespace ProfilesUi {
+
 void RenameProfilePopup::Show(std::string previousName, std::function<void(const std::string&)> ok,
                               std::function<void()> close) {
   *prevName = std::move(previousName);
@@ -144,3 +146,5 @@ void RenameProfilePopupRenamer::RenameProfile(const std::string& previousName,
     if (answer) answer(name);
   }));
 }
+
+}  // namespace ProfilesUi

@@ -14,6 +14,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class RenameProfilePopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* sceneName = "ProfileRenamePopupScene";
@@ -52,3 +54,5 @@ class RenameProfilePopupRenamer : public IProfileRenamer {
  public:
   void RenameProfile(const std::string& previousName, std::function<void(std::string)> answer) override;
 };
+
+}  // namespace ProfilesUi

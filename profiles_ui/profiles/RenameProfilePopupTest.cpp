@@ -5,6 +5,8 @@
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/RenameProfilePopup.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 class RoutineHost : public Engine::MonoBehaviour {};
@@ -24,9 +26,9 @@ TEST_F(RenameProfilePopupTest, TheNameIsCheckedAsItIsTyped) {
     const char* key;
   };
   for (auto [text, key] : {Case{"", "NAME_EMPTY"}, Case{"Amy Lee", "CHECK_SPECIAL_CHAR_PROFILE"},
-                           Case{"Amy!", "CHECK_SPECIAL_CHAR_PROFILE"}, Case{"Amy", "CHECK_DUPLICATED_PROFILE"},
-                           Case{"amy", "CHECK_AVAILABLE_PROFILE"}, Case{"민지", "CHECK_AVAILABLE_PROFILE"},
-                           Case{"Ben2", "CHECK_AVAILABLE_PROFILE"}})
+                           Case{"Amy!", "CHECK_SPECIAL_CHAR_PROFILE"},
+                           Case{"Amy", "CHECK_DUPLICATED_PROFILE"}, Case{"amy", "CHECK_AVAILABLE_PROFILE"},
+                           Case{"민지", "CHECK_AVAILABLE_PROFILE"}, Case{"Ben2", "CHECK_AVAILABLE_PROFILE"}})
     EXPECT_STREQ(RenameProfilePopup::CheckName(text), key) << text;
 }
 
@@ -34,7 +36,8 @@ TEST_F(RenameProfilePopupTest, OkIsAvailableOnlyAfterAnEditThatPassesAndHandsThe
   Engine::LogCapture log;
   DeviceChild("Amy");
   std::string heard = "-";
-  RenameProfilePopup::Show("Amy", [&](const std::string& name) { heard = name; }, [] {});
+  RenameProfilePopup::Show(
+      "Amy", [&](const std::string& name) { heard = name; }, [] {});
   auto* popup = Popup();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->prevNameText->text(), "Amy");
@@ -63,7 +66,8 @@ TEST_F(RenameProfilePopupTest, TheRoutineAnswersEmptyAfterACancelWithTheLoadingP
   std::function<void(const std::string&)> completion = [&](const std::string& name) {
     heard = name;
     // The loading popup was asked for again before the answer (it loads in the next frames).
-    loadingAsked = Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded() || !LoadingPopup::IsUnloaded();
+    loadingAsked = Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded() ||
+                   !LoadingPopup::IsUnloaded();
   };
   host->StartRoutine(RenameProfilePopup::Show("Amy", completion));
   auto* popup = Popup();
@@ -72,11 +76,13 @@ TEST_F(RenameProfilePopupTest, TheRoutineAnswersEmptyAfterACancelWithTheLoadingP
   ActivityTest::Tap(ActivityTest::At(popup->cancelButton->gameObject()));
   ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
   EXPECT_EQ(*heard, "");
-  EXPECT_TRUE(loadingAsked || StepUntil([] {
-    return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded();
-  }, 2));
+  EXPECT_TRUE(
+      loadingAsked ||
+      StepUntil([] { return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }, 2));
   LoadingPopup::Hide();
   Settle();
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -9,6 +9,8 @@
 #include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/GenderSelect.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -46,7 +48,8 @@ void SelectKidsPopup::FindControls() {
   FindObject(root, "Frame/cha_photo/check", check);
   Find(root, "Cha_select_Popup", charSelPopup);
   if (!editKidsPopup && root->parent())
-    if (auto* form = root->parent()->Find("EditKidsInfo")) editKidsPopup = form->gameObject()->GetComponent<EditKidsPopup>();
+    if (auto* form = root->parent()->Find("EditKidsInfo"))
+      editKidsPopup = form->gameObject()->GetComponent<EditKidsPopup>();
 }
 
 void SelectKidsPopup::Open(const std::string& profileID) {
@@ -98,3 +101,5 @@ SelectKidsPopup* SelectKidsPopup::Make(Engine::Transform* parent) {
   details->FindControls();
   return details;
 }
+
+}  // namespace ProfilesUi

@@ -1,7 +1,11 @@
 #pragma once
 // The older details screen of one profile: name, gender, birth year, avatar and whether it is the
 // current profile; edit opens the older edit form.
+// Serves the older hub's scene `Settings_KidsInformation`; the renewal hub (the one the settings
+// menu opens) has `VAZSelectKidsPopup_new`. Both stand on `ProfileDetails`.
 #include "profiles_ui/profiles/ProfileDetails.h"
+
+namespace ProfilesUi {
 
 class EditKidsPopup;
 
@@ -22,3 +26,5 @@ class SelectKidsPopup : public ProfileDetails {
   void FindControls();
   void OpenEditForm() override;
 };
+
+}  // namespace ProfilesUi

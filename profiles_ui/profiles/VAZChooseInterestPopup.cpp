@@ -9,6 +9,8 @@
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/forms/VAZInterestItem.h"
 
+namespace ProfilesUi {
+
 void VAZChooseInterestPopup::ShowContinue() {
   bool none = selectInterestList.empty();
   if (disableButton) disableButton->SetActive(none);
@@ -113,3 +115,5 @@ void VAZChooseInterestPopup::OnClickEvent(CLICK_EVENT event) {
   if (event == CLICK_EVENT::BACK) Close();
   if (event == CLICK_EVENT::CONFIRM) OnClickConfirm();
 }
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class VAZInterestItem;
 
 class VAZChooseInterestPopup : public Engine::MonoBehaviour {
@@ -41,3 +43,5 @@ class VAZChooseInterestPopup : public Engine::MonoBehaviour {
  private:
   void ShowContinue();
 };
+
+}  // namespace ProfilesUi

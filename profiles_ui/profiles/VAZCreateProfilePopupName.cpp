@@ -3,6 +3,8 @@
 #include "engine/extensions/EngineExtension.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 void VAZCreateProfilePopupName::Awake() {
   Engine::Ref<VAZCreateProfilePopupName> self(this);
   if (nameInputField) {
@@ -68,3 +70,5 @@ void VAZCreateProfilePopupName::OnClickEvent(CLICK_EVENT event) {
   if (event == CLICK_EVENT::BACK) Close();
   if (event == CLICK_EVENT::CONFIRM) OnClickConfirm();
 }
+
+}  // namespace ProfilesUi

@@ -11,6 +11,8 @@
 #include "platform/ui/InputField.h"
 #include "profiles_ui/forms/AvatarPictures.h"
 
+namespace ProfilesUi {
+
 class VAZCreateProfilePopupName : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CONFIRM = 1, BACK = 2, MAX_COUNT = 3)
@@ -42,3 +44,5 @@ class VAZCreateProfilePopupName : public Engine::MonoBehaviour {
  private:
   void LoadPictures();
 };
+
+}  // namespace ProfilesUi

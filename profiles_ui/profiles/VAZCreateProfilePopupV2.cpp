@@ -9,6 +9,8 @@
 #include "profiles_ui/profiles/VAZChooseInterestPopup.h"
 #include "profiles_ui/profiles/VAZCreateProfilePopupName.h"
 
+namespace ProfilesUi {
+
 const std::vector<std::string>& VAZCreateProfilePopupV2::picturesNames() {
   static const std::vector<std::string> names{"vaz_su_img_all_0", "vaz_su_img_all_1", "vaz_su_img_all_2",
                                               "vaz_su_img_all_3", "vaz_su_img_all_4", "vaz_su_img_all_5"};
@@ -106,3 +108,5 @@ void VAZCreateProfilePopupV2::OnCreated(ProfileRef record, std::string latestBef
     store->SetCurrentProfile(made, nullptr, nullptr);
   if (auto& next = *ProfileManager::OnNextPlacementTestScene) next();
 }
+
+}  // namespace ProfilesUi

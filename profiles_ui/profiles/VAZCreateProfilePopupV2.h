@@ -3,12 +3,16 @@
 // the previous one, whose back returns to the previous step. The last step creates the profile;
 // once the store holds it, it is made current and the placement test starts on it. A creation
 // the store refuses keeps the wizard on the interest step.
+// Serves the profile popup scene the app builds, through its current hub `VAZProfilePopupMgr`; the
+// earlier hub `VAZProfilePopupManager` opens the one-page form `VAZCreateProfilePopup` instead.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
 #include "platform/scene/Component.h"
+
+namespace ProfilesUi {
 
 class VAZCalendarScrollPopup;
 class VAZChooseInterestPopup;
@@ -44,3 +48,5 @@ class VAZCreateProfilePopupV2 : public Engine::MonoBehaviour {
  private:
   void OnCreated(ProfileRef record, std::string latestBefore);
 };
+
+}  // namespace ProfilesUi

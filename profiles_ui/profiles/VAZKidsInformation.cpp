@@ -10,6 +10,8 @@
 #include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/SelectKidsPopupAbstract.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 template <class T>
@@ -79,3 +81,5 @@ std::vector<Engine::GameObject*> ProfileSettingsVAZ::Panels() {
 void ProfileSettingsVAZ::OnClickEvent(CLICK_EVENT event) {
   if (event == CLICK_EVENT::CREATE_PROFILE) OnClickCreateProfileBtn();
 }
+
+}  // namespace ProfilesUi

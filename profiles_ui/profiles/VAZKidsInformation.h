@@ -1,7 +1,11 @@
 #pragma once
 // The renewal profile hub of the settings pages: the list's cells open the renewal details screen;
 // its panels are set in its template.
+// Serves the scene `Settings_VAZKidsInformation_renewal`, the one the settings menu's profiles button
+// opens; the older hub `KidsInformation` below serves the scene `Settings_KidsInformation`.
 #include "profiles_ui/profiles/ProfileHub.h"
+
+namespace ProfilesUi {
 
 class VAZCreateKidsPopup_new;
 class VAZEditKidsPopup_new;
@@ -49,7 +53,8 @@ class ProfileSettingsVAZ : public ProfileHub {
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CREATE_PROFILE = 1, BACK = 2, NEXT = 3, MAX_COUNT = 4)
 
   ProfileSettingsVAZ()
-      : ProfileHub(Layout{"adaptive_profileList/Create_btn", "adaptive_profileList/adaptiveprofile_title/back_btn",
+      : ProfileHub(Layout{"adaptive_profileList/Create_btn",
+                          "adaptive_profileList/adaptiveprofile_title/back_btn",
                           "adaptive_profileList/ProfileScrollView"}) {}
 
   Engine::Ref<SelectKidsPopup> selectKidsInfo;
@@ -67,3 +72,5 @@ class ProfileSettingsVAZ : public ProfileHub {
   std::vector<Engine::GameObject*> Panels() override;
   bool ShowsBackOnStart() const override { return false; }
 };
+
+}  // namespace ProfilesUi

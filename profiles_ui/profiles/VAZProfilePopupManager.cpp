@@ -7,6 +7,8 @@
 #include "profiles_ui/profiles/VAZProfilePopupMgr.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 void VAZProfilePopupManager::Awake() {
   Engine::Ref<VAZProfilePopupManager> self(this);
   if (SelectProfilePopup) {
@@ -46,3 +48,5 @@ void VAZProfilePopupManager::OnNext() {
   }
   VAZProfilePopupMgr::LeaveForModeChoice(this);
 }
+
+}  // namespace ProfilesUi

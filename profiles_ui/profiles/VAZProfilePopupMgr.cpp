@@ -7,6 +7,8 @@
 #include "profiles_ui/profiles/VAZCreateProfilePopupV2.h"
 #include "profiles_ui/profiles/VAZSelectProfilePopup.h"
 
+namespace ProfilesUi {
+
 void VAZProfilePopupMgr::Awake() {
   Engine::Ref<VAZProfilePopupMgr> self(this);
   if (!SelectProfilePopup) return;
@@ -48,3 +50,5 @@ Engine::Routine VAZProfilePopupMgr::GoOnAfterLoading() {
   co_await Engine::WaitForSeconds(1);
   if (auto& next = *ProfileManager::OnCreateProfileNextScene) next(nullptr);
 }
+
+}  // namespace ProfilesUi

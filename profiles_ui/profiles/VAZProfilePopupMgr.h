@@ -2,8 +2,12 @@
 // The hub of the profile popup scene: the profile list, whose add opens the creation wizard and
 // whose next sends the current profile to the placement test (no level yet) or to the mode
 // choice. A first run with the guest profile alone opens the wizard at once.
+// Serves the profile popup scene `CreateProfileVAZPopup` the app builds; the earlier hub
+// `VAZProfilePopupManager` is kept beside it, with the same list, and no scene of the app holds it.
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+
+namespace ProfilesUi {
 
 class VAZCreateProfilePopupV2;
 class VAZSelectProfilePopup;
@@ -28,3 +32,5 @@ class VAZProfilePopupMgr : public Engine::MonoBehaviour {
  private:
   static Engine::Routine GoOnAfterLoading();
 };
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "profiles_ui/forms/AvatarPictures.h"
 #include "profiles_ui/profiles/ProfileDetails.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 template <class T>
@@ -105,3 +107,5 @@ void ProfileCell::RefreshList(EngineCore::UI::VeskVerticalScrollView* list) {
   list->VerticalApplyScrollBar();
   list->RefillCells(0);
 }
+
+}  // namespace ProfilesUi

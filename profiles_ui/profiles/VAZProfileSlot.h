@@ -16,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace ProfilesUi {
+
 class ProfileDetails;
 
 // What both cells share: the name, the toggle, the select button, the list and the profile.
@@ -72,3 +74,5 @@ class VAZProfileItem : public ProfileCell {
     if (event == CLICK_EVENT::SELECT) OnClickEventSelect();
   }
 };
+
+}  // namespace ProfilesUi

@@ -26,6 +26,8 @@
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 float Height(Engine::RectTransform* rect) { return rect ? rect->sizeDelta().y : 0; }
@@ -174,3 +176,5 @@ void VAZSelectKidsPopup_new::OpenEditForm() {
       if (self) self->OnRefresh();
     });
 }
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 // review rows and interests of one profile. Back reloads the store and refreshes the hub's list;
 // edit opens the renewal edit form; delete asks (twice in the Korean embedded edition) and
 // deletes through the store, which keeps its minimum number of profiles.
+// Serves the renewal hub's scene `Settings_VAZKidsInformation_renewal` (the one the settings menu
+// opens); the older hub has `SelectKidsPopup`. Both stand on `ProfileDetails`.
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
@@ -10,6 +12,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "profiles_ui/profiles/SelectKidsPopupAbstract.h"
+
+namespace ProfilesUi {
 
 class VAZInterestIcon;
 class VAZReviewPreferencesToggle;
@@ -53,3 +57,5 @@ class VAZSelectKidsPopup_new : public SelectKidsPopupAbstract {
  private:
   Engine::Routine RefreshFrameLayout();
 };
+
+}  // namespace ProfilesUi

@@ -7,6 +7,8 @@
 #include "profiles_ui/profiles/LevelPopupManager.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 class LevelChoiceTest : public ProfileScreensTest {
@@ -155,3 +157,5 @@ TEST_F(LevelChoiceTest, TheLevelPopupAnnouncesTheLevelAndRunsItsCompletionOnce) 
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 
+namespace ProfilesUi {
+
 void VAZSelectProfilePopup::Awake() {
   Engine::Ref<VAZSelectProfilePopup> self(this);
   auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
@@ -107,3 +109,5 @@ void VAZSelectProfilePopup::OnClickEvent(CLICK_EVENT event) {
       break;
   }
 }
+
+}  // namespace ProfilesUi

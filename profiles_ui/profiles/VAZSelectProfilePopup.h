@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class VAZSelectProfilePopup : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, ADD = 1, NEXT = 2, CLOSE = 3, MAX_COUNT = 4)
@@ -42,3 +44,5 @@ class VAZSelectProfilePopup : public Engine::MonoBehaviour {
   static Engine::Routine CloseAfterLoading();
   void ShowWhyEmpty();
 };
+
+}  // namespace ProfilesUi

@@ -17,6 +17,8 @@
 #include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 constexpr int kEnglish = 10;
@@ -32,8 +34,9 @@ void PrivacyPolicyPopup::Awake() {
   if (pushIOS) pushIOS->SetActive(false);
   Engine::Ref<PrivacyPolicyPopup> self(this);
   using Handler = void (PrivacyPolicyPopup::*)(Engine::Toggle*);
-  const Handler handlers[] = {&PrivacyPolicyPopup::ToggleTermsOfService, &PrivacyPolicyPopup::TogglePrivacyPolicy,
-                              &PrivacyPolicyPopup::ToggleDataCollection, &PrivacyPolicyPopup::TogglePushNotification};
+  const Handler handlers[] = {
+      &PrivacyPolicyPopup::ToggleTermsOfService, &PrivacyPolicyPopup::TogglePrivacyPolicy,
+      &PrivacyPolicyPopup::ToggleDataCollection, &PrivacyPolicyPopup::TogglePushNotification};
   for (size_t i = 0; i < toggleArray.size() && i < 4; ++i) {
     auto& toggle = toggleArray[i];
     if (!toggle) continue;
@@ -107,13 +110,16 @@ void PrivacyPolicyPopup::TogglePushNotification(Engine::Toggle* toggle) {
   SetInteractable(pushNotificationAcceptButton.Get(), toggle->isOn());
 }
 
-void PrivacyPolicyPopup::ChangeStartButton() { SetInteractable(dataCollectionContinueButton.Get(), dataCollection); }
+void PrivacyPolicyPopup::ChangeStartButton() {
+  SetInteractable(dataCollectionContinueButton.Get(), dataCollection);
+}
 
 void PrivacyPolicyPopup::OnClickPrivacyStart() {
   // Only while the toggle is on; locked from here so the choice sent is the one shown.
   if (!dataCollection || sending_) return;
   sending_ = true;
-  if (popupState < static_cast<int>(toggleArray.size())) SetInteractable(toggleArray[popupState].Get(), false);
+  if (popupState < static_cast<int>(toggleArray.size()))
+    SetInteractable(toggleArray[popupState].Get(), false);
   SetInteractable(dataCollectionContinueButton.Get(), false);
   StartRoutine(SendLater());
 }
@@ -127,12 +133,14 @@ void PrivacyPolicyPopup::SendAcceptTermsSave() {
   Engine::Ref<PrivacyPolicyPopup> self(this);
   bool data = dataCollection;
   // A failure shows the client's own box, whose OK restarts the app; nothing is stored.
-  WebServerManager::Instance().AcceptTermsSave(privacyPolicy, termsOfService, data, [self, data](bool accepted) {
-    if (!accepted) return;
-    ConfigPlayerPrefs::setInt(CONFIGIDX::PRIVACY_POLICY, 1);
-    if (auto* log = LogManager::Instance()) log->SetLogEnabled(data);
-    if (self) self->StartRoutine(self->Advance());
-  });
+  WebServerManager::Instance().AcceptTermsSave(privacyPolicy, termsOfService, data,
+                                               [self, data](bool accepted) {
+                                                 if (!accepted) return;
+                                                 ConfigPlayerPrefs::setInt(CONFIGIDX::PRIVACY_POLICY, 1);
+                                                 if (auto* log = LogManager::Instance())
+                                                   log->SetLogEnabled(data);
+                                                 if (self) self->StartRoutine(self->Advance());
+                                               });
 }
 
 void PrivacyPolicyPopup::OnClickPushNotificaion(bool agree) {
@@ -221,3 +229,5 @@ void RenewalTermsOfServiceText::Awake() {
     if (texts[i]) texts[i]->gameObject()->SetActive(false);
   if (textBackground) textBackground->SetSizeDelta({1280, texts[0]->preferredHeight()});
 }
+
+}  // namespace ProfilesUi

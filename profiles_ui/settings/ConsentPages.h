@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace ProfilesUi {
+
 class PrivacyPolicyPopup : public Engine::MonoBehaviour {
  public:
   static constexpr float kPageDelay = 0.5f;
@@ -90,3 +92,5 @@ class RenewalTermsOfServiceText : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+}  // namespace ProfilesUi

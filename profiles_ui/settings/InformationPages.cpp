@@ -8,12 +8,14 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/UiTables.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
-#include "masterdata/tables/UiTables.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+
+namespace ProfilesUi {
 
 std::string VersionTextCheck::VersionText() {
   auto build = ConfigPlayerPrefs::getString(CONFIGIDX::JENKINS_BUILD_NUMBER);
@@ -58,7 +60,8 @@ void OpenLicenseInfo::Awake() {
 
 void OpenLicenseInfo::OnClickButton() {
   OpenSourceInfoManager::SetInfo(title, pageIndex);
-  if (auto* root = AppNavigator::Instance()) root->NextSceneChange(SceneLevel::Settings_OpenSourceInfo, nullptr);
+  if (auto* root = AppNavigator::Instance())
+    root->NextSceneChange(SceneLevel::Settings_OpenSourceInfo, nullptr);
 }
 
 void OpenSourceInfoManager::SetInfo(std::string name, int index) {
@@ -105,3 +108,5 @@ Engine::Routine TermsOfServiceSettings::Relayout() {
     if (text) allTextSize += text->rectTransform()->sizeDelta().y;
   if (content) content->SetSizeDelta({1280, allTextSize + contentGap});
 }
+
+}  // namespace ProfilesUi

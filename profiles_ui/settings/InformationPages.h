@@ -10,6 +10,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace Engine {
+class ContentSizeFitter;
+class VerticalLayoutGroup;
+}  // namespace Engine
+
+namespace ProfilesUi {
+
 // "Lumeno {version} " or, with a stored build number, "Lumeno {version} ({build})".
 class VersionTextCheck : public Engine::MonoBehaviour {
  public:
@@ -57,11 +64,6 @@ class OpenSourceInfoManager : public Engine::MonoBehaviour {
   void Awake() override;
 };
 
-namespace Engine {
-class ContentSizeFitter;
-class VerticalLayoutGroup;
-}  // namespace Engine
-
 // The terms page of the settings: the agreements of the stored terms type in the UI language, one
 // text each below the first one's title; the content is sized to the texts once laid out.
 class TermsOfServiceSettings : public Engine::MonoBehaviour {
@@ -82,3 +84,5 @@ class TermsOfServiceSettings : public Engine::MonoBehaviour {
  private:
   Engine::Routine Relayout();
 };
+
+}  // namespace ProfilesUi

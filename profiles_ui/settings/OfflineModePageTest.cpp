@@ -12,6 +12,8 @@
 #include "profiles_ui/settings/Setting_Options.h"
 #include "profiles_ui/settings/SettingsScenes.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using AssetBundleManager::DownloadType;
@@ -53,7 +55,8 @@ class OfflineModePageTest : public AccountsTest {
   }
   // Answers the asks from `from` on with the sizes of the types (0 when not listed).
   void AnswerAll(size_t from, std::map<DownloadType, int> sizes) {
-    for (size_t i = from; i < asked.size(); ++i) asked[i].answer(sizes.count(asked[i].type) ? sizes[asked[i].type] : 0);
+    for (size_t i = from; i < asked.size(); ++i)
+      asked[i].answer(sizes.count(asked[i].type) ? sizes[asked[i].type] : 0);
   }
   static bool OverlayUp() { return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }
   static std::vector<std::string> Shown(Setting_OfflineMode* page) {
@@ -74,11 +77,12 @@ TEST_F(OfflineModePageTest, ListsWhatIsMissingOrGoesOfflineWhenNothingIs) {
     std::vector<std::string> shown;
     bool offline;
   };
-  for (const auto& c : {Case{{}, {}, true},
-                        Case{{{DownloadType::total, 1}, {DownloadType::zentri, 1}}, {"Item_0 1 MB", "Item_2 1 MB"}, false},
-                        Case{{{DownloadType::total, 250}, {DownloadType::kivoread, 250}},
-                             {"Item_0 250 MB", "Item_8 250 MB"},
-                             false}}) {
+  for (const auto& c :
+       {Case{{}, {}, true},
+        Case{{{DownloadType::total, 1}, {DownloadType::zentri, 1}}, {"Item_0 1 MB", "Item_2 1 MB"}, false},
+        Case{{{DownloadType::total, 250}, {DownloadType::kivoread, 250}},
+             {"Item_0 250 MB", "Item_8 250 MB"},
+             false}}) {
     SCOPED_TRACE(c.shown.size());
     asked.clear();
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
@@ -89,7 +93,8 @@ TEST_F(OfflineModePageTest, ListsWhatIsMissingOrGoesOfflineWhenNothingIs) {
     EXPECT_TRUE(StepUntil([] { return OverlayUp(); }));
     for (int i = 0; i < 9; ++i) EXPECT_EQ(asked[i].type, static_cast<DownloadType>(i + 1));
     // The overlay stays until the last answer.
-    for (size_t i = 0; i + 1 < 9; ++i) asked[i].answer(c.sizes.count(asked[i].type) ? c.sizes.at(asked[i].type) : 0);
+    for (size_t i = 0; i + 1 < 9; ++i)
+      asked[i].answer(c.sizes.count(asked[i].type) ? c.sizes.at(asked[i].type) : 0);
     Settle();
     EXPECT_TRUE(page->IsRefreshing());
     EXPECT_TRUE(OverlayUp());
@@ -132,3 +137,5 @@ TEST_F(OfflineModePageTest, ADownloadEndingDuringARefreshAsksAgainBeforeGoingOff
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/settings/SettingPopup.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 int ConstantNumber(const char* key) {
@@ -60,7 +62,9 @@ void Options_Capacity::Start() {
   };
 }
 
-void Options_Capacity::OnDestroy() { AssetBundleManager::AssetbundleCapacityManager::Instance().SetOnCompleteCalcCapactiy(nullptr); }
+void Options_Capacity::OnDestroy() {
+  AssetBundleManager::AssetbundleCapacityManager::Instance().SetOnCompleteCalcCapactiy(nullptr);
+}
 
 void Options_Capacity::OnSliderChanged(float value) {
   currentSize = minCapacity + capacityStep * static_cast<int>(value);
@@ -94,3 +98,5 @@ void Options_Capacity::CheckChangeCapacity(std::function<void()> onFinish) {
       },
       finish);
 }
+
+}  // namespace ProfilesUi

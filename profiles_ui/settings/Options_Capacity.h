@@ -10,6 +10,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class Options_Capacity : public Engine::MonoBehaviour {
  public:
   int minCapacity = 0, maxCapacity = 0, capacityStep = 0, currentSize = 0;
@@ -28,3 +30,5 @@ class Options_Capacity : public Engine::MonoBehaviour {
  private:
   void OnSliderChanged(float value);
 };
+
+}  // namespace ProfilesUi

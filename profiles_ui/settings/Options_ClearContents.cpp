@@ -6,7 +6,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
-#include "profiles_ui/settings/Setting_Options.h"
+
+namespace ProfilesUi {
 
 namespace {
 using Bundles = AssetBundleManager::AssetbundleManager;
@@ -86,7 +87,7 @@ void Options_ClearContents::ClearSelectedItems() {
       continue;
     }
     history.ForgetBundle(bundle);
-    Setting_Options::RemoveContentByBundleName(bundle);
+    if (onContentRemoved) onContentRemoved(bundle);
     Engine::Destroy(item->gameObject());
     Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -97,3 +98,5 @@ void Options_ClearContents::ClearSelectedItems() {
     MessageBoxPopup::ShowMessageBox(
         Engine::Format(CommonExtension::ToLocalizedText("POPUP_CLEAR_CONTENTS_FAILED"), failed), [] {});
 }
+
+}  // namespace ProfilesUi

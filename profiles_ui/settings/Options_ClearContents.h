@@ -3,6 +3,7 @@
 // with a toggle, and a clear button enabled while any item is selected. Clearing asks first, then
 // deletes each selected item's stored bundle; an item whose deletion fails stays, listed, stored
 // and named in a report.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "profiles_ui/settings/Options_DownloadItem.h"
+
+namespace ProfilesUi {
 
 class Options_ClearContents : public Engine::MonoBehaviour {
  public:
@@ -31,6 +34,9 @@ class Options_ClearContents : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> clearButton;
   std::vector<ItemInfo> loadedItemInfo;
   std::vector<Engine::Ref<Options_DownloadItem>> Items;
+  // Run with each bundle whose stored copy was deleted, so the owner forgets it as offered; the
+  // owning options page installs it before showing the panel.
+  std::function<void(const std::string& bundleName)> onContentRemoved;
 
   // Keeps the items, shows the panel and builds one item per entry from the template (nothing is
   // built without a template or a parent). False for no array.
@@ -47,3 +53,5 @@ class Options_ClearContents : public Engine::MonoBehaviour {
   void SetClearButton(bool on);
   void ClearSelectedItems();
 };
+
+}  // namespace ProfilesUi

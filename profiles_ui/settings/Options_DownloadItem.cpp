@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 void Options_DownloadItem::Awake() {
   auto* toggle = MyToggle();
   if (!toggle) return;
@@ -30,3 +32,5 @@ void Options_DownloadItem::SetItemName(const std::string& name) {
   itemName = name;
   if (auto* text = GetComponentInChildren<Engine::Text>(true)) text->SetText(name);
 }
+
+}  // namespace ProfilesUi

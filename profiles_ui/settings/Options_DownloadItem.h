@@ -7,6 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Toggle.h"
 
+namespace ProfilesUi {
+
 class Options_DownloadItem : public Engine::MonoBehaviour {
  public:
   std::function<void(bool)> OnSelect;
@@ -30,3 +32,5 @@ class Options_DownloadItem : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Toggle> myToggle;
   std::string itemName, bundleName;
 };
+
+}  // namespace ProfilesUi

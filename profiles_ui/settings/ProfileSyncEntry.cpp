@@ -17,6 +17,8 @@
 #include "profiles_ui/settings/Setting_Options.h"
 #include "profiles_ui/settings/SettingsPopups.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 // The checking popup stays up at least this long.
@@ -88,3 +90,5 @@ void ProfileSyncCheckingPopup::OnClickCancel() {
   LoadingPopup::Hide();
   Hide();
 }
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 TEST_F(ProfileSyncEntryTest, ASlowComparisonClosesAtOnceAndCountsTheProfilesToSync) {
@@ -62,3 +64,5 @@ TEST_F(ProfileSyncEntryTest, CancelShowsAfterFiveSecondsAndStopsOnlyTheSynchroni
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

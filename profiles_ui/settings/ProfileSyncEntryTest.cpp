@@ -4,6 +4,8 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 TEST_F(ProfileSyncEntryTest, NetworkAndVersionFailuresEndWithTheirMessage) {
@@ -44,3 +46,5 @@ TEST_F(ProfileSyncEntryTest, AQuickComparisonKeepsThePopupForTwoSecondsThenOpens
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

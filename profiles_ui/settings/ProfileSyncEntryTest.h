@@ -17,6 +17,8 @@
 #include "profiles_ui/settings/SettingsPopups.h"
 #include "profiles_ui/settings/SettingsScenes.h"
 
+namespace ProfilesUi {
+
 class ProfileSyncEntryTest : public DataSyncTest {
  protected:
   void SetUp() override {
@@ -47,3 +49,5 @@ class ProfileSyncEntryTest : public DataSyncTest {
   FakeAppNavigator* nav = nullptr;
   Setting_Options* page = nullptr;
 };
+
+}  // namespace ProfilesUi

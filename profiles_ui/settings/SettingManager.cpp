@@ -8,11 +8,13 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
-#include "platform/runtime/Text.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/settings/SettingPopup.h"
+
+namespace ProfilesUi {
 
 std::string SettingManager::AccountText(const std::string& email) {
   if (Engine::Utf8::Length(email) < 21) return email;
@@ -21,8 +23,9 @@ std::string SettingManager::AccountText(const std::string& email) {
 
 void SettingManager::Awake() {
   if (accountText)
-    accountText->SetText(Common::AccountManager::IsNullOrEmpty() ? CommonExtension::ToLocalizedText("SIGN_IN")
-                                                         : AccountText(Common::AccountManager::Email()));
+    accountText->SetText(Common::AccountManager::IsNullOrEmpty()
+                             ? CommonExtension::ToLocalizedText("SIGN_IN")
+                             : AccountText(Common::AccountManager::Email()));
   auto hide = [this](Engine::RectTransform* entry, bool shown) {
     if (!entry || shown) return;
     entry->gameObject()->SetActive(false);
@@ -48,7 +51,8 @@ void SettingManager::Start() {
     if (auto* button = btnUserProfiles->gameObject()->GetComponent<Engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([] {
-        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_NO_PROFILE_NOT_LOGIN"), [] {});
+        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_NO_PROFILE_NOT_LOGIN"),
+                                        [] {});
       });
     }
   if (titleText[0]) titleText[0]->SetActive(!*AppEdition::isVazTile);
@@ -74,3 +78,5 @@ std::optional<std::string> SettingManager::SupportAddress(const std::string& tex
     return std::nullopt;
   return url;
 }
+
+}  // namespace ProfilesUi

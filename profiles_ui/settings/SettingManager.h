@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class SettingManager : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::RectTransform> btnMyAccount, btnUserProfiles, btnOption, parentBg;
@@ -29,3 +31,5 @@ class SettingManager : public Engine::MonoBehaviour {
   void Awake() override;
   void Start() override;
 };
+
+}  // namespace ProfilesUi

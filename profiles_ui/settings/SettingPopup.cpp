@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "web/WebRequestManager.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void Open(SceneLevel level) {
@@ -31,7 +33,8 @@ void SettingPopup::Awake() {
     button->onClick.AddListener([self] {
       if (self) self->OnOffSettings();
     });
-  if (gameObject()->name() == "KidsInfo_btn") settingLevel = SettingLevel::Settings_VAZKidsInformation_renewal;
+  if (gameObject()->name() == "KidsInfo_btn")
+    settingLevel = SettingLevel::Settings_VAZKidsInformation_renewal;
   if (settingLevel == SettingLevel::Go_To_Before_Scene) {
     isOpenButton = false;
     return;
@@ -54,7 +57,8 @@ void SettingPopup::OnOffSettings() {
   if (!isOpenButton) {
     auto active = Engine::SceneManager::GetActiveScene().name();
     if (*backButtonClickedAtSettings && active == "Settings") return (*backButtonClickedAtSettings)(Back);
-    if (*backButtonClickedAtOptions && active == "Settings_Options") return (*backButtonClickedAtOptions)(Back);
+    if (*backButtonClickedAtOptions && active == "Settings_Options")
+      return (*backButtonClickedAtOptions)(Back);
     return Back();
   }
   if (!hasScene) return;
@@ -81,3 +85,5 @@ void SettingPopup::OpenBehindGate(SceneLevel level) {
     Open(level);
   });
 }
+
+}  // namespace ProfilesUi

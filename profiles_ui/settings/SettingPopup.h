@@ -9,6 +9,8 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
+namespace ProfilesUi {
+
 VESK_ENUM(SettingLevel, int, Settings = 0, Account = 1, Settings_KidsInformation = 2, Settings_Options = 3,
           Settings_TermsOfService = 4, Settings_About = 5, Settings_OpenSource = 6, Go_To_Before_Scene = 7,
           Settings_VAZKidsInformation_renewal = 8)
@@ -37,3 +39,5 @@ class SettingPopup : public Engine::MonoBehaviour {
   static void OpenBehindGate(SceneLevel level);
   void OnDestroy() override { *backButtonClickedAtOptions = nullptr; }
 };
+
+}  // namespace ProfilesUi

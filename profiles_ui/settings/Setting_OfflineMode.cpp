@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/settings/Setting_Options.h"
 
+namespace ProfilesUi {
+
 void Setting_OfflineMode_Item::Awake() {
   if (!onClickButton) onClickButton = GetComponentInChildren<Engine::Button>(true);
   Engine::Ref<Setting_OfflineMode_Item> self(this);
@@ -16,7 +18,8 @@ void Setting_OfflineMode_Item::Awake() {
     });
 }
 
-void Setting_OfflineMode_Item::UpdateSize(DownloadType type, int megabytes, std::function<void(DownloadType)> click) {
+void Setting_OfflineMode_Item::UpdateSize(DownloadType type, int megabytes,
+                                          std::function<void(DownloadType)> click) {
   itemType = type;
   clickItem = std::move(click);
   if (curriculumSizeText) curriculumSizeText->SetText(std::to_string(megabytes) + " MB");
@@ -29,7 +32,8 @@ void Setting_OfflineMode_Item::OnClickDownload() {
 void Setting_OfflineMode::Start() {
   if (offlineItems.empty() && itemParent)
     for (auto* child : itemParent->children())
-      if (auto* item = child->gameObject()->GetComponent<Setting_OfflineMode_Item>()) offlineItems.emplace_back(item);
+      if (auto* item = child->gameObject()->GetComponent<Setting_OfflineMode_Item>())
+        offlineItems.emplace_back(item);
   auto& complete = AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::DownloadComplete();
   previousComplete_ = complete;
   Engine::Ref<Setting_OfflineMode> self(this);
@@ -134,4 +138,8 @@ void Setting_OfflineMode::OnClickItem(DownloadType type) {
   if (*Setting_Options::DownloadAllAssets) (*Setting_Options::DownloadAllAssets)(type, nullptr);
 }
 
-void Setting_OfflineMode::OnClickGoToOffLineMode() { AssetBundleManager::DownloadWholeAssetbundles::GoToOffline(); }
+void Setting_OfflineMode::OnClickGoToOffLineMode() {
+  AssetBundleManager::DownloadWholeAssetbundles::GoToOffline();
+}
+
+}  // namespace ProfilesUi

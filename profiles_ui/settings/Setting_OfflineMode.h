@@ -13,6 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class Setting_OfflineMode_Item : public Engine::MonoBehaviour {
  public:
   using DownloadType = AssetBundleManager::DownloadType;
@@ -60,3 +62,5 @@ class Setting_OfflineMode : public Engine::MonoBehaviour {
   bool refreshing_ = false, again_ = false;
   std::function<void()> previousComplete_;
 };
+
+}  // namespace ProfilesUi

@@ -30,6 +30,8 @@
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void Box(const char* key) {
@@ -251,7 +253,10 @@ void Setting_Options::OpenClearContentWindow() {
 void Setting_Options::ClearDownloadContents() {
   if (*OnUpdateClearContents) {
     if (!clearContents->has_value() || (*clearContents)->empty()) return Box("POPUP_NOTHING_CLEAR_CONTENTS");
-    if (clearContentsPanel) clearContentsPanel->ShowClearPanel(&**clearContents);
+    if (clearContentsPanel) {
+      clearContentsPanel->onContentRemoved = &Setting_Options::RemoveContentByBundleName;
+      clearContentsPanel->ShowClearPanel(&**clearContents);
+    }
     return;
   }
   MessageBoxPopup::ShowMessageBox(
@@ -441,3 +446,5 @@ Engine::Routine Setting_Options::Delayed(float seconds, std::function<void()> ac
   co_await Engine::WaitForSeconds(seconds);
   if (action) action();
 }
+
+}  // namespace ProfilesUi

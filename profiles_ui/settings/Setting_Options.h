@@ -17,6 +17,8 @@
 #include "platform/ui/Toggle.h"
 #include "profiles_ui/settings/Options_ClearContents.h"
 
+namespace ProfilesUi {
+
 using ItemInfo = Options_ClearContents::ItemInfo;
 
 class Setting_Options : public Engine::MonoBehaviour {
@@ -42,10 +44,12 @@ class Setting_Options : public Engine::MonoBehaviour {
   static constexpr const char* kKidsModePackage = "com.lumeno.kidsmode";
 
   // The pen's connection: on or off, and (turning on) the result.
-  static inline Engine::PerWorld<std::function<void(bool, std::function<void(bool)>)>> ConnectStartBluetoothPen;
+  static inline Engine::PerWorld<std::function<void(bool, std::function<void(bool)>)>>
+      ConnectStartBluetoothPen;
 
   // Registered by the whole-content downloader.
-  static inline Engine::PerWorld<std::function<void(DownloadType, std::function<void(int)>)>> DownloadAllAssets;
+  static inline Engine::PerWorld<std::function<void(DownloadType, std::function<void(int)>)>>
+      DownloadAllAssets;
 
   void ClickLanguageButton(Engine::GameObject* pressed);
   void ChangeCellularState(bool on);
@@ -104,3 +108,5 @@ class Setting_Options : public Engine::MonoBehaviour {
   Engine::Routine Delayed(float seconds, std::function<void()> action);
   Engine::Ref<Engine::Toggle> toggle_hd, toggle_fhd;
 };
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -52,3 +54,5 @@ TEST_F(SettingsPopupsTest, GeneralTermsTextShowsItsFirstTextOnly) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

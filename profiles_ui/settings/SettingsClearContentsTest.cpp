@@ -13,6 +13,8 @@
 #include "profiles_ui/settings/Options_ClearContents.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Manager = AssetBundleManager::AssetbundleManager;
@@ -197,3 +199,5 @@ TEST_F(SettingsClearContentsTest, AProviderOfferingNothingGivesTheBoxAndNoPanel)
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -4,6 +4,8 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -93,3 +95,5 @@ TEST_F(SettingsPopupsTest, ARefusedConsentStoresNothingAndShowsTheRestartBox) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

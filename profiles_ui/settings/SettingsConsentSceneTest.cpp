@@ -7,6 +7,8 @@
 #include "accounts/hooks/PushAuthorization.h"
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 struct Permission : IPushAuthorization {
@@ -98,3 +100,5 @@ TEST_F(SettingsConsentSceneTest, WithoutThePlatformsPermissionServiceAgreeingSti
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Peers::MessageServerPeer;
@@ -162,3 +164,5 @@ TEST_F(SettingsPagesTest, TheLicenceListShowsTheAppsEntriesAndOpensOne) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

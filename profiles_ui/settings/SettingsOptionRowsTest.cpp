@@ -3,6 +3,8 @@
 
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -143,3 +145,5 @@ TEST_F(SettingsPopupsTest, TextFontTakesItsOwnListFirstThenTheAppsAndKeepsTheFon
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -5,6 +5,8 @@
 #include "profiles_ui/settings/SettingsPagesTest.h"
 #include "web/WebServiceSettings.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Peers::MessageServerPeer;
@@ -97,3 +99,5 @@ TEST_F(SettingsPagesTest, ChoosingALanguageStoresItAndTicksItsButton) {
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -4,6 +4,8 @@
 #include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Peers::MessageServerPeer;
@@ -61,3 +63,5 @@ TEST_F(SettingsPagesTest, CellularSignedInIsSavedOnTheServerAndARefusalRestoresI
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

@@ -28,6 +28,8 @@
 #include "profiles_ui/settings/Setting_Options.h"
 #include "profiles_ui/settings/SettingsScenes.h"
 
+namespace ProfilesUi {
+
 class SettingsPagesTest : public AccountsTest {
  protected:
   void SetUp() override {
@@ -67,3 +69,5 @@ class SettingsPagesTest : public AccountsTest {
 
   FakeAppNavigator* nav = nullptr;
 };
+
+}  // namespace ProfilesUi

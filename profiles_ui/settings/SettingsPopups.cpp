@@ -12,6 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "web/ContentServerPicker.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 template <class T>
@@ -247,3 +249,5 @@ void ProfileSyncCheckingPopup::BuildScene(Engine::Scene) {
 }
 
 void ProfileSyncCheckingPopup::RegisterScene() { Engine::SceneManager::RegisterScene(sceneName, BuildScene); }
+
+}  // namespace ProfilesUi

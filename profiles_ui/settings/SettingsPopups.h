@@ -14,6 +14,8 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 class WifiMessageBoxPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* sceneName = "WifiMessagePopupScene";
@@ -95,3 +97,5 @@ class ProfileSyncCheckingPopup : public Engine::MonoBehaviour {
  private:
   Engine::Routine ShowCancelLater();
 };
+
+}  // namespace ProfilesUi

@@ -3,6 +3,8 @@
 
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 namespace Kit = Activities::SceneKit;
@@ -111,3 +113,5 @@ TEST_F(SettingsPopupsTest, WifiBoxShowsItsTextAndRunsTheButtonsActionAfterHiding
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

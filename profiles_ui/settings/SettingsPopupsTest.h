@@ -30,6 +30,8 @@
 #include "records/log/LogManager.h"
 #include "web/ContentServerPicker.h"
 
+namespace ProfilesUi {
+
 class SettingsPopupsTest : public AccountsTest {
  protected:
   void SetUp() override {
@@ -88,3 +90,5 @@ class SettingsPopupsTest : public AccountsTest {
 };
 
 // ---- content-server picker ----
+
+}  // namespace ProfilesUi

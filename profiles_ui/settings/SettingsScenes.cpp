@@ -35,6 +35,8 @@
 #include "profiles_ui/settings/SettingsPopups.h"
 #include "profiles_ui/settings/WifiPages.h"
 
+namespace ProfilesUi {
+
 namespace SettingsScenes {
 
 namespace Kit = Activities::SceneKit;
@@ -523,7 +525,7 @@ void MakeWifi(Engine::Transform* parent) {
 
 void RegisterScenes() {
   // The home scenes' settings button opens the menu.
-  *QSKNaviManager::openSettings = [] { SettingPopup::OpenSettingsMenu(); };
+  *Lessons::QSKNaviManager::openSettings = [] { SettingPopup::OpenSettingsMenu(); };
   WifiMessageBoxPopup::RegisterScene();
   PrivacyPolicyPopup::RegisterScene();
   CdnPopup::RegisterScene();
@@ -550,3 +552,5 @@ void RegisterScenes() {
 }
 
 }  // namespace SettingsScenes
+
+}  // namespace ProfilesUi

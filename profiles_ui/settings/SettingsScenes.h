@@ -1,14 +1,18 @@
 #pragma once
 // The settings scenes built in code: the menu (`Settings`) and the options page
-// (`Settings_Options`), the terms page, the about page and the open-source licence list and detail, each replacing
-// the app's placeholder.
+// (`Settings_Options`), the terms page, the about page and the open-source licence list and detail, each
+// replacing the app's placeholder.
+#include <vector>
+
 namespace Engine {
 class Transform;
 }
+
+namespace ProfilesUi {
+
 class SettingManager;
 class Setting_Options;
 class PrivacyPolicyPopup;
-#include <vector>
 
 namespace SettingsScenes {
 
@@ -25,3 +29,5 @@ void MakeWifi(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace SettingsScenes
+
+}  // namespace ProfilesUi

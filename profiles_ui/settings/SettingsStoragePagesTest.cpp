@@ -6,6 +6,8 @@
 #include "content/offline/IntroFirstRun.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Peers::MessageServerPeer;
@@ -135,3 +137,5 @@ TEST_F(SettingsPagesTest, TheDownloadedBundleListKeepsEmptyPiecesAndIgnoresRepea
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi

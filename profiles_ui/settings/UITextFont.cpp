@@ -7,6 +7,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Text.h"
 
+namespace ProfilesUi {
+
 void UITextFont::SetFont() {
   auto* text = GetComponent<Engine::Text>();
   if (!text) return;
@@ -25,3 +27,5 @@ void UITextFont::SetFont() {
     return;
   }
 }
+
+}  // namespace ProfilesUi

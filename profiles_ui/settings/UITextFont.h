@@ -9,6 +9,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Font.h"
 
+namespace ProfilesUi {
+
 class UITextFont : public Engine::MonoBehaviour {
  public:
   std::vector<FontInfo> fontInfos;
@@ -23,3 +25,5 @@ class UITextFont : public Engine::MonoBehaviour {
  protected:
   void Start() override { SetFont(); }
 };
+
+}  // namespace ProfilesUi

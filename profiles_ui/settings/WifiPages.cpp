@@ -11,6 +11,8 @@
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 void Box(const char* key) {
@@ -355,3 +357,5 @@ void Options_Wifi::OnClickWifi() {
   if (!wifi_toggle || !wifi_toggle->isOn()) return;
   if (auto* root = AppNavigator::Instance()) root->NextSceneChange(SceneLevel::Settings_Wifi, nullptr);
 }
+
+}  // namespace ProfilesUi

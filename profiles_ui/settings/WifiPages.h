@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+namespace ProfilesUi {
+
 class ScanWifiData {
  public:
   std::string SSID;     // cleaned, as shown
@@ -133,3 +135,5 @@ class Options_Wifi : public Engine::MonoBehaviour {
   void GiveUp();
   bool switching_ = false;
 };
+
+}  // namespace ProfilesUi

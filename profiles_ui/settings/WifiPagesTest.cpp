@@ -17,6 +17,8 @@
 #include "profiles_ui/settings/SettingsScenes.h"
 #include "profiles_ui/settings/WifiPages.h"
 
+namespace ProfilesUi {
+
 namespace {
 
 using Engine::WifiScanResult;
@@ -207,3 +209,5 @@ TEST_F(WifiPagesTest, TheSwitchTurnsWifiOnOpensThePageAndShowsTheJoinedNetwork) 
 }
 
 }  // namespace
+
+}  // namespace ProfilesUi
