@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,18 +98,21 @@ class ScriptLibrary {
   // Variables by bare name; a path "[n].name" reaches dependency n (a loaded library).
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view path);
   bool VariableExists(std::string_view path);
-  // This library's own variables whose value can feed an input of `type`, walked lazily in map
-  // order each time the sequence is iterated; a private one only when `asker` is this library.
-  auto GetVariablesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
-    return variables | std::views::values |
-           std::views::filter([this, t = &type, asker](const auto& variable) {
-             return (variable->IsPublic() || asker == this) &&
-                    TypeExtensions::Accepts(*t, variable->InputType());
-           });
+  // This library's own variables whose value can feed an input of `type`, in map order as they
+  // stand at the call; a private one only when `asker` is this library.
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithInput(const Engine::TypeInfo& type,
+                                                                      const ScriptLibrary* asker) const {
+    std::vector<std::shared_ptr<IScriptVariable>> out;
+    for (const auto& [name, variable] : variables)
+      if ((variable->IsPublic() || asker == this) && TypeExtensions::Accepts(type, variable->InputType()))
+        out.push_back(variable);
+    return out;
   }
-  auto GetVariableNamesWithInput(const Engine::TypeInfo& type, const ScriptLibrary* asker) const {
-    return GetVariablesWithInput(type, asker) |
-           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  std::vector<std::string> GetVariableNamesWithInput(const Engine::TypeInfo& type,
+                                                     const ScriptLibrary* asker) const {
+    std::vector<std::string> out;
+    for (const auto& variable : GetVariablesWithInput(type, asker)) out.push_back(variable->Name());
+    return out;
   }
   // The dependency at `index`, found among the loaded libraries; null (with an error) when absent.
   ScriptLibrary* FindLibraryDependency(int index);

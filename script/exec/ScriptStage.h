@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -117,15 +116,17 @@ class ScriptStage {
   TriggerPort* FindTriggerPort(std::string_view connection) const;
   std::shared_ptr<IScriptVariable> FindVariable(std::string_view name) const;
   bool VariableExists(std::string_view name) const { return variables_.find(name) != variables_.end(); }
-  // The local variables whose value can feed an input of `type`, walked lazily in map order.
-  auto GetVariablesWithInput(const Engine::TypeInfo& type) const {
-    return variables_ | std::views::values | std::views::filter([t = &type](const auto& variable) {
-             return TypeExtensions::Accepts(*t, variable->InputType());
-           });
+  // The local variables whose value can feed an input of `type`, in map order as they stand.
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithInput(const Engine::TypeInfo& type) const {
+    std::vector<std::shared_ptr<IScriptVariable>> out;
+    for (const auto& [name, variable] : variables_)
+      if (TypeExtensions::Accepts(type, variable->InputType())) out.push_back(variable);
+    return out;
   }
-  auto GetVariableNamesWithInput(const Engine::TypeInfo& type) const {
-    return GetVariablesWithInput(type) |
-           std::views::transform([](const auto& variable) -> const std::string& { return variable->Name(); });
+  std::vector<std::string> GetVariableNamesWithInput(const Engine::TypeInfo& type) const {
+    std::vector<std::string> out;
+    for (const auto& variable : GetVariablesWithInput(type)) out.push_back(variable->Name());
+    return out;
   }
   template <class T>
   T* FindNodeOfType() const {
