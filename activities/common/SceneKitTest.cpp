@@ -1,4 +1,5 @@
 #include "activities/common/SceneKit.h"
+#include "activities/common/ScreenShapesTest.h"
 
 #include <gtest/gtest.h>
 
@@ -116,10 +117,7 @@ TEST_F(SceneKitTest, TheHintHandPointsFromBesideWhatItShowsNotOverIt) {
 // in its top right one, level with it, both wholly on the screen: over the margin a wide or a tall
 // screen leaves beyond the layout, not over the layout's own corners.
 TEST_F(SceneKitTest, TheCornerControlsStayInTheScreensCornersAtEveryShape) {
-  struct Shape {
-    int width, height;
-  };
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     auto* canvas = SceneKit::Canvas("Canvas");
     auto* back = SceneKit::BackButton(canvas->transform());

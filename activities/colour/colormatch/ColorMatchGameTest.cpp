@@ -9,6 +9,7 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
@@ -259,10 +260,7 @@ TEST_F(ColorMatchGameTest, TheHintHandDrivesUntilTheFirstTouch) {
 // On a phone's and a tablet's screen alike, no truck waits under the back button, and the hint
 // hand is a drawn hand beside the truck it shows, not a blank square over it.
 TEST_F(ColorMatchGameTest, NoTruckLiesUnderTheBackButtonAndTheHandIsDrawnBesideIt) {
-  struct Shape {
-    int width, height;
-  };
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     SetUp();
     Prepare();
     Engine::Screen::SetResolution(width, height);

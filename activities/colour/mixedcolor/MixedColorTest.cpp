@@ -10,6 +10,7 @@
 #include "activities/colour/mixedcolor/ZentriMixedColorGameManager.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
@@ -176,10 +177,7 @@ TEST_F(MixedColorTest, TwoPaintsPouredAndShakenFadeToTheOneColourScene) {
 // The mascot, the cans and the bottle are drawn across the screen: the cans' tops in its upper
 // half, nothing cut off, at the shapes of phones and tablets.
 TEST_F(MixedColorTest, TheMascotCansAndBottleFillTheScreenWithNothingCutOff) {
-  struct Shape {
-    int width, height;
-  };
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     SetUp();
     Prepare();
     Engine::Screen::SetResolution(width, height);

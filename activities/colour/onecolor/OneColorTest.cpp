@@ -10,6 +10,7 @@
 #include "activities/colour/onecolor/ZentriOneColorGame.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "lessons/LessonTablesTest.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
@@ -188,10 +189,7 @@ TEST_F(OneColorTest, FourDipsColourThePicturesAndTheFinaleLeadsToTheOutro) {
 // The paint bucket is drawn, full of the row's paint, and stands with the mascot right of the
 // panel, all of it on the screen, at the shapes of phones and tablets.
 TEST_F(OneColorTest, TheBucketAndTheMascotAreDrawnBesideThePanelOnEveryScreen) {
-  struct Shape {
-    int width, height;
-  };
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     SetUp();
     Prepare();
     Engine::Screen::SetResolution(width, height);

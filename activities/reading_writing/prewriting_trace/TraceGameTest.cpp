@@ -6,6 +6,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
@@ -156,7 +157,11 @@ TEST_F(TraceGameTest, BothModesTraceEveryStrokeThenTheCardsLeadToTheOutro) {
   EXPECT_FALSE(M()->phonicsCards[2]->gameObject()->activeSelf());
   ActivityTest::Tap(ActivityTest::At(M()->doneButton->gameObject()), 2);
   EXPECT_TRUE(M()->Finished());
-  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      15));
 }
 
 // Each sample picture shows the way of its strokes: the guide picture is drawn all along every
@@ -190,14 +195,8 @@ TEST_F(TraceGameTest, EveryStrokeOfTheSamplePicturesRunsAlongADrawnGuide) {
 // The background picture fills the screen at the shapes of a phone and of a tablet.
 TEST_F(TraceGameTest, TheBackgroundFillsTheScreenAtEveryShape) {
   ASSERT_TRUE(loaded);
-  struct Shape {
-    int width, height;
-  };
-  // The test world's own screen again, however the test ends.
-  struct Restore {
-    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
-  } restore;
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
@@ -318,7 +317,8 @@ TEST_F(TraceGameTest, TheFreeModeFailsAfterFourteenPiecesAndRollsTheLineBack) {
   for (int i = 1; i <= 16; ++i) zigzag.push_back(p[0] + Vector2{i % 2 == 0 ? -50.0f : 50.0f, -2.0f * i});
   TraceTest::DragAlong(zigzag, Screen, 200, 0);
   ASSERT_EQ(events.records.size(), 1u);
-  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos) << events.records[0];
+  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos)
+      << events.records[0];
   EXPECT_EQ(M()->arrow->Step(), 1);
   EXPECT_EQ(line->PointCount(), line->GetLastPoint() + 1);
   EXPECT_FALSE(M()->arrow->IsClick());
@@ -334,10 +334,10 @@ TEST_F(TraceGameTest, BrokenTraceTexturesAndRowsAreRefused) {
   gap->SetPixels32(pixels);
   gap->Apply();
   Engine::Resources::Register("Trace_10001/gap_data", gap);
-  for (const std::string sql : {"UPDATE zentri_trace SET resource_path = 'gap_data;trace_base;trace_picture;trace_effect'",
-                                "UPDATE zentri_trace SET resource_path = 'missing;trace_base;trace_picture;trace_effect'",
-                                "UPDATE zentri_trace SET sound_effect = 'a;b'",
-                                "UPDATE zentri_trace SET paint_color = '#3C8DDC'"}) {
+  for (const std::string sql :
+       {"UPDATE zentri_trace SET resource_path = 'gap_data;trace_base;trace_picture;trace_effect'",
+        "UPDATE zentri_trace SET resource_path = 'missing;trace_base;trace_picture;trace_effect'",
+        "UPDATE zentri_trace SET sound_effect = 'a;b'", "UPDATE zentri_trace SET paint_color = '#3C8DDC'"}) {
     ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTrace>("zentri_trace", sql));
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
@@ -351,7 +351,8 @@ struct Contract {
   static constexpr const char* page = kPage;
   static void RegisterScenes() { RegisterTraceScene(); }
   static bool Refuse() {
-    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriTrace>("zentri_trace", "paint_color = 'blue?;#FFFFFF'");
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriTrace>("zentri_trace",
+                                                                          "paint_color = 'blue?;#FFFFFF'");
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
@@ -100,8 +101,9 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
     ASSERT_TRUE(StepUntil(KeysOpen, 0.4f));
     ASSERT_EQ(events.records.size(), records + 1);
     EXPECT_EQ(events.records.back(), "{\"lineUp\":" + std::to_string(q + 1) + ",\"randomInfo\":[" +
-                                         ActivityTest::Quoted(Keys()->GetKeyboardStringList()) + "],\"question\":\"" +
-                                         units[0] + "\",\"answer\":\"" + wrong + "\",\"isCorrect\":false}");
+                                         ActivityTest::Quoted(Keys()->GetKeyboardStringList()) +
+                                         "],\"question\":\"" + units[0] + "\",\"answer\":\"" + wrong +
+                                         "\",\"isCorrect\":false}");
     EXPECT_FALSE(Keys()->alphabets[0]->wrongSign->enabled());
     EXPECT_EQ(Keys()->alphabets[0]->state, AlphabetAni::TYPING);
     // The units in order.
@@ -116,7 +118,8 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
     }
     EXPECT_TRUE(Keys()->sign().IsClear());
     // The board: a stroke, then the confirm.
-    ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE3 && Board()->isInput; }, 20)) << q;
+    ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE3 && Board()->isInput; }, 20))
+        << q;
     auto* pen = Board()->freeWriting.Get();
     EXPECT_EQ(pen->keywordView->keywordData.keyword, word);
     Vector2 c = ActivityTest::At(pen->writingBoard->gameObject());
@@ -133,16 +136,19 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
     EXPECT_NE(Islands()->transform()->localPosition().y, before);
     EXPECT_FALSE(Islands()->isInput);
     // Then the next island, or after the last one the final jump.
-    ASSERT_TRUE(StepUntil([] { return Islands()->isInput || M()->currPhase == SoundWritingPhase::ENDING; }, 0.4f));
+    ASSERT_TRUE(
+        StepUntil([] { return Islands()->isInput || M()->currPhase == SoundWritingPhase::ENDING; }, 0.4f));
   }
   // The final jump, the happy Kivo, the completion sound and the outro.
   ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::ENDING; }, 5));
   ASSERT_TRUE(StepUntil([] { return Islands()->endEventEffect->activeSelf(); }, 10));
   EXPECT_EQ(Islands()->kivo->aniState, CharacterAni::HAPPY);
   ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::FINISH; }, 15));
-  EXPECT_TRUE(StepUntil([&] {
-    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
-  }, 30));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      30));
   std::sort(words.begin(), words.end());
   EXPECT_EQ(words, (std::vector<std::string>{"cat", "fish", "sun"}));
   for (auto& line : logs) {
@@ -155,14 +161,8 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
 // At the shapes of a phone and of a tablet, no island nor the box on it lies under the back button.
 TEST_F(SoundWritingTest, TheIslandsStandClearOfTheBackButtonAtEveryShape) {
   ASSERT_TRUE(loaded);
-  struct Shape {
-    int width, height;
-  };
-  // The test world's own screen again, however the test ends.
-  struct Restore {
-    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
-  } restore;
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
@@ -232,7 +232,8 @@ TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
       {"UPDATE sound_writing_activity SET sound_effect = 'a;b;c;d;e;f'", "seven effect sounds"},
       {"UPDATE sound_writing_activity SET guidance_audio = 'a;b;c'", "four narrations"},
       {"UPDATE sound_writing_activity SET keyword = 'cat;sun'", "a keyword for every island"},
-      {"UPDATE sound_writing_activity SET keyword_phonics_image = 'c,a;s,u,n;f,i,sh'", "a key picture per unit of cat"},
+      {"UPDATE sound_writing_activity SET keyword_phonics_image = 'c,a;s,u,n;f,i,sh'",
+       "a key picture per unit of cat"},
       {"UPDATE sound_writing_activity SET keyword = 'elephants;sun;fish', keyword_phonics = "
        "'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh', keyword_phonics_image = 'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh', "
        "keyword_phonics_audio = 'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh'",

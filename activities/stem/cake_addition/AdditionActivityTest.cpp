@@ -1,3 +1,4 @@
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/stem/cake_addition/AdditionActivityManager.h"
 
 #include <gtest/gtest.h>
@@ -146,14 +147,8 @@ TEST_F(AdditionActivityTest, ThePlusAndEqualsSignsAreDrawnBetweenTheBoxes) {
 // The back arrow stands in the screen's top left corner and the counter in its top right, at the
 // shapes of a phone and of a tablet.
 TEST_F(AdditionActivityTest, TheBackArrowAndTheCounterStandInTheScreensTopCorners) {
-  struct Shape {
-    int width, height;
-  };
-  // The test world's own screen again, however the test ends.
-  struct Restore {
-    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
-  } restore;
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     auto* m = Open();
     ASSERT_NE(m, nullptr);

@@ -1,3 +1,4 @@
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 
 #include <gtest/gtest.h>
@@ -204,14 +205,8 @@ TEST_F(ListeningQuizTimeTest, EveryKeywordOnceWithItsPictureAndLettersThenTheOut
 // At the shapes of a phone and of a tablet, the two panels lie side by side, neither under the back
 // button.
 TEST_F(ListeningQuizTimeTest, ThePanelsStandClearOfTheBackButtonAndOfEachOtherAtEveryShape) {
-  struct Shape {
-    int width, height;
-  };
-  // The test world's own screen again, however the test ends.
-  struct Restore {
-    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
-  } restore;
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     Open();
     ASSERT_TRUE(ImageOffered()) << width;

@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "appbase/state/PlayState.h"
@@ -201,14 +202,8 @@ TEST_F(LetterCatchTest, TheNextRoundWaitsForTheCountsEffect) {
 // clock and of the back button: its column passes under neither.
 TEST_F(LetterCatchTest, LettersFallClearOfTheClockAndTheBackButtonAtEveryShape) {
   Load();
-  struct Shape {
-    int width, height;
-  };
-  // The test world's own screen again, however the test ends.
-  struct Restore {
-    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
-  } restore;
-  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
     Engine::Screen::SetResolution(width, height);
     OpenAndPlay();
     ASSERT_FALSE(M()->letterList.empty());
