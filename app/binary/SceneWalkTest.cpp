@@ -647,19 +647,9 @@ TEST_F(SceneWalkTest, EveryScenesLabelsStandOutItsButtonsShowAndItsTextKeysExist
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
     // A closed page is part of no lesson: nothing opens it.
     if (page.ContentOpen != 1) continue;
-    Engine::SceneManager::LoadScene("ModeSelectScene");
-    Step();
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(id);
     // A page that does not open stays on the mode screen.
-    int frames = 0;
-    StepUntil([&frames] {
-      std::string active = Engine::SceneManager::GetActiveScene().name();
-      bool opened = active != "ModeSelectScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
-      return opened || ++frames > 200;
-    });
-    std::string scene = Engine::SceneManager::GetActiveScene().name();
-    if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene") continue;
+    std::string scene = OpenPageFromTheModeScreen(id);
+    if (scene.empty()) continue;
     std::string checked;
     if (walked.count(scene)) {
       StepSeconds(2.0f, 0.05f);
@@ -867,18 +857,9 @@ TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
   };
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
     if (page.ContentOpen != 1 || !walked(id)) continue;
-    Engine::SceneManager::LoadScene("ModeSelectScene");
-    Step();
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(id);
-    int frames = 0;
-    StepUntil([&frames] {
-      std::string active = Engine::SceneManager::GetActiveScene().name();
-      bool opened = active != "ModeSelectScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
-      return opened || ++frames > 200;
-    });
-    std::string scene = Engine::SceneManager::GetActiveScene().name();
-    if (scene.empty() || scene == "ModeSelectScene" || scene == "LoadingScene") continue;
+    // A page that does not open stays on the mode screen.
+    std::string scene = OpenPageFromTheModeScreen(id);
+    if (scene.empty()) continue;
     // As the child plays it: the character's intro over, a message the page opens with answered.
     StepSeconds(8.0f, 0.1f);
     if (MessageBoxPopup::IsShowing()) {

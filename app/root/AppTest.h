@@ -11,6 +11,7 @@
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "lessons/launch/GoToExercise.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -58,6 +59,22 @@ class AppTest : public Engine::TestWorld {
   }
   bool WaitForScene(const char* name) {
     return StepUntil([name] { return InScene(name) && App() && !App()->isSceneChange; });
+  }
+  // Opens lesson page `id` from the mode screen as its button does: the scene it opened, or empty
+  // when the page stays on the mode or the loading screen.
+  std::string OpenPageFromTheModeScreen(const std::string& id) {
+    Engine::SceneManager::LoadScene("ModeSelectScene");
+    Step();
+    OfflineGoToExercise launcher;
+    launcher.GoExercise(id);
+    int frames = 0;
+    StepUntil([&frames] {
+      std::string active = Engine::SceneManager::GetActiveScene().name();
+      bool opened = active != "ModeSelectScene" && active != "LoadingScene" && App() && !App()->isSceneChange;
+      return opened || ++frames > 200;
+    });
+    std::string scene = Engine::SceneManager::GetActiveScene().name();
+    return scene == "ModeSelectScene" || scene == "LoadingScene" ? std::string() : scene;
   }
   static std::string BoxText() {
     return MessageBoxPopup::IsShowing() ? *MessageBoxPopup::message : std::string();
