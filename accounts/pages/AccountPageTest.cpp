@@ -7,7 +7,7 @@
 
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 using Common::AccountPage;
 using Common::AccountPageManager;

@@ -27,7 +27,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ActivityTest {

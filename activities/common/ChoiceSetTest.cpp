@@ -7,7 +7,7 @@
 
 #include "activities/common/Shuffles.h"
 #include "platform/runtime/Random.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Activities {
 namespace {

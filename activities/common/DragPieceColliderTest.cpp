@@ -7,7 +7,7 @@
 #include "activities/common/DragPiece.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Activities {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Activities {
 namespace {

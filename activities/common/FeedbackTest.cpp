@@ -4,7 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Activities {
 namespace {

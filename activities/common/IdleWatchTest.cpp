@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Activities {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Activities {

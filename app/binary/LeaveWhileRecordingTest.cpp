@@ -22,7 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"

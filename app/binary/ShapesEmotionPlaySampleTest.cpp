@@ -18,7 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 

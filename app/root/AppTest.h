@@ -16,7 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"
 #include "web/WebServiceSettings.h"

@@ -6,7 +6,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace {

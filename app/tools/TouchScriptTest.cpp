@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace {
 

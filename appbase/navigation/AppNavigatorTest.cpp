@@ -4,7 +4,7 @@
 
 #include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 
 namespace VeskBook2::Animation {

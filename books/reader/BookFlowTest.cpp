@@ -24,7 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 

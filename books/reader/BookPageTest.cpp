@@ -13,7 +13,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VeskBook2::Pages {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VeskBook2 {
 namespace {

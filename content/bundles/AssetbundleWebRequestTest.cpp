@@ -9,7 +9,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

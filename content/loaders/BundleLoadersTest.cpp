@@ -7,7 +7,7 @@
 #include "content/loaders/LoadSequence.h"
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/Resources.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace {

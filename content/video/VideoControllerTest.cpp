@@ -6,7 +6,7 @@
 
 #include "content/bundles/ContentState.h"
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/device/Reachability.h"

@@ -4,7 +4,7 @@
 
 #include "core/json/Json.h"
 #include "lessons/state/LearningEvents.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "content/video/VideoController.h"
 #include "content/video/VideoScene.h"
 #include "content/video/VideoSetter.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/GoToExercise.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Utils::Engine::Collections {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Utils::Profiling {

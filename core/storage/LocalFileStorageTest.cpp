@@ -15,10 +15,10 @@
 #include "core/compression/Deflate.h"
 #include "core/crypto/CRC.h"
 #include "core/io/ByteRange.h"
-#include "core/io/TestLogger.h"
+#include "core/io/LoggerTest.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Utils::IO {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/threading/EngineWorker.h"
-#include "core/threading/ThreadingTestWorld.h"
+#include "core/threading/ThreadingWorldTest.h"
 #include "platform/runtime/Log.h"
 
 namespace Utils::Engine {

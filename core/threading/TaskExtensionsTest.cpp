@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "core/threading/ThreadingTestWorld.h"
+#include "core/threading/ThreadingWorldTest.h"
 #include "platform/runtime/Log.h"
 
 namespace Utils::Engine {

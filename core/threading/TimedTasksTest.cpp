@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/threading/MainThreadScheduler.h"
-#include "core/threading/ThreadingTestWorld.h"
+#include "core/threading/ThreadingWorldTest.h"
 #include "platform/runtime/Log.h"
 
 namespace Utils::Engine {

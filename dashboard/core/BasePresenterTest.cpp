@@ -7,7 +7,7 @@
 
 #include "dashboard/core/DefaultPool.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace VazDashboard {
 namespace {

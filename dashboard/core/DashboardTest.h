@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "dashboard/core/MainThreadScheduler.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace VazDashboard {

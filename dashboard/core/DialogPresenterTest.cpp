@@ -12,7 +12,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard {

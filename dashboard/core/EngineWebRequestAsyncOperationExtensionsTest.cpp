@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TestInstall.h"

@@ -8,7 +8,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace VazDashboard {
 namespace {

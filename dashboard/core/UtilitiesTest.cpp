@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Files.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "tests/peers/TempFolder.h"

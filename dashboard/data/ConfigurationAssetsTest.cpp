@@ -10,7 +10,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard::Configuration {

@@ -8,7 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VazDashboard {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VazDashboard::Configuration {
 namespace {

@@ -5,7 +5,7 @@
 #include "dashboard/data/GraphDataModel.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VazDashboard::Model {
 namespace {

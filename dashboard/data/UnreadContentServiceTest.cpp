@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/LocalFileStorage.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard::Services {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dashboard/widgets/ChartTestKit.h"
+#include "dashboard/widgets/ChartKitTest.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

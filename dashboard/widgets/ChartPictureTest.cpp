@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "dashboard/widgets/ChartTestKit.h"
+#include "dashboard/widgets/ChartKitTest.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"

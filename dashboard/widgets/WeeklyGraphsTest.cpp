@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dashboard/widgets/ChartTestKit.h"
+#include "dashboard/widgets/ChartKitTest.h"
 #include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"
 

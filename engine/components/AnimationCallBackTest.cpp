@@ -8,7 +8,7 @@
 #include "engine/components/TargetStateMachine.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include "engine/components/TutorialHands.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 

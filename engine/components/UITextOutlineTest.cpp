@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/components/DragEvent.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -10,7 +10,7 @@
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

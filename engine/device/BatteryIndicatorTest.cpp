@@ -6,7 +6,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "platform/device/Battery.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 using Engine::JavaArgs;
 using Engine::JavaBridge;

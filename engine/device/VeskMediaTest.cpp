@@ -6,7 +6,7 @@
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/PhotoGallery.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VeskMedia {
 namespace {

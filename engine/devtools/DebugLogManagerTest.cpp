@@ -7,7 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "engine/extensions/SpineExtension.h"
 #include "engine/routines/CoroutineCaller.h"
 #include "engine/routines/CoroutineHandler.h"
-#include "engine/sound/SoundTestScene.h"
+#include "engine/sound/SoundSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include "engine/localization/MasterTableUIText.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
 

@@ -19,7 +19,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
 

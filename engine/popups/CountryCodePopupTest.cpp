@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/MasterTableUICountrycode.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "platform/ui/Canvas.h"
 
 namespace {

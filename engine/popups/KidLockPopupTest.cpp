@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "platform/runtime/Format.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/popups/InformationBoxPopup.h"
 #include "engine/popups/InputPopup.h"
 #include "engine/popups/PopupSceneKit.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/popups/PopupTextAni.h"
 #include "engine/state/CommonGlobalStateData.h"
 

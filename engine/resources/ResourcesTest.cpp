@@ -8,7 +8,7 @@
 
 #include "platform/assets/BundleBuilder.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/sound/PlayButtonSound.h"
 #include "engine/sound/SelfPlaySound.h"
 #include "engine/sound/SelfStopSound.h"
-#include "engine/sound/SoundTestScene.h"
+#include "engine/sound/SoundSceneTest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Collider.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace {
 

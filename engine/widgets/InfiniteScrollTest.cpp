@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/input/EventSystem.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace {
 

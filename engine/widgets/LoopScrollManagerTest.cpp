@@ -8,7 +8,7 @@
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/widgets/ThemeProps.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/NumberCounter.h"
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "platform/runtime/Format.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "lessons/character/EquipmentManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace {

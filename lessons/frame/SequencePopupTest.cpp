@@ -9,7 +9,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 

@@ -10,7 +10,7 @@
 #include "engine/devtools/StopwatchManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"

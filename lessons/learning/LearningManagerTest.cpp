@@ -10,7 +10,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Lessons {

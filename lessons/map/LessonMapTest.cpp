@@ -7,7 +7,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/LessonTablesTest.h"

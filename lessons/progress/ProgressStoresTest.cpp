@@ -3,7 +3,7 @@
 #include "lessons/progress/ProgressStoresTest.h"
 #include "lessons/progress/StorageDataController.h"
 #include "platform/device/Files.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 #include "web/messages/LauncherMessages.h"
 

@@ -11,7 +11,7 @@
 #include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 

@@ -5,7 +5,7 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lessons/state/FakeLearningEventsTest.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

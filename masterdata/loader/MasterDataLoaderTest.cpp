@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/popups/PopupTestScene.h"
+#include "engine/popups/PopupSceneTest.h"
 #include "masterdata/loader/MasterData.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"

@@ -15,7 +15,7 @@
 #include "masterdata/tables/UiTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Files.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "masterdata/talk/TalkContentRules.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "masterdata/table/TableBatch.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Orvane {

@@ -20,7 +20,7 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace ContentTablesTesting {

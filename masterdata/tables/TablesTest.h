@@ -7,7 +7,7 @@
 
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Orvane {
 

@@ -8,7 +8,7 @@
 
 #include "masterdata/table/MasterTable.h"
 #include "platform/assets/Resources.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Orvane {

@@ -7,7 +7,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

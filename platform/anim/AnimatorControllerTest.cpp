@@ -9,7 +9,7 @@
 #include "platform/assets/BundleBuilder.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {

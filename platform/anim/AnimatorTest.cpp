@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

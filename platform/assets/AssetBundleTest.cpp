@@ -14,7 +14,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {

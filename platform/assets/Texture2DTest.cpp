@@ -5,7 +5,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Errors.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

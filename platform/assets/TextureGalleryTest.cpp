@@ -9,7 +9,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include "platform/assets/AudioCodec.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/device/PhotoGallery.h"
 #include "platform/device/Toast.h"
 #include "platform/device/WifiInfo.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

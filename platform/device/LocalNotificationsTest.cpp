@@ -4,7 +4,7 @@
 
 #include "platform/device/Push.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Uri.h"
 #include "platform/net/WebRequest.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/KeepAlivePeer.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"

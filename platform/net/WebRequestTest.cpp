@@ -12,7 +12,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 

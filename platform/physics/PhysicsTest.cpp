@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "platform/runtime/Reflection.h"
 #include "platform/runtime/Value.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

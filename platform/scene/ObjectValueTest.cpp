@@ -7,7 +7,7 @@
 #include "platform/runtime/MemberRegistry.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneTypes.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

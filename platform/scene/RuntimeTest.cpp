@@ -9,7 +9,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/FrameDeadline.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

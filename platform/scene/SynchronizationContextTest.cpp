@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

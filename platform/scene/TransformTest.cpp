@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

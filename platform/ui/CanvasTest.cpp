@@ -10,7 +10,7 @@
 
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Engine {
 namespace {

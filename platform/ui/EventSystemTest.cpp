@@ -6,7 +6,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

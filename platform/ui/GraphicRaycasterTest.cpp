@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/scene/Camera.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

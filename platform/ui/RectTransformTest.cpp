@@ -7,7 +7,7 @@
 
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/ui/UiTestScene.h"
+#include "platform/ui/UiSceneTest.h"
 
 namespace Engine {
 namespace {

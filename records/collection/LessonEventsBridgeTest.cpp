@@ -8,7 +8,7 @@
 
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/log/LogManager.h"
 

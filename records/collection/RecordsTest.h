@@ -12,7 +12,7 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/database/SharedDataManager.h"
 #include "tests/peers/TestInstall.h"
 

@@ -7,7 +7,7 @@
 #include "platform/device/Files.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/collection/RecordsTest.h"
 #include "tests/peers/TestInstall.h"
 #include "web/FakeSignedInTest.h"

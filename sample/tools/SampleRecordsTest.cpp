@@ -9,7 +9,7 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
 #include "tests/peers/TempFolder.h"

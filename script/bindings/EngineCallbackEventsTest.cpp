@@ -11,7 +11,7 @@
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/document/ScriptNodeAttribute.h"
 #include "script/testing/ScriptTestNodes.h"
 

@@ -8,7 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/SceneTypes.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VeskScript {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/bindings/ActorEventScriptNodes.h"
 #include "script/exec/Script.h"
 #include "script/testing/ScriptTestNodes.h"

@@ -18,7 +18,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTypes.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptReferences.h"
 #include "script/exec/ScriptDynamicPorts.h"

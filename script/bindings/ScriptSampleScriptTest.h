@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VeskScript {
 

@@ -8,7 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Runtime.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunction.h"

@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/SceneTypes.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/document/ScriptExpression.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDynamicPorts.h"

@@ -7,7 +7,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/net/HttpTransfer.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/LoopbackHttpServer.h"

@@ -7,7 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/recognition/EngineMicrophone.h"
 #include "speech/recognition/EngineMicrophoneStreamer.h"
 #include "speech/recognition/MicrophoneStream.h"

@@ -10,7 +10,7 @@
 #include "platform/assets/AudioCodec.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/Files.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/recognition/BasicPcmEncoder.h"
 #include "speech/recognition/EngineMicrophone.h"
 #include "speech/recognition/EventStreamClient.h"

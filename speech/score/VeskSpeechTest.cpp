@@ -9,7 +9,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/GroovyMp3Decoder.h"
 #include "speech/score/GroovyMp3Encoder.h"

@@ -8,7 +8,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/SpeechCredentials.h"
 #include "tests/peers/SpeechServicePeer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Runtime.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace WorldReset {

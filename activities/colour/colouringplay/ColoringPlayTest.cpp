@@ -10,7 +10,7 @@
 #include "activities/common/SceneKit.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace Colouring {
 namespace {

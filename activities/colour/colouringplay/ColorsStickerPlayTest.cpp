@@ -24,7 +24,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Colouring {

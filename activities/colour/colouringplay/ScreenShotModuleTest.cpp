@@ -14,7 +14,7 @@
 #include "platform/device/PhotoGallery.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Colouring {

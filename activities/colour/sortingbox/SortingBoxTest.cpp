@@ -14,7 +14,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace SortingBox {

@@ -7,7 +7,7 @@
 #include "activities/common/drag3d/DragSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace ZentriExerciseCommon {

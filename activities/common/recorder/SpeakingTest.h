@@ -18,7 +18,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/VeskSpeechWrapper.h"

@@ -8,7 +8,7 @@
 #include "platform/anim/Material.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
 namespace VeskCurveEditor {

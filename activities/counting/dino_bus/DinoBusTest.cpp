@@ -15,7 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 

@@ -15,7 +15,7 @@
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 

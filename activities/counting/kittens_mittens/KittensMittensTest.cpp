@@ -14,7 +14,7 @@
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 

@@ -12,7 +12,7 @@
 #include "activities/counting/snacks/SnacksScene.h"
 #include "appbase/state/PlayState.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 

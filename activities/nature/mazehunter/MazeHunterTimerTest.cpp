@@ -4,7 +4,7 @@
 
 #include "activities/nature/mazehunter/MazeHunterTimer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Text.h"
 
 namespace MazeHunter {

@@ -5,7 +5,7 @@
 
 #include "activities/nature/naturemaze/Bonfire.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace RusksWeather {
 namespace {

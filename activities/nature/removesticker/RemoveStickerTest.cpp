@@ -16,7 +16,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace RemoveSticker {

@@ -19,7 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace RhymeAnalzingWord2to3Phoneme {
 namespace {

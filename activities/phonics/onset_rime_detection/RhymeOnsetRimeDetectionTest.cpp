@@ -17,7 +17,7 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 

@@ -23,7 +23,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenPoint.h"
 

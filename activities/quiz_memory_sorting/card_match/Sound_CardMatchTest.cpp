@@ -11,7 +11,7 @@
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatchScene.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Sound_CardMath {

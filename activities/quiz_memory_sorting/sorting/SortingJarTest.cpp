@@ -12,7 +12,7 @@
 #include "lessons/frame/SequenceManager.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Exercise_SortingJar {

@@ -13,7 +13,7 @@
 #include "engine/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ReadSentence {

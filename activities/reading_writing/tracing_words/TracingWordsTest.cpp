@@ -24,7 +24,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Canvas.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"

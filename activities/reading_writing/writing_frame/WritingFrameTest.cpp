@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 namespace WritingFrame {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/popups/PopupScenes.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace WritingTest {

@@ -7,7 +7,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsCard.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsGameManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/RectTransform.h"
 
 namespace FlashCards {

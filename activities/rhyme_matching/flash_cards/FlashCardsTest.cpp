@@ -21,7 +21,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 

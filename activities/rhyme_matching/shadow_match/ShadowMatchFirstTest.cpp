@@ -18,7 +18,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 

@@ -21,7 +21,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Exercise_ShadowMatch {

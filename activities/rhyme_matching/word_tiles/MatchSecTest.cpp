@@ -20,7 +20,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ExerciseMatchSec {

@@ -16,7 +16,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"

@@ -28,7 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 #include "web/messages/DataCollectionMessages.h"

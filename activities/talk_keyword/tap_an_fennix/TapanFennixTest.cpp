@@ -19,7 +19,7 @@
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace TapanFennix {

@@ -15,7 +15,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 

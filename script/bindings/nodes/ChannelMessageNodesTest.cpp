@@ -15,7 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"

@@ -12,7 +12,7 @@
 #include "engine/localization/LanguageLoader.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Resources.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/exec/Script.h"
 #include "script/testing/ScriptTestNodes.h"
 #include "tests/peers/TempFolder.h"

@@ -9,7 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "script/exec/Script.h"
 #include "script/testing/ScriptTestNodes.h"
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/RestPeer.h"
 #include "web/rest/api/WebAPIManager.h"
 #include "web/rest/api/WebAPIRequest.h"

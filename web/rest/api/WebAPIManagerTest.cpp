@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/compression/GZip.h"
-#include "core/io/TestLogger.h"
+#include "core/io/LoggerTest.h"
 #include "web/rest/api/RestPeerTest.h"
 
 namespace VeskWeb {

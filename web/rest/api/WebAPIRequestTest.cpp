@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/io/TestLogger.h"
+#include "core/io/LoggerTest.h"
 #include "core/json/Json.h"
 #include "platform/device/Files.h"
 #include "tests/peers/LoopbackHttpServer.h"

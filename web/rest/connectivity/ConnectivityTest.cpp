@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "core/io/TestLogger.h"
+#include "core/io/LoggerTest.h"
 #include "core/threading/MainThreadScheduler.h"
-#include "core/threading/ThreadingTestWorld.h"
+#include "core/threading/ThreadingWorldTest.h"
 #include "platform/device/Reachability.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"

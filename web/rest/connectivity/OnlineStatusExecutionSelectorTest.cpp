@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Reachability.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/RefusedPort.h"
 #include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"

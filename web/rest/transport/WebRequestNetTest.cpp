@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/net/WebRequest.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/JsonText.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/Uri.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 #include "web/rest/transport/DefaultWebRequestFactory.h"
 #include "web/rest/transport/WebRequestNet.h"
 #include "web/rest/transport/WebResponseStream.h"

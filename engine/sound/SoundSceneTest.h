@@ -14,7 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
+#include "platform/scene/WorldTest.h"
 
 // A silent clip of exactly `seconds` (1000 frames a second).
 inline std::shared_ptr<Engine::AudioClip> Clip(std::string name, float seconds) {
