@@ -23,6 +23,9 @@
 #include "platform/scene/Screen.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 using BenchFrame::kStep;

@@ -30,6 +30,9 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 void Voice(const std::string& path) {

@@ -30,6 +30,9 @@
 #include "platform/scene/Screen.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 using BenchFrame::kStep;

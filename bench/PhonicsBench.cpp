@@ -36,6 +36,9 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 using CountThreeSyllables::CountThreeSyllablesManager;

@@ -44,6 +44,9 @@
 #include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 struct Host : Engine::MonoBehaviour {};

@@ -28,6 +28,9 @@
 #include "platform/ui/Canvas.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 using BenchFrame::kStep;

@@ -32,6 +32,9 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TempFolder.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 using BenchFrame::kStep;

@@ -81,6 +81,9 @@
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::SequenceManager;
+
 namespace {
 
 constexpr int kW = 1920, kH = 1080;

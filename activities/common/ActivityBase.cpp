@@ -17,6 +17,11 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Activities {
 
 namespace {

@@ -59,7 +59,7 @@ class ActivityBase : public Engine::MonoBehaviour {
   int exerciseID = 0;
 
   // The exercise this activity plays, as the launch handed it over (or its own, on its own).
-  const ExerciseLaunch& launch() const { return launch_; }
+  const Lessons::ExerciseLaunch& launch() const { return launch_; }
   // With the root object: a replay (the exercise is cleared already); without: isClearedForTest.
   bool IsClear() const;
   // A check of the row failed: the activity does not play.
@@ -150,8 +150,8 @@ class ActivityBase : public Engine::MonoBehaviour {
   virtual bool ReportsUnitClose() const { return true; }
 
   // The frame's intro (refused rows: none); `onIntroEnd` starts the game.
-  void StartSequence(SequenceManager::CharacterIndex character, std::string introText, Texts outroTexts,
-                     std::string introSound, Texts outroSounds, Action onIntroEnd);
+  void StartSequence(Lessons::SequenceManager::CharacterIndex character, std::string introText,
+                     Texts outroTexts, std::string introSound, Texts outroSounds, Action onIntroEnd);
   // After the last round: idle timer stopped, back button hidden, the frame's outro in 1 s.
   void FinishWithOutro();
 
@@ -185,7 +185,7 @@ class ActivityBase : public Engine::MonoBehaviour {
  private:
   std::string soundFolder_;
   std::string activityName_;
-  ExerciseLaunch launch_;
+  Lessons::ExerciseLaunch launch_;
   void LogMissingRow(const std::string& format) const;
 
   bool refused_ = false;

@@ -37,6 +37,14 @@
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ButtonType;
+using Lessons::ExerciseLaunch;
+using Lessons::FakeLoadingScene;
+using Lessons::ILearningEvents;
+using Lessons::LessonRoot;
+using Lessons::OfflineGoToExercise;
+using Lessons::SequenceManager;
+
 namespace ActivityTest {
 namespace {
 

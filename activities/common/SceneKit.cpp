@@ -10,6 +10,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace Activities::SceneKit {
 
 using Engine::GameObject;

@@ -28,7 +28,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
 class LessonGaugeCountCountingUI;
+}  // namespace Lessons
 class TutorialHands;
 
 namespace Activities::SceneKit {
@@ -89,7 +91,7 @@ Engine::Image* HandImage(std::string name, Engine::Transform* parent, Engine::Ve
                          Engine::Vector2 size = {80, 80});
 // The round gauge ("Gauge"), pinned to the top right corner of `parent` level with the back
 // button, with its count text ("GaugeCount") when `countText`.
-LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
+Lessons::LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
 // The tutorial hand over the whole screen ("TutorialHand"): start and end marks
 // ("TutorialStart", "TutorialEnd") at their places and the hidden hand ("Hand") on the start mark,
 // none of them taking taps.

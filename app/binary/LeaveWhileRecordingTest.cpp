@@ -29,6 +29,8 @@
 #include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::SequenceManager;
+
 namespace {
 
 constexpr const char* kSamplerLesson = "_sampler_lesson_";

@@ -24,6 +24,8 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/LessonEventsBridge.h"
 
+using Lessons::OfflineGoToExercise;
+
 namespace {
 
 class RandomTapWalkTest : public AppTest {

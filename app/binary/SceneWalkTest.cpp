@@ -60,6 +60,9 @@
 #include "platform/ui/Text.h"
 #include "records/collection/LessonEventsBridge.h"
 
+using Lessons::LessonRoot;
+using Lessons::OfflineGoToExercise;
+
 namespace {
 
 using EngineCore::UI::Theme::ContrastRatio;

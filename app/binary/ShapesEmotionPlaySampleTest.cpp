@@ -22,6 +22,8 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::SequenceManager;
+
 namespace {
 
 using ActivityTest::At;

@@ -36,6 +36,9 @@
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
+using Lessons::ILoadingScene;
+namespace LearningEvents = Lessons::LearningEvents;
+
 namespace {
 
 class SubsystemWiringTest : public AppTest {

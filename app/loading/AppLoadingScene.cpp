@@ -5,6 +5,8 @@
 #include "app/loading/LoadingManager.h"
 #include "lessons/launch/LoadingScene.h"
 
+using Lessons::ILoadingScene;
+
 namespace {
 
 class AppLoadingScene : public ILoadingScene {

@@ -22,6 +22,8 @@
 #include "platform/device/Reachability.h"
 #include "platform/runtime/DateTime.h"
 
+using Lessons::ExerciseLaunch;
+
 namespace {
 
 // A small curriculum: two rhyme lessons and one zentri lesson, in table order.

@@ -54,6 +54,8 @@
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
+using Lessons::ExerciseLaunch;
+
 namespace {
 
 Engine::PerWorld<Engine::Ref<AppManager>> instance;

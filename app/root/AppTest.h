@@ -65,7 +65,7 @@ class AppTest : public Engine::TestWorld {
   std::string OpenPageFromTheModeScreen(const std::string& id) {
     Engine::SceneManager::LoadScene("ModeSelectScene");
     Step();
-    OfflineGoToExercise launcher;
+    Lessons::OfflineGoToExercise launcher;
     launcher.GoExercise(id);
     int frames = 0;
     StepUntil([&frames] {

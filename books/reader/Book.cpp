@@ -35,6 +35,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/log/LogManager.h"
 
+using Lessons::LessonRoot;
+
 namespace VeskBook2::Books {
 
 namespace {

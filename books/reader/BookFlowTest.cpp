@@ -28,6 +28,8 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::OfflineGoToExercise;
+
 namespace VeskBook2::Books {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "books/reader/BookLaunchState.h"
 
+using Lessons::BookLaunch;
+
 namespace VeskBook2::Books {
 
 void BookLaunchHandler::LaunchBook(const BookLaunch& launch, std::function<void(bool done)> doneCheck) {

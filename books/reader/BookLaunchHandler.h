@@ -5,9 +5,9 @@
 
 namespace VeskBook2::Books {
 
-class BookLaunchHandler : public IBookLauncher {
+class BookLaunchHandler : public Lessons::IBookLauncher {
  public:
-  void LaunchBook(const BookLaunch& launch, std::function<void(bool done)> doneCheck) override;
+  void LaunchBook(const Lessons::BookLaunch& launch, std::function<void(bool done)> doneCheck) override;
 };
 
 }  // namespace VeskBook2::Books

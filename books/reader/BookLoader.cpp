@@ -15,6 +15,8 @@
 #include "platform/runtime/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+
 namespace VeskBook2::Books {
 
 namespace {

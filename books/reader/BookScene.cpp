@@ -21,6 +21,8 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::IBookLauncher;
+
 namespace VeskBook2::Books {
 
 namespace Kit = Activities::SceneKit;

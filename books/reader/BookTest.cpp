@@ -34,6 +34,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace VeskBook2::Books {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "lessons/launch/DownloadQueue.h"
 
+using Lessons::IDownloadQueue;
+
 namespace AssetBundleManager {
 namespace {
 

@@ -29,6 +29,9 @@
 #include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::LessonRoot;
+
 namespace AssetBundleManager {
 
 namespace {

@@ -23,6 +23,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseType;
+using Lessons::IOfflineLessonPage;
+using Lessons::LessonRoot;
+
 namespace AssetBundleManager {
 
 namespace {

@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "web/FakeAppControlTest.h"
 
+using Lessons::LessonRoot;
+
 namespace {
 
 using namespace AssetBundleManager;

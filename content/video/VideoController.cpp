@@ -23,6 +23,12 @@
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 
+using Lessons::ButtonType;
+using Lessons::LayoutType;
+namespace LearningEvents = Lessons::LearningEvents;
+using Lessons::LessonRoot;
+using Lessons::VideoDataStorage;
+
 namespace VeskMedia {
 
 namespace {

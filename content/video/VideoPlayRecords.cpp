@@ -17,6 +17,10 @@
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
 
+using Lessons::ISongPlayRecord;
+using Lessons::VideoDataStorage;
+using Lessons::VideoPlayData;
+
 namespace VeskMedia {
 
 namespace {

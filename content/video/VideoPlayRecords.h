@@ -78,11 +78,11 @@ class VideoRecorder {
   // later calls do nothing.
   void RecordLog(const VideoMeasure& measure, bool isDone);
   bool IsRecorded() const { return isRecordLog; }
-  const VideoPlayData& PlayData() const { return playData; }
+  const Lessons::VideoPlayData& PlayData() const { return playData; }
 
  private:
   bool isRecordLog = false;
-  VideoPlayData playData;
+  Lessons::VideoPlayData playData;
 };
 
 }  // namespace VeskMedia

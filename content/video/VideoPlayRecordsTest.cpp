@@ -6,6 +6,8 @@
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/WorldTest.h"
 
+namespace LearningEvents = Lessons::LearningEvents;
+
 namespace {
 
 using namespace VeskMedia;

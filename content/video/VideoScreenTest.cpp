@@ -19,6 +19,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::FakeLearningEvents;
+using Lessons::GoToExercise;
+using Lessons::LessonRoot;
+using Lessons::VideoDataStorage;
+using Lessons::VideoInfo;
+
 namespace {
 
 using namespace VeskMedia;

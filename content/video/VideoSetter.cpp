@@ -15,6 +15,10 @@
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
 
+using Lessons::VideoDataStorage;
+using Lessons::VideoInfo;
+using Lessons::VideoPlayData;
+
 namespace VeskMedia {
 
 namespace {

@@ -29,7 +29,7 @@ class VideoSetterBase : public Engine::MonoBehaviour {
   bool IsPlayerView() const;
   std::string CurrentClipName() const { return currentInfo.IsNullOrEmpty() ? "" : currentInfo.fileName; }
   int Version() const { return currentInfo.IsNullOrEmpty() ? 1 : currentInfo.version; }
-  const VideoInfo& CurrentInfo() const { return currentInfo; }
+  const Lessons::VideoInfo& CurrentInfo() const { return currentInfo; }
   void RemoveCompleteEvent() { currentInfo.onComplete = nullptr; }
 
   virtual bool HasLanguageSetter() const { return languageSetter; }
@@ -37,7 +37,7 @@ class VideoSetterBase : public Engine::MonoBehaviour {
   virtual void RecordLogVAZ(bool done) { (void)done; }
   virtual void RecordLog();
   virtual void SetVideoAndPlay();
-  virtual void SetVideoAndPlay(const VideoInfo& info);
+  virtual void SetVideoAndPlay(const Lessons::VideoInfo& info);
   virtual void LoadVideo();
   virtual void LoadSubtitle();
   virtual void SwitchVideo(bool isOn, bool animateUI);
@@ -59,7 +59,7 @@ class VideoSetterBase : public Engine::MonoBehaviour {
   // What one showing measured, for the records.
   VideoMeasure Measure() const;
 
-  VideoInfo currentInfo;
+  Lessons::VideoInfo currentInfo;
   bool isDone = false;
   std::shared_ptr<Engine::VideoClip> merrowbyClip;
   std::function<void()> onFinishVideo;

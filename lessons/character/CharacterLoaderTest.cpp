@@ -8,6 +8,8 @@
 #include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 namespace {
 
 // A model: animator, two hair parts, a head attach point "hd_hat_00" and a bone.
@@ -150,3 +152,5 @@ TEST_F(CharacterLoaderTest, ChangingSkinTwiceShowsTheSkinOverTheModelsOwnPartsOn
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 namespace {
 std::vector<std::string> Parts(const std::string& name) { return Engine::Strings::Split(name, "_"); }
 }  // namespace
@@ -181,3 +183,5 @@ bool EquipmentManager::FindSkinnedMeshRenderer(const std::string& name) const {
     if (part->name() == name) return true;
   return false;
 }
+
+}  // namespace Lessons

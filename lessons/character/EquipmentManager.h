@@ -13,6 +13,8 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
+
 VESK_ENUM(OBJ_TYPE, int, character_main = 0, character_sub = 1)
 VESK_ENUM(MASK_ANIMATION, int, eye = 0, mouth = 1)
 
@@ -68,3 +70,5 @@ class EquipmentManager : public Engine::MonoBehaviour {
   Engine::GameObject* MakeProps(Engine::GameObject* prop);
   std::vector<SkinnedMeshPart*> PartsBelowModel() const;
 };
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 #include "lessons/character/EquipmentManager.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 void LessonCharacterLoader::Awake() {
   if (!useChild && transform()->childCount() > 0 && GetComponentInChildren<Engine::Animator>(true))
     Engine::DestroyImmediate(transform()->GetChild(0)->gameObject());
@@ -66,3 +68,5 @@ void LessonCharacterLoader::AddShadow() {
 void LessonCharacterLoader::RemoveShadow() {
   if (auto* shadow = GetComponent<ShadowCreator>()) Engine::DestroyImmediate(shadow);
 }
+
+}  // namespace Lessons

@@ -12,6 +12,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/FontAsset.h"
 
+namespace Lessons {
+
 class LessonCharacterLoader : public CharacterLoader {
  public:
   std::shared_ptr<Engine::TemplateAsset> characterPrefab;
@@ -38,3 +40,5 @@ class LessonCharacterLoader : public CharacterLoader {
  private:
   Engine::Ref<Engine::Animator> animator_;
 };
+
+}  // namespace Lessons

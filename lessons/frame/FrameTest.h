@@ -21,6 +21,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Lessons {
+
 // The activity of the tests: sets the frame up when it starts and counts its game starts.
 class TestActivity : public Engine::MonoBehaviour {
  public:
@@ -113,3 +115,5 @@ class FrameTest : public Engine::TestWorld {
   bool lastPage = false;
   bool adaptive = false;
 };
+
+}  // namespace Lessons

@@ -21,6 +21,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
+namespace Lessons {
+
 namespace {
 
 // What the set-up call leaves for the frame object's start.
@@ -552,3 +554,5 @@ Engine::Routine SequenceManager::RestartFade() {
   *PlayState::startExeciseTime = Engine::Time::time();
   LearningEvents::UnitOpen();
 }
+
+}  // namespace Lessons

@@ -31,6 +31,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class SequenceManager : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(CharacterIndex, int, kivo = 0, tamsin = 1, rusk = 2, zarn = 3)
@@ -134,3 +136,5 @@ class SequenceManager : public Engine::MonoBehaviour {
   bool isSetOutroRand_ = false;
   Engine::Ref<Engine::CanvasGroup> canvasGroup_;
 };
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 #include "lessons/frame/FrameTest.h"
 #include "platform/scene/SceneManager.h"
 
+namespace Lessons {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -301,3 +303,5 @@ TEST_F(FrameTest, TwoLineFormWithTokenShowsTheRewardPopup) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Transform.h"
 
+namespace Lessons {
+
 namespace {
 void Show(Engine::Transform* t, bool on) {
   if (t) t->gameObject()->SetActive(on);
@@ -87,3 +89,5 @@ void SequencePopup::SetChildText(Engine::Transform* group, std::string_view path
   if (auto* child = group->Find(path))
     if (auto* label = child->GetComponent<Engine::Text>()) label->SetText(text);
 }
+
+}  // namespace Lessons

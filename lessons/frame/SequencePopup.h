@@ -10,6 +10,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class SequencePopup : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Transform> scoreTr;
@@ -43,3 +45,5 @@ class SequencePopup : public Engine::MonoBehaviour {
 
   bool isSetScorePopup_ = false;
 };
+
+}  // namespace Lessons

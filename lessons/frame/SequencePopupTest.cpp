@@ -13,6 +13,8 @@
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Lessons {
+
 namespace {
 
 // The profile store of the root object, with the current profile "prof-1".
@@ -130,3 +132,5 @@ TEST_F(ScoreTest, PopupShowsStarsBadgeAndTheChosenSentence) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -5,6 +5,8 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
 
+namespace Lessons {
+
 SequenceScore::Score::Score(int stars, int points) : starCount(stars), score(points) {
   std::string key = PlayState::BestScoreKey();
   // Without a key there is nowhere to keep a best value: every play is a first one.
@@ -78,3 +80,5 @@ std::string SequenceScore::TwoDigits(int value) {
 int SequenceScore::StarCount(const Result& result) {
   return std::visit([](const auto& r) { return r.starCount; }, result);
 }
+
+}  // namespace Lessons

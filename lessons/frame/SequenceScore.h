@@ -8,6 +8,8 @@
 
 #include "platform/runtime/Enum.h"
 
+namespace Lessons {
+
 struct SequenceScore {
   struct Score {
     int starCount = 0;
@@ -57,3 +59,5 @@ struct SequenceScore {
   static std::string TwoDigits(int value);
   static int StarCount(const Result& result);
 };
+
+}  // namespace Lessons

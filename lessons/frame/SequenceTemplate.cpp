@@ -8,6 +8,8 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 
+namespace Lessons {
+
 namespace {
 
 namespace Theme = EngineCore::UI::Theme;
@@ -128,3 +130,5 @@ void SequenceManager::RegisterTemplate() {
   Engine::Resources::Register(kTemplatePath,
                               std::make_shared<Engine::TemplateAsset>("Sequence", &BuildFrame));
 }
+
+}  // namespace Lessons

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<IBookLauncher>> installed;
 }  // namespace
@@ -9,3 +11,5 @@ Engine::PerWorld<std::shared_ptr<IBookLauncher>> installed;
 IBookLauncher* IBookLauncher::Current() { return installed->get(); }
 
 void IBookLauncher::Install(std::shared_ptr<IBookLauncher> launcher) { *installed = std::move(launcher); }
+
+}  // namespace Lessons

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace Lessons {
+
 struct BookLaunch {
   std::string bookName;
   int lessonId = 99;
@@ -25,3 +27,5 @@ class IBookLauncher {
   static IBookLauncher* Current();
   static void Install(std::shared_ptr<IBookLauncher> launcher);
 };
+
+}  // namespace Lessons

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::map<std::string, ContentRowLookup::Lookup, std::less<>>> lookups;
 }
@@ -17,3 +19,5 @@ std::optional<ContentRow> ContentRowLookup::Find(std::string_view table, int key
   if (it == lookups->end() || !it->second) return std::nullopt;
   return it->second(key);
 }
+
+}  // namespace Lessons

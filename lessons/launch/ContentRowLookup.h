@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace Lessons {
+
 struct ContentRow {
   int version = 0;
   std::string scene;
@@ -43,3 +45,5 @@ class ContentRowLookup {
   static std::string Text(const std::string& s) { return s; }
   static std::string Text(const std::optional<std::string>& s) { return s.value_or(""); }
 };
+
+}  // namespace Lessons

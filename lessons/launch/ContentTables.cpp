@@ -5,6 +5,8 @@
 #include "lessons/launch/ExerciseDispatch.h"
 #include "masterdata/tables/MasterTables.h"
 
+namespace Lessons {
+
 // One line per table: its name as the dispatch table writes it, and the column naming the scene.
 #define LESSONS_USE(T) ContentRowLookup::Use<Orvane::MasterTable##T>("MasterTable" #T)
 #define LESSONS_USE_SCENE(T, column) \
@@ -98,3 +100,5 @@ void ContentTables::Register() {
     return rows;
   };
 }
+
+}  // namespace Lessons

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<IDownloadQueue>> installed;
 }  // namespace
@@ -9,3 +11,5 @@ Engine::PerWorld<std::shared_ptr<IDownloadQueue>> installed;
 IDownloadQueue* IDownloadQueue::Current() { return installed->get(); }
 
 void IDownloadQueue::Install(std::shared_ptr<IDownloadQueue> queue) { *installed = std::move(queue); }
+
+}  // namespace Lessons

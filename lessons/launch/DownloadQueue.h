@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Lessons {
+
 class IDownloadQueue {
  public:
   virtual ~IDownloadQueue() = default;
@@ -28,3 +30,5 @@ class IDownloadQueue {
   static IDownloadQueue* Current();
   static void Install(std::shared_ptr<IDownloadQueue> queue);
 };
+
+}  // namespace Lessons

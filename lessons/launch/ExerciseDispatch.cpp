@@ -4,6 +4,8 @@
 
 #include "engine/debug/Debug.h"
 
+namespace Lessons {
+
 namespace {
 
 using T = ExerciseType;
@@ -132,3 +134,5 @@ std::optional<SceneLevel> ExerciseDispatch::SceneFor(int index, const ContentRow
   }
   return std::nullopt;
 }
+
+}  // namespace Lessons

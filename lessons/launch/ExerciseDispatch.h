@@ -10,6 +10,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseType.h"
 
+namespace Lessons {
+
 struct ExerciseDispatch {
   enum class Rule {
     Fixed,     // `scene`
@@ -35,3 +37,5 @@ struct ExerciseDispatch {
   // The scene for a content index and its row; none when a scene column names no scene.
   std::optional<SceneLevel> SceneFor(int contentIndex, const ContentRow& row) const;
 };
+
+}  // namespace Lessons

@@ -8,6 +8,8 @@
 
 #include "lessons/launch/DownloadQueue.h"
 
+namespace Lessons {
+
 class FakeDownloadQueue : public IDownloadQueue {
  public:
   std::function<bool()> isDownloading = [] { return false; };
@@ -35,3 +37,5 @@ class FakeDownloadQueue : public IDownloadQueue {
     return queue;
   }
 };
+
+}  // namespace Lessons

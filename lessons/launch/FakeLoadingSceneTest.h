@@ -10,6 +10,8 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "lessons/launch/LoadingScene.h"
 
+namespace Lessons {
+
 class FakeLoadingScene : public ILoadingScene {
  public:
   std::function<void(SceneLevel)> startLoadingQueue = [](SceneLevel scene) { Open(scene); };
@@ -34,3 +36,5 @@ class FakeLoadingScene : public ILoadingScene {
     return scene;
   }
 };
+
+}  // namespace Lessons

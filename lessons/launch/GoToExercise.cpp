@@ -29,6 +29,8 @@
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
+namespace Lessons {
+
 namespace {
 bool IsDownloading() {
   const auto* queue = IDownloadQueue::Current();
@@ -402,3 +404,5 @@ void OfflineGoToExercise::BookFinish(bool done) {
   Debug::Log("########### isDone : " + Engine::ToText(done));
   LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
 }
+
+}  // namespace Lessons

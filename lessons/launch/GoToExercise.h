@@ -11,6 +11,8 @@
 #include "lessons/state/ExerciseType.h"
 #include "masterdata/tables/CurriculumTables.h"
 
+namespace Lessons {
+
 class GoToExercise {
  public:
   virtual ~GoToExercise() = default;
@@ -68,3 +70,5 @@ class OfflineGoToExercise : public GoToExercise {
   void PlayExercise() override;
   void BookFinish(bool done) override;
 };
+
+}  // namespace Lessons

@@ -28,6 +28,8 @@
 #include "platform/device/Reachability.h"
 #include "tests/peers/TestInstall.h"
 
+namespace Lessons {
+
 namespace {
 
 using S = SceneLevel;
@@ -298,3 +300,5 @@ TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<ILoadingScene>> installed;
 }  // namespace
@@ -9,3 +11,5 @@ Engine::PerWorld<std::shared_ptr<ILoadingScene>> installed;
 ILoadingScene* ILoadingScene::Current() { return installed->get(); }
 
 void ILoadingScene::Install(std::shared_ptr<ILoadingScene> scene) { *installed = std::move(scene); }
+
+}  // namespace Lessons

@@ -8,6 +8,8 @@
 
 #include "appbase/scenes/SceneLevel.h"
 
+namespace Lessons {
+
 class ILoadingScene {
  public:
   virtual ~ILoadingScene() = default;
@@ -22,3 +24,5 @@ class ILoadingScene {
   static ILoadingScene* Current();
   static void Install(std::shared_ptr<ILoadingScene> scene);
 };
+
+}  // namespace Lessons

@@ -11,6 +11,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
+namespace Lessons {
+
 void SetupExericeseInfo::Start() {
   if (exerciseID_ == 0 && transform()->childCount() > 0) {
     const std::string& name = transform()->GetChild(0)->gameObject()->name();
@@ -37,3 +39,5 @@ void SetupExericeseInfo::OnClick() {
   }
   ExerciseLaunch::Open(ExerciseOfPage(std::string(), exerciseType, exerciseID_, 1));
 }
+
+}  // namespace Lessons

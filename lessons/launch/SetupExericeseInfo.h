@@ -4,6 +4,8 @@
 #include "lessons/state/ExerciseType.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
+
 class SetupExericeseInfo : public Engine::MonoBehaviour {
  public:
   ExerciseType exerciseType = ExerciseType::none;
@@ -17,3 +19,5 @@ class SetupExericeseInfo : public Engine::MonoBehaviour {
  private:
   int exerciseID_ = 0;
 };
+
+}  // namespace Lessons

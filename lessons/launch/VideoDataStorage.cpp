@@ -1,5 +1,7 @@
 #include "lessons/launch/VideoDataStorage.h"
 
+namespace Lessons {
+
 VideoInfo::VideoInfo(std::string fileName, std::string name, int32_t contentId, int32_t version,
                      std::function<void(bool)> onComplete, std::function<void()> onDataCollection,
                      LayoutType layoutType)
@@ -28,3 +30,5 @@ void VideoInfo::Reset() {
   contentId = 0;
   version = 0;
 }
+
+}  // namespace Lessons

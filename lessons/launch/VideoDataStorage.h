@@ -10,6 +10,8 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 VESK_ENUM(LayoutType, int, None = 0, HideNextButton = 1)
 
 struct VideoInfo {
@@ -66,3 +68,5 @@ class VideoDataStorage {
   static inline Engine::PerWorld<VideoInfo> videoInfo;
   static inline Engine::PerWorld<VideoPlayData> videoPlayData;
 };
+
+}  // namespace Lessons

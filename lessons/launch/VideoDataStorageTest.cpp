@@ -4,6 +4,8 @@
 
 #include "platform/scene/WorldTest.h"
 
+namespace Lessons {
+
 namespace {
 
 TEST(VideoInfoTest, EmptinessDependsOnTheAddressOrTheFileAndContent) {
@@ -63,3 +65,5 @@ TEST_F(VideoDataStorageTest, StartsEmptyAndHandsACopyOver) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -76,7 +76,7 @@ void LearningManager::Start() {
   if (*AppSettings::IsOfflineMode)
     launcher_ = std::make_unique<OfflineGoToExercise>();
   else
-    launcher_ = std::make_unique<::GoToExercise>();
+    launcher_ = std::make_unique<Lessons::GoToExercise>();
   rewardInfoList.clear();
   completedLessonList.clear();
   checkClearCuriculum.fill(false);

@@ -59,7 +59,7 @@ class LearningManager : public LearningManagerBase {
   const std::vector<RewardInfo>& RewardInfoList() const { return rewardInfoList; }
   const std::vector<std::string>& CompletedLessonList() const { return completedLessonList; }
   const std::string& SuggestedActivityId() const { return suggestedActivityId; }
-  ::GoToExercise* Launcher() const { return launcher_.get(); }
+  Lessons::GoToExercise* Launcher() const { return launcher_.get(); }
 
   bool isTestBuildReload = false;
 
@@ -72,7 +72,7 @@ class LearningManager : public LearningManagerBase {
   std::vector<RewardInfo> rewardInfoList;
   std::vector<std::string> completedLessonList;
   std::vector<Orvane::MasterInfoVazLesson> vazLessonList;
-  std::unique_ptr<::GoToExercise> launcher_;
+  std::unique_ptr<Lessons::GoToExercise> launcher_;
 };
 
 }  // namespace Lessons

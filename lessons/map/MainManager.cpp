@@ -145,7 +145,7 @@ void MainManager::MianUIUpdate() {
     if (listScrollRect) listScrollRect->gameObject()->SetActive(false);
     auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid);
     if (lesson)
-      if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(*lesson, false);
+      if (lessonPage) lessonPage->LessonPageInitialization(*lesson, false);
     SetNaviBar(tab);
   }
   if (Lesson_Title)
@@ -162,7 +162,7 @@ void MainManager::SetNaviBar(int index) {
 void MainManager::OnClickLessonList(int index) {
   std::string name = GetCurriculumType(index);
   SetNaviBar(index);
-  if (auto* list = MoreLessonListManager::Instance()) list->ShowLessonList(name);
+  if (lessonList) lessonList->ShowLessonList(name);
   if (*PlayState::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
   if (index < kCurriculumCount) {
     auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
@@ -324,9 +324,8 @@ void MainManager::OnClickClearButton() {
     ExerciseInfo current = *PlayState::exerciseInfo;
     current.strContentID = page.VazLessonPageMid;
     ExerciseLaunch::SetCurrent(current);
-    LessonRoot::ClearExercise([lessonMid] {
+    LessonRoot::ClearExercise([lessonMid, view = lessonPage] {
       auto lesson = Orvane::MasterTableVazLesson::GetInfo(lessonMid);
-      auto* view = MoreLessonPageManager::Instance();
       if (lesson && view) view->LessonPageInitialization(*lesson, false);
     });
     return;

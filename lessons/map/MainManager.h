@@ -16,6 +16,8 @@
 
 namespace Lessons {
 
+class MoreLessonPageManager;
+
 class MainManager : public Engine::MonoBehaviour {
  public:
   static constexpr float NAVI_H = 160;
@@ -30,6 +32,9 @@ class MainManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> backBindingButton;
   Engine::Ref<Engine::Transform> pageContent;
   Engine::Ref<Engine::Transform> listContent;
+  // The map's list and page views, handed in by the scene that builds them.
+  Engine::Ref<MoreLessonListManager> lessonList;
+  Engine::Ref<MoreLessonPageManager> lessonPage;
   std::string currentPageMid;
   Engine::Ref<Engine::RectTransform> naviTab;
   std::vector<Engine::Ref<Engine::Button>> naviButtonList;

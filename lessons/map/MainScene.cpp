@@ -123,6 +123,10 @@ void BuildMap() {
   manager->pageContent = pageContent;
   auto* page = pageContent->gameObject()->AddComponent<MoreLessonPageManager>();
   page->pageContent = pageContent;
+  manager->lessonList = list;
+  manager->lessonPage = page;
+  list->lessonPage = page;
+  page->map = manager;
   auto* header = MakeRect("Header", pageContent, {0, 0}, {1280, 200});
   page->appTitle = MakeRect("AppTitle", header, {0, 60}, {800, 60})->gameObject();
   page->appTitleText = MakeText("AppTitleText", page->appTitle->transform(), {0, 0}, {800, 60}, 36);

@@ -120,7 +120,7 @@ void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
   if (*AppSettings::IsOfflineMode) {
     if (auto* page = IOfflineLessonPage::Shown()) return page->OpenFromList(row);
   }
-  if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(row, true);
+  if (list) list->OpenLessonPage(row);
   SetRemeberLesson(row);
 }
 
@@ -147,6 +147,7 @@ void MoreLessonGridInfo::LessonCard_initialization(int, const std::vector<Lesson
     if (!card) continue;
     ++cards;
     auto* info = card->GetComponent<MoreLessonListContentInfo>();
+    if (info) info->list = list;
     bool recommended = !*AppSettings::IsOfflineMode && rows[a].VazLessonMid == *PlayState::tryMeLesson;
     if (recommended) {
       recommandedCard_ = dynamic_cast<Engine::RectTransform*>(card->transform());
@@ -214,8 +215,10 @@ void MoreLessonListManager::Initialization() {
     }
     if (gridPrefab) {
       auto* grid = gridPrefab->Instantiate(parent);
-      if (auto* info = grid->GetComponent<MoreLessonGridInfo>())
+      if (auto* info = grid->GetComponent<MoreLessonGridInfo>()) {
+        info->list = this;
         info->LessonCard_initialization(static_cast<int>(i), group);
+      }
       grid->SetName(name);
       lessonList_.push_back(grid);
     }
@@ -226,6 +229,10 @@ void MoreLessonListManager::Initialization() {
 void MoreLessonListManager::ShowLessonList(const std::string& curriculum) {
   for (auto& item : lessonList_)
     if (item) item->SetActive(item->name().find(curriculum) != std::string::npos);
+}
+
+void MoreLessonListManager::OpenLessonPage(const LessonRow& row) {
+  if (lessonPage) lessonPage->LessonPageInitialization(row, true);
 }
 
 // ---- templates -------------------------------------------------------------------------------

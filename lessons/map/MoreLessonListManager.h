@@ -17,6 +17,9 @@ namespace Lessons {
 
 using LessonRow = Orvane::MasterInfoVazLesson;
 
+class MoreLessonListManager;
+class MoreLessonPageManager;
+
 class MoreLessonTitleInfo : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Text> lessonTitle;
@@ -36,6 +39,8 @@ class MoreLessonListContentInfo : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> lessonText;
   Engine::Ref<Engine::GameObject> recommandEffect;
   Engine::Ref<Engine::Text> lessonTitle;
+  // The list that made the card; its play button opens the lesson page through it.
+  Engine::Ref<MoreLessonListManager> list;
 
   void Initialization(const LessonRow& row, bool recommended);
   void OnKeywordButtonClicked(const LessonRow& row);
@@ -46,6 +51,8 @@ class MoreLessonListContentInfo : public Engine::MonoBehaviour {
 class MoreLessonGridInfo : public Engine::MonoBehaviour {
  public:
   std::shared_ptr<Engine::TemplateAsset> lessonCardPrefab;
+  // The list that made the grid, handed on to each card.
+  Engine::Ref<MoreLessonListManager> list;
   Engine::Ref<Engine::RectTransform> RecommandedCard() const { return recommandedCard_; }
   bool IsRecommandFirstandSecondCard() const { return isRecommandFirstandSecondCard_; }
   const MoreLessonListContentInfo* RecommandedLessonInfo() const { return recommandLessonInfo_.Get(); }
@@ -67,11 +74,15 @@ class MoreLessonListManager : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::TemplateAsset> gridPrefab;
   Engine::Ref<Engine::Transform> content;
   Engine::Ref<Engine::Transform> underText;
+  // The map's lesson page, handed in by the scene that builds both.
+  Engine::Ref<MoreLessonPageManager> lessonPage;
 
   const std::vector<Engine::Ref<Engine::GameObject>>& LessonList() const { return lessonList_; }
   void Initialization();
   // Each list object is shown exactly when its name contains `curriculum`.
   void ShowLessonList(const std::string& curriculum);
+  // Fills and shows the lesson page with `row`, opened from the list; nothing without a page.
+  void OpenLessonPage(const LessonRow& row);
 
  protected:
   void Awake() override;

@@ -297,7 +297,7 @@ std::string MoreLessonPageManager::GetLessonNumLocalization() const {
 void MoreLessonPageManager::LessonPageInitialization(const LessonRow& row, bool fromList) {
   lessonInfo_ = row;
   *PlayState::currentLessonState = LessonState::MOREPAGE;
-  if (auto* map = MainManager::Instance()) {
+  if (map) {
     map->currentPageMid = row.VazLessonMid;
     map->GoToMoreLessonPage(row.VazLessonMid, fromList);
   }
@@ -347,7 +347,7 @@ void MoreLessonPageManager::LessonPageInitialization(const LessonRow& row, bool 
   }
   ShowLessonGauge();
   if (pageContent) pageContent->SetLocalPosition({0, 0, 0});
-  if (auto* map = MainManager::Instance()) map->OnClickedNaviTabToggle(true);
+  if (map) map->OnClickedNaviTabToggle(true);
 }
 
 float MoreLessonPageManager::GaugePosition(int cleared, int total) {

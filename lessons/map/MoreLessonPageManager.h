@@ -21,6 +21,8 @@ namespace Lessons {
 using LessonRow = Orvane::MasterInfoVazLesson;
 using LessonPageRow = Orvane::MasterInfoVazLessonPage;
 
+class MainManager;
+
 class MoreLessonPageExerciseInfo : public Engine::MonoBehaviour {
  public:
   static constexpr Engine::Color vazGray{0.9254f, 0.9333f, 0.9568f, 1};
@@ -80,6 +82,8 @@ class MoreLessonPageManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::RectTransform> lessonBarArrow;
   std::vector<Engine::Ref<Engine::RectTransform>> lessonGauge;
   Engine::Ref<Engine::Text> gaugeText;
+  // The lesson map that shows the page, handed in by the scene that builds both.
+  Engine::Ref<MainManager> map;
 
   const LessonRow& LessonInfo() const { return lessonInfo_; }
   MoreLessonPageInfo* CurrentPage() const { return currentPage_.Get(); }

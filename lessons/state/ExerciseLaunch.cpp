@@ -4,6 +4,8 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<ExerciseInfo> opened;
 }
@@ -24,3 +26,5 @@ ExerciseLaunch ExerciseLaunch::Own(const ExerciseInfo& exercise) {
   launch.replay = LessonRoot::Present() && !launch.tutorial;
   return launch;
 }
+
+}  // namespace Lessons

@@ -8,6 +8,8 @@
 //   launch_ = ExerciseLaunch::Take();                                   // the activity
 #include "appbase/state/ExerciseInfo.h"
 
+namespace Lessons {
+
 struct ExerciseLaunch {
   ExerciseInfo exercise;
   bool replay = false;
@@ -28,3 +30,5 @@ struct ExerciseLaunch {
   // An activity started on its own plays `exercise`, which is not the current play's.
   static ExerciseLaunch Own(const ExerciseInfo& exercise);
 };
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/WorldTest.h"
 
+namespace Lessons {
+
 namespace {
 
 class ExerciseLaunchTest : public Engine::TestWorld {};
@@ -45,3 +47,5 @@ TEST_F(ExerciseLaunchTest, AnActivityOnItsOwnLeavesThePlayStateAlone) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

@@ -3,6 +3,8 @@
 // master data stores.
 #include "platform/runtime/Enum.h"
 
+namespace Lessons {
+
 // clang-format off
 VESK_ENUM(ExerciseType, int,
     none = 0,
@@ -38,3 +40,5 @@ VESK_ENUM(ExerciseType, int,
     rhyme2_analyzing_word = 117, zentri_blend_syllables = 119, zentri_segment_syllables = 120,
     zentri_pa_cnv_sounds = 121)
 // clang-format on
+
+}  // namespace Lessons

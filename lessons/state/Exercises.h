@@ -6,8 +6,12 @@
 #include "appbase/state/ExerciseInfo.h"
 #include "lessons/state/ExerciseType.h"
 
+namespace Lessons {
+
 inline ExerciseInfo ExerciseOfPage(std::string pageId, ExerciseType type, int contentIndex, int version) {
   ExerciseInfo info(0, static_cast<int>(type), contentIndex, version);
   info.strContentID = std::move(pageId);
   return info;
 }
+
+}  // namespace Lessons

@@ -8,6 +8,8 @@
 
 #include "lessons/state/LearningEvents.h"
 
+namespace Lessons {
+
 class FakeLearningEvents : public ILearningEvents {
  public:
   // The events in order: "text:<text>", "audio:<text>", "open", "close:<button>".
@@ -64,3 +66,5 @@ class FakeSongPlayRecord : public ISongPlayRecord {
     return fake;
   }
 };
+
+}  // namespace Lessons

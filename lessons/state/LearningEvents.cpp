@@ -4,6 +4,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<ILearningEvents>> installedEvents;
 Engine::PerWorld<std::shared_ptr<ISongPlayRecord>> installedSongRecord;
@@ -55,3 +57,5 @@ void InitSongPlayRecord(int exerciseId) {
 }
 
 }  // namespace LearningEvents
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 
 #include "platform/runtime/Enum.h"
 
+namespace Lessons {
+
 VESK_ENUM(ButtonType, int, none = 0, restart = 1, done = 2, back = 3, outro = 4)
 
 // The learning records of the lesson flow's events; the records layer installs it.
@@ -65,3 +67,5 @@ void SetSongExerciseId(int exerciseId);
 void InitSongPlayRecord(int exerciseId);
 
 }  // namespace LearningEvents
+
+}  // namespace Lessons

@@ -9,6 +9,8 @@
 #include "lessons/state/FakeLearningEventsTest.h"
 #include "platform/scene/WorldTest.h"
 
+namespace Lessons {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -63,3 +65,5 @@ TEST_F(LearningEventsTest, EachCallReachesTheInstalledInterface) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

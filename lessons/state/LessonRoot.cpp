@@ -5,6 +5,8 @@
 #include "appbase/state/PlayState.h"
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<LessonRoot> root;
 AppNavigator* App() { return AppNavigator::Instance(); }
@@ -84,3 +86,5 @@ void LessonRoot::ReStartApplication() {
   if (root->reStartApplication) return root->reStartApplication();
   if (App()) App()->ReStartApplication();
 }
+
+}  // namespace Lessons

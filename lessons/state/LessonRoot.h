@@ -9,6 +9,8 @@
 
 class IDataController;
 
+namespace Lessons {
+
 struct LessonRoot {
   using Action = std::function<void()>;
 
@@ -59,3 +61,5 @@ struct LessonRoot {
   static void StopDelayAction();
   static void ReStartApplication();
 };
+
+}  // namespace Lessons

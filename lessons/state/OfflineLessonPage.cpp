@@ -2,6 +2,8 @@
 
 #include "platform/runtime/PerWorld.h"
 
+namespace Lessons {
+
 namespace {
 Engine::PerWorld<std::shared_ptr<IOfflineLessonPage>> installed;
 }  // namespace
@@ -14,3 +16,5 @@ IOfflineLessonPage* IOfflineLessonPage::Shown() {
   auto* page = Current();
   return page && page->IsShown() ? page : nullptr;
 }
+
+}  // namespace Lessons

@@ -6,6 +6,8 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 
+namespace Lessons {
+
 class IOfflineLessonPage {
  public:
   virtual ~IOfflineLessonPage() = default;
@@ -21,3 +23,5 @@ class IOfflineLessonPage {
   // mode on the lesson map, whose own page and cards then serve.
   static IOfflineLessonPage* Shown();
 };
+
+}  // namespace Lessons

@@ -12,6 +12,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Slider.h"
 
+namespace Lessons {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -253,3 +255,5 @@ TEST_F(WidgetsTest, ASongButtonSetsTheSongPlayersExerciseIdAndOpensNoExercise) {
 }
 
 }  // namespace
+
+}  // namespace Lessons

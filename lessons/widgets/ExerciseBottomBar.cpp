@@ -5,6 +5,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+namespace Lessons {
+
 void ExerciseBottomBar::Start() {
   resultBarPositions.clear();
   resultIconPositions.clear();
@@ -74,3 +76,5 @@ void ExerciseBottomBar::StopMovingIcons() {
   for (auto& icon : UI_IconList)
     if (icon) Engine::Tweens::Kill(icon.Get());
 }
+
+}  // namespace Lessons

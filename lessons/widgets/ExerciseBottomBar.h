@@ -9,6 +9,8 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
+
 class ExerciseBottomBar : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(UIType, int, All = 0, Bar = 1, Icon = 2)
@@ -40,3 +42,5 @@ class ExerciseBottomBar : public Engine::MonoBehaviour {
  private:
   Engine::Routine Show(UIType type, std::function<void()> onFinish);
 };
+
+}  // namespace Lessons

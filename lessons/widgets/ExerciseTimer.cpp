@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Format.h"
 
+namespace Lessons {
+
 void ExerciseTimer::Initialize(int maxSeconds) {
   maxTime_ = maxSeconds;
   SetCurrentTime(0);
@@ -37,3 +39,5 @@ Engine::Routine ExerciseTimer::Tick() {
   SetCurrentTime(maxTime_);
   ticking_ = false;
 }
+
+}  // namespace Lessons

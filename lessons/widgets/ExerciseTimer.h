@@ -8,6 +8,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class ExerciseTimer : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> timerAnimator;
@@ -32,3 +34,5 @@ class ExerciseTimer : public Engine::MonoBehaviour {
   Engine::RoutineHandle tick_;
   bool ticking_ = false;
 };
+
+}  // namespace Lessons

@@ -7,6 +7,8 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
+namespace Lessons {
+
 namespace {
 struct TutorialState {
   Engine::Ref<ExerciseTutorial> tutorial;
@@ -101,3 +103,5 @@ void ExerciseTutorial::Update() {
 void ExerciseTutorial::OnDestroy() {
   if (state->tutorial.Get() == this) state->tutorial = nullptr;
 }
+
+}  // namespace Lessons

@@ -8,6 +8,8 @@
 
 #include "platform/scene/Component.h"
 
+namespace Lessons {
+
 class ExerciseTutorial : public Engine::MonoBehaviour {
  public:
   using Action = std::function<void()>;
@@ -51,3 +53,5 @@ class ExerciseTutorial : public Engine::MonoBehaviour {
   Action onTutorial_;
   Action onAffordance_;
 };
+
+}  // namespace Lessons

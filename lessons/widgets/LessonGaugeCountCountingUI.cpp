@@ -9,6 +9,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 
+namespace Lessons {
+
 namespace {
 float TruncateTwoDecimals(float value) { return std::trunc(value * 100.0f) / 100.0f; }
 }  // namespace
@@ -85,3 +87,5 @@ void LessonGaugeCountCountingUI::Update() {
     resultValue.pop_front();
   }
 }
+
+}  // namespace Lessons

@@ -14,6 +14,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 class LessonGaugeCountCountingUI : public GaugeCountCountingUI {
  public:
   std::vector<Engine::Ref<Engine::Animator>> animators_Counting;
@@ -47,3 +49,5 @@ class LessonGaugeCountCountingUI : public GaugeCountCountingUI {
   void Step(int value, bool withEffect, std::function<void()> onComplete);
   void SetGauge(float value);
 };
+
+}  // namespace Lessons

@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace Lessons {
+
 void ConfettiParticle::OnPlay() {
   for (auto& side : {confettiL, confettiR})
     if (side) side->Play(true);
@@ -63,3 +65,5 @@ void ExerciseButtonGenerator::Start() {
   }
   Engine::DestroyImmediate(gameObject());
 }
+
+}  // namespace Lessons

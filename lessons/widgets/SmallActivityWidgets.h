@@ -7,6 +7,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
+
 // Bursts confetti from both sides; emission stops after 2 s.
 class ConfettiParticle : public Engine::MonoBehaviour {
  public:
@@ -36,3 +38,5 @@ class ExerciseButtonGenerator : public Engine::MonoBehaviour {
  protected:
   void Start() override;
 };
+
+}  // namespace Lessons

@@ -24,17 +24,24 @@ void Find(Engine::Transform* root, const char* name, Engine::Ref<T>& field) {
   if (auto* child = root->Find(name)) field = child->gameObject()->GetComponent<T>();
 }
 
-}  // namespace
-
-bool VAZKidsInformation::OpenCreatePanel() {
-  if (!createKidsInfo) return false;
-  createKidsInfo->Open();
+// Both hubs with a create, a details and an edit panel: the create button opens the create panel.
+template <class Hub>
+bool OpenCreatePanelOf(Hub& hub) {
+  if (!hub.createKidsInfo) return false;
+  hub.createKidsInfo->Open();
   return true;
 }
 
-std::vector<Engine::GameObject*> VAZKidsInformation::Panels() {
-  return {ObjectOf(createKidsInfo), ObjectOf(selectKidsInfo), ObjectOf(editKidsPopup)};
+template <class Hub>
+std::vector<Engine::GameObject*> ThreePanelsOf(Hub& hub) {
+  return {ObjectOf(hub.createKidsInfo), ObjectOf(hub.selectKidsInfo), ObjectOf(hub.editKidsPopup)};
 }
+
+}  // namespace
+
+bool VAZKidsInformation::OpenCreatePanel() { return OpenCreatePanelOf(*this); }
+
+std::vector<Engine::GameObject*> VAZKidsInformation::Panels() { return ThreePanelsOf(*this); }
 
 void KidsInformation::Awake() {
   Find(transform(), "CreateKidsInfo", createKidsInfo);
@@ -50,15 +57,9 @@ void KidsInformation::Awake() {
   if (editKidsPopup) editKidsPopup->scrollRefresh = refresh;
 }
 
-bool KidsInformation::OpenCreatePanel() {
-  if (!createKidsInfo) return false;
-  createKidsInfo->Open();
-  return true;
-}
+bool KidsInformation::OpenCreatePanel() { return OpenCreatePanelOf(*this); }
 
-std::vector<Engine::GameObject*> KidsInformation::Panels() {
-  return {ObjectOf(createKidsInfo), ObjectOf(selectKidsInfo), ObjectOf(editKidsPopup)};
-}
+std::vector<Engine::GameObject*> KidsInformation::Panels() { return ThreePanelsOf(*this); }
 
 void ProfileSettingsVAZ::Awake() {
   Find(transform(), "SelectKidsInfo", selectKidsInfo);

@@ -8,6 +8,9 @@
 #include "records/collection/PageVisit.h"
 #include "records/log/LogManager.h"
 
+using Lessons::ButtonType;
+using Lessons::ILearningEvents;
+
 namespace LessonEventsBridge {
 
 namespace {

@@ -12,6 +12,10 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/log/LogManager.h"
 
+using Lessons::ButtonType;
+using Lessons::ILearningEvents;
+namespace LearningEvents = Lessons::LearningEvents;
+
 namespace {
 
 class Heard : public CommonDataCollectionManager {

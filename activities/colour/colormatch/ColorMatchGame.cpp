@@ -16,6 +16,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace ColorMatch {
 
 using Manager = ZentriColorsMatchManager;

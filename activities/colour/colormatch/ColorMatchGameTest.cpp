@@ -25,6 +25,10 @@
 #include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonGaugeCountCountingUI;
+using Lessons::LessonRoot;
+
 namespace ColorMatch {
 namespace {
 

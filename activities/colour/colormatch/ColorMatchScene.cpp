@@ -13,6 +13,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ColorMatch {
 
 namespace Kit = Activities::SceneKit;

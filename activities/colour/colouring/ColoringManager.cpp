@@ -24,6 +24,9 @@
 #include "platform/scene/SceneManager.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Colouring {
 
 namespace {

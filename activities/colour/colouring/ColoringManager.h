@@ -40,7 +40,7 @@ struct ColoringKind {
   ColoringFamily family = ColoringFamily::Zentri;
   std::string zentriType;  // the word in the tools' paths: "Numbers", "Shapes"; none for Rhyme
   std::string sceneName;
-  SequenceManager::CharacterIndex character = SequenceManager::CharacterIndex::zarn;
+  Lessons::SequenceManager::CharacterIndex character = Lessons::SequenceManager::CharacterIndex::zarn;
   float affordanceDuration = 5;
   std::string assistancePath = "{0}_Coloring{1}/Assistance";
   std::string bgm = "zentri_bgm/zentri_bgm_05";

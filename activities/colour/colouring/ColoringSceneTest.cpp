@@ -34,6 +34,8 @@
 #include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace Colouring {
 namespace {
 

@@ -22,6 +22,10 @@
 #include "platform/ui/Image.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Colouring {
 
 namespace {

@@ -20,6 +20,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Layout.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Colouring {
 
 namespace Kit = Activities::SceneKit;

@@ -24,6 +24,10 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Zentri {
 
 using Engine::GameObject;

@@ -28,6 +28,9 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseLaunch;
+
 namespace Zentri {
 namespace {
 

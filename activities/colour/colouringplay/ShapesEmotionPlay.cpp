@@ -19,6 +19,9 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Zentri {
 
 using Colouring::ColoringItem;

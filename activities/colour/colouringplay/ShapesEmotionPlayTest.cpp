@@ -35,6 +35,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+
 namespace Zentri {
 namespace {
 

@@ -20,6 +20,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::EquipmentManager;
+
 namespace ZentriExerciseMixedColor {
 
 namespace Kit = Activities::SceneKit;

@@ -17,6 +17,10 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::EquipmentManager;
+using Lessons::MASK_ANIMATION;
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseMixedColor {
 
 namespace {

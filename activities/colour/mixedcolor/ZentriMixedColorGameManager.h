@@ -59,7 +59,7 @@ class ZentriMixedColorGameManager : public Activities::ActivityManager<ZentriMix
   bool paintPour = true;
   int waitTimeCount = 0;
   int paintTemp = 0;
-  Engine::Ref<EquipmentManager> kivoEquipment;
+  Engine::Ref<Lessons::EquipmentManager> kivoEquipment;
   Engine::Ref<Engine::Animator> kivoAnimator;
   bool blink_play = false;
 

@@ -23,6 +23,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ZentriExerciseOneColor {
 
 namespace Kit = Activities::SceneKit;

@@ -25,6 +25,9 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseBottomBar;
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseOneColor {
 
 namespace {

@@ -15,6 +15,9 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace SortingBox {
 
 namespace {

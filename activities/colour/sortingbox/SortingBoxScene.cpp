@@ -14,6 +14,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace SortingBox {
 
 namespace Kit = Activities::SceneKit;

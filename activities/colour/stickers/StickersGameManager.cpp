@@ -23,6 +23,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
+using Lessons::SequenceManager;
+
 namespace Stickers {
 
 namespace {

@@ -18,6 +18,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Layout.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Stickers {
 
 namespace Kit = Activities::SceneKit;

@@ -19,6 +19,10 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Vending {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace ZentriExerciseNumbers {
 
 void CharacterTouchable::Awake() {

@@ -8,7 +8,9 @@
 
 #include "platform/scene/Component.h"
 
+namespace Lessons {
 class LessonCharacterLoader;
+}  // namespace Lessons
 
 namespace ZentriExerciseNumbers {
 
@@ -19,7 +21,7 @@ class CharacterTouchable : public Engine::MonoBehaviour {
   float scalingPower = 0.4f;
   float scalingTime = 0.5f;
   bool turnOnShadowWhenHit = false;
-  Engine::Ref<LessonCharacterLoader> characterLoader;
+  Engine::Ref<Lessons::LessonCharacterLoader> characterLoader;
   std::vector<std::function<void()>> OnInitialize;
 
   bool initialized() const { return initialized_; }

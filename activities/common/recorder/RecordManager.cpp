@@ -7,6 +7,8 @@
 #include "platform/device/Toast.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::LessonRoot;
+
 namespace Speaking {
 
 void RecordManager::Awake() {

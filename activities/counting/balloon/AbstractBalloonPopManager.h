@@ -180,7 +180,7 @@ class AbstractBalloonPopManager : public Activities::ActivityManager<T>, public 
     StopAffordance();
     if (handLoop_.IsRunning()) Base::StopRoutine(handLoop_);
     if (Base::backButton) Base::backButton->gameObject()->SetActive(false);
-    SequenceManager::S_Outro(std::move(outro), 1.0f);
+    Lessons::SequenceManager::S_Outro(std::move(outro), 1.0f);
     isComplete = true;
   }
 

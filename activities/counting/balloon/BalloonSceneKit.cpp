@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ExerciseTimer;
+
 namespace BalloonSceneKit {
 
 namespace Kit = Activities::SceneKit;

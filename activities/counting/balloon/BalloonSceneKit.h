@@ -51,6 +51,6 @@ Engine::Text* Countdown(Engine::Transform* canvas);
 // "CounterGroup" at the top right: the counter ("Counter") and its total ("Total").
 ZentriPageCounter* PageCounter(Engine::Transform* canvas);
 // "TimerGroup" at the top in the middle: the clock ("Timer").
-ExerciseTimer* Timer(Engine::Transform* canvas);
+Lessons::ExerciseTimer* Timer(Engine::Transform* canvas);
 
 }  // namespace BalloonSceneKit

@@ -15,6 +15,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseBalloonPop {
 
 namespace {

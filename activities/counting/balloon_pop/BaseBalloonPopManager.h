@@ -27,7 +27,7 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopMan
   // How many item models the balloons hold (numbers 1 upward; 52 letters, upper case first).
   int modelCount = 0;
 
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<ZentriPageCounter> counter;
   int totalCount = 5;
   int indexToPop = 0;

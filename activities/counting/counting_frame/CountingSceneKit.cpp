@@ -19,6 +19,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::LessonCharacterLoader;
+
 namespace ZentriExerciseNumbers::CountingSceneKit {
 
 std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill, float ppu) {

@@ -46,9 +46,9 @@ std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string pictu
 std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::shared_ptr<Engine::Sprite> picture,
                                              std::vector<std::string> bones, Engine::Vector2 size);
 // An object at `position` with a box collider of `size` and a character loader of `model`.
-LessonCharacterLoader* Character(const std::string& name, Engine::Vector3 position, Engine::Vector3 size,
-                                 std::shared_ptr<Engine::TemplateAsset> model,
-                                 std::shared_ptr<Engine::AnimatorController> controller);
+Lessons::LessonCharacterLoader* Character(const std::string& name, Engine::Vector3 position,
+                                          Engine::Vector3 size, std::shared_ptr<Engine::TemplateAsset> model,
+                                          std::shared_ptr<Engine::AnimatorController> controller);
 // Made touchable on "Touch" once loaded, draggable when asked, with a "ShadowPlane" child.
 CharacterTouchable* Touchable(Engine::GameObject* object, bool draggable);
 // A plain box collider (a drop target) at `position`, tagged when `tag` is given.

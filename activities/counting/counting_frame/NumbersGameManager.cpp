@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseNumbers {
 
 void NumbersGameManager::SetUpWhenCreated() {

@@ -12,6 +12,9 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace CowFarmCounting {
 
 namespace {

@@ -24,6 +24,8 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace CowFarmCounting {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace CowFarmCounting {
 
 using ZentriExerciseNumbers::DragHandler;

@@ -11,6 +11,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace ZentriExerciseNumbersDino {
 
 namespace Kit = Activities::SceneKit;

@@ -14,6 +14,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace ZentriExerciseNumbersDino {
 
 using ZentriExerciseCommon::eCursorType;

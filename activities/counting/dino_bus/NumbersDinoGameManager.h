@@ -38,7 +38,7 @@ class NumbersDinoGameManager : public ZentriExerciseNumbers::NumbersGameManager 
   Engine::Ref<Engine::GameObject> currentDraggingObj;
   int count = 0;
   bool inTutorial = false;
-  std::vector<Engine::Ref<LessonCharacterLoader>> loaders;
+  std::vector<Engine::Ref<Lessons::LessonCharacterLoader>> loaders;
   int loadedCount = 0;
 
   Bus* GetBus();

@@ -9,6 +9,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace DogHouseCounting {
 
 using ZentriExerciseNumbers::DragHandler;

@@ -9,7 +9,9 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
 class LessonCharacterLoader;
+}  // namespace Lessons
 namespace ZentriExerciseNumbers {
 class DragHandler;
 }
@@ -23,7 +25,7 @@ class DogHouse_DogController : public Engine::MonoBehaviour {
   std::array<Engine::Vector3, 2> shadowPlanePositionList, shadowPlaneRotationList, shadowPlaneScaleList;
   Engine::Ref<Engine::Animator> animator;
   std::function<void()> onClick;
-  Engine::Ref<LessonCharacterLoader> characterLoader;
+  Engine::Ref<Lessons::LessonCharacterLoader> characterLoader;
   Engine::Ref<ZentriExerciseNumbers::DragHandler> dragHandler;
   float pressTime = 0;
 

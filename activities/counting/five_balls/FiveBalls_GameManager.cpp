@@ -18,6 +18,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace FiveBallsCounting {
 
 namespace {

@@ -22,6 +22,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseNumbersKittensMittens {
 
 using ZentriExerciseCommon::eCursorType;

@@ -16,6 +16,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/GraphicRaycaster.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseNumbersStar {
 
 namespace {

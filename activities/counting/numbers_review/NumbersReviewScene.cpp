@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ZentriExerciseBalloonPop {
 
 namespace Kit = Activities::SceneKit;

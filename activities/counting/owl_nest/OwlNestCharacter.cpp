@@ -9,6 +9,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace OwlNestCounting {
 
 void OwlNestCharacter::Start() { Ani(); }

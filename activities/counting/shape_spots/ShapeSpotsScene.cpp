@@ -16,6 +16,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ShapeSpots {
 
 namespace Kit = Activities::SceneKit;

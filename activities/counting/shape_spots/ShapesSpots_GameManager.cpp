@@ -17,6 +17,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 
+using Lessons::SequenceManager;
+
 namespace ShapeSpots {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace SheepCounting {
 
 namespace {

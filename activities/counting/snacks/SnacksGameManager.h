@@ -22,7 +22,7 @@ class SnacksGameManager : public ZentriExerciseNumbers::NumbersGameManager {
   Engine::Ref<Engine::Transform> endTr;
   float movingTimeToThePosOnThePlate = 0.5f;
   float changingLayerTime = 0.35f;
-  std::vector<Engine::Ref<LessonCharacterLoader>> fennixLoaders;
+  std::vector<Engine::Ref<Lessons::LessonCharacterLoader>> fennixLoaders;
   std::vector<Engine::Ref<Engine::GameObject>> snackPositionsOnThePlate;
   Engine::Ref<ZentriExerciseCommon::Cursor> cursor;
   Engine::Ref<Engine::GameObject> currentDraggingObj;

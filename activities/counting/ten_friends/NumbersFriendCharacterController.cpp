@@ -17,6 +17,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace ZentriExerciseNumbersFriend {
 
 namespace {

@@ -13,6 +13,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseNumbersFriend {
 
 namespace {

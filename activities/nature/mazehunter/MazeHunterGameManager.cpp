@@ -12,6 +12,10 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace MazeHunter {
 
 namespace {

@@ -48,7 +48,7 @@ class MazeHunterGameManager : public Activities::ActivityManager<MazeHunterGameM
   // Set in the scene.
   Engine::Ref<Engine::GameObject> tutorialPanel;
   Engine::Ref<MazeHunterKeywordPopup> keywordPopup;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<MazeHunterMapCreator> map;
 
   float avoidDistanceEachEnemy = 1.3f;

@@ -9,6 +9,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace MazeHunter {
 
 namespace {

@@ -6,6 +6,9 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace MazeHunter {
 
 namespace Kit = Activities::SceneKit;

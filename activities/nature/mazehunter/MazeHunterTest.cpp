@@ -21,6 +21,9 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::LessonRoot;
+
 namespace MazeHunter {
 namespace {
 

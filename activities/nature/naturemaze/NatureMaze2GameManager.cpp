@@ -18,6 +18,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace NatureMaze {
 
 namespace Kit = Activities::SceneKit;

@@ -13,6 +13,9 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::LessonCharacterLoader;
+
 namespace NatureMaze {
 
 namespace Kit = Activities::SceneKit;

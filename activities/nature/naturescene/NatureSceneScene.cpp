@@ -18,6 +18,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Graphic.h"
 
+using Lessons::ContentRowLookup;
+
 namespace NatureScene {
 
 namespace Kit = Activities::SceneKit;

@@ -18,6 +18,9 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace NatureScene {
 
 namespace Kit = Activities::SceneKit;

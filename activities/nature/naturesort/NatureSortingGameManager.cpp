@@ -20,6 +20,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace NatureSorting {
 
 namespace {

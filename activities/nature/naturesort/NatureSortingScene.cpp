@@ -9,6 +9,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace NatureSorting {
 
 namespace Kit = Activities::SceneKit;

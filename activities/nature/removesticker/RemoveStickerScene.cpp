@@ -8,6 +8,8 @@
 #include "platform/anim/Animation.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace RemoveSticker {
 
 namespace Kit = Activities::SceneKit;

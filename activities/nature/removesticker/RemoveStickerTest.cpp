@@ -19,6 +19,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace RemoveSticker {
 namespace {
 

@@ -24,6 +24,9 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ScavengerHunt {
 
 namespace {

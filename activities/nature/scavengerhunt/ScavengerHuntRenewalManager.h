@@ -58,7 +58,7 @@ class ScavengerHuntRenewalManager : public Activities::ActivityManager<Scavenger
 
   // Set in the scene.
   Engine::Ref<Engine::RectTransform> canvas;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<Engine::Animator> tutoHand;
   Engine::Ref<Engine::GameObject> blockPanel;
   Engine::Ref<Engine::ParticleSystem> touchFX;

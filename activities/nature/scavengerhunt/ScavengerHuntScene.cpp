@@ -12,6 +12,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace ScavengerHunt {
 
 namespace Kit = Activities::SceneKit;

@@ -17,6 +17,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace ScavengerHunt {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace SpotTheDifference {
 
 namespace Kit = Activities::SceneKit;

@@ -15,6 +15,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace SpotTheDifference {
 namespace {
 

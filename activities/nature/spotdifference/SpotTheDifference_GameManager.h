@@ -86,7 +86,7 @@ class SpotTheDifference_GameManager : public Activities::ActivityManager<SpotThe
   Engine::Ref<Engine::RectTransform> canvasTransform;
   std::vector<Engine::Ref<SpotTheDifference_TouchItem>> touchItems;
   std::vector<Engine::Ref<Engine::GameObject>> scoreImages;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<Engine::Animator> tutorialHand;
   Engine::Ref<Engine::Text> startCount;
   float indicatorTime = 5;

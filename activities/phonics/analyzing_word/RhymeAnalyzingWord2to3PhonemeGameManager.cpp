@@ -21,6 +21,9 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace RhymeAnalzingWord2to3Phoneme {
 
 using Activities::Trigger;

@@ -14,6 +14,8 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace RhymeAnalzingWord2to3Phoneme {
 
 namespace Kit = Activities::SceneKit;

@@ -21,6 +21,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace RhymeAnalzingWord2to3Phoneme {
 namespace {
 

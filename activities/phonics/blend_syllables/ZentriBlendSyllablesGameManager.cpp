@@ -13,6 +13,9 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ZentriBlendSyllables {
 
 namespace {

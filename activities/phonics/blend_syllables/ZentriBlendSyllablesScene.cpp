@@ -11,6 +11,8 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ZentriBlendSyllables {
 
 namespace Kit = Activities::SceneKit;

@@ -27,6 +27,10 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::LessonGaugeCountCountingUI;
+using Lessons::LessonRoot;
+
 namespace ZentriBlendSyllables {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace BlendingWords {
 
 // ---- card

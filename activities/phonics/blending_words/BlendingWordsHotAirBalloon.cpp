@@ -7,6 +7,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace BlendingWords {
 
 namespace {

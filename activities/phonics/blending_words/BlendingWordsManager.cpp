@@ -15,6 +15,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace BlendingWords {
 
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::ContentRowLookup;
+
 namespace BlendingWords {
 
 namespace Kit = Activities::SceneKit;

@@ -25,6 +25,9 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace BlendingWords {
 namespace {
 

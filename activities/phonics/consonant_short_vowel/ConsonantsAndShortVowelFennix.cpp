@@ -11,6 +11,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace {
 constexpr const char* kIdle = "idle_01";
 }

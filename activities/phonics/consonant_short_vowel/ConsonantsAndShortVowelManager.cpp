@@ -17,6 +17,12 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace {
 
 const std::string& Txt(const std::optional<std::string>& text) {

@@ -30,7 +30,7 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
   // Set in the scene (with `exerciseID`: the row played without the root object).
   Engine::Ref<ConsonantsAndShortVowelQuestion> CNSVQuestion;
   Engine::Ref<::CNSVFerrisWheel> CNSVFerrisWheel;
-  Engine::Ref<ConfettiParticle> confettiPartcle;
+  Engine::Ref<Lessons::ConfettiParticle> confettiPartcle;
   Engine::Ref<TimerCountingUI> timer;
 
   ConsonantsAndShortVowelData& DataManager() { return *dataManager; }

@@ -14,6 +14,8 @@
 #include "platform/runtime/Random.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace {
 
 void PlayOnce(const ConsonantsAndShortVowelData* data, const std::string& sound,

@@ -17,6 +17,9 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::ConfettiParticle;
+using Lessons::ContentRowLookup;
+
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 

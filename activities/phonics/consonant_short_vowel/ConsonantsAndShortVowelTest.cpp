@@ -26,6 +26,10 @@
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+
 namespace {
 
 using ActivityTest::N2;

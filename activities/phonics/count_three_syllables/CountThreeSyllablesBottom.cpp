@@ -7,6 +7,8 @@
 #include "engine/debug/Debug.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace CountThreeSyllables {
 
 void CountThreeSyllablesBottom::Awake() {

@@ -13,6 +13,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace CountThreeSyllables {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/debug/Debug.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace CountThreeSyllables {
 
 void CountThreeSyllablesQuestion::Awake() {

@@ -26,6 +26,10 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonGaugeCountCountingUI;
+using Lessons::SequenceManager;
+
 namespace CountThreeSyllables {
 namespace {
 

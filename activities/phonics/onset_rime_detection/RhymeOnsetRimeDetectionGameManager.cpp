@@ -15,6 +15,9 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace RhymeOnsetRimeDetection {
 
 using Activities::Trigger;

@@ -13,6 +13,8 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace RhymeOnsetRimeDetection {
 
 namespace Kit = Activities::SceneKit;

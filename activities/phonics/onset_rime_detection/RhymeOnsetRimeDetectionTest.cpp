@@ -21,6 +21,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace RhymeOnsetRimeDetection {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace OnsetRimeSythesis {
 
 void OnsetRimeSythesisGameManager::Awake() {

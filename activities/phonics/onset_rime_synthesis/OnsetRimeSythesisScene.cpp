@@ -11,6 +11,8 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace OnsetRimeSythesis {
 
 namespace Kit = Activities::SceneKit;

@@ -22,6 +22,9 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+using Lessons::LessonRoot;
+
 namespace OnsetRimeSythesis {
 namespace {
 

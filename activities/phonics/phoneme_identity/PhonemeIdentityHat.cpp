@@ -3,6 +3,8 @@
 #include "activities/common/Feedback.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace PhonemeIdentity {
 
 void PhonemeIdentityHat::Awake() {

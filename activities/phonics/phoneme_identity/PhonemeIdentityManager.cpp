@@ -14,6 +14,9 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace PhonemeIdentity {
 
 namespace {

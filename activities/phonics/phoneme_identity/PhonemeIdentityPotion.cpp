@@ -9,6 +9,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace PhonemeIdentity {
 
 void PhonemeIdentityPotion::Awake() {

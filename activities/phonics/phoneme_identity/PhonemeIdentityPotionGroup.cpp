@@ -14,6 +14,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace PhonemeIdentity {
 
 void PhonemeIdentityPotionGroup::Awake() {

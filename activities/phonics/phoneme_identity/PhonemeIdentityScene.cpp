@@ -14,6 +14,8 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace PhonemeIdentity {
 
 namespace Kit = Activities::SceneKit;

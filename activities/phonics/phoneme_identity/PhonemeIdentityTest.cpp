@@ -28,6 +28,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace PhonemeIdentity {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace RhymePhonemeIsolation {
 
 using Activities::Trigger;

@@ -27,6 +27,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenPoint.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace RhymePhonemeIsolation {
 namespace {
 

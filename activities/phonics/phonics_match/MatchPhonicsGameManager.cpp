@@ -18,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace ZentriExerciseMatch_Phonics {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ZentriExerciseMatch_Phonics {
 
 namespace Kit = Activities::SceneKit;

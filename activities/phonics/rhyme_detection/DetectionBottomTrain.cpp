@@ -8,6 +8,8 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace RhymeDetection {
 
 void DetectionBottomTrain::Awake() {

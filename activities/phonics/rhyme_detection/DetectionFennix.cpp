@@ -10,6 +10,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace RhymeDetection {
 
 namespace {

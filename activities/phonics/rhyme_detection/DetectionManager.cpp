@@ -15,6 +15,9 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Random.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace RhymeDetection {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace RhymeDetection {
 
 void DetectionQuiz::Awake() {

@@ -22,6 +22,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace RhymeDetection {
 
 namespace Kit = Activities::SceneKit;

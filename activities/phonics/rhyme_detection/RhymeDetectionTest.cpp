@@ -26,6 +26,10 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTutorial;
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace RhymeDetection {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "platform/runtime/Format.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 void RimeBlendingExample::Awake() {
   if (!ExampleAnim) ExampleAnim = GetComponent<Engine::Animator>();
   if (auto* object = Engine::GameObject::Find("Canvas")) canvas = object->GetComponent<Engine::Canvas>();

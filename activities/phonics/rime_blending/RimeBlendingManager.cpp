@@ -25,6 +25,11 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 using Type = RimeBlendingManager::RIMEBLENDING_CORRECT_TYPE;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;

@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace SegmentSyllables {
 
 void SegmentSyllablesButton::Awake() {

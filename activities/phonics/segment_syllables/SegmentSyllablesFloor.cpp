@@ -15,6 +15,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace SegmentSyllables {
 
 using Activities::Trigger;

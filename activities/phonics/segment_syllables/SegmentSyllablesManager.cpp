@@ -14,6 +14,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace SegmentSyllables {
 
 std::vector<std::string> SegmentSyllablesManager::SplitAtComma(const std::string& text) {

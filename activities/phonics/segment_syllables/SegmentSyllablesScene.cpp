@@ -15,6 +15,8 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace SegmentSyllables {
 
 namespace Kit = Activities::SceneKit;

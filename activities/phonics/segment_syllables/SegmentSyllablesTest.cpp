@@ -24,6 +24,9 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace SegmentSyllables {
 namespace {
 

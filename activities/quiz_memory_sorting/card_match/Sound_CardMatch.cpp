@@ -22,6 +22,10 @@
 #include "platform/ui/Button.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Sound_CardMath {
 
 namespace {

@@ -16,6 +16,9 @@
 #include "platform/ui/Button.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace CardMemory {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace CardMemory {

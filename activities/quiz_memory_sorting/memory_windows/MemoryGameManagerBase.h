@@ -79,16 +79,17 @@ class MemoryGameManagerBase : public Activities::ActivityManager<Derived> {
     game().InitializeData();
     if (this->refused() || !memoryGameInfo) return;
     const Row& r = *memoryGameInfo;
-    this->StartSequence(SequenceManager::CharacterIndex::tamsin, Txt(r.IntroSentence), r.OutroSentence,
-                        Txt(r.IntroSentenceAudio), r.OutroSentenceAudio,
+    this->StartSequence(Lessons::SequenceManager::CharacterIndex::tamsin, Txt(r.IntroSentence),
+                        r.OutroSentence, Txt(r.IntroSentenceAudio), r.OutroSentenceAudio,
                         [this] { this->StartRoutine(game().GameTask()); });
   }
 
   // Takes the exercise and its row; false when the row is missing or refused.
   bool LoadRow() {
     this->TakeExercise();
-    Debug::Assert(this->launch().exercise.exerciseType == static_cast<int>(ExerciseType::common_memory_game),
-                  "not common_memory_game");
+    Debug::Assert(
+        this->launch().exercise.exerciseType == static_cast<int>(Lessons::ExerciseType::common_memory_game),
+        "not common_memory_game");
     memoryGameInfo = Orvane::MasterTableCommonMemoryGame::GetInfo(this->exerciseID);
     if (!memoryGameInfo) {
       Debug::LogErrorFormat("not found MasterTableSoundMemoryGame : [{0}]", this->exerciseID);
@@ -123,7 +124,7 @@ class MemoryGameManagerBase : public Activities::ActivityManager<Derived> {
     Debug::Log("FinishTask");
     finished_ = true;
     if (this->backButton) this->backButton->gameObject()->SetActive(false);
-    SequenceManager::S_Outro(std::nullopt, 1.0f);
+    Lessons::SequenceManager::S_Outro(std::nullopt, 1.0f);
     co_await Engine::NextFrame();
   }
 

@@ -117,8 +117,9 @@ class PhotoBookManager : public Activities::ActivityManager<Derived> {
           lineDataCollection->SetCanvasRect(rect->rect());
     const auto* r = game().MasterInfo();
     if (this->refused() || !r) return;
-    this->StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r->IntroSentence), r->OutroSentence,
-                        Txt(r->IntroSentenceAudio), r->OutroSentenceAudio, [this] { game().GameStart(); });
+    this->StartSequence(Lessons::SequenceManager::CharacterIndex::kivo, Txt(r->IntroSentence),
+                        r->OutroSentence, Txt(r->IntroSentenceAudio), r->OutroSentenceAudio,
+                        [this] { game().GameStart(); });
   }
   void GameStart() { this->StartRoutine(GameStartFlow()); }
   Engine::Routine GameStartFlow() {

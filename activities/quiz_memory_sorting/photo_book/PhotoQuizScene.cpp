@@ -12,6 +12,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace PhotoQuiz {
 
 namespace Kit = Activities::SceneKit;

@@ -21,6 +21,10 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+
 namespace QuizTime {
 
 namespace {

@@ -25,6 +25,10 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace QuizTimeRenewal {
 
 namespace {

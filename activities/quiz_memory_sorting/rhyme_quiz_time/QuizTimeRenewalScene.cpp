@@ -29,6 +29,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ContentRowLookup;
+
 namespace QuizTimeRenewal {
 
 namespace Kit = Activities::SceneKit;

@@ -26,6 +26,11 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTimer;
+using Lessons::ExerciseType;
+using Lessons::SequenceManager;
+
 namespace Exercise_SortingAnimal {
 
 namespace {

@@ -159,7 +159,7 @@ class SortingAnimalGameManager : public Activities::ActivityManager<SortingAnima
   int maxTimeCount = 3599;
 
   std::shared_ptr<const Row> mastertable;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   bool isFirstGame = false;
   bool isAdultBaby = false;
   bool isAppearSequenceNow = true;

@@ -25,6 +25,9 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTimer;
+
 namespace Exercise_SortingAnimal {
 
 namespace Kit = Activities::SceneKit;

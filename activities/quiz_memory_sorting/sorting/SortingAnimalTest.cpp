@@ -20,6 +20,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::SequenceManager;
+
 namespace Exercise_SortingAnimal {
 namespace {
 

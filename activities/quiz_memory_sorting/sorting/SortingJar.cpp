@@ -22,6 +22,10 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTimer;
+using Lessons::ExerciseType;
+using Lessons::SequenceManager;
+
 namespace Exercise_SortingJar {
 
 namespace {

@@ -120,7 +120,7 @@ class SortingJarGameManager : public Activities::ActivityManager<SortingJarGameM
   bool ThisIsTestForAffordanceOfAlpha = true;
 
   std::shared_ptr<const Row> mastertable;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
   bool isFirstGame = false;
   bool isDoSomeThingNow = true;
   float affordnaceTimaer = 6;

@@ -12,6 +12,9 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace Exercise_SortingJar {
 
 namespace Kit = Activities::SceneKit;

@@ -16,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace Zentri {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Zentri {
 
 namespace Kit = Activities::SceneKit;

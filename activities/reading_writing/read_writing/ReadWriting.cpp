@@ -14,6 +14,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace ReadWriting {
 
 namespace {

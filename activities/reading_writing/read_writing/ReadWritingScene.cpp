@@ -19,6 +19,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ReadWriting {
 
 namespace Kit = Activities::SceneKit;

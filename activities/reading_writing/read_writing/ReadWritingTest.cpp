@@ -18,6 +18,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace ReadWriting {
 namespace {
 

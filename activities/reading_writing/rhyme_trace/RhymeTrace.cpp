@@ -16,6 +16,8 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace Rhyme {
 
 using Engine::Vector2;

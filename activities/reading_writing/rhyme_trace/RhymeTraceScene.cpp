@@ -14,6 +14,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseLaunch;
+
 namespace Rhyme {
 
 namespace Kit = Activities::SceneKit;

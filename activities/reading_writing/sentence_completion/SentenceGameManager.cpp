@@ -14,6 +14,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ReadSentence {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ReadSentence {
 
 namespace Kit = Activities::SceneKit;

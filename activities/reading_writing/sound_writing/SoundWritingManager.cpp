@@ -5,6 +5,8 @@
 #include "lessons/frame/SequenceManager.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::SequenceManager;
+
 namespace SoundWriting {
 
 using Engine::Vector3;

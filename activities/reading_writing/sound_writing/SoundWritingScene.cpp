@@ -27,6 +27,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Layout.h"
 
+using Lessons::ContentRowLookup;
+
 namespace SoundWriting {
 
 namespace Kit = Activities::SceneKit;

@@ -20,6 +20,8 @@
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace SoundWriting {
 namespace {
 

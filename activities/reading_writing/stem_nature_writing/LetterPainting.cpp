@@ -17,6 +17,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace StemNatureWriting {
 
 namespace {

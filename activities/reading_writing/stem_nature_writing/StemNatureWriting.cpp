@@ -15,6 +15,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ExerciseLaunch;
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace StemNatureWriting {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace StemNatureWriting {
 
 namespace Kit = Activities::SceneKit;

@@ -17,6 +17,11 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace TalkWriting {
 
 using Engine::Vector2;

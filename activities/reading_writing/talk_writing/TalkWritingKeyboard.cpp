@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace TalkWriting {
 
 using Engine::Vector3;

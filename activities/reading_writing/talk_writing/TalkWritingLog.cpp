@@ -8,6 +8,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace TalkWriting {
 
 using Engine::Vector2;

@@ -22,6 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace TalkWriting {
 
 namespace Kit = Activities::SceneKit;

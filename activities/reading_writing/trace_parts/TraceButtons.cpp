@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+
 void TraceDoneButton::Awake() {
   if (auto* button = GetComponent<Engine::Button>()) {
     Engine::Ref<TraceDoneButton> self = this;

@@ -18,6 +18,9 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::SequenceManager;
+
 namespace TracingWords {
 
 using Engine::Transform;

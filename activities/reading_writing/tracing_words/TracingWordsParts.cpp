@@ -11,6 +11,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace TracingWords {
 
 using Engine::Transform;

@@ -15,6 +15,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace TracingWords {

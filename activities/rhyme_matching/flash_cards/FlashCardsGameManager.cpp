@@ -16,6 +16,9 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::EquipmentManager;
+using Lessons::SequenceManager;
+
 namespace FlashCards {
 
 namespace {

@@ -75,7 +75,7 @@ class FlashCardsGameManager : public Activities::ActivityManager<FlashCardsGameM
   Engine::AnimationCurve aniCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   Engine::Ref<Engine::Animator> hand;
   Engine::Ref<Engine::GameObject> hand2;
-  Engine::Ref<LessonCharacterLoader> character;
+  Engine::Ref<Lessons::LessonCharacterLoader> character;
   std::vector<Engine::Ref<Engine::GameObject>> characterProps;
   Engine::Ref<Engine::Transform> kivoPos;
   Engine::Ref<Engine::Transform> cardDummy;

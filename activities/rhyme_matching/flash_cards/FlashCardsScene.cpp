@@ -20,6 +20,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/GraphicRaycaster.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::EquipmentManager;
+using Lessons::LessonCharacterLoader;
+
 namespace FlashCards {
 
 namespace Kit = Activities::SceneKit;

@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace FlashCards {
 namespace {
 

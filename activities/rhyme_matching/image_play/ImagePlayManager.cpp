@@ -16,6 +16,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace ImagePlay {
 
 void ImagePlayManager::Awake() {

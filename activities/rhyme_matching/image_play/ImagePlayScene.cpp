@@ -21,6 +21,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ImagePlay {
 
 namespace Kit = Activities::SceneKit;

@@ -22,6 +22,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace Exercise_ShadowMatch {
 
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 namespace Exercise_ShadowMatch {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace Exercise_ShadowMatch {
 
 namespace {

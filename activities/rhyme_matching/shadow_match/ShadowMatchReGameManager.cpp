@@ -14,6 +14,10 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Exercise_ShadowMatch {
 
 void ShadowMatchReGameManager::Awake() {

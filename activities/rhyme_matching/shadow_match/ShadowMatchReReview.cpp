@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using Lessons::SequenceManager;
+
 namespace Exercise_ShadowMatch {
 
 namespace {

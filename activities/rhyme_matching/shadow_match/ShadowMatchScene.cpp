@@ -17,6 +17,8 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ShadowMatchScene {
 
 using namespace Exercise_ShadowMatch;

@@ -24,6 +24,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace Exercise_ShadowMatch {
 
 namespace {

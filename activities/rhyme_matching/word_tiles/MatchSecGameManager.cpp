@@ -23,6 +23,9 @@
 #include "platform/ui/RectTransform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseType;
+using Lessons::SequenceManager;
+
 namespace ExerciseMatchSec {
 
 namespace {

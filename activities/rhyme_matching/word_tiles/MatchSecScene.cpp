@@ -17,6 +17,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ExerciseMatchSec {
 
 namespace Kit = Activities::SceneKit;

@@ -23,6 +23,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace ExerciseMatchSec {
 namespace {
 

@@ -15,6 +15,9 @@
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ReadSpeaking {
 
 ReadSpeakingGameManager::ReadSpeakingGameManager() : ActivityManager(SOUND_BUNDLE_NAME, "ReadSpeaking") {}

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace ReadSpeaking {
 namespace {
 

@@ -25,6 +25,8 @@
 #include "platform/scene/DrawActivity.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace ReadSpeaking {
 
 namespace Kit = Activities::SceneKit;

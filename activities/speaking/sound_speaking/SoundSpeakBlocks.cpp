@@ -20,6 +20,8 @@
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace SoundSpeaking {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/input/EventSystem.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace SoundSpeaking {
 
 namespace {

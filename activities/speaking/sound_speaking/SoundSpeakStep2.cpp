@@ -21,6 +21,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace SoundSpeaking {
 
 namespace {

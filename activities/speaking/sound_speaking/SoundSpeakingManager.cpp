@@ -16,6 +16,11 @@
 #include "platform/runtime/Text.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace SoundSpeaking {
 
 // ---- keyword display ----

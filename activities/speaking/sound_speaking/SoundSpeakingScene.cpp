@@ -17,6 +17,8 @@
 #include "platform/scene/SceneManager.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::ContentRowLookup;
+
 namespace SoundSpeaking {
 
 namespace Kit = Activities::SceneKit;

@@ -15,6 +15,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace TalkSpeaking {
 
 namespace {

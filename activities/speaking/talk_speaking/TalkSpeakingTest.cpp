@@ -21,6 +21,8 @@
 #include "platform/device/Toast.h"
 #include "platform/ui/Image.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace TalkSpeaking {
 namespace {
 

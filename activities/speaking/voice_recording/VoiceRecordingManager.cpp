@@ -18,6 +18,9 @@
 #include "platform/scene/Runtime.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Common::VoiceRecording {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "masterdata/zentri/tracing/TracingTables.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Common::VoiceRecording {
 
 namespace Kit = Activities::SceneKit;

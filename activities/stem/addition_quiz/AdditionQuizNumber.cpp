@@ -11,6 +11,8 @@
 #include "platform/ui/ScreenPoint.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace Addition {
 
 void AdditionQuizNumber::Initialize() {

@@ -12,6 +12,8 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace Addition {
 
 void AdditionQuizNumberPanel::InitializeNumberPanel(const std::array<int, 3>& targets) {

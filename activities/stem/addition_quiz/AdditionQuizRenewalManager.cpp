@@ -18,6 +18,10 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/GraphicRaycaster.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Addition {
 
 namespace {

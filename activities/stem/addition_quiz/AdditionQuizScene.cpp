@@ -13,6 +13,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Addition {
 
 namespace Kit = Activities::SceneKit;

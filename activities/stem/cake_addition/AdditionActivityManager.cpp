@@ -15,6 +15,9 @@
 #include "platform/ui/Canvas.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Addition {
 
 namespace Kit = Activities::SceneKit;

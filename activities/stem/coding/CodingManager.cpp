@@ -22,6 +22,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+using Lessons::SequenceManager;
+
 namespace Coding {
 
 namespace Kit = Activities::SceneKit;

@@ -14,6 +14,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace Coding {
 
 namespace Kit = Activities::SceneKit;

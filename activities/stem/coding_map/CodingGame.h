@@ -45,7 +45,7 @@ class CodingGame : public Activities::ActivityManager<T> {
   // Far outside the view: the character models, which film themselves into their render textures.
   Engine::Ref<Engine::Transform> modelArea;
   Engine::Ref<Engine::Transform> rendererArea;
-  Engine::Ref<ExerciseTimer> timer;
+  Engine::Ref<Lessons::ExerciseTimer> timer;
 
   std::shared_ptr<const Orvane::MasterInfoZentri2StemCoding> masterDataInfo;
   bool isTutorial = false;

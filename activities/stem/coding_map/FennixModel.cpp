@@ -17,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::LessonCharacterLoader;
+
 namespace Coding {
 
 using Engine::Color;

@@ -17,7 +17,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Component.h"
 
+namespace Lessons {
 class LessonCharacterLoader;
+}  // namespace Lessons
 
 namespace Coding {
 
@@ -54,7 +56,7 @@ class FennixEventRelay : public Engine::MonoBehaviour {
 };
 
 // The character loader of a model made from its template.
-LessonCharacterLoader* FennixLoaderOf(Engine::GameObject* model);
+Lessons::LessonCharacterLoader* FennixLoaderOf(Engine::GameObject* model);
 // Stops the model's camera rendering into its texture (before the model goes).
 void DetachFennixCamera(Engine::GameObject* model);
 

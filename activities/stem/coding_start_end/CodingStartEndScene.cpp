@@ -8,6 +8,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseTimer;
+
 namespace Coding {
 
 namespace Kit = Activities::SceneKit;

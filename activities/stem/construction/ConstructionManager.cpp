@@ -19,6 +19,10 @@
 #include "platform/ui/Image.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Construction {
 
 namespace {

@@ -20,6 +20,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace Construction {
 
 using Engine::Vector3;

@@ -12,6 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Construction {
 
 namespace Kit = Activities::SceneKit;

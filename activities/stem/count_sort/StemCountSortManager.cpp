@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::SequenceManager;
+
 namespace StemCountSort {
 
 std::vector<int> StemCountSortManager::Digits(int number) {

@@ -17,6 +17,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace Addition {
 
 AdditionGameManager::GameType AdditionGameManager::TypeOf(const std::string& type) {

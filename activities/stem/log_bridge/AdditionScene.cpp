@@ -22,6 +22,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::LessonCharacterLoader;
+
 namespace Addition {
 
 namespace Kit = Activities::SceneKit;

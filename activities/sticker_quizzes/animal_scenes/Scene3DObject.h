@@ -18,7 +18,7 @@ namespace StickerQuiz {
 class Scene3DObject : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
-  std::vector<Engine::Ref<LessonCharacterLoader>> chLoader;
+  std::vector<Engine::Ref<Lessons::LessonCharacterLoader>> chLoader;
   Engine::Ref<Engine::Text> textObj;
   Engine::Ref<Engine::Transform> handpos, textPos;
   float fWaitTime = 0.6f, fAfterWaitTime = 0.6f;

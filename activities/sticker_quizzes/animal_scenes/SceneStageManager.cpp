@@ -14,6 +14,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::LessonRoot;
+
 namespace StickerQuiz {
 
 int64_t SceneStageManager::checkNoInputCurrTime() {

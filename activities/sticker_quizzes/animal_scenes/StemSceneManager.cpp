@@ -13,6 +13,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
+using Lessons::ExerciseType;
+using Lessons::LessonCharacterLoader;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace StickerQuiz {
 
 StemSceneManager::SCENE_TYPE StemSceneManager::SceneTypeOf(int exerciseID) {

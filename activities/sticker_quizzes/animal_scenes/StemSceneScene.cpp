@@ -18,6 +18,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace StemSceneScene {
 
 using namespace StickerQuiz;

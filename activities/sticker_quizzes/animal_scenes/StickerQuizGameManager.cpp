@@ -21,6 +21,10 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonCharacterLoader;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace StickerQuiz {
 
 namespace {

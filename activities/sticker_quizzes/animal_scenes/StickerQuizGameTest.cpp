@@ -27,6 +27,8 @@
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace StickerQuiz {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "records/detail/LineDataCollection.h"
 
+using Lessons::ContentRowLookup;
+
 namespace StickerQuizScene {
 
 using namespace StickerQuiz;

@@ -17,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace StickerQuiz {
 
 namespace {

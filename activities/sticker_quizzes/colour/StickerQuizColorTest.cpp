@@ -28,6 +28,9 @@
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+using Lessons::LessonRoot;
+
 namespace {
 
 using ActivityTest::StepUntil;

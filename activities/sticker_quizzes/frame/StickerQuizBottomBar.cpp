@@ -9,6 +9,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::ExerciseBottomBar;
+
 namespace StickerQuiz {
 
 void StickerQuizBottomBar::Start() {

@@ -19,14 +19,15 @@ class StickerQuizBottomBar : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<StickerQuizExample>> examples;
   float waitTimeForClick = 5;
 
-  ExerciseBottomBar* Bar();
+  Lessons::ExerciseBottomBar* Bar();
   void CollectExamples();
   void ShowExamples(std::vector<AnswerInfo> answers);
   // Each position swapped with any position (not only the later ones).
   static void ShuffleExample(std::vector<AnswerInfo>& answers);
   void SetExampleSize(StageType type);
   // Icons back to their start, one frame, the icons fly in with `answers`, then `wait` seconds.
-  Engine::Routine ChangeExamples(std::vector<AnswerInfo> answers, ExerciseBottomBar::UIType type, float wait);
+  Engine::Routine ChangeExamples(std::vector<AnswerInfo> answers, Lessons::ExerciseBottomBar::UIType type,
+                                 float wait);
   void ResetBottomBar();
   void ResetClickTimer();
   void ShowAffordance();
@@ -40,7 +41,7 @@ class StickerQuizBottomBar : public Engine::MonoBehaviour {
 
  private:
   void IdleHint();
-  Engine::Ref<ExerciseBottomBar> bar_;
+  Engine::Ref<Lessons::ExerciseBottomBar> bar_;
   Engine::Ref<Activities::IdleWatch> idle_;
 };
 

@@ -8,6 +8,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 
+using Lessons::ExerciseBottomBar;
+
 namespace ListeningQuiz {
 
 using QuizTimeHelper::GameType;

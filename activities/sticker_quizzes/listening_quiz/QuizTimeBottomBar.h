@@ -26,7 +26,7 @@ class QuizTimeBottomBar : public StickerQuiz::StickerQuizBottomBar {
   static void ShuffleExample(std::vector<QuizTimeHelper::AnswerInfo>& answers);
   void SetTextColor();
   Engine::Routine ChangeExamples(std::vector<QuizTimeHelper::AnswerInfo> answers,
-                                 ExerciseBottomBar::UIType type, float wait);
+                                 Lessons::ExerciseBottomBar::UIType type, float wait);
   void ResetBottomBar();
   void IdleHint();
 };

@@ -26,6 +26,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseBottomBar;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace QuizTimeScene {

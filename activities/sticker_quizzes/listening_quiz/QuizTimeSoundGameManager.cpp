@@ -20,6 +20,10 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseBottomBar;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace ListeningQuiz {
 
 using QuizTimeHelper::AnswerInfo;

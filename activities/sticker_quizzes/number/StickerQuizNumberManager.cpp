@@ -14,6 +14,10 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseBottomBar;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace StickerQuiz {
 
 namespace {

@@ -14,6 +14,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseBottomBar;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizNumberScene {

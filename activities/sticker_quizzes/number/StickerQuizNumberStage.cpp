@@ -14,6 +14,8 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseBottomBar;
+
 namespace StickerQuiz {
 
 namespace {

@@ -32,7 +32,8 @@ class StickerQuizNumberStage : public Engine::MonoBehaviour {
   void SetStage(const std::string& folder, const StickerQuizNumber& game);
   // A game is fixed when one of its right pictures has no "_" in its name.
   static bool HasFixedUI(const std::vector<std::string>& names);
-  Engine::Routine ChangeExamples(std::vector<AnswerInfo> answers, ExerciseBottomBar::UIType type, float wait);
+  Engine::Routine ChangeExamples(std::vector<AnswerInfo> answers, Lessons::ExerciseBottomBar::UIType type,
+                                 float wait);
 
  protected:
   void Awake() override;

@@ -21,6 +21,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace {
 
 using ActivityTest::StepUntil;

@@ -15,6 +15,9 @@
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace StickerQuiz {
 
 namespace {

@@ -22,6 +22,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
 
+using Lessons::ContentRowLookup;
+using Lessons::ExerciseBottomBar;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizPhonicsScene {

@@ -13,6 +13,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
+using Lessons::ExerciseBottomBar;
+
 namespace StickerQuiz {
 
 using UIType = ExerciseBottomBar::UIType;

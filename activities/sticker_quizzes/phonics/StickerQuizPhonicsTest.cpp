@@ -29,6 +29,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace {
 
 using ActivityTest::StepUntil;

@@ -17,6 +17,9 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "web/messages/DataCollectionMessages.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace StickerQuiz {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::LessonRoot;
+
 namespace StickerQuiz {
 
 namespace {

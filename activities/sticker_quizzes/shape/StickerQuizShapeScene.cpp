@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace Theme = EngineCore::UI::Theme;
 
 namespace StickerQuizShapeScene {

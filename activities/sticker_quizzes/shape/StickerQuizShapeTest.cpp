@@ -33,6 +33,8 @@
 #include "tests/peers/TestInstall.h"
 #include "web/messages/DataCollectionMessages.h"
 
+using Lessons::LessonGaugeCountCountingUI;
+
 namespace {
 
 using namespace StickerQuiz;

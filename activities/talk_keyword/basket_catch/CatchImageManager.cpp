@@ -21,6 +21,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace SoundBasketCatch {
 
 using SoundType = CatchImageHelper::SoundType;

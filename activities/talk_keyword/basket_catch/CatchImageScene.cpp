@@ -22,6 +22,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace SoundBasketCatch {
 
 namespace Kit = Activities::SceneKit;

@@ -18,6 +18,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace LetterCatch {
 
 namespace {

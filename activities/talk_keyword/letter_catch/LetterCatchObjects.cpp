@@ -16,6 +16,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseTutorial;
+
 namespace LetterCatch {
 
 namespace {

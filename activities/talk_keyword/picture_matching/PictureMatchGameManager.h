@@ -52,7 +52,7 @@ class PictureMatchGameManager {
   std::vector<round> rounds;
   std::vector<int> indexList;
   std::vector<int> pageindexList;
-  SequenceManager::CharacterIndex characterIndex = SequenceManager::CharacterIndex::rusk;
+  Lessons::SequenceManager::CharacterIndex characterIndex = Lessons::SequenceManager::CharacterIndex::rusk;
   effectSound effectSounds;
   std::string imagePathPattern = "t01_picture_matching";
 

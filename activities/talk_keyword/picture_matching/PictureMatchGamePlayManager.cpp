@@ -15,6 +15,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
+
 namespace PictureMatch {
 
 void PictureMatchGamePlayManager::Awake() {

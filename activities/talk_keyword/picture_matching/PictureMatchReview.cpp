@@ -16,6 +16,8 @@
 #include "platform/ui/Canvas.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::SequenceManager;
+
 void PictureMatchMaskLight::Awake() {
   OnMessage("OnFinishAni", [this] { OnFinishAni(); });
 }

@@ -20,6 +20,8 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace PictureMatch {
 namespace {
 

@@ -23,6 +23,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace TalkDemo {
 
 // A window.

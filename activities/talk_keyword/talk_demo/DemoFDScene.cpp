@@ -18,6 +18,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
+using Lessons::ContentRowLookup;
+
 namespace TalkDemo {
 
 namespace Kit = Activities::SceneKit;

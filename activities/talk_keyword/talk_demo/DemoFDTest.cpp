@@ -24,6 +24,8 @@
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace TalkDemo {
 namespace {
 

@@ -28,6 +28,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/RectTransform.h"
 
+using Lessons::SequenceManager;
+
 namespace TapanFennix {
 
 namespace {

@@ -15,6 +15,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 
+using Lessons::ExerciseTutorial;
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+using Lessons::SequenceScore;
+
 namespace TapanFennix {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace TapanFennix {
 
 namespace Kit = Activities::SceneKit;

@@ -13,6 +13,9 @@
 #include "platform/runtime/Random.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::LessonRoot;
+using Lessons::SequenceManager;
+
 namespace TalkWordSearch {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
+using Lessons::ContentRowLookup;
+
 namespace TalkWordSearch {
 
 namespace Theme = EngineCore::UI::Theme;

@@ -19,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
+using Lessons::LessonRoot;
+
 namespace TalkWordSearch {
 namespace {
 
