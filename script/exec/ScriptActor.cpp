@@ -105,7 +105,8 @@ bool ScriptActor::Register(IActorLink* actorLink) {
 
 bool ScriptActor::Unregister(IActorLink* actorLink) {
   if (!actorLink || actorLink != actorLink_) {
-    Debug::LogWarning("Attempted to unregister actor link without ownership.");
+    Debug::LogWarning("Attempted to unregister actor link without ownership.",
+                      actorLink ? actorLink->ActorObject() : nullptr);
     return false;
   }
   actorLink_ = nullptr;
