@@ -104,6 +104,7 @@ bool ScriptActor::Register(IActorLink* actorLink) {
 }
 
 bool ScriptActor::Unregister(IActorLink* actorLink) {
+  // No link owns an unbound actor: unbinding one with none would send it a false "OnDestroy".
   if (!actorLink || actorLink != actorLink_) {
     Debug::LogWarning("Attempted to unregister actor link without ownership.",
                       actorLink ? actorLink->ActorObject() : nullptr);
