@@ -155,6 +155,8 @@ void FuncEventScriptAction::OnExecuted() {
     SetAsDone();
     return;
   }
+  // The calling node may have set or replaced its port since the run began; waiting on a port
+  // this node never heard from would never end.
   if (port != registeredPort_) {
     Unregister();
     registeredPort_ = port;
