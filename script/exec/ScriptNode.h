@@ -346,6 +346,7 @@ class ScriptNodeFactory {
 };
 
 // The ordered port and property members of each node class, base classes first.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class ScriptPortCollector {
  public:
   struct PortField {
