@@ -163,6 +163,11 @@ class ScriptStage {
   }
   uint64_t ActorEventMask() const { return actorEventMask_; }
 
+  // ---- script messages ----
+  // Offers the message to every script-message event of the stage, gathered on first use, all of
+  // them; true when at least one took it.
+  bool SendScriptMessage(const std::string& messageName, const std::vector<Engine::Value>& args);
+
   // ---- editing ----
   ScriptNode* CreateNode(const Engine::TypeInfo& type);
   ScriptNode* CreateNode(const Engine::TypeInfo& type, Engine::Vector2 position);
@@ -246,6 +251,7 @@ class ScriptStage {
                                  const Engine::Value& argumentRaw);
   // Nodes were added or removed: gather again at the next send, and file nothing meanwhile.
   void ForgetActorEvents() {
+    messageEvents_.reset();
     actorEventsCollected_ = false;
     actorEventMask_ = 0;
     if (actorEvents_) actorEvents_->byIndex.clear();
@@ -253,6 +259,7 @@ class ScriptStage {
   bool actorEventsCollected_ = false;
   uint64_t actorEventMask_ = 0;
   std::unique_ptr<ActorEventTable> actorEvents_;
+  std::optional<std::vector<IScriptMessageEvent*>> messageEvents_;
 };
 
 }  // namespace VeskScript
