@@ -353,6 +353,12 @@ std::shared_ptr<ScriptActor> Script::CreateActor(std::string_view path, std::str
   return actor;
 }
 
+std::vector<std::string> Script::ActorNames() const {
+  std::vector<std::string> names;
+  for (const auto& actor : actors_) names.push_back(actor->Name());
+  return names;
+}
+
 void Script::RemoveActor(std::string_view name) {
   if (isReadOnly_) return;
   auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& a) { return a->Name() == name; });

@@ -99,6 +99,8 @@ class Script final : public IScriptExecutor {
   const Engine::Guid& Guid() const { return scriptGuid_; }
   // The text asset's name when there is one, else the document name.
   std::string Name() const;
+  std::string ScriptName() const { return Name(); }
+  std::string SourcePath() const { return Name(); }
   // Held weakly, as an engine object reference: a destroyed asset reads as none.
   std::shared_ptr<Engine::TextAsset> TextAsset() const;
   const std::string& InstanceName() const { return instanceName_; }
@@ -153,6 +155,8 @@ class Script final : public IScriptExecutor {
   // ---- actors ----
   std::shared_ptr<ScriptActor> FindActor(std::string_view name) const;
   const std::vector<std::shared_ptr<ScriptActor>>& Actors() const { return actors_; }
+  int ActorCount() const { return static_cast<int>(actors_.size()); }
+  std::vector<std::string> ActorNames() const;
   ActorScriptFolder& ActorRoot() { return actorRoot_; }
   std::string GetAvailableActorName(std::string_view name) const;
   // Null when read-only, when the name is taken or when it could not be written (a double quote).
@@ -266,6 +270,7 @@ class Script final : public IScriptExecutor {
   void OnEditedNode(ScriptNode& node);
 
   int AddRef() { return ++refCount_; }
+  bool IsReferenced() const { return refCount_ > 0; }
   int ReleaseRef();
 
   static const std::vector<Script*>& LoadedScripts();
