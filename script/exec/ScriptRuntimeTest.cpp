@@ -75,11 +75,25 @@ class FunctionHoldAction : public ScriptAction {
   VESK_FIELDS(FunctionHoldAction, ScriptAction, (function, ScriptPortAttribute("function", "")))
 };
 
+// A dynamic node with one extra trigger port given a key and one given none.
+class ExtraTriggerAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(ExtraTriggerAction)
+  ExtraTriggerAction() { MarkDynamic(); }
+  void OnExecuted() override { SetAsDone(); }
+  std::vector<ExtraTriggerPort> GatherExtraTriggerPorts() override {
+    return {{&keyed, "Keyed", std::nullopt, "keyed"}, {&keyless, "Keyless", std::nullopt, std::nullopt}};
+  }
+  TriggerPort keyed, keyless;
+  VESK_FIELDS(ExtraTriggerAction, ScriptAction)
+};
+
 class ScriptRuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VeskScriptTest::RegisterScriptTestNodes();
     ScriptNodeFactory::Register<FunctionHoldAction>();
+    ScriptNodeFactory::Register<ExtraTriggerAction>();
     RecordAction::Log().clear();
   }
   void TearDown() override {
@@ -987,6 +1001,22 @@ TEST_F(ScriptRuntimeTest, NodeBlocksReadAndWriteTheirEdgeCases) {
     for (const std::string& text : c.absent) EXPECT_EQ(std::string::npos, out.str().find(text)) << out.str();
     node->Dispose();
   }
+}
+
+TEST_F(ScriptRuntimeTest, ATriggerPortWithoutAKeyWritesNoLine) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& node = Add<ExtraTriggerAction>(stage);
+  auto& target = Add<AddAction>(stage);
+  Link(node.keyless, target);
+  Link(node.keyed, target);
+  ASSERT_EQ(3u, node.TriggerPorts().size());
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  node.Serialize(writer, true);
+  EXPECT_NE(std::string::npos, out.str().find("\t\"keyed\":\"" + std::to_string(target.ID()) + "\",\n"))
+      << out.str();
+  EXPECT_EQ(std::string::npos, out.str().find("\"\":")) << out.str();
 }
 
 }  // namespace
