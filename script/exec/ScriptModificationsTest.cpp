@@ -51,6 +51,21 @@ std::unique_ptr<Script> NewScript(const std::string& name) {
 
 FunctionChangeProbe* AddProbe(ScriptStage& stage) { return stage.CreateNode<FunctionChangeProbe>(); }
 
+// A script depending on the library kLibGuid, with `libraryLines` in its internal library and one
+// record node (ids from 1) bound to each variable path; null when it cannot be read.
+std::unique_ptr<Script> ParseUser(const std::string& libraryLines, const std::vector<std::string>& bound) {
+  std::string text =
+      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
+      kLibGuid + ">\n" + libraryLines + "</library>\n<stage index=0 name=\"Main\">\n";
+  for (std::size_t i = 0; i < bound.size(); ++i)
+    text += "{\n\t\"id\":" + std::to_string(i + 1) +
+            ",\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:" + bound[i] +
+            "],\n\t\"position\":[X:0 Y:0]\n}\n";
+  text += "</stage>\n</script>\n";
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
+  return script->Parse(text) ? std::move(script) : nullptr;
+}
+
 class ScriptModificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -465,14 +480,8 @@ TEST_F(ScriptModificationsTest, RemovedLibraryVariablesLeaveTheNodesBoundToThem)
   ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
   auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
   ScriptLibrary::RegisterLoaded(&library);
-  std::string text =
-      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
-      kLibGuid +
-      ">\n</library>\n<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
-      "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
-      "</stage>\n</script>\n";
-  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
-  ASSERT_TRUE(script->Parse(text));
+  auto script = ParseUser("", {"[0].own"});
+  ASSERT_NE(nullptr, script);
   auto* record = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));
   ASSERT_NE(nullptr, record);
   ASSERT_EQ(own, record->in.GetBoundVariable());
@@ -490,17 +499,9 @@ TEST_F(ScriptModificationsTest, AVariableOutOfReachCountsAsRemovedForTheScript) 
   ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
   auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
   ScriptLibrary::RegisterLoaded(&library);
-  std::string text =
-      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
-      kLibGuid +
-      ">\n<variable name=\"mine\" type=\"System.Single\" default=\"0\">\n</library>\n"
-      "<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
-      "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
-      "{\n\t\"id\":2,\n"
-      "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:mine],\n\t\"position\":[X:0 Y:0]\n}\n"
-      "</stage>\n</script>\n";
-  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
-  ASSERT_TRUE(script->Parse(text));
+  auto script =
+      ParseUser("<variable name=\"mine\" type=\"System.Single\" default=\"0\">\n", {"[0].own", "mine"});
+  ASSERT_NE(nullptr, script);
   auto* usesOther = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));
   auto* usesOwn = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(2));
   ASSERT_NE(nullptr, usesOther);
