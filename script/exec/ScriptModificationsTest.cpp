@@ -311,6 +311,9 @@ TEST_F(ScriptModificationsTest, VariablesFitForAnInputAreListedAsTheyStandWhenWa
   stage.CreateVariable(Engine::TypeOf<std::string>(), "", "title");
   EXPECT_EQ((Names{"count"}), names(stage.GetVariableNamesWithInput(Engine::TypeOf<int32_t>())));
   EXPECT_EQ(2, std::ranges::distance(stage.GetVariablesWithInput(Engine::TypeOf<Engine::Value>())));
+  EXPECT_EQ((Names{"title"}), stage.GetVariableNamesWithType(ScriptVariableClass::Typed<std::string>()));
+  EXPECT_EQ(2u, stage.GetVariablesWithType(ScriptVariableClass::Any()).size());
+  EXPECT_TRUE(stage.GetVariablesWithType(ScriptVariableClass::Global<int32_t>()).empty());
 }
 
 TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {

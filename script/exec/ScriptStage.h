@@ -15,6 +15,7 @@
 
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
+#include "script/document/ScriptVariableClass.h"
 #include "script/document/TypeExtensions.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptActor.h"
@@ -126,6 +127,19 @@ class ScriptStage {
   std::vector<std::string> GetVariableNamesWithInput(const Engine::TypeInfo& type) const {
     std::vector<std::string> out;
     for (const auto& variable : GetVariablesWithInput(type)) out.push_back(variable->Name());
+    return out;
+  }
+  // The local variables of that class (or a class derived from it), in map order as they stand.
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithType(
+      const ScriptVariableClass& variableClass) const {
+    std::vector<std::shared_ptr<IScriptVariable>> out;
+    for (const auto& [name, variable] : variables_)
+      if (variableClass.Contains(*variable)) out.push_back(variable);
+    return out;
+  }
+  std::vector<std::string> GetVariableNamesWithType(const ScriptVariableClass& variableClass) const {
+    std::vector<std::string> out;
+    for (const auto& variable : GetVariablesWithType(variableClass)) out.push_back(variable->Name());
     return out;
   }
   template <class T>
