@@ -9,6 +9,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Easing.h"
 #include "platform/runtime/Format.h"
@@ -385,6 +386,7 @@ void NatureMaze2GameManager::MazeDataCollection(NatureMaze2Object* object, bool 
 Engine::Image* NatureMaze2GameManager::Dot(Engine::Vector2 at, float scale) {
   auto* parent = pathObj ? pathObj.Get() : objectParent.Get();
   auto* dot = Kit::Image("Dot", parent, {}, {12, 12});
+  dot->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Lamp));
   dot->raycastTarget = false;
   dot->SetColor(dotColor);
   auto world = characterParent->TransformPoint({at.x, at.y, 0});
@@ -405,6 +407,7 @@ Engine::Routine NatureMaze2GameManager::StartWalk(int from, int to, Engine::Ref<
     auto a = mapDataManager.GetPosition(from, to, k), b = mapDataManager.GetPosition(from, to, k + 1);
     auto* step = Kit::Rect("Step", stepsParent.Get(), tamsin->anchoredPosition(), {20, 20});
     auto* print = Kit::Image("Print", step, {}, {14, 20});
+    print->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Lamp));
     print->raycastTarget = false;
     print->SetColor(stepColor);
     if (stepValue) {

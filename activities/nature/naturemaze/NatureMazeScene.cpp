@@ -79,11 +79,13 @@ void BuildScene(Engine::Scene) {
   auto* manager = managerObject->AddComponent<NatureMaze2GameManager>();
   manager->mapBmp = PaintPathBitmap(network);
   manager->map1Parent = map;
-  // Each route's overlay is the meadow and its paths, drawn from the network the walk follows, as
-  // large as the map: it covers the row's picture, and the walk's dots lie on it.
+  // Each route's overlay is the meadow and its paths, drawn from the network the walk follows: it
+  // covers the row's picture, and the walk's dots lie on it. Its anchors lie up to a unit from the
+  // map's middle, so it is two units wider than the map, leaving no edge of the map uncovered.
   auto meadow = Engine::Sprite::FromTexture(PaintMapPicture(network));
+  Engine::Vector2 overlay{size.x + 2, size.y};
   manager->mapRoot = {meadow, meadow, meadow};
-  manager->mapSize = {size, size, size};
+  manager->mapSize = {overlay, overlay, overlay};
   manager->stepsParent = steps;
   manager->objectParent = objects;
   manager->characterParent = characters;
