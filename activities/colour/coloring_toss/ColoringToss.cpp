@@ -47,22 +47,6 @@ void ColoringToss::ResetData() { stores->zentri.Reset(); }
 
 void ColoringToss::LoadLevel(const std::string& sceneName) { Engine::SceneManager::LoadScene(sceneName); }
 
-void RhymeColoringToss::Hand(std::vector<std::shared_ptr<Engine::Material>> materials,
-                             std::vector<std::shared_ptr<Engine::Sprite>> sprites) {
-  stores->rhyme.materials = std::move(materials);
-  stores->rhyme.sprites = std::move(sprites);
-}
-
-const std::optional<std::vector<std::shared_ptr<Engine::Material>>>& RhymeColoringToss::TossMaterials() {
-  return stores->rhyme.materials;
-}
-
-const std::optional<std::vector<std::shared_ptr<Engine::Sprite>>>& RhymeColoringToss::TossOutlines() {
-  return stores->rhyme.sprites;
-}
-
-int RhymeColoringToss::TossCount() { return stores->rhyme.Count(); }
-
-void RhymeColoringToss::ResetData() { stores->rhyme.Reset(); }
+TossLists& RhymeColoringToss::Lists() { return stores->rhyme; }
 
 }  // namespace Colouring

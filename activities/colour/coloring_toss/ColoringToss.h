@@ -36,16 +36,12 @@ class ColoringToss {
   static void LoadLevel(const std::string& sceneName);
 };
 
-// The Rhyme colouring manager's own hand-over lists (its tossMaterials and tossSprites), read by
-// the Rhyme play frame. No colouring scene fills them; they are kept apart from ColoringToss's.
+// The Rhyme colouring manager's own hand-over lists (its tossMaterials and tossSprites, with their
+// count and clearing), read by the Rhyme play frame. No colouring scene fills them; they are kept
+// apart from ColoringToss's.
 class RhymeColoringToss {
  public:
-  static void Hand(std::vector<std::shared_ptr<Engine::Material>> materials,
-                   std::vector<std::shared_ptr<Engine::Sprite>> sprites);
-  static const std::optional<std::vector<std::shared_ptr<Engine::Material>>>& TossMaterials();
-  static const std::optional<std::vector<std::shared_ptr<Engine::Sprite>>>& TossOutlines();
-  static int TossCount();
-  static void ResetData();
+  static TossLists& Lists();
 };
 
 }  // namespace Colouring

@@ -116,8 +116,8 @@ int ColoringPlay::HandedCount() const { return ColoringToss::TossCount(); }
 
 void ColoringPlay::ClearHandOver() { ColoringToss::ResetData(); }
 
-int ColoringPlayManager::HandedCount() const { return RhymeColoringToss::TossCount(); }
+int ColoringPlayManager::HandedCount() const { return RhymeColoringToss::Lists().Count(); }
 
-void ColoringPlayManager::ClearHandOver() { RhymeColoringToss::ResetData(); }
+void ColoringPlayManager::ClearHandOver() { RhymeColoringToss::Lists().Reset(); }
 
 }  // namespace Colouring

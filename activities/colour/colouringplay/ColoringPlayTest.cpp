@@ -138,7 +138,8 @@ TEST_F(ColoringPlayTest, TheRhymeFrameCountsTheRhymeListsAndClearsOnlyThem) {
   EXPECT_TRUE(rhyme->coloringItems->empty());
   EXPECT_EQ(Count("coloring manager count(0) is wrong."), 1);
   // Rhyme lists of two give two items, applied from the play hand-over's pictures.
-  RhymeColoringToss::Hand(Materials(2), Sprites(2));
+  RhymeColoringToss::Lists().materials = Materials(2);
+  RhymeColoringToss::Lists().sprites = Sprites(2);
   rhyme->CreateColoringItems();
   ASSERT_EQ(rhyme->coloringItems->size(), 2u);
   EXPECT_EQ((*rhyme->coloringItems)[1]->color->material, materials[1]);
@@ -146,8 +147,8 @@ TEST_F(ColoringPlayTest, TheRhymeFrameCountsTheRhymeListsAndClearsOnlyThem) {
   // Leaving clears the Rhyme lists and keeps the other hand-over.
   Engine::Destroy(object->gameObject());
   StepFrames(1);
-  EXPECT_FALSE(RhymeColoringToss::TossMaterials());
-  EXPECT_FALSE(RhymeColoringToss::TossOutlines());
+  EXPECT_FALSE(RhymeColoringToss::Lists().materials);
+  EXPECT_FALSE(RhymeColoringToss::Lists().sprites);
   EXPECT_TRUE(ColoringToss::TossMaterials());
 }
 
