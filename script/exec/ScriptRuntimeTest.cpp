@@ -481,6 +481,13 @@ TEST_F(ScriptRuntimeTest, NamesThatCannotBeWrittenAreRefused) {
   EXPECT_EQ("hero", actor->Name());
   script->CreateActor("", "hero_2");
   EXPECT_EQ("hero_3", script->GetAvailableActorName("hero"));
+  EXPECT_EQ(2, script->ActorCount());
+  EXPECT_EQ((std::vector<std::string>{"hero", "hero_2"}), script->ActorNames());
+  EXPECT_FALSE(script->IsReferenced());
+  script->AddRef();
+  EXPECT_TRUE(script->IsReferenced());
+  EXPECT_EQ(0, script->ReleaseRef());
+  EXPECT_FALSE(script->IsReferenced());
   EXPECT_FALSE(script->GetStage(0)->Rename("two\nlines"));
   EXPECT_EQ("Stage 0", script->GetStage(0)->StageName());
   EXPECT_TRUE(script->GetStage(0)->Rename("Intro"));
