@@ -1,7 +1,7 @@
 #include "script/document/ScriptTypeRegister.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <stdexcept>
 

@@ -30,10 +30,13 @@ ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::op
 
 ScriptFunction::~ScriptFunction() = default;
 
-std::string ScriptFunction::SourcePath() const {
-  std::string owner =
-      library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
-  return owner + " > " + FullPath();
+const std::string& ScriptFunction::SourcePath() const {
+  if (!sourcePath_) {
+    std::string owner =
+        library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
+    sourcePath_ = owner + " > " + name_;
+  }
+  return *sourcePath_;
 }
 
 void ScriptFunction::SetModified() {
@@ -208,6 +211,7 @@ std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* librar
 void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
   if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
+  library_ = nullptr;
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();
