@@ -170,7 +170,8 @@ std::string Context(const ScriptLibrary& library) {
 std::string Continuation(ScriptNode* node, ScriptLibrary* library, std::string_view property) {
   std::string text = ". Property [" + std::string(property);
   IScriptValueResolver* r = ScriptUtility::Resolver();
-  std::string context = library ? Context(*library) : "";
+  ScriptLibrary* owner = library ? library : (node && r ? r->LibraryOf(*node) : nullptr);
+  std::string context = owner ? Context(*owner) : "";
   if (node && r)
     text += "] on node [" + std::to_string(r->IdOf(*node)) + "] in stage [" + r->StageNameOf(*node) + "], " +
             context + ".";

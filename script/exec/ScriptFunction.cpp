@@ -12,6 +12,7 @@
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
+#include "script/document/TypeExtensions.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
@@ -245,7 +246,8 @@ void ScriptFunction::CollectStageInfo() {
           std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
       if (first == params.end()) {
         InputPort* defaults = param->DefaultValueInput();
-        Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
+        Engine::Value value = defaults ? defaults->GetDefaultValue()
+                                       : TypeExtensions::GetDefaultValue(&param->ParamInput()->InputType());
         params.push_back(
             {name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
         param->SetOverrideInputInternal(nullptr);
