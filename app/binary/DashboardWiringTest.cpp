@@ -8,6 +8,7 @@
 #include "app/scenes/AppScenes.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/home/HomePages.h"
@@ -76,7 +77,7 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   ASSERT_NE(dashboard, nullptr);
   EXPECT_TRUE(dashboard->gameObject()->activeInHierarchy());
   ASSERT_TRUE(dashboard->Root());
-  auto home = dashboard->Root()->HomePage();
+  auto home = dashboard->Root()->Home().HomePage();
   EXPECT_TRUE(home->IsVisible());
   EXPECT_EQ(dashboard->Navigation()->ActivePageLiveData()->Value(), home);
   auto* homeView = Engine::GameObject::Find("VazDashboardCanvas/PageContainer/HomePresenter(Clone)");
@@ -103,7 +104,7 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   }
 
   // The profile header, on the bar beside every page but home, leaves for the profile settings screen.
-  dashboard->Root()->NavigateToOverallProgressPage();
+  dashboard->Root()->Home().NavigateToOverallProgressPage();
   StepFrames(2);
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
   dynamic_cast<Engine::Component*>(header->View())->GetComponent<Engine::Button>()->Press();

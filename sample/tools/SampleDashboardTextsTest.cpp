@@ -13,6 +13,7 @@
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/home/InboxWidget.h"
@@ -79,7 +80,7 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     const std::string at = language;
     root->NavigateToHomePage();
     Look(at + "-home");
-    auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+    auto* inbox = dynamic_cast<InboxWidgetView*>(root->Home().HomePage()->Inbox()->View());
     ASSERT_NE(inbox, nullptr);
     Tap(inbox->dailyReportButton);
     Look(at + "-daily-report");
@@ -88,12 +89,12 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     Look(at + "-weekly-report");
     ClosePopup();
 
-    root->NavigateToReadingAnalysisPage();
-    LookAtTabs(at + "-reading-analysis", root->ReadingAnalysisPage()->TabBar().get());
-    root->NavigateToSpeechAnalysisPage();
-    LookAtTabs(at + "-speech-analysis", root->SpeechAnalysisPage()->TabBar().get());
-    root->NavigateToPrewritingAnalysisPage();
-    LookAtTabs(at + "-writing-analysis", root->WritingAnalysisPage()->TabBar().get());
+    root->Analysis().NavigateToReadingAnalysisPage();
+    LookAtTabs(at + "-reading-analysis", root->Analysis().ReadingAnalysisPage()->TabBar().get());
+    root->Speech().NavigateToSpeechAnalysisPage();
+    LookAtTabs(at + "-speech-analysis", root->Speech().SpeechAnalysisPage()->TabBar().get());
+    root->Handwriting().NavigateToPrewritingAnalysisPage();
+    LookAtTabs(at + "-writing-analysis", root->Handwriting().WritingAnalysisPage()->TabBar().get());
 
     // The other pages, then the popups (each closed again).
     struct Screen {
@@ -102,18 +103,19 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
       bool popup;
     };
     const std::vector<Screen> screens = {
-        {"overall-progress", [&] { root->NavigateToOverallProgressPage(); }, false},
-        {"achievements", [&] { root->NavigateToAchievementsPage(root->Programs()->Entries().front()); },
+        {"overall-progress", [&] { root->Home().NavigateToOverallProgressPage(); }, false},
+        {"achievements",
+         [&] { root->Home().NavigateToAchievementsPage(root->Context().Programs()->Entries().front()); },
          false},
-        {"schedule", [&] { root->NavigateToSchedulePage(); }, false},
-        {"vocabulary-size", [&] { root->NavigateToVocabularySizePage(); }, false},
-        {"phoneme-analysis", [&] { root->NavigateToPhonemeAnalysisPage(); }, false},
-        {"writing-portfolio", [&] { root->NavigateToWritingPortfolio(); }, false},
-        {"screen-time-info", [&] { root->NavigateToScreenTimeInformation(); }, true},
-        {"keywords-info", [&] { root->NavigateToRecommendedKeywordInformation(); }, true},
-        {"deliverables-info", [&] { root->NavigateToDeliverablesInfo(); }, true},
-        {"vocabulary-info", [&] { root->VocabularySizeInfoPopup(); }, true},
-        {"photo-capture", [&] { root->NavigateToPhotoCapture(); }, true},
+        {"schedule", [&] { root->Analysis().NavigateToSchedulePage(); }, false},
+        {"vocabulary-size", [&] { root->Analysis().NavigateToVocabularySizePage(); }, false},
+        {"phoneme-analysis", [&] { root->Analysis().NavigateToPhonemeAnalysisPage(); }, false},
+        {"writing-portfolio", [&] { root->Handwriting().NavigateToWritingPortfolio(); }, false},
+        {"screen-time-info", [&] { root->Home().NavigateToScreenTimeInformation(); }, true},
+        {"keywords-info", [&] { root->Home().NavigateToRecommendedKeywordInformation(); }, true},
+        {"deliverables-info", [&] { root->Analysis().NavigateToDeliverablesInfo(); }, true},
+        {"vocabulary-info", [&] { root->Analysis().VocabularySizeInfoPopup(); }, true},
+        {"photo-capture", [&] { root->Handwriting().NavigateToPhotoCapture(); }, true},
     };
     for (const auto& screen : screens) {
       screen.open();
@@ -145,7 +147,7 @@ TEST_F(SampleDashboardTextsTest, TheDailyReportShowsTheVisitClosedTodayFromTheRe
   ASSERT_TRUE(records.LogUnitClose(app, user, child, activity, "rhyme_quiztime", now - 2 * kMinute, "home"));
 
   dashboard->SetProfileID(child);
-  auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+  auto* inbox = dynamic_cast<InboxWidgetView*>(root->Home().HomePage()->Inbox()->View());
   ASSERT_NE(inbox, nullptr);
   const auto& section = inbox->dailyReportSection;
   ASSERT_TRUE(StepUntilDone([&] { return section.studyDurationLabel->text() == "Study time: 00h 07m"; }))

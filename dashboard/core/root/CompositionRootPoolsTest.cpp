@@ -7,6 +7,7 @@
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/BarSeries.h"
@@ -61,12 +62,12 @@ TEST_F(RootWidgetsTest, TheFifteenItemPoolsReuseTheirRows) {
 #undef POOL
   EXPECT_NE(root->LabelPool(), root->HorizontalGraphLabelPool());
   EXPECT_EQ(std::shared_ptr<IPool<KeywordGroupListItemPresenter>>(root->KeywordGroupListItemPool()),
-            root->SchedulePage()->GroupPool());
+            root->Analysis().SchedulePage()->GroupPool());
   EXPECT_EQ(std::shared_ptr<IPool<PhonemeItemPresenter>>(root->PhonemeItemPool()),
-            root->PhonemeAnalysisPage()->ItemPool());
+            root->Analysis().PhonemeAnalysisPage()->ItemPool());
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>(root->HandwritingPortfolioItemPool()),
-            root->WritingPortfolioPage()->ItemPool());
-  EXPECT_EQ(root->VocabularySizePage()->Graph(), root->VocabularySizeGraph());
+            root->Handwriting().WritingPortfolioPage()->ItemPool());
+  EXPECT_EQ(root->Analysis().VocabularySizePage()->Graph(), root->Analysis().VocabularySizeGraph());
 }
 
 }  // namespace VazDashboard

@@ -10,6 +10,7 @@
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/HomePages.h"
@@ -111,17 +112,17 @@ TEST_F(DashboardEntryTest, TheBackButtonShowsOnlyOverAPushedPageAndReturnsToIt) 
   auto* dashboard = ShowDashboard();
   ASSERT_NE(dashboard, nullptr);
   EXPECT_FALSE(dashboard->backButton->gameObject()->activeSelf());
-  dashboard->Root()->NavigateToAchievementsPage(nullptr);
+  dashboard->Root()->Home().NavigateToAchievementsPage(nullptr);
   Step();
-  EXPECT_TRUE(dashboard->Root()->AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
   ASSERT_TRUE(dashboard->backButton->gameObject()->activeSelf());
   Engine::Vector3 corners[4];
   static_cast<Engine::RectTransform*>(dashboard->backButton->transform())->GetWorldCorners(corners);
   Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   Engine::Input::TouchUp(0);
   StepFrames(2);
-  EXPECT_FALSE(dashboard->Root()->AchievementsPage()->IsVisible());
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_FALSE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   EXPECT_FALSE(dashboard->backButton->gameObject()->activeSelf());
   EXPECT_TRUE(dashboard->gameObject()->activeSelf());
 }
@@ -157,16 +158,16 @@ TEST_F(DashboardEntryTest, TheCloseButtonAndTheBackKeyLeaveTheDashboardForTheScr
 
   // The back key: closes a popup, then goes back a page, then leaves.
   EXPECT_EQ(ShowDashboard(), dashboard);
-  dashboard->Root()->NavigateToAchievementsPage(nullptr);
-  dashboard->Root()->NavigateToScreenTimeInformation();
+  dashboard->Root()->Home().NavigateToAchievementsPage(nullptr);
+  dashboard->Root()->Home().NavigateToScreenTimeInformation();
   Step();
   const auto popup = dashboard->Navigation()->ActiveModal();
   ASSERT_TRUE(popup && popup->IsVisible());
   escape();
   EXPECT_FALSE(popup->IsVisible());
-  EXPECT_TRUE(dashboard->Root()->AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
   escape();
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   EXPECT_TRUE(dashboard->gameObject()->activeSelf());
   escape();
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());
@@ -190,7 +191,7 @@ TEST_F(DashboardEntryTest, TheProfileHeaderShowsThePostedProfileAndLeavesForTheH
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
   auto* name = dynamic_cast<ProfileInformationView*>(header->View())->nameLabel.Get();
   ASSERT_NE(name, nullptr);
-  dashboard->Root()->NavigateToOverallProgressPage();  // the bar shows off the home page
+  dashboard->Root()->Home().NavigateToOverallProgressPage();  // the bar shows off the home page
   Step();
   ASSERT_TRUE(StepUntilDone([&] { return name->text() == "Mina"; }));
   Tap(header->View());
@@ -210,7 +211,7 @@ TEST_F(DashboardEntryTest, AnErrorShowsItsPopupOverTheHomePage) {
   EXPECT_TRUE(error->gameObject()->activeInHierarchy());
   EXPECT_EQ(error->title->text(), "No connection");
   EXPECT_EQ(error->message->text(), "The report could not be loaded.");
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   Peers::TempFolder shots;
   const char* kept = std::getenv("DASHBOARD_SHOT_DIR");
   const auto path =

@@ -7,6 +7,7 @@
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,7 +24,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   ASSERT_EQ(items.size(), 10u);
   for (auto id : {PageId::Achievement, PageId::HandwritingGallery}) {
     EXPECT_EQ(Item(dashboard, id), nullptr) << Engine::EnumName(id);
-    EXPECT_FALSE(dashboard->Root()->GetNavSelector(id)) << Engine::EnumName(id);
+    EXPECT_FALSE(dashboard->Root()->Home().GetNavSelector(id)) << Engine::EnumName(id);
   }
   // The home page hides the bar; any other page shows it.
   auto* bar = dynamic_cast<Engine::Component*>(dashboard->Root()->GetNavigationBar()->View());
@@ -31,7 +32,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   EXPECT_EQ(bar->gameObject()->name(), "NavigationBar");
   EXPECT_EQ(NameOf(Active(dashboard)), "HomePresenter");
   EXPECT_FALSE(bar->gameObject()->activeInHierarchy());
-  dashboard->Root()->NavigateToOverallProgressPage();
+  dashboard->Root()->Home().NavigateToOverallProgressPage();
   Step();
   EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
   EXPECT_TRUE(Item(dashboard, PageId::OverallProgress)->IsSelected());
@@ -65,7 +66,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   }
   // Showing the bar again subscribes it once: one change marks one item.
   dashboard->Root()->GetNavigationBar()->Show();
-  dashboard->Root()->NavigateToVocabularySizePage();
+  dashboard->Root()->Analysis().NavigateToVocabularySizePage();
   Step();
   int selected = 0;
   for (const auto& toggle : items) selected += toggle->IsSelected();
@@ -73,7 +74,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   EXPECT_TRUE(Item(dashboard, PageId::VocabularySize)->IsSelected());
   // Handwriting analysis is the two-tab page, handwriting progress first.
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
-  auto writing = dashboard->Root()->WritingAnalysisPage();
+  auto writing = dashboard->Root()->Handwriting().WritingAnalysisPage();
   EXPECT_TRUE(writing->IsVisible());
   EXPECT_TRUE(writing->WritingProgress()->IsVisible());
   EXPECT_FALSE(writing->WritingPortfolio()->IsVisible());
@@ -84,8 +85,8 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   // The reading and speech pages carry their own two tabs, "Progress" first.
   for (auto id : {PageId::ReadingAnalysis, PageId::SpeechAnalysis}) {
     Tap(Item(dashboard, id)->View());
-    auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->ReadingAnalysisPage()->TabBar()
-                                              : dashboard->Root()->SpeechAnalysisPage()->TabBar();
+    auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->Analysis().ReadingAnalysisPage()->TabBar()
+                                              : dashboard->Root()->Speech().SpeechAnalysisPage()->TabBar();
     ASSERT_EQ(page->Items().size(), 2u);
     EXPECT_EQ(page->SelectedID(), "Progress");
     EXPECT_EQ(dynamic_cast<BaseView*>(page->View())->Contract(),
@@ -94,7 +95,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
   // Photo capture is a popup over the page.
   Tap(Item(dashboard, PageId::PhotoCapture)->View());
-  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->PhotoCapturePage());
+  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->Handwriting().PhotoCapturePage());
   EXPECT_EQ(NameOf(Active(dashboard)), "WritingAnalysisPresenter");
   dashboard->Navigation()->ActiveModal()->Hide();
   Step();

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -24,7 +25,9 @@ Profiles::Profiles()
       id(std::make_shared<Model::Data::MutableLiveData<std::string>>("")),
       gallery(std::make_shared<Model::Data::MutableLiveData<std::string>>("")),
       level(std::make_shared<Model::Data::MutableLiveData<int>>(0)),
-      profile(std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr)) {}
+      profile(
+          std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr)) {
+}
 Engine::Task<std::shared_ptr<ProfileInformationModel>> Profiles::GetAsync(const std::string&, bool) {
   return Engine::Task<>::FromResult(profile->Value());
 }
@@ -106,7 +109,8 @@ void InboxWidgetTest::SetUp() {
   Localization::Localization::SetDB(db);
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
+  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                             nullptr, nullptr, true);
   Step();
   dashboard = VazDashboardInstance::Instance();
   ASSERT_NE(dashboard, nullptr);
@@ -138,7 +142,7 @@ void InboxWidgetTest::TearDown() {
   DashboardTest::TearDown();
 }
 InboxWidgetPresenter& InboxWidgetTest::Inbox() {
-  auto home = root->HomePage();
+  auto home = root->Home().HomePage();
   auto* view = home->Inbox()->TypedView();
   home->Inbox()->Hide();
   presenter = std::make_shared<InboxWidgetPresenter>(view, profiles, weekly, daily);
@@ -155,7 +159,7 @@ void InboxWidgetTest::Settle() {
 }
 
 TEST_F(InboxWidgetTest, TheRootsHomePageHoldsTheInboxWhoseTapsOpenBothReports) {
-  auto inbox = root->HomePage()->Inbox();
+  auto inbox = root->Home().HomePage()->Inbox();
   ASSERT_NE(inbox, nullptr);
   auto* v = dynamic_cast<InboxWidgetView*>(inbox->TypedView());
   ASSERT_NE(v, nullptr);
