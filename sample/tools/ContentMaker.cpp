@@ -671,6 +671,45 @@ Canvas Shrunk(const Canvas& big, int side) {
   return small;
 }
 
+// The picture as a page of a colouring book: its edge and the lines between its colours dark, the
+// rest of it white, the outside left clear.
+Canvas Outlined(const Canvas& full) {
+  Canvas out = full;
+  const int w = full.w, h = full.h;
+  auto alpha = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return static_cast<int>(full.rgba[static_cast<size_t>((y * w + x) * 4 + 3)]);
+  };
+  auto light = [&](int x, int y) {
+    x = std::clamp(x, 0, w - 1);
+    y = std::clamp(y, 0, h - 1);
+    const uint8_t* p = &full.rgba[static_cast<size_t>((y * w + x) * 4)];
+    return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100 * p[3] / 255;
+  };
+  constexpr int kEdge = 3;       // the outline's width in pixels
+  constexpr int kLineStep = 60;  // a change of lightness that draws an inner line
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* q = &out.rgba[static_cast<size_t>((y * w + x) * 4)];
+      if (alpha(x, y) < 128) {
+        q[0] = q[1] = q[2] = q[3] = 0;
+        continue;
+      }
+      bool edge = false;
+      for (int dy = -kEdge; dy <= kEdge && !edge; ++dy)
+        for (int dx = -kEdge; dx <= kEdge && !edge; ++dx)
+          edge = dx * dx + dy * dy <= kEdge * kEdge && alpha(x + dx, y + dy) < 128;
+      const int across =
+          std::abs(light(x + 1, y) - light(x - 1, y)) + std::abs(light(x, y + 1) - light(x, y - 1));
+      const bool line = edge || across >= kLineStep;
+      q[0] = line ? 60 : 255;
+      q[1] = line ? 52 : 255;
+      q[2] = line ? 70 : 255;
+      q[3] = 255;
+    }
+  return out;
+}
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
   if (item.kind == Kind::Word) {
@@ -701,6 +740,7 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
       canvas.RoundRect(14, 46, kPicture - 14, kPicture - 46, 22, 255, 252, 240);
       fonts.DrawText(canvas, item.text, 28, 70, kPicture - 28, kPicture - 70, 40, 40, 60);
     }
+    if (item.outline) canvas = Outlined(canvas);
     if (item.side > 0 && item.side < canvas.w) canvas = Shrunk(canvas, item.side);
   } else {
     fonts.DrawText(canvas, item.text, 16, 16, kPicture - 16, kPicture - 16, 40, 70, 170);
@@ -750,7 +790,7 @@ std::string Item::Recipe() const {
   const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
                          "button", "word",    "card",   "scoop"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
-                (side ? "|" + std::to_string(side) : ""));
+                (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : ""));
 }
 
 std::string EspeakPhonemes(const std::string& ipa) {
@@ -864,8 +904,8 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "thumbnail" && kind != "letter" && kind != "upper" && kind != "button" &&
-        kind != "word" && kind != "card" && kind != "scoop")
+    if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "letter" &&
+        kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -880,14 +920,15 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword" || kind == "thumbnail" ? Kind::Keyword
-                    : kind == "button"                       ? Kind::Button
-                    : kind == "word"                         ? Kind::Word
-                    : kind == "card"                         ? Kind::Card
-                    : kind == "scoop"                        ? Kind::Scoop
-                                                             : Kind::Letter;
+        item.kind = kind == "keyword" || kind == "thumbnail" || kind == "outline" ? Kind::Keyword
+                    : kind == "button"                                            ? Kind::Button
+                    : kind == "word"                                              ? Kind::Word
+                    : kind == "card"                                              ? Kind::Card
+                    : kind == "scoop"                                             ? Kind::Scoop
+                                                                                  : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
+        item.outline = kind == "outline";
         std::string file = ReplaceAll(rowPattern, "{0}", name);
         if (kind == "card") item.text = Lower(file.substr(file.rfind('_') + 1));
         if (kind == "button") {

@@ -42,6 +42,8 @@ struct Item {
   std::string emoji;
   // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).
   int side = 0;
+  // A keyword picture drawn as its outline and inner lines on white (a picture still to colour).
+  bool outline = false;
   // All that decides the file's bytes: an unchanged recipe keeps the file.
   std::string Recipe() const;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -305,6 +306,37 @@ TEST(EspeakPhonemesTest, TheCommittedTablesHaveCodesForEverySound) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// An outline is the keyword's own picture still to colour: its shape, in dark lines on white.
+TEST_F(ContentMakerTest, AnOutlineIsTheKeywordsShapeInLinesOnWhite) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "keyword,Pictures_{mid},game,images,words,{0}1\n"
+        "outline,Pictures_{mid},game,images,words,{0}2\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 2);
+  auto full = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat1.png"));
+  auto plain = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat2.png"));
+  ASSERT_EQ(plain.info.width, full.info.width);
+  ASSERT_EQ(plain.rgba.size(), full.rgba.size());
+  int inside = 0, coloured = 0, dark = 0, white = 0, strayed = 0;
+  for (size_t i = 0; i + 3 < plain.rgba.size(); i += 4) {
+    const uint8_t* p = &plain.rgba[i];
+    const uint8_t* f = &full.rgba[i];
+    if (p[3] == 0) continue;
+    ++inside;
+    if (f[3] < 64) ++strayed;
+    const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+    if (spread > 40) ++coloured;
+    if (p[0] < 100 && p[1] < 100 && p[2] < 100) ++dark;
+    if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+  }
+  ASSERT_GT(inside, 1000);
+  EXPECT_EQ(coloured, 0) << "the outline keeps the picture's colours";
+  EXPECT_LT(strayed, inside / 50) << "the outline is drawn outside the picture's shape";
+  EXPECT_GT(dark, inside / 20) << "no outline drawn";
+  EXPECT_GT(white, inside / 2) << "the picture is not left white to colour";
 }
 
 // The sample's own tables: the shape quiz's stickers are all pictures (none a word on a card),
