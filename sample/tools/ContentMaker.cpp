@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/ImageCodec.h"
@@ -562,6 +563,51 @@ void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
 }
 
 // A card face: a light face inside a rounded rim in the colour, a soft shadow below.
+// A wide landscape, two and a half times as wide as high: the sky with the sun and clouds, far
+// and near hills, a river winding down to the front, trees and flowers on the meadow.
+void DrawLandscape(Canvas& canvas) {
+  canvas.w = 1000;
+  canvas.h = 400;
+  canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+  for (int y = 0; y < canvas.h; ++y) {
+    const float t = std::min(1.0f, static_cast<float>(y) / 240);
+    for (int x = 0; x < canvas.w; ++x)
+      canvas.Blend(x, y, static_cast<uint8_t>(140 + 80 * t), static_cast<uint8_t>(200 + 40 * t), 250, 1);
+  }
+  canvas.Disc(850, 80, 46, 255, 214, 80);
+  for (auto [x, y, r] : {std::tuple{170.f, 80.f, 30.f},
+                         {210.f, 66.f, 40.f},
+                         {252.f, 82.f, 30.f},
+                         {560.f, 110.f, 24.f},
+                         {592.f, 98.f, 32.f},
+                         {626.f, 112.f, 22.f}})
+    canvas.Disc(x, y, r, 255, 255, 255);
+  for (float x = -40; x < 1100; x += 230) canvas.Disc(x, 360, 190, 150, 196, 168);
+  for (float x : {120.f, 520.f, 930.f}) canvas.Disc(x, 520, 270, 112, 182, 92);
+  canvas.RoundRect(0, 310, 1000, 400, 0, 100, 170, 80);
+  // The river widens as it comes nearer.
+  for (int y = 250; y < canvas.h; ++y) {
+    const float near = static_cast<float>(y - 250) / 150;
+    canvas.Disc(480 + 70 * std::sin(static_cast<float>(y) / 38), static_cast<float>(y), 8 + 52 * near, 92,
+                172, 232);
+  }
+  for (auto [x, y] : {std::pair{110.f, 300.f}, {290.f, 290.f}, {720.f, 292.f}, {890.f, 306.f}}) {
+    canvas.RoundRect(static_cast<int>(x) - 8, static_cast<int>(y) - 10, static_cast<int>(x) + 8,
+                     static_cast<int>(y) + 44, 4, 120, 84, 56);
+    canvas.Disc(x, y - 40, 44, 56, 128, 64);
+    canvas.Disc(x - 20, y - 30, 30, 72, 152, 76);
+    canvas.Disc(x + 14, y - 56, 22, 96, 172, 90);
+  }
+  const uint8_t petals[3][3] = {{244, 120, 150}, {250, 226, 96}, {246, 246, 250}};
+  for (int i = 0; i < 40; ++i) {
+    const float x = static_cast<float>((i * 263) % 1000), y = 330 + static_cast<float>((i * 37) % 64);
+    if (std::abs(x - 480 - 70 * std::sin(y / 38)) < 70) continue;
+    const auto* c = petals[i % 3];
+    canvas.Disc(x, y, 5, c[0], c[1], c[2]);
+    canvas.Disc(x, y, 2, 250, 190, 60);
+  }
+}
+
 void DrawCard(Canvas& canvas, const std::string& colour) {
   Rgb c = ColourNamed(colour);
   canvas.RoundRect(12, 18, kPicture - 12, kPicture - 4, 30, 60, 50, 70);
@@ -720,6 +766,10 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
                    canvas.h - kWordMargin, 40, 70, 170);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
+  if (item.kind == Kind::Landscape) {
+    DrawLandscape(canvas);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
   if (item.kind == Kind::Card) {
     DrawCard(canvas, item.text);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
@@ -788,7 +838,7 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 
 std::string Item::Recipe() const {
   const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
-                         "button", "word",    "card",   "scoop"};
+                         "button", "word",    "card",   "scoop",   "landscape"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
                 (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : ""));
 }
@@ -905,7 +955,8 @@ std::vector<Item> Plan(const Sources& sources) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
     if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "letter" &&
-        kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop")
+        kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop" &&
+        kind != "landscape")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -925,6 +976,7 @@ std::vector<Item> Plan(const Sources& sources) {
                     : kind == "word"                                              ? Kind::Word
                     : kind == "card"                                              ? Kind::Card
                     : kind == "scoop"                                             ? Kind::Scoop
+                    : kind == "landscape"                                         ? Kind::Landscape
                                                                                   : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
@@ -978,7 +1030,8 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
-            item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop) {
+            item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop ||
+            item.kind == Kind::Landscape) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

@@ -339,6 +339,22 @@ TEST_F(ContentMakerTest, AnOutlineIsTheKeywordsShapeInLinesOnWhite) {
   EXPECT_GT(white, inside / 2) << "the picture is not left white to colour";
 }
 
+// A landscape is a wide picture, opaque from edge to edge: a board with no empty sides.
+TEST_F(ContentMakerTest, ALandscapeIsAWidePictureWithNoEmptySides) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "landscape,Boards,,meadow,,{0}\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 1);
+  auto board = Engine::ImageCodec::Decode(Read(out / "Boards/meadow.png"));
+  ASSERT_GT(board.info.height, 0);
+  EXPECT_NEAR(static_cast<float>(board.info.width) / static_cast<float>(board.info.height), 2.5f, 0.05f);
+  size_t clear = 0;
+  for (size_t i = 3; i < board.rgba.size(); i += 4)
+    if (board.rgba[i] < 250) ++clear;
+  EXPECT_EQ(clear, 0u) << "the landscape has see-through parts";
+}
+
 // The sample's own tables: the shape quiz's stickers are all pictures (none a word on a card),
 // and sound speaking's trailing blocks are drawn blocks.
 TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn) {
@@ -371,6 +387,12 @@ TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn)
       EXPECT_TRUE(item.side > 0 && item.side <= 100) << item.path << " is " << item.side;
     }
   EXPECT_EQ(thumbnails, 3);
+  // The sticker board's picture is as wide as its frame: a landscape, not a square picture.
+  const Item* board = nullptr;
+  for (const auto& item : plan)
+    if (item.path == "Sticker10001/sticker_board.png") board = &item;
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->kind, Kind::Landscape);
   for (const char* block : {"blue", "purple"}) {
     std::string path = std::string("s_speaking_activity_common/s_sa_d01_img_block_") + block + ".png";
     const Item* item = nullptr;
