@@ -608,6 +608,40 @@ void DrawLandscape(Canvas& canvas) {
   }
 }
 
+// A screen's background, twice as wide as high: a sky of one of five tints with the sun and
+// clouds, over low hills along the bottom.
+void DrawSky(Canvas& canvas, int tint) {
+  canvas.w = 1000;
+  canvas.h = 500;
+  canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+  const uint8_t tops[5][3] = {
+      {120, 190, 245}, {110, 200, 220}, {170, 160, 235}, {245, 170, 140}, {130, 205, 170}};
+  const auto* top = tops[((tint % 5) + 5) % 5];
+  for (int y = 0; y < canvas.h; ++y) {
+    const float t = std::min(1.0f, static_cast<float>(y) / 400);
+    for (int x = 0; x < canvas.w; ++x)
+      canvas.Blend(x, y, static_cast<uint8_t>(top[0] + (250 - top[0]) * t * 0.8f),
+                   static_cast<uint8_t>(top[1] + (250 - top[1]) * t * 0.8f),
+                   static_cast<uint8_t>(top[2] + (252 - top[2]) * t * 0.8f), 1);
+  }
+  canvas.Disc(860, 90, 50, 255, 222, 100);
+  for (auto [x, y, r] : {std::tuple{150.f, 110.f, 34.f},
+                         {192.f, 94.f, 44.f},
+                         {238.f, 112.f, 32.f},
+                         {520.f, 70.f, 26.f},
+                         {554.f, 58.f, 34.f},
+                         {590.f, 72.f, 24.f},
+                         {690.f, 230.f, 22.f},
+                         {718.f, 220.f, 28.f},
+                         {748.f, 232.f, 20.f},
+                         {300.f, 260.f, 20.f},
+                         {326.f, 252.f, 26.f},
+                         {354.f, 262.f, 18.f}})
+    canvas.Disc(x, y, r, 255, 255, 255);
+  for (float x = -60; x < 1100; x += 260) canvas.Disc(x, 640, 230, 150, 204, 140);
+  for (float x : {80.f, 470.f, 880.f}) canvas.Disc(x, 700, 260, 112, 184, 96);
+}
+
 void DrawCard(Canvas& canvas, const std::string& colour) {
   Rgb c = ColourNamed(colour);
   canvas.RoundRect(12, 18, kPicture - 12, kPicture - 4, 30, 60, 50, 70);
@@ -766,6 +800,10 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
                    canvas.h - kWordMargin, 40, 70, 170);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
+  if (item.kind == Kind::Sky) {
+    DrawSky(canvas, item.text.empty() ? 0 : item.text.back() - '1');
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
   if (item.kind == Kind::Landscape) {
     DrawLandscape(canvas);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
@@ -837,8 +875,8 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
-                         "button", "word",    "card",   "scoop",   "landscape"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword",   "letter", "button",
+                         "word",   "card",    "scoop",  "landscape", "sky"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
                 (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : ""));
 }
@@ -956,7 +994,7 @@ std::vector<Item> Plan(const Sources& sources) {
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
     if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "letter" &&
         kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop" &&
-        kind != "landscape")
+        kind != "landscape" && kind != "sky")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -977,6 +1015,7 @@ std::vector<Item> Plan(const Sources& sources) {
                     : kind == "card"                                              ? Kind::Card
                     : kind == "scoop"                                             ? Kind::Scoop
                     : kind == "landscape"                                         ? Kind::Landscape
+                    : kind == "sky"                                               ? Kind::Sky
                                                                                   : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
@@ -1031,7 +1070,7 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
             item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop ||
-            item.kind == Kind::Landscape) {
+            item.kind == Kind::Landscape || item.kind == Kind::Sky) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

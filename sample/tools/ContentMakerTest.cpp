@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "platform/assets/AudioCodec.h"
@@ -339,20 +340,39 @@ TEST_F(ContentMakerTest, AnOutlineIsTheKeywordsShapeInLinesOnWhite) {
   EXPECT_GT(white, inside / 2) << "the picture is not left white to colour";
 }
 
-// A landscape is a wide picture, opaque from edge to edge: a board with no empty sides.
-TEST_F(ContentMakerTest, ALandscapeIsAWidePictureWithNoEmptySides) {
+// A landscape and a sky are wide drawn pictures, opaque from edge to edge (a board, a screen's
+// background, with no empty sides) and not of one colour; the digit a sky's name ends with tints it.
+TEST_F(ContentMakerTest, LandscapesAndSkiesAreWidePicturesWithNoEmptyParts) {
   Write(sources.pictures,
         "kind,folder,table,names,texts,pattern\n"
-        "landscape,Boards,,meadow,,{0}\n");
+        "landscape,Boards,,meadow,,{0}\n"
+        "sky,Skies,,sky1;sky2,,{0}\n");
   auto plan = Plan(sources);
   Make(sources, plan, out, 1);
-  auto board = Engine::ImageCodec::Decode(Read(out / "Boards/meadow.png"));
-  ASSERT_GT(board.info.height, 0);
-  EXPECT_NEAR(static_cast<float>(board.info.width) / static_cast<float>(board.info.height), 2.5f, 0.05f);
-  size_t clear = 0;
-  for (size_t i = 3; i < board.rgba.size(); i += 4)
-    if (board.rgba[i] < 250) ++clear;
-  EXPECT_EQ(clear, 0u) << "the landscape has see-through parts";
+  struct Case {
+    const char* file;
+    float aspect;
+  };
+  std::vector<uint8_t> firstSky;
+  for (auto [file, aspect] :
+       {Case{"Boards/meadow.png", 2.5f}, Case{"Skies/sky1.png", 2}, Case{"Skies/sky2.png", 2}}) {
+    auto picture = Engine::ImageCodec::Decode(Read(out / file));
+    ASSERT_GT(picture.info.height, 0) << file;
+    EXPECT_NEAR(static_cast<float>(picture.info.width) / static_cast<float>(picture.info.height), aspect,
+                0.05f)
+        << file;
+    size_t clear = 0;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+      if (picture.rgba[i + 3] < 250) ++clear;
+      colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    }
+    EXPECT_EQ(clear, 0u) << file << " has see-through parts";
+    EXPECT_GT(colours.size(), 50u) << file << " is one plain colour";
+    if (std::string(file) == "Skies/sky1.png") firstSky = picture.rgba;
+    if (std::string(file) == "Skies/sky2.png")
+      EXPECT_NE(picture.rgba, firstSky) << "the two skies share a tint";
+  }
 }
 
 // The sample's own tables: the shape quiz's stickers are all pictures (none a word on a card),
@@ -393,6 +413,15 @@ TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn)
     if (item.path == "Sticker10001/sticker_board.png") board = &item;
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->kind, Kind::Landscape);
+  // The tracing pictures' backgrounds are drawn skies, not plain colours.
+  for (int i = 1; i <= 5; ++i) {
+    const std::string path = "Trace_common/g_bg_trace_bg0" + std::to_string(i) + ".png";
+    const Item* sky = nullptr;
+    for (const auto& item : plan)
+      if (item.path == path) sky = &item;
+    ASSERT_NE(sky, nullptr) << path;
+    EXPECT_EQ(sky->kind, Kind::Sky) << path;
+  }
   for (const char* block : {"blue", "purple"}) {
     std::string path = std::string("s_speaking_activity_common/s_sa_d01_img_block_") + block + ".png";
     const Item* item = nullptr;
