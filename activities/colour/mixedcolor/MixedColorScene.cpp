@@ -150,15 +150,10 @@ void RegisterTemplate(const std::string& path, Engine::TemplateAsset::Builder bu
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = Engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = false;
   // Close enough, low enough and left enough (the mascot stands left of the cans) that the
   // mascot, the cans and the bottle fill the screen from near its top to near its bottom, the
   // mascot whole at 4:3.
-  cameraObject->transform()->SetPosition({-2.8f, -4.3f, 35.6f});
+  Kit::PerspectiveCamera({-2.8f, -4.3f, 35.6f});
   auto* backdrop = Engine::GameObject::Create("Backdrop");
   backdrop->transform()->SetPosition({-3, -1.8f, 60});
   Picture(backdrop, EngineCore::UI::Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {80, 45})->sortingOrder =

@@ -129,13 +129,7 @@ Engine::GameObject* Mascot(Engine::Transform* parent) {
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = Engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = false;
-
-  cameraObject->transform()->SetPosition({0, kCameraHeight, 0});
+  Kit::PerspectiveCamera({0, kCameraHeight, 0});
   const float unit = WorldPerUnit();
   auto* backdrop = Engine::GameObject::Create("Backdrop");
   backdrop->transform()->SetPosition({0, kCameraHeight, 3 * kDepth});
