@@ -6,6 +6,7 @@
 
 #include "engine/debug/Debug.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
@@ -398,6 +399,7 @@ ScriptFunction* ScriptLibraryText::FindFunction(ScriptLibrary& library, std::str
 void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) {
   library.beforeParsing.Raise(library);
   CleanUp(library);
+  library.SetModified();
   const bool editorTypes = library.IsEditorLib();
   std::string_view line;
   while (reader.ReadLine(line)) {
@@ -482,6 +484,8 @@ void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, 
 void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& source) {
   library.beforeParsing.Raise(library);
   CleanUp(library);
+  library.SetModified();
+  library.SetTextAsset(source.TextAsset());
   library.libraryDependencies = source.libraryDependencies;
   for (const auto& function : source.functions) {
     library.functions.push_back(
@@ -498,7 +502,14 @@ void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& so
   library.afterParsing.Raise(library);
 }
 
-bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text) {
+bool ScriptLibraryText::ParseTextAsset(ScriptLibrary& library,
+                                       const std::shared_ptr<Engine::TextAsset>& textAsset, bool preload) {
+  if (!textAsset || textAsset->IsDestroyed()) throw Engine::ArgumentNullException("textAsset");
+  library.SetTextAsset(textAsset);
+  return ParseText(library, textAsset->text(), preload);
+}
+
+bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text, bool preload) {
   CleanUp(library);
   if (!ScriptTextWithinLimits(text, false)) return false;
   ScriptLineReader reader(text);
@@ -518,7 +529,7 @@ bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text)
       break;
     }
   }
-  PostParse(library);
+  if (!preload) PostParse(library);
   return true;
 }
 

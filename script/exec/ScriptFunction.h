@@ -190,8 +190,13 @@ class ScriptLibraryText {
   static void CopyFrom(ScriptLibrary& library, const ScriptLibrary& source);
   static void CleanUp(ScriptLibrary& library);
   static ScriptFunction* FindFunction(ScriptLibrary& library, std::string_view name);
-  // A standalone library text, "<library guid=...>" ... "</library>"; false past a bound.
-  static bool ParseText(ScriptLibrary& library, std::string_view text);
+  // A standalone library text, "<library guid=...>" ... "</library>"; false past a bound. With
+  // `preload` the function bodies wait for PostParse.
+  static bool ParseText(ScriptLibrary& library, std::string_view text, bool preload = false);
+  // Keeps the asset as the library's (its name becomes the library's), then reads its text; none or
+  // a destroyed asset: ArgumentNullException "textAsset".
+  static bool ParseTextAsset(ScriptLibrary& library, const std::shared_ptr<Engine::TextAsset>& textAsset,
+                             bool preload = false);
   static std::string SerializeToString(ScriptLibrary& library);
 };
 

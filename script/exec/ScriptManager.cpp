@@ -61,6 +61,7 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
   ScriptRuntimeResolver::Install();
   auto library = std::make_unique<ScriptLibrary>(guid, asset->name(), true);
   library->isEditorLib = isEditorLib;
+  library->SetTextAsset(asset);
   ScriptLibrary* raw = library.get();
   state->libraries.push_back({std::move(library), asset});
   state->namesValid = false;
@@ -73,6 +74,7 @@ void DisposeLibrary(ScriptLibrary& library) {
   library.RaiseDisposing();
   ScriptLibrary::UnregisterLoaded(&library);
   ScriptLibraryText::CleanUp(library);
+  library.SetTextAsset(nullptr);
   library.RaiseDisposed();
 }
 
