@@ -127,6 +127,28 @@ TEST(UnknownScriptVariableTest, NarrowsOnlyTowardMoreSpecificTypes) {
   EXPECT_TRUE(copy->IsLocal());
 }
 
+TEST(UnknownScriptVariableTest, ShowsItsValueByTheValuesOwnKind) {
+  const auto& ints = Engine::TypeFactory::ArrayOf(Engine::TypeOf<int32_t>());
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  // Read for the universal object type, as a placeholder holds its value.
+  for (const Case& c : {Case{"null", "null"}, Case{"\"abcdefg\"", "abcdefg"},
+                        Case{"\"abcdefgh\"", "abcde..."}, Case{"5", "5"}}) {
+    UnknownScriptVariable v("Game.Missing", std::string("v"), std::nullopt, false);
+    v.SetValue(ScriptUtility::ParseValue(nullptr, nullptr, "v", c.text, &Engine::TypeOf<Engine::Value>(),
+                                         false, false));
+    EXPECT_EQ(c.shown, v.GetValueString()) << c.text;
+  }
+  UnknownScriptVariable held("Game.Missing", std::string("list"), std::nullopt, false);
+  held.SetValue(ScriptUtility::ParseValue(nullptr, nullptr, "list", "(4,5)", &ints, false, false));
+  EXPECT_EQ("Int32[2]", held.GetValueString());
+  held.ChangeInputType(&ints);
+  held.SetValue(Engine::Value());
+  EXPECT_EQ("null", held.GetValueString());
+}
+
 class GlobalVariablesTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Runtime::Reset(); }

@@ -12,6 +12,7 @@
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
+#include "script/document/TypeExtensions.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
@@ -30,10 +31,13 @@ ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::op
 
 ScriptFunction::~ScriptFunction() = default;
 
-std::string ScriptFunction::SourcePath() const {
-  std::string owner =
-      library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
-  return owner + " > " + FullPath();
+const std::string& ScriptFunction::SourcePath() const {
+  if (!sourcePath_) {
+    std::string owner =
+        library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
+    sourcePath_ = owner + " > " + name_;
+  }
+  return *sourcePath_;
 }
 
 void ScriptFunction::SetModified() {
@@ -208,6 +212,7 @@ std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* librar
 void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
   if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
+  library_ = nullptr;
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();
@@ -241,7 +246,8 @@ void ScriptFunction::CollectStageInfo() {
           std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
       if (first == params.end()) {
         InputPort* defaults = param->DefaultValueInput();
-        Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
+        Engine::Value value = defaults ? defaults->GetDefaultValue()
+                                       : TypeExtensions::GetDefaultValue(&param->ParamInput()->InputType());
         params.push_back(
             {name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
         param->SetOverrideInputInternal(nullptr);

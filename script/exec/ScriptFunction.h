@@ -31,13 +31,14 @@ class ScriptFunction {
   Script* GetScript() const { return library_ ? library_->parentScript : nullptr; }
   const std::string& Name() const { return name_; }
   const std::optional<std::string>& Path() const { return path_; }
-  std::string FullPath() const { return path_ ? *path_ + "/" + name_ : name_; }
+  std::string FullPath() const { return path_ && !path_->empty() ? *path_ + "/" + name_ : name_; }
   bool IsPublic() const { return isPublic_; }
   bool IsPrivate() const { return !isPublic_; }
   // Marks the function modified; no-op while it is when it is changed.
   void SetIsPublic(bool isPublic);
   ScriptStage& Stage() { return *stage_; }
-  std::string SourcePath() const;
+  // "library > function" for log messages, made on first use: a later rename keeps the old name.
+  const std::string& SourcePath() const;
   bool IsModified() const { return isModified_; }
   // Marks the function and then its library modified, once until the function is written or read.
   void SetModified();
@@ -164,6 +165,7 @@ class ScriptFunction {
   std::optional<std::string> path_;
   bool isPublic_;
   bool isModified_ = false;
+  mutable std::optional<std::string> sourcePath_;
   std::unique_ptr<ScriptStage> stage_;
   bool isFullyParsed_ = false;
   bool scriptActive_ = false;

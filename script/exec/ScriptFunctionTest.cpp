@@ -674,5 +674,20 @@ TEST_F(ScriptExecutorWorldTest, TheExecutorIsAHiddenKeptObjectUpdatedEachFrameAn
   EXPECT_EQ(0u, ScriptBackgroundExecutor::ScriptCount());
 }
 
+TEST(ScriptFunctionNamesTest, RenameChangesNamesButNotALogPathAlreadyMade) {
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Tools");
+  ScriptFunction function(&library, "Count", std::string("Maths/Whole"), true);
+  EXPECT_EQ("Maths/Whole/Count", function.FullPath());
+  EXPECT_EQ("Tools > Count", function.SourcePath());
+  function.SetName("Total");
+  EXPECT_EQ("Total", function.Name());
+  EXPECT_EQ("Maths/Whole/Total", function.FullPath());
+  EXPECT_EQ("Total", function.Stage().StageName());
+  EXPECT_EQ("Tools > Count", function.SourcePath());
+  // An empty folder path is no folder.
+  ScriptFunction loose(&library, "Loose", std::string(), true);
+  EXPECT_EQ("Loose", loose.FullPath());
+}
+
 }  // namespace
 }  // namespace VeskScript

@@ -140,6 +140,8 @@ Script* ScriptManager::GetOrLoadScript(const Engine::Guid& guid,
   state->scripts.push_back({std::move(script), asset});
   state->loadedScripts[guid] = raw;
   bool read = false;
+  // A read that fails leaves no master: a half-read template would be copied into every
+  // component, and the next load of a mended asset reads it again.
   try {
     read = raw->ParseTextAsset(asset);
   } catch (...) {

@@ -105,6 +105,20 @@ void NatureMaze2Character::TakeModel(Engine::GameObject* model) {
 void NatureMazeSpeechBubbleManager::Update() {
   if (charTransform)
     GetComponent<Engine::RectTransform>()->SetAnchoredPosition(charTransform->anchoredPosition());
+  KeepOnTheMap();
+}
+
+void NatureMazeSpeechBubbleManager::KeepOnTheMap() {
+  auto* parent =
+      transform()->parent() ? dynamic_cast<Engine::RectTransform*>(transform()->parent()) : nullptr;
+  if (!bubble || !charTransform || !parent) return;
+  // Centred over the character, but moved sideways so that it does not hang over the map's edge.
+  const float half = parent->rect().width / 2, width = bubble->rectTransform()->sizeDelta().x;
+  const float x = charTransform->anchoredPosition().x;
+  const float shift =
+      std::clamp(0.0f, -half + width / 2 - x, std::max(-half + width / 2 - x, half - width / 2 - x));
+  auto at = bubble->rectTransform()->anchoredPosition();
+  bubble->rectTransform()->SetAnchoredPosition({shift, at.y});
 }
 
 void NatureMazeSpeechBubbleManager::Show(const std::string& line) {
@@ -116,6 +130,7 @@ void NatureMazeSpeechBubbleManager::Show(const std::string& line) {
   if (text) text->SetText(line);
   float width = std::max((text ? text->preferredWidth() : 0) + 100, 270.0f);
   bubble->rectTransform()->SetSizeDelta({width, 140});
+  KeepOnTheMap();
   (void)rect;
   StopAllRoutines();
   StartRoutine(ShowFor());

@@ -69,6 +69,7 @@ class NatureMazeSpeechBubbleManager : public Engine::MonoBehaviour {
   void Update() override;
 
  private:
+  void KeepOnTheMap();
   Engine::Routine ShowFor();
 };
 

@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/nature/naturemaze/NatureMaze2GameManager.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "engine/sound/SoundManager.h"
@@ -222,6 +223,28 @@ TEST_F(NatureMazeTest, TheBubbleSpringsOpenAndShrinksSlowlyFirst) {
   ASSERT_NE(shrink, scales.end());
   EXPECT_GT(*shrink, 0.9f);
   EXPECT_FALSE(M()->speechBubbleManager->bubble->gameObject()->activeSelf());
+}
+
+// Tamsin's speech bubble stands over her but within the map, not hanging over its edge, at every
+// shape of screen.
+TEST_F(NatureMazeTest, TheBubbleStaysWithinTheMapAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p53");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::speech; }, 30));
+    StepSeconds(1.2f);
+    auto* bubble = M()->speechBubbleManager->bubble->gameObject();
+    ASSERT_TRUE(bubble->activeInHierarchy());
+    auto b = ActivityTest::ScreenBoxOf(bubble),
+         map = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Map"));
+    EXPECT_GE(b[0], map[0] - 1) << "the bubble hangs over the map's left edge at " << width;
+    EXPECT_LE(b[2], map[2] + 1) << "the bubble hangs over the map's right edge at " << width;
+  }
 }
 
 TEST_F(NatureMazeTest, AnObjectPlaysItsClipAndKnowsWhatLiesNearIt) {
