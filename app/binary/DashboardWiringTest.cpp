@@ -9,7 +9,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "engine/localization/LanguageLoader.h"

@@ -15,12 +15,11 @@
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/DialogPresenter.h"
-#include "dashboard/data/MediaServices.h"
-#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/home/HomePages.h"
+#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/Popups.h"
-#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/Toggles.h"
 
 namespace VazDashboard {

@@ -14,10 +14,6 @@
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/data/PhonemeConfigRegistry.h"
-#include "dashboard/data/PhonemeStatistics.h"
-#include "dashboard/data/PrewritingAnalysis.h"
-#include "dashboard/data/WritingPortfolio.h"
 #include "dashboard/home/HomePages.h"
 #include "platform/runtime/DateTime.h"
 

@@ -1,3 +1,7 @@
+#include "dashboard/data/HandwritingActivityConfig.h"
+#include "dashboard/data/HandwritingConfigRegistry.h"
+#include "dashboard/data/HandwritingItemConfig.h"
+#include "dashboard/data/PhonemeConfig.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
 #include "dashboard/widgets/Labels.h"
 #include "platform/input/UIEvent.h"

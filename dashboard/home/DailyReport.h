@@ -9,8 +9,8 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetrics.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

@@ -7,13 +7,8 @@
 #include <string>
 
 #include "dashboard/core/DefaultPool.h"
-#include "dashboard/data/DailyReportService.h"
-#include "dashboard/data/KeywordProficiency.h"
-#include "dashboard/data/MediaServices.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/ProgramProgress.h"
-#include "dashboard/data/WeeklyReport.h"
-#include "dashboard/data/WordStatistics.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/InboxWidget.h"
 #include "dashboard/home/LearningPath.h"

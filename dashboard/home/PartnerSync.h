@@ -8,7 +8,9 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/ProfileSettingsModel.h"
+#include "dashboard/data/ProfileSettingsRepository.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

@@ -14,7 +14,7 @@
 
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/ItemPicker.h"

@@ -10,7 +10,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/IUnreadContentService.h"
-#include "dashboard/data/ProgressModels.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 

@@ -12,7 +12,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/Toggles.h"
 #include "platform/runtime/Math.h"

@@ -6,7 +6,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 
 namespace VazDashboard {
 

@@ -11,7 +11,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/widgets/GraphMarkers.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Transform.h"

@@ -9,7 +9,7 @@
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
-#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/PhonemeConfig.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"

@@ -8,7 +8,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgressModels.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "dashboard/widgets/Labels.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"

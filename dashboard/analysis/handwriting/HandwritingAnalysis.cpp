@@ -3,6 +3,7 @@
 #include "core/logging/Logging.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/PrewritingAnalysisMapper.h"
 #include "platform/scene/Transform.h"
 
 namespace VazDashboard {

@@ -11,7 +11,8 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/ISpriteCreator.h"
+#include "dashboard/data/MediaCaptureService.h"
 #include "dashboard/widgets/GraphMarkers.h"
 
 namespace Engine {

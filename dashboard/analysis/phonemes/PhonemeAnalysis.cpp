@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/PhonemeConfig.h"
 #include "engine/localization/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

@@ -12,7 +12,8 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PhonemeStatisticsModel.h"
+#include "dashboard/data/PhonemeStatisticsRepository.h"
 
 namespace Engine {
 class Image;

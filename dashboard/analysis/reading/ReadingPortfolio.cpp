@@ -4,7 +4,9 @@
 
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
-#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
+#include "dashboard/data/Proficiency.h"
+#include "dashboard/data/ProgramProgressDetailRepository.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"

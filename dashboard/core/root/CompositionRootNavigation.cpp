@@ -10,7 +10,7 @@
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/data/UnreadContentService.h"
+#include "dashboard/data/DefaultUnreadContentService.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"

@@ -2,8 +2,9 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
-#include "dashboard/data/KeywordProficiency.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/NavigationBarItemConfigRegistry.h"
+#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/SkillsProgressSummarizer.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/home/HomePages.h"

@@ -3,7 +3,6 @@
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
@@ -14,6 +13,7 @@
 #include "dashboard/widgets/SplineSeries.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/WeeklyGraphs.h"
+#include "platform/runtime/Math.h"
 
 namespace VazDashboard::Ioc {
 

@@ -5,7 +5,7 @@
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
-#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
 #include "platform/input/EventSystem.h"

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/ScrollPaging.h"
