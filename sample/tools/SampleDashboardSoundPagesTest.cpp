@@ -13,6 +13,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
 
 namespace VazDashboard {
 namespace {
