@@ -17,10 +17,7 @@
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/home/HomePages.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/Popups.h"
-#include "dashboard/widgets/Toggles.h"
 
 namespace VazDashboard {
 

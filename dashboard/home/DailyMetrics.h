@@ -12,7 +12,8 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/DailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

@@ -7,7 +7,6 @@
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/ViewNames.h"
 #include "dashboard/home/ReportPaging.h"
-#include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
 #include "platform/scene/GameObject.h"

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/PageId.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/InboxWidget.h"
@@ -15,11 +17,14 @@
 #include "dashboard/home/PartnerSync.h"
 #include "dashboard/home/ProgressWidgets.h"
 #include "dashboard/home/VocabularySize.h"
-#include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/PlaceholderView.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/ViewPlacement.h"
+#include "platform/input/UIEvent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
 
 namespace VazDashboard {
 

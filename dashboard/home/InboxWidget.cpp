@@ -8,15 +8,16 @@
 #include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/ReportPaging.h"
-#include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LanguageLoader.h"
 #include "engine/localization/Localization.h"
+#include "platform/input/EventSystem.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {

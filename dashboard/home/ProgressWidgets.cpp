@@ -8,6 +8,7 @@
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -16,7 +16,7 @@
 #include "dashboard/data/SkillsProgressSummarizer.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/widgets/SnapScroller.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

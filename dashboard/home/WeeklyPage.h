@@ -17,8 +17,9 @@
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/DateRangeSelector.h"
 #include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/WeeklyGraph.h"
 
 namespace VazDashboard {
 

@@ -1,4 +1,9 @@
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/IndexedImage.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/NumberLabelView.h"
+#include "dashboard/widgets/Score.h"
+#include "dashboard/widgets/TimeLabelView.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 
 #include <gtest/gtest.h>
 

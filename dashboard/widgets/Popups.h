@@ -10,11 +10,8 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/data/ProgramProgressModel.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/InformationPopup.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/PlaceholderView.h"
 
 namespace Engine {
 class Sprite;

@@ -15,8 +15,10 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
+#include "dashboard/widgets/ViewEvent.h"
 
 namespace Engine {
 class Button;

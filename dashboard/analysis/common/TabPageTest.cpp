@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dashboard/widgets/PlaceholderView.h"
+#include "dashboard/widgets/ViewPlacement.h"
 #include "dashboard/widgets/WidgetTest.h"
 #include "platform/ui/Button.h"
 

@@ -17,9 +17,10 @@
 #include "dashboard/data/PrewritingAnalysisRepository.h"
 #include "dashboard/data/PrewritingCategory.h"
 #include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/ITogglePresenter.h"
+#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/ToggleGroup.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/DateTime.h"
 

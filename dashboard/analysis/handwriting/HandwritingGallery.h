@@ -24,8 +24,10 @@
 #include "dashboard/data/WritingPortfolioPhotoService.h"
 #include "dashboard/data/WritingScoreMapper.h"
 #include "dashboard/data/WritingScoreModel.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/ViewEvent.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Task.h"
 

@@ -6,7 +6,7 @@
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/GameObject.h"

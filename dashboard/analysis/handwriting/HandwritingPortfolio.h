@@ -23,9 +23,11 @@
 #include "dashboard/data/TimePeriod.h"
 #include "dashboard/data/WritingPortfolioPhotoService.h"
 #include "dashboard/data/WritingScoreMapper.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/ViewEvent.h"
 #include "platform/runtime/CancellationToken.h"
 
 namespace Engine {

@@ -13,7 +13,8 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ISpriteCreator.h"
 #include "dashboard/data/MediaCaptureService.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/ViewEvent.h"
 
 namespace Engine {
 class Button;

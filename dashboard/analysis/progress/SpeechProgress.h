@@ -12,7 +12,8 @@
 #include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
 #include "dashboard/data/SpeechScoreDailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
 #include "platform/input/UIEvent.h"
 
 namespace Engine {

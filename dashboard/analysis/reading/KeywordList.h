@@ -17,10 +17,12 @@
 #include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/KeywordScheduler.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
 #include "platform/runtime/Task.h"
 
 namespace Engine {

@@ -8,7 +8,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramProgressModel.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

@@ -7,13 +7,13 @@
 #include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
 #include "dashboard/data/Proficiency.h"
 #include "dashboard/data/ProgramProgressDetailRepository.h"
-#include "dashboard/widgets/ScrollPaging.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {

@@ -17,9 +17,10 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/IProgramProgressDetailDataSource.h"
 #include "dashboard/data/ProgramProgressDetailRepository.h"
-#include "dashboard/widgets/Filters.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/ProficiencyFilter.h"
+#include "dashboard/widgets/ProgramFilter.h"
 #include "platform/runtime/Task.h"
 
 namespace Engine {

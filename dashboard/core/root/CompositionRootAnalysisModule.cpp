@@ -18,11 +18,7 @@
 #include "dashboard/data/PhonemeStatisticsRepository.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/mock/RandomPhonemeStatisticsDataSource.h"
-#include "dashboard/widgets/DateRange.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/KeywordScheduler.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
 #include "web/rest/connectivity/GlobalConnectivity.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 

@@ -18,10 +18,10 @@
 #include "dashboard/home/PartnerSync.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/home/WeeklyReportPopup.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/DeliverablesInfo.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/KeywordScheduler.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 
 namespace VazDashboard::Ioc {
 

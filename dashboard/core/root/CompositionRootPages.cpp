@@ -2,8 +2,10 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/core/NavigationService.h"
 #include "dashboard/data/NavigationBarItemConfigRegistry.h"
 #include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "dashboard/data/SkillsProgressSummarizer.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/DailyMetrics.h"
@@ -12,14 +14,17 @@
 #include "dashboard/home/LearningPath.h"
 #include "dashboard/home/ProgressWidgets.h"
 #include "dashboard/home/VocabularySize.h"
-#include "dashboard/widgets/DateRange.h"
-#include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/ITogglePresenter.h"
 #include "dashboard/widgets/NavigationBar.h"
-#include "dashboard/widgets/Toggles.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/NavigationBarItem.h"
+#include "dashboard/widgets/ProfileInformation.h"
+#include "dashboard/widgets/ProgramToggleGroup.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
+#include "dashboard/widgets/WeeklyGraphMember.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Errors.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace VazDashboard::Ioc {
 

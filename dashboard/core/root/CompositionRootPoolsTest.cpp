@@ -7,10 +7,11 @@
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/DefaultPool.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/VocabularySize.h"
-#include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/GraphBar.h"
 
 namespace VazDashboard {
 

@@ -1,6 +1,11 @@
 #include "dashboard/core/root/Dashboard.h"
 
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/DashboardTemplates.h"
 #include "dashboard/data/HandwritingConfigRegistry.h"
@@ -18,8 +23,11 @@
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/input/UIEvent.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 
 namespace VazDashboard {
 

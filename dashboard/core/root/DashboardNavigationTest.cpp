@@ -5,10 +5,16 @@
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/NavigationBarItem.h"
+#include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace VazDashboard {
 

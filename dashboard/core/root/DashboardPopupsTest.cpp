@@ -8,8 +8,8 @@
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/home/WeeklyReportPopup.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/DeliverablesInfo.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 
 namespace VazDashboard {

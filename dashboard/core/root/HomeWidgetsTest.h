@@ -1,16 +1,19 @@
 #pragma once
 // The home page's widgets on the dashboard's own templates, over progress repositories whose
 // answers the tests hand out.
-#include "dashboard/widgets/NavigationBar.h"
 #include <gtest/gtest.h>
 #include <map>
+#include "core/logging/EngineLogger.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/NavigationService.h"
 #include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/data/ConfigurationAssets.h"
+#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/home/HomePages.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "core/logging/EngineLogger.h"
-#include "dashboard/home/HomePages.h"
 
 // After the engine headers: it opens a namespace of the same name under Utils.
 

@@ -1,6 +1,9 @@
 // The weekly pages' fixture, and the speech progress tab dropping reports for a child no longer
 // selected.
 #include "dashboard/core/root/WeeklyPagesTest.h"
+#include "dashboard/data/PhonemeStatisticsModel.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 
 namespace VazDashboard {
 

@@ -17,13 +17,17 @@
 #include "dashboard/data/WeeklyProgramProgressStatus.h"
 #include "dashboard/data/WeeklyReportModel.h"
 #include "dashboard/data/WeeklyReportNotificationService.h"
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/widgets/Pagination.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/UIEvent.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 namespace VazDashboard {
