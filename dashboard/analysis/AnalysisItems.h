@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
-#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
-#include "dashboard/analysis/handwriting/HandwritingGallery.h"
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
-#include "dashboard/analysis/handwriting/PhotoCapture.h"
-#include "dashboard/analysis/speech/SpeechPlayer.h"
-#include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/data/SpeechAnalysisService.h"
 #include "dashboard/data/SpeechScoreModel.h"
-#include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/Popups.h"
 
 namespace VazDashboard {

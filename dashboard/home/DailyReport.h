@@ -11,6 +11,7 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/DailyReportCardModel.h"
 #include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/home/DailyReportCategory.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 
@@ -22,13 +23,6 @@ class Text;
 class SnapScroller;
 
 namespace VazDashboard {
-
-// Which message and count of the card a category's statistic gives.
-struct DailyReportCategory {
-  const char* categoryTextID;
-  const char* messageTextID;
-  int32_t (Model::DailyReportCardModel::*count)() const;
-};
 
 class IDailyReportPresenter {
  public:

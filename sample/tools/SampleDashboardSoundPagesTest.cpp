@@ -6,14 +6,15 @@
 
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/data/PhonemeConfig.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
-#include "dashboard/data/PhonemeConfigRegistry.h"
 
 namespace VazDashboard {
 namespace {

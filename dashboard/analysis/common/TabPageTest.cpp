@@ -1,4 +1,5 @@
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/common/TabPageSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemPresenter.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/BasePresenter.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/core/BaseView.h"
 
 namespace Engine {

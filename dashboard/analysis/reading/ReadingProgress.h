@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "dashboard/analysis/reading/KeywordsProficiencyItem.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
@@ -21,9 +22,8 @@
 #include "platform/runtime/Task.h"
 
 namespace Engine {
-class Button;
 class Text;
-}  // namespace Engine
+}
 
 namespace VazDashboard {
 
@@ -73,13 +73,6 @@ class ReadingProgressPresenter : public BasePresenter<IReadingProgressView> {
   std::optional<int> detailSubscription;
   bool profileSubscribed = false;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);
-};
-
-// One count of the tab: its detail and info buttons and its label.
-struct KeywordsProficiencyItem {
-  Engine::Ref<Engine::Button> detailButton;
-  Engine::Ref<Engine::Button> infoButton;
-  Engine::Ref<Engine::Text> countLabel;
 };
 
 class ReadingProgressView : public BaseView, public IReadingProgressView {

@@ -4,7 +4,13 @@
 
 #include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/analysis/reading/ItemSpacerView.h"
+#include "dashboard/analysis/reading/KeywordGroupListItem.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/KeywordListKeywordLabelView.h"
 #include "dashboard/analysis/reading/ProgramButtonView.h"
 #include "dashboard/core/root/TemplateKit.h"
 #include "dashboard/widgets/Artwork.h"

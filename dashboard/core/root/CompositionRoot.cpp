@@ -7,6 +7,7 @@
 #include "dashboard/data/StorageInstanceProxy.h"
 #include "dashboard/data/WritingPortfolioDataSource.h"
 
+#include "dashboard/analysis/handwriting/Photo.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 #include "dashboard/core/DialogPresenter.h"

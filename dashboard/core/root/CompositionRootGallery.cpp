@@ -2,7 +2,9 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
-#include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
+#include "dashboard/analysis/speech/SpeechAnalysisItemWaveform.h"
+#include "dashboard/analysis/speech/SpeechPlayerNavigator.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"

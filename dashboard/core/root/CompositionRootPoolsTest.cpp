@@ -1,17 +1,23 @@
 // The root's item pools, each reusing its rows.
 #include "dashboard/core/root/RootWidgetsTest.h"
 
-#include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
+#include "dashboard/analysis/reading/KeywordGroupListItem.h"
 #include "dashboard/analysis/reading/KeywordList.h"
-#include "dashboard/analysis/reading/ReadingPortfolio.h"
-#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/analysis/reading/ReadingPortfolioItem.h"
+#include "dashboard/analysis/speech/SpeechPortfolioItem.h"
 #include "dashboard/core/DefaultPool.h"
-#include "dashboard/home/Achievements.h"
+#include "dashboard/home/MilestoneTableItem.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/GraphBar.h"
+#include "dashboard/widgets/ProficiencyFilter.h"
+#include "dashboard/widgets/ProgramFilter.h"
 
 namespace VazDashboard {
 

@@ -1,8 +1,8 @@
 // The composition root's graphs, pickers, filters and toggle groups.
 #include "dashboard/core/root/CompositionRootModules.h"
 
-#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioFilter.h"
+#include "dashboard/analysis/handwriting/HandwritingToggle.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/DateRangeSelector.h"
 #include "dashboard/widgets/Graph.h"

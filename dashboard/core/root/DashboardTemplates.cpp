@@ -13,7 +13,7 @@
 #include "dashboard/core/root/WeeklyPageTemplates.h"
 #include "dashboard/core/root/WidgetTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
-#include "dashboard/home/HomePages.h"
+#include "dashboard/home/Home.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/NavigationBarItem.h"
 #include "dashboard/widgets/ProfileInformation.h"

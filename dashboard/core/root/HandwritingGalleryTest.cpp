@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
+#include "dashboard/analysis/handwriting/Photo.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/DialogPresenter.h"

@@ -1,5 +1,6 @@
 // The home page's skills widget, its chart and percent, and the analysis pages its items open.
 #include "dashboard/core/root/HomeWidgetsTest.h"
+#include "dashboard/home/Home.h"
 #include "dashboard/widgets/PieChart.h"
 
 namespace VazDashboard {

@@ -1,6 +1,8 @@
 // The home widgets' fixture, and the home page's programs carousel, its taps and paging, and the
 // profile header.
 #include "dashboard/core/root/HomeWidgetsTest.h"
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/Home.h"
 #include "dashboard/widgets/PieChart.h"
 
 namespace VazDashboard {

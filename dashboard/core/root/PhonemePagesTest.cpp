@@ -7,6 +7,7 @@
 
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/IPresenter.h"

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/OverallProgress.h"
 #include "platform/render/Compositor.h"
 
 namespace VazDashboard {

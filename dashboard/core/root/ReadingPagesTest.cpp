@@ -7,10 +7,13 @@
 #include <stdexcept>
 
 #include "dashboard/analysis/reading/ItemSpacerView.h"
+#include "dashboard/analysis/reading/KeywordGroupListItem.h"
 #include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/KeywordListKeywordLabelView.h"
 #include "dashboard/analysis/reading/ProgramButtonView.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
+#include "dashboard/analysis/reading/ReadingPortfolioItem.h"
 #include "dashboard/analysis/reading/ReadingProgress.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechAnalysisItemWaveform.h"
+#include "dashboard/analysis/speech/SpeechPlayerNavigator.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/analysis/speech/SpeechPortfolioItem.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/MainThreadScheduler.h"

@@ -1,6 +1,7 @@
 // The weekly report popup on the dashboard's own template: dates, messages, slides, the hide
 // toggle and what opening and closing store; the whole-report text and the program row.
-#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/home/WeeklyReport.h"
+#include "dashboard/home/WeeklyReportProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechAnalysisItemWaveform.h"
+#include "dashboard/analysis/speech/SpeechPlayerNavigator.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/analysis/speech/SpeechPortfolioItem.h"
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/root/TemplateKit.h"
 #include "dashboard/widgets/ChartTemplates.h"
@@ -15,6 +17,7 @@
 #include "dashboard/widgets/ProficiencyFilter.h"
 #include "dashboard/widgets/ProgramToggle.h"
 #include "dashboard/widgets/ProgramToggleGroup.h"
+#include "dashboard/widgets/ScrollRectWithEvents.h"
 #include "dashboard/widgets/SpeechGraphView.h"
 #include "dashboard/widgets/TimeGraphView.h"
 #include "dashboard/widgets/Toggle.h"

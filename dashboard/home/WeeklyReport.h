@@ -10,10 +10,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/WeeklyProgramProgressModel.h"
 #include "dashboard/data/WeeklyProgramProgressStatus.h"
 #include "dashboard/data/WeeklyReportModel.h"
@@ -24,14 +21,12 @@
 
 namespace Engine {
 class Button;
-class GameObject;
-class Image;
-class Sprite;
 class Text;
 class Toggle;
 }  // namespace Engine
 
 class Pagination;
+
 class SnapScroller;
 
 namespace VazDashboard {
@@ -131,39 +126,6 @@ class WeeklyReportView : public BaseView, public IWeeklyReportView {
   Engine::UIEvent<> onClose;
   Engine::UIEvent<bool> onToggleHideUntilNextWeek;
   int targetItemIndex = 0;
-};
-
-class IWeeklyReportProgramView : public virtual IView {
- public:
-  virtual void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon,
-                              std::shared_ptr<Engine::Sprite> inactiveIcon) = 0;
-  virtual void SetProgramStatus(Model::WeeklyReport::WeeklyProgramProgressStatus status) = 0;
-};
-
-class WeeklyReportProgramPresenter : public BasePresenter<IWeeklyReportProgramView> {
- public:
-  WeeklyReportProgramPresenter(IWeeklyReportProgramView* view,
-                               std::shared_ptr<Configuration::IProgramConfigRegistry> programRegistry)
-      : BasePresenter(view), programRegistry(std::move(programRegistry)) {}
-  void SetModel(const Model::WeeklyReport::WeeklyProgramProgressModel& value);
-
- private:
-  std::shared_ptr<Configuration::IProgramConfigRegistry> programRegistry;
-  Model::WeeklyReport::WeeklyProgramProgressModel model;
-  bool modelSet = false;
-};
-
-class WeeklyReportProgramView : public BaseView, public IWeeklyReportProgramView {
-  DASHBOARD_PRESENTER_TYPE(WeeklyReportProgramPresenter)
- public:
-  Engine::Ref<Engine::Image> iconImage, inactiveIconImage;
-  Engine::Ref<Engine::GameObject> activeObject, inactiveObject, startedObject, completedObject;
-
-  void SetProgramIcon(std::shared_ptr<Engine::Sprite> icon,
-                      std::shared_ptr<Engine::Sprite> inactiveIcon) override;
-  void SetProgramStatus(Model::WeeklyReport::WeeklyProgramProgressStatus status) override;
-
- protected:
 };
 
 }  // namespace VazDashboard

@@ -1,4 +1,4 @@
-#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/home/WeeklyReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/ViewNames.h"
 #include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/WeeklyReportMessages.h"
 #include "dashboard/widgets/Pagination.h"
 #include "dashboard/widgets/SnapScroller.h"
 #include "engine/debug/Debug.h"
@@ -19,10 +20,8 @@
 #include "platform/ui/Toggle.h"
 
 namespace VazDashboard {
-
 namespace {
 
-using Model::WeeklyReport::WeeklyProgramProgressStatus;
 using Model::WeeklyReport::WeeklyReportModel;
 
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
@@ -36,6 +35,9 @@ std::string FormatDate(const Engine::DateTime& date, const std::string& pattern)
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 WeeklyReportPresenter::WeeklyReportPresenter(
     IWeeklyReportView* view, std::shared_ptr<Services::IWeeklyReportNotificationService> notifications,
@@ -249,35 +251,6 @@ void WeeklyReportView::Start() {
       for (Engine::Toggle* dot : pagination->toggles)
         if (dot) dot->SetGroup(group);
   ShowSlideButton(leftTextSlideButton, false);
-}
-
-void WeeklyReportProgramPresenter::SetModel(const Model::WeeklyReport::WeeklyProgramProgressModel& value) {
-  if (modelSet && value.ID == model.ID && value.Status == model.Status) return;
-  modelSet = true;
-  model = value;
-  auto* view = TypedView();
-  if (!view) return;
-  view->SetProgramStatus(model.Status);
-  auto config = programRegistry ? programRegistry->Get(model.ID) : nullptr;
-  // The registry owns its sprites; the images only borrow them.
-  std::shared_ptr<Engine::Sprite> sprite(std::shared_ptr<void>{}, config ? config->Sprite() : nullptr);
-  view->SetProgramIcon(sprite, sprite);
-}
-
-void WeeklyReportProgramView::SetProgramIcon(std::shared_ptr<Engine::Sprite> icon,
-                                             std::shared_ptr<Engine::Sprite> inactiveIcon) {
-  if (iconImage) iconImage->SetSprite(std::move(icon));
-  if (inactiveIconImage) inactiveIconImage->SetSprite(std::move(inactiveIcon));
-}
-
-void WeeklyReportProgramView::SetProgramStatus(WeeklyProgramProgressStatus status) {
-  auto show = [](const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-  };
-  show(activeObject, status != WeeklyProgramProgressStatus::NotStarted);
-  show(inactiveObject, status == WeeklyProgramProgressStatus::NotStarted);
-  show(startedObject, status == WeeklyProgramProgressStatus::Started);
-  show(completedObject, status == WeeklyProgramProgressStatus::Completed);
 }
 
 }  // namespace VazDashboard

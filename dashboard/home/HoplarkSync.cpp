@@ -1,4 +1,4 @@
-#include "dashboard/home/PartnerSync.h"
+#include "dashboard/home/HoplarkSync.h"
 
 #include "dashboard/core/TaskExtensions.h"
 #include "platform/ui/Button.h"

@@ -2,20 +2,21 @@
 // The home page with its widgets, and the pages reached from the navigation bar beside it:
 // overall progress, achievements, schedule and vocabulary size. Each keeps what it
 // is given; its view shows the presenter's name.
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/home/Achievements.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/ProfileSettingsRepository.h"
 #include "dashboard/home/InboxWidget.h"
 #include "dashboard/home/LearningPath.h"
-#include "dashboard/home/PartnerSync.h"
-#include "dashboard/home/ProgressWidgets.h"
+#include "dashboard/home/MilestoneTable.h"
+#include "dashboard/home/ProgramsProgressWidget.h"
+#include "dashboard/home/SkillsProgressWidget.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/PlaceholderPage.h"
@@ -29,7 +30,6 @@
 namespace VazDashboard {
 
 using Presentation::Enums::PageId;
-class KeywordGroupListItemPresenter;
 
 class IHomeView : public virtual IView {
  public:

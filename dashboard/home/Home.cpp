@@ -1,4 +1,4 @@
-#include "dashboard/home/HomePages.h"
+#include "dashboard/home/Home.h"
 
 #include "platform/scene/GameObject.h"
 
