@@ -14,6 +14,7 @@
 #include "core/json/Json.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
 #include "dashboard/data/DefaultStorageProvider.h"

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/UserError.h"
 #include "dashboard/data/SpeechAnalysisService.h"
 #include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/widgets/Popups.h"

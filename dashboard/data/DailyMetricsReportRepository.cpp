@@ -2,6 +2,7 @@
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/Transformations.h"
 
 namespace VazDashboard::Repository::DailyMetrics {
 

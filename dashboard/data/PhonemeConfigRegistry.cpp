@@ -1,5 +1,6 @@
 #include "dashboard/data/PhonemeConfigRegistry.h"
 
+#include "dashboard/core/NullReferenceException.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/data/HandwritingActivityConfig.h"
 #include "dashboard/data/HandwritingItemConfig.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dashboard/core/NullReferenceException.h"
 #include "dashboard/core/ViewResolver.h"
 #include "platform/runtime/Errors.h"
 

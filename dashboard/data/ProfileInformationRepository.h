@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/IDataSource.h"
 #include "dashboard/data/ProfileInformationModel.h"

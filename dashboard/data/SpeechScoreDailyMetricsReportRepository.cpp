@@ -2,6 +2,7 @@
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/Transformations.h"
 #include "dashboard/data/ISpeechScoreDailyMetricsDataSource.h"
 #include "dashboard/data/ReportWeeks.h"
 #include "dashboard/data/SpeechAnalysisDailyMetricsDataModel.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/InvalidCastException.h"
 #include "dashboard/data/PhotoRecordID.h"
 #include "dashboard/data/WritingScoreModel.h"
 #include "speech/handwriting/VeskHandwriting.h"

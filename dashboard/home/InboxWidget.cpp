@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/StringUtil.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/DailyReportPreview.h"
 #include "dashboard/home/InboxWidget.h"

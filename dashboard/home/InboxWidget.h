@@ -8,6 +8,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/DailyReportCardModel.h"
 #include "dashboard/data/IDailyReportService.h"

@@ -5,8 +5,11 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileProgressRepository.h"
 #include "dashboard/home/LearningPath.h"

@@ -3,8 +3,10 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/VocabularySizeModel.h"
 #include "dashboard/data/VocabularySizeRepository.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileProgramID.h"

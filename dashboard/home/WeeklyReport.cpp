@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/StringUtil.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/ViewNames.h"
 #include "dashboard/home/InboxWidget.h"

@@ -9,6 +9,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/WeeklyProgramProgressModel.h"

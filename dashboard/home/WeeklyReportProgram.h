@@ -3,6 +3,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/data/ProfileInformationRepository.h"

@@ -8,6 +8,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/Label.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/widgets/GuideLine.h"
 #include "dashboard/widgets/IGraphData.h"
 #include "platform/runtime/Format.h"

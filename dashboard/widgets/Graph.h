@@ -8,6 +8,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/GraphDataModel.h"
 #include "dashboard/widgets/GraphDot.h"

@@ -6,6 +6,7 @@
 
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IPresenter.h"
+#include "dashboard/core/IView.h"
 
 namespace VazDashboard {
 

@@ -8,6 +8,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ViewEvent.h"
 

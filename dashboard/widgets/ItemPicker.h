@@ -6,8 +6,10 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPresenterPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/widgets/IItemPickerCallback.h"
 #include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/ScrollRectWithEvents.h"

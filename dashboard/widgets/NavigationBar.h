@@ -2,9 +2,11 @@
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/ProfileInformation.h"
 #include "dashboard/widgets/ToggleGroup.h"

@@ -5,8 +5,10 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/Proficiency.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"

@@ -3,6 +3,7 @@
 
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IPresenter.h"
+#include "dashboard/core/IView.h"
 #include "platform/input/UIEvent.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ErrorInformation.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"

@@ -10,6 +10,8 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileProgressRepository.h"
 #include "dashboard/data/ProgramConfigRegistry.h"

@@ -7,6 +7,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProgramProgressModel.h"
 #include "dashboard/widgets/IndexedImage.h"

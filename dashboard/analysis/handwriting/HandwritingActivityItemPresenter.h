@@ -10,6 +10,7 @@
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

@@ -11,6 +11,7 @@
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/PrewritingAnalysisModel.h"
 #include "dashboard/data/PrewritingAnalysisRepository.h"

@@ -5,8 +5,12 @@
 #include <system_error>
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/SizeUnit.h"
+#include "dashboard/core/StorageSizeUtil.h"
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/TransformExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Texture2D.h"

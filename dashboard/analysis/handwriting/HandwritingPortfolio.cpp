@@ -6,6 +6,7 @@
 #include "dashboard/analysis/handwriting/HandwritingPortfolioFilter.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/widgets/Label.h"

@@ -5,6 +5,7 @@
 
 #include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 
 namespace Engine {
 class Sprite;

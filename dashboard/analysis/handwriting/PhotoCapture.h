@@ -8,9 +8,12 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/ISpriteCreator.h"
 #include "dashboard/data/MediaCaptureService.h"
 #include "dashboard/widgets/GraphDot.h"

@@ -11,8 +11,11 @@
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 #include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/PhonemeStatisticsModel.h"
 #include "dashboard/data/PhonemeStatisticsRepository.h"
 

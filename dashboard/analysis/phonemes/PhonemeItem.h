@@ -7,6 +7,7 @@
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/PhonemeStatisticsModel.h"
 #include "dashboard/data/PhonemeStatisticsRepository.h"
 

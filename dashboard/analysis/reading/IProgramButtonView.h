@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/widgets/UnreadIndicator.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "dashboard/analysis/reading/KeywordGroupListItem.h"
 
 #include "dashboard/analysis/reading/KeywordGroup.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/StringExtensions.h"
 #include "dashboard/widgets/DynamicBgColorLabel.h"
 #include "dashboard/widgets/ScrollRectWithEvents.h"

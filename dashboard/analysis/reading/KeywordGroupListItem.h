@@ -8,7 +8,9 @@
 
 #include "dashboard/analysis/reading/KeywordGroup.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/IKeywordProficiencyGrouper.h"
 #include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"

@@ -2,6 +2,7 @@
 
 #include "dashboard/analysis/reading/KeywordGroup.h"
 #include "dashboard/analysis/reading/KeywordGroupListItem.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/widgets/ScrollRectWithEvents.h"
 #include "engine/debug/Debug.h"

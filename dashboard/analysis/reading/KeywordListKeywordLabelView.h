@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/data/IKeywordProficiencyGrouper.h"
 #include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"

@@ -1,6 +1,7 @@
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 
 #include "dashboard/analysis/reading/ReadingPortfolioItem.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/data/DefaultKeywordProficiencyGrouper.h"

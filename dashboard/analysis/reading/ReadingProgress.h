@@ -11,6 +11,7 @@
 #include "dashboard/analysis/reading/KeywordsProficiencyItem.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/KeywordsProficiencySummarizer.h"
 #include "dashboard/data/Proficiency.h"

@@ -7,6 +7,8 @@
 #include "dashboard/analysis/speech/ClipPlayback.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"

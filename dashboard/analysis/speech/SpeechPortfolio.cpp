@@ -2,6 +2,7 @@
 
 #include "core/logging/Logging.h"
 #include "dashboard/analysis/speech/SpeechPortfolioItem.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "platform/audio/AudioSource.h"

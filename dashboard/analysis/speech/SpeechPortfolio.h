@@ -9,6 +9,8 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/SpeechAnalysisService.h"
 #include "dashboard/data/SpeechScoreModel.h"

@@ -20,6 +20,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/data/DefaultUnreadContentService.h"
 #include "dashboard/data/KeywordsProficiencySummarizer.h"

@@ -3,6 +3,7 @@
 // Only the root's sources include this.
 #include <functional>
 
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"

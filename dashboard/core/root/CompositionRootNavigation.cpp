@@ -15,6 +15,7 @@
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/data/DailyReportCardModel.h"

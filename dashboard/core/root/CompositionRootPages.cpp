@@ -2,6 +2,7 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/data/NavigationBarItemConfigRegistry.h"
 #include "dashboard/data/ProgramConfig.h"

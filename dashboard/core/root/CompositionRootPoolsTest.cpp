@@ -11,6 +11,7 @@
 #include "dashboard/analysis/reading/ReadingPortfolioItem.h"
 #include "dashboard/analysis/speech/SpeechPortfolioItem.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/home/MilestoneTableItem.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/DateRange.h"

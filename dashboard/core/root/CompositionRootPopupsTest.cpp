@@ -16,6 +16,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/IPresenter.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"

@@ -1,6 +1,7 @@
 // The composition root's reports module: the factories of its slots.
 #include "dashboard/core/root/CompositionRootModules.h"
 
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/data/DailyMetricsReportRepository.h"
 #include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
 #include "dashboard/data/DefaultStorageProvider.h"

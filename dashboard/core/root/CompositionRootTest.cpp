@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "dashboard/core/ActivityIndicator.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ErrorInformation.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/IPresenter.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
 #include "dashboard/data/DailyReportCardModel.h"

@@ -9,6 +9,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/widgets/DateRange.h"

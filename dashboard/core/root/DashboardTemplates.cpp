@@ -3,7 +3,9 @@
 #include <string>
 
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ActivityIndicator.h"
+#include "dashboard/core/Dialog.h"
+#include "dashboard/core/ErrorInformation.h"
 #include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/core/root/HandwritingTemplates.h"

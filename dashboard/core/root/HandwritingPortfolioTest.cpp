@@ -16,7 +16,7 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/Dialog.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"

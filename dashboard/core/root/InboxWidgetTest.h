@@ -10,6 +10,7 @@
 
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/IDailyReportService.h"

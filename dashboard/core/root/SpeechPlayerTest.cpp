@@ -11,6 +11,7 @@
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPortfolioItem.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/NavigationService.h"

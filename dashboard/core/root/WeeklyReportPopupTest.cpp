@@ -8,6 +8,7 @@
 #include <map>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/data/DefaultStorageProvider.h"
 #include "dashboard/data/ProfileInformationModel.h"

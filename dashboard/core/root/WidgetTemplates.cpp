@@ -6,7 +6,7 @@
 #include "dashboard/analysis/speech/SpeechPlayerNavigator.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPortfolioItem.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/Dialog.h"
 #include "dashboard/core/root/TemplateKit.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/DateRangeItemView.h"

@@ -1,7 +1,10 @@
-#include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/TransformExtensions.h"
 
 #include <cmath>
 
+#include "dashboard/core/SizeUnit.h"
+#include "dashboard/core/StorageSizeUtil.h"
+#include "dashboard/core/StringUtil.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

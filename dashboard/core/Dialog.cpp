@@ -1,4 +1,4 @@
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/Dialog.h"
 
 #include "platform/runtime/Errors.h"
 #include "platform/scene/GameObject.h"
@@ -10,9 +10,11 @@ namespace VazDashboard {
 void DialogView::SetTitle(const std::string& text) {
   if (title) title->SetText(text);
 }
+
 void DialogView::SetMessage(const std::string& text) {
   if (message) message->SetText(text);
 }
+
 void DialogView::SetConfirmText(const std::string& text) {
   if (confirmText) confirmText->SetText(text);
 }
@@ -32,9 +34,11 @@ void DialogView::Start() {
 void DialogPresenter::SetTitle(const std::string& text) {
   if (auto* view = TypedView()) view->SetTitle(text);
 }
+
 void DialogPresenter::SetMessage(const std::string& text) {
   if (auto* view = TypedView()) view->SetMessage(text);
 }
+
 void DialogPresenter::SetConfirmText(const std::string& text) {
   if (auto* view = TypedView()) view->SetConfirmText(text);
 }
@@ -95,25 +99,6 @@ void DialogPresenter::Hide() {
   onResult = nullptr;
   if (source) source->TrySetResult(result);
   if (callback) callback(result);
-}
-
-void ErrorInformationView::SetTitle(const std::string& text) {
-  if (title) title->SetText(text);
-}
-void ErrorInformationView::SetMessage(const std::string& text) {
-  if (message) message->SetText(text);
-}
-
-void ErrorInformationView::Start() {
-  for (auto& button : {closeButton, secondCloseButton})
-    if (button) button->onClick.AddListener([this] { Hide(); });
-}
-
-void ErrorInformationPresenter::PresentError(const UserError& error) {
-  if (auto* view = TypedView()) {
-    view->SetTitle(error.Title());
-    view->SetMessage(error.Message());
-  }
 }
 
 }  // namespace VazDashboard

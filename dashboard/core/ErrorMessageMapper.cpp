@@ -1,5 +1,6 @@
-#include "dashboard/core/UserError.h"
+#include "dashboard/core/ErrorMessageMapper.h"
 
+#include "dashboard/core/Error.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/VeskMedia.h"
 #include "engine/localization/Localization.h"
@@ -21,6 +22,9 @@ std::string ExceptionText(const std::exception_ptr& exception) {
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 std::pair<std::string, std::string> ErrorMessageMapper::ToTitleAndMessage(
     VazDashboard::Error error, const std::exception_ptr& exception) {
@@ -64,44 +68,6 @@ std::pair<std::string, std::string> ErrorMessageMapper::ToTitleAndMessage(
   if (exception && (Debug::isDebugBuild() || Engine::Application::isEditor()))
     text = Engine::Format("{0}\n\nException:\n{1}", text, ExceptionText(exception));
   return {Localization::Localization::LT(title), text};
-}
-
-UserError VeskMediaExceptionMapper::ToUserError(const std::exception_ptr& exception) {
-  VazDashboard::Error error = Error::Unknown;
-  try {
-    std::rethrow_exception(exception);
-  } catch (const VeskMedia::VeskMediaException& e) {
-    // The two enumerations number these two kinds in opposite order.
-    if (e.Error() == VeskMedia::VeskMediaError::AlbumPermission)
-      error = Error::AlbumPermission;
-    else if (e.Error() == VeskMedia::VeskMediaError::CameraPermission)
-      error = Error::CameraPermission;
-    else if (std::string_view(e.what()) == "Camera permissions denied.")
-      error = Error::CameraPermission;
-  } catch (...) {
-  }
-  auto [title, message] = ErrorMessageMapper::ToTitleAndMessage(error, exception);
-  return UserError(error, exception, title, message);
-}
-
-UserError NotImplementedExceptionMapper::ToUserError(const std::exception_ptr& exception) {
-  auto [title, message] = ErrorMessageMapper::ToTitleAndMessage(Error::FeatureNotSupported, exception);
-  return UserError(Error::FeatureNotSupported, exception, title, message);
-}
-
-UserError ExceptionErrorMapper::ToUserError(const std::exception_ptr& exception) {
-  if (exception) {
-    try {
-      std::rethrow_exception(exception);
-    } catch (const VeskMedia::VeskMediaException&) {
-      return VeskMediaExceptionMapper::ToUserError(exception);
-    } catch (const Engine::NotImplementedException&) {
-      return NotImplementedExceptionMapper::ToUserError(exception);
-    } catch (...) {
-    }
-  }
-  auto [title, message] = ErrorMessageMapper::ToTitleAndMessage(Error::Unknown, exception);
-  return UserError(Error::Unknown, exception, title, message);
 }
 
 }  // namespace VazDashboard

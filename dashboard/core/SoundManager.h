@@ -29,12 +29,4 @@ class SoundManager : public Engine::MonoBehaviour {
   Engine::Ref<Engine::AudioSource> audiosource_;
 };
 
-class CommonButtonSound : public Engine::MonoBehaviour {
- public:
-  std::shared_ptr<Engine::AudioClip> audioClip;
-
- protected:
-  void Awake() override;
-};
-
 }  // namespace VazDashboard::CommonSound

@@ -1,5 +1,6 @@
-#include "dashboard/core/CommonSound.h"
+#include "dashboard/core/SoundManager.h"
 
+#include "dashboard/core/CommonButtonSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

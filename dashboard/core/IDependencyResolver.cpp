@@ -1,7 +1,8 @@
-#include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/IDependencyResolver.h"
 
 #include <exception>
-#include <mutex>
+
+#include "dashboard/core/DefaultDependencyResolver.h"
 
 namespace VazDashboard::Ioc {
 
