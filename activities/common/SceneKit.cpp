@@ -92,14 +92,29 @@ Engine::Image* Still(std::string name, Transform* parent, Vector2 at, Vector2 si
   return Plain(std::move(name), parent, at, size, color, false);
 }
 
-Engine::Camera* OrthographicCamera(Engine::Vector3 at, float size) {
+namespace {
+
+Engine::Camera* MainCamera(Engine::Vector3 at) {
   auto* object = Engine::GameObject::Create("Main Camera");
   object->SetTag("MainCamera");
   object->transform()->SetPosition(at);
   object->AddComponent<Engine::AudioListener>();
-  auto* camera = object->AddComponent<Engine::Camera>();
+  return object->AddComponent<Engine::Camera>();
+}
+
+}  // namespace
+
+Engine::Camera* OrthographicCamera(Engine::Vector3 at, float size) {
+  auto* camera = MainCamera(at);
   camera->orthographic = true;
   camera->orthographicSize = size;
+  return camera;
+}
+
+Engine::Camera* PerspectiveCamera(Engine::Vector3 at, float fieldOfView) {
+  auto* camera = MainCamera(at);
+  camera->orthographic = false;
+  camera->fieldOfView = fieldOfView;
   return camera;
 }
 

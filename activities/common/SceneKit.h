@@ -74,6 +74,8 @@ Engine::Image* Plain(std::string name, Engine::Transform* parent, Engine::Vector
 // The scene's main camera ("Main Camera", tagged so, with the audio listener) at `at`, orthographic
 // with a half-height of `size` world units.
 Engine::Camera* OrthographicCamera(Engine::Vector3 at, float size = 5);
+// The same main camera, in perspective with a vertical field of view of `fieldOfView` degrees.
+Engine::Camera* PerspectiveCamera(Engine::Vector3 at, float fieldOfView = 60);
 
 // The corner controls' side and their distance from the screen's edges, in canvas units.
 inline constexpr float kCornerControlSize = 80;

@@ -14,6 +14,7 @@
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/ViewStackService.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/home/Home.h"
@@ -96,7 +97,7 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   ASSERT_NE(dashboard, nullptr);
   EXPECT_TRUE(dashboard->gameObject()->activeInHierarchy());
   ASSERT_TRUE(dashboard->Root());
-  auto home = dashboard->Root()->HomePage();
+  auto home = dashboard->Root()->Home().HomePage();
   EXPECT_TRUE(home->IsVisible());
   EXPECT_EQ(dashboard->Navigation()->ActivePageLiveData()->Value(), home);
   auto* homeView = Engine::GameObject::Find("VazDashboardCanvas/PageContainer/HomePresenter(Clone)");
@@ -123,7 +124,7 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   }
 
   // The profile header, on the bar beside every page but home, leaves for the profile settings screen.
-  dashboard->Root()->NavigateToOverallProgressPage();
+  dashboard->Root()->Home().NavigateToOverallProgressPage();
   StepFrames(2);
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
   dynamic_cast<Engine::Component*>(header->View())->GetComponent<Engine::Button>()->Press();

@@ -122,6 +122,7 @@ class AnimationRandomPlay : public AnimationBase {
   int lastPlayedIndex_ = -1;
 };
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class AnimationRotation : public AnimationBase {
  public:
   Engine::Vector3 rotateFrom, rotateTo;

@@ -4,6 +4,7 @@
 
 namespace VeskBook2 {
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 struct VeskBookVersion {
   static constexpr const char* VersionString = "1.0.1";
   static constexpr Engine::Version Version = Engine::Version::Parse(VersionString);

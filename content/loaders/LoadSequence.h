@@ -76,6 +76,7 @@ class UIImageLoadSequence : public LoadSequence<UIImageLoadAssetBundle> {
   }
 };
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class SpineObjectLoadSequence : public LoadSequence<SpineObjectLoadAssetBundle> {
  public:
   std::optional<std::vector<Engine::Ref<SpineObjectLoadAssetBundle>>>& spineLoaderSequence() {

@@ -70,6 +70,7 @@ class OfflineMainManager : public Engine::MonoBehaviour {
 
 // The intro scene's offline twin: in the offline mode it starts the content-bundle manager and
 // the master data, plays the splash, loads the progress store and opens the offline home.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class OfflineIntroManager : public Engine::MonoBehaviour {
  public:
   float splashPlayTime = 4.5f;

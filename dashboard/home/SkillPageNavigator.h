@@ -1,6 +1,6 @@
 #pragma once
-// The pages that the skills widget opens, apart from the widget so the root can implement it
-// without the widget's own headers.
+// The pages that the skills widget opens, apart from the widget so the root's home module can
+// implement it without the widget's own headers.
 
 namespace VazDashboard {
 

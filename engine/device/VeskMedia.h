@@ -113,6 +113,7 @@ class CrossMedia {
   static Engine::PerWorld<std::shared_ptr<IMediaPlugin>> Implementation;
 };
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class VeskMediaVersion {
  public:
   static const std::string& Version();

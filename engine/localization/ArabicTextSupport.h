@@ -19,6 +19,7 @@ VESK_ENUM(CharacterState, int, Isolated = 0, Initial = 1, Medial = 2, Final = 3)
 class ArabicTextSupport {
  public:
   // The four forms of one letter; `Isolated` is the base letter itself.
+  // Kept as a named part of the module's surface; nothing in the app uses it yet.
   struct ContextCharacter {
     char32_t Isolated = 0, Initial = 0, Medial = 0, Final = 0;
   };

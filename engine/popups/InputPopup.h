@@ -32,6 +32,7 @@ class InputPopup : public Engine::MonoBehaviour {
 
 // Data of a scene's input fields: the fields, a button, the current field and whether the button
 // may be pressed. No behaviour of its own.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class InputFieldTab : public Engine::MonoBehaviour {
  public:
   std::vector<Engine::Ref<Engine::InputField>> fields;

@@ -79,7 +79,8 @@ struct ContentDataInfo {
   VESK_RECORD(ContentDataInfo, lessonDataInfos)
 };
 
-// A curriculum's state; declared beside the others, kept by nothing.
+// A curriculum's state; declared beside the others; nothing in the app keeps it yet: it is kept as a named
+// part of the module's surface.
 struct CurriculumInfo {
   bool isClear = false;
   std::string laseCurriculumMid;

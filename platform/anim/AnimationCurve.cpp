@@ -74,10 +74,10 @@ float AnimationCurve::Evaluate(float time) const {
   const Keyframe& last = keys_.back();
   if (keys_.size() == 1) return first.value;
   if (time < first.time) {
-    if (preWrapMode == CurveWrapMode::Clamp) return first.value;
+    if (preWrapMode != CurveWrapMode::Loop && preWrapMode != CurveWrapMode::PingPong) return first.value;
     time = Wrap(time, first.time, last.time, preWrapMode);
   } else if (time > last.time) {
-    if (postWrapMode == CurveWrapMode::Clamp) return last.value;
+    if (postWrapMode != CurveWrapMode::Loop && postWrapMode != CurveWrapMode::PingPong) return last.value;
     time = Wrap(time, first.time, last.time, postWrapMode);
   }
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,

@@ -18,8 +18,9 @@ struct Keyframe {
   friend bool operator==(const Keyframe&, const Keyframe&) = default;
 };
 
-// What a curve gives before its first and after its last key.
-enum class CurveWrapMode { Clamp, Loop, PingPong };
+// What a curve gives before its first and after its last key; the numbers are the stored ones.
+// Default, Clamp and ClampForever all hold the end key's value.
+enum class CurveWrapMode { Default = 0, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 class AnimationCurve {
  public:

@@ -44,12 +44,4 @@ class LiquidVolume : public Behaviour {
   int redraws_ = 0;
 };
 
-// An outline drawn around a mesh.
-class OutlineEffect : public Behaviour {
- public:
-  Color outlineColor = Color::white();
-  float outlineWidth = 2;
-  int outlineMode = 0;
-};
-
 }  // namespace Engine

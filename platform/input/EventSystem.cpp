@@ -140,7 +140,8 @@ bool HoldsHandler(GameObject* g) {
   for (int i = 0; i < count; ++i)
     if (known[i].object == g) return known[i].holds;
   bool holds = false;
-  for (int i = 0; i < g->componentCount() && !holds; ++i) holds = FastCast<H>(g->GetComponentAt(i)) != nullptr;
+  for (int i = 0; i < g->componentCount() && !holds; ++i)
+    holds = FastCast<H>(g->GetComponentAt(i)) != nullptr;
   if (count < kFew) known[count++] = {g, holds};
   return holds;
 }
@@ -202,23 +203,6 @@ void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   }
 }
 
-void Physics2DRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
-  Camera* camera = eventCamera();
-  if (!camera || !camera->isActiveAndEnabled()) return;
-  Ray ray = camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
-  auto hits = Physics2D::GetRayIntersectionAll(ray, camera->farClipPlane, eventMask & camera->cullingMask);
-  for (const auto& hit : hits) {
-    RaycastResult r;
-    r.gameObject = hit.collider->gameObject();
-    r.module = this;
-    r.distance = hit.distance;
-    r.worldPosition = Vector3(hit.point.x, hit.point.y, hit.collider->transform()->position().z);
-    r.screenPosition = eventData.position;
-    r.index = static_cast<float>(results.size());
-    results.push_back(r);
-  }
-}
-
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().front(); }
 
 void EventSystem::OnEnable() {
@@ -268,7 +252,8 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
                       hit.module ? hit.module->sortOrderPriority() : 0,
                       hit.module ? hit.module->renderOrderPriority() : 0});
   }
-  SortHits(results, [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); });
+  SortHits(results,
+           [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -290,8 +275,7 @@ PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) const {
 BaseInputModule* EventSystem::currentInputModule() const {
   GameObject* g = gameObject();
   for (int i = 0; i < g->componentCount(); ++i)
-    if (auto* module = FastCast<BaseInputModule>(g->GetComponentAt(i));
-        module && ActiveAndEnabled(*module))
+    if (auto* module = FastCast<BaseInputModule>(g->GetComponentAt(i)); module && ActiveAndEnabled(*module))
       return module;
   return nullptr;
 }

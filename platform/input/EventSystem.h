@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/FastCast.h"
 #include "platform/input/UIEvent.h"
+#include "platform/runtime/FastCast.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/DrawActivity.h"
@@ -211,11 +211,6 @@ class PhysicsRaycaster : public BaseRaycaster {
   int eventMask = -1;
   void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
-};
-
-class Physics2DRaycaster : public PhysicsRaycaster {
- public:
-  void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
 };
 
 class BaseInputModule : public MonoBehaviour {

@@ -224,11 +224,6 @@ struct Vector2Int {
   friend constexpr bool operator==(Vector2Int a, Vector2Int b) = default;
 };
 
-struct Vector3Int {
-  int x = 0, y = 0, z = 0;
-  friend constexpr bool operator==(Vector3Int a, Vector3Int b) = default;
-};
-
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
   constexpr Quaternion() = default;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/scene/AppLifecycle.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/DrawActivity.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -191,11 +191,5 @@ void CallSafely(const Component* c, const char* what, F&& f) {
     LogCallbackError(c, what, std::current_exception());
   }
 }
-
-// RAII batch: Awake/OnEnable of components made inside run when the outermost batch ends.
-struct BatchScope {
-  BatchScope() { W().BeginBatch(); }
-  ~BatchScope() { W().EndBatch(); }
-};
 
 }  // namespace Engine::detail

@@ -42,6 +42,7 @@ class WifiMessageBoxPopup : public Engine::MonoBehaviour {
 class CdnPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* sceneName = "CdnPopupScene";
+  // Kept as a named part of the module's surface; nothing in the app uses it yet.
   struct CDN_DATA {
     std::string name;
   };

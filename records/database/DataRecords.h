@@ -20,6 +20,7 @@ enum class ExposureType : int { Unknown = 0, Text = 1, Audio = 2 };
 // Where a suggested review activity came from.
 enum class AdaptiveLearningSource : int { Unknown = 0, Schedule = 1, Sequence = 2, Random = 3 };
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 struct VeskDataVersion {
   static constexpr const char* Version = "1.0.0";
   static constexpr const char* VersionString = "1.0.0";

@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/ImageCodec.h"
@@ -562,6 +563,85 @@ void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
 }
 
 // A card face: a light face inside a rounded rim in the colour, a soft shadow below.
+// A wide landscape, two and a half times as wide as high: the sky with the sun and clouds, far
+// and near hills, a river winding down to the front, trees and flowers on the meadow.
+void DrawLandscape(Canvas& canvas) {
+  canvas.w = 1000;
+  canvas.h = 400;
+  canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+  for (int y = 0; y < canvas.h; ++y) {
+    const float t = std::min(1.0f, static_cast<float>(y) / 240);
+    for (int x = 0; x < canvas.w; ++x)
+      canvas.Blend(x, y, static_cast<uint8_t>(140 + 80 * t), static_cast<uint8_t>(200 + 40 * t), 250, 1);
+  }
+  canvas.Disc(850, 80, 46, 255, 214, 80);
+  for (auto [x, y, r] : {std::tuple{170.f, 80.f, 30.f},
+                         {210.f, 66.f, 40.f},
+                         {252.f, 82.f, 30.f},
+                         {560.f, 110.f, 24.f},
+                         {592.f, 98.f, 32.f},
+                         {626.f, 112.f, 22.f}})
+    canvas.Disc(x, y, r, 255, 255, 255);
+  for (float x = -40; x < 1100; x += 230) canvas.Disc(x, 360, 190, 150, 196, 168);
+  for (float x : {120.f, 520.f, 930.f}) canvas.Disc(x, 520, 270, 112, 182, 92);
+  canvas.RoundRect(0, 310, 1000, 400, 0, 100, 170, 80);
+  // The river widens as it comes nearer.
+  for (int y = 250; y < canvas.h; ++y) {
+    const float near = static_cast<float>(y - 250) / 150;
+    canvas.Disc(480 + 70 * std::sin(static_cast<float>(y) / 38), static_cast<float>(y), 8 + 52 * near, 92,
+                172, 232);
+  }
+  for (auto [x, y] : {std::pair{110.f, 300.f}, {290.f, 290.f}, {720.f, 292.f}, {890.f, 306.f}}) {
+    canvas.RoundRect(static_cast<int>(x) - 8, static_cast<int>(y) - 10, static_cast<int>(x) + 8,
+                     static_cast<int>(y) + 44, 4, 120, 84, 56);
+    canvas.Disc(x, y - 40, 44, 56, 128, 64);
+    canvas.Disc(x - 20, y - 30, 30, 72, 152, 76);
+    canvas.Disc(x + 14, y - 56, 22, 96, 172, 90);
+  }
+  const uint8_t petals[3][3] = {{244, 120, 150}, {250, 226, 96}, {246, 246, 250}};
+  for (int i = 0; i < 40; ++i) {
+    const float x = static_cast<float>((i * 263) % 1000), y = 330 + static_cast<float>((i * 37) % 64);
+    if (std::abs(x - 480 - 70 * std::sin(y / 38)) < 70) continue;
+    const auto* c = petals[i % 3];
+    canvas.Disc(x, y, 5, c[0], c[1], c[2]);
+    canvas.Disc(x, y, 2, 250, 190, 60);
+  }
+}
+
+// A screen's background, twice as wide as high: a sky of one of five tints with the sun and
+// clouds, over low hills along the bottom.
+void DrawSky(Canvas& canvas, int tint) {
+  canvas.w = 1000;
+  canvas.h = 500;
+  canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+  const uint8_t tops[5][3] = {
+      {120, 190, 245}, {110, 200, 220}, {170, 160, 235}, {245, 170, 140}, {130, 205, 170}};
+  const auto* top = tops[((tint % 5) + 5) % 5];
+  for (int y = 0; y < canvas.h; ++y) {
+    const float t = std::min(1.0f, static_cast<float>(y) / 400);
+    for (int x = 0; x < canvas.w; ++x)
+      canvas.Blend(x, y, static_cast<uint8_t>(top[0] + (250 - top[0]) * t * 0.8f),
+                   static_cast<uint8_t>(top[1] + (250 - top[1]) * t * 0.8f),
+                   static_cast<uint8_t>(top[2] + (252 - top[2]) * t * 0.8f), 1);
+  }
+  canvas.Disc(860, 90, 50, 255, 222, 100);
+  for (auto [x, y, r] : {std::tuple{150.f, 110.f, 34.f},
+                         {192.f, 94.f, 44.f},
+                         {238.f, 112.f, 32.f},
+                         {520.f, 70.f, 26.f},
+                         {554.f, 58.f, 34.f},
+                         {590.f, 72.f, 24.f},
+                         {690.f, 230.f, 22.f},
+                         {718.f, 220.f, 28.f},
+                         {748.f, 232.f, 20.f},
+                         {300.f, 260.f, 20.f},
+                         {326.f, 252.f, 26.f},
+                         {354.f, 262.f, 18.f}})
+    canvas.Disc(x, y, r, 255, 255, 255);
+  for (float x = -60; x < 1100; x += 260) canvas.Disc(x, 640, 230, 150, 204, 140);
+  for (float x : {80.f, 470.f, 880.f}) canvas.Disc(x, 700, 260, 112, 184, 96);
+}
+
 void DrawCard(Canvas& canvas, const std::string& colour) {
   Rgb c = ColourNamed(colour);
   canvas.RoundRect(12, 18, kPicture - 12, kPicture - 4, 30, 60, 50, 70);
@@ -671,6 +751,45 @@ Canvas Shrunk(const Canvas& big, int side) {
   return small;
 }
 
+// The picture as a page of a colouring book: its edge and the lines between its colours dark, the
+// rest of it white, the outside left clear.
+Canvas Outlined(const Canvas& full) {
+  Canvas out = full;
+  const int w = full.w, h = full.h;
+  auto alpha = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return static_cast<int>(full.rgba[static_cast<size_t>((y * w + x) * 4 + 3)]);
+  };
+  auto light = [&](int x, int y) {
+    x = std::clamp(x, 0, w - 1);
+    y = std::clamp(y, 0, h - 1);
+    const uint8_t* p = &full.rgba[static_cast<size_t>((y * w + x) * 4)];
+    return (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100 * p[3] / 255;
+  };
+  constexpr int kEdge = 3;       // the outline's width in pixels
+  constexpr int kLineStep = 60;  // a change of lightness that draws an inner line
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* q = &out.rgba[static_cast<size_t>((y * w + x) * 4)];
+      if (alpha(x, y) < 128) {
+        q[0] = q[1] = q[2] = q[3] = 0;
+        continue;
+      }
+      bool edge = false;
+      for (int dy = -kEdge; dy <= kEdge && !edge; ++dy)
+        for (int dx = -kEdge; dx <= kEdge && !edge; ++dx)
+          edge = dx * dx + dy * dy <= kEdge * kEdge && alpha(x + dx, y + dy) < 128;
+      const int across =
+          std::abs(light(x + 1, y) - light(x - 1, y)) + std::abs(light(x, y + 1) - light(x, y - 1));
+      const bool line = edge || across >= kLineStep;
+      q[0] = line ? 60 : 255;
+      q[1] = line ? 52 : 255;
+      q[2] = line ? 70 : 255;
+      q[3] = 255;
+    }
+  return out;
+}
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
   if (item.kind == Kind::Word) {
@@ -679,6 +798,14 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
     canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
     fonts.DrawText(canvas, item.text, kWordMargin, kWordMargin, canvas.w - kWordMargin,
                    canvas.h - kWordMargin, 40, 70, 170);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
+  if (item.kind == Kind::Sky) {
+    DrawSky(canvas, item.text.empty() ? 0 : item.text.back() - '1');
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
+  if (item.kind == Kind::Landscape) {
+    DrawLandscape(canvas);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
   if (item.kind == Kind::Card) {
@@ -701,6 +828,7 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
       canvas.RoundRect(14, 46, kPicture - 14, kPicture - 46, 22, 255, 252, 240);
       fonts.DrawText(canvas, item.text, 28, 70, kPicture - 28, kPicture - 70, 40, 40, 60);
     }
+    if (item.outline) canvas = Outlined(canvas);
     if (item.side > 0 && item.side < canvas.w) canvas = Shrunk(canvas, item.side);
   } else {
     fonts.DrawText(canvas, item.text, 16, 16, kPicture - 16, kPicture - 16, 40, 70, 170);
@@ -747,10 +875,10 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter",
-                         "button", "word",    "card",   "scoop"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword",   "letter", "button",
+                         "word",   "card",    "scoop",  "landscape", "sky"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
-                (side ? "|" + std::to_string(side) : ""));
+                (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : ""));
 }
 
 std::string EspeakPhonemes(const std::string& ipa) {
@@ -864,8 +992,9 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "thumbnail" && kind != "letter" && kind != "upper" && kind != "button" &&
-        kind != "word" && kind != "card" && kind != "scoop")
+    if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "letter" &&
+        kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop" &&
+        kind != "landscape" && kind != "sky")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -880,14 +1009,17 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword" || kind == "thumbnail" ? Kind::Keyword
-                    : kind == "button"                       ? Kind::Button
-                    : kind == "word"                         ? Kind::Word
-                    : kind == "card"                         ? Kind::Card
-                    : kind == "scoop"                        ? Kind::Scoop
-                                                             : Kind::Letter;
+        item.kind = kind == "keyword" || kind == "thumbnail" || kind == "outline" ? Kind::Keyword
+                    : kind == "button"                                            ? Kind::Button
+                    : kind == "word"                                              ? Kind::Word
+                    : kind == "card"                                              ? Kind::Card
+                    : kind == "scoop"                                             ? Kind::Scoop
+                    : kind == "landscape"                                         ? Kind::Landscape
+                    : kind == "sky"                                               ? Kind::Sky
+                                                                                  : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
+        item.outline = kind == "outline";
         std::string file = ReplaceAll(rowPattern, "{0}", name);
         if (kind == "card") item.text = Lower(file.substr(file.rfind('_') + 1));
         if (kind == "button") {
@@ -937,7 +1069,8 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
-            item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop) {
+            item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop ||
+            item.kind == Kind::Landscape || item.kind == Kind::Sky) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

@@ -27,7 +27,7 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop, Landscape, Sky };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
@@ -37,11 +37,15 @@ struct Item {
   // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one); word: the text
   // written in one line on a picture as wide as it needs; button: its
   // shape ("play", "keyword" or "plain") and colour name, as "play:yellow"; card: the colour name
-  // of its rim (a light card face for a picture or a word).
+  // of its rim (a light card face for a picture or a word); landscape: nothing (a wide meadow under
+  // the sky, a board for stickers); sky: the digit the name ends with picks the sky's tint (a wide
+  // sky with clouds over low hills, a screen's background).
   std::string text;
   std::string emoji;
   // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).
   int side = 0;
+  // A keyword picture drawn as its outline and inner lines on white (a picture still to colour).
+  bool outline = false;
   // All that decides the file's bytes: an unchanged recipe keeps the file.
   std::string Recipe() const;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "platform/assets/AudioCodec.h"
@@ -307,6 +309,72 @@ TEST(EspeakPhonemesTest, TheCommittedTablesHaveCodesForEverySound) {
   EXPECT_GT(checked, 0);
 }
 
+// An outline is the keyword's own picture still to colour: its shape, in dark lines on white.
+TEST_F(ContentMakerTest, AnOutlineIsTheKeywordsShapeInLinesOnWhite) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "keyword,Pictures_{mid},game,images,words,{0}1\n"
+        "outline,Pictures_{mid},game,images,words,{0}2\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 2);
+  auto full = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat1.png"));
+  auto plain = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat2.png"));
+  ASSERT_EQ(plain.info.width, full.info.width);
+  ASSERT_EQ(plain.rgba.size(), full.rgba.size());
+  int inside = 0, coloured = 0, dark = 0, white = 0, strayed = 0;
+  for (size_t i = 0; i + 3 < plain.rgba.size(); i += 4) {
+    const uint8_t* p = &plain.rgba[i];
+    const uint8_t* f = &full.rgba[i];
+    if (p[3] == 0) continue;
+    ++inside;
+    if (f[3] < 64) ++strayed;
+    const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+    if (spread > 40) ++coloured;
+    if (p[0] < 100 && p[1] < 100 && p[2] < 100) ++dark;
+    if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+  }
+  ASSERT_GT(inside, 1000);
+  EXPECT_EQ(coloured, 0) << "the outline keeps the picture's colours";
+  EXPECT_LT(strayed, inside / 50) << "the outline is drawn outside the picture's shape";
+  EXPECT_GT(dark, inside / 20) << "no outline drawn";
+  EXPECT_GT(white, inside / 2) << "the picture is not left white to colour";
+}
+
+// A landscape and a sky are wide drawn pictures, opaque from edge to edge (a board, a screen's
+// background, with no empty sides) and not of one colour; the digit a sky's name ends with tints it.
+TEST_F(ContentMakerTest, LandscapesAndSkiesAreWidePicturesWithNoEmptyParts) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "landscape,Boards,,meadow,,{0}\n"
+        "sky,Skies,,sky1;sky2,,{0}\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 1);
+  struct Case {
+    const char* file;
+    float aspect;
+  };
+  std::vector<uint8_t> firstSky;
+  for (auto [file, aspect] :
+       {Case{"Boards/meadow.png", 2.5f}, Case{"Skies/sky1.png", 2}, Case{"Skies/sky2.png", 2}}) {
+    auto picture = Engine::ImageCodec::Decode(Read(out / file));
+    ASSERT_GT(picture.info.height, 0) << file;
+    EXPECT_NEAR(static_cast<float>(picture.info.width) / static_cast<float>(picture.info.height), aspect,
+                0.05f)
+        << file;
+    size_t clear = 0;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+      if (picture.rgba[i + 3] < 250) ++clear;
+      colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    }
+    EXPECT_EQ(clear, 0u) << file << " has see-through parts";
+    EXPECT_GT(colours.size(), 50u) << file << " is one plain colour";
+    if (std::string(file) == "Skies/sky1.png") firstSky = picture.rgba;
+    if (std::string(file) == "Skies/sky2.png")
+      EXPECT_NE(picture.rgba, firstSky) << "the two skies share a tint";
+  }
+}
+
 // The sample's own tables: the shape quiz's stickers are all pictures (none a word on a card),
 // and sound speaking's trailing blocks are drawn blocks.
 TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn) {
@@ -339,6 +407,21 @@ TEST(SampleContentTest, TheShapeStickersArePicturesAndTheTrailingBlocksAreDrawn)
       EXPECT_TRUE(item.side > 0 && item.side <= 100) << item.path << " is " << item.side;
     }
   EXPECT_EQ(thumbnails, 3);
+  // The sticker board's picture is as wide as its frame: a landscape, not a square picture.
+  const Item* board = nullptr;
+  for (const auto& item : plan)
+    if (item.path == "Sticker10001/sticker_board.png") board = &item;
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->kind, Kind::Landscape);
+  // The tracing pictures' backgrounds are drawn skies, not plain colours.
+  for (int i = 1; i <= 5; ++i) {
+    const std::string path = "Trace_common/g_bg_trace_bg0" + std::to_string(i) + ".png";
+    const Item* sky = nullptr;
+    for (const auto& item : plan)
+      if (item.path == path) sky = &item;
+    ASSERT_NE(sky, nullptr) << path;
+    EXPECT_EQ(sky->kind, Kind::Sky) << path;
+  }
   for (const char* block : {"blue", "purple"}) {
     std::string path = std::string("s_speaking_activity_common/s_sa_d01_img_block_") + block + ".png";
     const Item* item = nullptr;

@@ -10,7 +10,7 @@
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
-#include "dashboard/data/PhonemeConfig.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -24,9 +24,9 @@ TEST_F(SampleDashboardTest, ThePhonemePageListsTheChildsPhonemesAndTheirSoundsPl
     ASSERT_NE(phoneme->AudioClip(), nullptr) << phoneme->IPA();
     EXPECT_GT(phoneme->AudioClip()->samples(), 0) << phoneme->IPA();
   }
-  root->NavigateToPhonemeAnalysisPage();
+  root->Analysis().NavigateToPhonemeAnalysisPage();
   StepFrames(2);
-  auto page = root->PhonemeAnalysisPage();
+  auto page = root->Analysis().PhonemeAnalysisPage();
   ASSERT_TRUE(page->IsVisible());
   const auto phonemes = dashboard->phonemeConfigRegistry->GetAll().size();
   ASSERT_TRUE(StepUntilDone([&] { return page->Items().size() == phonemes; }));
@@ -34,7 +34,7 @@ TEST_F(SampleDashboardTest, ThePhonemePageListsTheChildsPhonemesAndTheirSoundsPl
   EXPECT_TRUE(std::any_of(page->Items().begin(), page->Items().end(),
                           [](const auto& tile) { return tile->Model() && tile->Model()->Strength > 0; }));
 
-  auto popup = root->PhonemeInformationPopup();
+  auto popup = root->Analysis().PhonemeInformationPopup();
   auto* popupView = dynamic_cast<PhonemeInformationView*>(popup->View());
   ASSERT_NE(popupView, nullptr);
   int played = 0;
@@ -54,9 +54,9 @@ TEST_F(SampleDashboardTest, WithoutTheSpeechServiceTheSpeechPagesShowOneErrorAnd
     ++errors;
     if (shown) shown(error);
   });
-  root->NavigateToSpeechAnalysisPage();
+  root->Speech().NavigateToSpeechAnalysisPage();
   StepFrames(2);
-  auto page = root->SpeechAnalysisPage();
+  auto page = root->Speech().SpeechAnalysisPage();
   ASSERT_TRUE(page->IsVisible());
   ASSERT_TRUE(Idle());
   Tap(dynamic_cast<Engine::Component*>(page->TabBar()->Items().at(1)->View()));

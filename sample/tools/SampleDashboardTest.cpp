@@ -5,31 +5,18 @@
 #include <algorithm>
 #include <set>
 
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/Photo.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
-#include "dashboard/core/BasePresenter.h"
-#include "dashboard/core/BaseView.h"
-#include "dashboard/data/HandwritingActivityConfig.h"
-#include "dashboard/data/HandwritingConfigRegistry.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/data/HandwritingItemConfig.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhotoRecordID.h"
-#include "dashboard/data/WritingPortfolioPhotoService.h"
-#include "dashboard/data/WritingScoreMapper.h"
-#include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/GraphDot.h"
-#include "dashboard/widgets/GraphInformation.h"
-#include "dashboard/widgets/ITogglePresenter.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/Label.h"
-#include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/Toggle.h"
-#include "dashboard/widgets/ToggleGroup.h"
-#include "dashboard/widgets/ViewEvent.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/input/UIEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sample/tools/SamplePortfolio.h"
@@ -42,13 +29,13 @@ TEST_F(SampleDashboardTest, TheHandwritingPagesShowTheFoldersPhotosOffline) {
   for (const auto& photo : SamplePortfolio::Photos()) expected.insert(photo.fileKey);
 
   // The writing page, then its portfolio tab: a tile for each item, the three photos listed.
-  root->NavigateToPrewritingAnalysisPage();
+  root->Handwriting().NavigateToPrewritingAnalysisPage();
   StepFrames(2);
-  auto page = root->WritingAnalysisPage();
+  auto page = root->Handwriting().WritingAnalysisPage();
   ASSERT_TRUE(page->IsVisible());
   ASSERT_TRUE(Idle());
   Tap(dynamic_cast<Engine::Component*>(page->TabBar()->Items().at(1)->View()));
-  auto portfolio = root->WritingPortfolioPage();
+  auto portfolio = root->Handwriting().WritingPortfolioPage();
   ASSERT_TRUE(portfolio->IsVisible());
   ASSERT_TRUE(StepUntilDone([&] { return portfolio->WritingScores().size() == expected.size(); }));
   ASSERT_TRUE(Idle());
@@ -75,10 +62,10 @@ TEST_F(SampleDashboardTest, TheHandwritingPagesShowTheFoldersPhotosOffline) {
     auto config = std::find_if(activity->Items().begin(), activity->Items().end(),
                                [&](const auto& i) { return i.ID() == item; });
     ASSERT_NE(config, activity->Items().end());
-    root->NavigateToHandwritingGalleryPage(SamplePortfolio::kActivityId,
-                                           std::make_shared<Configuration::HandwritingItemConfig>(*config));
+    root->Handwriting().NavigateToHandwritingGalleryPage(
+        SamplePortfolio::kActivityId, std::make_shared<Configuration::HandwritingItemConfig>(*config));
     StepFrames(2);
-    auto gallery = root->HandwritingGalleryPage();
+    auto gallery = root->Handwriting().HandwritingGalleryPage();
     ASSERT_TRUE(gallery->IsVisible());
     EXPECT_EQ(gallery->ItemID(), item);
     ASSERT_TRUE(StepUntilDone([&] {
@@ -91,7 +78,7 @@ TEST_F(SampleDashboardTest, TheHandwritingPagesShowTheFoldersPhotosOffline) {
       ASSERT_NE(view->image->sprite(), nullptr);
       EXPECT_EQ(view->image->sprite()->texture()->width(), 160);
     }
-    auto photo = root->PhotoPopup();
+    auto photo = root->Handwriting().PhotoPopup();
     auto* photoView = dynamic_cast<PhotoView*>(photo->View());
     ASSERT_NE(photoView, nullptr);
     Tap(dynamic_cast<HandwritingGalleryItemView*>(gallery->ItemPresenters()[0]->View())->itemButton);

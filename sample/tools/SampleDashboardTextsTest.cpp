@@ -9,48 +9,41 @@
 #include <set>
 
 #include "dashboard/analysis/AnalysisPages.h"
-#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
+#include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/NavigationService.h"
-#include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/PrewritingAnalysisModel.h"
-#include "dashboard/data/PrewritingAnalysisRepository.h"
-#include "dashboard/data/PrewritingCategory.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileSettingsModel.h"
-#include "dashboard/data/ProfileSettingsRepository.h"
-#include "dashboard/data/VocabularySizeModel.h"
-#include "dashboard/data/VocabularySizeRepository.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/data/BaseRepository.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/home/Achievements.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/Home.h"
 #include "dashboard/home/InboxWidget.h"
-#include "dashboard/home/LearningPathProgressBar.h"
+#include "dashboard/home/LearningPath.h"
 #include "dashboard/home/MilestoneTableItem.h"
 #include "dashboard/home/SkillsProgressWidgetitem.h"
+#include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/GraphDot.h"
-#include "dashboard/widgets/ITogglePresenter.h"
-#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/Toggle.h"
 #include "dashboard/widgets/ToggleGroup.h"
-#include "dashboard/widgets/ViewEvent.h"
-#include "dashboard/widgets/ViewPlacement.h"
 #include "engine/localization/EngineLocalizationRuntimeInitializer.h"
 #include "engine/localization/LanguageLoader.h"
 #include "platform/input/UIEvent.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
+#include "platform/runtime/Reflection.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "records/database/DataRecords.h"
 #include "records/database/SharedDataManager.h"
 
 namespace VazDashboard {
@@ -108,7 +101,7 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     const std::string at = language;
     root->NavigateToHomePage();
     Look(at + "-home");
-    auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+    auto* inbox = dynamic_cast<InboxWidgetView*>(root->Home().HomePage()->Inbox()->View());
     ASSERT_NE(inbox, nullptr);
     Tap(inbox->dailyReportButton);
     Look(at + "-daily-report");
@@ -117,12 +110,12 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
     Look(at + "-weekly-report");
     ClosePopup();
 
-    root->NavigateToReadingAnalysisPage();
-    LookAtTabs(at + "-reading-analysis", root->ReadingAnalysisPage()->TabBar().get());
-    root->NavigateToSpeechAnalysisPage();
-    LookAtTabs(at + "-speech-analysis", root->SpeechAnalysisPage()->TabBar().get());
-    root->NavigateToPrewritingAnalysisPage();
-    LookAtTabs(at + "-writing-analysis", root->WritingAnalysisPage()->TabBar().get());
+    root->Analysis().NavigateToReadingAnalysisPage();
+    LookAtTabs(at + "-reading-analysis", root->Analysis().ReadingAnalysisPage()->TabBar().get());
+    root->Speech().NavigateToSpeechAnalysisPage();
+    LookAtTabs(at + "-speech-analysis", root->Speech().SpeechAnalysisPage()->TabBar().get());
+    root->Handwriting().NavigateToPrewritingAnalysisPage();
+    LookAtTabs(at + "-writing-analysis", root->Handwriting().WritingAnalysisPage()->TabBar().get());
 
     // The other pages, then the popups (each closed again).
     struct Screen {
@@ -131,18 +124,19 @@ TEST_F(SampleDashboardTextsTest, EveryPageAndPopupShowsItsTextsInEveryShippedLan
       bool popup;
     };
     const std::vector<Screen> screens = {
-        {"overall-progress", [&] { root->NavigateToOverallProgressPage(); }, false},
-        {"achievements", [&] { root->NavigateToAchievementsPage(root->Programs()->Entries().front()); },
+        {"overall-progress", [&] { root->Home().NavigateToOverallProgressPage(); }, false},
+        {"achievements",
+         [&] { root->Home().NavigateToAchievementsPage(root->Context().Programs()->Entries().front()); },
          false},
-        {"schedule", [&] { root->NavigateToSchedulePage(); }, false},
-        {"vocabulary-size", [&] { root->NavigateToVocabularySizePage(); }, false},
-        {"phoneme-analysis", [&] { root->NavigateToPhonemeAnalysisPage(); }, false},
-        {"writing-portfolio", [&] { root->NavigateToWritingPortfolio(); }, false},
-        {"screen-time-info", [&] { root->NavigateToScreenTimeInformation(); }, true},
-        {"keywords-info", [&] { root->NavigateToRecommendedKeywordInformation(); }, true},
-        {"deliverables-info", [&] { root->NavigateToDeliverablesInfo(); }, true},
-        {"vocabulary-info", [&] { root->VocabularySizeInfoPopup(); }, true},
-        {"photo-capture", [&] { root->NavigateToPhotoCapture(); }, true},
+        {"schedule", [&] { root->Analysis().NavigateToSchedulePage(); }, false},
+        {"vocabulary-size", [&] { root->Analysis().NavigateToVocabularySizePage(); }, false},
+        {"phoneme-analysis", [&] { root->Analysis().NavigateToPhonemeAnalysisPage(); }, false},
+        {"writing-portfolio", [&] { root->Handwriting().NavigateToWritingPortfolio(); }, false},
+        {"screen-time-info", [&] { root->Home().NavigateToScreenTimeInformation(); }, true},
+        {"keywords-info", [&] { root->Home().NavigateToRecommendedKeywordInformation(); }, true},
+        {"deliverables-info", [&] { root->Analysis().NavigateToDeliverablesInfo(); }, true},
+        {"vocabulary-info", [&] { root->Analysis().VocabularySizeInfoPopup(); }, true},
+        {"photo-capture", [&] { root->Handwriting().NavigateToPhotoCapture(); }, true},
     };
     for (const auto& screen : screens) {
       screen.open();
@@ -174,7 +168,7 @@ TEST_F(SampleDashboardTextsTest, TheDailyReportShowsTheVisitClosedTodayFromTheRe
   ASSERT_TRUE(records.LogUnitClose(app, user, child, activity, "rhyme_quiztime", now - 2 * kMinute, "home"));
 
   dashboard->SetProfileID(child);
-  auto* inbox = dynamic_cast<InboxWidgetView*>(root->HomePage()->Inbox()->View());
+  auto* inbox = dynamic_cast<InboxWidgetView*>(root->Home().HomePage()->Inbox()->View());
   ASSERT_NE(inbox, nullptr);
   const auto& section = inbox->dailyReportSection;
   ASSERT_TRUE(StepUntilDone([&] { return section.studyDurationLabel->text() == "Study time: 00h 07m"; }))

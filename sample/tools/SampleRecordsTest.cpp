@@ -45,7 +45,8 @@ class SampleRecordsTest : public Engine::TestWorld {
 
 TEST_F(SampleRecordsTest, TheBuiltFolderGivesFourWeeksOfFiguresThroughTheAppsDatabase) {
   const fs::path built = fs::path(LUMENO_SAMPLE_DASHBOARD) / "external/lumeno_vaz.sqlite";
-  EXPECT_EQ(fs::status(built).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  EXPECT_EQ(fs::status(built).permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none);
   auto& db = OpenCopy(LUMENO_SAMPLE_DASHBOARD);
   EXPECT_TRUE(db.CheckSucceeded());
   EXPECT_EQ(OfflineDataCollection::GetPath(), copy / "external/lumeno_vaz.sqlite");
@@ -82,7 +83,8 @@ TEST_F(SampleRecordsTest, TheBuiltFolderGivesFourWeeksOfFiguresThroughTheAppsDat
   for (const char* program : {"rhyme", "sound"})
     for (const auto& word : records.GetWordsStatisticsByProgram(program, std::nullopt, std::nullopt, child,
                                                                 std::nullopt, std::nullopt, std::nullopt)) {
-      if (word.quizTotalCount > 0 && word.quizCorrectCount >= 0.8 * word.quizTotalCount && word.streakLength > 3)
+      if (word.quizTotalCount > 0 && word.quizCorrectCount >= 0.8 * word.quizTotalCount &&
+          word.streakLength > 3)
         levels.insert("proficient");
       else if (word.quizTotalCount > 0)
         levels.insert("practiced");

@@ -47,7 +47,8 @@ void ReferenceDB::Initialize() {
 void ReferenceDB::OnDestroy() {
   auto& list = *awake;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  // The registry keeps no owner per entry: it is made again from the databases still awake.
+  // Emptying the whole registry would strip the scripts of scenes still loaded of their
+  // references; it keeps no owner per entry, so it is made again from the databases still awake.
   ScriptReferences::Clear();
   for (const ReferenceDB* other : list) other->RegisterTables();
 }

@@ -310,6 +310,13 @@ TEST_F(ScriptActorLinkTest, BindingRulesAndArgumentErrors) {
   Script::UnregisterActor("door", other);
   EXPECT_EQ(link, Script::FindRegisteredActorLink("door"));
   EXPECT_EQ(other, door->ActorLink());
+  // An unbound actor is not unbound again by no link: it hears no "OnDestroy".
+  auto lone = Listening("B", {"attic"});
+  lone->Update(0.1f);
+  Probed().clear();
+  EXPECT_FALSE(lone->FindActor("attic")->Unregister(nullptr));
+  lone->Update(0.1f);
+  EXPECT_TRUE(Probed().empty());
 }
 
 TEST_F(ScriptActorLinkTest, LinksSendToTheActorOfTheirNameInEveryBoundScript) {

@@ -109,6 +109,14 @@ std::shared_ptr<IScriptVariable> GlobalVariables::Find(std::string_view name) {
   return it == map.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<IScriptVariable>> GlobalVariables::GetWithType(
+    const ScriptVariableClass& variableClass) {
+  std::vector<std::shared_ptr<IScriptVariable>> out;
+  for (const auto& v : TheGlobals().variables)
+    if (variableClass.Contains(*v)) out.push_back(v);
+  return out;
+}
+
 std::vector<std::shared_ptr<IScriptVariable>> GlobalVariables::GetWithInput(const Engine::TypeInfo& type) {
   std::vector<std::shared_ptr<IScriptVariable>> out;
   for (const auto& v : TheGlobals().variables)

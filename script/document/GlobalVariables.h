@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/document/ScriptVariable.h"
+#include "script/document/ScriptVariableClass.h"
 
 namespace VeskScript {
 
@@ -32,6 +33,11 @@ class GlobalVariables {
   static std::shared_ptr<IScriptVariable> Find(std::string_view name) {
     auto v = Find(name);
     return v && &v->InputType() == &Engine::TypeOf<T>() ? v : nullptr;
+  }
+  // The globals of that class (or a class derived from it), in order.
+  static std::vector<std::shared_ptr<IScriptVariable>> GetWithType(const ScriptVariableClass& variableClass);
+  static bool HasWithType(const ScriptVariableClass& variableClass) {
+    return !GetWithType(variableClass).empty();
   }
   // The globals whose value can feed an input of `type`; for outputs, only those not read-only.
   static std::vector<std::shared_ptr<IScriptVariable>> GetWithInput(const Engine::TypeInfo& type);

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/TextAsset.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Guid.h"
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
+#include "script/document/ScriptVariableClass.h"
 #include "script/document/TypeExtensions.h"
 
 namespace VeskScript {
@@ -70,9 +72,18 @@ class ScriptLibrary {
     disposing.Raise(*this);
   }
 
-  // The name of the library's text asset when it has one, else its stored name.
-  const std::string& Name() const { return assetName_ ? *assetName_ : name_; }
-  void SetAssetName(std::optional<std::string> assetName) { assetName_ = std::move(assetName); }
+  // The name of the library's text asset while it has a live one, else its stored name.
+  std::string Name() const {
+    auto asset = TextAsset();
+    return asset ? asset->name() : name_;
+  }
+  // The asset the library was read from, held weakly as an engine reference: a destroyed asset
+  // reads as none.
+  std::shared_ptr<Engine::TextAsset> TextAsset() const {
+    auto asset = internalAsset_.lock();
+    return asset && !asset->IsDestroyed() ? asset : nullptr;
+  }
+  void SetTextAsset(const std::shared_ptr<Engine::TextAsset>& asset) { internalAsset_ = asset; }
   // The name of the script whose internal library this is; none for a library file.
   const std::optional<std::string>& ScriptName() const { return scriptName_; }
   void SetScriptName(std::optional<std::string> scriptName) { scriptName_ = std::move(scriptName); }
@@ -80,7 +91,10 @@ class ScriptLibrary {
   void SetModified() {
     if (!isReadOnly) modified_ = true;
   }
-  bool IsModified() const { return modified_; }
+  // Changed since loaded or saved, or never saved: a library without a live asset has no file yet.
+  bool IsModified() const { return modified_ || !TextAsset(); }
+  // The stored mark alone, which edits set and a save clears.
+  bool IsMarkedModified() const { return modified_; }
   void ClearModified() { modified_ = false; }
 
   // The position of a library in the dependency list; -1 when it is not listed.
@@ -112,6 +126,22 @@ class ScriptLibrary {
                                                      const ScriptLibrary* asker) const {
     std::vector<std::string> out;
     for (const auto& variable : GetVariablesWithInput(type, asker)) out.push_back(variable->Name());
+    return out;
+  }
+  // This library's own variables of that class (or a class derived from it), in map order as they
+  // stand at the call; a private one only when `asker` is this library.
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithType(const ScriptVariableClass& variableClass,
+                                                                     const ScriptLibrary* asker) const {
+    std::vector<std::shared_ptr<IScriptVariable>> out;
+    for (const auto& [name, variable] : variables)
+      if ((variable->IsPublic() || asker == this) && variableClass.Contains(*variable))
+        out.push_back(variable);
+    return out;
+  }
+  std::vector<std::string> GetVariableNamesWithType(const ScriptVariableClass& variableClass,
+                                                    const ScriptLibrary* asker) const {
+    std::vector<std::string> out;
+    for (const auto& variable : GetVariablesWithType(variableClass, asker)) out.push_back(variable->Name());
     return out;
   }
   // The dependency at `index`, found among the loaded libraries; null (with an error) when absent.
@@ -159,7 +189,7 @@ class ScriptLibrary {
 
  private:
   std::string name_;
-  std::optional<std::string> assetName_;
+  std::weak_ptr<Engine::TextAsset> internalAsset_;
   std::optional<std::string> scriptName_;
   bool modified_ = false;
   std::vector<std::pair<int, LibraryDelegate>> disposed_;

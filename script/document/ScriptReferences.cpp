@@ -1,6 +1,8 @@
 #include "script/document/ScriptReferences.h"
 
+#include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
+#include "script/document/ScriptUtility.h"
 
 namespace VeskScript {
 
@@ -93,11 +95,14 @@ void ScriptReferences::Clear() {
   t.sceneReferences.clear();
 }
 
-Engine::Value ScriptReferences::FindPersistentObject(const Engine::Guid& guid, const Engine::TypeInfo*) {
+Engine::Value ScriptReferences::FindPersistentObject(const Engine::Guid& guid,
+                                                     const Engine::TypeInfo* expected) {
   const auto& objects = table->persistentObjects;
   auto it = objects.find(guid);
+  if (it != objects.end()) return it->second;
   // Outside an authoring editor no host is asked for objects that were not registered.
-  return it == objects.end() ? Engine::Value() : it->second;
+  if (!Engine::Application::isEditor()) return {};
+  return expected ? ScriptUtility::GetObjectByGUID(guid, expected) : ScriptUtility::GetObjectByGUID(guid);
 }
 
 Engine::Value ScriptReferences::FindPersistentObject(std::string_view guid,

@@ -45,7 +45,8 @@ class ScriptReferences {
   static void UnregisterSceneReference(const Engine::Guid& guid);
   static void Clear();
 
-  // The registered object even when it has been destroyed; null when none is registered.
+  // The registered object even when it has been destroyed. When none is registered: inside an
+  // authoring editor the codec's host hook (ScriptUtility::GetObjectByGUID), else null.
   static Engine::Value FindPersistentObject(const Engine::Guid& guid,
                                             const Engine::TypeInfo* expected = nullptr);
   static Engine::Value FindPersistentObject(std::string_view guid,

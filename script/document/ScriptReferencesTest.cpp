@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +39,26 @@ TEST_F(ScriptReferencesTest, PersistentObjects) {
   // The destroyed object's reference is still given; it is no longer live.
   EXPECT_NE(nullptr, ScriptReferences::FindPersistentObject(b).AsObject());
   EXPECT_FALSE(ScriptReferences::TryFindPersistentObject(b, found));
+}
+
+TEST_F(ScriptReferencesTest, AnAuthoringEditorAsksItsHostForUnregisteredObjects) {
+  int asked = 0;
+  ScriptUtility::findObjByGuid() = [&](const Engine::Guid&) { return ++asked, Engine::Value(7); };
+  ScriptUtility::findObjByGuidType() = [&](const Engine::Guid&, const Engine::TypeInfo* type) {
+    return ++asked, Engine::Value(type->fullName);
+  };
+  ScriptReferences::RegisterPersistantObject(a, Engine::Value(1));
+  // In the app an unregistered GUID is none, and no hook is asked.
+  EXPECT_TRUE(ScriptReferences::FindPersistentObject(b).IsNull());
+  EXPECT_EQ(0, asked);
+
+  Engine::Application::SetIsEditor(true);
+  EXPECT_EQ(Engine::Value(1), ScriptReferences::FindPersistentObject(a));
+  EXPECT_EQ(Engine::Value(7), ScriptReferences::FindPersistentObject(b));
+  EXPECT_EQ(Engine::Value(Engine::TypeOf<int32_t>().fullName),
+            ScriptReferences::FindPersistentObject(b, &Engine::TypeOf<int32_t>()));
+  EXPECT_EQ(2, asked);
+  Engine::Application::SetIsEditor(false);
 }
 
 TEST_F(ScriptReferencesTest, SceneObjectsByIndex) {

@@ -96,7 +96,8 @@ const Engine::TypeInfo* FindGeneric(std::string_view name, bool allowEditor, int
   std::string_view inner = name.substr(open + 1, name.size() - open - 2);
   if (inner.empty()) return nullptr;
   std::vector<std::string_view> parts;
-  // Split at every ','; an argument that holds a comma itself cannot be named.
+  // Split at every ','; an argument that holds a comma itself cannot be named. Arguments are
+  // trimmed so that a hand-written "<System.String, System.Int32>" reads too.
   for (std::size_t start = 0;;) {
     auto comma = inner.find(',', start);
     parts.push_back(Trim(inner.substr(start, comma == std::string_view::npos ? comma : comma - start)));
@@ -181,7 +182,10 @@ void ScriptTypeRegister::Collect() {
         InitializeType(*type);
         continue;
       }
-      if (type->IsPublic() && !type->IsGenericDefinition() && !type->IsByRef() && !type->IsPointer()) {
+      // Named types only: arrays, constructed generics, by-reference and pointer types are made from
+      // them and are found through their own name forms.
+      if (type->IsPublic() && !type->IsGenericDefinition() && !type->IsConstructedGeneric() &&
+          !type->IsArray() && !type->IsByRef() && !type->IsPointer()) {
         t->allTypeMap[type->fullName] = type;
         if (!type->IsNested() && type->IsComponent()) t->componentTypes.push_back(type);
       }

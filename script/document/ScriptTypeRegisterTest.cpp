@@ -1,6 +1,7 @@
 #include "script/document/ScriptTypeRegister.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -162,6 +163,13 @@ TEST_F(ScriptTypeRegisterTest, ValueTypesByScriptName) {
   EXPECT_EQ(&Engine::TypeRegistry::DictionaryDefinition(),
             ScriptTypeRegister::FindGenericType("System.Collections.Generic.Dictionary<,>"));
   EXPECT_EQ(nullptr, ScriptTypeRegister::FindGenericType("System.Collections.Generic.List<,>"));
+
+  // The type list holds named types only, though arrays and lists of them exist by now.
+  ScriptTypeRegister::Collect();
+  auto all = ScriptTypeRegister::AllTypes();
+  EXPECT_NE(all.end(), std::find(all.begin(), all.end(), &int32));
+  for (const Engine::TypeInfo* type : all)
+    EXPECT_FALSE(type->IsArray() || type->IsConstructedGeneric()) << type->fullName;
 }
 
 TEST_F(ScriptTypeRegisterTest, NamesDeeperThanTheLimitAreRefused) {

@@ -31,6 +31,13 @@ using Engine::Value;
 
 Engine::PerWorld<std::shared_ptr<IScriptValueResolver>> resolver;
 
+struct HostHooks {
+  ScriptUtility::GetObjectByGUIDDelegate findObjByGuid;
+  ScriptUtility::GetObjectByGUIDTypeDelegate findObjByGuidType;
+  ScriptUtility::ValueSerializerDelegate valueSerializer;
+};
+Engine::PerWorld<HostHooks> hooks;
+
 std::map<const TypeInfo*, std::shared_ptr<ScriptSerializationCodec>>& Codecs() {
   static std::map<const TypeInfo*, std::shared_ptr<ScriptSerializationCodec>> codecs;
   return codecs;
@@ -68,27 +75,20 @@ std::string FloatText(float v) { return Engine::FormatNumber(v, "G7"); }
 std::string DoubleText(double v) { return Engine::FormatNumber(v, "G15"); }
 
 // The text's wrap-mode numbers: 0 default, 1 once (clamp), 2 loop, 4 ping-pong, 8 clamp forever;
-// any other reads as 0. The platform's curves clamp in every mode but the two repeating ones.
+// any other reads as 0.
 Engine::CurveWrapMode ReadWrapMode(std::string_view text) {
-  switch (Engine::TryParseInt(text).value_or(0)) {
+  int number = Engine::TryParseInt(text).value_or(0);
+  switch (number) {
+    case 1:
     case 2:
-      return Engine::CurveWrapMode::Loop;
     case 4:
-      return Engine::CurveWrapMode::PingPong;
+    case 8:
+      return static_cast<Engine::CurveWrapMode>(number);
     default:
-      return Engine::CurveWrapMode::Clamp;
+      return Engine::CurveWrapMode::Default;
   }
 }
-int WrapModeNumber(Engine::CurveWrapMode mode) {
-  switch (mode) {
-    case Engine::CurveWrapMode::Loop:
-      return 2;
-    case Engine::CurveWrapMode::PingPong:
-      return 4;
-    default:
-      return 1;
-  }
-}
+int WrapModeNumber(Engine::CurveWrapMode mode) { return static_cast<int>(mode); }
 
 // "pre post (time,value,in,out) ...": fewer than the two modes is no curve; a key that is not
 // four numbers in parentheses is skipped.
@@ -170,7 +170,8 @@ std::string Context(const ScriptLibrary& library) {
 std::string Continuation(ScriptNode* node, ScriptLibrary* library, std::string_view property) {
   std::string text = ". Property [" + std::string(property);
   IScriptValueResolver* r = ScriptUtility::Resolver();
-  std::string context = library ? Context(*library) : "";
+  ScriptLibrary* owner = library ? library : (node && r ? r->LibraryOf(*node) : nullptr);
+  std::string context = owner ? Context(*owner) : "";
   if (node && r)
     text += "] on node [" + std::to_string(r->IdOf(*node)) + "] in stage [" + r->StageNameOf(*node) + "], " +
             context + ".";
@@ -666,7 +667,12 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
   }
   const Engine::BoxedObject* o = value.AsObject();
   const TypeInfo* type = value.Type();
-  if (!o || !type) return std::nullopt;
+  // Values no rule writes go to the host's hook, when one is installed.
+  auto byHost = [&]() -> std::optional<std::string> {
+    if (hooks->valueSerializer) return hooks->valueSerializer(value);
+    return std::nullopt;
+  };
+  if (!o || !type) return byHost();
   const void* data = o->Object();
   if (type == &Engine::TypeOf<Engine::TimeSpan>())
     return static_cast<const Engine::TimeSpan*>(data)->ToString();
@@ -721,8 +727,9 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
     return Serialize(under, library, depth + 1);
   }
   if (type->list && type->element) return SerializeItems(*type, data, library, depth);
-  if (IScriptValueResolver* r = ScriptUtility::Resolver()) return r->SerializeReference(value, library);
-  return std::nullopt;
+  if (IScriptValueResolver* r = ScriptUtility::Resolver())
+    if (auto text = r->SerializeReference(value, library)) return text;
+  return byHost();
 }
 
 }  // namespace
@@ -755,6 +762,20 @@ bool ScriptSerializationCodec::FindCodec(const TypeInfo* type,
 void ScriptUtility::SetResolver(std::shared_ptr<IScriptValueResolver> r) { *resolver = std::move(r); }
 
 IScriptValueResolver* ScriptUtility::Resolver() { return resolver->get(); }
+
+ScriptUtility::GetObjectByGUIDDelegate& ScriptUtility::findObjByGuid() { return hooks->findObjByGuid; }
+ScriptUtility::GetObjectByGUIDTypeDelegate& ScriptUtility::findObjByGuidType() {
+  return hooks->findObjByGuidType;
+}
+ScriptUtility::ValueSerializerDelegate& ScriptUtility::valueSerializer() { return hooks->valueSerializer; }
+
+Engine::Value ScriptUtility::GetObjectByGUID(const Engine::Guid& guid) {
+  return hooks->findObjByGuid ? hooks->findObjByGuid(guid) : Engine::Value();
+}
+
+Engine::Value ScriptUtility::GetObjectByGUID(const Engine::Guid& guid, const Engine::TypeInfo* type) {
+  return hooks->findObjByGuidType ? hooks->findObjByGuidType(guid, type) : Engine::Value();
+}
 
 Value ScriptUtility::ParseValue(ScriptNode* node, ScriptLibrary* library, std::string_view propertyName,
                                 std::string_view text, const TypeInfo* expectedType, bool allowEditorTypes,
@@ -859,7 +880,8 @@ std::optional<std::string> ScriptUtility::NormalisedPath(std::string_view path, 
   std::size_t start = 0;
   while (true) {
     std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (keepEmpty || !part.empty()) {
       if (!first) joined += '/';
       joined += part;

@@ -10,6 +10,7 @@
 //
 // Bounded by ScriptLimits: a value text longer than 1 MiB, an array or list of more than 65,536
 // items or forms nested deeper than 16 read as null with an error naming the limit.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,19 @@ class ScriptSerializationCodec {
 class ScriptUtility {
  public:
   static constexpr char ConnectionStringSeparator = ';';
+
+  // Host hooks, none until a host installs one: objects by GUID (and expected type), and the text of
+  // values that no rule writes. The world's reset clears them.
+  using GetObjectByGUIDDelegate = std::function<Engine::Value(const Engine::Guid&)>;
+  using GetObjectByGUIDTypeDelegate =
+      std::function<Engine::Value(const Engine::Guid&, const Engine::TypeInfo*)>;
+  using ValueSerializerDelegate = std::function<std::optional<std::string>(const Engine::Value&)>;
+  static GetObjectByGUIDDelegate& findObjByGuid();
+  static GetObjectByGUIDTypeDelegate& findObjByGuidType();
+  static ValueSerializerDelegate& valueSerializer();
+  // Null while the matching hook is unset.
+  static Engine::Value GetObjectByGUID(const Engine::Guid& guid);
+  static Engine::Value GetObjectByGUID(const Engine::Guid& guid, const Engine::TypeInfo* type);
 
   // The world's resolver; none installed gives null references.
   static void SetResolver(std::shared_ptr<IScriptValueResolver> resolver);

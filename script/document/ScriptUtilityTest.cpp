@@ -242,6 +242,10 @@ TEST(ScriptUtilityTest, MalformedCurvesRaysMatricesAndLayerMasks) {
   AnimationCurve loops;
   loops.preWrapMode = Engine::CurveWrapMode::Loop;
   loops.postWrapMode = Engine::CurveWrapMode::PingPong;
+  AnimationCurve defaults;
+  defaults.preWrapMode = defaults.postWrapMode = Engine::CurveWrapMode::Default;
+  AnimationCurve forever;
+  forever.preWrapMode = Engine::CurveWrapMode::ClampForever;
   struct Case {
     const char* text;
     const Engine::TypeInfo* type;
@@ -256,18 +260,31 @@ TEST(ScriptUtilityTest, MalformedCurvesRaysMatricesAndLayerMasks) {
       {"[RAY:[X:1 Y:2]-[QX:0 Y:0 Z:0 W:1]]", nullptr, Value()},
       {"[ANIM:1]", nullptr, Value()},
       {"[ANIM:]", nullptr, Value()},
-      {"[ANIM:0 0]", nullptr, Value::Box(AnimationCurve())},
+      {"[ANIM:0 0]", nullptr, Value::Box(defaults)},
       // Modes outside 0, 1, 2, 4, 8 read as 0; keys that are not four numbers are skipped, and a
       // fifth number stays in the fourth piece, which then reads as 0.
-      {"[ANIM:3 x (0,1,0,0) (bad) (1,2,3) (2,3,0,0,9) ()]", nullptr,
-       Value::Box(AnimationCurve({Keyframe(0, 1, 0, 0), Keyframe(2, 3, 0, 0)}))},
+      {"[ANIM:3 x (0,1,0,0) (bad) (1,2,3) (2,3,0,0,9) ()]", nullptr, Value::Box([&] {
+         AnimationCurve keyed({Keyframe(0, 1, 0, 0), Keyframe(2, 3, 0, 0)});
+         keyed.preWrapMode = keyed.postWrapMode = Engine::CurveWrapMode::Default;
+         return keyed;
+       }())},
       {"[ANIM:2 4]", nullptr, Value::Box(loops)},
-      {"[ANIM:8 1]", nullptr, Value::Box(AnimationCurve())},
+      {"[ANIM:8 1]", nullptr, Value::Box(forever)},
       {"lots", &TypeOf<Engine::LayerMask>(), Value::From(Engine::LayerMask(0))},
       {"5", &TypeOf<Engine::Matrix4x4>(), Value()},
       {"5", &TypeOf<Engine::AnimationCurve>(), Value()},
   };
   for (const auto& c : cases) EXPECT_TRUE(Same(c.value, Parse(c.text, c.type))) << c.text;
+
+  // Each stored wrap mode is written back as it was read, and every mode but the two repeating
+  // ones holds the end keys' values.
+  for (const char* text : {"[ANIM:0 8 (0,1,0,0) (1,3,0,0)]", "[ANIM:1 0 (0,1,0,0) (1,3,0,0)]"}) {
+    Value read = Parse(text, nullptr);
+    EXPECT_EQ(text, Write(read));
+    ASSERT_NE(nullptr, read.As<AnimationCurve>());
+    EXPECT_EQ(1, read.As<AnimationCurve>()->Evaluate(-5)) << text;
+    EXPECT_EQ(3, read.As<AnimationCurve>()->Evaluate(7)) << text;
+  }
 }
 
 TEST(ScriptUtilityTest, ExpressionsAndGlobals) {
@@ -369,6 +386,30 @@ TEST(ScriptUtilityTest, CustomCodecs) {
   EXPECT_EQ("\"x\"", Write(Value(std::string("x"))));
   EXPECT_TRUE(ScriptSerializationCodec::UnregisterCodec(&TypeOf<std::string>()));
   EXPECT_FALSE(ScriptSerializationCodec::UnregisterCodec(&TypeOf<std::string>()));
+}
+
+TEST(ScriptUtilityTest, HostHooksFindObjectsAndWriteOtherValues) {
+  Engine::Guid guid = Engine::Guid::NewGuid();
+  EXPECT_TRUE(ScriptUtility::GetObjectByGUID(guid).IsNull());
+  EXPECT_TRUE(ScriptUtility::GetObjectByGUID(guid, &TypeOf<std::string>()).IsNull());
+  EXPECT_FALSE(ScriptUtility::SerializeValue(Value::NewMap(), nullptr));
+
+  ScriptUtility::findObjByGuid() = [&](const Engine::Guid& g) {
+    return Value(g == guid ? "plain" : "other");
+  };
+  ScriptUtility::findObjByGuidType() = [](const Engine::Guid&, const Engine::TypeInfo* type) {
+    return Value(type ? type->fullName : std::string("none"));
+  };
+  ScriptUtility::valueSerializer() = [](const Value&) { return std::optional<std::string>("[OBJ:host]"); };
+  EXPECT_EQ(Value("plain"), ScriptUtility::GetObjectByGUID(guid));
+  EXPECT_EQ(Value(TypeOf<int32_t>().fullName), ScriptUtility::GetObjectByGUID(guid, &TypeOf<int32_t>()));
+  // The hook writes only what no rule writes.
+  EXPECT_EQ("[OBJ:host]", Write(Value::NewMap()));
+  EXPECT_EQ("5", Write(Value(5)));
+  ScriptUtility::findObjByGuid() = nullptr;
+  ScriptUtility::findObjByGuidType() = nullptr;
+  ScriptUtility::valueSerializer() = nullptr;
+  EXPECT_TRUE(ScriptUtility::GetObjectByGUID(guid).IsNull());
 }
 
 TEST(ScriptUtilityTest, LimitsGiveNullAndNameThemselves) {

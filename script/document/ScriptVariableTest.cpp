@@ -13,6 +13,7 @@
 #include "script/document/GlobalVariables.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
+#include "script/document/ScriptVariableClass.h"
 #include "script/document/UnknownScriptVariable.h"
 
 namespace VeskScript {
@@ -126,6 +127,28 @@ TEST(UnknownScriptVariableTest, NarrowsOnlyTowardMoreSpecificTypes) {
   EXPECT_TRUE(copy->IsLocal());
 }
 
+TEST(UnknownScriptVariableTest, ShowsItsValueByTheValuesOwnKind) {
+  const auto& ints = Engine::TypeFactory::ArrayOf(Engine::TypeOf<int32_t>());
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  // Read for the universal object type, as a placeholder holds its value.
+  for (const Case& c : {Case{"null", "null"}, Case{"\"abcdefg\"", "abcdefg"},
+                        Case{"\"abcdefgh\"", "abcde..."}, Case{"5", "5"}}) {
+    UnknownScriptVariable v("Game.Missing", std::string("v"), std::nullopt, false);
+    v.SetValue(ScriptUtility::ParseValue(nullptr, nullptr, "v", c.text, &Engine::TypeOf<Engine::Value>(),
+                                         false, false));
+    EXPECT_EQ(c.shown, v.GetValueString()) << c.text;
+  }
+  UnknownScriptVariable held("Game.Missing", std::string("list"), std::nullopt, false);
+  held.SetValue(ScriptUtility::ParseValue(nullptr, nullptr, "list", "(4,5)", &ints, false, false));
+  EXPECT_EQ("Int32[2]", held.GetValueString());
+  held.ChangeInputType(&ints);
+  held.SetValue(Engine::Value());
+  EXPECT_EQ("null", held.GetValueString());
+}
+
 class GlobalVariablesTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Runtime::Reset(); }
@@ -163,6 +186,69 @@ TEST_F(GlobalVariablesTest, EighteenInTheirOrder) {
   EXPECT_EQ(nullptr, GlobalVariables::Find("Time.Time"));
   EXPECT_NE(nullptr, GlobalVariables::Find<float>("Math.PI"));
   EXPECT_EQ(nullptr, GlobalVariables::Find<int32_t>("Math.PI"));
+}
+
+// The variables of one class: the interface holds every variable, a typed class those of its value
+// type (globals included), the globals' class only globals, and an unknown placeholder none.
+TEST_F(GlobalVariablesTest, ListedByVariableClass) {
+  auto names = [](const std::vector<std::shared_ptr<IScriptVariable>>& variables) {
+    std::vector<std::string> out;
+    for (const auto& v : variables) out.push_back(v->Name());
+    return out;
+  };
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  ScriptLibrary other(Engine::Guid::NewGuid(), "Other");
+  auto add = [&](std::shared_ptr<IScriptVariable> variable, bool isPublic) {
+    variable->SetLibrary(&library);
+    variable->SetIsPublic(isPublic);
+    library.variables.emplace(variable->Name(), variable);
+  };
+  add(std::make_shared<ScriptVariable<float>>("speed", std::nullopt, false), true);
+  add(std::make_shared<TypedScriptVariable>(Engine::TypeOf<float>(), "read", std::nullopt, false), true);
+  add(std::make_shared<ScriptVariable<float>>("secret", std::nullopt, false), false);
+  add(std::make_shared<ScriptVariable<int32_t>>("count", std::nullopt, false), true);
+  add(std::make_shared<UnknownScriptVariable>("Game.Missing", "lost", std::nullopt, false), true);
+
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* label;
+    ScriptVariableClass variableClass;
+    const ScriptLibrary* asker;
+    Names expected;
+  };
+  const Case cases[] = {
+      {"any, from outside", ScriptVariableClass::Any(), &other, {"count", "lost", "read", "speed"}},
+      {"any, from itself",
+       ScriptVariableClass::Any(),
+       &library,
+       {"count", "lost", "read", "secret", "speed"}},
+      {"typed float", ScriptVariableClass::Typed<float>(), &other, {"read", "speed"}},
+      {"typed float, from itself",
+       ScriptVariableClass::Typed<float>(),
+       &library,
+       {"read", "secret", "speed"}},
+      {"typed int", ScriptVariableClass::Typed<int32_t>(), &other, {"count"}},
+      {"typed object", ScriptVariableClass::Typed<Engine::Value>(), &library, {}},
+      {"globals", ScriptVariableClass::Global<float>(), &library, {}},
+      {"none", ScriptVariableClass::None(), &library, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.expected, library.GetVariableNamesWithType(c.variableClass, c.asker));
+    EXPECT_EQ(c.expected, names(library.GetVariablesWithType(c.variableClass, c.asker)));
+  }
+
+  EXPECT_EQ(18u, GlobalVariables::GetWithType(ScriptVariableClass::Any()).size());
+  EXPECT_EQ((Names{"Math.Deg2Rad", "Math.Rad2Deg", "Math.PI", "Math.PIx2", "Math.HalfPI", "Time.time",
+                   "Time.unscaledTime", "Time.deltaTime", "Time.unscaledDeltaTime", "Time.timeSinceLevelLoad",
+                   "Time.timeScale"}),
+            names(GlobalVariables::GetWithType(ScriptVariableClass::Typed<float>())));
+  EXPECT_EQ(Names{"Time.frameCount"},
+            names(GlobalVariables::GetWithType(ScriptVariableClass::Global<int32_t>())));
+  EXPECT_TRUE(GlobalVariables::HasWithType(ScriptVariableClass::Any()));
+  EXPECT_TRUE(GlobalVariables::HasWithType(ScriptVariableClass::Typed<Engine::DateTime>()));
+  EXPECT_FALSE(GlobalVariables::HasWithType(ScriptVariableClass::Typed<std::string>()));
+  EXPECT_FALSE(GlobalVariables::HasWithType(ScriptVariableClass::None()));
 }
 
 TEST_F(GlobalVariablesTest, ReadTheEngineAndTakeOnlyTheTimeScale) {

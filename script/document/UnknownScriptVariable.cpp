@@ -1,5 +1,8 @@
 #include "script/document/UnknownScriptVariable.h"
 
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectValue.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/TypeExtensions.h"
 
@@ -19,7 +22,11 @@ void UnknownScriptVariable::SetValue(const Engine::Value& value) {
 }
 
 std::string UnknownScriptVariable::GetValueString() const {
-  return ScriptUtility::GetVariableValueText(*valueType_, value_);
+  // By the held value's own kind: the value type may still be the universal object type.
+  if (value_.IsNull() || !value_.Type()) return "null";
+  if (auto* object = Engine::ObjectOf<Engine::GameObject>(value_)) return object->name();
+  if (auto* component = Engine::ObjectOf<Engine::Component>(value_)) return component->name();
+  return ScriptUtility::GetVariableValueText(*value_.Type(), value_);
 }
 
 std::shared_ptr<IScriptVariable> UnknownScriptVariable::CreateCopy(ScriptLibrary* library) const {

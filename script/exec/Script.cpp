@@ -353,6 +353,12 @@ std::shared_ptr<ScriptActor> Script::CreateActor(std::string_view path, std::str
   return actor;
 }
 
+std::vector<std::string> Script::ActorNames() const {
+  std::vector<std::string> names;
+  for (const auto& actor : actors_) names.push_back(actor->Name());
+  return names;
+}
+
 void Script::RemoveActor(std::string_view name) {
   if (isReadOnly_) return;
   auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& a) { return a->Name() == name; });
@@ -591,6 +597,74 @@ void Script::Dispose() {
   }
   disposed_.Invoke(*this);
   scriptDisposed->Invoke(*this);
+}
+
+bool Script::CanEdit() const {
+  return !isReadOnly_ && Engine::Application::isEditor() && !Engine::Application::isPlaying();
+}
+
+bool Script::SendMessage(const std::string& message, const std::vector<Engine::Value>& args) {
+  if (!currentStage_ || !canReceiveEvents_) return false;
+  return currentStage_->SendScriptMessage(message, args);
+}
+
+// ---- variables and functions ----
+
+std::vector<std::shared_ptr<IScriptVariable>> Script::Variables() const {
+  std::vector<std::shared_ptr<IScriptVariable>> out;
+  for (const auto& [name, variable] : internalLibrary_->variables) out.push_back(variable);
+  return out;
+}
+
+std::vector<std::string> Script::VariableNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, variable] : internalLibrary_->variables) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> Script::FunctionNames() const {
+  std::vector<std::string> out;
+  for (const auto& function : internalLibrary_->functions) out.push_back(function->Name());
+  return out;
+}
+
+std::shared_ptr<IScriptVariable> Script::CreateVariable(const Engine::TypeInfo& type, std::string_view path,
+                                                        std::string_view name, bool isPublic) {
+  return ScriptLibraryEdits::CreateVariable(*internalLibrary_, type, path, name, isPublic);
+}
+
+void Script::RemoveVariable(std::string_view name) {
+  ScriptLibraryEdits::RemoveVariable(*internalLibrary_, name);
+}
+
+std::vector<std::shared_ptr<IScriptVariable>> Script::GetVariablesWithType(
+    const ScriptVariableClass& variableClass, const ScriptLibrary* library) const {
+  return internalLibrary_->GetVariablesWithType(variableClass, library);
+}
+
+std::vector<std::string> Script::GetVariableNamesWithType(const ScriptVariableClass& variableClass,
+                                                          const ScriptLibrary* library) const {
+  return internalLibrary_->GetVariableNamesWithType(variableClass, library);
+}
+
+ScriptFunction* Script::CreateFunction(std::string_view path, std::string_view name, bool isPublic) {
+  return ScriptLibraryEdits::CreateFunction(*internalLibrary_, path, name, isPublic);
+}
+
+void Script::RemoveFunction(std::string_view name) {
+  ScriptLibraryEdits::RemoveFunction(*internalLibrary_, name);
+}
+
+ScriptFunction* Script::FindFunction(std::string_view name) {
+  return ScriptLibraryText::FindFunction(*internalLibrary_, name);
+}
+
+ScriptInvocation* Script::InvokeFunction(std::string_view name, bool strict,
+                                         const std::vector<Engine::Value>* args) {
+  // Own functions only: a library path names nothing here.
+  if (name.find('.') != std::string_view::npos) return nullptr;
+  ScriptFunction* function = FindFunction(name);
+  return function ? function->Invoke(strict, args) : nullptr;
 }
 
 void Script::OnEditedNode(ScriptNode& node) {

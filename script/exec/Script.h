@@ -35,6 +35,8 @@
 namespace VeskScript {
 
 class Script;
+class ScriptInvocation;
+class ScriptVariableClass;
 
 // The root of a script's actors by folder path, for the authoring tools.
 class ActorScriptFolder : public ScriptFolder<std::shared_ptr<ScriptActor>> {};
@@ -97,6 +99,8 @@ class Script final : public IScriptExecutor {
   const Engine::Guid& Guid() const { return scriptGuid_; }
   // The text asset's name when there is one, else the document name.
   std::string Name() const;
+  std::string ScriptName() const { return Name(); }
+  std::string SourcePath() const { return Name(); }
   // Held weakly, as an engine object reference: a destroyed asset reads as none.
   std::shared_ptr<Engine::TextAsset> TextAsset() const;
   const std::string& InstanceName() const { return instanceName_; }
@@ -109,6 +113,9 @@ class Script final : public IScriptExecutor {
   // A script without a text asset has nothing saved yet: always modified.
   bool IsModified() const { return isModified_ || !TextAsset(); }
   bool HasFinished() const { return isActive_ && !currentStage_; }
+  // Whether an authoring host may edit it now: not read-only, inside the authoring editor, and not
+  // playing.
+  bool CanEdit() const;
   void SetModified();
   std::string ToString() const { return instanceName_ + " [" + scriptName_ + "]"; }
   std::size_t QueuedTriggers() const { return triggerQueue_.Count(); }
@@ -148,6 +155,8 @@ class Script final : public IScriptExecutor {
   // ---- actors ----
   std::shared_ptr<ScriptActor> FindActor(std::string_view name) const;
   const std::vector<std::shared_ptr<ScriptActor>>& Actors() const { return actors_; }
+  int ActorCount() const { return static_cast<int>(actors_.size()); }
+  std::vector<std::string> ActorNames() const;
   ActorScriptFolder& ActorRoot() { return actorRoot_; }
   std::string GetAvailableActorName(std::string_view name) const;
   // Null when read-only, when the name is taken or when it could not be written (a double quote).
@@ -160,6 +169,9 @@ class Script final : public IScriptExecutor {
   // Built on first use after a change, then reused.
   void GetActorInputArrays(std::vector<std::string>& names,
                            std::vector<std::shared_ptr<ScriptActor>>& actors);
+  // To the current stage's script-message events while there is a stage and events are received;
+  // true when one of them took it, else false.
+  bool SendMessage(const std::string& message, const std::vector<Engine::Value>& args);
   // Into the current stage while there is one and events are received; true whatever it reports.
   bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt,
                       float argumentFloat, const Engine::Value& argumentRaw);
@@ -203,12 +215,62 @@ class Script final : public IScriptExecutor {
   static Callbacks& ScriptCreated();
   static Callbacks& ScriptDisposed();
 
+  // ---- variables and functions: the internal library's ----
+  int VariableCount() const { return static_cast<int>(internalLibrary_->variables.size()); }
+  std::vector<std::shared_ptr<IScriptVariable>> Variables() const;
+  std::vector<std::string> VariableNames() const;
+  int FunctionCount() const { return static_cast<int>(internalLibrary_->functions.size()); }
+  const std::vector<std::shared_ptr<ScriptFunction>>& Functions() const {
+    return internalLibrary_->functions;
+  }
+  std::vector<std::string> FunctionNames() const;
+  const std::vector<Engine::Guid>& LibraryDependencyGUIDs() const {
+    return internalLibrary_->libraryDependencies;
+  }
+  std::shared_ptr<IScriptVariable> CreateVariable(const Engine::TypeInfo& type, std::string_view path,
+                                                  std::string_view name, bool isPublic);
+  void RemoveVariable(std::string_view name);
+  bool VariableExists(std::string_view name) { return internalLibrary_->VariableExists(name); }
+  std::shared_ptr<IScriptVariable> FindVariable(std::string_view name) {
+    return internalLibrary_->FindVariable(name);
+  }
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithInput(const Engine::TypeInfo& type,
+                                                                      const ScriptLibrary* library) const {
+    return internalLibrary_->GetVariablesWithInput(type, library);
+  }
+  std::vector<std::string> GetVariableNamesWithInput(const Engine::TypeInfo& type,
+                                                     const ScriptLibrary* library) const {
+    return internalLibrary_->GetVariableNamesWithInput(type, library);
+  }
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithType(const ScriptVariableClass& variableClass,
+                                                                     const ScriptLibrary* library) const;
+  std::vector<std::string> GetVariableNamesWithType(const ScriptVariableClass& variableClass,
+                                                    const ScriptLibrary* library) const;
+  ScriptFunction* CreateFunction(std::string_view path, std::string_view name, bool isPublic);
+  void RemoveFunction(std::string_view name);
+  ScriptFunction* FindFunction(std::string_view name);
+  // The internal library's own function of that bare name, started from code; null without one.
+  ScriptInvocation* InvokeFunction(std::string_view name, bool strict,
+                                   const std::vector<Engine::Value>* args);
+
+  // ---- change notifications ----
+  // Called for every loaded script when a library member changes or goes: each stage in order, then
+  // the internal library, passes it on to the nodes that use the member. A private member of
+  // another library is out of reach from here, so its change counts as its removal.
+  void OnVariableChanged(IScriptVariable& variable);
+  void OnVariableRemoved(IScriptVariable& variable);
+  void OnFunctionChanged(ScriptFunction& function);
+  void OnFunctionRemoved(ScriptFunction& function);
+  void OnRenamedFunction(ScriptFunction& function);
+  void OnLibraryReimport(ScriptLibrary& library);
+
   // ---- editing ----
   // After an authoring host edited a node: a parameter, return or event-port node of a function
   // body rebuilds the function's signature, and the change is passed on.
   void OnEditedNode(ScriptNode& node);
 
   int AddRef() { return ++refCount_; }
+  bool IsReferenced() const { return refCount_ > 0; }
   int ReleaseRef();
 
   static const std::vector<Script*>& LoadedScripts();

@@ -104,8 +104,10 @@ bool ScriptActor::Register(IActorLink* actorLink) {
 }
 
 bool ScriptActor::Unregister(IActorLink* actorLink) {
+  // No link owns an unbound actor: unbinding one with none would send it a false "OnDestroy".
   if (!actorLink || actorLink != actorLink_) {
-    Debug::LogWarning("Attempted to unregister actor link without ownership.");
+    Debug::LogWarning("Attempted to unregister actor link without ownership.",
+                      actorLink ? actorLink->ActorObject() : nullptr);
     return false;
   }
   actorLink_ = nullptr;

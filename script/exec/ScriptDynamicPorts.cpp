@@ -30,6 +30,8 @@ void DynamicInputPort::ChangeType(const Engine::TypeInfo* newType) {
   if (!current.IsNull()) {
     if (TypeExtensions::AcceptsValue(*dynamicType_, current)) return;
     if (IsSceneRef()) RemoveSceneReference();
+  } else if (TypeExtensions::GetDefaultValue(dynamicType_).IsNull()) {
+    return;  // none is already the zero value of a reference type
   }
   SetDefaultZeroNull();
 }

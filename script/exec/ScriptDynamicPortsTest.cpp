@@ -158,6 +158,18 @@ TEST_F(ScriptDynamicPortsTest, DynamicInputChangeTypeKeepsOnlyWhatStillFits) {
   EXPECT_TRUE(IsVector(vector.DefaultValue(), {0, 0, 0}));
 }
 
+TEST_F(ScriptDynamicPortsTest, ANoneDefaultIsLeftAloneByATypeThatHoldsNone) {
+  Engine::Application::SetIsEditor(true);  // nodes note modifications in the editor only
+  BytesAction& node = NewNode();
+  node.anyIn.ChangeType(&Engine::TypeOf<std::string>());
+  EXPECT_TRUE(node.anyIn.DefaultValue().IsNull());
+  EXPECT_FALSE(node.IsModified());
+  // A value type gets its zero value, which is an edit.
+  node.anyIn.ChangeType(&Engine::TypeOf<Engine::Vector3>());
+  EXPECT_TRUE(IsVector(node.anyIn.DefaultValue(), {0, 0, 0}));
+  EXPECT_TRUE(node.IsModified());
+}
+
 TEST_F(ScriptDynamicPortsTest, DynamicInputBindsOnlySourcesOfItsChosenType) {
   const auto& whole = Engine::TypeOf<int32_t>();
   DynamicInputPort port;

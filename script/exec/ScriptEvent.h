@@ -2,9 +2,20 @@
 // Event nodes, where flows begin, and the three stage-flow nodes. An event that occurs fires its
 // onEvent port and is busy until the flow it started has completed; occurrences meanwhile are
 // dropped.
+#include <string>
+#include <vector>
+
 #include "script/exec/ScriptAction.h"
 
 namespace VeskScript {
+
+// An event node that script messages reach: a stage offers each message to every such node.
+class IScriptMessageEvent {
+ public:
+  virtual ~IScriptMessageEvent() = default;
+  // True when the message is this node's, whether or not it fired again.
+  virtual bool Invoke(const std::string& messageName, const std::vector<Engine::Value>& args) = 0;
+};
 
 class ScriptEvent : public ScriptNode {
  public:

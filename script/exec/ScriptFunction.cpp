@@ -6,11 +6,13 @@
 
 #include "engine/debug/Debug.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
+#include "script/document/TypeExtensions.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
@@ -29,10 +31,13 @@ ScriptFunction::ScriptFunction(ScriptLibrary* library, std::string name, std::op
 
 ScriptFunction::~ScriptFunction() = default;
 
-std::string ScriptFunction::SourcePath() const {
-  std::string owner =
-      library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
-  return owner + " > " + FullPath();
+const std::string& ScriptFunction::SourcePath() const {
+  if (!sourcePath_) {
+    std::string owner =
+        library_ ? (library_->ScriptName() ? *library_->ScriptName() : library_->Name()) : std::string();
+    sourcePath_ = owner + " > " + name_;
+  }
+  return *sourcePath_;
 }
 
 void ScriptFunction::SetModified() {
@@ -207,6 +212,7 @@ std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* librar
 void ScriptFunction::Dispose() {
   if (isExecuting_) AbortExecution();
   if (linkedScript_) linkedScript_->Library().RemoveInstancedFunction(this);
+  library_ = nullptr;
   linkedScript_ = nullptr;
   entrypoint_ = nullptr;
   inputParams_.clear();
@@ -240,7 +246,8 @@ void ScriptFunction::CollectStageInfo() {
           std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
       if (first == params.end()) {
         InputPort* defaults = param->DefaultValueInput();
-        Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
+        Engine::Value value = defaults ? defaults->GetDefaultValue()
+                                       : TypeExtensions::GetDefaultValue(&param->ParamInput()->InputType());
         params.push_back(
             {name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
         param->SetOverrideInputInternal(nullptr);
@@ -398,6 +405,7 @@ ScriptFunction* ScriptLibraryText::FindFunction(ScriptLibrary& library, std::str
 void ScriptLibraryText::Parse(ScriptLibrary& library, ScriptLineReader& reader) {
   library.beforeParsing.Raise(library);
   CleanUp(library);
+  library.SetModified();
   const bool editorTypes = library.IsEditorLib();
   std::string_view line;
   while (reader.ReadLine(line)) {
@@ -482,6 +490,8 @@ void ScriptLibraryText::Serialize(ScriptLibrary& library, ScriptWriter& writer, 
 void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& source) {
   library.beforeParsing.Raise(library);
   CleanUp(library);
+  library.SetModified();
+  library.SetTextAsset(source.TextAsset());
   library.libraryDependencies = source.libraryDependencies;
   for (const auto& function : source.functions) {
     library.functions.push_back(
@@ -498,7 +508,14 @@ void ScriptLibraryText::CopyFrom(ScriptLibrary& library, const ScriptLibrary& so
   library.afterParsing.Raise(library);
 }
 
-bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text) {
+bool ScriptLibraryText::ParseTextAsset(ScriptLibrary& library,
+                                       const std::shared_ptr<Engine::TextAsset>& textAsset, bool preload) {
+  if (!textAsset || textAsset->IsDestroyed()) throw Engine::ArgumentNullException("textAsset");
+  library.SetTextAsset(textAsset);
+  return ParseText(library, textAsset->text(), preload);
+}
+
+bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text, bool preload) {
   CleanUp(library);
   if (!ScriptTextWithinLimits(text, false)) return false;
   ScriptLineReader reader(text);
@@ -518,7 +535,7 @@ bool ScriptLibraryText::ParseText(ScriptLibrary& library, std::string_view text)
       break;
     }
   }
-  PostParse(library);
+  if (!preload) PostParse(library);
   return true;
 }
 

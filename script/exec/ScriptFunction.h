@@ -31,13 +31,14 @@ class ScriptFunction {
   Script* GetScript() const { return library_ ? library_->parentScript : nullptr; }
   const std::string& Name() const { return name_; }
   const std::optional<std::string>& Path() const { return path_; }
-  std::string FullPath() const { return path_ ? *path_ + "/" + name_ : name_; }
+  std::string FullPath() const { return path_ && !path_->empty() ? *path_ + "/" + name_ : name_; }
   bool IsPublic() const { return isPublic_; }
   bool IsPrivate() const { return !isPublic_; }
   // Marks the function modified; no-op while it is when it is changed.
   void SetIsPublic(bool isPublic);
   ScriptStage& Stage() { return *stage_; }
-  std::string SourcePath() const;
+  // "library > function" for log messages, made on first use: a later rename keeps the old name.
+  const std::string& SourcePath() const;
   bool IsModified() const { return isModified_; }
   // Marks the function and then its library modified, once until the function is written or read.
   void SetModified();
@@ -164,6 +165,7 @@ class ScriptFunction {
   std::optional<std::string> path_;
   bool isPublic_;
   bool isModified_ = false;
+  mutable std::optional<std::string> sourcePath_;
   std::unique_ptr<ScriptStage> stage_;
   bool isFullyParsed_ = false;
   bool scriptActive_ = false;
@@ -190,8 +192,13 @@ class ScriptLibraryText {
   static void CopyFrom(ScriptLibrary& library, const ScriptLibrary& source);
   static void CleanUp(ScriptLibrary& library);
   static ScriptFunction* FindFunction(ScriptLibrary& library, std::string_view name);
-  // A standalone library text, "<library guid=...>" ... "</library>"; false past a bound.
-  static bool ParseText(ScriptLibrary& library, std::string_view text);
+  // A standalone library text, "<library guid=...>" ... "</library>"; false past a bound. With
+  // `preload` the function bodies wait for PostParse.
+  static bool ParseText(ScriptLibrary& library, std::string_view text, bool preload = false);
+  // Keeps the asset as the library's (its name becomes the library's), then reads its text; none or
+  // a destroyed asset: ArgumentNullException "textAsset".
+  static bool ParseTextAsset(ScriptLibrary& library, const std::shared_ptr<Engine::TextAsset>& textAsset,
+                             bool preload = false);
   static std::string SerializeToString(ScriptLibrary& library);
 };
 

@@ -22,10 +22,12 @@ std::string Node(int id, const std::string& type, const std::string& rest) {
          "\t\"position\":[X:0 Y:0]\n}\n";
 }
 std::string ScriptText(const std::string& name, const std::string& body) {
-  return "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<function name=\"" + name + "\">\n" + body +
-         "</function>\n</library>\n</script>\n";
+  return "<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<function name=\"" + name + "\">\n" +
+         body + "</function>\n</library>\n</script>\n";
 }
-std::string TypeLine(const std::string& type) { return "\t\"inputType\":[TYPE:System.Type DATA:" + type + "],\n"; }
+std::string TypeLine(const std::string& type) {
+  return "\t\"inputType\":[TYPE:System.Type DATA:" + type + "],\n";
+}
 const std::string kIntType = TypeLine("System.Int32");
 
 // Entry -> return "out" of the second "v" parameter -> exit at once; both parameters dynamic. A
@@ -35,8 +37,9 @@ std::string EchoBody(const std::string& firstType, const std::string& secondType
          Node(2, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n" + firstType) +
          Node(4, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n" + secondType) +
          Node(3, "VeskScript.FuncDynamicReturnScriptAction",
-              "\t\"name\":\"out\",\n" + kIntType + "\t\"input\":[OUT:4;output],\n"
-              "\t\"onFinished\":\"5\",\n") +
+              "\t\"name\":\"out\",\n" + kIntType +
+                  "\t\"input\":[OUT:4;output],\n"
+                  "\t\"onFinished\":\"5\",\n") +
          Node(5, "VeskScript.FunctionExitScriptAction", "\t\"waitOneFrame\":false,\n");
 }
 
@@ -76,7 +79,8 @@ TEST_F(ScriptFunctionDynamicTest, ALinkedDynamicParameterTakesItsDefiningTypeAnd
   ScriptInvocation* invocation = function.Invoke(true, &args);
   ASSERT_TRUE(invocation->Finished());
   EXPECT_EQ(7, invocation->GetResult<int32_t>(0).value_or(-1));
-  EXPECT_TRUE(defining->input.DefaultValue().IsNull() || defining->input.DefaultValue() == Engine::Value::From(int32_t{0}));
+  EXPECT_TRUE(defining->input.DefaultValue().IsNull() ||
+              defining->input.DefaultValue() == Engine::Value::From(int32_t{0}));
   // A text is refused for an integer parameter.
   std::vector<Engine::Value> text{Engine::Value::From(std::string("x"))};
   EXPECT_THROW(function.Invoke(true, &text), std::invalid_argument);
@@ -126,18 +130,20 @@ TEST_F(ScriptFunctionDynamicTest, DynamicNodesBindOnlyToDynamicDefiningPorts) {
     ScriptFunction& function = *script->Library().functions[0];
     EXPECT_EQ(1u, function.InputParameters().size()) << c.first << " " << c.second;
     EXPECT_EQ(c.binds, !At<FuncParamScriptNode>(function, 3)->IsOriginal()) << c.first << " " << c.second;
-    EXPECT_EQ(!c.binds, log.Contains("different return type was found. Port name: p")) << c.first << " " << c.second;
+    EXPECT_EQ(!c.binds, log.Contains("different return type was found. Port name: p"))
+        << c.first << " " << c.second;
   }
 }
 
 TEST_F(ScriptFunctionDynamicTest, DynamicReturnsLinkAndFollowTheirDefiningType) {
-  auto script = Read(ScriptText(
-      "R", Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
-               Node(2, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"r\",\n" + TypeLine("System.Single")) +
-               Node(3, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"r\",\n") +
-               Node(4, "VeskScript.FuncRawObjReturnScriptAction", "\t\"name\":\"r\",\n") +
-               Node(5, "VeskScript.FuncGameObjReturnScriptAction", "\t\"name\":\"g\",\n") +
-               Node(6, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"g\",\n")));
+  auto script =
+      Read(ScriptText("R", Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
+                               Node(2, "VeskScript.FuncDynamicReturnScriptAction",
+                                    "\t\"name\":\"r\",\n" + TypeLine("System.Single")) +
+                               Node(3, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"r\",\n") +
+                               Node(4, "VeskScript.FuncRawObjReturnScriptAction", "\t\"name\":\"r\",\n") +
+                               Node(5, "VeskScript.FuncGameObjReturnScriptAction", "\t\"name\":\"g\",\n") +
+                               Node(6, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"g\",\n")));
   ScriptFunction& function = *script->Library().functions[0];
   ASSERT_EQ(2u, function.ReturnPorts().size());
   auto* defining = At<FuncDynamicReturnScriptAction>(function, 2);
@@ -147,13 +153,16 @@ TEST_F(ScriptFunctionDynamicTest, DynamicReturnsLinkAndFollowTheirDefiningType) 
   EXPECT_EQ(&Engine::TypeOf<float>(), linked->inputType.DefaultValue().AsTypeDescriptor());
   EXPECT_FALSE(At<FuncReturnScriptAction>(function, 4)->IsOriginal());  // raw takes the dynamic port
   EXPECT_TRUE(At<FuncReturnScriptAction>(function, 6)->IsOriginal());   // dynamic refuses a fixed one
-  EXPECT_EQ(&Engine::TypeOf<Engine::GameObject>(), &At<FuncGameObjReturnScriptAction>(function, 5)->output.OutputType());
+  EXPECT_EQ(&Engine::TypeOf<Engine::GameObject>(),
+            &At<FuncGameObjReturnScriptAction>(function, 5)->output.OutputType());
 }
 
 TEST_F(ScriptFunctionDynamicTest, TypesAndDefaultsSurviveAWriteAndARead) {
-  auto script = Read(ScriptText("Echo", EchoBody(kIntType + "\t\"defaultValue\":[TYPE:System.Int32 DATA:5],\n", kIntType)));
+  auto script = Read(
+      ScriptText("Echo", EchoBody(kIntType + "\t\"defaultValue\":[TYPE:System.Int32 DATA:5],\n", kIntType)));
   ScriptFunction& function = *script->Library().functions[0];
-  EXPECT_TRUE(At<FuncDynamicParamScriptNode>(function, 2)->defaultValue.DefaultValue() == Engine::Value::From(int32_t{5}));
+  EXPECT_TRUE(At<FuncDynamicParamScriptNode>(function, 2)->defaultValue.DefaultValue() ==
+              Engine::Value::From(int32_t{5}));
   const std::string written = script->SerializeToString();
   auto again = Read(written);
   ScriptFunction& read = *again->Library().functions[0];
@@ -167,21 +176,27 @@ TEST_F(ScriptFunctionDynamicTest, TypesAndDefaultsSurviveAWriteAndARead) {
   // A copy keeps them too.
   auto copy = again->MakeACopy("Run");
   ScriptFunction& copied = *copy->Library().functions[0];
-  EXPECT_EQ(Engine::Value::From(int32_t{5}), At<FuncDynamicParamScriptNode>(copied, 2)->defaultValue.DefaultValue());
+  EXPECT_EQ(Engine::Value::From(int32_t{5}),
+            At<FuncDynamicParamScriptNode>(copied, 2)->defaultValue.DefaultValue());
   EXPECT_EQ(&Engine::TypeOf<int32_t>(), &At<FuncDynamicParamScriptNode>(copied, 4)->ValueType());
 }
 
 TEST_F(ScriptFunctionDynamicTest, LinkedNodesShowTheirOwnNameAndTheDefiningNodesSharedPorts) {
   auto script = Read(ScriptText(
-      "D", Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
-               Node(2, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n\t\"desc\":\"count\",\n") +
-               Node(3, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n") +
-               Node(4, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n\t\"desc\":\"value\",\n" + kIntType) +
-               Node(5, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n") +
-               Node(6, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n\t\"desc\":\"result\",\n") +
-               Node(7, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n") +
-               Node(8, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"d\",\n\t\"desc\":\"dyn\",\n" + kIntType) +
-               Node(9, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"d\",\n")));
+      "D",
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
+          Node(2, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n\t\"desc\":\"count\",\n") +
+          Node(3, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n") +
+          Node(4, "VeskScript.FuncDynamicParamScriptNode",
+               "\t\"name\":\"v\",\n\t\"desc\":\"value\",\n" + kIntType) +
+          Node(5, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n") +
+          Node(6, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n\t\"desc\":\"result\",\n") +
+          Node(7, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n") +
+          Node(8, "VeskScript.FuncDynamicReturnScriptAction",
+               "\t\"name\":\"d\",\n\t\"desc\":\"dyn\",\n" + kIntType) +
+          Node(9, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"d\",\n") +
+          Node(10, "VeskScript.FuncEventScriptAction", "\t\"name\":\"e\",\n\t\"desc\":\"ping\",\n") +
+          Node(11, "VeskScript.FuncEventScriptAction", "\t\"name\":\"e\",\n")));
   ScriptFunction& function = *script->Library().functions[0];
   struct Case {
     uint64_t linked;
@@ -189,10 +204,8 @@ TEST_F(ScriptFunctionDynamicTest, LinkedNodesShowTheirOwnNameAndTheDefiningNodes
     std::vector<bool> fromDefining;  // per shown port: a proxy of the defining node's port
   };
   const std::vector<Case> cases = {
-      {3, 2, {false, true, false}},
-      {5, 4, {false, true, true, true}},
-      {7, 6, {false, true, false}},
-      {9, 8, {false, true, true, false}},
+      {3, 2, {false, true, false}},       {5, 4, {false, true, true, true}}, {7, 6, {false, true, false}},
+      {9, 8, {false, true, true, false}}, {11, 10, {false, true}},
   };
   for (const auto& c : cases) {
     ScriptNode* linked = function.Stage().FindNode(c.linked);
@@ -202,7 +215,8 @@ TEST_F(ScriptFunctionDynamicTest, LinkedNodesShowTheirOwnNameAndTheDefiningNodes
     for (std::size_t i = 0; i < shown.size(); ++i) {
       if (c.fromDefining[i]) {
         EXPECT_EQ(linked, shown[i]->ParentNode()) << c.linked << " " << i;
-        EXPECT_EQ(defining->VisibleInputPorts()[i]->GetDefaultValue(), shown[i]->GetDefaultValue()) << c.linked << " " << i;
+        EXPECT_EQ(defining->VisibleInputPorts()[i]->GetDefaultValue(), shown[i]->GetDefaultValue())
+            << c.linked << " " << i;
         EXPECT_NE(defining->VisibleInputPorts()[i], shown[i]);
       } else {
         EXPECT_EQ(linked->InputPorts()[i], shown[i]) << c.linked << " " << i;
@@ -211,8 +225,19 @@ TEST_F(ScriptFunctionDynamicTest, LinkedNodesShowTheirOwnNameAndTheDefiningNodes
     // Defining nodes show their own ports.
     EXPECT_EQ(defining->VisibleInputPorts()[1]->ParentNode(), defining);
   }
-  // The description shown on a linked node is the defining node's.
-  EXPECT_EQ(Engine::Value::From(std::string("count")), function.Stage().FindNode(3)->VisibleInputPorts()[1]->GetDefaultValue());
+  // The description shown on a linked node is the defining node's, and edited there.
+  EXPECT_EQ(Engine::Value::From(std::string("count")),
+            function.Stage().FindNode(3)->VisibleInputPorts()[1]->GetDefaultValue());
+  auto* event = At<FuncEventScriptAction>(function, 11);
+  event->VisibleInputPorts()[1]->SetDefaultValue(Engine::Value::From(std::string("pong")));
+  EXPECT_EQ("pong", At<FuncEventScriptAction>(function, 10)->desc.DefaultValue());
+  EXPECT_EQ("", event->desc.DefaultValue());
+  // Renamed, the node defines an event of its own and shows its own ports again.
+  event->name.SetDefaultValue(Engine::Value::From(std::string("f")));
+  function.CollectStageInfo();
+  ASSERT_TRUE(event->IsOriginal());
+  EXPECT_EQ(&event->desc, event->VisibleInputPorts()[1]);
+  EXPECT_EQ(2u, function.EventPorts().size());
 }
 
 TEST_F(ScriptFunctionDynamicTest, DisposingEitherSideOfALinkIsSafe) {

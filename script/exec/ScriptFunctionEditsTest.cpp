@@ -62,7 +62,10 @@ class ScriptFunctionEditsTest : public ::testing::Test {
 TEST_F(ScriptFunctionEditsTest, AReadOrCopiedFunctionIsUnmodifiedAndEditsMarkItAndItsDocumentsOnce) {
   ASSERT_NE(nullptr, sum_);
   EXPECT_FALSE(sum_->IsModified());
-  EXPECT_FALSE(script_->Library().IsModified());
+  // The internal library has no asset of its own, so it always reads as modified; its stored mark
+  // is what edits and saves move.
+  EXPECT_FALSE(script_->Library().IsMarkedModified());
+  EXPECT_TRUE(script_->Library().IsModified());
   auto copy = sum_->CreateCopy(nullptr, nullptr);
   EXPECT_FALSE(copy->IsModified());
   copy->Dispose();
@@ -78,7 +81,7 @@ TEST_F(ScriptFunctionEditsTest, AReadOrCopiedFunctionIsUnmodifiedAndEditsMarkItA
 
   Save();
   EXPECT_FALSE(sum_->IsModified());
-  EXPECT_FALSE(script_->Library().IsModified());
+  EXPECT_FALSE(script_->Library().IsMarkedModified());
   sum_->MoveInHierarchy("Maths");
   EXPECT_EQ("Maths", sum_->HierarchyPath().value_or(""));
   EXPECT_TRUE(script_->Library().IsModified());

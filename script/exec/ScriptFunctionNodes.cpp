@@ -126,9 +126,18 @@ void FuncEventScriptAction::OnDeinit(bool stageLevel) {
   ScriptAction::OnDeinit(stageLevel);
 }
 
+void FuncEventScriptAction::SetOverrideEvent(FuncEventScriptAction* event) {
+  overrideEvent_ = event;
+  if (event)
+    display_.Build(*this, event, [](std::size_t i) { return i == 1; });
+  else
+    display_.Clear();
+}
+
 void FuncEventScriptAction::OnDisposing() {
   Unregister();
   overrideEvent_ = nullptr;
+  display_.Clear();
   triggerPort_ = nullptr;
 }
 
@@ -146,6 +155,8 @@ void FuncEventScriptAction::OnExecuted() {
     SetAsDone();
     return;
   }
+  // The calling node may have set or replaced its port since the run began; waiting on a port
+  // this node never heard from would never end.
   if (port != registeredPort_) {
     Unregister();
     registeredPort_ = port;

@@ -37,8 +37,9 @@ namespace funcnodes {
 // The port classes of a value type: typed ports, or fixed-type ports for the object types the
 // typed ports cannot hold.
 template <class T>
-inline constexpr bool IsObjectType = std::is_same_v<T, ScriptActor> || std::is_same_v<T, Engine::GameObject> ||
-                                     std::is_same_v<T, Engine::Transform> || std::is_same_v<T, Engine::Object>;
+inline constexpr bool IsObjectType =
+    std::is_same_v<T, ScriptActor> || std::is_same_v<T, Engine::GameObject> ||
+    std::is_same_v<T, Engine::Transform> || std::is_same_v<T, Engine::Object>;
 template <class T>
 using InFor = std::conditional_t<IsObjectType<T>, FixedTypeInputPort, InPort<T>>;
 template <class T>
@@ -225,7 +226,9 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
       display_.Clear();
     return typed != nullptr || port == nullptr;
   }
-  void OnFunctionExecuted() override { output.SetValue(overrideInput_ ? overrideInput_->GetValue() : input.GetValue()); }
+  void OnFunctionExecuted() override {
+    output.SetValue(overrideInput_ ? overrideInput_->GetValue() : input.GetValue());
+  }
   // No caller's value outlives the run.
   void OnDeinit(bool stageLevel) override {
     if (stageLevel) input.SetDefaultZeroNull();
@@ -248,7 +251,8 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
               (desc, ScriptPortAttribute("desc", "The description of this parameter.")),
               (defaultValue, ScriptPortAttribute("defaultValue", "The default value of this parameter."),
                AllowNullAttribute()),
-              (input, HiddenPortAttribute("notdisplayed", "The input of this parameter."), AllowNullAttribute()),
+              (input, HiddenPortAttribute("notdisplayed", "The input of this parameter."),
+               AllowNullAttribute()),
               (output, ScriptPortAttribute("input", "The input parameter value for this function.")))
   VESK_TYPE_FACTS(FuncParamScriptNodeOf) { facts.isAbstract = true; }
 
@@ -256,12 +260,12 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
   In* overrideInput_ = nullptr;
 };
 
-#define VESK_FUNC_PARAM_NODE(Name, T)                       \
-  class Name final : public FuncParamScriptNodeOf<T> {      \
-   public:                                                  \
-    VESK_SCRIPT_NODE(Name)                                  \
-    VESK_FIELDS(Name, FuncParamScriptNodeOf<T>)             \
-    VESK_TYPE_FACTS(Name);                                  \
+#define VESK_FUNC_PARAM_NODE(Name, T)                  \
+  class Name final : public FuncParamScriptNodeOf<T> { \
+   public:                                             \
+    VESK_SCRIPT_NODE(Name)                             \
+    VESK_FIELDS(Name, FuncParamScriptNodeOf<T>)        \
+    VESK_TYPE_FACTS(Name);                             \
   };
 VESK_FUNC_PARAM_NODE(FuncBoolParamScriptNode, bool)
 VESK_FUNC_PARAM_NODE(FuncIntParamScriptNode, int32_t)
@@ -418,7 +422,8 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
               (name, ScriptPortAttribute("name", "The name of this return port."),
                StrictStringAttribute(true, true, false, false, false)),
               (desc, ScriptPortAttribute("desc", "The description of this return port.")),
-              (input, ScriptPortAttribute("output", "The output return value for this function."), AllowNullAttribute()),
+              (input, ScriptPortAttribute("output", "The output return value for this function."),
+               AllowNullAttribute()),
               (output, HiddenPortAttribute("notdisplayed", "Not displayed.")))
   VESK_TYPE_FACTS(FuncReturnScriptActionOf) { facts.isAbstract = true; }
 
@@ -426,12 +431,12 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
   Out* overrideOutput_ = nullptr;
 };
 
-#define VESK_FUNC_RETURN_NODE(Name, T)                        \
-  class Name final : public FuncReturnScriptActionOf<T> {     \
-   public:                                                    \
-    VESK_SCRIPT_NODE(Name)                                    \
-    VESK_FIELDS(Name, FuncReturnScriptActionOf<T>)            \
-    VESK_TYPE_FACTS(Name);                                    \
+#define VESK_FUNC_RETURN_NODE(Name, T)                    \
+  class Name final : public FuncReturnScriptActionOf<T> { \
+   public:                                                \
+    VESK_SCRIPT_NODE(Name)                                \
+    VESK_FIELDS(Name, FuncReturnScriptActionOf<T>)        \
+    VESK_TYPE_FACTS(Name);                                \
   };
 VESK_FUNC_RETURN_NODE(FuncBoolReturnScriptAction, bool)
 VESK_FUNC_RETURN_NODE(FuncIntReturnScriptAction, int32_t)
@@ -482,7 +487,8 @@ class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
                StrictStringAttribute(true, true, false, false, false)),
               (desc, ScriptPortAttribute("desc", "The description of this return port.")),
               (inputType, ScriptPortAttribute("outputType", "The output type of this parameter.")),
-              (input, ScriptPortAttribute("output", "The output return value for this function."), AllowNullAttribute()),
+              (input, ScriptPortAttribute("output", "The output return value for this function."),
+               AllowNullAttribute()),
               (output, HiddenPortAttribute("notdisplayed", "Not displayed.")))
   VESK_TYPE_FACTS(FuncDynamicReturnScriptAction);
 
@@ -506,9 +512,10 @@ class FunctionEntryScriptEvent final : public ScriptEvent {
 
   InPort<bool> automaticExit{false};
   VESK_FIELDS(FunctionEntryScriptEvent, ScriptEvent,
-              (automaticExit, ScriptPortAttribute("automaticExit",
-                                                  "If this function should automatically exit when the entire flow "
-                                                  "has finished executing.\nIt's usually something you would want.")))
+              (automaticExit,
+               ScriptPortAttribute("automaticExit",
+                                   "If this function should automatically exit when the entire flow "
+                                   "has finished executing.\nIt's usually something you would want.")))
   VESK_TYPE_FACTS(FunctionEntryScriptEvent);
 
  private:
@@ -529,9 +536,10 @@ class FunctionExitScriptAction final : public ScriptAction {
 
   InPort<bool> waitOneFrame{true};
   VESK_FIELDS(FunctionExitScriptAction, ScriptAction,
-              (waitOneFrame, ScriptPortAttribute("waitOneFrame",
-                                                 "If you want to be save and wait one frame to make sure things have "
-                                                 "been executed before exiting. Deactivate for faster output.")))
+              (waitOneFrame,
+               ScriptPortAttribute("waitOneFrame",
+                                   "If you want to be save and wait one frame to make sure things have "
+                                   "been executed before exiting. Deactivate for faster output.")))
   VESK_TYPE_FACTS(FunctionExitScriptAction);
 };
 
@@ -554,11 +562,19 @@ class FuncEventScriptAction final : public ScriptAction {
 
   bool IsOriginal() const { return overrideEvent_ == nullptr; }
   FuncEventScriptAction* OriginalEvent() const { return overrideEvent_; }
-  void SetOverrideEvent(FuncEventScriptAction* event) { overrideEvent_ = event; }
+  // Links to the defining node of this name (none unlinks); a linked node shows its own name and
+  // the defining node's description.
+  void SetOverrideEvent(FuncEventScriptAction* event);
+  const std::vector<InputPort*>& VisibleInputPorts() override {
+    const auto* shown = display_.Shown();
+    return shown ? *shown : ScriptNode::VisibleInputPorts();
+  }
   void SetTrigger(TriggerPort* port) { triggerPort_ = port; }
   TriggerPort* Trigger() const { return triggerPort_; }
   // The port this node fires: the defining node's when linked.
-  TriggerPort* EffectiveTrigger() const { return overrideEvent_ ? overrideEvent_->triggerPort_ : triggerPort_; }
+  TriggerPort* EffectiveTrigger() const {
+    return overrideEvent_ ? overrideEvent_->triggerPort_ : triggerPort_;
+  }
   void OnTriggerCompleted();
 
   InPort<std::string> name;
@@ -572,6 +588,7 @@ class FuncEventScriptAction final : public ScriptAction {
  private:
   void Unregister();
   FuncEventScriptAction* overrideEvent_ = nullptr;
+  LinkedDisplay display_;
   TriggerPort* triggerPort_ = nullptr;
   TriggerPort* registeredPort_ = nullptr;
   int registration_ = 0;

@@ -8,13 +8,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/WorldTest.h"
 #include "script/exec/Script.h"
+#include "script/exec/ScriptException.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptFunctionNodes.h"
-#include "script/exec/ScriptException.h"
 #include "script/exec/ScriptInvocation.h"
 #include "script/testing/ScriptTestNodes.h"
 
@@ -24,7 +24,8 @@ class OverthrowAction : public VeskScript::ScriptAction {
  public:
   VESK_SCRIPT_NODE(OverthrowAction)
   void OnExecuted() override {
-    throw VeskScript::OverthrowException("overthrow", std::make_exception_ptr(std::runtime_error("inner failure")));
+    throw VeskScript::OverthrowException("overthrow",
+                                         std::make_exception_ptr(std::runtime_error("inner failure")));
   }
   VESK_FIELDS(OverthrowAction, VeskScript::ScriptAction)
 };
@@ -54,7 +55,8 @@ class PingPortAction : public VeskScript::ScriptAction {
     SetAsDone();
   }
   VeskScript::InPort<int32_t> target;
-  VESK_FIELDS(PingPortAction, VeskScript::ScriptAction, (target, VeskScript::ScriptPortAttribute("target", "")))
+  VESK_FIELDS(PingPortAction, VeskScript::ScriptAction,
+              (target, VeskScript::ScriptPortAttribute("target", "")))
 };
 }  // namespace VeskScriptTest
 
@@ -72,7 +74,8 @@ int32_t IntOf(const Engine::Value& value) {
 
 std::string Block(const std::string& body) { return "{\n" + body + "}\n"; }
 std::string Node(int id, const std::string& type, const std::string& rest) {
-  return Block("\t\"id\":" + std::to_string(id) + ",\n\t\"type\":\"" + type + "\",\n" + rest + "\t\"position\":[X:0 Y:0]\n");
+  return Block("\t\"id\":" + std::to_string(id) + ",\n\t\"type\":\"" + type + "\",\n" + rest +
+               "\t\"position\":[X:0 Y:0]\n");
 }
 
 // Pick(count): returns "result" = count, calls back through the event "tick", returns "result" = 42
@@ -83,7 +86,8 @@ std::string PickBody(bool waitOneFrame) {
          Node(3, "VeskScript.FuncIntReturnScriptAction",
               "\t\"name\":\"result\",\n\t\"input\":[OUT:2;output],\n\t\"onFinished\":\"4\",\n") +
          Node(4, "VeskScript.FuncEventScriptAction", "\t\"name\":\"tick\",\n\t\"onFinished\":\"5\",\n") +
-         Node(5, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"result\",\n\t\"input\":42,\n\t\"onFinished\":\"6\",\n") +
+         Node(5, "VeskScript.FuncIntReturnScriptAction",
+              "\t\"name\":\"result\",\n\t\"input\":42,\n\t\"onFinished\":\"6\",\n") +
          Node(6, "VeskScript.FunctionExitScriptAction",
               std::string("\t\"waitOneFrame\":") + (waitOneFrame ? "true" : "false") + ",\n");
 }
@@ -92,9 +96,12 @@ std::string PickBody(bool waitOneFrame) {
 std::string CallerStage() {
   return Node(1, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"2\",\n") +
          Node(2, "VeskScript.ScriptFunctionNode",
-              "\t\"function\":\"Pick\",\n\t\"param-count\":5,\n\t\"trigger-tick\":\"3\",\n\t\"onFinished\":\"4\",\n") +
-         Node(3, "VeskScriptTest.RecordAction", "\t\"number\":[OUT:2;return-result],\n\t\"onFinished\":\"\",\n") +
-         Node(4, "VeskScriptTest.RecordAction", "\t\"number\":[OUT:2;return-result],\n\t\"onFinished\":\"\",\n");
+              "\t\"function\":\"Pick\",\n\t\"param-count\":5,\n\t\"trigger-tick\":\"3\",\n\t\"onFinished\":"
+              "\"4\",\n") +
+         Node(3, "VeskScriptTest.RecordAction",
+              "\t\"number\":[OUT:2;return-result],\n\t\"onFinished\":\"\",\n") +
+         Node(4, "VeskScriptTest.RecordAction",
+              "\t\"number\":[OUT:2;return-result],\n\t\"onFinished\":\"\",\n");
 }
 
 std::string ScriptText(const std::string& functions, const std::string& stage) {
@@ -153,7 +160,8 @@ TEST_F(ScriptFunctionTest, SignatureComesFromTheBodyNodesByNameAndType) {
   names.clear();
   for (const auto& r : function.ReturnPorts()) names.push_back(r.name);
   EXPECT_EQ((std::vector<std::string>{"return1", "result"}), names);
-  EXPECT_TRUE(log.Contains("another return port, but with a different return type was found. Port name: result"));
+  EXPECT_TRUE(
+      log.Contains("another return port, but with a different return type was found. Port name: result"));
   names.clear();
   for (const auto& e : function.EventPorts()) names.push_back(e.name);
   EXPECT_EQ((std::vector<std::string>{"event1", "done", "event3"}), names);
@@ -169,9 +177,12 @@ TEST_F(ScriptFunctionTest, ABodyNeedsAnEntryAndAWayOut) {
     ScriptErrorLevel level;
   };
   const std::vector<Case> cases = {
-      {Node(1, "VeskScript.FuncIntParamScriptNode", ""), "Function needs entrypoint event node.", ScriptErrorLevel::Error},
-      {Node(1, "VeskScript.FunctionEntryScriptEvent", ""), "Function does not have an exit node.", ScriptErrorLevel::Warning},
-      {Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n"), std::nullopt, ScriptErrorLevel::Error},
+      {Node(1, "VeskScript.FuncIntParamScriptNode", ""), "Function needs entrypoint event node.",
+       ScriptErrorLevel::Error},
+      {Node(1, "VeskScript.FunctionEntryScriptEvent", ""), "Function does not have an exit node.",
+       ScriptErrorLevel::Warning},
+      {Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n"), std::nullopt,
+       ScriptErrorLevel::Error},
       {Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") +
            Node(2, "VeskScript.FunctionExitScriptAction", ""),
        std::nullopt, ScriptErrorLevel::Error},
@@ -181,7 +192,8 @@ TEST_F(ScriptFunctionTest, ABodyNeedsAnEntryAndAWayOut) {
     ScriptErrorLevel level = ScriptErrorLevel::Error;
     std::optional<std::string> text;
     ScriptNode* node = nullptr;
-    EXPECT_EQ(c.text.has_value(), script->Library().functions[0]->Stage().EvaluateErrors(level, text, node)) << c.body;
+    EXPECT_EQ(c.text.has_value(), script->Library().functions[0]->Stage().EvaluateErrors(level, text, node))
+        << c.body;
     EXPECT_EQ(c.text, text);
     if (c.text) {
       EXPECT_EQ(c.level, level);
@@ -217,6 +229,47 @@ TEST_F(ScriptFunctionTest, CallNodePassesParametersPushesReturnsFiresEventsAndEn
   EXPECT_EQ(4u, RecordAction::Log().size());
 }
 
+TEST_F(ScriptFunctionTest, EventNodesOfANameWaitForTheCallersOneFlowAndAnUnlinkedEventGoesOnAtOnce) {
+  // Both "done" nodes start at once; the caller's flow for "done" waits two frames; "idle" has no
+  // flow in the caller. The entry ends the function once its flow is through.
+  std::string body =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2,3\",\n") +
+      Node(2, "VeskScript.FuncEventScriptAction", "\t\"name\":\"done\",\n\t\"onFinished\":\"\",\n") +
+      Node(3, "VeskScript.FuncEventScriptAction", "\t\"name\":\"done\",\n\t\"onFinished\":\"4\",\n") +
+      Node(4, "VeskScript.FuncEventScriptAction", "\t\"name\":\"idle\",\n\t\"onFinished\":\"\",\n");
+  std::string stage = Node(1, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"2\",\n") +
+                      Node(2, "VeskScript.ScriptFunctionNode",
+                           "\t\"function\":\"Ping\",\n\t\"trigger-done\":\"3\",\n\t\"onFinished\":\"5\",\n") +
+                      Node(3, "VeskScriptTest.WaitAction", "\t\"frames\":2,\n\t\"onFinished\":\"\",\n") +
+                      Node(5, "VeskScriptTest.RecordAction", "\t\"onFinished\":\"\",\n");
+  auto script = Read(ScriptText(Function("Ping", body), stage))->MakeACopy("Run");
+  auto* call = dynamic_cast<ScriptFunctionNode*>(script->GetStage(0)->FindNode(2));
+  auto* wait = dynamic_cast<VeskScriptTest::WaitAction*>(script->GetStage(0)->FindNode(3));
+  ASSERT_NE(nullptr, call->Function());
+  ScriptStage& inner = call->Function()->Stage();
+  auto* first = dynamic_cast<FuncEventScriptAction*>(inner.FindNode(2));
+  auto* second = dynamic_cast<FuncEventScriptAction*>(inner.FindNode(3));
+  ASSERT_EQ(first, second->OriginalEvent());
+  int events = 0;
+  call->Function()->AddEventExecuted([&](ScriptFunction&) { ++events; });
+  script->Activate(0);
+  ASSERT_TRUE(dynamic_cast<TestEvent*>(script->GetStage(0)->FindNode(1))->Fire());
+  script->ExecuteTriggers();
+  // The busy port refused the second firing: one flow in the caller, both nodes wait for it.
+  EXPECT_EQ(1, wait->starts);
+  EXPECT_TRUE(first->IsExecuting());
+  EXPECT_TRUE(second->IsExecuting());
+  EXPECT_EQ(2, events);
+  for (int frame = 0; frame < 4 && call->IsExecuting(); ++frame) script->Update(0.016f);
+  EXPECT_FALSE(first->IsExecuting());
+  EXPECT_FALSE(second->IsExecuting());
+  EXPECT_EQ(3, events);  // "idle" ran and finished at once, so the entry's flow ended
+  EXPECT_FALSE(call->IsExecuting());
+  EXPECT_FALSE(call->Function()->IsExecuting());
+  EXPECT_EQ(1, wait->starts);
+  EXPECT_EQ(1u, RecordAction::Log().size());
+}
+
 TEST_F(ScriptFunctionTest, AnExitThatDoesNotWaitEndsTheCallInTheSamePass) {
   auto script = Read(ScriptText(Function("Pick", PickBody(false)), CallerStage()))->MakeACopy("Run");
   auto* call = dynamic_cast<ScriptFunctionNode*>(script->GetStage(0)->FindNode(2));
@@ -246,8 +299,9 @@ TEST_F(ScriptFunctionTest, LeavingTheStageAbortsTheRunningFunction) {
 TEST_F(ScriptFunctionTest, ANodeOfAParsedScriptHasNoCopyAndRunsNothing) {
   Engine::LogCapture log;
   auto script = std::make_unique<Script>(false, false, Engine::Guid::NewGuid(), "Test", "Test");
-  ASSERT_TRUE(script->Parse(ScriptText(Function("Pick", PickBody(true)),
-                                       CallerStage() + Node(5, "VeskScript.ScriptFunctionNode", "\t\"onFinished\":\"\",\n"))));
+  ASSERT_TRUE(script->Parse(
+      ScriptText(Function("Pick", PickBody(true)),
+                 CallerStage() + Node(5, "VeskScript.ScriptFunctionNode", "\t\"onFinished\":\"\",\n"))));
   auto* call = dynamic_cast<ScriptFunctionNode*>(script->GetStage(0)->FindNode(2));
   ASSERT_NE(nullptr, call->Function());
   EXPECT_FALSE(call->FunctionIsCopy());
@@ -269,10 +323,13 @@ TEST_F(ScriptFunctionTest, ANodeOfAParsedScriptHasNoCopyAndRunsNothing) {
 
 TEST_F(ScriptFunctionTest, CallsToFunctionsReadLaterResolveWithTheirBindings) {
   // "Outer" calls "Pick", which the library lists after it.
-  std::string outer = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
-                      Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Pick\",\n\t\"param-count\":9,\n"
-                                                              "\t\"onFinished\":\"3\",\n") +
-                      Node(3, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"got\",\n\t\"input\":[OUT:2;return-result],\n");
+  std::string outer =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
+      Node(2, "VeskScript.ScriptFunctionNode",
+           "\t\"function\":\"Pick\",\n\t\"param-count\":9,\n"
+           "\t\"onFinished\":\"3\",\n") +
+      Node(3, "VeskScript.FuncIntReturnScriptAction",
+           "\t\"name\":\"got\",\n\t\"input\":[OUT:2;return-result],\n");
   auto script = Read(ScriptText(Function("Outer", outer) + Function("Pick", PickBody(false)), ""));
   ScriptFunction& function = *script->Library().functions[0];
   auto* call = dynamic_cast<ScriptFunctionNode*>(function.Stage().FindNode(2));
@@ -288,9 +345,9 @@ TEST_F(ScriptFunctionTest, CallsToFunctionsReadLaterResolveWithTheirBindings) {
 
 TEST_F(ScriptFunctionTest, ACallResolvedLateKeepsTheIdItWasGivenWhenRead) {
   // The call shares id 2 with the parameter: reading renumbers it; resolving it later keeps that.
-  std::string body = Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
-                     Node(2, "VeskScript.FuncIntParamScriptNode", "") +
-                     Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Loop\",\n\t\"onFinished\":\"\",\n");
+  std::string body =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "") + Node(2, "VeskScript.FuncIntParamScriptNode", "") +
+      Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Loop\",\n\t\"onFinished\":\"\",\n");
   auto script = Read(ScriptText(Function("Loop", body), ""));
   ScriptStage& stage = script->Library().functions[0]->Stage();
   ASSERT_EQ(3, stage.NodeCount());
@@ -302,8 +359,9 @@ TEST_F(ScriptFunctionTest, ACallResolvedLateKeepsTheIdItWasGivenWhenRead) {
 TEST_F(ScriptFunctionTest, ALibraryFreesACalledFunctionBeforeItsCallerSafely) {
   // Pick is listed (and disposed) before the function that calls it.
   std::string outer = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") +
-                      Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Pick\",\n\t\"param-count\":9,\n"
-                                                              "\t\"onFinished\":\"3\",\n") +
+                      Node(2, "VeskScript.ScriptFunctionNode",
+                           "\t\"function\":\"Pick\",\n\t\"param-count\":9,\n"
+                           "\t\"onFinished\":\"3\",\n") +
                       Node(3, "VeskScript.FuncIntReturnScriptAction", "\t\"input\":[OUT:2;return-result],\n");
   auto script = Read(ScriptText(Function("Pick", PickBody(false)) + Function("Outer", outer), ""));
   auto* call = dynamic_cast<ScriptFunctionNode*>(script->Library().functions[1]->Stage().FindNode(2));
@@ -324,8 +382,14 @@ TEST_F(ScriptFunctionTest, InvokeChecksArgumentsRunsInTheBackgroundAndKeepsResul
   const std::vector<Case> bad = {
       {true, false, {}, "This function requires 1 arguments."},
       {false, true, {}, "This function requires 1 arguments."},
-      {true, true, {Engine::Value::From(std::string("x"))}, "count: The value for this parameter cannot be assigned. Found [System.String]"},
-      {true, true, {Engine::Value()}, "count: The value for this parameter cannot be assigned. Found [null] but expected"},
+      {true,
+       true,
+       {Engine::Value::From(std::string("x"))},
+       "count: The value for this parameter cannot be assigned. Found [System.String]"},
+      {true,
+       true,
+       {Engine::Value()},
+       "count: The value for this parameter cannot be assigned. Found [null] but expected"},
   };
   for (const auto& c : bad) {
     try {
@@ -396,7 +460,8 @@ TEST_F(ScriptFunctionTest, ThePoolKeepsAtMostItsBound) {
   ScriptFunction& function = *script->Library().functions[0];
   std::vector<Engine::Value> args{Engine::Value::From(int32_t{1})};
   std::vector<ScriptInvocation*> held;
-  for (std::size_t i = 0; i < ScriptInvocation::MaxPooled + 10; ++i) held.push_back(function.Invoke(true, &args));
+  for (std::size_t i = 0; i < ScriptInvocation::MaxPooled + 10; ++i)
+    held.push_back(function.Invoke(true, &args));
   for (ScriptInvocation* invocation : held) {
     EXPECT_TRUE(invocation->Finished());
     invocation->PreRelease();
@@ -463,15 +528,17 @@ TEST_F(ScriptFunctionTest, ExecutorCatchesAFailingInvocationAndGoesOn) {
 
 TEST_F(ScriptFunctionTest, TheInvocationQueueRefusesReentryAndKeepsTheStepBudget) {
   Engine::LogCapture log;
-  std::string reenter = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
-                        Node(2, "VeskScriptTest.ReenterAction", "\t\"onFinished\":\"3\",\n") +
-                        Node(3, "VeskScriptTest.RecordAction", "\t\"number\":4,\n\t\"onFinished\":\"\",\n");
+  std::string reenter =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
+      Node(2, "VeskScriptTest.ReenterAction", "\t\"onFinished\":\"3\",\n") +
+      Node(3, "VeskScriptTest.RecordAction", "\t\"number\":4,\n\t\"onFinished\":\"\",\n");
   // Two events pinging each other for ever.
-  std::string forever = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"4\",\n") +
-                        Node(2, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"4\",\n") +
-                        Node(3, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"5\",\n") +
-                        Node(4, "VeskScriptTest.PingPortAction", "\t\"target\":3,\n\t\"onFinished\":\"\",\n") +
-                        Node(5, "VeskScriptTest.PingPortAction", "\t\"target\":2,\n\t\"onFinished\":\"\",\n");
+  std::string forever =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"4\",\n") +
+      Node(2, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"4\",\n") +
+      Node(3, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"5\",\n") +
+      Node(4, "VeskScriptTest.PingPortAction", "\t\"target\":3,\n\t\"onFinished\":\"\",\n") +
+      Node(5, "VeskScriptTest.PingPortAction", "\t\"target\":2,\n\t\"onFinished\":\"\",\n");
   auto library = Read(ScriptText(Function("Reenter", reenter) + Function("Forever", forever), ""));
   ScriptInvocation* once = library->Library().functions[0]->Invoke(true, nullptr);
   EXPECT_TRUE(once->Finished());
@@ -502,7 +569,8 @@ TEST_F(ScriptFunctionTest, AScriptsFunctionCopiesAreBounded) {
               Node(3, "VeskScript.ScriptFunctionNode", "\t\"function\":\"" + next + "\",\n");
     functions += Function("L" + std::to_string(level), body);
   }
-  auto parsed = Read(ScriptText(functions, Node(1, "VeskScript.ScriptFunctionNode", "\t\"function\":\"L0\",\n")));
+  auto parsed =
+      Read(ScriptText(functions, Node(1, "VeskScript.ScriptFunctionNode", "\t\"function\":\"L0\",\n")));
   auto script = parsed->MakeACopy("Run");
   EXPECT_LE(script->Library().InstancedFunctions().size(), ScriptFunction::MaxFunctionCopies);
   EXPECT_TRUE(log.Contains("Too many function copies (MaxFunctionCopies) for one script"));
@@ -526,16 +594,20 @@ TEST_F(ScriptFunctionTest, AFunctionCopyIsListedOnceInItsScriptsLibrary) {
 TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWithoutOverflow) {
   Engine::LogCapture log;
   auto call = [](int id, const std::string& name) {
-    return Node(id, "VeskScript.ScriptFunctionNode", "\t\"function\":\"" + name + "\",\n\t\"onFinished\":\"\",\n");
+    return Node(id, "VeskScript.ScriptFunctionNode",
+                "\t\"function\":\"" + name + "\",\n\t\"onFinished\":\"\",\n");
   };
-  std::string self = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
-                     call(2, "Loop");
+  std::string self =
+      Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
+      call(2, "Loop");
   std::string a = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") + call(2, "B");
   std::string b = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") + call(2, "A");
-  std::string stage = Node(1, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"2\",\n") + call(2, "Loop") + call(3, "A");
+  std::string stage =
+      Node(1, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"2\",\n") + call(2, "Loop") + call(3, "A");
   auto parsed = Read(ScriptText(Function("Loop", self) + Function("A", a) + Function("B", b), stage));
   auto script = parsed->MakeACopy("Run");
-  EXPECT_TRUE(log.Contains("A function calls itself, directly or through other functions; the call is not copied."));
+  EXPECT_TRUE(
+      log.Contains("A function calls itself, directly or through other functions; the call is not copied."));
   auto* loop = dynamic_cast<ScriptFunctionNode*>(script->GetStage(0)->FindNode(2));
   ASSERT_TRUE(loop->FunctionIsCopy());
   auto* inner = dynamic_cast<ScriptFunctionNode*>(loop->Function()->Stage().FindNode(2));
@@ -576,7 +648,8 @@ TEST_F(ScriptExecutorWorldTest, TheExecutorIsAHiddenKeptObjectUpdatedEachFrameAn
   ASSERT_NE(nullptr, executor);
   Engine::GameObject* object = executor->gameObject();
   EXPECT_EQ(ScriptBackgroundExecutor::ObjectName, object->name());
-  EXPECT_TRUE(Engine::HasFlags(object->hideFlags(), Engine::HideFlags::HideAndDontSave | Engine::HideFlags::HideInInspector));
+  EXPECT_TRUE(Engine::HasFlags(object->hideFlags(),
+                               Engine::HideFlags::HideAndDontSave | Engine::HideFlags::HideInInspector));
   EXPECT_EQ(object, Engine::GameObject::Find(ScriptBackgroundExecutor::ObjectName));
 
   auto library = std::make_unique<Script>(true, false, Engine::Guid::Empty(), "Test", "Test");
@@ -599,6 +672,21 @@ TEST_F(ScriptExecutorWorldTest, TheExecutorIsAHiddenKeptObjectUpdatedEachFrameAn
   EXPECT_FALSE(running->IsActive());
   EXPECT_TRUE(running->IsDisposed());
   EXPECT_EQ(0u, ScriptBackgroundExecutor::ScriptCount());
+}
+
+TEST(ScriptFunctionNamesTest, RenameChangesNamesButNotALogPathAlreadyMade) {
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Tools");
+  ScriptFunction function(&library, "Count", std::string("Maths/Whole"), true);
+  EXPECT_EQ("Maths/Whole/Count", function.FullPath());
+  EXPECT_EQ("Tools > Count", function.SourcePath());
+  function.SetName("Total");
+  EXPECT_EQ("Total", function.Name());
+  EXPECT_EQ("Maths/Whole/Total", function.FullPath());
+  EXPECT_EQ("Total", function.Stage().StageName());
+  EXPECT_EQ("Tools > Count", function.SourcePath());
+  // An empty folder path is no folder.
+  ScriptFunction loose(&library, "Loose", std::string(), true);
+  EXPECT_EQ("Loose", loose.FullPath());
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine
   ScriptRuntimeResolver::Install();
   auto library = std::make_unique<ScriptLibrary>(guid, asset->name(), true);
   library->isEditorLib = isEditorLib;
+  library->SetTextAsset(asset);
   ScriptLibrary* raw = library.get();
   state->libraries.push_back({std::move(library), asset});
   state->namesValid = false;
@@ -73,6 +74,7 @@ void DisposeLibrary(ScriptLibrary& library) {
   library.RaiseDisposing();
   ScriptLibrary::UnregisterLoaded(&library);
   ScriptLibraryText::CleanUp(library);
+  library.SetTextAsset(nullptr);
   library.RaiseDisposed();
 }
 
@@ -138,6 +140,8 @@ Script* ScriptManager::GetOrLoadScript(const Engine::Guid& guid,
   state->scripts.push_back({std::move(script), asset});
   state->loadedScripts[guid] = raw;
   bool read = false;
+  // A read that fails leaves no master: a half-read template would be copied into every
+  // component, and the next load of a mended asset reads it again.
   try {
     read = raw->ParseTextAsset(asset);
   } catch (...) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptLimits.h"
+#include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
@@ -63,12 +66,13 @@ std::string Block(const std::string& body) { return "{\n" + body + "\t\"position
 
 // A library with the variable `own`, depending on `other`, whose function `name` records the
 // other's variable `own` and probes the other's function `otherFunction`.
-std::string LibraryText(const char* guid, const char* other, const std::string& name, const std::string& otherFunction,
-                        const std::string& extraBlock = "") {
+std::string LibraryText(const char* guid, const char* other, const std::string& name,
+                        const std::string& otherFunction, const std::string& extraBlock = "") {
   return std::string("<library guid=") + guid + ">\n<dependency guid=" + other + ">\n" +
          "<variable name=\"own\" type=\"System.Single\" default=\"1\">\n<function name=\"" + name + "\">\n" +
          Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n") +
-         Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.LibraryLinkProbe\",\n\t\"target\":\"[0]." + otherFunction + "\",\n") +
+         Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.LibraryLinkProbe\",\n\t\"target\":\"[0]." +
+               otherFunction + "\",\n") +
          extraBlock + "</function>\n</library>\n";
 }
 
@@ -76,7 +80,8 @@ const std::string kThrowingBlock = Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTe
 
 std::string ScriptText(const std::string& extraBlock = "") {
   return std::string("<script guid=") + kScriptGuid + ">\n<stage index=0 name=\"Main\">\n" +
-         Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n") + extraBlock + "</stage>\n</script>\n";
+         Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n") + extraBlock +
+         "</stage>\n</script>\n";
 }
 
 std::shared_ptr<Engine::TextAsset> Asset(const std::string& name, const std::string& text) {
@@ -148,8 +153,53 @@ TEST_F(ScriptManagerTest, LibrariesFillTheGuidTable) {
   EXPECT_EQ(library, ScriptLibrary::FindLoaded(G(kGuidA)));
   ASSERT_EQ(1u, library->functions.size());
   EXPECT_FALSE(library->functions[0]->HasPendingBody());
-  EXPECT_EQ(library, ScriptManager::GetOrLoadLibrary(G(kGuidA), Asset("Again", "<library>\n</library>\n"), false));
+  EXPECT_EQ(library,
+            ScriptManager::GetOrLoadLibrary(G(kGuidA), Asset("Again", "<library>\n</library>\n"), false));
   EXPECT_EQ(1u, library->functions.size());
+}
+
+// A library without a live asset has never been saved: it reads as modified whatever its stored
+// mark says; one read from an asset takes the asset's name and is unmodified until edited.
+TEST_F(ScriptManagerTest, ALibraryIsModifiedWhileItHasNoLiveAsset) {
+  const std::string text = std::string("<library guid=") + kGuidA +
+                           ">\n<variable name=\"own\" type=\"System.Single\" default=\"1\">\n"
+                           "<function name=\"Run\">\n" +
+                           Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n") +
+                           "</function>\n</library>\n";
+  ScriptLibrary library(G(kGuidA), "Stored");
+  EXPECT_TRUE(library.IsModified());
+  EXPECT_FALSE(library.IsMarkedModified());
+  EXPECT_THROW(ScriptLibraryText::ParseTextAsset(library, nullptr), Engine::ArgumentNullException);
+  auto gone = Asset("Gone", text);
+  gone->Destroy();
+  EXPECT_THROW(ScriptLibraryText::ParseTextAsset(library, gone), Engine::ArgumentNullException);
+
+  auto asset = Asset("Tools", text);
+  ASSERT_TRUE(ScriptLibraryText::ParseTextAsset(library, asset, /*preload=*/true));
+  ASSERT_EQ(1u, library.functions.size());
+  EXPECT_TRUE(library.functions[0]->HasPendingBody());
+  ScriptLibraryText::PostParse(library);
+  EXPECT_EQ(1, library.functions[0]->Stage().NodeCount());
+  EXPECT_EQ("Tools", library.Name());
+  EXPECT_FALSE(library.IsModified());
+
+  // A copy takes the source's asset.
+  ScriptLibrary copy(G(kGuidB), "Copy");
+  ScriptLibraryText::CopyFrom(copy, library);
+  EXPECT_EQ("Tools", copy.Name());
+  EXPECT_FALSE(copy.IsModified());
+
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "added", true);
+  EXPECT_TRUE(library.IsModified());
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  ScriptLibraryText::Serialize(library, writer, true);
+  EXPECT_FALSE(library.IsModified());
+
+  asset->Destroy();
+  EXPECT_TRUE(library.IsModified());
+  EXPECT_FALSE(library.IsMarkedModified());
+  EXPECT_EQ("Stored", library.Name());
 }
 
 TEST_F(ScriptManagerTest, LibrariesThatUseEachOtherLoadInEitherOrder) {
@@ -180,11 +230,13 @@ TEST_F(ScriptManagerTest, LibrariesThatUseEachOtherLoadInEitherOrder) {
 }
 
 TEST_F(ScriptManagerTest, CallNodesReachFunctionsOfLibrariesReadLater) {
-  const std::string call = Block("\t\"id\":3,\n\t\"type\":\"VeskScript.ScriptFunctionNode\",\n\t\"function\":\"[0].FromB\",\n");
+  const std::string call =
+      Block("\t\"id\":3,\n\t\"type\":\"VeskScript.ScriptFunctionNode\",\n\t\"function\":\"[0].FromB\",\n");
   for (bool aFirst : {true, false}) {
     SCOPED_TRACE(aFirst ? "A first" : "B first");
     ScriptManager::UnloadEverything();
-    ScriptManager::LibraryReference a{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", call))};
+    ScriptManager::LibraryReference a{kGuidA,
+                                      Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", call))};
     ScriptManager::LibraryReference b{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))};
     std::vector<ScriptManager::LibraryReference> list = aFirst ? std::vector{a, b} : std::vector{b, a};
     ScriptManager::LoadLibraries(list);
@@ -216,8 +268,9 @@ TEST_F(ScriptManagerTest, LoadLibrariesSkipsKnownGuidsAndMissingAssets) {
   EXPECT_EQ(record, NodeOf<VeskScriptTest::RecordAction>(*library, "FromA"));
   EXPECT_EQ(1, ScriptManager::LoadedLibraryCount());
   // A GUID text that is no GUID raises the platform's format error once the others are read.
-  std::vector bad{ScriptManager::LibraryReference{"not a guid", Asset("X", "<library>\n</library>\n")},
-                  ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))}};
+  std::vector bad{
+      ScriptManager::LibraryReference{"not a guid", Asset("X", "<library>\n</library>\n")},
+      ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))}};
   EXPECT_ANY_THROW(ScriptManager::LoadLibraries(bad));
   ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
   ASSERT_NE(nullptr, b);
@@ -273,7 +326,8 @@ TEST_F(ScriptManagerTest, AFailedReadLeavesNoMasterAndTheNextLoadTriesAgain) {
 TEST_F(ScriptManagerTest, AFailingLibraryOfAListDoesNotStopTheOthers) {
   ThrowingReadAction::armed = true;
   std::vector list{
-      ScriptManager::LibraryReference{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", kThrowingBlock))},
+      ScriptManager::LibraryReference{
+          kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", kThrowingBlock))},
       ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))},
   };
   EXPECT_THROW(ScriptManager::LoadLibraries(list), std::runtime_error);
@@ -312,10 +366,12 @@ TEST_F(ScriptManagerTest, MastersOfDestroyedAssetsAreUnloaded) {
   auto assetA = Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB"));
   auto assetB = Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"));
   auto scriptAsset = Asset("Hero", ScriptText());
-  std::vector list{ScriptManager::LibraryReference{kGuidA, assetA}, ScriptManager::LibraryReference{kGuidB, assetB}};
+  std::vector list{ScriptManager::LibraryReference{kGuidA, assetA},
+                   ScriptManager::LibraryReference{kGuidB, assetB}};
   ScriptManager::LoadLibraries(list);
   ASSERT_NE(nullptr, ScriptManager::GetOrLoadScript(G(kScriptGuid), scriptAsset, false));
-  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "A", "B"}), ScriptManager::GetAvailableLibraryNames());
+  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "A", "B"}),
+            ScriptManager::GetAvailableLibraryNames());
 
   ScriptManager::UnloadDestroyed();
   EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
@@ -336,13 +392,15 @@ TEST_F(ScriptManagerTest, MastersOfDestroyedAssetsAreUnloaded) {
   EXPECT_EQ(0, ScriptManager::LoadedScriptCount());
   ASSERT_EQ(1, ScriptManager::LoadedLibraryCount());
   EXPECT_EQ(ScriptManager::FindLibrary(G(kGuidB)), ScriptManager::GetLibraryAtIndex(0));
-  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "B"}), ScriptManager::GetAvailableLibraryNames());
+  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "B"}),
+            ScriptManager::GetAvailableLibraryNames());
   EXPECT_EQ(nullptr, ScriptManager::GetLibraryAtIndex(-1));
   EXPECT_EQ(nullptr, ScriptManager::GetLibraryAtIndex(1));
 
   ScriptManager::UnloadEverything();
   EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(G(kGuidB)));
-  EXPECT_EQ(std::vector<std::string>{"- Select Library to load -"}, ScriptManager::GetAvailableLibraryNames());
+  EXPECT_EQ(std::vector<std::string>{"- Select Library to load -"},
+            ScriptManager::GetAvailableLibraryNames());
 }
 
 TEST_F(ScriptManagerTest, SceneReferenceGuidsAreKeptOnlyWhileAuthoring) {
@@ -357,7 +415,8 @@ TEST_F(ScriptManagerTest, SceneReferenceGuidsAreKeptOnlyWhileAuthoring) {
   EXPECT_NE(Engine::Guid::Empty(), fresh);
   EXPECT_NE(fresh, ScriptManager::GetNewSceneRefGUID());
   EXPECT_FALSE(ScriptManager::RegisterSceneReferenceGUID(fresh));
-  EXPECT_EQ(1, log.Count(Engine::LogType::Error, "[ScriptManager] A conflict in scene reference GUIDs found at " + fresh.ToString()));
+  EXPECT_EQ(1, log.Count(Engine::LogType::Error,
+                         "[ScriptManager] A conflict in scene reference GUIDs found at " + fresh.ToString()));
   EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));
   ScriptManager::ReleaseSceneReferenceGUID(taken);
   EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));

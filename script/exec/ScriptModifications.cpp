@@ -255,41 +255,60 @@ void ScriptModifications::OnLibraryReimport(ScriptLibrary& library, ScriptLibrar
 }
 
 void ScriptModifications::OnVariableChanged(Script& script, IScriptVariable& variable) {
-  if (variable.IsPrivate() && variable.Library() != &script.Library()) OnVariableRemoved(script, variable);
+  script.OnVariableChanged(variable);
 }
-
 void ScriptModifications::OnVariableRemoved(Script& script, IScriptVariable& variable) {
-  for (const auto& stage : script.Stages()) stage->OnVariableRemoved(variable);
-  OnVariableRemoved(script.Library(), variable);
+  script.OnVariableRemoved(variable);
 }
-
 void ScriptModifications::OnFunctionChanged(Script& script, ScriptFunction& function) {
-  const bool unreachable = !function.IsPublic() && function.Library() != &script.Library();
-  for (const auto& stage : script.Stages())
-    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) {
-      if (unreachable)
-        node.OnFunctionRemoved(function);
-      else
-        node.OnFunctionChanged(function);
-    });
-  OnFunctionChanged(script.Library(), function);
+  script.OnFunctionChanged(function);
 }
-
 void ScriptModifications::OnRenamedFunction(Script& script, ScriptFunction& function) {
-  for (const auto& stage : script.Stages())
-    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnRenamedFunction(function); });
-  OnRenamedFunction(script.Library(), function);
+  script.OnRenamedFunction(function);
 }
-
 void ScriptModifications::OnFunctionRemoved(Script& script, ScriptFunction& function) {
-  for (const auto& stage : script.Stages())
-    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
-  OnFunctionRemoved(script.Library(), function);
+  script.OnFunctionRemoved(function);
+}
+void ScriptModifications::OnLibraryReimport(Script& script, ScriptLibrary& reimported) {
+  script.OnLibraryReimport(reimported);
 }
 
-void ScriptModifications::OnLibraryReimport(Script& script, ScriptLibrary& reimported) {
-  for (const auto& stage : script.Stages()) stage->OnLibraryReimport(reimported);
-  OnLibraryReimport(script.Library(), reimported);
+// ---- a script's receivers: its stages in order, then its internal library ----
+
+void Script::OnVariableChanged(IScriptVariable& variable) {
+  if (variable.IsPrivate() && variable.Library() != &Library()) OnVariableRemoved(variable);
+}
+
+void Script::OnVariableRemoved(IScriptVariable& variable) {
+  // Copied first: a receiver may edit the script.
+  std::vector<ScriptStage*> stages;
+  for (const auto& stage : Stages()) stages.push_back(stage.get());
+  for (ScriptStage* stage : stages) stage->OnVariableRemoved(variable);
+  ScriptModifications::OnVariableRemoved(Library(), variable);
+}
+
+void Script::OnFunctionChanged(ScriptFunction& function) {
+  if (!function.IsPublic() && function.Library() != &Library()) return OnFunctionRemoved(function);
+  for (const auto& stage : Stages())
+    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionChanged(function); });
+  ScriptModifications::OnFunctionChanged(Library(), function);
+}
+
+void Script::OnRenamedFunction(ScriptFunction& function) {
+  for (const auto& stage : Stages())
+    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnRenamedFunction(function); });
+  ScriptModifications::OnRenamedFunction(Library(), function);
+}
+
+void Script::OnFunctionRemoved(ScriptFunction& function) {
+  for (const auto& stage : Stages())
+    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
+  ScriptModifications::OnFunctionRemoved(Library(), function);
+}
+
+void Script::OnLibraryReimport(ScriptLibrary& library) {
+  for (const auto& stage : Stages()) stage->OnLibraryReimport(library);
+  ScriptModifications::OnLibraryReimport(Library(), library);
 }
 
 // ---- library edits ----
@@ -414,7 +433,9 @@ void ScriptLibraryEdits::OnEditedNode(ScriptLibrary&, ScriptNode& node) {
 }
 
 void ScriptLibraryEdits::SetModified(ScriptLibrary& library) {
-  if (library.isReadOnly || library.IsModified()) return;
+  // The stored mark: a library without an asset always reads as modified, and its hook would
+  // never fire.
+  if (library.isReadOnly || library.IsMarkedModified()) return;
   library.SetModified();
   if (library.parentScript) library.parentScript->SetModified();
   ScriptModifications::OnModified(library);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptTypeRegister.h"
+#include "script/document/ScriptVariableClass.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
@@ -50,6 +51,21 @@ std::unique_ptr<Script> NewScript(const std::string& name) {
 
 FunctionChangeProbe* AddProbe(ScriptStage& stage) { return stage.CreateNode<FunctionChangeProbe>(); }
 
+// A script depending on the library kLibGuid, with `libraryLines` in its internal library and one
+// record node (ids from 1) bound to each variable path; null when it cannot be read.
+std::unique_ptr<Script> ParseUser(const std::string& libraryLines, const std::vector<std::string>& bound) {
+  std::string text =
+      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
+      kLibGuid + ">\n" + libraryLines + "</library>\n<stage index=0 name=\"Main\">\n";
+  for (std::size_t i = 0; i < bound.size(); ++i)
+    text += "{\n\t\"id\":" + std::to_string(i + 1) +
+            ",\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:" + bound[i] +
+            "],\n\t\"position\":[X:0 Y:0]\n}\n";
+  text += "</stage>\n</script>\n";
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
+  return script->Parse(text) ? std::move(script) : nullptr;
+}
+
 class ScriptModificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +82,7 @@ class ScriptModificationsTest : public ::testing::Test {
     ScriptModifications::SetOnLibraryReimported(nullptr);
     ScriptModifications::SetLoadAllScripts(nullptr);
     Engine::Application::SetIsEditor(false);
+    Engine::Application::SetIsPlaying(true);
     ScriptDebugger::SetIsPlaying(false);
   }
 };
@@ -294,6 +311,9 @@ TEST_F(ScriptModificationsTest, VariablesFitForAnInputAreListedAsTheyStandWhenWa
   stage.CreateVariable(Engine::TypeOf<std::string>(), "", "title");
   EXPECT_EQ((Names{"count"}), names(stage.GetVariableNamesWithInput(Engine::TypeOf<int32_t>())));
   EXPECT_EQ(2, std::ranges::distance(stage.GetVariablesWithInput(Engine::TypeOf<Engine::Value>())));
+  EXPECT_EQ((Names{"title"}), stage.GetVariableNamesWithType(ScriptVariableClass::Typed<std::string>()));
+  EXPECT_EQ(2u, stage.GetVariablesWithType(ScriptVariableClass::Any()).size());
+  EXPECT_TRUE(stage.GetVariablesWithType(ScriptVariableClass::Global<int32_t>()).empty());
 }
 
 TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
@@ -311,7 +331,8 @@ TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
   std::ostringstream out;
   ScriptWriter writer(out);
   ScriptLibraryText::Serialize(library, writer, true);
-  EXPECT_FALSE(library.IsModified());
+  EXPECT_FALSE(library.IsMarkedModified());
+  EXPECT_TRUE(library.IsModified());  // written, but there is no asset it was saved to
   ScriptLibraryEdits::CreateVariable<float>(library, "", "b", true);
   EXPECT_EQ(2, libraryHooks);
 
@@ -462,14 +483,8 @@ TEST_F(ScriptModificationsTest, RemovedLibraryVariablesLeaveTheNodesBoundToThem)
   ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
   auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
   ScriptLibrary::RegisterLoaded(&library);
-  std::string text =
-      std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
-      kLibGuid +
-      ">\n</library>\n<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
-      "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
-      "</stage>\n</script>\n";
-  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
-  ASSERT_TRUE(script->Parse(text));
+  auto script = ParseUser("", {"[0].own"});
+  ASSERT_NE(nullptr, script);
   auto* record = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));
   ASSERT_NE(nullptr, record);
   ASSERT_EQ(own, record->in.GetBoundVariable());
@@ -481,6 +496,85 @@ TEST_F(ScriptModificationsTest, RemovedLibraryVariablesLeaveTheNodesBoundToThem)
   ScriptLibraryEdits::RemoveVariable(library, "own");
   EXPECT_FALSE(record->in.HasVariableBound());
   ScriptLibrary::UnregisterLoaded(&library);
+}
+
+TEST_F(ScriptModificationsTest, AVariableOutOfReachCountsAsRemovedForTheScript) {
+  ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
+  auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
+  ScriptLibrary::RegisterLoaded(&library);
+  auto script =
+      ParseUser("<variable name=\"mine\" type=\"System.Single\" default=\"0\">\n", {"[0].own", "mine"});
+  ASSERT_NE(nullptr, script);
+  auto* usesOther = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));
+  auto* usesOwn = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(2));
+  ASSERT_NE(nullptr, usesOther);
+  ASSERT_NE(nullptr, usesOwn);
+  ASSERT_TRUE(usesOther->in.HasVariableBound());
+  ASSERT_TRUE(usesOwn->in.HasVariableBound());
+  ScriptModifications::AddLoadedScript(*script);
+
+  // A change that leaves the variable reachable changes nothing.
+  ScriptModifications::UpdatedVariable(*own);
+  EXPECT_TRUE(usesOther->in.HasVariableBound());
+  // The script's own variable stays in reach when it turns private.
+  auto mine = script->FindVariable("mine");
+  ASSERT_NE(nullptr, mine);
+  mine->SetIsPublic(false);
+  ScriptModifications::UpdatedVariable(*mine);
+  EXPECT_TRUE(usesOwn->in.HasVariableBound());
+  // Another library's variable turned private is out of reach: its binding goes.
+  own->SetIsPublic(false);
+  ScriptModifications::UpdatedVariable(*own);
+  EXPECT_FALSE(usesOther->in.HasVariableBound());
+  EXPECT_TRUE(usesOwn->in.HasVariableBound());
+  ScriptLibrary::UnregisterLoaded(&library);
+}
+
+// The script's variable and function operations are its internal library's, and an authoring host
+// may edit it only inside the editor while not playing.
+TEST_F(ScriptModificationsTest, AScriptEditsItsInternalLibrary) {
+  auto script = NewScript("Owner");
+  EXPECT_FALSE(script->CanEdit());  // the app: playing, outside the authoring editor
+  Engine::Application::SetIsEditor(true);
+  EXPECT_FALSE(script->CanEdit());  // the editor's play mode
+  Engine::Application::SetIsPlaying(false);
+  EXPECT_TRUE(script->CanEdit());
+  Script readOnly(true, false, Engine::Guid::NewGuid(), "Master", "Master");
+  EXPECT_FALSE(readOnly.CanEdit());
+  Engine::Application::SetIsPlaying(true);
+  Engine::Application::SetIsEditor(false);
+  EXPECT_FALSE(script->CanEdit());
+
+  auto speed = script->CreateVariable(Engine::TypeOf<float>(), "Move", "speed", true);
+  ASSERT_NE(nullptr, speed);
+  EXPECT_EQ(nullptr, script->CreateVariable(Engine::TypeOf<float>(), "", "speed", true));  // taken
+  script->CreateVariable(Engine::TypeOf<int32_t>(), "", "count", false);
+  EXPECT_EQ(2, script->VariableCount());
+  EXPECT_EQ((std::vector<std::string>{"count", "speed"}), script->VariableNames());
+  EXPECT_EQ(speed, script->FindVariable("speed"));
+  EXPECT_TRUE(script->VariableExists("count"));
+  EXPECT_EQ(std::vector<std::string>{"speed"},
+            script->GetVariableNamesWithInput(Engine::TypeOf<float>(), nullptr));
+  EXPECT_EQ((std::vector<std::string>{"count"}),
+            script->GetVariableNamesWithType(ScriptVariableClass::Typed<int32_t>(), &script->Library()));
+  EXPECT_TRUE(script->GetVariablesWithType(ScriptVariableClass::Typed<int32_t>(), nullptr).empty());
+
+  ScriptFunction* run = script->CreateFunction("", "Run", true);
+  ASSERT_NE(nullptr, run);
+  EXPECT_EQ(run, script->FindFunction("Run"));
+  EXPECT_EQ(1, script->FunctionCount());
+  EXPECT_EQ(std::vector<std::string>{"Run"}, script->FunctionNames());
+  EXPECT_EQ(nullptr, script->InvokeFunction("Missing", false, nullptr));
+  EXPECT_EQ(nullptr, script->InvokeFunction("[0].Run", false, nullptr));
+  script->RemoveFunction("Run");
+  script->RemoveVariable("count");
+  EXPECT_EQ(0, script->FunctionCount());
+  EXPECT_EQ(std::vector<std::string>{"speed"}, script->VariableNames());
+  EXPECT_TRUE(script->IsModified());
+
+  // Read-only: nothing is made.
+  EXPECT_EQ(nullptr, readOnly.CreateVariable(Engine::TypeOf<float>(), "", "x", true));
+  EXPECT_EQ(nullptr, readOnly.CreateFunction("", "F", true));
 }
 
 }  // namespace

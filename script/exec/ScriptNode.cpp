@@ -498,6 +498,10 @@ void ScriptNode::CheckIDs() {
   id_ = next;
 }
 
+std::string ScriptNode::GetEnumString(const Engine::Value& value) const {
+  return ScriptUtility::GetValueString(value);
+}
+
 bool ScriptNode::IsDifferentLibrary(const IScriptVariable& variable) const {
   return Library() != variable.Library();
 }
@@ -601,8 +605,11 @@ void ScriptNode::Serialize(ScriptWriter& writer, bool unsetModified) {
   for (std::size_t i = 0; i < outputPorts_.size() && i < outputPortFieldName_.size(); ++i)
     if (auto variable = outputPorts_[i]->GetBoundVariable())
       writer.WriteProperty(outputPortFieldName_[i], *variable, true);
-  for (std::size_t i = 0; i < triggerPorts_.size() && i < triggerPortFieldName_.size(); ++i)
+  for (std::size_t i = 0; i < triggerPorts_.size() && i < triggerPortFieldName_.size(); ++i) {
+    // An extra trigger port given no key has no line it could be read back from.
+    if (triggerPortFieldName_[i].empty()) continue;
     writer.WriteProperty(triggerPortFieldName_[i], triggerPorts_[i]->ToString(), true);
+  }
   if (comment_ && !comment_->empty()) writer.WriteProperty("comment", *comment_, true);
   writer.WriteProperty("position", position_, false);
   writer.WriteLine("}");

@@ -128,7 +128,13 @@ class ScriptNode {
   virtual std::vector<ExtraInputPort> GatherExtraInputPorts() { return {}; }
   virtual std::vector<ExtraOutputPort> GatherExtraOutputPorts() { return {}; }
   virtual std::vector<ExtraTriggerPort> GatherExtraTriggerPorts() { return {}; }
+  // Keeps the ports a placeholder node found in its block; other nodes keep none.
+  virtual void SetUnknownNodePorts(std::vector<ExtraInputPort> /*inputs*/,
+                                   std::vector<ExtraOutputPort> /*outputs*/,
+                                   std::vector<ExtraTriggerPort> /*triggers*/) {}
   virtual void OnModified() {}
+  // The text this node's ports show for an enumeration value: the value's name unless a node says otherwise.
+  virtual std::string GetEnumString(const Engine::Value& value) const;
   virtual void OnNodeRemoved(ScriptNode& removed);
   virtual void OnVariableRemoved(const IScriptVariable& variable);
   // Actor inputs holding the removed actor as their value fall back to none.
@@ -222,6 +228,8 @@ class ScriptNode {
     cachedName_ = std::move(name);
     sourcePath_.reset();
   }
+  // The port texts' way to the node's GetEnumString.
+  std::string InternalGetEnumString(const Engine::Value& value) const { return GetEnumString(value); }
   bool IsDifferentLibrary(const IScriptVariable& variable) const;
   void LogError(const std::string& message);
   void LogWarning(const std::string& message);
@@ -346,6 +354,7 @@ class ScriptNodeFactory {
 };
 
 // The ordered port and property members of each node class, base classes first.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class ScriptPortCollector {
  public:
   struct PortField {

@@ -83,7 +83,10 @@ bool IsObjectHandle(const Engine::Value& value) {
 
 std::string DefaultText(const InputPort& port, const Engine::Value& value) {
   const ScriptNode* node = port.ParentNode();
-  if (port.InputType().IsEnum()) return ScriptUtility::GetValueString(&port.InputType(), value);
+  // The port's own value type: a dynamic port is declared as any object, whatever type it chose.
+  if (!port.IsDynamic() && port.InputType().IsEnum())
+    return node ? node->InternalGetEnumString(value)
+                : ScriptUtility::GetValueString(&port.InputType(), value);
   if (IsObjectHandle(value)) {
     auto* object = Engine::ObjectOf<Engine::GameObject>(value);
     return object ? object->name() : "";
@@ -124,7 +127,8 @@ std::optional<std::string> ShownName(const InputPort& port) {
   return std::nullopt;
 }
 
-std::string TooltipHead(const std::string& name, const Engine::TypeInfo& type, const std::optional<std::string>& description) {
+std::string TooltipHead(const std::string& name, const Engine::TypeInfo& type,
+                        const std::optional<std::string>& description) {
   std::string text = "Name: " + name + "\nType: " + type.fullName;
   if (description && !description->empty()) text += "\nDescription: " + *description;
   return text;

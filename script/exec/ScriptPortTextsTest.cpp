@@ -6,6 +6,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/device/Application.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/ValueTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
@@ -13,6 +14,7 @@
 #include "script/document/ScriptLibrary.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptAttributes.h"
+#include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptModifications.h"
 #include "script/testing/ScriptTestNodes.h"
 
@@ -44,12 +46,39 @@ class PortTextsAction : public ScriptAction {
               (result, ScriptPortAttribute("result", "")))
 };
 
+VESK_ENUM(Motion, int32_t, Still = 0, Loop = 1, Bounce = 2)
+
+// An enumeration input, and a dynamic input that chose the enumeration.
+class EnumTextAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(EnumTextAction)
+  EnumTextAction() { chosen.ChangeType(&Engine::TypeOf<Motion>()); }
+  void OnExecuted() override { SetAsDone(); }
+  InPort<Motion> motion{Motion::Loop};
+  VeskScript::DynamicInputPort chosen;
+  VESK_FIELDS(EnumTextAction, ScriptAction, (motion, ScriptPortAttribute("motion", "")),
+              (chosen, ScriptPortAttribute("chosen", "")))
+};
+
+// The same ports, on a node with its own words for the enumerators.
+class WordedEnumTextAction : public EnumTextAction {
+ public:
+  VESK_SCRIPT_NODE(WordedEnumTextAction)
+  std::string GetEnumString(const Engine::Value& value) const override {
+    return "moves " + ScriptNode::GetEnumString(value);
+  }
+  VESK_FIELDS(WordedEnumTextAction, EnumTextAction)
+};
+
 }  // namespace VeskScriptTest
 
 namespace VeskScript {
 namespace {
 
+using VeskScriptTest::EnumTextAction;
+using VeskScriptTest::Motion;
 using VeskScriptTest::PortTextsAction;
+using VeskScriptTest::WordedEnumTextAction;
 
 class ScriptPortTextsTest : public ::testing::Test {
  protected:
@@ -58,6 +87,8 @@ class ScriptPortTextsTest : public ::testing::Test {
     Engine::Application::SetIsEditor(true);
     VeskScriptTest::RegisterScriptTestNodes();
     ScriptNodeFactory::Register<PortTextsAction>();
+    ScriptNodeFactory::Register<EnumTextAction>();
+    ScriptNodeFactory::Register<WordedEnumTextAction>();
     script_ = std::make_unique<Script>(false, false, Engine::Guid::NewGuid(), "Texts", "Texts");
     script_->CreateNewStage();
     node_ = script_->GetStage(0)->CreateNode<PortTextsAction>();
@@ -127,6 +158,21 @@ TEST_F(ScriptPortTextsTest, DefaultValuesShowBehindTheName) {
   EXPECT_EQ(node_->any.DisplayName() + "[]", node_->any.ToString());
 }
 
+TEST_F(ScriptPortTextsTest, EnumerationDefaultsShowTheNodesTextForTheEnumerator) {
+  ScriptStage& stage = *script_->GetStage(0);
+  auto* plain = stage.CreateNode<EnumTextAction>();
+  auto* worded = stage.CreateNode<WordedEnumTextAction>();
+  ASSERT_NE(nullptr, plain);
+  ASSERT_NE(nullptr, worded);
+  EXPECT_EQ("motion[Loop]", plain->motion.ToString());
+  EXPECT_EQ("motion[moves Loop]", worded->motion.ToString());
+  worded->motion.SetDefaultValue(Engine::Value::From(Motion::Bounce));
+  EXPECT_EQ("motion[moves Bounce]", worded->motion.ToString());
+  // A dynamic port is declared as any object: its enumerator shows by the value's own text.
+  worded->chosen.SetDefaultValue(Engine::Value::From(Motion::Bounce));
+  EXPECT_EQ("chosen[Bounce]", worded->chosen.ToString());
+}
+
 TEST_F(ScriptPortTextsTest, BindingsShowTheVariableOrNothing) {
   ScriptLibrary other(Engine::Guid::NewGuid(), "Other");
   auto own = ScriptLibraryEdits::CreateVariable<float>(script_->Library(), "", "mine", true);
@@ -163,7 +209,8 @@ TEST_F(ScriptPortTextsTest, TooltipsNameTypeDescriptionBindingAndValue) {
   InputPort& speed = node_->speed;
   const std::string d = speed.DisplayName();
   speed.SetDefaultValue(Engine::Value(2.5f));
-  const std::string head = "Name: " + d + "\nType: " + Engine::TypeOf<float>().fullName + "\nDescription: How fast it goes.";
+  const std::string head =
+      "Name: " + d + "\nType: " + Engine::TypeOf<float>().fullName + "\nDescription: How fast it goes.";
   EXPECT_EQ(head + "\nValue: 2.5", speed.Tooltip());
   EXPECT_EQ(head + "\nValue: 2.5", speed.GetValueTooltip());
   speed.SetDefaultValue(Engine::Value(3.0f));

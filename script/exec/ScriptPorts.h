@@ -372,7 +372,10 @@ class TypedOutputPort : public OutputPort {
     for (InputPort* input : links) input->SetDefaultValue(input->GetDefaultValue());
     ClearLinks();
   }
-  void ResetValue() override { val_ = T{}; }
+  void ResetValue() override {
+    val_ = T{};
+    cachedString_.reset();
+  }
   std::unique_ptr<OutputPort> CreateProxy(ScriptStage& stage) override;
   std::unique_ptr<OutputPort> CreateTunnel(ScriptStage& stage) override;
   void UpdateTunnelValue() override {

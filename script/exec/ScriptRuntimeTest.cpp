@@ -75,11 +75,25 @@ class FunctionHoldAction : public ScriptAction {
   VESK_FIELDS(FunctionHoldAction, ScriptAction, (function, ScriptPortAttribute("function", "")))
 };
 
+// A dynamic node with one extra trigger port given a key and one given none.
+class ExtraTriggerAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(ExtraTriggerAction)
+  ExtraTriggerAction() { MarkDynamic(); }
+  void OnExecuted() override { SetAsDone(); }
+  std::vector<ExtraTriggerPort> GatherExtraTriggerPorts() override {
+    return {{&keyed, "Keyed", std::nullopt, "keyed"}, {&keyless, "Keyless", std::nullopt, std::nullopt}};
+  }
+  TriggerPort keyed, keyless;
+  VESK_FIELDS(ExtraTriggerAction, ScriptAction)
+};
+
 class ScriptRuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VeskScriptTest::RegisterScriptTestNodes();
     ScriptNodeFactory::Register<FunctionHoldAction>();
+    ScriptNodeFactory::Register<ExtraTriggerAction>();
     RecordAction::Log().clear();
   }
   void TearDown() override {
@@ -467,6 +481,13 @@ TEST_F(ScriptRuntimeTest, NamesThatCannotBeWrittenAreRefused) {
   EXPECT_EQ("hero", actor->Name());
   script->CreateActor("", "hero_2");
   EXPECT_EQ("hero_3", script->GetAvailableActorName("hero"));
+  EXPECT_EQ(2, script->ActorCount());
+  EXPECT_EQ((std::vector<std::string>{"hero", "hero_2"}), script->ActorNames());
+  EXPECT_FALSE(script->IsReferenced());
+  script->AddRef();
+  EXPECT_TRUE(script->IsReferenced());
+  EXPECT_EQ(0, script->ReleaseRef());
+  EXPECT_FALSE(script->IsReferenced());
   EXPECT_FALSE(script->GetStage(0)->Rename("two\nlines"));
   EXPECT_EQ("Stage 0", script->GetStage(0)->StageName());
   EXPECT_TRUE(script->GetStage(0)->Rename("Intro"));
@@ -980,6 +1001,22 @@ TEST_F(ScriptRuntimeTest, NodeBlocksReadAndWriteTheirEdgeCases) {
     for (const std::string& text : c.absent) EXPECT_EQ(std::string::npos, out.str().find(text)) << out.str();
     node->Dispose();
   }
+}
+
+TEST_F(ScriptRuntimeTest, ATriggerPortWithoutAKeyWritesNoLine) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& node = Add<ExtraTriggerAction>(stage);
+  auto& target = Add<AddAction>(stage);
+  Link(node.keyless, target);
+  Link(node.keyed, target);
+  ASSERT_EQ(3u, node.TriggerPorts().size());
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  node.Serialize(writer, true);
+  EXPECT_NE(std::string::npos, out.str().find("\t\"keyed\":\"" + std::to_string(target.ID()) + "\",\n"))
+      << out.str();
+  EXPECT_EQ(std::string::npos, out.str().find("\"\":")) << out.str();
 }
 
 }  // namespace

@@ -699,6 +699,19 @@ void ScriptStage::RefreshHasSceneConnections() {
                                      [](const auto& node) { return node->HasSceneConnections(); });
 }
 
+bool ScriptStage::SendScriptMessage(const std::string& messageName, const std::vector<Engine::Value>& args) {
+  if (!messageEvents_) {
+    messageEvents_.emplace();
+    for (ScriptEvent* event : scriptEvents_)
+      if (auto* receiver = dynamic_cast<IScriptMessageEvent*>(event)) messageEvents_->push_back(receiver);
+  }
+  // A copy: a flow may edit the stage, which forgets the gathered nodes.
+  const std::vector<IScriptMessageEvent*> receivers = *messageEvents_;
+  bool taken = false;
+  for (IScriptMessageEvent* receiver : receivers) taken = receiver->Invoke(messageName, args) || taken;
+  return taken;
+}
+
 void ScriptStage::CollectDependencies(std::vector<ScriptLibrary*>& libraries) {
   for (auto& node : scriptNodes_) node->CollectDependencies(libraries);
 }

@@ -15,6 +15,7 @@
 
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
+#include "script/document/ScriptVariableClass.h"
 #include "script/document/TypeExtensions.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptActor.h"
@@ -128,6 +129,19 @@ class ScriptStage {
     for (const auto& variable : GetVariablesWithInput(type)) out.push_back(variable->Name());
     return out;
   }
+  // The local variables of that class (or a class derived from it), in map order as they stand.
+  std::vector<std::shared_ptr<IScriptVariable>> GetVariablesWithType(
+      const ScriptVariableClass& variableClass) const {
+    std::vector<std::shared_ptr<IScriptVariable>> out;
+    for (const auto& [name, variable] : variables_)
+      if (variableClass.Contains(*variable)) out.push_back(variable);
+    return out;
+  }
+  std::vector<std::string> GetVariableNamesWithType(const ScriptVariableClass& variableClass) const {
+    std::vector<std::string> out;
+    for (const auto& variable : GetVariablesWithType(variableClass)) out.push_back(variable->Name());
+    return out;
+  }
   template <class T>
   T* FindNodeOfType() const {
     for (const auto& node : scriptNodes_)
@@ -162,6 +176,11 @@ class ScriptStage {
            (static_cast<unsigned>(eventIndex) >= 64u || !(actorEventMask_ & (uint64_t{1} << eventIndex)));
   }
   uint64_t ActorEventMask() const { return actorEventMask_; }
+
+  // ---- script messages ----
+  // Offers the message to every script-message event of the stage, gathered on first use, all of
+  // them; true when at least one took it.
+  bool SendScriptMessage(const std::string& messageName, const std::vector<Engine::Value>& args);
 
   // ---- editing ----
   ScriptNode* CreateNode(const Engine::TypeInfo& type);
@@ -246,6 +265,7 @@ class ScriptStage {
                                  const Engine::Value& argumentRaw);
   // Nodes were added or removed: gather again at the next send, and file nothing meanwhile.
   void ForgetActorEvents() {
+    messageEvents_.reset();
     actorEventsCollected_ = false;
     actorEventMask_ = 0;
     if (actorEvents_) actorEvents_->byIndex.clear();
@@ -253,6 +273,7 @@ class ScriptStage {
   bool actorEventsCollected_ = false;
   uint64_t actorEventMask_ = 0;
   std::unique_ptr<ActorEventTable> actorEvents_;
+  std::optional<std::vector<IScriptMessageEvent*>> messageEvents_;
 };
 
 }  // namespace VeskScript

@@ -15,7 +15,8 @@ namespace VeskScript {
 
 namespace ports {
 // The port's markings copied into the optional form the gathering takes.
-inline std::optional<std::vector<std::shared_ptr<const Engine::Attribute>>> CopyAttributes(const InputPort& port) {
+inline std::optional<std::vector<std::shared_ptr<const Engine::Attribute>>> CopyAttributes(
+    const InputPort& port) {
   if (const auto* attributes = port.Attributes()) return *attributes;
   return std::nullopt;
 }
@@ -39,10 +40,14 @@ class InputProxyPort : public TypedInputPort<T> {
   bool IsDynamic() const override { return linkedPort_->IsDynamic(); }
   bool HasVariableBound() const override { return linkedPort_->HasVariableBound(); }
   bool HasPortBound() const override { return linkedPort_->HasPortBound(); }
-  std::shared_ptr<IScriptVariable> GetBoundVariable() const override { return linkedPort_->GetBoundVariable(); }
+  std::shared_ptr<IScriptVariable> GetBoundVariable() const override {
+    return linkedPort_->GetBoundVariable();
+  }
   OutputPort* GetBoundPort() const override { return linkedPort_->GetBoundPort(); }
   Engine::Value GetDefaultValue() const override { return linkedPort_->GetDefaultValue(); }
-  bool SetBoundVariable(const std::shared_ptr<IScriptVariable>& v) override { return linkedPort_->SetBoundVariable(v); }
+  bool SetBoundVariable(const std::shared_ptr<IScriptVariable>& v) override {
+    return linkedPort_->SetBoundVariable(v);
+  }
   bool SetBoundPort(OutputPort* p) override { return linkedPort_->SetBoundPort(p); }
   void SetDefaultValue(const Engine::Value& value) override { linkedPort_->SetDefaultValue(value); }
   void SetDefaultZeroNull() override { linkedPort_->SetDefaultZeroNull(); }
@@ -73,7 +78,8 @@ class OutputProxyPort : public TypedOutputPort<T> {
  public:
   explicit OutputProxyPort(TypedOutputPort<T>& linked) : linkedPort_(&linked) { this->forward_ = &linked; }
 
-  // None after ResetInternals; the proxy then answers from its own state.
+  // None after ResetInternals; the proxy then answers from its own state rather than reach a port
+  // it no longer stands for.
   TypedOutputPort<T>* LinkedPort() const { return linkedPort_; }
 
   std::string ToString() const override { return linkedPort_ ? linkedPort_->ToString() : Base::ToString(); }
@@ -115,12 +121,16 @@ class OutputProxyPort : public TypedOutputPort<T> {
   }
   // SetDefaultValue is inherited: it writes T's zero value through SetValue, so to the linked port.
   void Reset(bool setModified) override {
-    if (linkedPort_) linkedPort_->Reset(setModified);
-    else Base::Reset(setModified);
+    if (linkedPort_)
+      linkedPort_->Reset(setModified);
+    else
+      Base::Reset(setModified);
   }
   void ResetValue() override {
-    if (linkedPort_) linkedPort_->ResetValue();
-    else Base::ResetValue();
+    if (linkedPort_)
+      linkedPort_->ResetValue();
+    else
+      Base::ResetValue();
   }
   void ResetInternals() override {
     Base::ResetInternals();
@@ -149,7 +159,8 @@ class InputTunnelPort : public TypedInputPort<T>, public IInputLinkedPort {
   explicit InputTunnelPort(TypedInputPort<T>& linked) : Base(linked.DefaultValue()), linkedPort_(&linked) {
     SetDefaultZeroNull();
   }
-  InputTunnelPort(TypedInputPort<T>& linked, T defaultValue) : Base(std::move(defaultValue)), linkedPort_(&linked) {}
+  InputTunnelPort(TypedInputPort<T>& linked, T defaultValue)
+      : Base(std::move(defaultValue)), linkedPort_(&linked) {}
 
   TypedInputPort<T>* LinkedPort() const { return linkedPort_; }
 
@@ -192,7 +203,8 @@ class OutputTunnelPort : public TypedOutputPort<T> {
  public:
   OutputTunnelPort() = default;
 
-  // The return port that feeds this tunnel; none once either side let go.
+  // The return port that feeds this tunnel; none once either side let go or the port made a newer
+  // tunnel, so that no tunnel holds a port that may go away without telling it.
   TypedOutputPort<T>* LinkedPort() const { return static_cast<TypedOutputPort<T>*>(this->tunnelSource_); }
 
   const Engine::TypeInfo& OutputType() const override {
@@ -237,7 +249,8 @@ std::unique_ptr<InputPort> TypedInputPort<T>::CreateProxy(ScriptStage&, ScriptNo
 template <class T>
 std::unique_ptr<InputPort> TypedInputPort<T>::CreateTunnel(ScriptStage&, ScriptNode& node) {
   auto tunnel = std::make_unique<InputTunnelPort<T>>(*this);
-  tunnel->SetGathered(&node, fieldName_, displayName_, description_, portIndex_, ports::CopyAttributes(*this));
+  tunnel->SetGathered(&node, fieldName_, displayName_, description_, portIndex_,
+                      ports::CopyAttributes(*this));
   tunnel->SetAllowDefaultValue(allowDefaultValue_);
   tunnel->SetAllowBindings(allowBinding_);
   return tunnel;
@@ -247,7 +260,8 @@ template <class T>
 std::unique_ptr<InputPort> TypedInputPort<T>::CreateTunnel(ScriptStage&, ScriptNode& node,
                                                            const Engine::Value& defaultValue) {
   auto tunnel = std::make_unique<InputTunnelPort<T>>(*this, ports::FromValue<T>(defaultValue));
-  tunnel->SetGathered(&node, fieldName_, displayName_, description_, portIndex_, ports::CopyAttributes(*this));
+  tunnel->SetGathered(&node, fieldName_, displayName_, description_, portIndex_,
+                      ports::CopyAttributes(*this));
   return tunnel;
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/device/Application.h"
+#include "platform/scene/SceneTypes.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDynamicPorts.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 #include "script/testing/ScriptTestNodes.h"
 
 namespace VeskScriptTunnelTest {
@@ -247,6 +249,18 @@ TEST_F(ScriptTunnelPortsTest, OutputTunnelReceivesEachPushedValue) {
   EXPECT_EQ(&Engine::TypeOf<std::string>(), &unknown->InputType());
   EXPECT_TRUE(tunnel.SetBoundVariable(nullptr));
   EXPECT_FALSE(tunnel.HasVariableBound());
+  {
+    // Over an object type: a variable of a derived type is taken, one of a base type refused.
+    FixedTypeOutputPort component(Engine::TypeOf<Engine::Component>());
+    auto tunnelOf = component.CreateTunnel(*stage_);
+    auto derived =
+        std::make_shared<TypedScriptVariable>(Engine::TypeOf<Engine::Transform>(), "t", std::nullopt, false);
+    auto base =
+        std::make_shared<TypedScriptVariable>(Engine::TypeOf<Engine::Object>(), "o", std::nullopt, false);
+    EXPECT_TRUE(tunnelOf->SetBoundVariable(derived));
+    EXPECT_FALSE(tunnelOf->SetBoundVariable(base));
+    EXPECT_EQ(derived, tunnelOf->GetBoundVariable());
+  }
 
   // Either side going away leaves the other without a dangling link.
   tunnel.ResetInternals();

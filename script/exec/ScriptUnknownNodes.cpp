@@ -27,7 +27,8 @@ bool MoreGeneral(const Engine::TypeInfo& a, const Engine::TypeInfo& b) {
 }
 
 void TooManyPorts() {
-  Engine::Log::Error("An unknown script node has more ports than the script limit (MaxBlockLines); the port is dropped.");
+  Engine::Log::Error(
+      "An unknown script node has more ports than the script limit (MaxBlockLines); the port is dropped.");
 }
 }  // namespace
 
@@ -52,7 +53,8 @@ std::shared_ptr<ScriptNode> ScriptNode::ParseUnknownNode(const std::string& type
   return node;
 }
 
-void UnknownNodePorts::Parse(ScriptNode& node, ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) {
+void UnknownNodePorts::Parse(ScriptNode& node, ScriptStage& stage, const NodePropertyMap& properties,
+                             bool delayBinds) {
   node.ParseProperties(stage, properties, delayBinds);
   auto known = [&](const std::string& key) {
     if (key == "type" || key == "id" || key == "position" || key == "comment") return true;
@@ -63,34 +65,40 @@ void UnknownNodePorts::Parse(ScriptNode& node, ScriptStage& stage, const NodePro
     };
     return has(node.InputPortKeys()) || has(node.OutputPortKeys()) || has(node.TriggerPortKeys());
   };
+  std::vector<ScriptNode::ExtraInputPort> inputs;
+  std::vector<ScriptNode::ExtraTriggerPort> triggers;
   for (const auto& [key, value] : properties) {
     if (known(key)) continue;
-    if (Count() >= ScriptLimits::MaxBlockLines) {
+    if (inputs.size() + triggers.size() >= ScriptLimits::MaxBlockLines) {
       TooManyPorts();
       break;
     }
     if (IsTriggerLine(key, value)) {
-      if (static_cast<std::size_t>(std::count(value.begin(), value.end(), ',')) >= ScriptLimits::MaxPortTargets) {
-        Engine::Log::Error("A trigger port has more targets than the script limit (MaxPortTargets); the port is dropped.");
+      if (static_cast<std::size_t>(std::count(value.begin(), value.end(), ',')) >=
+          ScriptLimits::MaxPortTargets) {
+        Engine::Log::Error(
+            "A trigger port has more targets than the script limit (MaxPortTargets); the port is dropped.");
         continue;
       }
       auto& trigger = *triggers_.emplace_back(std::make_unique<TriggerPort>());
       trigger.SetParentNode(&node);
       trigger.Parse(stage, std::string_view(value).substr(1, value.size() - 2), delayBinds);
-      extraTriggers.push_back({&trigger, key, std::string(), key});
+      triggers.push_back({&trigger, key, std::string(), key});
       continue;
     }
     auto& input = *inputs_.emplace_back(std::make_unique<DynamicInputPort>());
     input.SetParentNode(&node);
     node.ParseInputPort(stage, input, key, properties, delayBinds);
     if (const Engine::TypeInfo* type = input.GetValueType()) input.ChangeType(type);
-    extraInputs.push_back({&input, key, std::string(), key, std::nullopt});
+    inputs.push_back({&input, key, std::string(), key, std::nullopt});
   }
+  node.SetUnknownNodePorts(std::move(inputs), {}, std::move(triggers));
   node.ResetPorts();
   node.CalculateBounds();
 }
 
-OutputPort* UnknownNodePorts::FindOutputPort(ScriptNode& node, std::string_view key, const Engine::TypeInfo* expected) {
+OutputPort* UnknownNodePorts::FindOutputPort(ScriptNode& node, std::string_view key,
+                                             const Engine::TypeInfo* expected) {
   if (OutputPort* port = node.ScriptNode::FindOutputPort(key, expected)) {
     if (expected && port->IsDynamic() && MoreGeneral(port->OutputType(), *expected))
       if (auto* dynamic = dynamic_cast<DynamicOutputPort*>(port)) dynamic->ChangeType(expected);
@@ -103,7 +111,8 @@ OutputPort* UnknownNodePorts::FindOutputPort(ScriptNode& node, std::string_view 
   // A block does not say whether a line is an input or an output: a line read as an input becomes
   // the output another node asks for, with its variable.
   std::shared_ptr<IScriptVariable> variable;
-  auto it = std::find_if(extraInputs.begin(), extraInputs.end(), [&](const auto& e) { return e.fieldName == key; });
+  auto it =
+      std::find_if(extraInputs.begin(), extraInputs.end(), [&](const auto& e) { return e.fieldName == key; });
   if (it != extraInputs.end()) {
     variable = it->port->GetBoundVariable();
     it->port->ResetPort();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "script/exec/ScriptAction.h"
@@ -19,6 +20,13 @@ class UnknownNodePorts {
  public:
   void Parse(ScriptNode& node, ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds);
   OutputPort* FindOutputPort(ScriptNode& node, std::string_view key, const Engine::TypeInfo* expected);
+  // The node's SetUnknownNodePorts: the lists name ports this holder made.
+  void Store(std::vector<ScriptNode::ExtraInputPort> inputs, std::vector<ScriptNode::ExtraOutputPort> outputs,
+             std::vector<ScriptNode::ExtraTriggerPort> triggers) {
+    extraInputs = std::move(inputs);
+    extraOutputs = std::move(outputs);
+    extraTriggers = std::move(triggers);
+  }
 
   std::string nodeType;
   std::vector<ScriptNode::ExtraInputPort> extraInputs;
@@ -51,6 +59,10 @@ class UnknownScriptAction : public ScriptAction {
   std::vector<ExtraInputPort> GatherExtraInputPorts() override { return ports_.extraInputs; }
   std::vector<ExtraOutputPort> GatherExtraOutputPorts() override { return ports_.extraOutputs; }
   std::vector<ExtraTriggerPort> GatherExtraTriggerPorts() override { return ports_.extraTriggers; }
+  void SetUnknownNodePorts(std::vector<ExtraInputPort> inputs, std::vector<ExtraOutputPort> outputs,
+                           std::vector<ExtraTriggerPort> triggers) override {
+    ports_.Store(std::move(inputs), std::move(outputs), std::move(triggers));
+  }
   void ParseUnkProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override {
     ports_.Parse(*this, stage, properties, delayBinds);
   }
@@ -88,6 +100,10 @@ class UnknownScriptEvent : public ScriptEvent {
   std::vector<ExtraInputPort> GatherExtraInputPorts() override { return ports_.extraInputs; }
   std::vector<ExtraOutputPort> GatherExtraOutputPorts() override { return ports_.extraOutputs; }
   std::vector<ExtraTriggerPort> GatherExtraTriggerPorts() override { return ports_.extraTriggers; }
+  void SetUnknownNodePorts(std::vector<ExtraInputPort> inputs, std::vector<ExtraOutputPort> outputs,
+                           std::vector<ExtraTriggerPort> triggers) override {
+    ports_.Store(std::move(inputs), std::move(outputs), std::move(triggers));
+  }
   void ParseUnkProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override {
     ports_.Parse(*this, stage, properties, delayBinds);
   }

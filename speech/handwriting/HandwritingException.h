@@ -46,7 +46,7 @@ struct Ensure {
   static void ArgumentNotNullOrEmpty(const std::optional<std::string>& value, const char* name);
 };
 
-// The module's version; nothing reads it.
+// The module's version; nothing in the app reads it yet: it is kept as a named part of the module's surface.
 struct VeskHandwritingVersion {
   static constexpr const char* VersionString = "0.4.0";
   static constexpr Engine::Version Version = Engine::Version::Parse(VersionString);

@@ -4,6 +4,7 @@
 
 namespace VeskSpeechModule {
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 struct AudioFile {
   std::string FilePath;
   bool operator==(const AudioFile&) const = default;

@@ -64,7 +64,7 @@ struct SpeechScoreResponse {
   VESK_RECORD(SpeechScoreResponse, speechScores)
 };
 
-// The module's version; nothing reads it.
+// The module's version; nothing in the app reads it yet: it is kept as a named part of the module's surface.
 struct VeskSpeechVersion {
   static constexpr const char* VersionString = "3.4.0";
   static constexpr Engine::Version Version = Engine::Version::Parse(VersionString);

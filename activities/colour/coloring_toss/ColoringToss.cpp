@@ -8,41 +8,45 @@ namespace Colouring {
 
 namespace {
 
-struct Store {
-  std::optional<std::vector<std::shared_ptr<Engine::Material>>> materials;
-  std::optional<std::vector<std::shared_ptr<Engine::Sprite>>> sprites;
+struct Stores {
+  TossLists zentri, rhyme;
 };
-Engine::PerWorld<Store> store;
+Engine::PerWorld<Stores> stores;
 
 }  // namespace
 
-void ColoringToss::Hand(std::vector<std::shared_ptr<Engine::Material>> materials,
-                        std::vector<std::shared_ptr<Engine::Sprite>> sprites) {
-  store->materials = std::move(materials);
-  store->sprites = std::move(sprites);
-}
-
-const std::optional<std::vector<std::shared_ptr<Engine::Material>>>& ColoringToss::TossMaterials() {
-  return store->materials;
-}
-
-const std::optional<std::vector<std::shared_ptr<Engine::Sprite>>>& ColoringToss::TossSprites() {
-  return store->sprites;
-}
-
-int ColoringToss::TossCount() {
-  const auto& s = *store;
-  if (s.materials && s.sprites && s.materials->size() == s.sprites->size() && !s.materials->empty())
-    return static_cast<int>(s.materials->size());
+int TossLists::Count() const {
+  if (materials && sprites && materials->size() == sprites->size() && !materials->empty())
+    return static_cast<int>(materials->size());
   Debug::LogError("coloring manager count(0) is wrong.");
   return 0;
 }
 
-void ColoringToss::ResetData() {
-  store->materials.reset();
-  store->sprites.reset();
+void TossLists::Reset() {
+  materials.reset();
+  sprites.reset();
 }
 
+void ColoringToss::Hand(std::vector<std::shared_ptr<Engine::Material>> materials,
+                        std::vector<std::shared_ptr<Engine::Sprite>> sprites) {
+  stores->zentri.materials = std::move(materials);
+  stores->zentri.sprites = std::move(sprites);
+}
+
+const std::optional<std::vector<std::shared_ptr<Engine::Material>>>& ColoringToss::TossMaterials() {
+  return stores->zentri.materials;
+}
+
+const std::optional<std::vector<std::shared_ptr<Engine::Sprite>>>& ColoringToss::TossSprites() {
+  return stores->zentri.sprites;
+}
+
+int ColoringToss::TossCount() { return stores->zentri.Count(); }
+
+void ColoringToss::ResetData() { stores->zentri.Reset(); }
+
 void ColoringToss::LoadLevel(const std::string& sceneName) { Engine::SceneManager::LoadScene(sceneName); }
+
+TossLists& RhymeColoringToss::Lists() { return stores->rhyme; }
 
 }  // namespace Colouring

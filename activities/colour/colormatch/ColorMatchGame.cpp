@@ -54,9 +54,9 @@ Engine::Rect MapPathCreator::Rect() {
 }
 
 void MapPathCreator::OnDragPiece(MovablePiece* piece, Node* node) {
-  auto* manager = Manager::Instance();
+  auto* manager = host.Get();
   if (!manager || !piece || !node || !graph_) return;
-  int round = manager->RoundIdx;
+  int round = manager->Round();
   if (round < 0 || round > 1) return;
   Node* destination = ArrivalDestination(*graph_, *node, round, colors);
   if (!destination) return;
@@ -73,7 +73,7 @@ void StaticPiece::Initialize(Node* at, const ColorMasterData& colour) {
 }
 
 void StaticPiece::Start() {
-  auto* manager = Manager::Instance();
+  auto* manager = host.Get();
   if (image && manager) image->SetSprite(manager->LoadSprite(colorData.parkingLotImage));
   if (text) text->SetText(colorData.name);
 }
@@ -96,7 +96,7 @@ Engine::Routine RoundDisplayer::Display(int round, float duration, Narration nar
   if (duration > 0) {
     if (dimmedBlack) dimmedBlack->gameObject()->SetActive(true);
     if (banner) banner->SetActive(true);
-    if (auto* manager = Manager::Instance()) manager->PlayNarrationSound(narration, kVoiceChannel);
+    if (auto* manager = host.Get()) manager->PlayNarrationSound(narration, kVoiceChannel);
     co_await Engine::WaitForSeconds(duration);
     if (dimmedBlack) dimmedBlack->gameObject()->SetActive(false);
     if (banner) banner->SetActive(false);
@@ -124,9 +124,9 @@ const Node* NextHintNode(const Node& current) {
   return nullptr;
 }
 
-void HideHand(float fadeOutTime) {
-  if (auto* manager = Manager::Instance(); manager && manager->Cursor)
-    manager->Cursor->SetCursor(Common::eCursorType::None, fadeOutTime, nullptr);
+void HideHand(const GameHost& host, float fadeOutTime) {
+  if (auto* manager = host.Get(); manager && manager->Hand())
+    manager->Hand()->SetCursor(Common::eCursorType::None, fadeOutTime, nullptr);
 }
 
 }  // namespace
@@ -138,9 +138,10 @@ bool MovablePiece::HintRunning() { return hint->owner && hint->handle.IsRunning(
 
 void MovablePiece::StopTutorial() {
   if (!HintRunning()) return;
+  GameHost host = hint->owner->host;
   hint->owner->StopRoutine(hint->handle);
   *hint = {};
-  HideHand(2);
+  HideHand(host, 2);
 }
 
 void MovablePiece::Initialize(Node* start, const Engine::Rect& mapRect, const CarMasterData& car, bool left) {
@@ -174,9 +175,9 @@ void MovablePiece::Effect(ParticleOrder which, bool play) {
 }
 
 bool MovablePiece::IsTutorialTruck() const {
-  auto* manager = Manager::Instance();
+  auto* manager = host.Get();
   if (!manager) return false;
-  for (const auto& round : manager->trucks) {
+  for (const auto& round : manager->RoundTrucks()) {
     std::vector<const MovablePiece*> mine;
     for (const auto& t : round)
       if (t && t->transform()->parent() == transform()->parent()) mine.push_back(t.Get());
@@ -190,7 +191,7 @@ bool MovablePiece::IsTutorialTruck() const {
 }
 
 void MovablePiece::OnEnable() {
-  auto* manager = Manager::Instance();
+  auto* manager = host.Get();
   if (!manager || listening_) return;
   if (!activated_) {
     activated_ = true;
@@ -202,13 +203,13 @@ void MovablePiece::OnEnable() {
   startDrag_ = OnStartDrag().Connect([self](MovablePiece* other) {
     if (self) self->OtherStarted(other);
   });
-  affordance_ = manager->OnAffordance.Connect([self] {
+  affordance_ = manager->AffordanceCue().Connect([self] {
     if (self && self->guide && self->guide->raycastTarget && self->animator)
       self->animator->SetTrigger("affordance");
   });
   tutorial_ = 0;
   if (IsTutorialTruck()) {
-    tutorial_ = manager->OnTutorial.Connect([self] {
+    tutorial_ = manager->TutorialCue().Connect([self] {
       if (self && self->gameObject()->activeInHierarchy() && HintRunning()) self->showTutorial = true;
     });
     if (!HintRunning()) {
@@ -222,9 +223,9 @@ void MovablePiece::OnDisable() {
   if (!listening_) return;
   listening_ = false;
   OnStartDrag().Disconnect(startDrag_);
-  if (auto* manager = Manager::Instance()) {
-    manager->OnAffordance.Disconnect(affordance_);
-    if (tutorial_) manager->OnTutorial.Disconnect(tutorial_);
+  if (auto* manager = host.Get()) {
+    manager->AffordanceCue().Disconnect(affordance_);
+    if (tutorial_) manager->TutorialCue().Disconnect(tutorial_);
   }
 }
 
@@ -236,8 +237,7 @@ void MovablePiece::SetIsDragging(bool dragging) {
   if (dragging) {
     transform()->SetAsLastSibling();
     OnStartDrag().Invoke(this);
-    if (auto* manager = Manager::Instance())
-      manager->PlaySound(manager->data.SoundData.carDriving, true, kDrivingChannel);
+    if (auto* manager = host.Get()) manager->PlaySound(manager->Sounds().carDriving, true, kDrivingChannel);
   } else {
     SoundManager::Stop(kDrivingChannel);
   }
@@ -251,7 +251,7 @@ void MovablePiece::OnBeginDrag(Engine::PointerEventData&) {
   if (guide && !guide->raycastTarget) return;
   if (!road_.StartDrag()) return;
   SetIsDragging(true);
-  if (auto* manager = Manager::Instance()) {
+  if (auto* manager = host.Get()) {
     manager->PlayOneShotSound(carData.audio, kKeywordChannel);
     Activities::ActivityBase::ReportAudio(carData.keyword);
   }
@@ -301,7 +301,7 @@ void MovablePiece::ArriveToDestination(StaticPiece* piece) {
     Debug::LogError("piece is null");
     return;
   }
-  auto* manager = Manager::Instance();
+  auto* manager = host.Get();
   bool correct = piece->colorData.Lists(carData);
   Effect(ParticleOrder::DUST, false);
   bool wasDragging = road_.IsDragging();
@@ -315,25 +315,25 @@ void MovablePiece::ArriveToDestination(StaticPiece* piece) {
 
 Engine::Routine MovablePiece::Feedback(bool correct, ColorMasterData colour) {
   // Locals at the routine's top scope only: each wait is on a named flag set by a sound's end.
-  Engine::Ref<Manager> keep = Manager::Instance();
+  GameHost keep = host;
   auto played = std::make_shared<bool>(false);
   auto onPlayed = [played] { *played = true; };
   Engine::WaitUntil soundEnded([played, keep] { return *played || !keep; });
   if (!keep) co_return;
   if (animator) animator->SetTrigger(correct ? "idle" : "wrong");
   if (correct) Effect(ParticleOrder::SUCCESS, true);
-  keep->PlayOneShotSound(correct ? keep->data.SoundData.correct : keep->data.SoundData.wrong, kVoiceChannel,
-                         onPlayed);
+  keep.Get()->PlayOneShotSound(correct ? keep.Get()->Sounds().correct : keep.Get()->Sounds().wrong,
+                               kVoiceChannel, onPlayed);
   co_await soundEnded;
   if (!keep) co_return;
   *played = false;
   if (correct) {
     Activities::ActivityBase::ReportAudio(colour.name);
-    keep->PlayOneShotSound(colour.audio, kVoiceChannel, onPlayed);
+    keep.Get()->PlayOneShotSound(colour.audio, kVoiceChannel, onPlayed);
   } else {
     Effect(ParticleOrder::FAIL, true);
     GoBackToStartPosition();
-    keep->PlayOneShotSound(keep->data.SoundData.carDisapper, kVoiceChannel, onPlayed);
+    keep.Get()->PlayOneShotSound(keep.Get()->Sounds().carDisapper, kVoiceChannel, onPlayed);
   }
   co_await soundEnded;
   if (!keep) co_return;
@@ -343,15 +343,15 @@ Engine::Routine MovablePiece::Feedback(bool correct, ColorMasterData colour) {
     co_return;
   }
   // The round may end here and hide this truck: the touches come back by the count's callback.
-  keep->ArrivedToDestination([raycaster] {
+  keep.Get()->ArrivedToDestination([raycaster] {
     if (raycaster) raycaster->SetEnabled(true);
   });
 }
 
 Engine::Routine MovablePiece::Hint() {
-  auto* manager = Manager::Instance();
-  if (!manager || !manager->Cursor) co_return;
-  Engine::Ref<Common::Cursor> hand = manager->Cursor;
+  auto* manager = host.Get();
+  if (!manager || !manager->Hand()) co_return;
+  Engine::Ref<Common::Cursor> hand = manager->Hand();
   Engine::RectTransform* handRect = hand->GetComponent<Engine::RectTransform>();
   const Node* current = nullptr;
   Engine::WaitUntil shown([this] { return showTutorial; });
@@ -388,6 +388,8 @@ Engine::Routine MovablePiece::Hint() {
 
 void Manager::Awake() {
   RegisterInstance();
+  if (pathCreator) pathCreator->host = this;
+  if (roundDisplayer) roundDisplayer->host = this;
   exerciseID = kDefaultExerciseID;
   TakeExercise();
   BindBack();
@@ -441,6 +443,7 @@ void Manager::LayPieces() {
           carPiecesParentsPerRound[static_cast<size_t>(r)].Get());
       auto* truck = object ? object->GetComponent<MovablePiece>() : nullptr;
       if (!truck) continue;
+      truck->host = this;
       trucks[static_cast<size_t>(r)].emplace_back(truck);
       truck->Initialize(t.node, rect, t.car, t.isLeft);
     }
@@ -449,6 +452,7 @@ void Manager::LayPieces() {
       auto* object = ref.pref->Instantiate(ref.parentTr.Get());
       auto* piece = object ? object->GetComponent<StaticPiece>() : nullptr;
       if (!piece) continue;
+      piece->host = this;
       piece->Initialize(d.node, data.ColorDataList[static_cast<size_t>(d.colorIndex)]);
       staticPieces[static_cast<size_t>(r)].emplace_back(piece);
     }

@@ -12,6 +12,7 @@
 
 #include "activities/colour/colormatch/ColorMatchData.h"
 #include "activities/colour/colormatch/ColorMatchGraph.h"
+#include "activities/colour/colormatch/ColorMatchHost.h"
 #include "activities/colour/colormatch/ColorMatchTruck.h"
 #include "activities/common/ActivityBase.h"
 #include "engine/widgets/Cursor.h"
@@ -58,6 +59,8 @@ class MapPathCreator : public Engine::MonoBehaviour {
   // Debug mode: a marker per node (tinted with its colour) and the graph's error lines.
   PieceRef nodePiece;
   bool useDebugMode = false;
+  // The game: handed by it when it wakes.
+  GameHost host;
 
   // The graph, or null when it could not be read.
   const RoadGraph* Graph();
@@ -83,6 +86,8 @@ class StaticPiece : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> text;
   ColorMasterData colorData;
   Node* node = nullptr;
+  // The game: handed by it when it lays the piece.
+  GameHost host;
 
   void Initialize(Node* at, const ColorMasterData& colour);
 
@@ -95,6 +100,8 @@ class RoundDisplayer : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> dimmedBlack;
   std::vector<Engine::Ref<Engine::GameObject>> rounds;
+  // The game: handed by it when it wakes.
+  GameHost host;
 
   void Open(int round, float duration, Narration narration, std::function<void()> onComplete);
   Engine::Routine OpenAndWait(int round, float duration, Narration narration);
@@ -121,6 +128,8 @@ class MovablePiece : public Engine::MonoBehaviour,
   CarMasterData carData;
   bool isLeft = false;
   bool showTutorial = false;
+  // The game: handed by it when it lays the truck.
+  GameHost host;
 
   // A truck started being dragged; a dragged truck stepped onto a node.
   static Engine::Signal<MovablePiece*>& OnStartDrag();
@@ -185,7 +194,8 @@ struct DataCollectionColorMatch {
   VESK_RECORD(DataCollectionColorMatch, randomInfo, line, matchedInfo, isCorrect, stepCompleted)
 };
 
-class ZentriColorsMatchManager : public Activities::ActivityManager<ZentriColorsMatchManager> {
+class ZentriColorsMatchManager : public Activities::ActivityManager<ZentriColorsMatchManager>,
+                                 public ColorMatchHost {
  public:
   using Row = Orvane::MasterInfoZentriColorMatch;
   static constexpr int roundTotalCount = kRoundTotalCount;
@@ -216,15 +226,25 @@ class ZentriColorsMatchManager : public Activities::ActivityManager<ZentriColors
   Engine::Signal<> OnAffordance;
 
   void GoToNextRound(std::function<void()> callback);
-  void ArrivedToDestination(std::function<void()> callback);
-  StaticPiece* FindDestinationPiece(const Node* node) const;
-  std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& name) const;
-
-  void PlaySound(const std::string& clip, bool loop, int channel, std::function<void()> callback = {}) const;
-  void PlayOneShotSound(const std::string& clip, int channel, std::function<void()> callback = {}) const;
-  void PlayNarrationSound(Narration narration, int channel, std::function<void()> callback = {}) const;
   float GetAudioClipLength(const std::string& clip) const;
-  void SendActionResponse(const MovablePiece& truck, const StaticPiece& piece, bool isCorrect) const;
+
+  // What the parts ask of the game.
+  int Round() const override { return RoundIdx; }
+  StaticPiece* FindDestinationPiece(const Node* node) const override;
+  const Trucks& RoundTrucks() const override { return trucks; }
+  Common::Cursor* Hand() const override { return Cursor.Get(); }
+  Engine::Signal<>& TutorialCue() override { return OnTutorial; }
+  Engine::Signal<>& AffordanceCue() override { return OnAffordance; }
+  const SoundMasterData& Sounds() const override { return data.SoundData; }
+  std::shared_ptr<Engine::Sprite> LoadSprite(const std::string& name) const override;
+  void PlaySound(const std::string& clip, bool loop, int channel,
+                 std::function<void()> callback = {}) const override;
+  void PlayOneShotSound(const std::string& clip, int channel,
+                        std::function<void()> callback = {}) const override;
+  void PlayNarrationSound(Narration narration, int channel,
+                          std::function<void()> callback = {}) const override;
+  void SendActionResponse(const MovablePiece& truck, const StaticPiece& piece, bool isCorrect) const override;
+  void ArrivedToDestination(std::function<void()> callback) override;
 
  protected:
   void Awake() override;

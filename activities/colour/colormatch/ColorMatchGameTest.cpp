@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/colour/colormatch/ColorMatchGame.h"
+#include "activities/colour/colormatch/ColorMatchRoadMap.h"
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
@@ -320,6 +321,20 @@ TEST_F(ColorMatchGameTest, RoadSignsNameTheirColoursInRoundTwoAndNoEmptyBoardSta
               EngineCore::UI::Theme::kReadableContrast)
         << sign->colorData.name;
     EXPECT_GT(ActivityTest::InkedPixels(sign->text.Get()), 0) << sign->colorData.name;
+  }
+  // No board or post lies over a parking bay (drawn around round one's lots, 84 map units a side).
+  const float bayHalf = 42.0f * static_cast<float>(Engine::Screen::width()) / kRoadMapWidth;
+  for (auto& lot : M()->staticPieces[0]) {
+    auto at = Screen({lot->node->localPos.x, lot->node->localPos.y});
+    for (auto& sign : signs)
+      for (const char* part : {"Board", "Post"}) {
+        auto* object = sign->transform()->Find(part);
+        ASSERT_NE(object, nullptr) << part;
+        auto b = ActivityTest::ScreenBoxOf(object->gameObject());
+        EXPECT_TRUE(b[2] <= at.x - bayHalf || b[0] >= at.x + bayHalf || b[3] <= at.y - bayHalf ||
+                    b[1] >= at.y + bayHalf)
+            << "the " << part << " of " << sign->colorData.name << " lies over a bay's rim";
+      }
   }
 }
 

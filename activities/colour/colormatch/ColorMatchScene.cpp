@@ -50,14 +50,16 @@ Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
 }
 
 Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
-  // A board on its post where the road ends, the colour's name written on it in dark ink.
+  // A board on its post where the road ends, the colour's name written on it in dark ink. The
+  // post rises from the road's end beside the bay and the board stands over the bay's top, clear of
+  // its rim.
   const Engine::Color board{0.98f, 0.93f, 0.8f, 1};
   auto* sign = Kit::Rect("RoadSign", parent, {}, {112, 56});
-  auto* post = Kit::Image("Post", sign, {0, -42}, {12, 60});
+  auto* post = Kit::Image("Post", sign, {0, 38}, {12, 76});
   post->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   post->SetColor({0.5f, 0.4f, 0.3f, 1});
   post->raycastTarget = false;
-  auto* plate = Kit::Image("Board", sign, {}, {112, 56});
+  auto* plate = Kit::Image("Board", sign, {-14, 76}, {112, 56});
   Theme::SetProp(plate, Theme::Prop::Plate, board);
   plate->raycastTarget = false;
   auto* piece = sign->gameObject()->AddComponent<StaticPiece>();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringHost.h"
 #include "activities/colour/colouring/ColoringPalette.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
@@ -49,7 +49,7 @@ Engine::Vector3 ColoringBrush::FindPos(Engine::Vector2 screen) const {
 }
 
 void ColoringBrush::Update() {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->enablePaint) return;
   const bool zentri = m->family() == ColoringFamily::Zentri;
   if (Engine::Input::GetMouseButton(0)) {
@@ -101,9 +101,9 @@ void ColoringBrush::AddLineCoordinates() {
 }
 
 void ColoringBrush::Draw() {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->enablePaint || !audioSource || audioSource->isPlaying() || !IsInRect() || !isSound) return;
-  auto* palette = m->palette.Get();
+  auto* palette = m->Palette();
   audioSource->clip = palette && palette->index == 0 ? soundEraser : soundCrayon;
   audioSource->Play();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "activities/colour/colouring/ColoringHost.h"
 
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +20,8 @@ namespace Colouring {
 
 class ColoringBrush : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   float lineRecordInterval = 0.2f;
   float Limit = 5;
   std::string soundCrayonPath = "Sounds_coloring/coloring/coloring_crayon_loop_01";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringHost.h"
 #include "activities/colour/colouring/ColoringPalette.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -10,6 +10,7 @@
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
@@ -18,8 +19,10 @@ namespace Colouring {
 
 namespace {
 
-ColoringManager* M() { return ColoringManager::Instance(); }
-bool IsRhyme() { return M() && M()->family() == ColoringFamily::Rhyme; }
+bool IsRhyme(const PaintHost& host) {
+  auto* m = host.Get();
+  return m && m->family() == ColoringFamily::Rhyme;
+}
 
 std::string Lower(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -36,9 +39,9 @@ void ColoringAffordance::SetIsEnable(bool enable) {
 }
 
 void ColoringAffordance::Update() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
-  if (IsRhyme()) {
+  if (IsRhyme(host)) {
     if (m->IsSelectColor || !isEnable) return;
     increaseDeltaTime += Engine::Time::deltaTime();
     if (!(increaseDeltaTime > m->AffordanceDuration)) return;
@@ -53,7 +56,7 @@ void ColoringAffordance::Update() {
   }
   if (flicker_) StopRoutine(flicker_);
   flicker_ = StartRoutine(DelayFlickOutline());
-  m->Play(SoundPath);
+  m->PlayEffect(SoundPath);
 }
 
 Engine::Routine ColoringAffordance::DelayFlickOutline() {
@@ -64,7 +67,7 @@ Engine::Routine ColoringAffordance::DelayFlickOutline() {
     co_await Engine::WaitForSeconds(delay);
     Display(true);
   }
-  if (IsRhyme()) {
+  if (IsRhyme(host)) {
     DisplayHide();
     co_await Engine::WaitForEndOfFrame();
     isEnable = true;
@@ -76,9 +79,9 @@ Engine::Routine ColoringAffordance::DelayFlickOutline() {
 }
 
 void ColoringAffordance::Display(bool isShow) {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
-  if (IsRhyme()) {
+  if (IsRhyme(host)) {
     if (m->IsSelectColor && isShow) return;
     if (currentFocusCount < FocusCount) {
       for (auto& image : images)
@@ -107,14 +110,14 @@ void ColoringAffordance::DisplayHide() {
 }
 
 int ColoringAffordance::FindCurrent() const {
-  auto* m = M();
+  auto* m = host.Get();
   if (guideLines) return m ? m->index : -1;
-  return m && m->palette ? m->palette->index - 1 : -1;
+  return m && m->Palette() ? m->Palette()->index - 1 : -1;
 }
 
 void ColoringAffordance::ResetValue() {
   increaseDeltaTime = 0;
-  if (IsRhyme()) {
+  if (IsRhyme(host)) {
     currentFocusCount = 0;
     DisplayHide();
   } else {
@@ -125,7 +128,7 @@ void ColoringAffordance::ResetValue() {
 void ColoringAffordance::Stop() {
   if (flicker_) StopRoutine(flicker_);
   flicker_ = {};
-  if (IsRhyme()) {
+  if (IsRhyme(host)) {
     ResetValue();
     isEnable = false;
     return;
@@ -151,13 +154,13 @@ void ColoringAssistance::Awake() {
 }
 
 void ColoringAssistance::Init() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
-  const bool rhyme = IsRhyme();
+  const bool rhyme = IsRhyme(host);
   if (OutlinePath.empty()) OutlinePath = rhyme ? "Coloring{0}/plane{1}" : "{0}_Coloring{1}/plane{2}";
   for (size_t i = 0; i < imageOutlines.size(); ++i) {
-    auto path = rhyme ? Engine::Format(OutlinePath, m->exerciseID, i)
-                      : Engine::Format(OutlinePath, m->zentriType, m->exerciseID, i);
+    auto path = rhyme ? Engine::Format(OutlinePath, m->ExerciseID(), i)
+                      : Engine::Format(OutlinePath, m->zentriType, m->ExerciseID(), i);
     auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
     if (!sprite)
       if (auto texture = Engine::Resources::Load<Engine::Texture2D>(path))
@@ -170,7 +173,7 @@ void ColoringAssistance::Init() {
 }
 
 void ColoringAssistance::ApplyMaterial(std::shared_ptr<Engine::Material> material) {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   StartRoutine(DelayApplyMaterial(m->index, std::move(material)));
 }
@@ -190,7 +193,7 @@ Engine::Routine ColoringAssistance::DelayApplyMaterial(int i, std::shared_ptr<En
 }
 
 void ColoringAssistance::MoveFocus() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   const int i = m->index;
   if (i < 0 || i >= static_cast<int>(assistances.size()) || !assistances[static_cast<size_t>(i)]) return;
@@ -211,7 +214,7 @@ void ColoringAssistance::MoveFocus() {
 }
 
 void ColoringAssistance::MoveReset() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   const int i = m->index;
   if (i < 0 || i >= static_cast<int>(assistances.size()) || !assistances[static_cast<size_t>(i)]) return;
@@ -242,7 +245,7 @@ void ColoringAssistance::Update() {
 }
 
 void ColoringAssistance::DisplayAlpha() {
-  auto* m = M();
+  auto* m = host.Get();
   const int current = m ? m->index : -1;
   for (int a = 0; a < static_cast<int>(imageOutlines.size()); ++a) {
     if (a == current && isFadeOut) continue;
@@ -280,13 +283,13 @@ int MeshPlaneOf(const std::string& meshName, int planeCount, const std::string& 
 }
 
 void ColoringDirection3D::Init() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
-  const bool rhyme = IsRhyme();
+  const bool rhyme = IsRhyme(host);
   if (DirectionPath.empty()) DirectionPath = rhyme ? "Coloring{0}/Direction" : "{0}_Coloring{1}/Direction";
   if (BGPath.empty()) BGPath = rhyme ? "Coloring{0}/bg" : "{0}_Coloring{1}/bg";
   auto path = [&](const std::string& f) {
-    return rhyme ? Engine::Format(f, m->exerciseID) : Engine::Format(f, m->zentriType, m->exerciseID);
+    return rhyme ? Engine::Format(f, m->ExerciseID()) : Engine::Format(f, m->zentriType, m->ExerciseID());
   };
   if (auto model = Engine::Resources::Load<Engine::TemplateAsset>(path(DirectionPath)); model && rootModel) {
     auto* made = model->Instantiate(nullptr);
@@ -317,7 +320,7 @@ Engine::Routine ColoringDirection3D::FireRun() {
 }
 
 void ColoringDirection3D::Show(const std::vector<std::shared_ptr<Engine::Material>>& paintMaterials) {
-  auto* m = M();
+  auto* m = host.Get();
   const int n = m ? m->Count() : 0;
   if (root) {
     for (auto* mesh : root->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
@@ -363,7 +366,7 @@ void ColoringTutorial::StartHand() {
 }
 
 void ColoringTutorial::Update() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!targets.empty() && m && !m->isTutorial && (isPlay || moving_)) {
     // A touch on the board: the hand goes at once and its callback is dropped.
     isPlay = false;
@@ -377,7 +380,7 @@ void ColoringTutorial::Update() {
   isPlay = false;
   if (!targets.empty() && root) root->transform()->SetLocalPosition(defaultPos);
   if (finishAction) {
-    if (!IsRhyme() && root) root->SetActive(false);
+    if (!IsRhyme(host) && root) root->SetActive(false);
     auto callback = finishAction;
     callback();
   }

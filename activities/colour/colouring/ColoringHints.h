@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "activities/colour/colouring/ColoringHost.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
@@ -19,6 +20,8 @@ namespace Colouring {
 
 class ColoringAffordance : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   int FocusCount = 4;
   std::string SoundPath = "common_alarm";
   int AffordanceRepeat = 2;
@@ -58,6 +61,8 @@ class ColoringAffordance : public Engine::MonoBehaviour {
 
 class ColoringAssistance : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it loads the template.
+  PaintHost host;
   float FadeSpeed = 1.5f;
   std::string OutlinePath;
   // One part per plane: its image shows the plane's paint, its first child the outline.
@@ -90,6 +95,8 @@ class ColoringAssistance : public Engine::MonoBehaviour {
 
 class ColoringDirection3D : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   std::string Key = "m{0}";
   std::string DirectionPath;
   std::string BGPath;
@@ -112,6 +119,8 @@ int MeshPlaneOf(const std::string& meshName, int planeCount, const std::string& 
 
 class ColoringTutorial : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   std::string stateInfoName = "ColoringTutorial";
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::GameObject> root;

@@ -118,6 +118,7 @@ ColoringManager::ColoringManager(const ColoringKind& kind) : ActivityManager(Sou
 
 void ColoringManager::Awake() {
   RegisterInstance();
+  HandHostToParts();
   if (burst) burst->SetActive(false);
   TakeExercise();
   if (family() == ColoringFamily::Rhyme) {
@@ -239,6 +240,7 @@ void ColoringManager::LoadTemplate() {
     auto* object = made->Instantiate(rectRoot.Get());
     EngineExtension::ResetTransform(object->transform());
     rects = object->GetComponent<ColorsColoringRects>();
+    if (rects) rects->host = this;
     return;
   }
   auto path = family() == ColoringFamily::Rhyme ? Engine::Format(AssistancePath, exerciseID)
@@ -248,6 +250,19 @@ void ColoringManager::LoadTemplate() {
   auto* object = made->Instantiate(board.Get());
   EngineExtension::ResetTransform(object->transform());
   assistance = object->GetComponent<ColoringAssistance>();
+  if (assistance) assistance->host = this;
+}
+
+void ColoringManager::HandHostToParts() {
+  if (brush) brush->host = this;
+  if (palette) palette->host = this;
+  if (affordance) affordance->host = this;
+  if (tutorial) tutorial->host = this;
+  if (direction3D) direction3D->host = this;
+  if (assistance) assistance->host = this;
+  if (rects) rects->host = this;
+  for (auto& plane : planes)
+    if (plane) plane->host = this;
 }
 
 void ColoringManager::InitSubClass() {

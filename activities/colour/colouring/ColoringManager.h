@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "activities/colour/colouring/ColoringColors.h"
+#include "activities/colour/colouring/ColoringHost.h"
 #include "activities/common/ActivityBase.h"
 #include "activities/common/ColoringScreenCapture.h"
 #include "platform/anim/Easing.h"
@@ -32,8 +33,6 @@ class ColoringDirection3D;
 class ColoringTutorial;
 class ColorsColoringRects;
 class ColorsColoringRect;
-
-enum class ColoringFamily { Rhyme, Zentri };
 
 // What sets one colouring kind apart.
 struct ColoringKind {
@@ -116,7 +115,8 @@ struct ColoringRow {
 bool IsPlaneDone(int percent, int tolerance, int clearPercent, int fullPercent, bool fullyPainted);
 
 class ColoringManager
-    : public Activities::ActivityManager<ColoringManager, Activities::InstanceRule::NewestWins> {
+    : public Activities::ActivityManager<ColoringManager, Activities::InstanceRule::NewestWins>,
+      public ColoringHost {
  public:
   static constexpr const char* Sound = "Sounds_coloring";
 
@@ -127,24 +127,17 @@ class ColoringManager
   bool useDataCollection = true;
   float TutorialHoldDuration = 10;
   bool isBackButtonEnable = true;
-  int LowSize = 32;
   std::string AssistancePath;
-  std::string zentriType;
   Engine::Vector3 BoardPos{-144, 0, 0};
   Engine::Vector3 BoardHidePos{-144, -1000, 0};
   int RevisionPercent = 5;
-  float AffordanceDuration = 5;
-  float AssistanceMoveDuration = 1;
   float AssistanceHoldDuration = 2;
-  int RenderSize = 512;
   float directionHoldDuration = 3;
   float ScreenCaptureHoldDuration = 2;
   std::string bgm;
   std::string soundTrashPath = "coloring/coloring_trash_single_01";
   std::string soundAppearPath = "coloring/audio_eff_pen_appear";
   std::string soundDonePath = "coloring/sfx_done";
-  Engine::Ease AssistanceEase = Engine::Ease::InOutSine;
-  int clearPercent = 80;
   // The colours board.
   float DoneDuration = 1;
   std::string RectPath = "{0}_Coloring{1}/Rect";
@@ -153,16 +146,8 @@ class ColoringManager
 
   // State.
   float tutorialTime = 0;
-  bool isTutorial = false;
-  bool enablePaint = false;
-  int index = 0;
-  std::vector<float> indexScales;
-  bool IsSkipButtonUp = false;
   int percent = 0;
-  ColoringColorType CurrentColorType = ColoringColorType::none;
-  bool IsSelectColor = false;
   std::optional<ColoringRow> info;
-  ColoringPaletteColor itemColor = ColoringPaletteColor::Red;
 
   // Scene references.
   Engine::Ref<Engine::RectTransform> board;
@@ -184,23 +169,25 @@ class ColoringManager
   Engine::Ref<ColorsColoringRects> rects;
 
   const ColoringKind& kind() const { return kind_; }
-  ColoringFamily family() const { return kind_.family; }
-  int Count() const;
   ColoringPaletteColor ItemColor() const { return itemColor; }
-  // The colours board's rect being coloured.
-  ColorsColoringRect* CurrentRect() const;
-  // The tolerance added to plane i's share.
-  int ToleranceOf(int plane) const;
 
-  void MouseButtonDown();
-  void MouseButtonUp();
-  // Zentri: the stroke (or trash) record.
-  void DataCollectionAction(const std::vector<Engine::Vector2>& line, bool trashcanUsed);
-  // Rhyme: a crayon tap while the plane's colour is not picked yet.
-  void DataCollectionSelectionAction(ColoringColorType type, bool isCorrect);
+  // What the parts ask of the colouring.
+  ColoringFamily family() const override { return kind_.family; }
+  int ExerciseID() const override { return exerciseID; }
+  int Count() const override;
+  ColorsColoringRect* CurrentRect() const override;
+  int ToleranceOf(int plane) const override;
+  ColoringPalette* Palette() const override { return palette.Get(); }
+  ColoringAffordance* Affordance() const override { return affordance.Get(); }
+  void MouseButtonDown() override;
+  void MouseButtonUp() override;
+  void DataCollectionAction(const std::vector<Engine::Vector2>& line, bool trashcanUsed) override;
+  void DataCollectionSelectionAction(ColoringColorType type, bool isCorrect) override;
+  void Clear() override;
+  void PlayEffect(const std::string& sound) const override { Play(sound); }
+  void SayWord(const std::string& text, const std::string& sound) const override { Say(text, sound); }
+
   void OnClickTrashButton();
-  // Wipes the paint target for one frame.
-  void Clear();
   void ApplyColor(Engine::Color color);
   void AffordanceReset();
   void PaletteReset();
@@ -219,6 +206,8 @@ class ColoringManager
   void ReadContent();
   void LoadTemplate();
   void InitSubClass();
+  // The parts the scene set on the colouring and those of its templates take it as their host.
+  void HandHostToParts();
   void GameStart();
   Engine::Routine DelayPaintStart();
   Engine::Routine DelayPaintEnd();

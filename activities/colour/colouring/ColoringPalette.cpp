@@ -1,7 +1,7 @@
 #include "activities/colour/colouring/ColoringPalette.h"
 
 #include "activities/colour/colouring/ColoringHints.h"
-#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringHost.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
@@ -10,7 +10,7 @@ namespace Colouring {
 
 std::string ColoringPalette::ColorSelected() const {
   if (index < 0 || index >= Count()) return {};
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   const int type = palettes[static_cast<size_t>(index)].type;
   if (m && m->family() == ColoringFamily::Rhyme)
     return Engine::EnumName(static_cast<ColoringColorType>(type));
@@ -23,7 +23,7 @@ void ColoringPalette::DisplayTrash(bool usable) {
 }
 
 void ColoringPalette::OnClickCrayon(int clicked) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   if (m->family() == ColoringFamily::Rhyme)
     OnClickRhyme(clicked);
@@ -32,7 +32,7 @@ void ColoringPalette::OnClickCrayon(int clicked) {
 }
 
 void ColoringPalette::OnClickRhyme(int clicked) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   const auto type = static_cast<ColoringColorType>(clicked);
   m->DataCollectionSelectionAction(type, type == m->CurrentColorType);
   if (type == ColoringColorType::eraser && !m->IsSelectColor) return;
@@ -40,7 +40,7 @@ void ColoringPalette::OnClickRhyme(int clicked) {
   if (!canClick || clicked >= Count() || clicked < 0) return;
   if (m->IsSelectColor) m->IsSkipButtonUp = true;
   m->IsSelectColor = true;
-  if (m->affordance) m->affordance->ResetValue();
+  if (auto* affordance = m->Affordance()) affordance->ResetValue();
   index = clicked;
   StartRoutine(DelayClick());
   const auto& entry = palettes[static_cast<size_t>(clicked)];
@@ -51,7 +51,8 @@ void ColoringPalette::OnClickRhyme(int clicked) {
       if (i != static_cast<int>(m->CurrentColorType))
         Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
   }
-  if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
+  if (!entry.voice.empty())
+    m->SayWord(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
 }
 
 void ColoringPalette::InitWithPaletteColors(std::function<void(Engine::Color)> callback,
@@ -80,12 +81,12 @@ void ColoringPalette::OnClickSlot(int slot) {
 }
 
 void ColoringPalette::OnClickColors(int clicked) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m->enablePaint || !canClick) return;
   if (clicked != 0 && clicked != static_cast<int>(m->itemColor)) return;
   const auto slot = buttonMap.find(clicked);
   if (slot == buttonMap.end() || clicked >= Count()) return;
-  if (m->affordance) m->affordance->ResetValue();
+  if (auto* affordance = m->Affordance()) affordance->ResetValue();
   index = clicked;
   StartRoutine(DelayClick());
   const auto& entry = palettes[static_cast<size_t>(clicked)];
@@ -95,22 +96,22 @@ void ColoringPalette::OnClickColors(int clicked) {
     if (crayons[s]) crayons[s]->gameObject()->SetActive(!up);
     if (s < crayonUps.size() && crayonUps[s]) crayonUps[s]->gameObject()->SetActive(up);
   }
-  if (!entry.voice.empty())
-    m->Say(Engine::EnumName(m->itemColor), "zentri_" + entry.voice);
+  if (!entry.voice.empty()) m->SayWord(Engine::EnumName(m->itemColor), "zentri_" + entry.voice);
 }
 
 void ColoringPalette::OnClickZentri(int clicked) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!crayons.empty()) return OnClickColors(clicked);
   if (!m->enablePaint || !canClick || clicked >= Count() || clicked < 0) return;
-  if (m->affordance) m->affordance->ResetValue();
+  if (auto* affordance = m->Affordance()) affordance->ResetValue();
   index = clicked;
   StartRoutine(DelayClick());
   const auto& entry = palettes[static_cast<size_t>(clicked)];
   if (action) action(entry.color);
   Raise(clicked);
   if (!entry.voice.empty())
-    m->Say(Engine::EnumName(static_cast<ColoringPaletteColor>(clicked)), Engine::Format(Prefix, entry.voice));
+    m->SayWord(Engine::EnumName(static_cast<ColoringPaletteColor>(clicked)),
+               Engine::Format(Prefix, entry.voice));
 }
 
 void ColoringPalette::Raise(int clicked) {
@@ -122,7 +123,7 @@ void ColoringPalette::Raise(int clicked) {
 }
 
 void ColoringPalette::Slide(Engine::GameObject* crayon, float x) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!crayon || !m) return;
   Engine::TweenLocalMoveX(crayon->transform(), x, m->AssistanceMoveDuration).SetEase(m->AssistanceEase);
 }

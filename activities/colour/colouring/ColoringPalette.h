@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "activities/colour/colouring/ColoringHost.h"
 
 #include "activities/colour/colouring/ColoringColors.h"
 #include "platform/scene/Component.h"
@@ -16,6 +17,8 @@ namespace Colouring {
 
 class ColoringPalette : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   struct Palette {
     int type = 0;  // a ColoringColorType (Rhyme) or ColoringPaletteColor (Zentri) value
     Engine::Color color = Engine::Color::white();

@@ -1,6 +1,6 @@
 #include "activities/colour/colouring/ColoringPlane.h"
 
-#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringHost.h"
 #include "activities/colour/colouring/ColorsColoringBoard.h"
 #include "engine/debug/Debug.h"
 #include "platform/assets/Resources.h"
@@ -29,7 +29,7 @@ std::shared_ptr<Engine::Material> ColoringPlane::material() const {
 }
 
 void ColoringPlane::Init(std::function<void()> callback) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   action = std::move(callback);
   if (auto* item = m->CurrentRect()) {
@@ -48,8 +48,8 @@ void ColoringPlane::Init(std::function<void()> callback) {
     MaskLowPath = rhyme ? "Coloring{0}/plane{1}_mask_low" : "{0}_Coloring{1}/plane{2}_mask_low";
   if (OutlinePath.empty()) OutlinePath = rhyme ? "Coloring{0}/plane{1}" : "{0}_Coloring{1}/plane{2}";
   auto path = [&](const std::string& format) {
-    return rhyme ? Engine::Format(format, m->exerciseID, m->index)
-                 : Engine::Format(format, m->zentriType, m->exerciseID, m->index);
+    return rhyme ? Engine::Format(format, m->ExerciseID(), m->index)
+                 : Engine::Format(format, m->zentriType, m->ExerciseID(), m->index);
   };
   auto mask = Engine::Resources::Load<Engine::Texture2D>(path(MaskPath));
   if (!mask) Debug::LogErrorFormat("not load Resources : {0}", path(MaskPath));
@@ -82,9 +82,9 @@ Engine::Routine ColoringPlane::DelayInit() {
   if (rawImage) rawImage->SetTexture(renderTexture);
   maskLowColors = maskLow ? maskLow->GetPixels() : std::vector<Engine::Color>{};
   co_await Engine::WaitForEndOfFrame();
-  if (auto* m = ColoringManager::Instance()) m->Clear();
+  if (auto* m = host.Get()) m->Clear();
   for (int i = 0; i < ClearDelayFrame; ++i) co_await Engine::WaitForEndOfFrame();
-  if (auto* m = ColoringManager::Instance(); m && FullPercent() + m->ToleranceOf(m->index) < m->clearPercent)
+  if (auto* m = host.Get(); m && FullPercent() + m->ToleranceOf(m->index) < m->clearPercent)
     Engine::Log::Warning(
         Engine::Format("plane {0}: the low mask cannot reach {1} fully painted ({2}); the plane "
                        "counts finished once every paintable sample is painted",
@@ -107,7 +107,7 @@ void ColoringPlane::ApplyTexture(const std::string& propertyName) {
 }
 
 std::optional<int> ColoringPlane::CalculatePercent() {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!bodyTexture || !m) return std::nullopt;
   const int size = bodyTexture->width();
   const int lowSize = m->LowSize;

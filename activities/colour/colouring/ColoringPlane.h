@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "activities/colour/colouring/ColoringHost.h"
 
 #include "activities/colour/colouring/ColoringShare.h"
 #include "platform/anim/Material.h"
@@ -22,6 +23,8 @@ namespace Colouring {
 
 class ColoringPlane : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it wakes.
+  PaintHost host;
   int ClearDelayFrame = 3;
   // Path formats; Init picks its family's when unset.
   std::string MaskPath;

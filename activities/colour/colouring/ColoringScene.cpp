@@ -277,13 +277,8 @@ void BuildCapture(ColoringManager* m, Engine::Transform* canvas, Zentri::Capture
 }
 
 void Build(const ColoringKind& kind) {
-  auto* cameraObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
   camera->cullingMask = ~(1 << kBrushLayer);
-  cameraObject->AddComponent<Engine::AudioListener>();
 
   auto* managerObject = GameObject::Create("ColoringManager");
   managerObject->SetActive(false);

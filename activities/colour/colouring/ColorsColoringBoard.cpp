@@ -1,6 +1,6 @@
 #include "activities/colour/colouring/ColorsColoringBoard.h"
 
-#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringHost.h"
 
 namespace Colouring {
 
@@ -42,7 +42,7 @@ std::vector<Engine::Vector3> ColorsColoringRects::FindPoses() const {
 }
 
 ColorsColoringRect* ColorsColoringRects::Current() const {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m || m->index < 0 || m->index >= static_cast<int>(items.size())) return nullptr;
   return items[static_cast<size_t>(m->index)].Get();
 }
@@ -54,7 +54,7 @@ void ColorsColoringRects::DisplayAffordance() {
 }
 
 void ColorsColoringRects::ApplyMaterial(std::shared_ptr<Engine::Material> material) {
-  auto* m = ColoringManager::Instance();
+  auto* m = host.Get();
   if (!m) return;
   StartRoutine(DelayApplyMaterial(m->index, std::move(material)));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "activities/colour/colouring/ColoringHost.h"
 
 #include "activities/colour/colouring/ColoringColors.h"
 #include "platform/anim/Material.h"
@@ -38,6 +39,8 @@ class ColorsColoringRect : public Engine::MonoBehaviour {
 
 class ColorsColoringRects : public Engine::MonoBehaviour {
  public:
+  // The colouring: handed by it when it loads the template.
+  PaintHost host;
   std::vector<ColoringPaletteColor> colors;
   std::vector<Engine::Ref<ColorsColoringRect>> items;
 

@@ -93,7 +93,7 @@ void ColoringPlay::CreateColoringItems() {
     return;
   }
   coloringItems.emplace();
-  const int count = ColoringToss::TossCount();
+  const int count = HandedCount();
   for (int i = 0; i < count; ++i) {
     auto* made = itemTemplate->Instantiate(coloringItemRoot.Get());
     EngineExtension::ResetTransform(made->transform());
@@ -110,6 +110,14 @@ void ColoringPlay::ChangeSizeColoringItems(float size) {
     if (item) item->ApplySize(size);
 }
 
-void ColoringPlay::OnDestroy() { ColoringToss::ResetData(); }
+void ColoringPlay::OnDestroy() { ClearHandOver(); }
+
+int ColoringPlay::HandedCount() const { return ColoringToss::TossCount(); }
+
+void ColoringPlay::ClearHandOver() { ColoringToss::ResetData(); }
+
+int ColoringPlayManager::HandedCount() const { return RhymeColoringToss::Lists().Count(); }
+
+void ColoringPlayManager::ClearHandOver() { RhymeColoringToss::Lists().Reset(); }
 
 }  // namespace Colouring

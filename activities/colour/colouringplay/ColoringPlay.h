@@ -57,6 +57,18 @@ class ColoringPlay : public Engine::MonoBehaviour {
 
  protected:
   void OnDestroy() override;
+  // The hand-over whose count gives the items, and its clearing when the frame goes.
+  virtual int HandedCount() const;
+  virtual void ClearHandOver();
+};
+
+// The Rhyme colouring's twin frame: items are made and applied as above, but their number is the
+// Rhyme colouring manager's own toss count, and leaving clears that manager's lists. Nothing
+// fills those lists, so in play it makes no item.
+class ColoringPlayManager : public ColoringPlay {
+ protected:
+  int HandedCount() const override;
+  void ClearHandOver() override;
 };
 
 }  // namespace Colouring

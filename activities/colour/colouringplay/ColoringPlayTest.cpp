@@ -124,5 +124,33 @@ TEST_F(ColoringPlayTest, TheReminderPulsesTwiceACycleUntilStopped) {
   EXPECT_FLOAT_EQ(item->transform()->localScale().x, 1);
 }
 
+TEST_F(ColoringPlayTest, TheRhymeFrameCountsTheRhymeListsAndClearsOnlyThem) {
+  auto* object = Kit::Rect("RhymePlay", play->transform(), {}, {1000, 500});
+  auto* rhyme = object->gameObject()->AddComponent<ColoringPlayManager>();
+  rhyme->coloringItemRoot = object;
+  rhyme->itemTemplate = ItemTemplate();
+  auto materials = Materials(2);
+  auto sprites = Sprites(2);
+  ColoringToss::Hand(materials, sprites);
+  // A Zentri hand-over does not feed it: the Rhyme lists are empty, as in play.
+  rhyme->CreateColoringItems();
+  ASSERT_TRUE(rhyme->coloringItems);
+  EXPECT_TRUE(rhyme->coloringItems->empty());
+  EXPECT_EQ(Count("coloring manager count(0) is wrong."), 1);
+  // Rhyme lists of two give two items, applied from the play hand-over's pictures.
+  RhymeColoringToss::Lists().materials = Materials(2);
+  RhymeColoringToss::Lists().sprites = Sprites(2);
+  rhyme->CreateColoringItems();
+  ASSERT_EQ(rhyme->coloringItems->size(), 2u);
+  EXPECT_EQ((*rhyme->coloringItems)[1]->color->material, materials[1]);
+  EXPECT_EQ((*rhyme->coloringItems)[1]->outline->sprite(), sprites[1]);
+  // Leaving clears the Rhyme lists and keeps the other hand-over.
+  Engine::Destroy(object->gameObject());
+  StepFrames(1);
+  EXPECT_FALSE(RhymeColoringToss::Lists().materials);
+  EXPECT_FALSE(RhymeColoringToss::Lists().sprites);
+  EXPECT_TRUE(ColoringToss::TossMaterials());
+}
+
 }  // namespace
 }  // namespace Colouring

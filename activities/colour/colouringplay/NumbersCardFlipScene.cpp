@@ -56,13 +56,15 @@ std::shared_ptr<Engine::Sprite> CardFront(int number) {
   int penX = (n - glyphSize * static_cast<int>(digits.size()) * 3 / 5) / 2;
   for (char digit : digits) {
     Engine::GlyphBitmap glyph;
-    if (!font || !font->RasterizeGlyph(static_cast<char32_t>(digit), static_cast<float>(glyphSize), glyph)) continue;
+    if (!font || !font->RasterizeGlyph(static_cast<char32_t>(digit), static_cast<float>(glyphSize), glyph))
+      continue;
     const int top = (n - glyph.height) / 2;
     for (int gy = 0; gy < glyph.height; ++gy)
       for (int gx = 0; gx < glyph.width; ++gx) {
         const int x = penX + gx, y = n - 1 - (top + gy);
         if (x < 0 || x >= n || y < 0 || y >= n) continue;
-        if (glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)] > 127) pixels[static_cast<size_t>(y * n + x)] = ink;
+        if (glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)] > 127)
+          pixels[static_cast<size_t>(y * n + x)] = ink;
       }
     penX += glyph.width + 6;
   }
@@ -130,13 +132,7 @@ void BuildCapture(NumbersColoringPlayManager* m, Engine::Transform* canvas) {
 }
 
 void Build() {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->transform()->SetLocalPosition({0, 0, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  cameraObject->AddComponent<Engine::AudioListener>();
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
 
   auto* managerObject = GameObject::Create("NumbersColoringPlayManager");
   managerObject->SetActive(false);
@@ -151,7 +147,8 @@ void Build() {
 
   const Engine::Color glowColor{1, 0.85f, 0.2f, 1};
   for (float x : {-kCardX, kCardX}) {
-    auto* glow = Kit::Image(x < 0 ? "OutglowLeft" : "OutglowRight", root, {x, 0}, {kCardSide + 24, kCardSide + 24});
+    auto* glow =
+        Kit::Image(x < 0 ? "OutglowLeft" : "OutglowRight", root, {x, 0}, {kCardSide + 24, kCardSide + 24});
     glow->SetColor(glowColor);
     glow->raycastTarget = false;
     (x < 0 ? m->outglowLeft : m->outglowRight) = glow->gameObject();

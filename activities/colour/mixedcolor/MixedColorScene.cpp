@@ -97,7 +97,11 @@ Engine::GameObject* Bottle(Engine::Transform* parent) {
   volume->liquidColor1 = Engine::Color(0.86f, 0.93f, 0.98f, 1);
   auto* look = object->AddComponent<LiquidPicture>();
   look->liquid = volume;
-  look->picture = Picture(object, nullptr, {6, 9});
+  // Drawn below the bottle's place, so that its cork stands clear under the cans and a hand
+  // pointing at a can does not reach it.
+  auto* drawn = Engine::GameObject::Create("BottlePicture", object->transform());
+  drawn->transform()->SetLocalPosition({0, -2.2f, 0});
+  look->picture = Picture(drawn, nullptr, {5.2f, 7.8f});
   auto* animator = object->AddComponent<Engine::Animator>();
   animator->set_runtimeAnimatorController(
       BoolController("mixed_color_bottle", "Idle", {{"shake", 1.0f, ""}, {"mixed", 1.0f, ""}}));
@@ -146,14 +150,10 @@ void RegisterTemplate(const std::string& path, Engine::TemplateAsset::Builder bu
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = Engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = false;
   // Close enough, low enough and left enough (the mascot stands left of the cans) that the
-  // mascot, the cans and the bottle fill the screen from near its top to near its bottom.
-  cameraObject->transform()->SetPosition({-3, -1.8f, 33});
+  // mascot, the cans and the bottle fill the screen from near its top to near its bottom, the
+  // mascot whole at 4:3.
+  Kit::PerspectiveCamera({-2.8f, -4.3f, 35.6f});
   auto* backdrop = Engine::GameObject::Create("Backdrop");
   backdrop->transform()->SetPosition({-3, -1.8f, 60});
   Picture(backdrop, EngineCore::UI::Theme::DaySceneSprite({0.95f, 0.85f, 0.7f, 1}), {80, 45})->sortingOrder =

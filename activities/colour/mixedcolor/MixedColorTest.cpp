@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -200,6 +201,37 @@ TEST_F(MixedColorTest, TheMascotCansAndBottleFillTheScreenWithNothingCutOff) {
     EXPECT_LT(bottom, 0.15f * static_cast<float>(height)) << width;
   }
   Engine::Screen::SetResolution(1000, 500);
+}
+
+// The cans stand near the top of the screen, with only a band of sky over them, and the tap
+// hand that points at a can lies beside it, clear of the bottle and its cork, at every shape.
+TEST_F(MixedColorTest, TheCansStandNearTheTopAndTheTapHandKeepsClearOfTheBottle) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    OpenAndPlay();
+    auto* camera = Engine::Camera::main();
+    auto screenBox = [camera](const Engine::SpriteRenderer* s) {
+      auto b = s->bounds();
+      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    };
+    float cansTop = 0;
+    for (auto& can : M()->paintList)
+      cansTop = std::max(cansTop, screenBox(can->GetComponentInChildren<Engine::SpriteRenderer>())[3]);
+    EXPECT_GT(cansTop, 0.8f * static_cast<float>(height)) << "a wide band of sky over the cans at " << width;
+    auto* hand = M()->hand->gameObject();
+    ASSERT_TRUE(StepUntil([&] { return hand->activeSelf(); }, 6)) << width;
+    auto* bottle =
+        Engine::GameObject::Find("mixed_color_bottle")->GetComponentInChildren<Engine::SpriteRenderer>();
+    auto b = screenBox(bottle);
+    auto h = ActivityTest::ScreenBoxOf(hand);
+    EXPECT_TRUE(h[2] <= b[0] || h[0] >= b[2] || h[3] <= b[1] || h[1] >= b[3])
+        << "the tap hand lies over the bottle at " << width;
+  }
 }
 
 TEST_F(MixedColorTest, CansStandAndPourWhereTheirCountAndIndexSay) {

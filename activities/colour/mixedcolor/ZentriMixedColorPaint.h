@@ -62,6 +62,7 @@ class ZentriMixedColorPaint : public Engine::MonoBehaviour {
 };
 
 // The scene's tap probe: logs a release over its capsule and does nothing else.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class ZentriMixedColorTouchEvent : public Engine::MonoBehaviour {
  protected:
   void Awake() override;

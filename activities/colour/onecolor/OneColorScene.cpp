@@ -55,7 +55,9 @@ Engine::SpriteRenderer* Picture(Engine::GameObject* object, std::shared_ptr<Engi
 // kit's sizes in world units there.
 constexpr float kDepth = 14;
 constexpr float kCameraHeight = 1;
-constexpr Engine::Vector2 kBucketSize{6.5f, 5.7f};
+// The bucket's picture: the body fills the lower 224 of 300 pixels, the handle rises above its rim.
+constexpr float kBucketPixelsHigh = 300, kBucketRimPixel = 194;
+constexpr Engine::Vector2 kBucketSize{6.5f, 5.7f * kBucketPixelsHigh / 224};
 constexpr Engine::Vector2 kKivoSize{5, 6};
 // Where the bucket and the mascot stand across the screen, in the canvas's units.
 constexpr float kBucketX = 260, kKivoX = -10;
@@ -81,8 +83,10 @@ void BucketPicture::LateUpdate() {
   if (drawn_ && paint == drawnColor_) return;
   const Engine::Color outline{0.2f, 0.16f, 0.22f, 1}, metal{0.78f, 0.8f, 0.85f, 1},
       shade{0.62f, 0.64f, 0.7f, 1};
-  EngineCore::UI::PixelPainter p(256, 224);
-  p.Arc({128, 120}, 96, 9, 12, 168, outline);
+  EngineCore::UI::PixelPainter p(256, static_cast<int>(kBucketPixelsHigh));
+  // The wire handle stands up over the rim, hooked into two ears at its ends.
+  p.Arc({128, 186}, 106, 10, 4, 176, outline);
+  p.Arc({128, 186}, 106, 4, 6, 174, shade);
   const Engine::Vector2 body[] = {{22, 194}, {234, 194}, {206, 8}, {50, 8}};
   p.Polygon(body, outline);
   const Engine::Vector2 inner[] = {{30, 188}, {226, 188}, {200, 14}, {56, 14}};
@@ -98,6 +102,10 @@ void BucketPicture::LateUpdate() {
   p.RoundedBox({150, 120, 18, 74}, 9, paint);
   p.Circle({159, 120}, 11, paint);
   p.RoundedBox({96, 150, 12, 44}, 6, paint);
+  for (float x : {24.0f, 232.0f}) {
+    p.Circle({x, 190}, 9, outline);
+    p.Circle({x, 190}, 5, metal);
+  }
   picture->sprite = Engine::Sprite::FromTexture(p.ToTexture());
   drawnColor_ = paint;
   drawn_ = true;
@@ -121,13 +129,7 @@ Engine::GameObject* Mascot(Engine::Transform* parent) {
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = Engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = false;
-
-  cameraObject->transform()->SetPosition({0, kCameraHeight, 0});
+  Kit::PerspectiveCamera({0, kCameraHeight, 0});
   const float unit = WorldPerUnit();
   auto* backdrop = Engine::GameObject::Create("Backdrop");
   backdrop->transform()->SetPosition({0, kCameraHeight, 3 * kDepth});
@@ -137,7 +139,7 @@ void BuildScene(Engine::Scene) {
   // The bucket stands right of the middle, its paint's rim at kRimY.
   auto* bucketRoot = Engine::GameObject::Create("BucketRoot");
   bucketRoot->SetActive(false);
-  const float bucketY = kRimY - kBucketSize.y * (194.0f / 224 - 0.5f);
+  const float bucketY = kRimY - kBucketSize.y * (kBucketRimPixel / kBucketPixelsHigh - 0.5f);
   bucketRoot->transform()->SetPosition({kBucketX * unit, bucketY, kDepth});
   auto* bucketAnimator = Kit::TriggerAnimator(bucketRoot, "bucket", {{"shake", 0.8f}});
   auto* bucket = Engine::GameObject::Create("Bucket", bucketRoot->transform());
@@ -196,11 +198,12 @@ void BuildScene(Engine::Scene) {
   }
 
   // The wooden panel: the four pictures and the palette.
-  auto* panel = Kit::Image("Panel", root, {-280, 0}, {240, 470});  // clear of the back button
+  // Its left edge clear of the back button; as high as its two rows of pictures and the palette.
+  auto* panel = Kit::Image("Panel", root, {-270, -5}, {260, 390});
   Theme::SetProp(panel, Theme::Prop::Frame, {0.76f, 0.6f, 0.42f, 1});
   panel->raycastTarget = false;
-  auto* pictures = Kit::Rect("Pictures", panel->transform(), {0, 40}, {240, 380});
-  auto* palette = Kit::Rect("Palette", panel->transform(), {0, -200}, {240, 50});
+  auto* pictures = Kit::Rect("Pictures", panel->transform(), {}, {260, 300});
+  auto* palette = Kit::Rect("Palette", panel->transform(), {0, -150}, {240, 50});
   for (int i = 0; i < 4; ++i) {
     auto* swatch = Kit::Image("Swatch" + std::to_string(i), palette, {-75.0f + 50.0f * i, 0}, {40, 40});
     swatch->raycastTarget = false;
@@ -213,18 +216,22 @@ void BuildScene(Engine::Scene) {
   dragCopy->SetEnabled(false);
 
   std::vector<Engine::Ref<ZentriOneColorDragImage>> list;
-  const Engine::Vector2 places[4] = {{-55, 95}, {55, 95}, {-55, -35}, {55, -35}};
+  constexpr float kPictureSide = 110;
+  const Engine::Vector2 places[4] = {{-58, 105}, {58, 105}, {-58, -25}, {58, -25}};
   for (int i = 0; i < 4; ++i) {
-    auto* image = Kit::Image("Picture" + std::to_string(i), pictures, places[i], {100, 100});
+    // The shadow is drawn before its picture, so that it lies under it and does not grey it.
+    auto* shadow = Kit::Image("Shadow" + std::to_string(i), pictures, places[i] + Engine::Vector2{4, -4},
+                              {kPictureSide, kPictureSide});
+    auto* image =
+        Kit::Image("Picture" + std::to_string(i), pictures, places[i], {kPictureSide, kPictureSide});
     image->gameObject()->SetActive(false);
-    auto* done = Kit::Text("Done", image->transform(), {35, -35}, {30, 30});
+    auto* done = Kit::Text("Done", image->transform(), {38, -38}, {32, 32});
     done->SetText("✓");
     done->gameObject()->SetActive(false);
-    auto* shadow = Kit::Image("Shadow", image->transform(), {4, -4}, {100, 100});
     shadow->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
     shadow->SetColor(Engine::Color{0, 0, 0, 0.2f});
     shadow->raycastTarget = false;
-    auto* alert = Kit::Image("Alert", image->transform(), {}, {100, 100});
+    auto* alert = Kit::Image("Alert", image->transform(), {}, {kPictureSide, kPictureSide});
     alert->raycastTarget = false;
     auto* picture = image->gameObject()->AddComponent<ZentriOneColorDragImage>();
     picture->thisImage = image;
@@ -241,13 +248,13 @@ void BuildScene(Engine::Scene) {
 
   // The arrow lies among the pictures, where the first one stands, and points down at it.
   auto* hintArrow = Kit::Rect("HintArrow", pictures, {}, {60, 60});
-  auto* arrow = Kit::Text("Arrow", hintArrow, {0, 78}, {70, 70});
+  auto* arrow = Kit::Text("Arrow", hintArrow, {0, 90}, {70, 70});
   arrow->SetText("↓");
   arrow->SetFontSize(60);
   arrow->SetColor({0.16f, 0.12f, 0.1f, 1});
   arrow->raycastTarget = false;
   hintArrow->gameObject()->SetActive(false);
-  auto* hint = Kit::Image("HintObj", root, {}, {100, 100});
+  auto* hint = Kit::Image("HintObj", root, {}, {kPictureSide, kPictureSide});
   hint->raycastTarget = false;
   hint->gameObject()->SetActive(false);
   // From the first picture up over the mascot and down into the bucket's paint.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -220,14 +221,56 @@ TEST_F(OneColorTest, TheBucketAndTheMascotAreDrawnBesideThePanelOnEveryScreen) {
     screen.RenderScreen();
     auto picture = Engine::Texture2D::Create(2, 2);
     ASSERT_TRUE(picture->LoadImage(screen.EncodeToPNG()));
-    auto rim = camera->WorldToScreenPoint({bucket->transform()->position().x,
-                                           bucket->bounds().max().y - 0.16f * bucket->size.y,
-                                           bucket->transform()->position().z});
+    const float rimY = Engine::GameObject::Find("Liquid")->transform()->position().y;
+    auto rim = camera->WorldToScreenPoint(
+        {bucket->transform()->position().x, rimY, bucket->transform()->position().z});
     auto paint = picture->GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y));
     EXPECT_TRUE(paint.r > 0.8f && paint.g < 0.3f && paint.b < 0.3f)
         << "no red paint in the bucket at " << width << ": " << paint.r << " " << paint.g << " " << paint.b;
+    // The wire handle stands up over the rim, not hidden behind it: the highest dark line over the
+    // bucket's middle lies well above the rim.
+    auto bottom = camera->WorldToScreenPoint(
+        {bucket->transform()->position().x, bucket->bounds().min().y, bucket->transform()->position().z});
+    float handleTop = rim.y;
+    for (int y = static_cast<int>(rim.y); y < height && y <= static_cast<int>(b[3]); ++y) {
+      auto c = picture->GetPixel(static_cast<int>(rim.x), y);
+      if (c.r + c.g + c.b < 1.0f) handleTop = static_cast<float>(y);
+    }
+    EXPECT_GE(handleTop - rim.y, 0.25f * (rim.y - bottom.y)) << "the bucket's handle is hidden at " << width;
   }
   Engine::Screen::SetResolution(1000, 500);
+}
+
+// The wooden panel is as high as what it holds: its four pictures, in two rows, and the palette
+// under them leave no empty band in it, at every shape; the first picture is clear of the back
+// button.
+TEST_F(OneColorTest, ThePanelIsFilledByItsPicturesAndPaletteOnEveryScreen) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadSingle();
+    OpenAndPlay();
+    auto panel = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Panel"));
+    // Boxes are left, bottom, right, top; the filled bands from the top down.
+    std::vector<std::array<float, 4>> bands;
+    for (auto* picture : Pictures()) bands.push_back(ActivityTest::ScreenBoxOf(picture->gameObject()));
+    auto palette = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Swatch0"));
+    bands.push_back(palette);
+    std::sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) { return a[3] > b[3]; });
+    const float panelHeight = panel[3] - panel[1];
+    float above = panel[3];
+    for (const auto& band : bands) {
+      EXPECT_LE(above - band[3], 0.15f * panelHeight) << "an empty band in the panel at " << width;
+      EXPECT_TRUE(band[0] >= panel[0] - 1 && band[2] <= panel[2] + 1) << "out of the panel at " << width;
+      above = std::min(above, band[1]);
+    }
+    EXPECT_LE(above - panel[1], 0.15f * panelHeight) << "the panel's lower part is empty at " << width;
+    auto back = ActivityTest::ScreenBoxOf(M()->backButton->gameObject());
+    EXPECT_TRUE(panel[0] >= back[2] || panel[3] <= back[1])
+        << "the panel lies under the back button at " << width;
+  }
 }
 
 TEST_F(OneColorTest, ADropBesideTheBucketReturnsThePictureAndIsRecordedWrong) {

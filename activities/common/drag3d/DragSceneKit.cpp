@@ -11,11 +11,7 @@ namespace Activities::DragSceneKit {
 
 Engine::Camera* MainCamera() {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
-  auto* object = Engine::GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->transform()->SetPosition({0, 0, -10});
-  object->AddComponent<Engine::AudioListener>();
-  return object->AddComponent<Engine::Camera>();
+  return SceneKit::PerspectiveCamera({0, 0, -10});
 }
 
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {

@@ -1,5 +1,6 @@
 #include "activities/counting/five_balls/FiveBallsScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
 namespace FiveBallsCounting {
@@ -181,8 +183,22 @@ std::shared_ptr<Engine::Sprite> FloorSprite() {
       });
 }
 
+// The camera comes as close as the court's players allow: the goal, the ball, the rack and the
+// character's path (a box in the plane of the ball) fill the screen's width or its height, whichever
+// it meets first.
+void FrameTheCourt(Engine::Camera* camera) {
+  constexpr float kLeft = -7.4f, kRight = 5.6f, kBottom = -3.1f, kTop = 3.9f;
+  const float aspect = Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::width()) /
+                                                          static_cast<float>(Engine::Screen::height())
+                                                    : 16.0f / 9;
+  const float halfHeight = std::max((kTop - kBottom) / 2, (kRight - kLeft) / 2 / aspect);
+  const float distance = halfHeight / std::tan(camera->fieldOfView / 2 * 3.14159265f / 180);
+  // A taller screen shows more sky over the rack, never more floor under the ball.
+  camera->transform()->SetPosition({(kLeft + kRight) / 2, kBottom + halfHeight, -distance});
+}
+
 void Build(Engine::Scene) {
-  Counting::MainCamera();
+  FrameTheCourt(Counting::MainCamera());
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/five_balls/FiveBallsScene.h"
 #include "activities/counting/five_balls/FiveBalls_Controller.h"
@@ -19,8 +21,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace FiveBallsCounting {
@@ -33,7 +35,8 @@ constexpr const char* kPage = "vaz_activities_p033";
 
 class FiveBallsTest : public Engine::TestWorld {
  protected:
-  FiveBallsTest() {
+  FiveBallsTest() { Prepare(); }
+  void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
     CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_four", "counting_five",
                           "counting_word_ball", "counting_intro_balls"},
@@ -276,6 +279,33 @@ TEST_F(FiveBallsTest, TheBallShowsOnTheCourtBelowTheGoal) {
   const float top = camera->WorldToScreenPoint(bounds.max()).y,
               bottom = camera->WorldToScreenPoint(bounds.min()).y;
   EXPECT_GE(top - bottom, Engine::Screen::height() / 8.0f);
+}
+
+// The court is framed by what a child plays with: under the ball and its shadow only a thin band
+// of floor, the goal and the rack whole on the screen, at every shape.
+TEST_F(FiveBallsTest, TheBallGoalAndRackFillTheCourtWithNoEmptyFloorUnderThem) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open(true);
+    ASSERT_NE(m, nullptr);
+    auto* camera = Engine::Camera::main();
+    auto box = [camera](const std::string& name) {
+      auto b = Named(name)->GetComponent<Engine::SpriteRenderer>()->bounds();
+      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    };
+    auto shadow = box("BallShadow");
+    EXPECT_LT(shadow[1], 0.15f * static_cast<float>(height)) << "empty floor under the ball at " << width;
+    for (const char* name : {"Goal", "BallRack", "BallShadow"}) {
+      auto b = box(name);
+      EXPECT_TRUE(b[0] >= 0 && b[1] >= 0 && b[2] <= static_cast<float>(width) &&
+                  b[3] <= static_cast<float>(height))
+          << name << " cut off at " << width;
+    }
+  }
 }
 
 }  // namespace

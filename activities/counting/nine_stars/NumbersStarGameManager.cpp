@@ -33,6 +33,9 @@ NumbersStarGameManager::NumbersStarGameManager()
 
 void NumbersStarGameManager::Awake() {
   RegisterInstance();
+  for (auto& star : examples)
+    if (star) star->host = this;
+  if (tuto) tuto->host = this;
   TakeExercise();
   BindBack(BackRule{});
   if (!lineData) lineData = GetComponent<LineDataCollection>();
@@ -180,9 +183,9 @@ void NumbersStarExample::SetOriginPosition() {
 }
 
 void NumbersStarExample::OnBeginDrag(Engine::PointerEventData&) {
-  auto* m = NumbersStarGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !isReturn || !m->CanTouch()) return;
-  if (m->lineData) m->lineData->StartDataCollection();
+  if (auto* line = m->LineData()) line->StartDataCollection();
   m->StopBlinkAll();
   m->SetCanTouch(false);
   transform()->SetAsLastSibling();
@@ -198,24 +201,24 @@ void NumbersStarExample::OnDrag(Engine::PointerEventData& data) {
 }
 
 void NumbersStarExample::OnEndDrag(Engine::PointerEventData& data) {
-  auto* m = NumbersStarGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !dragged_ || !isReturn) return;
   dragged_ = false;
   isReturn = false;
   std::vector<Engine::RaycastResult> hits;
-  if (m->canvas)
-    if (auto* raycaster = m->canvas->GetComponent<Engine::GraphicRaycaster>()) raycaster->Raycast(data, hits);
+  if (auto* canvas = m->DropCanvas())
+    if (auto* raycaster = canvas->GetComponent<Engine::GraphicRaycaster>()) raycaster->Raycast(data, hits);
   bool right = std::any_of(hits.begin(), hits.end(), [](const Engine::RaycastResult& hit) {
     return hit.gameObject && hit.gameObject->name() == "TouchPlace";
   });
   if (right) {
     placed_ = true;
     m->UseExampleIndex(index);
-    m->StartRoutine(m->PlayCurrentNumberSound());
+    m->SayCurrentNumber();
     if (shineStar)
       if (auto* image = GetComponent<Engine::Image>()) image->SetSprite(shineStar);
     transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
-    m->StartRoutine(m->IsFinishedGame());
+    m->CheckFinished();
     m->AnswerDataCollection(true);
     return;
   }
@@ -281,8 +284,8 @@ void NumbersStarTutorial::HideKeyword() {
 }
 
 void NumbersStarTutorial::StartFirstTutorial() {
-  auto* m = NumbersStarGameManager::Instance();
-  if (m && m->launch().tutorial)
+  auto* m = host.Get();
+  if (m && m->FirstPlay())
     TapHint();
   else
     ShowKeyword();
@@ -296,11 +299,11 @@ void NumbersStarTutorial::ShowKeyword() {
 }
 
 void NumbersStarTutorial::TapHint() {
-  auto* m = NumbersStarGameManager::Instance();
+  auto* m = host.Get();
   if (auto* star = Child("Star")) star->gameObject()->SetActive(true);
   if (anim_star) anim_star->SetTrigger("show");
-  m->PlayOneShot(At(m->countInfo->GuidanceAudio, 0));
-  NumbersStarGameManager::ReportAudio(At(m->countInfo->GuidanceSentence, 0));
+  m->PlayOneShot(At(m->Info().GuidanceAudio, 0));
+  NumbersStarGameManager::ReportAudio(At(m->Info().GuidanceSentence, 0));
   fTime = 0;
   Engine::Ref<NumbersStarTutorial> self = this;
   StartRoutine([](Engine::Ref<NumbersStarTutorial> self) -> Engine::Routine {
@@ -323,18 +326,18 @@ void NumbersStarTutorial::Update() {
   if (!canClick || !usingTuto) return;
   fTime += Engine::Time::deltaTime();
   if (fTime <= clickTimer) return;
-  auto* m = NumbersStarGameManager::Instance();
-  m->PlayOneShot(At(m->countInfo->GuidanceAudio, 0));
-  NumbersStarGameManager::ReportAudio(At(m->countInfo->GuidanceSentence, 0));
+  auto* m = host.Get();
+  m->PlayOneShot(At(m->Info().GuidanceAudio, 0));
+  NumbersStarGameManager::ReportAudio(At(m->Info().GuidanceSentence, 0));
   StartRoutine(HandAnimation());
   fTime = 0;
 }
 
 void NumbersStarTutorial::FinishFirstTutorial() {
-  auto* m = NumbersStarGameManager::Instance();
+  auto* m = host.Get();
   if (!canClick || !m) return;
   canClick = false;
-  const std::string sound = TextOf(m->countInfo->ObjectAudio);
+  const std::string sound = TextOf(m->Info().ObjectAudio);
   if (!sound.empty()) {
     m->PlayOneShot(sound);
     NumbersStarGameManager::ReportAudio(sound);
@@ -343,7 +346,7 @@ void NumbersStarTutorial::FinishFirstTutorial() {
 }
 
 Engine::Routine NumbersStarTutorial::AfterTap() {
-  auto* m = NumbersStarGameManager::Instance();
+  auto* m = host.Get();
   if (usingTuto) {
     if (anim_star) anim_star->SetTrigger("click");
     canClick = false;
@@ -351,27 +354,26 @@ Engine::Routine NumbersStarTutorial::AfterTap() {
     co_await Engine::WaitForSeconds(1);
     HideKeyword();
     co_await Engine::WaitForSeconds(1);
-    Engine::Ref<NumbersStarGameManager> manager = m;
     ExerciseTutorial::CreateExerciseTutorial(
         gameObject(), [] { ExerciseTutorial::OnTouch(); },
-        [manager] {
-          if (manager) manager->Affordance();
+        [parts = host] {
+          if (auto* game = parts.Get()) game->Affordance();
         },
-        m->numberStarSoundPath, At(m->countInfo->GuidanceAudio, 1), 0);
+        m->SoundFolder(), At(m->Info().GuidanceAudio, 1), 0);
     co_await DragDemonstration();
     co_return;
   }
   HideKeyword();
   co_await Engine::WaitForSeconds(1);
-  m->PlayOneShot(TextOf(m->countInfo->StartsoundAudio));
+  m->PlayOneShot(TextOf(m->Info().StartsoundAudio));
   co_await m->ShowUnderBar();
   m->SetStarTouchState(true);
   m->SetCanTouch(true);
 }
 
 Engine::Routine NumbersStarTutorial::DragDemonstration() {
-  auto* m = NumbersStarGameManager::Instance();
-  m->PlayOneShot(TextOf(m->countInfo->StartsoundAudio));
+  auto* m = host.Get();
+  m->PlayOneShot(TextOf(m->Info().StartsoundAudio));
   co_await m->ShowUnderBar();
   auto* hand = Child("dragHand");
   auto* place = Engine::GameObject::Find("TouchPlace");

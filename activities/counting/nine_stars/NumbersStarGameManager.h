@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/counting/nine_stars/NineStarsHost.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
@@ -29,6 +30,8 @@ class NumbersStarExample : public Engine::MonoBehaviour,
  public:
   // Set in the scene.
   std::shared_ptr<Engine::Sprite> shineStar;
+  // The game: handed by it when it wakes.
+  NineStarsParts host;
 
   Engine::Vector2 originPosition;
   bool isReturn = true;
@@ -62,6 +65,8 @@ class NumbersStarTutorial : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> anim_star, anim_hand;
   Engine::Ref<NumbersStarExample> firstStar;
+  // The game: handed by it when it wakes.
+  NineStarsParts host;
   bool canClick = false, usingTuto = false;
   float fTime = 0, clickTimer = 10;
 
@@ -83,7 +88,8 @@ class NumbersStarTutorial : public Engine::MonoBehaviour {
   Engine::Transform* Child(const char* name) const;
 };
 
-class NumbersStarGameManager : public Activities::ActivityManager<NumbersStarGameManager> {
+class NumbersStarGameManager : public Activities::ActivityManager<NumbersStarGameManager>,
+                               public NineStarsHost {
  public:
   using Row = Orvane::MasterInfoZentriCounting;
   static constexpr int answerNumber = 9;
@@ -108,19 +114,28 @@ class NumbersStarGameManager : public Activities::ActivityManager<NumbersStarGam
 
   NumbersStarGameManager();
 
-  bool CanTouch() const { return canTouch_; }
-  void SetCanTouch(bool value) { canTouch_ = value; }
+  bool CanTouch() const override { return canTouch_; }
+  void SetCanTouch(bool value) override { canTouch_ = value; }
   void SequenceCallBack();
-  void Affordance();
-  void StopBlinkAll();
-  Engine::Routine ShowUnderBar();
+  void Affordance() override;
+  void StopBlinkAll() override;
+  Engine::Routine ShowUnderBar() override;
   Engine::Routine PlayCurrentNumberSound();
-  void PlayWrongSound();
-  void UseExampleIndex(int index);
-  void SetStarTouchState(bool on);
+  void PlayWrongSound() override;
+  void UseExampleIndex(int index) override;
+  void SetStarTouchState(bool on) override;
   Engine::Routine IsFinishedGame();
-  void AnswerDataCollection(bool isCorrect);
-  void PlayOneShot(const std::string& sound) const;
+  void AnswerDataCollection(bool isCorrect) override;
+  void PlayOneShot(const std::string& sound) const override;
+
+  // What the parts ask of the game.
+  LineDataCollection* LineData() const override { return lineData.Get(); }
+  Engine::Canvas* DropCanvas() const override { return canvas.Get(); }
+  void SayCurrentNumber() override { StartRoutine(PlayCurrentNumberSound()); }
+  void CheckFinished() override { StartRoutine(IsFinishedGame()); }
+  bool FirstPlay() const override { return launch().tutorial; }
+  const Row& Info() const override { return *countInfo; }
+  const std::string& SoundFolder() const override { return numberStarSoundPath; }
   bool finished() const { return finished_; }
 
  protected:

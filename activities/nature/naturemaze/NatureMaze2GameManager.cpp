@@ -9,6 +9,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Easing.h"
 #include "platform/runtime/Format.h"
@@ -102,6 +103,20 @@ void NatureMaze2Character::TakeModel(Engine::GameObject* model) {
 void NatureMazeSpeechBubbleManager::Update() {
   if (charTransform)
     GetComponent<Engine::RectTransform>()->SetAnchoredPosition(charTransform->anchoredPosition());
+  KeepOnTheMap();
+}
+
+void NatureMazeSpeechBubbleManager::KeepOnTheMap() {
+  auto* parent =
+      transform()->parent() ? dynamic_cast<Engine::RectTransform*>(transform()->parent()) : nullptr;
+  if (!bubble || !charTransform || !parent) return;
+  // Centred over the character, but moved sideways so that it does not hang over the map's edge.
+  const float half = parent->rect().width / 2, width = bubble->rectTransform()->sizeDelta().x;
+  const float x = charTransform->anchoredPosition().x;
+  const float shift =
+      std::clamp(0.0f, -half + width / 2 - x, std::max(-half + width / 2 - x, half - width / 2 - x));
+  auto at = bubble->rectTransform()->anchoredPosition();
+  bubble->rectTransform()->SetAnchoredPosition({shift, at.y});
 }
 
 void NatureMazeSpeechBubbleManager::Show(const std::string& line) {
@@ -113,6 +128,7 @@ void NatureMazeSpeechBubbleManager::Show(const std::string& line) {
   if (text) text->SetText(line);
   float width = std::max((text ? text->preferredWidth() : 0) + 100, 270.0f);
   bubble->rectTransform()->SetSizeDelta({width, 140});
+  KeepOnTheMap();
   (void)rect;
   StopAllRoutines();
   StartRoutine(ShowFor());
@@ -186,10 +202,23 @@ bool NatureMaze2GameManager::CheckRow(const Row& r) {
   return Accept(need);
 }
 
+template <class T>
+std::shared_ptr<T> NatureMaze2GameManager::LoadFromFolder(const std::string& file) const {
+  auto asset = Resources::Load<T>(Engine::Format("Nature_maze_{0}/{1}", exerciseID, file));
+  if (!asset) Debug::LogErrorFormat("{0} is null !", file);
+  return asset;
+}
+
 std::shared_ptr<Engine::Sprite> NatureMaze2GameManager::Picture(const std::string& file) const {
-  auto sprite = Resources::Load<Engine::Sprite>(Engine::Format("Nature_maze_{0}/{1}", exerciseID, file));
-  if (!sprite) Debug::LogErrorFormat("{0} is null !", file);
-  return sprite;
+  return LoadFromFolder<Engine::Sprite>(file);
+}
+
+std::shared_ptr<Engine::Texture2D> NatureMaze2GameManager::LoadTexture(const std::string& file) const {
+  return LoadFromFolder<Engine::Texture2D>(file);
+}
+
+std::shared_ptr<Engine::TemplateAsset> NatureMaze2GameManager::LoadTemplate(const std::string& file) const {
+  return LoadFromFolder<Engine::TemplateAsset>(file);
 }
 
 void NatureMaze2GameManager::PlayOnce(const std::string& sound) const { Play(sound); }
@@ -232,16 +261,26 @@ void NatureMaze2GameManager::Start() {
     SetObject(object, right);
     objectList.emplace_back(object);
   }
-  auto anchors = mapDataManager.GetPathPoint();
-  if (randRoot < static_cast<int>(anchors.size()) && map1Parent) {
-    auto it = anchors.begin() + randRoot;
-    pathObj = Kit::Rect(Engine::Format("Route{0}", randRoot), map1Parent->transform(), it->second,
-                        mapSize[randRoot]);
-    pathObj->SetAsFirstSibling();
-  }
+  CreateRouteOverlay();
   const Row& r = *row_;
   StartSequence(SequenceManager::CharacterIndex::tamsin, Txt(r.IntroSentence), r.OutroSentence,
                 Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(Tutorial()); });
+}
+
+void NatureMaze2GameManager::CreateRouteOverlay() {
+  auto anchors = mapDataManager.GetPathPoint();
+  if (randRoot >= static_cast<int>(anchors.size()) || !map1Parent) return;
+  auto it = anchors.begin() + randRoot;
+  auto size = randRoot < static_cast<int>(mapSize.size()) ? mapSize[randRoot] : Engine::Vector2{};
+  auto picture = randRoot < static_cast<int>(mapRoot.size()) ? mapRoot[randRoot] : nullptr;
+  auto* overlay = Kit::Image(Engine::Format("Route{0}", randRoot), map1Parent->transform(), it->second, size);
+  overlay->raycastTarget = false;
+  overlay->SetSprite(picture);
+  // Without its picture the overlay would draw a blank box over the map; its dots still show.
+  overlay->SetEnabled(picture != nullptr);
+  // The first child: drawn over the map picture, under the footprints, objects and Tamsin.
+  overlay->transform()->SetAsFirstSibling();
+  pathObj = overlay->rectTransform();
 }
 
 void NatureMaze2GameManager::SetObject(NatureMaze2Object* object, bool right) {
@@ -362,6 +401,7 @@ void NatureMaze2GameManager::MazeDataCollection(NatureMaze2Object* object, bool 
 Engine::Image* NatureMaze2GameManager::Dot(Engine::Vector2 at, float scale) {
   auto* parent = pathObj ? pathObj.Get() : objectParent.Get();
   auto* dot = Kit::Image("Dot", parent, {}, {12, 12});
+  dot->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Lamp));
   dot->raycastTarget = false;
   dot->SetColor(dotColor);
   auto world = characterParent->TransformPoint({at.x, at.y, 0});
@@ -382,6 +422,7 @@ Engine::Routine NatureMaze2GameManager::StartWalk(int from, int to, Engine::Ref<
     auto a = mapDataManager.GetPosition(from, to, k), b = mapDataManager.GetPosition(from, to, k + 1);
     auto* step = Kit::Rect("Step", stepsParent.Get(), tamsin->anchoredPosition(), {20, 20});
     auto* print = Kit::Image("Print", step, {}, {14, 20});
+    print->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Lamp));
     print->raycastTarget = false;
     print->SetColor(stepColor);
     if (stepValue) {

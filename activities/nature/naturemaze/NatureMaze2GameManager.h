@@ -14,6 +14,7 @@
 #include "masterdata/zentri/nature/NatureGameTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Reflection.h"
@@ -68,6 +69,7 @@ class NatureMazeSpeechBubbleManager : public Engine::MonoBehaviour {
   void Update() override;
 
  private:
+  void KeepOnTheMap();
   Engine::Routine ShowFor();
 };
 
@@ -102,6 +104,8 @@ class NatureMaze2GameManager : public Activities::ActivityManager<NatureMaze2Gam
   Engine::Ref<NatureMazeSpeechBubbleManager> speechBubbleManager;
   Engine::Ref<Engine::ParticleSystem> particleEffect;
   Engine::Ref<Engine::GameObject> bgEffect;
+  // The route overlay's picture and size per route variant; a variant without a picture draws none.
+  std::vector<std::shared_ptr<Engine::Sprite>> mapRoot = std::vector<std::shared_ptr<Engine::Sprite>>(3);
   std::vector<Engine::Vector2> mapSize{{560, 320}, {560, 320}, {560, 320}};
 
   NatureMaze2MapData mapDataManager;
@@ -128,6 +132,10 @@ class NatureMaze2GameManager : public Activities::ActivityManager<NatureMaze2Gam
   int version = 0;
 
   NatureMaze2Object* ObjectOf(int id) const;
+  // Loaders of the activity's folder that the walk does not use: a texture and an object template
+  // ("{0} is null !" and none when missing).
+  std::shared_ptr<Engine::Texture2D> LoadTexture(const std::string& file) const;
+  std::shared_ptr<Engine::TemplateAsset> LoadTemplate(const std::string& file) const;
 
  protected:
   void Awake() override;
@@ -142,6 +150,9 @@ class NatureMaze2GameManager : public Activities::ActivityManager<NatureMaze2Gam
   void MazeDataCollection(NatureMaze2Object* object, bool isCorrect);
   void PlayOnce(const std::string& sound) const;
   std::shared_ptr<Engine::Sprite> Picture(const std::string& file) const;
+  template <class T>
+  std::shared_ptr<T> LoadFromFolder(const std::string& file) const;
+  void CreateRouteOverlay();
   Engine::Routine Tutorial();
   void GameStart();
   void StartTamsinSpeech(const std::string& text, const std::string& sound);

@@ -115,7 +115,8 @@ PathNetwork SampleNetwork() {
   PathNetwork n;
   n.nodes = {{60, 60}, {180, 240}, {220, 80}, {360, 280}, {380, 120}, {540, 200}};
   n.paths = {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 5}, {4, 5}};
-  n.anchors = {{2, 2}, {4, 2}, {6, 2}};
+  // The overlays' anchors at the middle, so that an overlay as large as the map covers it.
+  n.anchors = {{299, 180}, {300, 180}, {301, 180}};
   return n;
 }
 

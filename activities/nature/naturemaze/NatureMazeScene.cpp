@@ -42,10 +42,6 @@ void BuildScene(Engine::Scene) {
   auto* map = Kit::Image("Map", root, {0, -20}, size);
   map->transform()->SetLocalScale({1.25f, 1.25f, 1});
   map->raycastTarget = false;
-  // The meadow and its paths, drawn from the network the walk follows, over the row's picture.
-  auto* ground = Kit::Image("Ground", map->transform(), {}, size);
-  ground->SetSprite(Engine::Sprite::FromTexture(PaintMapPicture(network)));
-  ground->raycastTarget = false;
   auto* steps = Kit::Rect("Steps", map->transform(), {}, size);
   auto* objects = Kit::Rect("Objects", map->transform(), {}, size);
   auto* characters = Kit::Rect("Characters", map->transform(), {}, size);
@@ -83,6 +79,13 @@ void BuildScene(Engine::Scene) {
   auto* manager = managerObject->AddComponent<NatureMaze2GameManager>();
   manager->mapBmp = PaintPathBitmap(network);
   manager->map1Parent = map;
+  // Each route's overlay is the meadow and its paths, drawn from the network the walk follows: it
+  // covers the row's picture, and the walk's dots lie on it. Its anchors lie up to a unit from the
+  // map's middle, so it is two units wider than the map, leaving no edge of the map uncovered.
+  auto meadow = Engine::Sprite::FromTexture(PaintMapPicture(network));
+  Engine::Vector2 overlay{size.x + 2, size.y};
+  manager->mapRoot = {meadow, meadow, meadow};
+  manager->mapSize = {overlay, overlay, overlay};
   manager->stepsParent = steps;
   manager->objectParent = objects;
   manager->characterParent = characters;

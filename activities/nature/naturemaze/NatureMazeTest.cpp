@@ -7,12 +7,15 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/nature/naturemaze/NatureMaze2GameManager.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/assets/Resources.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
@@ -220,6 +223,28 @@ TEST_F(NatureMazeTest, TheBubbleSpringsOpenAndShrinksSlowlyFirst) {
   EXPECT_FALSE(M()->speechBubbleManager->bubble->gameObject()->activeSelf());
 }
 
+// Tamsin's speech bubble stands over her but within the map, not hanging over its edge, at every
+// shape of screen.
+TEST_F(NatureMazeTest, TheBubbleStaysWithinTheMapAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p53");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::speech; }, 30));
+    StepSeconds(1.2f);
+    auto* bubble = M()->speechBubbleManager->bubble->gameObject();
+    ASSERT_TRUE(bubble->activeInHierarchy());
+    auto b = ActivityTest::ScreenBoxOf(bubble),
+         map = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Map"));
+    EXPECT_GE(b[0], map[0] - 1) << "the bubble hangs over the map's left edge at " << width;
+    EXPECT_LE(b[2], map[2] + 1) << "the bubble hangs over the map's right edge at " << width;
+  }
+}
+
 TEST_F(NatureMazeTest, AnObjectPlaysItsClipAndKnowsWhatLiesNearIt) {
   LoadRow();
   OpenAndWait();
@@ -234,6 +259,49 @@ TEST_F(NatureMazeTest, AnObjectPlaysItsClipAndKnowsWhatLiesNearIt) {
   object->clip = "w_apple";
   object->PlayClip();
   EXPECT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+}
+
+TEST_F(NatureMazeTest, TheRouteOverlayOfTheDrawnVariantCarriesTheWalksDots) {
+  LoadRow();
+  OpenAndWait();
+  int r = M()->randRoot;
+  auto* overlay = M()->pathObj.Get();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->name(), "Route" + std::to_string(r));
+  EXPECT_EQ(overlay->transform()->GetSiblingIndex(), 0);
+  auto* picture = overlay->GetComponent<Engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite(), M()->mapRoot[r]);
+  EXPECT_EQ(overlay->sizeDelta(), M()->mapSize[r]);
+  auto anchor = (M()->mapDataManager.GetPathPoint().begin() + r)->second;
+  EXPECT_EQ(overlay->anchoredPosition(), anchor);
+  TapNode(1);
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::wait; }, 20));
+  // The dots lie on the overlay, drawn over the map where Tamsin walked.
+  ASSERT_GT(M()->pointList.size(), 2u);
+  for (auto& dot : M()->pointList) EXPECT_EQ(dot->transform()->parent(), overlay->transform());
+  EXPECT_GT(ActivityTest::InkedPixels(M()->pointList.front().Get()), 0);
+  EXPECT_GT(ActivityTest::InkedPixels(M()->pointList[2].Get()), 0);
+}
+
+TEST_F(NatureMazeTest, TheFolderLoadersFindATextureAndATemplateOrSayWhichIsMissing) {
+  LoadRow();
+  OpenAndWait();
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&logs](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  auto texture = Engine::Texture2D::Create(4, 4);
+  auto shape = std::make_shared<Engine::TemplateAsset>(
+      "signpost", [](Engine::Transform* parent) { return Engine::GameObject::Create("signpost", parent); });
+  Engine::Resources::Register("Nature_maze_10001/sky", texture);
+  Engine::Resources::Register("Nature_maze_10001/signpost", shape);
+  EXPECT_EQ(M()->LoadTexture("sky"), texture);
+  EXPECT_EQ(M()->LoadTemplate("signpost"), shape);
+  EXPECT_TRUE(logs.empty());
+  EXPECT_EQ(M()->LoadTexture("cloud"), nullptr);
+  EXPECT_EQ(M()->LoadTemplate("bench"), nullptr);
+  Engine::Log::RemoveSink(sink);
+  EXPECT_TRUE(ActivityTest::Has(logs, "cloud is null !"));
+  EXPECT_TRUE(ActivityTest::Has(logs, "bench is null !"));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "activities/nature/naturescene/SceneGameManager.h"
@@ -32,12 +34,15 @@ constexpr float kTileWidth = 1000, kTileHeight = 430;
 // 600 units into every ten-unit step of the walk).
 constexpr float kClearFrom = 400, kClearTo = 800;
 
-std::shared_ptr<Engine::Sprite> MeadowTile(int variant) {
-  static std::shared_ptr<Engine::Sprite> made[2];
-  auto& sprite = made[variant % 2];
+// A tile `height` units high: over kTileHeight, a taller screen's, far hills with a row of small
+// trees rise behind the meadow's trees, so that the sky is a band over them.
+std::shared_ptr<Engine::Sprite> MeadowTile(int variant, float height) {
+  static std::map<std::pair<int, int>, std::shared_ptr<Engine::Sprite>> made;
+  height = std::max(height, kTileHeight);
+  auto& sprite = made[{variant % 2, static_cast<int>(height)}];
   if (sprite) return sprite;
   constexpr float k = 2;
-  EngineCore::UI::PixelPainter p(static_cast<int>(kTileWidth * k), static_cast<int>(kTileHeight * k));
+  EngineCore::UI::PixelPainter p(static_cast<int>(kTileWidth * k), static_cast<int>(height * k));
   auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
   auto at = [k](float x, float y) { return Engine::Vector2{x * k, y * k}; };
   uint32_t seed = 777u + static_cast<uint32_t>(variant) * 1000u;
@@ -45,6 +50,16 @@ std::shared_ptr<Engine::Sprite> MeadowTile(int variant) {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
   };
+  if (height > kTileHeight) {
+    const float ridge = height - 110;
+    p.RoundedBox({0, 150 * k, kTileWidth * k, (ridge - 150) * k}, 0, rgb(178, 214, 164));
+    for (float x = -40; x < kTileWidth + 100; x += 150) p.Circle(at(x, ridge), 100 * k, rgb(178, 214, 164));
+    for (float x = 25 + 45 * static_cast<float>(variant); x < kTileWidth - 20; x += 95) {
+      const float r = 16 + next() * 8, foot = ridge + 10 - 40 * next();
+      p.RoundedBox({(x - 4) * k, (foot - 20) * k, 8 * k, 40 * k}, 3 * k, rgb(160, 140, 118));
+      p.Circle(at(x, foot + 20 + r), r * k, rgb(150, 198, 136));
+    }
+  }
   // Trees and bushes behind the path, whole within the tile, none but a small bush in the
   // clearing.
   // Far off, small pale trees along the hills.
@@ -117,13 +132,14 @@ void BuildScene(Engine::Scene) {
   Theme::SetDayScene(background, {0.7f, 0.88f, 0.65f, 1});
   // Trees, bushes, flowers and the path from the first screen to past the walk's end.
   const float first = -0.5f * w - kTileWidth, last = 60 * SceneGameManager::kUnit + 0.5f * w;
-  // On the widest screens the trees keep below the back button.
-  const float tall = std::min(kTileHeight, h - 140);
+  // On the widest screens the trees keep below the back button; on the tallest the far hills fill
+  // all but a band of sky.
+  const float tall = std::max(std::min(kTileHeight, h - 140), h - 180);
   for (int i = 0; first + kTileWidth * static_cast<float>(i) < last; ++i) {
     const float left = std::floor(first / kTileWidth) * kTileWidth + kTileWidth * static_cast<float>(i);
     auto* tile = Kit::Image("Scenery" + std::to_string(i), view,
                             {left + 0.5f * kTileWidth, 0.5f * (tall - h)}, {kTileWidth, tall});
-    tile->SetSprite(MeadowTile(i % 2));
+    tile->SetSprite(MeadowTile(i % 2, tall));
     tile->raycastTarget = false;
   }
   m->backView = view;

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/nature/naturescene/NatureSceneScene.h"
 #include "activities/nature/naturescene/SceneGameManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/Image.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 namespace NatureScene {
@@ -48,7 +50,8 @@ class NatureSceneTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"ns_intro", "ns_bg_loop", "ns_start", "ns_camera", "ns_alert", "w_fox", "w_pinecone", "w_bee"})
+    for (const char* name :
+         {"ns_intro", "ns_bg_loop", "ns_start", "ns_camera", "ns_alert", "w_fox", "w_pinecone", "w_bee"})
       ActivityTest::Voice(kFolder + std::string(name), 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -63,11 +66,14 @@ class NatureSceneTest : public Engine::TestWorld {
   }
   static Manager* M() { return Manager::Instance(); }
   static void WaitForTurn(int turn) {
-    ASSERT_TRUE(StepUntil([turn] {
-      return M()->currentGameCount == turn && M()->canTouch && M()->currentActor &&
-             M()->currentActor->actor && !M()->currentActor->isTouched &&
-             M()->backView->anchoredPosition().x <= -(10.0f * turn + 4.5f) * Manager::kUnit + 2.1f;
-    }, 40)) << turn;
+    ASSERT_TRUE(StepUntil(
+        [turn] {
+          return M()->currentGameCount == turn && M()->canTouch && M()->currentActor &&
+                 M()->currentActor->actor && !M()->currentActor->isTouched &&
+                 M()->backView->anchoredPosition().x <= -(10.0f * turn + 4.5f) * Manager::kUnit + 2.1f;
+        },
+        40))
+        << turn;
   }
   static Engine::Vector2 ActorPoint() { return ActivityTest::At(M()->currentActor->actor.Get()); }
 
@@ -105,6 +111,28 @@ TEST_F(NatureSceneTest, TheMeadowIsFullFromTheStartAndEachThingIsDrawnOverIt) {
           << "the scenery covers the thing of turn " << turn;
     ActivityTest::Tap(ActorPoint());
     ASSERT_TRUE(StepUntil([turn] { return M()->currentGameCount > turn; }, 20)) << turn;
+  }
+}
+
+// The scenery rises to near the top at every shape of screen: over the trees and hills only a band
+// of sky, and the trees stay below the back button.
+TEST_F(NatureSceneTest, TheSceneryLeavesOnlyABandOfSkyAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p49");
+    ASSERT_NE(M(), nullptr);
+    StepFrames(2);
+    float top = 0;
+    for (auto* image : M()->backView->GetComponentsInChildren<Engine::Image>())
+      if (image->gameObject()->name().rfind("Scenery", 0) == 0 && image->sprite())
+        top = std::max(top, ActivityTest::ScreenBoxOf(image->gameObject())[3]);
+    EXPECT_GE(top, 0.7f * static_cast<float>(height)) << "a wide band of plain sky at " << width;
+    auto back = ActivityTest::ScreenBoxOf(M()->backButton->gameObject());
+    EXPECT_LE(top, back[1] + 1) << "the scenery reaches the back button at " << width;
   }
 }
 
@@ -161,7 +189,8 @@ TEST_F(NatureSceneTest, ARefusedRowGoesBack) {
     const char* value;
     const char* check;
   };
-  for (auto& c : std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
+  for (auto& c :
+       std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
     SetUp();
     Prepare();
     Row row = SampleRow();

@@ -137,6 +137,15 @@ void NatureSortingDragObject::Initialize(int mid, const std::string& file, const
   }
   if (dragObjectInfo && island)
     shadowOBJ = island->tutorialSide == -1 ? dragObjectInfo->shadowLeft : dragObjectInfo->shadowRight;
+  if (boatAnimator) {
+    boatAnimator->SetEnabled(false);
+    StartRoutine(RestartBob(Engine::Random::Range(0.0f, 8.0f)));
+  }
+}
+
+Engine::Routine NatureSortingDragObject::RestartBob(float after) {
+  co_await Engine::WaitForSeconds(after);
+  if (boatAnimator) boatAnimator->SetEnabled(true);
 }
 
 void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& file) {

@@ -58,6 +58,9 @@ class NatureSortingIsland : public Engine::MonoBehaviour {
 
 class NatureSortingDragObject : public Engine::MonoBehaviour {
  public:
+  // The boat's bobbing on the water; restarted after a random 0 to 8 s when the boat is set up, so
+  // that the boats do not bob in step.
+  Engine::Ref<Engine::Animator> boatAnimator;
   Engine::Ref<Engine::Image> instance;
   Engine::Ref<Activities::DragPiece> piece;
   Engine::Ref<NatureSortingDragObjectInfo> dragObjectInfo;
@@ -79,6 +82,7 @@ class NatureSortingDragObject : public Engine::MonoBehaviour {
   void TutorialInitialize(int mid, const std::string& file);
   Engine::Routine EndTutorial(int mid);
   Engine::Routine Nudge();
+  Engine::Routine RestartBob(float after);
   // The effect on a right drop, and on a tap once sorted.
   void SpecialEffectOnDrop();
   void SpecialEffectOnTap();

@@ -1,5 +1,6 @@
 #include "activities/nature/naturesort/NatureSortingScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "activities/common/SceneKit.h"
@@ -7,6 +8,7 @@
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
 
 namespace NatureSorting {
@@ -19,6 +21,38 @@ namespace {
 constexpr float kSecondBundleGap = 300;
 const Engine::Color kBoatColours[] = {
     {0.9f, 0.35f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.35f, 0.75f, 0.45f, 1}};
+constexpr float kBobSeconds = 2.4f, kBobHeight = 6;
+
+// A boat rides the swell while its animator plays "Bob": it rises and sinks a little once a cycle,
+// and rests at its place while the animator is off.
+class BoatBob : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Vector2 rest;
+
+ protected:
+  void Update() override {
+    float lift = 0;
+    if (anim && anim->isActiveAndEnabled()) {
+      auto state = anim->GetCurrentAnimatorStateInfo(0);
+      if (state.IsName("Bob"))
+        lift = std::sin((state.normalizedTime - std::floor(state.normalizedTime)) * 6.2832f) * kBobHeight;
+    }
+    GetComponent<Engine::RectTransform>()->SetAnchoredPosition({rest.x, rest.y + lift});
+  }
+};
+
+Engine::Animator* BobAnimator(Engine::GameObject* boat, Engine::Vector2 rest) {
+  auto controller = Engine::AnimatorController::Create("Boat");
+  controller->AddLayer("Base Layer")
+      .AddState("Bob", Engine::AnimationClip::Create("Boat_Bob", kBobSeconds, true));
+  auto* animator = boat->AddComponent<Engine::Animator>();
+  animator->set_runtimeAnimatorController(controller);
+  auto* bob = boat->AddComponent<BoatBob>();
+  bob->anim = animator;
+  bob->rest = rest;
+  return animator;
+}
 }  // namespace
 
 void BuildScene(Engine::Scene) {
@@ -63,6 +97,7 @@ void BuildScene(Engine::Scene) {
     Theme::SetProp(boatImage, Theme::Prop::Ship, kBoatColours[k % 3]);
     boatImage->raycastTarget = false;
     auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
+    boat->boatAnimator = BobAnimator(boatImage->gameObject(), {x, -30});
     auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
     boat->instance = object;
     Kit::TriggerAnimator(object->gameObject(), "NatureSortingObject", {{"Touch", 0.5f}, {"Idle02", 0.5f}});

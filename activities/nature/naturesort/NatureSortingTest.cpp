@@ -12,6 +12,8 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
@@ -117,14 +119,16 @@ TEST_F(NatureSortingTest, AWrongIslandOrAMissSendsTheObjectBack) {
   LoadRow();
   OpenAndPlay();
   auto* boat = M()->sortingDragObject_List[0].Get();
-  auto home = boat->instance->transform()->position();
+  // Home is the object's place on its boat, which bobs on the water.
+  auto home = boat->instance->transform()->localPosition();
   DragTo(boat, IslandOf(boat->islandType, false)->gameObject());
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_NE(events.records[0].find("\"imageMatched\":\"" + IslandOf(boat->islandType, false)->islandType +
                                    "\",\"lineUp\":0,\"isCorrect\":false}"),
             std::string::npos);
   ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
-  EXPECT_EQ(boat->instance->transform()->position(), home);
+  EXPECT_EQ(boat->instance->transform()->parent(), boat->transform());
+  EXPECT_EQ(boat->instance->transform()->localPosition(), home);
   ActivityTest::Drag(ActivityTest::At(boat->instance->gameObject()), {500, 250});
   ASSERT_EQ(events.records.size(), 2u);
   EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"lineUp\":0,\"isCorrect\":false}"),
@@ -235,6 +239,29 @@ TEST_F(NatureSortingTest, TheIdleNudgeEasesIn) {
   EXPECT_GT(object->localScale().x, 0.99f);
   StepSeconds(0.45f);
   EXPECT_NEAR(object->localScale().x, 0.8f, 0.05f);
+}
+
+TEST_F(NatureSortingTest, TheBoatsStartBobbingEachAtItsOwnTimeWithinEightSeconds) {
+  LoadRow();
+  ActivityTest::OpenPage("p81");
+  ASSERT_NE(M(), nullptr);
+  std::vector<float> startedAt(Manager::maxSortingCount, -1);
+  std::set<float> heights;
+  auto* first = M()->sortingDragObject_List[0]->GetComponent<Engine::RectTransform>();
+  for (float t = 0; t < 8.5f; t += 0.05f) {
+    for (size_t k = 0; k < startedAt.size(); ++k)
+      if (startedAt[k] < 0 && M()->sortingDragObject_List[k]->boatAnimator->enabled()) startedAt[k] = t;
+    heights.insert(first->anchoredPosition().y);
+    Engine::Runtime::Step(0.05f);
+  }
+  for (size_t k = 0; k < startedAt.size(); ++k) {
+    EXPECT_GE(startedAt[k], 0) << "boat " << k << " never bobs";
+    EXPECT_LE(startedAt[k], 8.05f) << k;
+  }
+  // Six draws from 0 to 8 s: the boats do not all start together.
+  EXPECT_GT(std::set<float>(startedAt.begin(), startedAt.end()).size(), 1u);
+  // A bobbing boat rises and sinks.
+  EXPECT_GT(heights.size(), 3u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace ScavengerHunt {
 
@@ -113,6 +114,10 @@ void ScavengerHuntRenewalManager::Awake() {
   made->transform()->SetAsFirstSibling();
   // The theme's backdrop stays first, under the stage, or it would hide it.
   if (auto* backdrop = canvas->transform()->Find("ThemeBackdrop")) backdrop->SetAsFirstSibling();
+  if (auto* scroll = made->GetComponentInChildren<Engine::ScrollRect>(true))
+    scroll->viewport = canvas;
+  else
+    Debug::LogError("ScrollRect is null.");
   stageScript = made->GetComponentInChildren<ScavengerHuntRenewalStage>();
   if (!stageScript) {
     Debug::LogError("not found : ScavengerHuntRenewalStage");

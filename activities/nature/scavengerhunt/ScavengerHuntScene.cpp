@@ -11,6 +11,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace ScavengerHunt {
 
@@ -42,6 +43,13 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   else
     Theme::SetDayScene(stageImage);
   auto* stage = stageImage->gameObject()->AddComponent<ScavengerHuntRenewalStage>();
+  // The scroll view holding the stage. The child never drags it (the stage takes no touch): the
+  // manager's slides move the stage, so the view keeps no bounds that would pull it back.
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = stageImage->rectTransform();
+  scroll->vertical = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+  scroll->inertia = false;
   auto* start = Kit::Rect("StartPos", view, {0.5f * w, 0}, {1, 1});
   auto* end = Kit::Rect("EndPos", view, {-0.5f * w, 0}, {1, 1});
   stage->startPos = start;

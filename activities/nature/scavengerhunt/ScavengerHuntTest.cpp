@@ -15,6 +15,7 @@
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ScavengerHunt {
@@ -79,7 +80,8 @@ class ScavengerHuntTest : public Engine::TestWorld {
     int before = M()->stageCount;
     ActivityTest::Tap(KeywordPoint(word));
     ASSERT_EQ(M()->State(), State::PLAY) << word;
-    ASSERT_TRUE(StepUntil([before] { return M()->stageCount == before + 1 && M()->State() != State::PLAY; }, 15))
+    ASSERT_TRUE(
+        StepUntil([before] { return M()->stageCount == before + 1 && M()->State() != State::PLAY; }, 15))
         << word;
   }
 
@@ -132,6 +134,29 @@ TEST_F(ScavengerHuntTest, FindingTheVisibleKeywordsSlidesTheSceneOnceAndTheLastE
   EXPECT_EQ(events.records.size(), 4u);
   EXPECT_EQ(events.records[3], "{\"interactedWord\":\"frog\"}");
   EXPECT_EQ(events.goals, 0);
+}
+
+TEST_F(ScavengerHuntTest, TheScrollViewLooksThroughTheCanvasAndNoDragMovesTheStage) {
+  LoadRow();
+  ActivityTest::OpenPage("p47");
+  ASSERT_NE(M(), nullptr);
+  auto* scroll = M()->stage->transform()->parent()->GetComponent<Engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->viewport.Get(), M()->canvas.Get());
+  EXPECT_EQ(scroll->content.Get(), M()->stage->transform());
+  // A first play waits half a stage off, out of the view's bounds, for the tutorial's pan.
+  float off = -0.5f * scroll->content->rect().width;
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(M()->stage->transform()->localPosition().x, off);
+  ASSERT_TRUE(StepUntil([] { return M()->State() == State::IDLE; }, 30));
+  // The pan ended on the start mark, and the stage stays there.
+  auto start = M()->stageScript->StartPos()->localPosition();
+  EXPECT_EQ(M()->stage->transform()->localPosition(), start);
+  // Along the bottom edge, clear of every keyword.
+  ActivityTest::Drag({150, 30}, {850, 30});
+  StepSeconds(1);
+  EXPECT_EQ(M()->stage->transform()->localPosition(), start);
+  EXPECT_EQ(M()->State(), State::IDLE);
 }
 
 TEST_F(ScavengerHuntTest, IdleTimePromptsAVisibleKeywordAndNothingWhenNoneIsLeftInView) {

@@ -54,7 +54,7 @@ void BlendingWordsChoice::Awake() {
   drag_->onBeginDrag = [self](Activities::DragPiece&) {
     if (!self) return;
     self->isBeginDrag = true;
-    self->manager->StartLineDataCollection();
+    self->host.Get()->StartLineDataCollection();
     ExerciseTutorial::OnTouch();
   };
   drag_->onFollow = [](Activities::DragPiece&) { ExerciseTutorial::ResetTimer(); };
@@ -68,18 +68,16 @@ Engine::GameObject* BlendingWordsChoice::BasketBlank() const {
 }
 
 void BlendingWordsChoice::Start() {
-  manager = BlendingWordsManager::Instance();
-  if (!manager) Debug::LogError("manager is null.");
+  if (!host) Debug::LogError("manager is null.");
 }
 
 std::string BlendingWordsChoice::Keyword() const {
-  auto* m = manager ? manager.Get() : BlendingWordsManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->Info() || index < 0 || index >= static_cast<int>(m->Info()->KeywordText.size())) return {};
   return m->Info()->KeywordText[index];
 }
 
 Engine::Routine BlendingWordsChoice::Initialize(int wordIndex) {
-  if (!manager) manager = BlendingWordsManager::Instance();
   AbleTouch = false;
   isBeginDrag = false;
   isWrongAnswerDrop = false;
@@ -87,7 +85,7 @@ Engine::Routine BlendingWordsChoice::Initialize(int wordIndex) {
   if (originPosforReset == Engine::Vector3{}) originPosforReset = transform()->position();
   if (image) image->SetEnabled(true);
   transform()->SetPosition(originPosforReset);
-  hotAirBalloon = manager ? manager->CurrentAirBalloon() : nullptr;
+  hotAirBalloon = host ? host.Get()->CurrentAirBalloon() : nullptr;
   if (!hotAirBalloon) Debug::LogError("hotAirBalloon is null.");
   co_await Engine::NextFrame();
 }
@@ -104,7 +102,7 @@ void BlendingWordsChoice::EnableChoicePlayFX(bool enable) {
 }
 
 bool BlendingWordsChoice::MayTouch() const {
-  if (!AbleTouch || !manager) return false;
+  if (!AbleTouch || !host) return false;
   return !choiceFrame || !choiceFrame->IsPlaying || choiceFrame->PlayingChoice.Get() == this;
 }
 
@@ -119,11 +117,11 @@ void BlendingWordsChoice::OnPress() {
     hotAirBalloon->Fennix()->SetTrigger(Engine::EnumName(AniType::Idle));
   if (animator) animator->SetTrigger("Play");
   EnableChoicePlayFX(true);
-  const auto& r = *manager->Info();
+  const auto& r = *host.Get()->Info();
   if (index < 0 || index >= static_cast<int>(r.KeywordAudio.size())) return;
-  manager->ReportAudio(r.KeywordText[index]);
+  Activities::ActivityBase::ReportAudio(r.KeywordText[index]);
   Engine::Ref<BlendingWordsChoice> self = this;
-  manager->PlayOn(SoundIndex::Keyword, r.KeywordAudio[index], [self] {
+  host.Get()->PlayOn(SoundIndex::Keyword, r.KeywordAudio[index], [self] {
     if (!self) return;
     if (self->animator) self->animator->SetTrigger("Init");
     if (self->playFX) self->playFX->Stop();
@@ -148,13 +146,13 @@ bool BlendingWordsChoice::CheckCorrect(Engine::GameObject* basket) {
     Debug::Log("Drop wrong place");
     return false;
   }
-  if (manager && index == manager->CurrentWord()) return true;
+  if (host && index == host.Get()->CurrentWord()) return true;
   isWrongAnswerDrop = true;
   return false;
 }
 
 Engine::Routine BlendingWordsChoice::DropFlow(bool correct) {
-  auto* m = manager.Get();
+  auto* m = host.Get();
   int word = m->CurrentWord();
   std::string question = word >= 0 ? m->Info()->KeywordText[word] : std::string();
   m->BlendingWordsDataCollection(question,
@@ -236,17 +234,15 @@ void BlendingWordsChoiceFrame::Awake() {
 }
 
 void BlendingWordsChoiceFrame::Start() {
-  manager = BlendingWordsManager::Instance();
-  if (!manager) Debug::LogError("manager is null.");
+  if (!host) Debug::LogError("manager is null.");
 }
 
 void BlendingWordsChoiceFrame::OnEnable() {
-  auto* m = manager ? manager.Get() : BlendingWordsManager::Instance();
+  auto* m = host.Get();
   if (m && !m->IsStartGame) SetTrigger("Init");
 }
 
 Engine::Routine BlendingWordsChoiceFrame::InitializeChoice(int word) {
-  if (!manager) manager = BlendingWordsManager::Instance();
   IsPlaying = false;
   PlayingChoice = nullptr;
   AnswerChoice = nullptr;
@@ -255,11 +251,11 @@ Engine::Routine BlendingWordsChoiceFrame::InitializeChoice(int word) {
   choiceList.push_back(word);
   // The row holds at least as many words as there are cards (checked before the first round).
   while (choiceList.size() < choices_.size()) {
-    int r = Engine::Random::Range(0, manager->RoundCount);
+    int r = Engine::Random::Range(0, host.Get()->RoundCount);
     if (std::find(choiceList.begin(), choiceList.end(), r) == choiceList.end()) choiceList.push_back(r);
   }
   Activities::Shuffle(choiceList);
-  const auto& keywords = manager->Info()->KeywordText;
+  const auto& keywords = host.Get()->Info()->KeywordText;
   for (size_t i = 0; i < choices_.size(); ++i) {
     if (choiceList[i] == word) AnswerChoice = choices_[i];
     choiceKeywordList.push_back(keywords[choiceList[i]]);

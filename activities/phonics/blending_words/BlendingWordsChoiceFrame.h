@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/phonics/blending_words/BlendingWordsHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/EventSystem.h"
@@ -31,7 +32,8 @@ class BlendingWordsChoice : public Engine::MonoBehaviour {
   Engine::Ref<Engine::ParticleSystem> wrongFX;
   Engine::Ref<Engine::ParticleSystem> playFX;
   Engine::Ref<Engine::Animator> animator;
-  Engine::Ref<BlendingWordsManager> manager;
+  // The game: handed by it when it finds the part at creation.
+  BlendingWordsParts host;
   Engine::Ref<BlendingWordsHotAirBalloon> hotAirBalloon;
   Engine::Ref<BlendingWordsChoiceFrame> choiceFrame;
   bool isBeginDrag = false;
@@ -75,7 +77,8 @@ class BlendingWordsChoiceFrame : public Engine::MonoBehaviour {
   std::vector<int> choiceList;
   std::vector<std::string> choiceKeywordList;
   Engine::Ref<Engine::Animator> animator;
-  Engine::Ref<BlendingWordsManager> manager;
+  // The game: handed by it when it finds the part at creation.
+  BlendingWordsParts host;
 
   const std::vector<Engine::Ref<BlendingWordsChoice>>& Choices() const { return choices_; }
   Engine::Routine InitializeChoice(int word);

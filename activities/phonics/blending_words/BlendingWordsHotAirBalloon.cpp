@@ -38,8 +38,7 @@ void BlendingWordsBalloon::Awake() {
 }
 
 void BlendingWordsBalloon::Start() {
-  manager = BlendingWordsManager::Instance();
-  if (!manager) Debug::LogError("manager is null.");
+  if (!host) Debug::LogError("manager is null.");
 }
 
 Engine::Routine BlendingWordsBalloon::Initialize(std::string part, int partIndex) {
@@ -60,8 +59,7 @@ void BlendingWordsBalloon::EnableChoicePlayFX(bool enable) {
 }
 
 Engine::Routine BlendingWordsBalloon::PlayLetter(float wait) {
-  if (!manager) manager = BlendingWordsManager::Instance();
-  auto* m = manager.Get();
+  auto* m = host.Get();
   if (playFX && !playFX->gameObject()->activeSelf()) playFX->gameObject()->SetActive(true);
   if (front) front->SetAbleAnimator(false);
   if (playFX) playFX->Play();
@@ -73,7 +71,7 @@ Engine::Routine BlendingWordsBalloon::PlayLetter(float wait) {
     const auto& parts = m->KeywordPhonemes().at(word);
     const auto& sounds = m->KeywordPhonemesSound().at(word);
     if (index >= 0 && index < static_cast<int>(parts.size()) && index < static_cast<int>(sounds.size())) {
-      m->ReportAudio(parts[index]);
+      Activities::ActivityBase::ReportAudio(parts[index]);
       m->PlayOn(SoundIndex::Phoneme, sounds[index], [ended] { *ended = true; });
     } else {
       *ended = true;
@@ -181,8 +179,9 @@ void BlendingWordsHotAirBalloon::Awake() {
   if (!basket_) Debug::LogError("Basket is null.");
   fennix_ = GetComponentInChildren<BlendingWordsFennix>(true);
   if (!fennix_) Debug::LogError("Fennix is null.");
-  OnMessage("SetIsAnimationEnd", [] {
-    if (auto* manager = BlendingWordsManager::Instance()) manager->SetIsAnimationEnd();
+  Engine::Ref<BlendingWordsHotAirBalloon> self = this;
+  OnMessage("SetIsAnimationEnd", [self] {
+    if (auto* game = self ? self->host.Get() : nullptr) game->SetIsAnimationEnd();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/phonics/blending_words/BlendingWordsHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/ParticleSystem.h"
@@ -28,7 +29,8 @@ class BlendingWordsBalloon : public Engine::MonoBehaviour, public Engine::IPoint
   Engine::Ref<Engine::Animator> playAnimator;
   Engine::Ref<Engine::ParticleSystem> playFX;
   int index = -1;
-  Engine::Ref<BlendingWordsManager> manager;
+  // The game: handed by it when it finds the part at creation.
+  BlendingWordsParts host;
   Engine::Ref<BlendingWordsHotAirBalloon> hotAirBalloon;
   Engine::Ref<BlendingWordsFrontBalloons> front;
   bool AbleTouch = false;
@@ -93,6 +95,8 @@ class BlendingWordsFennix : public Engine::MonoBehaviour {
 
 class BlendingWordsHotAirBalloon : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it finds the balloon at creation.
+  BlendingWordsParts host;
   Engine::Animator* animator() const { return animator_.Get(); }
   Engine::ParticleSystem* CorrectFX() const { return correctFX_.Get(); }
   BlendingWordsFrontBalloons* FrontBalloons() const { return frontBalloons_.Get(); }

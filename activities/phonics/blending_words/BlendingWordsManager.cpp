@@ -58,6 +58,15 @@ void BlendingWordsManager::FindSceneParts() {
   if (airBalloons.size() != 2) Debug::LogError("Can not get airBalloon script.");
   if (!choiceFrame) choiceFrame = Engine::FindObjectOfType<BlendingWordsChoiceFrame>(true);
   if (!choiceFrame) Debug::LogError("choiceFrame is null.");
+  for (auto& airBalloon : airBalloons) {
+    airBalloon->host = this;
+    for (auto* balloon : airBalloon->GetComponentsInChildren<BlendingWordsBalloon>(true))
+      balloon->host = this;
+  }
+  if (choiceFrame) {
+    choiceFrame->host = this;
+    for (auto* choice : choiceFrame->GetComponentsInChildren<BlendingWordsChoice>(true)) choice->host = this;
+  }
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
   if (!lineDataCollection) Debug::LogError("lineDataCollection is null.");
 }

@@ -11,6 +11,7 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
+#include "activities/phonics/blending_words/BlendingWordsHost.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Texture2D.h"
@@ -26,21 +27,19 @@ class BlendingWordsChoiceFrame;
 
 // Triggers of the character, the balloons and the card frame (the value's name is the trigger).
 VESK_ENUM(AniType, int, In = 0, Out = 1, Affordance = 2, Idle = 3, Answer = 4, Wrong = 5)
-// The fixed sound channels.
-VESK_ENUM(SoundIndex, int, Bgm = 0, Sfx = 1, Instruction = 2, Keyword = 3, Phoneme = 4)
-// Positions in the row's effect sounds.
-VESK_ENUM(SFXIndex, int, In_balloon = 0, In_Frame = 1, Answer = 2, Wrong = 3, Out_balloon = 4)
 // Positions in the row's guidance sentences.
 VESK_ENUM(InstructionIndex, int, Guidance = 0, Tutorial = 1, Affordance = 2)
 
 // The learning record of one drop of a card.
 using BlendingWordsData = Activities::DropRecord;
 
-class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsManager> {
+class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsManager>,
+                             public BlendingWordsHost {
  public:
   static constexpr const char* SOUND_BUNDLE_NAME = "Sounds_rhyme_blending_words";
-  using Row = Orvane::MasterInfoRhymeBlendingWord;
-  using PartsByWord = std::map<int, std::vector<std::string>>;
+  using Row = BlendingWordsHost::Row;
+  using PartsByWord = BlendingWordsHost::PartsByWord;
+  using Action = BlendingWordsHost::Action;
 
   BlendingWordsManager() : ActivityManager(SOUND_BUNDLE_NAME, "BlendingWords") {}
 
@@ -54,18 +53,14 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
   Engine::Ref<BlendingWordsChoiceFrame> choiceFrame;
   Engine::Ref<LineDataCollection> lineDataCollection;
 
-  bool IsDone = false;
-  bool IsStartGame = false;
   Activities::RoundCounter RoundIdx;
-  int RoundCount = 0;
 
-  const std::shared_ptr<const Row>& Info() const { return info_; }
-  const PartsByWord& KeywordPhonemes() const { return keywordPhonemes_; }
-  const PartsByWord& KeywordPhonemesSound() const { return keywordPhonemesSound_; }
+  const std::shared_ptr<const Row>& Info() const override { return info_; }
+  const PartsByWord& KeywordPhonemes() const override { return keywordPhonemes_; }
+  const PartsByWord& KeywordPhonemesSound() const override { return keywordPhonemesSound_; }
   const std::vector<int>& IdxList() const { return idxList_; }
-  BlendingWordsHotAirBalloon* CurrentAirBalloon() const { return currentAirBalloon_.Get(); }
-  // The word index of the current round (-1 outside the rounds).
-  int CurrentWord() const;
+  BlendingWordsHotAirBalloon* CurrentAirBalloon() const override { return currentAirBalloon_.Get(); }
+  int CurrentWord() const override;
 
   void Initialize();
   Engine::Routine GameFlow();
@@ -80,16 +75,14 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
   void FennixTrigger(AniType type) const;
   // For each item i of `list`: under key i, the item split at ",".
   static void SetKeywordPhonemesList(PartsByWord& target, const std::vector<std::string>& list);
-  // The hot-air balloon's "In" and "Out" animations call it at their ends.
-  void SetIsAnimationEnd() { isAnimationEnd_ = !isAnimationEnd_; }
-  void StartLineDataCollection();
+  void SetIsAnimationEnd() override { isAnimationEnd_ = !isAnimationEnd_; }
+  void StartLineDataCollection() override;
   void BlendingWordsDataCollection(const std::string& question, const std::vector<std::string>& randomInfo,
-                                   const std::string& answer, bool isCorrect);
+                                   const std::string& answer, bool isCorrect) override;
 
-  // A sound of the row's folder once on its channel; `onComplete` after it.
-  void PlayOn(SoundIndex channel, const std::string& sound, Action onComplete = {}) const;
+  void PlayOn(SoundIndex channel, const std::string& sound, Action onComplete = {}) const override;
   Engine::Routine PlayOnAndWait(SoundIndex channel, std::string sound) const;
-  void PlayEffect(SFXIndex index) const;
+  void PlayEffect(SFXIndex index) const override;
   // Cards and small balloons take touches or not.
   void SetAbleTouch(bool enable);
 

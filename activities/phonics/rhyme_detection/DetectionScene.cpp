@@ -181,12 +181,9 @@ void BuildTopTrain() {
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10});
+  auto* cameraObject = camera->gameObject();
   cameraObject->AddComponent<Engine::PhysicsRaycaster>();
-  cameraObject->AddComponent<Engine::AudioListener>();
   cameraObject->AddComponent<VeskCamera>();
 
   // A drawn day with the two tracks the trains run on.

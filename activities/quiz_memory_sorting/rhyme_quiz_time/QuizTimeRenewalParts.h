@@ -123,6 +123,7 @@ class QuestionMark : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Renderer> renderer_;
 };
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 class SoundPlayer : public Engine::MonoBehaviour {
  public:
   std::string aniClipName;

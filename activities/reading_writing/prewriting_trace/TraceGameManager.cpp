@@ -5,7 +5,9 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/SceneBuilders.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/HtmlColor.h"
 #include "platform/runtime/Random.h"
@@ -105,9 +107,20 @@ bool TraceGameManager::LoadData() {
   if (arrow) arrow->SetClip(effClip_[2]);
   bgSound_ = LoadSound(Txt(r.SoundBg));
   if (!bgSound_) Debug::Log("table.SoundBg is null");
-  if (background)
+  if (background) {
     background->SetSprite(EngineExtension::LoadSprite(
         Engine::Format("Trace_common/g_bg_trace_bg0{0}", Engine::Random::Range(1, 6))));
+    // The picture covers the screen in its own shape: what is round in it stays round.
+    auto screen = EngineCore::UI::SceneBuilders::ScreenInUnits();
+    if (auto sprite = background->sprite(); sprite && sprite->texture() && sprite->texture()->height() > 0) {
+      const float aspect =
+          static_cast<float>(sprite->texture()->width()) / static_cast<float>(sprite->texture()->height());
+      const float width = std::max(screen.x, screen.y * aspect);
+      background->rectTransform()->SetSizeDelta({width, width / aspect});
+    } else {
+      background->rectTransform()->SetSizeDelta(screen);
+    }
+  }
   if (arrow && arrow->loadPointManager) {
     arrow->loadPointManager->BackImageColro(brushColor_[0]);
     arrow->loadPointManager->SetLoadColor(brushColor_[0]);

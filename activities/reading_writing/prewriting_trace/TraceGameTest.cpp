@@ -13,6 +13,7 @@
 #include "activities/reading_writing/trace_parts/TraceUploadTest.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
@@ -205,6 +206,12 @@ TEST_F(TraceGameTest, TheBackgroundFillsTheScreenAtEveryShape) {
     auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(M()->background->gameObject());
     EXPECT_TRUE(left <= 1 && bottom <= 1 && right >= width - 1 && top >= height - 1)
         << width << "x" << height << ": " << left << ".." << right << ", " << bottom << ".." << top;
+    // In its own shape, not stretched to the screen's: the sky's sun stays round.
+    auto texture = M()->background->sprite()->texture();
+    ASSERT_TRUE(texture && texture->height() > 0);
+    EXPECT_NEAR((right - left) / (top - bottom),
+                static_cast<float>(texture->width()) / static_cast<float>(texture->height()), 0.02f)
+        << width << "x" << height;
   }
 }
 

@@ -29,10 +29,8 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<TraceGameManager>();
 
-  // The whole screen, at every shape.
-  m->background = Plain("Background", root, {}, {0, 0});
-  m->background->rectTransform()->SetAnchorMin({0, 0});
-  m->background->rectTransform()->SetAnchorMax({1, 1});
+  // The whole screen, at every shape; sized to its picture's shape once it has one.
+  m->background = Plain("Background", root, {}, Kit::ScreenInUnits());
   auto* group = Kit::Rect("WordGroup", root, {}, {400, 400});
   group->SetLocalScale({0, 0, 1});
   m->wordManager = group->gameObject()->AddComponent<TraceWordManager>();

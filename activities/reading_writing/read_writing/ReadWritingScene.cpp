@@ -158,12 +158,7 @@ void BuildBoard(ReadWritingManager* manager, Engine::Camera* camera) {
 }
 
 void Build(Engine::Scene) {
-  auto* cameraObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  cameraObject->AddComponent<Engine::AudioListener>();
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
 
   auto* managerObject = GameObject::Create("ReadWritingManager");
   managerObject->SetActive(false);

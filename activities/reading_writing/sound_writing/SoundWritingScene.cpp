@@ -408,13 +408,7 @@ void Build(Engine::Scene) {
   // One world unit a canvas pixel, so the board's drawing sees the overlay canvas's points.
   const float w = static_cast<float>(Engine::Screen::width()),
               h = static_cast<float>(Engine::Screen::height());
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->transform()->SetPosition({w / 2, h / 2, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = h / 2;
-  cameraObject->AddComponent<Engine::AudioListener>();
+  Kit::OrthographicCamera({w / 2, h / 2, -10}, h / 2);
 
   auto* managerObject = GameObject::Create("SoundWritingManager");
   managerObject->SetActive(false);

@@ -207,13 +207,8 @@ void BuildPainting(Engine::Transform* canvas) {
 }
 
 void Build(Engine::Scene) {
-  auto* cameraObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
   camera->cullingMask = ~(1 << kBrushLayer);
-  cameraObject->AddComponent<Engine::AudioListener>();
   // A daytime sky behind the pictures and trains.
   auto* sky = WorldObject("Sky", nullptr, {0, 0, 5});
   Picture(sky, Engine::Color::white(), {24, 12}, -100)->sprite =

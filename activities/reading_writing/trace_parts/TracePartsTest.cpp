@@ -10,13 +10,15 @@
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
 #include "activities/reading_writing/trace_parts/TraceLoadPointManager.h"
 #include "activities/reading_writing/trace_parts/TracePointManager.h"
+#include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -75,8 +77,10 @@ TEST(TraceImageDataTest, StrokeRulesRefuseWhatAGameCannotTrace) {
       {"a repeated order", {{0, 0, 0, 0}, {1, 0, 0, 0}}, &picture, false},
       {"a one-point stroke", {{0, 0, 0, 0}, {1, 0, 0, 1}, {2, 2, 1, 0}}, &picture, false},
       {"a one-point stroke on the grid", {{0, 0, 0, 0}}, &grid, true},
-      {"stroke 5 is off the grid", {{0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {4, 0, 4, 0}, {5, 0, 5, 0}},
-       &grid, false},
+      {"stroke 5 is off the grid",
+       {{0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {4, 0, 4, 0}, {5, 0, 5, 0}},
+       &grid,
+       false},
       {"order 20 is off the grid", {{0, 0, 0, 20}}, &grid, false},
       {"no point at all", {}, &grid, false},
   };
@@ -176,20 +180,43 @@ TEST_F(TracePartsTest, DrawnPiecesRollBackToTheLastPointReached) {
   EXPECT_TRUE(draw.DicCount().empty());
 }
 
+// A trace dot is round at the size it is shown: drawn large, its rim softened, not in steps.
+TEST(TraceDotTest, ADotIsRoundWithASoftRim) {
+  auto dot = TraceScenes::Dot({0.95f, 0.45f, 0.4f, 1});
+  ASSERT_TRUE(dot && dot->texture());
+  auto texture = dot->texture();
+  ASSERT_GE(texture->width(), 48);
+  int soft = 0, solid = 0;
+  for (int x = 0; x < texture->width(); ++x)
+    for (int y = 0; y < texture->height(); ++y) {
+      const float a = texture->GetPixel(x, y).a;
+      if (a > 0.05f && a < 0.95f) ++soft;
+      if (a >= 0.95f) ++solid;
+    }
+  EXPECT_GT(soft, texture->width()) << "the dot's rim is drawn in steps";
+  // A disc: about pi/4 of its square.
+  const float area =
+      static_cast<float>(solid + soft) / static_cast<float>(texture->width() * texture->height());
+  EXPECT_NEAR(area, 0.785f, 0.05f);
+}
+
 TEST_F(TracePartsTest, DotsTakeEndAndAlternatingInnerPictures) {
   auto* dots = Kit::Rect("Points", canvas->transform())->gameObject()->AddComponent<TracePointManager>();
   auto* dot = Kit::Image("Dot", canvas->transform(), {}, {20, 20});
   dot->gameObject()->AddComponent<TracePointObject>();
   dot->gameObject()->SetActive(false);
   dots->pointObject = dot->gameObject();
-  for (int i = 0; i < 5; ++i) dots->pointSprite.push_back(Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2)));
+  for (int i = 0; i < 5; ++i)
+    dots->pointSprite.push_back(Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2)));
   for (int i = 0; i < 3; ++i) dots->SetPointArray(0, i, 10.0f + 10 * i, 20);
   for (int i = 0; i < 20; ++i) dots->SetPointArray(1, i, 5.0f + i, 5);
   Engine::Random::InitState(5);
   dots->CreatePoint(50, 50);
   const auto& three = dots->GetList(0);
   ASSERT_EQ(three.size(), 3u);
-  auto picture = [&](const Engine::Ref<Engine::GameObject>& d) { return d->GetComponent<Engine::Image>()->sprite(); };
+  auto picture = [&](const Engine::Ref<Engine::GameObject>& d) {
+    return d->GetComponent<Engine::Image>()->sprite();
+  };
   EXPECT_EQ(picture(three[0]), dots->pointSprite[4]);
   EXPECT_NE(picture(three[1]), dots->pointSprite[4]);
   EXPECT_EQ(picture(three[2]), dots->pointSprite[4]);

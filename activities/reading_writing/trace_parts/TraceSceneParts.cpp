@@ -1,11 +1,14 @@
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/assets/Texture2D.h"
 
 namespace TraceScenes {
 
-Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
+Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                     Engine::Vector2 size, Engine::Color color) {
   auto* image = Activities::SceneKit::Image(name, parent, at, size);
   image->SetColor(color);
   image->raycastTarget = false;
@@ -13,12 +16,15 @@ Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine:
 }
 
 std::shared_ptr<Engine::Sprite> Dot(Engine::Color color) {
-  const int n = 16;
+  // Large enough to stay round when shown big, its rim a pixel of soft cover.
+  const int n = 64;
   auto texture = Engine::Texture2D::Create(n, n);
+  const float radius = n / 2.0f - 1;
   for (int x = 0; x < n; ++x)
     for (int y = 0; y < n; ++y) {
-      float dx = x - n / 2 + 0.5f, dy = y - n / 2 + 0.5f;
-      texture->SetPixel(x, y, dx * dx + dy * dy <= n * n / 4.0f ? color : Engine::Color{1, 1, 1, 0});
+      const float dx = static_cast<float>(x) - n / 2.0f + 0.5f, dy = static_cast<float>(y) - n / 2.0f + 0.5f;
+      const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      texture->SetPixel(x, y, {color.r, color.g, color.b, color.a * cover});
     }
   texture->Apply();
   return Engine::Sprite::FromTexture(texture);

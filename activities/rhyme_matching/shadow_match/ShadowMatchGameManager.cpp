@@ -18,7 +18,6 @@
 namespace Exercise_ShadowMatch {
 
 namespace {
-ShadowMatchGameManager* M() { return ShadowMatchGameManager::Instance(); }
 
 std::shared_ptr<Engine::Sprite> Picture(int exerciseId, const std::string& name) {
   return ::Resources::Load<Engine::Sprite>(Engine::Format("ShadowMatch{0}/{1}", exerciseId, name));
@@ -92,9 +91,9 @@ void ShadowMatchEaselImage::Awake() {
 }
 
 void ShadowMatchEaselImage::Start() {
-  if (auto* m = M()) {
+  if (auto* m = host.Get()) {
     Engine::Ref<ShadowMatchEaselImage> self = this;
-    m->gameStart.push_back([self] {
+    m->OnGameStart([self] {
       if (self) self->OnGameStart();
     });
   }
@@ -123,17 +122,16 @@ void ShadowMatchEaselImage::InitializeDragParts(const std::string& keyword,
 void ShadowMatchEaselImage::OnGameStart() { SetTouchable(true); }
 
 void ShadowMatchEaselImage::OnButtonClick() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m || placed_) return;
   Debug::Log("Image Clicked");
   m->PlayKeyword(keywordTitle, keywordSoundPath);
-  m->ShadowMatchDataCollection(keywordTitle, m->LorRKeywordList_ForDataCollection, {}, "", false,
-                               m->IsGameEndAndReview);
+  m->RecordMatch(keywordTitle, {}, "", false);
 }
 
 void ShadowMatchEaselImage::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
   Debug::Log("Drag END");
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   if (hits.empty()) {
     Debug::Log("Now pointer is out of screen");
@@ -157,9 +155,7 @@ void ShadowMatchEaselImage::OnDrop(const std::vector<Engine::RaycastResult>& hit
     EngineExtension::PlayOneShotSound("common_answer_wrong", ShadowMatchGameManager::soundPath, 0);
   }
   // The record follows the frames tried: the one that took the picture, else the first tried.
-  m->ShadowMatchDataCollection(keywordTitle, m->LorRKeywordList_ForDataCollection, {at.x, at.y},
-                               taker ? taker->keywordTitle : tried, static_cast<bool>(taker),
-                               m->IsGameEndAndReview);
+  m->RecordMatch(keywordTitle, {at.x, at.y}, taker ? taker->keywordTitle : tried, static_cast<bool>(taker));
   if (taker) {
     placed_ = true;
     m->ReceiveResultofMatching(true, keywordTitle);
@@ -174,7 +170,7 @@ Engine::Routine ShadowMatchEaselImage::SnapInto(Engine::Ref<ShadowMatchFrameImag
   picture->SetParent(frame->transform(), true);
   StartRoutine(ScaleTo(picture, 1, 0.3f, Engine::Ease::InBack));
   co_await MoveTo(picture, {}, 0.3f);
-  auto* m = M();
+  auto* m = host.Get();
   if (m) {
     m->PlayEffect(0, 0);
     EngineExtension::PlayOneShotSound("common_answer_correct", ShadowMatchGameManager::soundPath, 0);
@@ -184,7 +180,7 @@ Engine::Routine ShadowMatchEaselImage::SnapInto(Engine::Ref<ShadowMatchFrameImag
     time += Engine::Time::deltaTime();
     if (dragImage) dragImage->SetColor({1, 1, 1, std::max(0.0f, 1 - time / 0.3f)});
   }
-  if ((m = M())) m->PlayKeyword(keywordTitle, keywordSoundPath);
+  if ((m = host.Get())) m->PlayKeyword(keywordTitle, keywordSoundPath);
   if (picture) picture->gameObject()->SetActive(false);
 }
 
@@ -230,9 +226,9 @@ void ShadowMatchFrameImage::Awake() {
 }
 
 void ShadowMatchFrameImage::Start() {
-  if (auto* m = M()) {
+  if (auto* m = host.Get()) {
     Engine::Ref<ShadowMatchFrameImage> self = this;
-    m->gameStart.push_back([self] {
+    m->OnGameStart([self] {
       if (self) self->OnGameStart();
     });
   }
@@ -295,11 +291,10 @@ Engine::Routine ShadowMatchFrameImage::Reveal() {
 }
 
 void ShadowMatchFrameImage::FrameImageButtonClicked() {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m) return;
   m->PlayKeyword(keywordTitle, keywordSoundPath);
-  m->ShadowMatchDataCollection(keywordTitle, m->LorRKeywordList_ForDataCollection, {}, "", false,
-                               m->IsGameEndAndReview);
+  m->RecordMatch(keywordTitle, {}, "", false);
 }
 
 // ---- manager ----
@@ -320,6 +315,10 @@ void ShadowMatchGameManager::Awake() {
   collect(leftEasel.Get(), easelImageList_Left);
   collect(rightFrame.Get(), frameImageList_Rigth);
   collect(leftFrame.Get(), frameImageList_Left);
+  for (auto* list : {&easelImageList_Right, &easelImageList_Left})
+    for (auto& easel : *list) easel->host = this;
+  for (auto* list : {&frameImageList_Rigth, &frameImageList_Left})
+    for (auto& frame : *list) frame->host = this;
   if (finishReviewButton) {
     Engine::Ref<ShadowMatchGameManager> self = this;
     finishReviewButton->onClick.AddListener([self] {

@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchHost.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Easing.h"
@@ -28,6 +29,8 @@ class ShadowMatchEaselImage : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::Sprite> blankImage;
   Engine::Ref<Engine::Image> dragImage;
   std::string keywordTitle, keywordSoundPath;
+  // The game: handed by it when it wakes.
+  ShadowMatchPartHost host;
 
   void InitializeDragParts(const std::string& keyword, const std::vector<std::string>& pictures,
                            const std::string& sound, int exerciseId);
@@ -62,6 +65,8 @@ class ShadowMatchFrameImage : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> titleText;
   std::shared_ptr<Engine::Sprite> correctImage;
   std::string keywordSoundPath, keywordTitle;
+  // The game: handed by it when it wakes.
+  ShadowMatchPartHost host;
 
   void Initialize(const std::string& keyword, const std::vector<std::string>& pictures,
                   const std::string& sound, int exerciseId);
@@ -78,7 +83,8 @@ class ShadowMatchFrameImage : public Engine::MonoBehaviour {
   Engine::Routine Reveal();
 };
 
-class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGameManager> {
+class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGameManager>,
+                               public ShadowMatchHost {
  public:
   using Row = Orvane::MasterInfoRhymeShadowMatching;
   static constexpr const char* soundPath = "Sounds_rhyme_shadow_matching";
@@ -125,11 +131,17 @@ class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGam
   void GameStart();
   void GameEnd();
   void AffordanceStart();
-  void ReceiveResultofMatching(bool success, const std::string& keyword);
+  void ReceiveResultofMatching(bool success, const std::string& keyword) override;
   void GameEndStateAndReview();
   void EndReview();
-  void PlayEffect(size_t index, int channel) const;
-  void PlayKeyword(const std::string& keyword, const std::string& sound) const;
+  void PlayEffect(size_t index, int channel) const override;
+  void PlayKeyword(const std::string& keyword, const std::string& sound) const override;
+  void OnGameStart(std::function<void()> callback) override { gameStart.push_back(std::move(callback)); }
+  void RecordMatch(const std::string& word, Coordinate coordinate, const std::string& matched,
+                   bool correct) const override {
+    ShadowMatchDataCollection(word, LorRKeywordList_ForDataCollection, coordinate, matched, correct,
+                              IsGameEndAndReview);
+  }
   void ShadowMatchDataCollection(const std::string& word, const std::vector<std::string>& keywords,
                                  ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate coordinate,
                                  const std::string& matched, bool correct, bool review) const;

@@ -16,7 +16,6 @@
 namespace Exercise_ShadowMatch {
 
 namespace {
-ShadowMatchReGameManager* M() { return ShadowMatchReGameManager::Instance(); }
 constexpr float kTapPixels = 10;
 }  // namespace
 
@@ -26,8 +25,11 @@ void ShadowMatchReDragItem::Awake() {
   // The frame pictures are named "keyword"; the bar's own pictures carry other names.
   piece_->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "keyword"; };
   piece_->settings.returnHomeOnTap = false;
-  piece_->mayPress = [](const Activities::DragPiece&) { return M() && M()->TouchAble; };
   Engine::Ref<ShadowMatchReDragItem> self = this;
+  piece_->mayPress = [self](const Activities::DragPiece&) {
+    auto* m = self ? self->host.Get() : nullptr;
+    return m && m->TouchAble;
+  };
   piece_->onBeginDrag = [self](Activities::DragPiece&) {
     if (self) self->OnBeginDrag();
   };
@@ -42,7 +44,8 @@ void ShadowMatchReDragItem::Awake() {
 void ShadowMatchReDragItem::OnPointerDown(Engine::PointerEventData& e) {
   tempMousePos_ = e.position;
   lastPos_ = e.position;
-  pressRefused_ = !(M() && M()->TouchAble);
+  auto* m = host.Get();
+  pressRefused_ = !(m && m->TouchAble);
 }
 
 void ShadowMatchReDragItem::OnPointerUp(Engine::PointerEventData& e) {
@@ -69,7 +72,7 @@ bool ShadowMatchReDragItem::IsRightAnswer() const {
 
 void ShadowMatchReDragItem::OnDrop(Engine::GameObject* keyword) {
   ExerciseTutorial::ResetTimer();
-  auto* m = M();
+  auto* m = host.Get();
   if (keyword && m && m->TouchAble) {
     auto* picture = keyword->GetComponent<Engine::Image>();
     auto* name = keyword->GetComponent<ShadowMatchReFramePicture>();
@@ -91,7 +94,7 @@ void ShadowMatchReDragItem::OnDrop(Engine::GameObject* keyword) {
       if (frameObject) m->ShowCorrectEffect(frameObject->position());
       m->AddAnswerCount();
       m->PlaySound(ShadowMatchReHelper::SoundType::Correct, 0);
-      m->StartRoutine(m->PlaySoundBySprite(1, SpriteName));
+      m->PlaySoundBySpriteLater(1, SpriteName);
       Activities::ActivityBase::ShowText(SpriteName);
     } else {
       m->TouchAble = true;
@@ -107,7 +110,7 @@ void ShadowMatchReDragItem::OnDrop(Engine::GameObject* keyword) {
 void ShadowMatchReDragItem::Tap() {
   Debug::Log(Engine::Format("{0}", (lastPos_ - tempMousePos_).magnitude()));
   if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("touch");
-  if (auto* m = M()) m->PlaySoundBySprite(SpriteName);
+  if (auto* m = host.Get()) m->PlaySoundBySprite(SpriteName);
   isReturn_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/common/DragPiece.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/scene/Component.h"
 
 namespace Exercise_ShadowMatch {
@@ -13,6 +14,8 @@ class ShadowMatchReDragItem : public Engine::MonoBehaviour,
                               public Engine::IPointerUpHandler,
                               public Engine::IDragHandler {
  public:
+  // The game: handed by it when it wakes.
+  ShadowMatchReParts host;
   std::string SpriteName;
   int AnswerFrameIndex = 0;
   std::string questSprite;

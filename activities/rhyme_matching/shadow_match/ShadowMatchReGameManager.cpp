@@ -4,6 +4,7 @@
 
 #include "activities/common/Shuffles.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReDragItem.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReQuestBar.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
@@ -18,6 +19,14 @@ namespace Exercise_ShadowMatch {
 
 void ShadowMatchReGameManager::Awake() {
   RegisterInstance();
+  if (questBar) {
+    questBar->host = this;
+    for (auto& image : questBar->images)
+      if (auto* item = image ? image->GetComponent<ShadowMatchReDragItem>() : nullptr) item->host = this;
+  }
+  for (auto& stage : stages)
+    if (stage) stage->host = this;
+  if (review) review->host = this;
   TakeExercise();
   masterTable_ = ReadRow<Orvane::MasterTableRhymeShadowMatching>();
   if (masterTable_) {

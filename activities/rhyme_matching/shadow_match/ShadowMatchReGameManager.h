@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -22,10 +23,10 @@ class ShadowMatchReStage;
 
 inline constexpr const char* kShadowMatchScene = "Exercise_ShadowMatch";
 
-class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchReGameManager> {
+class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchReGameManager>,
+                                 public ShadowMatchReHost {
  public:
   using Row = Orvane::MasterInfoRhymeShadowMatching;
-  using SoundType = ShadowMatchReHelper::SoundType;
   static constexpr const char* soundPath = "Sounds_rhyme_shadow_matching";
 
   ShadowMatchReGameManager() : ActivityManager(soundPath, "ShadowMatchRe") {}
@@ -40,26 +41,29 @@ class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchR
   std::vector<Engine::Ref<Engine::GameObject>> rounds;
   Engine::Ref<Engine::ParticleSystem> successEffect;
 
-  bool TouchAble = true;
   std::string assetPath = "ShadowMatch";
   std::vector<ShadowMatchReHelper::AnswerInfo> answerInfo;
   int currentCameraIndex = 0, currentAnswerCount = 0, roundCount = 0, stageCount = 0;
 
   const Row* MasterTable() const { return masterTable_.get(); }
-  ShadowMatchReStage* CurrentStage() const;
+  ShadowMatchReStage* CurrentStage() const override;
   std::vector<std::string> CurrentRandomInfo() const;
   // The three answers of wall `stage` of the current deal.
   std::vector<ShadowMatchReHelper::AnswerInfo> AnswersOf(int stage) const;
 
-  void PlaySound(SoundType type, int channel);
-  void PlaySoundBySprite(const std::string& pictureName);
-  void PlaySoundByText(const std::string& text);
+  void PlaySound(SoundType type, int channel) override;
+  void PlaySoundBySprite(const std::string& pictureName) override;
+  void PlaySoundBySpriteLater(float wait, const std::string& pictureName) override {
+    StartRoutine(PlaySoundBySprite(wait, pictureName));
+  }
+  void PlaySoundByText(const std::string& text) override;
   Engine::Routine PlaySoundBySprite(float wait, std::string spriteName);
-  void PlayInstruction(int channel);
-  void ShowCorrectEffect(Engine::Vector3 position);
-  void AddAnswerCount();
-  void ShadowMatchDataCollection(const std::string& word, float x, float y, const std::string& matched);
-  void ShadowMatchDataCollectionReview(const std::string& word);
+  void PlayInstruction(int channel) override;
+  void ShowCorrectEffect(Engine::Vector3 position) override;
+  void AddAnswerCount() override;
+  void ShadowMatchDataCollection(const std::string& word, float x, float y,
+                                 const std::string& matched) override;
+  void ShadowMatchDataCollectionReview(const std::string& word) override;
   void GameStart();
 
  protected:

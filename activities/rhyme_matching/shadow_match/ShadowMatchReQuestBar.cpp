@@ -40,8 +40,7 @@ void ShadowMatchReQuestBar::SetQuestBar(const std::string& assetPath,
 void ShadowMatchReQuestBar::Show(bool show) {
   if (anim) anim->SetTrigger(show ? "show" : "hide");
   if (show)
-    if (auto* m = ShadowMatchReGameManager::Instance())
-      m->PlaySound(ShadowMatchReHelper::SoundType::FoldOpen, 3);
+    if (auto* m = host.Get()) m->PlaySound(ShadowMatchReHelper::SoundType::FoldOpen, 3);
 }
 
 void ShadowMatchReQuestBar::Affordance() {
@@ -53,14 +52,14 @@ void ShadowMatchReQuestBar::Affordance() {
 }
 
 Engine::Routine ShadowMatchReQuestBar::WaitAnsPlay(float wait) {
-  auto* m = ShadowMatchReGameManager::Instance();
+  auto* m = host.Get();
   if (m) m->TouchAble = false;
   co_await Engine::WaitForSeconds(wait);
-  if (auto* again = ShadowMatchReGameManager::Instance()) again->TouchAble = true;
+  if (auto* again = host.Get()) again->TouchAble = true;
 }
 
 Engine::Routine ShadowMatchReQuestBar::Tutorial() {
-  auto* m = ShadowMatchReGameManager::Instance();
+  auto* m = host.Get();
   if (!m || images.empty() || !hands) co_return;
   m->TouchAble = false;
   int i = Engine::Random::Range(0, static_cast<int>(images.size()));
@@ -81,7 +80,7 @@ Engine::Routine ShadowMatchReQuestBar::Tutorial() {
   co_await Engine::WaitForSeconds(0.5f);
   hands->SetTrigger("hide");
   hands->gameObject()->SetActive(false);
-  if (auto* again = ShadowMatchReGameManager::Instance()) again->TouchAble = true;
+  if (auto* again = host.Get()) again->TouchAble = true;
 }
 
 }  // namespace Exercise_ShadowMatch

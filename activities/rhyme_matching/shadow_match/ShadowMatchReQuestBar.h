@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 
@@ -12,6 +13,8 @@ namespace Exercise_ShadowMatch {
 
 class ShadowMatchReQuestBar : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it wakes.
+  ShadowMatchReParts host;
   std::vector<Engine::Ref<Engine::Image>> images;
   std::vector<Engine::Ref<Engine::Image>> blanks;
   Engine::Ref<Engine::Animator> anim;

@@ -14,7 +14,6 @@
 namespace Exercise_ShadowMatch {
 
 namespace {
-ShadowMatchReGameManager* M() { return ShadowMatchReGameManager::Instance(); }
 
 Engine::Transform* Part(Engine::GameObject* frame, const char* name) {
   auto* inner = frame ? frame->transform()->Find("frame") : nullptr;
@@ -82,7 +81,7 @@ void ShadowMatchReReview::ShowFrontFrameByIndex(int index) {
     animator->SetEnabled(true);
     animator->SetTrigger("show");
   }
-  if (auto* m = M()) m->PlaySound(ShadowMatchReHelper::SoundType::BlinkLight, 0);
+  if (auto* m = host.Get()) m->PlaySound(ShadowMatchReHelper::SoundType::BlinkLight, 0);
 }
 
 Engine::GameObject* ShadowMatchReReview::Shown() const {
@@ -92,7 +91,7 @@ Engine::GameObject* ShadowMatchReReview::Shown() const {
 }
 
 Engine::Routine ShadowMatchReReview::StartReview() {
-  if (auto* m = M()) m->TouchAble = false;
+  if (auto* m = host.Get()) m->TouchAble = false;
   if (wall) wall->SetActive(true);
   co_await Engine::WaitForSeconds(1);
   Initialize();
@@ -106,14 +105,14 @@ Engine::Routine ShadowMatchReReview::StartReview() {
 }
 
 void ShadowMatchReReview::ShowNextReviewIcon() {
-  if (auto* m = M()) m->TouchAble = true;
+  if (auto* m = host.Get()) m->TouchAble = true;
   if (sequenceCount < static_cast<int>(reviewSequence.size()))
     ShowFrontFrameByIndex(reviewSequence[static_cast<size_t>(sequenceCount)]);
   ++sequenceCount;
 }
 
 void ShadowMatchReReview::ClickReviewIcon(int index) {
-  auto* m = M();
+  auto* m = host.Get();
   if (!m || !m->TouchAble || index != shown_) return;
   m->TouchAble = false;
   auto* copy = frontFrames[static_cast<size_t>(index)].Get();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 
@@ -13,6 +14,8 @@ namespace Exercise_ShadowMatch {
 
 class ShadowMatchReReview : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it wakes.
+  ShadowMatchReParts host;
   Engine::Ref<Engine::Transform> frontTr;
   Engine::Ref<Engine::GameObject> darkObject;
   // The review's wall of frames, shown when the review starts.

@@ -32,8 +32,8 @@ void ShadowMatchReStage::SetStage(const std::string& assetPath,
       name->pictureName = picture;
       if (auto* button = keyword->GetComponent<Engine::Button>()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([picture] {
-          auto* m = ShadowMatchReGameManager::Instance();
+        button->onClick.AddListener([parts = host, picture] {
+          auto* m = parts.Get();
           if (m && m->TouchAble) m->PlaySoundBySprite(picture);
         });
       }
@@ -52,8 +52,8 @@ void ShadowMatchReStage::SetStage(const std::string& assetPath,
       if (auto* button = dim->GetComponent<Engine::Button>()) {
         button->onClick.RemoveAllListeners();
         std::string word = a.Answer;
-        button->onClick.AddListener([word] {
-          auto* m = ShadowMatchReGameManager::Instance();
+        button->onClick.AddListener([parts = host, word] {
+          auto* m = parts.Get();
           if (m && m->TouchAble) m->PlaySoundByText(word);
         });
       }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/scene/Component.h"
 
 namespace Exercise_ShadowMatch {
@@ -17,6 +18,8 @@ class ShadowMatchReFramePicture : public Engine::MonoBehaviour {
 
 class ShadowMatchReStage : public Engine::MonoBehaviour {
  public:
+  // The game: handed by it when it wakes.
+  ShadowMatchReParts host;
   // Each frame object: a child "frame" with "keyword", "keyword_shadow", "right_Text" and "dim_Text",
   // and the icon glow (a particle effect) under the frame object.
   std::vector<Engine::Ref<Engine::GameObject>> frames;

@@ -24,13 +24,9 @@ namespace {
 // its poses: the puzzle, centred on the picture as it fades, and a little above the finished
 // object, looking down on it.
 Engine::Camera* MainCamera() {
-  auto* object = GameObject::Create("Main Camera");
-  object->SetTag("MainCamera");
-  object->AddComponent<Engine::AudioListener>();
+  auto* camera = Kit::OrthographicCamera({}, 4.2f);
+  auto* object = camera->gameObject();
   object->AddComponent<Engine::PhysicsRaycaster>();
-  auto* camera = object->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 4.2f;
   camera->clearFlags = Engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0.93f, 0.9f, 0.84f, 1};
   struct Pose {

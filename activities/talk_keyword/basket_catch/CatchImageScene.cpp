@@ -182,13 +182,7 @@ Engine::ParticleSystem* WorldEffect(const std::string& name, Engine::Transform* 
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
+  Kit::OrthographicCamera({0, 0, -10}, 5);
 
   // A drawn day over a meadow; the touch band a faint light between its markers.
   Drawn("Sky", nullptr, {0, 0, 5}, {kWorldWidth, kWorldHeight}, SkySprite(), -10);

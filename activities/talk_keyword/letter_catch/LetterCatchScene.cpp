@@ -112,7 +112,8 @@ GameObject* LetterTemplate(const std::string& letter, Engine::Transform* parent)
   auto* object = Faller(letter, parent);
   bool upper = letter[0] >= 'A' && letter[0] <= 'Z';
   Quad("Body", object->transform(),
-       Face(static_cast<char32_t>(letter[0]), upper ? Engine::Color32{255, 214, 90, 255} : Engine::Color32{140, 210, 255, 255},
+       Face(static_cast<char32_t>(letter[0]),
+            upper ? Engine::Color32{255, 214, 90, 255} : Engine::Color32{140, 210, 255, 255},
             {40, 50, 120, 255}));
   object->AddComponent<Letter_Controller>();
   return object;
@@ -131,22 +132,16 @@ void RegisterLetterTemplates(int exerciseId) {
       std::string letter(1, c);
       std::string path = LetterCatchManager::LetterTemplatePath(exerciseId, letter);
       if (Engine::Resources::Load(path, Engine::AssetType::Template)) continue;
-      Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>(letter, [letter](Engine::Transform* p) {
-                                    return LetterTemplate(letter, p);
-                                  }));
+      Engine::Resources::Register(
+          path, std::make_shared<Engine::TemplateAsset>(
+                    letter, [letter](Engine::Transform* p) { return LetterTemplate(letter, p); }));
     }
 }
 
 void BuildScene(Engine::Scene) {
   RegisterLetterTemplates(ExerciseLaunch::Take().row());
 
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
+  Kit::OrthographicCamera({0, 0, -10}, 5);
 
   auto* sky = Quad("Sky", nullptr, Plain({190, 228, 250, 255}));
   sky->transform()->SetPosition({0, 0, 5});
@@ -187,7 +182,8 @@ void BuildScene(Engine::Scene) {
   auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
   ruskObject->transform()->SetLocalScale({3, 3, 3});
   ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
-  auto* model = Quad("rusk_LetterCatch", ruskObject->transform(), Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
+  auto* model =
+      Quad("rusk_LetterCatch", ruskObject->transform(), Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
   model->transform()->SetLocalScale({0.8f, 0.8f, 1});
   auto controller = Kit::TriggerController("rusk_LetterCatch", {});
   for (const char* flag : {"left", "right", "success", "wrong", "stun"})

@@ -15,6 +15,7 @@ namespace PictureMatch {
 enum class ROUND_TYPE { ROUND_1 = 0, ROUND_2 = 1, ROUND_MAX = 2 };
 enum class PAGE_TYPE { PAGE_1 = 0, PAGE_2 = 1, PAGE_MAX = 2 };
 // The correct-match counts that complete a page.
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 enum PAGE_COMPLETE {
   PAGE_COMPLETE_1_1 = 3,
   PAGE_COMPLETE_1_2 = 6,

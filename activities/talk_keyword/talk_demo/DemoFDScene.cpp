@@ -108,13 +108,7 @@ void Layout(Engine::Transform* section, int count) {
 }  // namespace
 
 void BuildScene(Engine::Scene) {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 3.8f;
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 3.8f);
 
   auto* managerObject = GameObject::Create("DemoFDManager");
   managerObject->SetActive(false);

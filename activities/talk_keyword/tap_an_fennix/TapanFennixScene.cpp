@@ -166,12 +166,7 @@ Engine::GameObject* Sign(Engine::Transform* parent) {
 }
 
 void BuildEarlier() {
-  auto* cameraObject = Engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Engine::AudioListener>();
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->orthographic = true;
+  Kit::OrthographicCamera({0, 0, -10});
   Quad("Meadow", nullptr, {0, 0, 5}, {18, 9, 1}, PlainTexture({200, 234, 190, 255}));
 
   auto* managerObject = Engine::GameObject::Create("GameManager");

@@ -25,43 +25,54 @@ namespace VazDashboard::Ioc {
 using namespace Repository;
 namespace Svc = ::VazDashboard::Services;
 
-CompositionRoot::CompositionRoot(References references)
-    : refs(std::move(references)),
-      persistentStoragePath(
-          std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::string())) {
-  reports = std::make_unique<ReportsModule>(*this);
-  speech = std::make_unique<SpeechModule>(*this);
-  handwriting = std::make_unique<HandwritingModule>(*this);
-  home = std::make_unique<HomeModule>(*this);
-  analysis = std::make_unique<AnalysisModule>(*this);
+CompositionRoot::CompositionRoot(References references) : refs(std::move(references)) {
+  context = std::unique_ptr<RootContext>(
+      new RootContext{refs, *this, *this, std::make_shared<RootContext::StoragePath>(std::string()), alive,
+                      [this](const WeeklyReport::Report& report) {
+                        if (WeeklyReportPopup) WeeklyReportPopup(report);
+                      },
+                      [this](const Model::DailyReportCardModel& card) {
+                        if (DailyReportPopup) DailyReportPopup(card);
+                      }});
+  reports = std::make_unique<ReportsModule>(*context);
+  speech = std::make_unique<SpeechModule>(*context);
+  handwriting = std::make_unique<HandwritingModule>(*context);
+  home = std::make_unique<HomeModule>(*context);
+  analysis = std::make_unique<AnalysisModule>(*context);
+  context->reports = reports.get();
+  context->speech = speech.get();
+  context->handwriting = handwriting.get();
+  context->home = home.get();
+  context->analysis = analysis.get();
   reports->Bind();
   speech->Bind();
   handwriting->Bind();
   home->Bind();
   analysis->Bind();
   if (!refs.viewResolver) return;
-  WeeklyReportPopup = [this](const WeeklyReport::Report& report) { ShowWeeklyReport(report); };
-  DailyReportPopup = [this](const Model::DailyReportCardModel& card) { ShowDailyReport(card); };
+  WeeklyReportPopup = [this](const WeeklyReport::Report& report) { home->ShowWeeklyReport(report); };
+  DailyReportPopup = [this](const Model::DailyReportCardModel& card) { home->ShowDailyReport(card); };
   activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
       refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
-  if (refs.navigationBarItemConfigRegistry) navigationBar = home->MakeNavigationBar();
+  if (refs.navigationBarItemConfigRegistry) home->MakeNavigationBar();
   UITask::SetActivityIndicator(activityIndicator);
-  UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
-    if (*alive) DisplayErrorInformation(error);
+  UITask::SetErrorDialogDisplayer([home = home.get(), alive = alive](const UserError& error) {
+    if (*alive) home->DisplayErrorInformation(error);
   });
-}
-
-void CompositionRoot::DisplayErrorInformation(const UserError& error) {
-  if (disposedValue || !refs.viewResolver) return;
-  auto popup = home->errorInformationPresenter.Get();
-  popup->PresentError(error);
-  if (refs.navigationService) refs.navigationService->PresentModal(popup);
 }
 
 RootSlots::RootSlots() = default;
 RootSlots::~RootSlots() = default;
 
-CompositionRoot::~CompositionRoot() { ReleaseUiTaskDefaults(); }
+CompositionRoot::~CompositionRoot() {
+  ReleaseUiTaskDefaults();
+  // The modules go before the context they were built from.
+  analysis.reset();
+  home.reset();
+  handwriting.reset();
+  speech.reset();
+  reports.reset();
+}
 
 void CompositionRoot::ReleaseUiTaskDefaults() {
   *alive = false;
@@ -73,30 +84,49 @@ void CompositionRoot::ReleaseUiTaskDefaults() {
 }
 
 void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
-  persistentStoragePath->SetValue(path);
+  context->persistentStoragePath->SetValue(path);
 }
 
-std::shared_ptr<Utils::IO::IStorage> RootModule::SharedStorage(const std::string& file) {
-  return root.reports->storageProviderService.Get()->GetSharedStorage(file);
+const std::shared_ptr<NavigationBarPresenter>& CompositionRoot::GetNavigationBar() const {
+  return home->NavigationBar();
 }
 
-WritingPortfolio::ImagePathFactory CompositionRoot::PhotoPathFactory() const {
+void CompositionRoot::NavigateToHomePage() { home->NavigateToHomePage(); }
+
+void CompositionRoot::Dispose() {
+  if (disposedValue) return;
+  reports->storageProviderService.Get()->Dispose();
+  disposedValue = true;
+  ReleaseUiTaskDefaults();
+}
+
+// ---- the context ----
+
+void RootContext::ResetTo(const std::shared_ptr<IPagePresenter>& page) const {
+  if (Live() && refs.navigationService) refs.navigationService->PushAndReset(page);
+}
+
+void RootContext::Push(const std::shared_ptr<IPagePresenter>& page) const {
+  if (Live() && refs.navigationService) refs.navigationService->Push(page);
+}
+
+void RootContext::Present(const std::shared_ptr<IPresenter>& popup) const {
+  if (Live() && refs.navigationService) refs.navigationService->PresentModal(popup);
+}
+
+std::shared_ptr<Utils::IO::IStorage> RootContext::SharedStorage(const std::string& file) const {
+  return reports->storageProviderService.Get()->GetSharedStorage(file);
+}
+
+WritingPortfolio::ImagePathFactory RootContext::PhotoPathFactory() const {
   auto path = persistentStoragePath;
   return WritingPortfolio::PortfolioPathFactory([path] { return path->Value().value_or(""); },
-                                                WritingPortfolioPhotoDirectory);
+                                                settings.WritingPortfolioPhotoDirectory);
 }
 
-std::shared_ptr<Svc::IDailyReportService> CompositionRoot::MakeDailyReportService() {
-  return std::make_shared<Svc::DefaultDailyReportService>(
-      refs.veskData, refs.veskSpeech, refs.programConfigRegistry,
-      [this, alive = alive](const Model::DailyReportCardModel& card) {
-        if (*alive && DailyReportPopup) DailyReportPopup(card);
-      },
-      StartLevel());
-}
-
-std::function<int()> CompositionRoot::StartLevel() {
-  std::weak_ptr<Repository::Profile::IProfileInformationRepository> profiles = ProfileInformationRepository();
+std::function<int()> RootContext::StartLevel() const {
+  std::weak_ptr<Repository::Profile::IProfileInformationRepository> profiles =
+      slots.ProfileInformationRepository();
   return [profiles] {
     auto repository = profiles.lock();
     auto level = repository ? repository->Level() : nullptr;
@@ -104,11 +134,20 @@ std::function<int()> CompositionRoot::StartLevel() {
   };
 }
 
-void CompositionRoot::Dispose() {
-  if (disposedValue) return;
-  reports->storageProviderService.Get()->Dispose();
-  disposedValue = true;
-  ReleaseUiTaskDefaults();
+std::shared_ptr<Svc::IDailyReportService> HomeModule::MakeDailyReportService() {
+  return std::make_shared<Svc::DefaultDailyReportService>(
+      ctx.refs.veskData, ctx.refs.veskSpeech, ctx.refs.programConfigRegistry,
+      [show = ctx.showDailyReport, alive = ctx.alive](const Model::DailyReportCardModel& card) {
+        if (*alive) show(card);
+      },
+      ctx.StartLevel());
+}
+
+void HomeModule::DisplayErrorInformation(const UserError& error) {
+  if (!ctx.Live() || !ctx.refs.viewResolver) return;
+  auto popup = errorInformationPresenter.Get();
+  popup->PresentError(error);
+  if (ctx.refs.navigationService) ctx.refs.navigationService->PresentModal(popup);
 }
 
 #define SLOT(Type, Name, slot) \
@@ -153,36 +192,26 @@ SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService,
 
 #undef SLOT
 
-std::shared_ptr<TimeGraphPresenter> CompositionRoot::TimeSpentGraph() { return home->timeSpentGraph.Get(); }
-std::shared_ptr<KeywordGraphPresenter> CompositionRoot::KeywordGraph() { return home->keywordGraph.Get(); }
-std::shared_ptr<SpeechCountGraphPresenter> CompositionRoot::SpeechCountGraph() {
-  return speech->speechCountGraph.Get();
+std::shared_ptr<TimeGraphPresenter> HomeModule::TimeSpentGraph() { return timeSpentGraph.Get(); }
+std::shared_ptr<KeywordGraphPresenter> HomeModule::KeywordGraph() { return keywordGraph.Get(); }
+std::shared_ptr<SpeechCountGraphPresenter> SpeechModule::SpeechCountGraph() { return speechCountGraph.Get(); }
+std::shared_ptr<AccuracyGraphPresenter> SpeechModule::AccuracyGraph() { return accuracyGraph.Get(); }
+std::shared_ptr<GraphPresenter> AnalysisModule::VocabularySizeGraph() { return vocabularySizeGraph.Get(); }
+std::shared_ptr<const HomeModule::HomeStatistics> HomeModule::DailyMetricsStatistics() {
+  return dailyMetricsStatistics.Get();
 }
-std::shared_ptr<AccuracyGraphPresenter> CompositionRoot::AccuracyGraph() {
-  return speech->accuracyGraph.Get();
+std::shared_ptr<const SpeechModule::SpeechStatistics> SpeechModule::SpeechCountAndAccuracyStatistics() {
+  return speechCountAndAccuracyStatistics.Get();
 }
-std::shared_ptr<GraphPresenter> CompositionRoot::VocabularySizeGraph() {
-  return analysis->vocabularySizeGraph.Get();
+std::shared_ptr<DateRangeSelectorPresenter> HomeModule::HomeDateRange() { return homeDateRange.Get(); }
+std::shared_ptr<ItemPickerPresenter> HomeModule::DateRangePicker() { return dateRangePicker.Get(); }
+std::shared_ptr<DateRangeSelectorPresenter> SpeechModule::SpeechAnalysisDateRange() {
+  return speechAnalysisDateRange.Get();
 }
-std::shared_ptr<const CompositionRoot::HomeStatistics> CompositionRoot::DailyMetricsStatistics() {
-  return home->dailyMetricsStatistics.Get();
+std::shared_ptr<ItemPickerPresenter> SpeechModule::SpeechAnalysisDateRangePicker() {
+  return speechAnalysisDateRangePicker.Get();
 }
-std::shared_ptr<const CompositionRoot::SpeechStatistics> CompositionRoot::SpeechCountAndAccuracyStatistics() {
-  return speech->speechCountAndAccuracyStatistics.Get();
-}
-std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::HomeDateRange() {
-  return home->homeDateRange.Get();
-}
-std::shared_ptr<ItemPickerPresenter> CompositionRoot::DateRangePicker() {
-  return home->dateRangePicker.Get();
-}
-std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::SpeechAnalysisDateRange() {
-  return speech->speechAnalysisDateRange.Get();
-}
-std::shared_ptr<ItemPickerPresenter> CompositionRoot::SpeechAnalysisDateRangePicker() {
-  return speech->speechAnalysisDateRangePicker.Get();
-}
-std::shared_ptr<ItemPickerPresenter> CompositionRoot::FilterPicker() { return home->filterPicker.Get(); }
+std::shared_ptr<ItemPickerPresenter> HomeModule::FilterPicker() { return filterPicker.Get(); }
 std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> RootSlots::KeywordGroupListItemPool() {
   return analysis->keywordGroupListItemPool.Get();
 }
@@ -227,58 +256,53 @@ std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> RootSlots::Handw
 std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> RootSlots::HandwritingGalleryItemPool() {
   return handwriting->handwritingGalleryItemPool.Get();
 }
-std::shared_ptr<HomePresenter> CompositionRoot::HomePage() { return home->homePage.Get(); }
-std::shared_ptr<OverallProgressPresenter> CompositionRoot::OverallProgressPage() {
-  return home->overallProgressPage.Get();
+std::shared_ptr<HomePresenter> HomeModule::HomePage() { return homePage.Get(); }
+std::shared_ptr<OverallProgressPresenter> HomeModule::OverallProgressPage() {
+  return overallProgressPage.Get();
 }
-std::shared_ptr<AchievementsPresenter> CompositionRoot::AchievementsPage() {
-  return home->achievementsPage.Get();
+std::shared_ptr<AchievementsPresenter> HomeModule::AchievementsPage() { return achievementsPage.Get(); }
+std::shared_ptr<ReadingAnalysisPresenter> AnalysisModule::ReadingAnalysisPage() {
+  return readingAnalysisPage.Get();
 }
-std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::ReadingAnalysisPage() {
-  return analysis->readingAnalysisPage.Get();
+std::shared_ptr<KeywordListPresenter> AnalysisModule::SchedulePage() { return schedulePage.Get(); }
+std::shared_ptr<VocabularySizePresenter> AnalysisModule::VocabularySizePage() {
+  return vocabularySizePage.Get();
 }
-std::shared_ptr<KeywordListPresenter> CompositionRoot::SchedulePage() { return analysis->schedulePage.Get(); }
-std::shared_ptr<VocabularySizePresenter> CompositionRoot::VocabularySizePage() {
-  return analysis->vocabularySizePage.Get();
+std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::PhonemeAnalysisPage() {
+  return phonemeAnalysisPage.Get();
 }
-std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::PhonemeAnalysisPage() {
-  return analysis->phonemeAnalysisPage.Get();
+std::shared_ptr<HandwritingAnalysisPresenter> HandwritingModule::PrewritingAnalysisPage() {
+  return prewritingAnalysisPage.Get();
 }
-std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::PrewritingAnalysisPage() {
-  return handwriting->prewritingAnalysisPage.Get();
+std::shared_ptr<SpeechAnalysisPresenter> SpeechModule::SpeechAnalysisPage() {
+  return speechAnalysisPage.Get();
 }
-std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::SpeechAnalysisPage() {
-  return speech->speechAnalysisPage.Get();
+std::shared_ptr<PhotoCapturePresenter> HandwritingModule::PhotoCapturePage() {
+  return photoCapturePage.Get();
 }
-std::shared_ptr<PhotoCapturePresenter> CompositionRoot::PhotoCapturePage() {
-  return handwriting->photoCapturePage.Get();
+std::shared_ptr<HandwritingPortfolioPresenter> HandwritingModule::WritingPortfolioPage() {
+  return writingPortfolioPage.Get();
 }
-std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::WritingPortfolioPage() {
-  return handwriting->writingPortfolioPage.Get();
+std::shared_ptr<WritingAnalysisPresenter> HandwritingModule::WritingAnalysisPage() {
+  return writingAnalysisPage.Get();
 }
-std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::WritingAnalysisPage() {
-  return handwriting->writingAnalysisPage.Get();
+std::shared_ptr<HandwritingGalleryPresenter> HandwritingModule::HandwritingGalleryPage() {
+  return handwritingGalleryPage.Get();
 }
-std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::HandwritingGalleryPage() {
-  return handwriting->handwritingGalleryPage.Get();
+std::shared_ptr<PhonemeInformationPresenter> AnalysisModule::PhonemeInformationPopup() {
+  return phonemeInformationPopup.Get();
 }
-std::shared_ptr<PhonemeInformationPresenter> CompositionRoot::PhonemeInformationPopup() {
-  return analysis->phonemeInformationPopup.Get();
+std::shared_ptr<PhotoPresenter> HandwritingModule::PhotoPopup() { return photoPresenter.Get(); }
+std::shared_ptr<KeywordSchedulerPresenter> AnalysisModule::KeywordSchedulerAddPresenter() {
+  return keywordSchedulerAdd.Get();
 }
-std::shared_ptr<PhotoPresenter> CompositionRoot::PhotoPopup() { return handwriting->photoPresenter.Get(); }
-std::shared_ptr<KeywordSchedulerPresenter> CompositionRoot::KeywordSchedulerAddPresenter() {
-  return analysis->keywordSchedulerAdd.Get();
+std::shared_ptr<KeywordSchedulerPresenter> AnalysisModule::KeywordSchedulerRemovePresenter() {
+  return keywordSchedulerRemove.Get();
 }
-std::shared_ptr<KeywordSchedulerPresenter> CompositionRoot::KeywordSchedulerRemovePresenter() {
-  return analysis->keywordSchedulerRemove.Get();
-}
-std::shared_ptr<DialogPresenter> CompositionRoot::Dialog() { return home->dialog.Get(); }
-std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::SpeechPlayer() {
-  return speech->speechPlayer.Get();
-}
-std::shared_ptr<Repository::Profile::IProfileSettingsRepository>
-CompositionRoot::ProfileSettingsRepository() {
-  return reports->profileSettingsRepository.Get();
+std::shared_ptr<DialogPresenter> HomeModule::Dialog() { return dialog.Get(); }
+std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechModule::SpeechPlayer() { return speechPlayer.Get(); }
+std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ReportsModule::ProfileSettingsRepository() {
+  return profileSettingsRepository.Get();
 }
 
 }  // namespace VazDashboard::Ioc

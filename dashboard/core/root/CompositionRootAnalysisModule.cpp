@@ -30,18 +30,18 @@ namespace Svc = ::VazDashboard::Services;
 void AnalysisModule::Bind() {
   phonemeInformationPopup.Bind([this] {
     return std::make_shared<PhonemeInformationPresenter>(
-        root.refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
-        root.PhonemeSchedulerService(), root.ProfileInformationRepository()->ProfileID());
+        ctx.refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
+        ctx.slots.PhonemeSchedulerService(), ctx.slots.ProfileInformationRepository()->ProfileID());
   });
   keywordSchedulerAdd.Bind([this] {
     return std::make_shared<KeywordSchedulerPresenter>(
-        root.refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"),
-        root.KeywordScheduler());
+        ctx.refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"),
+        ctx.slots.KeywordScheduler());
   });
   keywordSchedulerRemove.Bind([this] {
     return std::make_shared<KeywordSchedulerPresenter>(
-        root.refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
-        root.KeywordScheduler());
+        ctx.refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
+        ctx.slots.KeywordScheduler());
   });
   readingAnalysisPage.Bind([this] { return MakeReadingAnalysisPage(); });
   schedulePage.Bind([this] { return MakeSchedulePage(); });
@@ -49,42 +49,42 @@ void AnalysisModule::Bind() {
   phonemeAnalysisPage.Bind([this] { return MakePhonemeAnalysisPage(); });
   phonemeStatisticsDataSource.Bind(
       [this]() -> std::shared_ptr<PhonemeStatistics::IPhonemeStatisticsDataSource> {
-        if (root.refs.useMockData)
+        if (ctx.refs.useMockData)
           return std::make_shared<PhonemeStatistics::RandomPhonemeStatisticsDataSource>(
-              root.refs.phonemeConfigRegistry, root.PhonemeSchedulerService());
+              ctx.refs.phonemeConfigRegistry, ctx.slots.PhonemeSchedulerService());
         return std::make_shared<PhonemeStatistics::LocalPhonemeStatisticsDataSource>(
-            root.refs.phonemeConfigRegistry, root.refs.veskData, root.PhonemeSchedulerService());
+            ctx.refs.phonemeConfigRegistry, ctx.refs.veskData, ctx.slots.PhonemeSchedulerService());
       });
   phonemeStatisticsRepository.Bind([this] {
     return std::make_shared<PhonemeStatistics::PhonemeStatisticsRepository>(
-        root.PhonemeStatisticsDataSource());
+        ctx.slots.PhonemeStatisticsDataSource());
   });
   vocabularySizeGraph.Bind([this] { return MakeVocabularySizeGraph(); });
   keywordGroupListItemPool.Bind([this] {
-    return MakePool<KeywordGroupListItemPresenter, IKeywordGroupListItemView>(
+    return ctx.MakePool<KeywordGroupListItemPresenter, IKeywordGroupListItemView>(
         {}, [this](IKeywordGroupListItemView* view) {
           return std::make_shared<KeywordGroupListItemPresenter>(
-              view, root.LabelPool(), root.KeywordSchedulerAddPresenter(),
-              root.KeywordSchedulerRemovePresenter(),
-              [this](const WordModels& words, bool add) { root.KeywordReschedulerPopup(words, add); });
+              view, ctx.slots.LabelPool(), KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
+              [this](const WordModels& words, bool add) { KeywordReschedulerPopup(words, add); });
         });
   });
   keywordItemsPool.Bind([this] {
-    return MakePool<ReadingPortfolioItemPresenter, IReadingPortfolioItemView>(
+    return ctx.MakePool<ReadingPortfolioItemPresenter, IReadingPortfolioItemView>(
         {}, [this](IReadingPortfolioItemView* view) {
           return std::make_shared<ReadingPortfolioItemPresenter>(
-              view, root.KeywordSchedulerAddPresenter(), root.KeywordSchedulerRemovePresenter(),
-              [this](const WordModels& words, bool add) { root.KeywordReschedulerPopup(words, add); });
+              view, KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
+              [this](const WordModels& words, bool add) { KeywordReschedulerPopup(words, add); });
         });
   });
   phonemeItemPool.Bind([this] {
-    return MakePool<PhonemeItemPresenter, IPhonemeItemView>({}, [this](IPhonemeItemView* view) {
-      return std::make_shared<PhonemeItemPresenter>(view, root.PhonemeInformationPopup(),
-                                                    [this] { root.NavigateToPhonemeInformation(); });
+    return ctx.MakePool<PhonemeItemPresenter, IPhonemeItemView>({}, [this](IPhonemeItemView* view) {
+      return std::make_shared<PhonemeItemPresenter>(view, PhonemeInformationPopup(),
+                                                    [this] { NavigateToPhonemeInformation(); });
     });
   });
   phonemeSchedulerService.Bind([this] {
-    return std::make_shared<Svc::PhonemeSchedulerService>(SharedStorage(root.PhonemeSchedulerStorageFile));
+    return std::make_shared<Svc::PhonemeSchedulerService>(
+        ctx.SharedStorage(ctx.settings.PhonemeSchedulerStorageFile));
   });
 }
 

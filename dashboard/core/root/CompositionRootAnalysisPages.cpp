@@ -1,4 +1,4 @@
-// The composition root's analysis pages and the bars of the tabbed pages.
+// The analysis, speech and handwriting pages and the bars of the tabbed pages.
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/common/TabPageSetup.h"
@@ -40,103 +40,96 @@ using namespace Repository;
 using Presentation::Enums::PageId;
 
 std::shared_ptr<ReadingAnalysisPresenter> AnalysisModule::MakeReadingAnalysisPage() {
-  auto profileID = root.ProfileInformationRepository()->ProfileID();
+  auto profileID = ctx.slots.ProfileInformationRepository()->ProfileID();
   auto progress = std::make_shared<ReadingProgressPresenter>(
-      root.refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
+      ctx.refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
       std::make_shared<Services::KeywordsProficiencySummarizer>(
-          root.reports->programProgressDetailRepository.Get()));
+          ctx.reports->programProgressDetailRepository.Get()));
   auto portfolio = std::make_shared<ReadingPortfolioPresenter>(
-      root.refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
-      root.reports->programProgressDetailRepository.Get(), root.KeywordItemsPool(), root.MakeProgramFilter(),
-      root.MakeProficiencyFilter());
+      ctx.refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
+      ctx.reports->programProgressDetailRepository.Get(), ctx.slots.KeywordItemsPool(),
+      ctx.MakeProgramFilter(), MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
-      root.refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
-      root.MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
-      [this] { root.NavigateToDeliverablesInfo(); });
+      ctx.refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
+      ctx.MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
+      [this] { NavigateToDeliverablesInfo(); });
 }
 
-std::shared_ptr<ProgramButtonPresenter> CompositionRoot::CreateProgramButton(
+std::shared_ptr<ProgramButtonPresenter> AnalysisModule::CreateProgramButton(
     std::shared_ptr<Configuration::ProgramConfig> program, const std::string& contract) {
   auto unread = std::make_shared<
       Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
-      analysis->SharedStorage(UnreadContentStorageFile));
+      ctx.SharedStorage(ctx.settings.UnreadContentStorageFile));
   return std::make_shared<ProgramButtonPresenter>(
-      refs.viewResolver->Resolve<ProgramButtonPresenter, IProgramButtonView>(contract), std::move(program),
+      ctx.Views()->Resolve<ProgramButtonPresenter, IProgramButtonView>(contract), std::move(program),
       std::make_shared<UnreadIndicatorPresenter>(
-          refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
+          ctx.Views()->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
 }
 
-std::shared_ptr<ItemSpacerPresenter> CompositionRoot::CreateKeywordItemSpacer() {
-  return std::make_shared<ItemSpacerPresenter>(refs.viewResolver->Resolve<ItemSpacerPresenter, IView>());
+std::shared_ptr<ItemSpacerPresenter> AnalysisModule::CreateKeywordItemSpacer() {
+  return std::make_shared<ItemSpacerPresenter>(ctx.Views()->Resolve<ItemSpacerPresenter, IView>());
 }
 
-std::shared_ptr<DefaultPool<ItemSpacerPresenter>> CompositionRoot::CreateKeywordItemSpacerPool() {
+std::shared_ptr<DefaultPool<ItemSpacerPresenter>> AnalysisModule::CreateKeywordItemSpacerPool() {
   return std::make_shared<DefaultPool<ItemSpacerPresenter>>([this] { return CreateKeywordItemSpacer(); });
 }
 
-std::shared_ptr<HandwritingActivityItemPresenter> CompositionRoot::CreateHandwritingActivityItem() {
+std::shared_ptr<HandwritingActivityItemPresenter> HandwritingModule::CreateHandwritingActivityItem() {
   return std::make_shared<HandwritingActivityItemPresenter>(
-      refs.viewResolver->Resolve<HandwritingActivityItemPresenter, IHandwritingActivityItemView>(),
-      HandwritingPortfolioItemPool());
+      ctx.Views()->Resolve<HandwritingActivityItemPresenter, IHandwritingActivityItemView>(),
+      ctx.slots.HandwritingPortfolioItemPool());
 }
 
-std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>> CompositionRoot::CreateHandwritingActivityItemPool() {
+std::shared_ptr<DefaultPool<HandwritingActivityItemPresenter>>
+HandwritingModule::CreateHandwritingActivityItemPool() {
   return std::make_shared<DefaultPool<HandwritingActivityItemPresenter>>(
       [this] { return CreateHandwritingActivityItem(); });
 }
 
 std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::MakePhonemeAnalysisPage() {
   return std::make_shared<PhonemeAnalysisPresenter>(
-      root.refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
-      root.ProfileInformationRepository()->ProfileID(), root.analysis->phonemeStatisticsRepository.Get(),
-      root.PhonemeItemPool());
+      ctx.refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), phonemeStatisticsRepository.Get(),
+      ctx.slots.PhonemeItemPool());
 }
 
 std::shared_ptr<HandwritingAnalysisPresenter> HandwritingModule::MakePrewritingAnalysisPage() {
   return std::make_shared<HandwritingAnalysisPresenter>(
-      root.refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-      root.MakeHandwritingDataSelector(), root.handwriting->prewritingAnalysisRepository.Get(),
-      root.ProfileInformationRepository()->ProfileID(), root.MakeHandwritingGraph(), DayLabels(),
-      root.WeekStartDay);
+      ctx.refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
+      MakeHandwritingDataSelector(), prewritingAnalysisRepository.Get(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), MakeHandwritingGraph(), ctx.DayLabels(),
+      ctx.settings.WeekStartDay);
 }
 
 std::shared_ptr<SpeechAnalysisPresenter> SpeechModule::MakeSpeechAnalysisPage() {
   return std::make_shared<SpeechAnalysisPresenter>(
-      root.refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
-      root.ProfileInformationRepository()->ProfileID(), root.MakeTabBar(SpeechAnalysisPresenter::Setup()),
+      ctx.refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), ctx.MakeTabBar(SpeechAnalysisPresenter::Setup()),
       std::make_shared<SpeechProgressPresenter>(
-          root.refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
-          root.speech->speechScoreDailyMetricsReportRepository.Get(),
-          root.ProfileInformationRepository()->ProfileID(), root.SpeechCountGraph(), root.AccuracyGraph(),
-          root.SpeechCountAndAccuracyStatistics(), root.SpeechAnalysisDateRange(),
-          root.SpeechAnalysisDateRangePicker()),
-      root.MakeSpeechPortfolio());
+          ctx.refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
+          speechScoreDailyMetricsReportRepository.Get(),
+          ctx.slots.ProfileInformationRepository()->ProfileID(), SpeechCountGraph(), AccuracyGraph(),
+          SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(), SpeechAnalysisDateRangePicker()),
+      MakeSpeechPortfolio());
 }
 
 std::shared_ptr<PhotoCapturePresenter> HandwritingModule::MakePhotoCapturePage() {
   return std::make_shared<PhotoCapturePresenter>(
-      root.refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(),
-      root.handwriting->mediaCaptureService.Get());
+      ctx.refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(), mediaCaptureService.Get());
 }
 
 std::shared_ptr<HandwritingPortfolioPresenter> HandwritingModule::MakeWritingPortfolioPage() {
   return std::make_shared<HandwritingPortfolioPresenter>(
-      root.refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
-      root.handwriting->writingPortfolioPhotoService.Get(), root.HandwritingPortfolioItemPool(),
-      root.refs.handwritingConfigRegistry,
+      ctx.refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
+      writingPortfolioPhotoService.Get(), ctx.slots.HandwritingPortfolioItemPool(),
+      ctx.refs.handwritingConfigRegistry,
       [this](const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
-        root.NavigateToHandwritingGalleryPage(activityID, std::move(item));
+        NavigateToHandwritingGalleryPage(activityID, std::move(item));
       },
-      root.MakeHandwritingFilter(), root.ProfileInformationRepository()->ProfileID());
+      MakeHandwritingFilter(), ctx.slots.ProfileInformationRepository()->ProfileID());
 }
 
-std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
-  TabPageSetup setup;
-  setup.contract = contract;
-  return MakeTabBar(setup);
-}
-
-std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageSetup& setup) {
+std::shared_ptr<ToggleGroupPresenter> RootContext::MakeTabBar(const TabPageSetup& setup) const {
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
   for (std::size_t i = 0; i < setup.tabIDs.size(); ++i)
     toggles.push_back(std::make_shared<TogglePresenter>(
@@ -148,9 +141,9 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageS
 
 std::shared_ptr<WritingAnalysisPresenter> HandwritingModule::MakeWritingAnalysisPage() {
   return std::make_shared<WritingAnalysisPresenter>(
-      root.refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(),
-      root.MakeTabBar(WritingAnalysisPresenter::Setup()), root.handwriting->prewritingAnalysisPage.Get(),
-      root.handwriting->writingPortfolioPage.Get());
+      ctx.refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(),
+      ctx.MakeTabBar(WritingAnalysisPresenter::Setup()), prewritingAnalysisPage.Get(),
+      writingPortfolioPage.Get());
 }
 
 }  // namespace VazDashboard::Ioc

@@ -1,4 +1,4 @@
-// The composition root's handwriting gallery, the speech portfolio and the speech player.
+// The handwriting module's gallery, the speech portfolio and the speech player.
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
@@ -33,55 +33,54 @@ namespace VazDashboard::Ioc {
 
 std::shared_ptr<HandwritingGalleryItemPresenter> HandwritingModule::MakeTakePhotoItem() {
   return std::make_shared<HandwritingGalleryItemPresenter>(
-      root.refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
-      root.handwriting->writingPortfolioPhotoService.Get(), root.handwriting->spriteCreator.Get(),
-      [this](std::shared_ptr<Engine::Sprite> picture) { root.NavigateToPhotoPresenter(std::move(picture)); });
+      ctx.refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
+      writingPortfolioPhotoService.Get(), spriteCreator.Get(),
+      [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
 }
 
 std::shared_ptr<HandwritingGalleryPresenter> HandwritingModule::MakeHandwritingGalleryPage() {
   return std::make_shared<HandwritingGalleryPresenter>(
-      root.refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
-      root.handwriting->mediaCaptureService.Get(), root.handwriting->writingPortfolioPhotoService.Get(),
-      MakeTakePhotoItem(), root.HandwritingGalleryItemPool(),
-      root.ProfileInformationRepository()->ProfileID(),
-      std::make_shared<Services::EngineCellularNetworkDetector>(), root.Dialog());
+      ctx.refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(),
+      mediaCaptureService.Get(), writingPortfolioPhotoService.Get(), MakeTakePhotoItem(),
+      ctx.slots.HandwritingGalleryItemPool(), ctx.slots.ProfileInformationRepository()->ProfileID(),
+      std::make_shared<Services::EngineCellularNetworkDetector>(), ctx.home->Dialog());
 }
 
-std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
+std::shared_ptr<SpeechPortfolioPresenter> SpeechModule::MakeSpeechPortfolio() {
   return std::make_shared<SpeechPortfolioPresenter>(
-      refs.viewResolver->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
-      ProfileInformationRepository()->ProfileID(), speech->speechAnalysisService.Get(),
-      SpeechAnalysisItemPool(), MakeProgramFilter());
+      ctx.Views()->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), speechAnalysisService.Get(),
+      ctx.slots.SpeechAnalysisItemPool(), ctx.MakeProgramFilter());
 }
 
 std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechModule::MakeSpeechPlayer() {
   auto waveform = [this] {
     return std::make_shared<SpeechAnalysisItemWaveformPresenter>(
-        root.refs.viewResolver
+        ctx.refs.viewResolver
             ->Resolve<SpeechAnalysisItemWaveformPresenter, ISpeechAnalysisItemWaveformView>());
   };
-  auto* view = root.refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
+  auto* view = ctx.refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
   auto model = waveform();
   auto child = waveform();
   return std::make_shared<SpeechPlayerNavigatorPresenter>(
-      view, root.speech->speechAnalysisService.Get(), root.ProfileInformationRepository()->Profile(),
-      root.CallBackActionsWithLauncherService(), model, child);
+      view, speechAnalysisService.Get(), ctx.slots.ProfileInformationRepository()->Profile(),
+      ctx.slots.CallBackActionsWithLauncherService(), model, child);
 }
 
-void CompositionRoot::NavigateToHandwritingGalleryPage(
+void HandwritingModule::NavigateToHandwritingGalleryPage(
     const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
-  if (disposedValue || !refs.navigationService) return;
+  if (!ctx.Live() || !ctx.refs.navigationService) return;
   if (!item) throw Engine::ArgumentNullException("item");
   auto page = HandwritingGalleryPage();
   page->SetActivityData(activityID, item->ID());
   page->PresentItemDescription(Localization::Localization::LT(item->Label()));
-  refs.navigationService->Push(page);
+  ctx.Push(page);
 }
 
-void CompositionRoot::NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record) {
+void SpeechModule::NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record) {
   auto player = SpeechPlayer();
   player->SetSpeechRecordData(record);
-  Present(player);
+  ctx.Present(player);
 }
 
 }  // namespace VazDashboard::Ioc

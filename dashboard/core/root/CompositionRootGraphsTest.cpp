@@ -2,10 +2,14 @@
 #include "dashboard/core/root/RootWidgetsTest.h"
 
 #include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/IPresenter.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/DailyMetricsWeeklyModel.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/WeekSelection.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/GraphBarData.h"
 #include "dashboard/widgets/GraphInformation.h"
@@ -35,18 +39,18 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
     float graphMaxOf5;  // after one series of 2.3 and 23
   };
   const std::vector<Case> cases = {
-      {"time", root->TimeSpentGraph()->Graph(), root->TimeSpentGraph()->Graph(), 1, 40, "time", false, true,
-       12, 48},
-      {"keyword", root->KeywordGraph()->Graph(), root->KeywordGraph()->Graph(), 1, 10, "count", false, true,
-       12, 48},
-      {"speech count", root->SpeechCountGraph()->Graph(), root->SpeechCountGraph()->Graph(), 1, -1, nullptr,
+      {"time", root->Home().TimeSpentGraph()->Graph(), root->Home().TimeSpentGraph()->Graph(), 1, 40, "time",
        false, true, 12, 48},
-      {"accuracy", root->AccuracyGraph()->Graph(), root->AccuracyGraph()->Graph(), 1, -1, nullptr, false,
-       true, 12, 48},
-      {"vocabulary size", root->VocabularySizeGraph(), root->VocabularySizeGraph(), 1, -1, "count", true,
-       true, 12, 48},
-      {"handwriting", root->MakeHandwritingGraph(), root->MakeHandwritingGraph(), 2, -1, nullptr, true, false,
-       1.1f, 23 * 1.1f},
+      {"keyword", root->Home().KeywordGraph()->Graph(), root->Home().KeywordGraph()->Graph(), 1, 10, "count",
+       false, true, 12, 48},
+      {"speech count", root->Speech().SpeechCountGraph()->Graph(), root->Speech().SpeechCountGraph()->Graph(),
+       1, -1, nullptr, false, true, 12, 48},
+      {"accuracy", root->Speech().AccuracyGraph()->Graph(), root->Speech().AccuracyGraph()->Graph(), 1, -1,
+       nullptr, false, true, 12, 48},
+      {"vocabulary size", root->Analysis().VocabularySizeGraph(), root->Analysis().VocabularySizeGraph(), 1,
+       -1, "count", true, true, 12, 48},
+      {"handwriting", root->Handwriting().MakeHandwritingGraph(), root->Handwriting().MakeHandwritingGraph(),
+       2, -1, nullptr, true, false, 1.1f, 23 * 1.1f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,22 +86,22 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
     EXPECT_FLOAT_EQ(c.graph->GraphMax(), c.graphMaxOf5);
     EXPECT_EQ(c.graph->HorizontalGuideLines().empty(), !c.guideLines);
   }
-  auto handwriting = root->MakeHandwritingGraph();
+  auto handwriting = root->Handwriting().MakeHandwritingGraph();
   EXPECT_EQ(ContractOf(handwriting->DataPresenters()[0]), "handwriting.accuracy");
   EXPECT_EQ(ContractOf(handwriting->DataPresenters()[1]), "handwriting.speed");
-  EXPECT_EQ(ContractOf(root->VocabularySizeGraph()->DataPresenters()[0]), "solid");
+  EXPECT_EQ(ContractOf(root->Analysis().VocabularySizeGraph()->DataPresenters()[0]), "solid");
 
-  EXPECT_EQ(SeriesColor(root->TimeSpentGraph()->Graph()), root->TimeSpentCurrentWeekColor);
-  EXPECT_EQ(SeriesColor(root->KeywordGraph()->Graph()), root->KeywordsCurrentWeekColor);
-  EXPECT_EQ(SeriesColor(root->SpeechCountGraph()->Graph()), root->SpeechCountCurrentWeekColor);
-  EXPECT_EQ(SeriesColor(root->AccuracyGraph()->Graph()), root->AccuracyCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->Home().TimeSpentGraph()->Graph()), root->TimeSpentCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->Home().KeywordGraph()->Graph()), root->KeywordsCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->Speech().SpeechCountGraph()->Graph()), root->SpeechCountCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->Speech().AccuracyGraph()->Graph()), root->AccuracyCurrentWeekColor);
   // The four weekly graphs are four presenters, though two pairs share a class.
-  EXPECT_NE(root->TimeSpentGraph(), root->KeywordGraph());
-  EXPECT_NE(root->SpeechCountGraph(), root->AccuracyGraph());
+  EXPECT_NE(root->Home().TimeSpentGraph(), root->Home().KeywordGraph());
+  EXPECT_NE(root->Speech().SpeechCountGraph(), root->Speech().AccuracyGraph());
 }
 
 TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
-  auto limit = root->TimeSpentGraph()->Graph()->Limit();
+  auto limit = root->Home().TimeSpentGraph()->Graph()->Limit();
   limit->Show();
   Engine::Button* button = dynamic_cast<GraphLimitView*>(limit->View())->limitButton;
   ASSERT_NE(button, nullptr);
@@ -107,8 +111,8 @@ TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
   EXPECT_EQ(info->Limit(), 40);
   EXPECT_EQ(ContractOf(info), "");
 
-  root->KeywordGraph()->Graph()->Limit()->Show();
-  dynamic_cast<GraphLimitView*>(root->KeywordGraph()->Graph()->Limit()->View())
+  root->Home().KeywordGraph()->Graph()->Limit()->Show();
+  dynamic_cast<GraphLimitView*>(root->Home().KeywordGraph()->Graph()->Limit()->View())
       ->limitButton->onClick.Invoke();
   info = std::dynamic_pointer_cast<GraphInformationPresenter>(Modal());
   ASSERT_NE(info, nullptr);
@@ -119,7 +123,7 @@ TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
 // A weekly graph's parts are made in order: its bars, the limit line, the point marker, the graph.
 TEST_F(RootWidgetsTest, WeeklyGraphPartsAreMadeBarsFirst) {
   auto made = [](Engine::Object* view) { return view ? view->GetInstanceID() : -1; };
-  for (const auto& graph : {root->TimeSpentGraph()->Graph(), root->KeywordGraph()->Graph()}) {
+  for (const auto& graph : {root->Home().TimeSpentGraph()->Graph(), root->Home().KeywordGraph()->Graph()}) {
     ASSERT_NE(graph, nullptr);
     auto* bars = dynamic_cast<Engine::Object*>(graph->DataPresenters().at(0)->View());
     auto* limit = dynamic_cast<Engine::Object*>(graph->Limit()->View());
@@ -133,13 +137,13 @@ TEST_F(RootWidgetsTest, WeeklyGraphPartsAreMadeBarsFirst) {
 }
 
 TEST_F(RootWidgetsTest, StatisticsListsHoldThisWeekThenTotal) {
-  auto home = root->DailyMetricsStatistics();
+  auto home = root->Home().DailyMetricsStatistics();
   ASSERT_NE(home, nullptr);
-  EXPECT_EQ(home, root->DailyMetricsStatistics());
+  EXPECT_EQ(home, root->Home().DailyMetricsStatistics());
   ASSERT_EQ(home->size(), 2u);
   EXPECT_NE((*home)[0], (*home)[1]);
-  auto speech = root->SpeechCountAndAccuracyStatistics();
-  EXPECT_EQ(speech, root->SpeechCountAndAccuracyStatistics());
+  auto speech = root->Speech().SpeechCountAndAccuracyStatistics();
+  EXPECT_EQ(speech, root->Speech().SpeechCountAndAccuracyStatistics());
   ASSERT_EQ(speech->size(), 2u);
   EXPECT_NE((*speech)[0], (*speech)[1]);
 }

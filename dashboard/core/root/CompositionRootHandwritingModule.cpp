@@ -50,7 +50,7 @@ namespace Svc = ::VazDashboard::Services;
 void HandwritingModule::Bind() {
   photoPresenter.Bind([this] {
     auto made =
-        std::make_shared<PhotoPresenter>(root.refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
+        std::make_shared<PhotoPresenter>(ctx.refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
     // Full screen: hidden until a photo is presented, or it would take the pages' taps.
     if (auto* view = made->View()) view->Hide();
     return made;
@@ -62,51 +62,54 @@ void HandwritingModule::Bind() {
   handwritingGalleryPage.Bind([this] { return MakeHandwritingGalleryPage(); });
   prewritingAnalysisDataSource.Bind(
       [this]() -> std::shared_ptr<PrewritingAnalysis::IPrewritingAnalysisDataSource> {
-        if (root.refs.useMockData)
+        if (ctx.refs.useMockData)
           return std::make_shared<PrewritingAnalysis::RandomPrewritingAnalysisDataSource>();
-        return std::make_shared<PrewritingAnalysis::LocalPrewritingAnalysisDataSource>(root.refs.veskData,
-                                                                                       root.WeekStartDay);
+        return std::make_shared<PrewritingAnalysis::LocalPrewritingAnalysisDataSource>(
+            ctx.refs.veskData, ctx.settings.WeekStartDay);
       });
   prewritingAnalysisRepository.Bind([this] {
     return std::make_shared<PrewritingAnalysis::PrewritingAnalysisRepository>(
-        root.PrewritingAnalysisDataSource());
+        ctx.slots.PrewritingAnalysisDataSource());
   });
   writingPortfolioDataSource.Bind([this] {
     return std::make_shared<WritingPortfolio::WritingPortfolioDataSource>(
-        root.refs.veskHandwriting, root.PhotoPathFactory(), std::make_shared<Svc::EngineThumbnailCreator>());
+        ctx.refs.veskHandwriting, ctx.PhotoPathFactory(), std::make_shared<Svc::EngineThumbnailCreator>());
   });
   writingPortfolioRepository.Bind([this] {
-    return std::make_shared<WritingPortfolio::WritingPortfolioRepository>(root.WritingPortfolioDataSource());
+    return std::make_shared<WritingPortfolio::WritingPortfolioRepository>(
+        ctx.slots.WritingPortfolioDataSource());
   });
   writingScoreDataSource.Bind([this] {
     using Model::WritingPortfolio::WritingCategoryID;
     using Model::WritingPortfolio::WritingScoreModel;
     return std::make_shared<WritingScoreRepository::CachedVeskHandwritingWritingScoreDataSource>(
         std::make_shared<WritingScoreRepository::VeskHandwritingWritingScoreDataSource>(
-            root.refs.veskHandwriting),
+            ctx.refs.veskHandwriting),
         std::make_shared<VeskWeb::OnlineStatusExecutionSelector>(VeskWeb::GlobalConnectivity::Instance()),
         std::make_shared<Svc::PersistentCache<WritingCategoryID, std::vector<WritingScoreModel>>>(
-            SharedStorage(root.WritingScoreStorageFile)));
+            ctx.SharedStorage(ctx.settings.WritingScoreStorageFile)));
   });
   writingScoreRepository.Bind([this] {
-    return std::make_shared<WritingScoreRepository::WritingScoreRepository>(root.WritingScoreDataSource());
+    return std::make_shared<WritingScoreRepository::WritingScoreRepository>(
+        ctx.slots.WritingScoreDataSource());
   });
-  handwritingPortfolioItemPool.Bind(
-      [this] { return MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>(); });
+  handwritingPortfolioItemPool.Bind([this] {
+    return ctx.MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>();
+  });
   handwritingGalleryItemPool.Bind([this] {
-    return MakePool<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>(
+    return ctx.MakePool<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>(
         {}, [this](IHandwritingGalleryItemView* view) {
           return std::make_shared<HandwritingGalleryItemPresenter>(
-              view, root.handwriting->writingPortfolioPhotoService.Get(),
-              root.handwriting->spriteCreator.Get(), [this](std::shared_ptr<Engine::Sprite> picture) {
-                root.NavigateToPhotoPresenter(std::move(picture));
+              view, writingPortfolioPhotoService.Get(), spriteCreator.Get(),
+              [this](std::shared_ptr<Engine::Sprite> picture) {
+                NavigateToPhotoPresenter(std::move(picture));
               });
         });
   });
   mediaCaptureService.Bind([] { return std::make_shared<Svc::MediaCaptureService>(); });
   writingPortfolioPhotoService.Bind([this] {
     return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(
-        root.handwriting->writingPortfolioRepository.Get(), root.handwriting->writingScoreRepository.Get());
+        writingPortfolioRepository.Get(), writingScoreRepository.Get());
   });
   spriteCreator.Bind([] { return std::make_shared<Svc::WebRequestSpriteCreator>(); });
 }

@@ -40,7 +40,7 @@ namespace Svc = ::VazDashboard::Services;
 void HomeModule::Bind() {
   errorInformationPresenter.Bind([this] {
     return std::make_shared<ErrorInformationPresenter>(
-        root.refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
+        ctx.refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
   });
   profileInformation.Bind([this] { return MakeProfileInformation(); });
   homePage.Bind([this] { return MakeHomePage(); });
@@ -48,74 +48,75 @@ void HomeModule::Bind() {
   achievementsPage.Bind([this] { return MakeAchievementsPage(); });
   dialog.Bind([this] {
     auto made = std::make_shared<DialogPresenter>(
-        root.refs.viewResolver->Resolve<DialogPresenter, IDialogView>(), root.refs.navigationService);
+        ctx.refs.viewResolver->Resolve<DialogPresenter, IDialogView>(), ctx.refs.navigationService);
     // Shown when asked for; until then its view would cover the pages from the default container.
     if (auto* view = made->View()) view->Hide();
     return made;
   });
   // Each weekly graph: its repository, the bars, the limit line and point marker, then the graph.
   timeSpentGraph.Bind([this] {
-    auto repository = root.reports->dailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(
-        repository->WeeklyReport(), {}, TimeGraphMember(), root.TimeSpentCurrentWeekColor,
+    auto repository = ctx.reports->dailyMetricsReportRepository.Get();
+    return ctx.MakeWeeklyGraph(
+        repository->WeeklyReport(), {}, TimeGraphMember(), ctx.settings.TimeSpentCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(
-              root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
-              static_cast<float>(root.ScreenTimeLimit.TotalMinutes()),
-              [this] { root.NavigateToScreenTimeInformation(); });
+              ctx.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
+              static_cast<float>(ctx.settings.ScreenTimeLimit.TotalMinutes()),
+              [this] { NavigateToScreenTimeInformation(); });
         },
         [this] {
           return std::make_shared<GraphPointPresenter>(
-              root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
+              ctx.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
         },
-        root.home->timeGuidelineLabelPool.Get(), true);
+        timeGuidelineLabelPool.Get(), true);
   });
   keywordGraph.Bind([this] {
-    auto repository = root.reports->dailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(
-        repository->WeeklyReport(), {}, KeywordGraphMember(), root.KeywordsCurrentWeekColor,
+    auto repository = ctx.reports->dailyMetricsReportRepository.Get();
+    return ctx.MakeWeeklyGraph(
+        repository->WeeklyReport(), {}, KeywordGraphMember(), ctx.settings.KeywordsCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(
-              root.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
-              static_cast<float>(root.RecommendedKeywordCount),
-              [this] { root.NavigateToRecommendedKeywordInformation(); });
+              ctx.refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
+              static_cast<float>(ctx.settings.RecommendedKeywordCount),
+              [this] { NavigateToRecommendedKeywordInformation(); });
         },
         [this] {
           return std::make_shared<GraphPointPresenter>(
-              root.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+              ctx.refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
         },
-        root.home->keywordGuidelineLabelPool.Get(), true);
+        keywordGuidelineLabelPool.Get(), true);
   });
   dailyMetricsStatistics.Bind([this] {
-    auto repository = root.reports->dailyMetricsReportRepository.Get();
+    auto repository = ctx.reports->dailyMetricsReportRepository.Get();
     auto make = [this](const char* title, auto time, auto words) {
       return std::make_shared<TimeAndWordsReportWidgetPresenter>(
-          root.refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
+          ctx.refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
           title, time, words);
     };
     return std::make_shared<const HomeStatistics>(
         HomeStatistics{make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
                        make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
   });
-  homeDateRange.Bind([this] { return MakeDateRange(root.DateRangePicker()); });
-  dateRangePicker.Bind([this] { return MakeDatePicker(); });
-  filterPicker.Bind([this] { return MakeFilterPicker(); });
+  homeDateRange.Bind([this] { return ctx.MakeDateRange(DateRangePicker()); });
+  dateRangePicker.Bind([this] { return ctx.MakeDatePicker(); });
+  filterPicker.Bind([this] { return ctx.MakeFilterPicker(); });
   keywordsProgressListItemPool.Bind([this] {
     return std::make_shared<DefaultPool<KeywordsProgressPresenter>>(
         [this] { return MakeKeywordsProgressListItem(); });
   });
-  labelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>(); });
-  horizontalGuideLinePool.Bind([this] { return MakePlainPool<GuideLinePresenter, IView>(); });
+  labelPool.Bind([this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>(); });
+  horizontalGuideLinePool.Bind([this] { return ctx.MakePlainPool<GuideLinePresenter, IView>(); });
   horizontalGraphLabelPool.Bind(
-      [this] { return MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); });
-  timeGuidelineLabelPool.Bind([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
+      [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); });
+  timeGuidelineLabelPool.Bind(
+      [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
   keywordGuidelineLabelPool.Bind(
-      [this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
-  dateRangeItemPool.Bind([this] { return MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
-  dotsPool.Bind([this] { return MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
-  graphBarPresenterPool.Bind([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
+      [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
+  dateRangeItemPool.Bind([this] { return ctx.MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
+  dotsPool.Bind([this] { return ctx.MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
+  graphBarPresenterPool.Bind([this] { return ctx.MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
   milestoneTableItemPool.Bind(
-      [this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); });
+      [this] { return ctx.MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); });
 }
 
 }  // namespace VazDashboard::Ioc

@@ -1,4 +1,4 @@
-// The composition root's navigation operations and popups.
+// The feature modules' navigation operations and popups.
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/details/KeywordsProgress.h"
@@ -62,103 +62,100 @@ namespace VazDashboard::Ioc {
 using namespace Repository;
 using Presentation::Enums::PageId;
 
-void CompositionRoot::ResetTo(const std::shared_ptr<IPagePresenter>& page) {
-  if (!disposedValue && refs.navigationService) refs.navigationService->PushAndReset(page);
-}
+void HomeModule::NavigateToHomePage() { ctx.ResetTo(HomePage()); }
+void HomeModule::NavigateToOverallProgressPage() { ctx.ResetTo(OverallProgressPage()); }
+void AnalysisModule::NavigateToSchedulePage() { ctx.ResetTo(SchedulePage()); }
+void AnalysisModule::NavigateToReadingAnalysisPage() { ctx.ResetTo(ReadingAnalysisPage()); }
+void AnalysisModule::NavigateToVocabularySizePage() { ctx.ResetTo(VocabularySizePage()); }
+void AnalysisModule::NavigateToPhonemeAnalysisPage() { ctx.ResetTo(PhonemeAnalysisPage()); }
+void HandwritingModule::NavigateToPrewritingAnalysisPage() { ctx.ResetTo(WritingAnalysisPage()); }
+void HandwritingModule::NavigateToWritingPortfolio() { ctx.ResetTo(WritingPortfolioPage()); }
+void SpeechModule::NavigateToSpeechAnalysisPage() { ctx.ResetTo(SpeechAnalysisPage()); }
 
-void CompositionRoot::NavigateToHomePage() { ResetTo(HomePage()); }
-void CompositionRoot::NavigateToOverallProgressPage() { ResetTo(OverallProgressPage()); }
-void CompositionRoot::NavigateToSchedulePage() { ResetTo(SchedulePage()); }
-void CompositionRoot::NavigateToReadingAnalysisPage() { ResetTo(ReadingAnalysisPage()); }
-void CompositionRoot::NavigateToVocabularySizePage() { ResetTo(VocabularySizePage()); }
-void CompositionRoot::NavigateToPhonemeAnalysisPage() { ResetTo(PhonemeAnalysisPage()); }
-void CompositionRoot::NavigateToPrewritingAnalysisPage() { ResetTo(WritingAnalysisPage()); }
-void CompositionRoot::NavigateToWritingPortfolio() { ResetTo(WritingPortfolioPage()); }
-void CompositionRoot::NavigateToSpeechAnalysisPage() { ResetTo(SpeechAnalysisPage()); }
+void HomeModule::NavigateToReadingAnalysisPage() { ctx.analysis->NavigateToReadingAnalysisPage(); }
+void HomeModule::NavigateToPhonemeAnalysisPage() { ctx.analysis->NavigateToPhonemeAnalysisPage(); }
+void HomeModule::NavigateToPrewritingAnalysisPage() { ctx.handwriting->NavigateToPrewritingAnalysisPage(); }
+void HomeModule::NavigateToSpeechAnalysisPage() { ctx.speech->NavigateToSpeechAnalysisPage(); }
 
-void CompositionRoot::NavigateToAchievementsPage(std::shared_ptr<Configuration::ProgramConfig> program) {
-  if (disposedValue || !refs.navigationService) return;
+void HomeModule::NavigateToAchievementsPage(std::shared_ptr<Configuration::ProgramConfig> program) {
+  if (!ctx.Live() || !ctx.refs.navigationService) return;
   auto page = AchievementsPage();
   page->ProgramConfig = std::move(program);
-  refs.navigationService->Push(page);
+  ctx.Push(page);
 }
 
-void CompositionRoot::NavigateToPhotoCapture() {
-  if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(PhotoCapturePage());
+void HandwritingModule::NavigateToPhotoCapture() {
+  if (ctx.Live() && ctx.refs.navigationService) ctx.Present(PhotoCapturePage());
 }
 
-void CompositionRoot::Present(const std::shared_ptr<IPresenter>& popup) {
-  if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(popup);
-}
-
-void CompositionRoot::NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture) {
+void HandwritingModule::NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture) {
   auto popup = PhotoPopup();
   popup->PresentPhoto(std::move(picture));
-  Present(popup);
+  ctx.Present(popup);
 }
 
-void CompositionRoot::NavigateToPhonemeInformation() { Present(PhonemeInformationPopup()); }
+void AnalysisModule::NavigateToPhonemeInformation() { ctx.Present(PhonemeInformationPopup()); }
 
-void CompositionRoot::NavigateToScreenTimeInformation() {
-  Present(std::make_shared<GraphInformationPresenter>(
-      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>(),
-      static_cast<int>(ScreenTimeLimit.TotalMinutes())));
+void HomeModule::NavigateToScreenTimeInformation() {
+  ctx.Present(std::make_shared<GraphInformationPresenter>(
+      ctx.Views()->Resolve<GraphInformationPresenter, IGraphInformationView>(),
+      static_cast<int>(ctx.settings.ScreenTimeLimit.TotalMinutes())));
 }
 
-void CompositionRoot::NavigateToRecommendedKeywordInformation() {
-  Present(std::make_shared<GraphInformationPresenter>(
-      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>("keywords"),
-      RecommendedKeywordCount));
+void HomeModule::NavigateToRecommendedKeywordInformation() {
+  ctx.Present(std::make_shared<GraphInformationPresenter>(
+      ctx.Views()->Resolve<GraphInformationPresenter, IGraphInformationView>("keywords"),
+      ctx.settings.RecommendedKeywordCount));
 }
 
-void CompositionRoot::NavigateToDeliverablesInfo() {
-  Present(std::make_shared<DeliverablesInfoPresenter>(
-      refs.viewResolver->Resolve<DeliverablesInfoPresenter, IDeliverablesInfoView>()));
+void AnalysisModule::NavigateToDeliverablesInfo() {
+  ctx.Present(std::make_shared<DeliverablesInfoPresenter>(
+      ctx.Views()->Resolve<DeliverablesInfoPresenter, IDeliverablesInfoView>()));
 }
 
-void CompositionRoot::VocabularySizeInfoPopup() {
-  Present(std::make_shared<VocabularySizeInfoPresenter>(
-      refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
+void AnalysisModule::VocabularySizeInfoPopup() {
+  ctx.Present(std::make_shared<VocabularySizeInfoPresenter>(
+      ctx.Views()->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
 }
 
 std::shared_ptr<KeywordsProgressPresenter> HomeModule::MakeKeywordsProgressListItem() {
   auto unread = std::make_shared<
       Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
-      SharedStorage(root.UnreadContentStorageFile));
+      ctx.SharedStorage(ctx.settings.UnreadContentStorageFile));
   return std::make_shared<KeywordsProgressPresenter>(
-      root.refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
+      ctx.refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
       std::make_shared<UnreadIndicatorPresenter>(
-          root.refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(),
+          ctx.refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(),
           std::move(unread)));
 }
 
-void CompositionRoot::NavigateToHoplarkSync() {
-  Present(std::make_shared<HoplarkSyncPresenter>(
-      refs.viewResolver->Resolve<HoplarkSyncPresenter, IHoplarkSyncView>(),
-      ProfileInformationRepository()->ProfileID(), ProfileSettingsRepository()));
+void HomeModule::NavigateToHoplarkSync() {
+  ctx.Present(std::make_shared<HoplarkSyncPresenter>(
+      ctx.Views()->Resolve<HoplarkSyncPresenter, IHoplarkSyncView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), ctx.reports->ProfileSettingsRepository()));
 }
 
-void CompositionRoot::KeywordReschedulerPopup(const WordModels& words, bool reschedule) {
+void AnalysisModule::KeywordReschedulerPopup(const WordModels& words, bool reschedule) {
   auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
   popup->SetModel(words);
-  Present(popup);
+  ctx.Present(popup);
 }
 
-void CompositionRoot::ShowWeeklyReport(const WeeklyReport::Report& report) {
-  auto profiles = ProfileInformationRepository();
+void HomeModule::ShowWeeklyReport(const WeeklyReport::Report& report) {
+  auto profiles = ctx.slots.ProfileInformationRepository();
   auto popup = std::make_shared<WeeklyReportPresenter>(
-      refs.viewResolver->Resolve<WeeklyReportPresenter, IWeeklyReportView>(),
-      WeeklyReportNotificationService(), profiles, profiles->Level());
+      ctx.Views()->Resolve<WeeklyReportPresenter, IWeeklyReportView>(),
+      ctx.slots.WeeklyReportNotificationService(), profiles, profiles->Level());
   popup->SetModel(report);
-  Present(popup);
+  ctx.Present(popup);
 }
 
-void CompositionRoot::ShowDailyReport(const Model::DailyReportCardModel& card) {
-  auto profiles = ProfileInformationRepository();
+void HomeModule::ShowDailyReport(const Model::DailyReportCardModel& card) {
+  auto profiles = ctx.slots.ProfileInformationRepository();
   auto popup = std::make_shared<DailyReportPresenter>(
-      refs.viewResolver->Resolve<DailyReportPresenter, IDailyReportView>(), profiles, profiles->Level());
+      ctx.Views()->Resolve<DailyReportPresenter, IDailyReportView>(), profiles, profiles->Level());
   popup->SetModel(card);
-  Present(popup);
+  ctx.Present(popup);
 }
 
 }  // namespace VazDashboard::Ioc

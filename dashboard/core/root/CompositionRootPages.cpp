@@ -1,4 +1,5 @@
-// The composition root's navigation bar, home page and progress pages.
+// The home module's navigation bar, home page and progress pages, and the analysis module's schedule and
+// vocabulary pages.
 #include "dashboard/core/root/CompositionRootModules.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
@@ -40,27 +41,30 @@ using Presentation::Enums::PageId;
 
 std::shared_ptr<ProfileInformationPresenter> HomeModule::MakeProfileInformation() {
   return std::make_shared<ProfileInformationPresenter>(
-      root.refs.viewResolver->Resolve<ProfileInformationPresenter, IProfileInformationView>(),
-      root.ProfileInformationRepository()->Profile(), root.CallBackActionsWithLauncherService());
+      ctx.refs.viewResolver->Resolve<ProfileInformationPresenter, IProfileInformationView>(),
+      ctx.slots.ProfileInformationRepository()->Profile(), ctx.slots.CallBackActionsWithLauncherService());
 }
 
-std::shared_ptr<NavigationBarPresenter> HomeModule::MakeNavigationBar() {
-  auto* groupView =
-      root.refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(root.NavBarToggleGroupContract);
+void HomeModule::MakeNavigationBar() {
+  auto* groupView = ctx.refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(
+      ctx.settings.NavBarToggleGroupContract);
   std::vector<std::shared_ptr<ITogglePresenter>> items;
-  for (const auto& entry : root.refs.navigationBarItemConfigRegistry->Entries()) {
-    auto* view = root.refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
+  for (const auto& entry : ctx.refs.navigationBarItemConfigRegistry->Entries()) {
+    auto* view = ctx.refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
     items.push_back(std::make_shared<NavigationBarItemPresenter>(view, entry.ID, entry.Name, entry.Sprite,
-                                                                 root.GetNavSelector(entry.ID)));
+                                                                 GetNavSelector(entry.ID)));
   }
   auto group = std::make_shared<ToggleGroupPresenter>(groupView, std::move(items));
-  auto* barView = root.refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
-  return std::make_shared<NavigationBarPresenter>(
-      barView, group, root.home->profileInformation.Get(),
-      root.refs.navigationService ? root.refs.navigationService->ActivePageLiveData() : nullptr);
+  auto* barView = ctx.refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
+  navigationBar = std::make_shared<NavigationBarPresenter>(
+      barView, group, profileInformation.Get(),
+      ctx.refs.navigationService ? ctx.refs.navigationService->ActivePageLiveData() : nullptr);
 }
 
-std::function<void()> CompositionRoot::GetNavSelector(PageId pageId) {
+std::function<void()> HomeModule::GetNavSelector(PageId pageId) {
+  auto* analysis = ctx.analysis;
+  auto* handwriting = ctx.handwriting;
+  auto* speech = ctx.speech;
   switch (pageId) {
     case PageId::None:
       throw Engine::InvalidOperationException("[NavigationBarItemConfigRegistry] PageId is set to None");
@@ -70,112 +74,109 @@ std::function<void()> CompositionRoot::GetNavSelector(PageId pageId) {
     case PageId::HandwritingGallery:
       return nullptr;
     case PageId::ReadingAnalysis:
-      return [this] { NavigateToReadingAnalysisPage(); };
+      return [analysis] { analysis->NavigateToReadingAnalysisPage(); };
     case PageId::Schedule:
-      return [this] { NavigateToSchedulePage(); };
+      return [analysis] { analysis->NavigateToSchedulePage(); };
     case PageId::VocabularySize:
-      return [this] { NavigateToVocabularySizePage(); };
+      return [analysis] { analysis->NavigateToVocabularySizePage(); };
     case PageId::PhonemeAnalysis:
-      return [this] { NavigateToPhonemeAnalysisPage(); };
+      return [analysis] { analysis->NavigateToPhonemeAnalysisPage(); };
     case PageId::HandwritingAnalysis:
-      return [this] { NavigateToPrewritingAnalysisPage(); };
+      return [handwriting] { handwriting->NavigateToPrewritingAnalysisPage(); };
     case PageId::WritingPortfolio:
-      return [this] { NavigateToWritingPortfolio(); };
+      return [handwriting] { handwriting->NavigateToWritingPortfolio(); };
     case PageId::SpeechAnalysis:
-      return [this] { NavigateToSpeechAnalysisPage(); };
+      return [speech] { speech->NavigateToSpeechAnalysisPage(); };
     case PageId::PhotoCapture:
-      return [this] { NavigateToPhotoCapture(); };
+      return [handwriting] { handwriting->NavigateToPhotoCapture(); };
     default:
       return [this] { NavigateToHomePage(); };
   }
 }
 
-std::vector<std::string> RootModule::DayLabels() const {
+std::vector<std::string> RootContext::DayLabels() const {
   std::vector<std::string> labels;
-  for (const char* day : root.Days) labels.push_back(Localization::Localization::LT(day));
+  for (const char* day : settings.Days) labels.push_back(Localization::Localization::LT(day));
   return labels;
 }
 
 std::shared_ptr<HomePresenter> HomeModule::MakeHomePage() {
-  auto* view = root.refs.viewResolver->Resolve<HomePresenter, IHomeView>();
-  auto profileID = root.ProfileInformationRepository()->ProfileID();
+  auto* view = ctx.refs.viewResolver->Resolve<HomePresenter, IHomeView>();
+  auto profileID = ctx.slots.ProfileInformationRepository()->ProfileID();
   auto inbox = std::make_shared<InboxWidgetPresenter>(
-      root.refs.viewResolver->Resolve<InboxWidgetPresenter, IInboxWidgetView>(),
-      root.ProfileInformationRepository(), root.WeeklyReportService(), root.MakeDailyReportService());
+      ctx.refs.viewResolver->Resolve<InboxWidgetPresenter, IInboxWidgetView>(),
+      ctx.slots.ProfileInformationRepository(), ctx.slots.WeeklyReportService(), MakeDailyReportService());
   auto programs = std::make_shared<ProgramsProgressWidgetPresenter>(
-      root.refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(),
-      profileID, root.refs.programConfigRegistry, root.reports->profileProgressRepository.Get(),
-      [this](std::shared_ptr<Configuration::ProgramConfig> program) {
-        root.NavigateToAchievementsPage(program);
-      });
+      ctx.refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(),
+      profileID, ctx.refs.programConfigRegistry, ctx.reports->profileProgressRepository.Get(),
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
   auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(
-      root.reports->programProgressDetailRepository.Get());
+      ctx.reports->programProgressDetailRepository.Get());
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
-      root.refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
-      summarizer, &root);
+      ctx.refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
+      summarizer, this);
   // Scores that arrive later are shown while the widget still shows their child.
   summarizer->Updated =
       [weak = std::weak_ptr<SkillsProgressWidgetPresenter>(skills)](const Model::ProfileProgramID& key) {
         if (auto widget = weak.lock(); widget && widget->IsVisible() && widget->ProfileProgramID() == key)
           widget->RefreshStats();
       };
-  return std::make_shared<HomePresenter>(view, root.navigationBar, inbox, programs, skills);
+  return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
 }
 
 // A bar per program over the view of contract "Level<n>", n counting from 1.
 std::shared_ptr<LearningPathPresenter> HomeModule::MakeLearningPath() {
   LearningPathPresenter::Bars bars;
-  if (root.refs.programConfigRegistry) {
-    const auto& programs = root.refs.programConfigRegistry->Entries();
+  if (ctx.refs.programConfigRegistry) {
+    const auto& programs = ctx.refs.programConfigRegistry->Entries();
     for (std::size_t i = 0; i < programs.size(); ++i)
       bars.push_back(std::make_shared<LearningPathProgressBarPresenter>(
-          root.refs.viewResolver->Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView>(
+          ctx.refs.viewResolver->Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView>(
               "Level" + std::to_string(i + 1)),
           programs[i]));
   }
   return std::make_shared<LearningPathPresenter>(
-      root.refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(),
-      root.reports->profileProgressRepository.Get(), std::move(bars),
-      root.ProfileInformationRepository()->ProfileID(),
+      ctx.refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(),
+      ctx.reports->profileProgressRepository.Get(), std::move(bars),
+      ctx.slots.ProfileInformationRepository()->ProfileID(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) {
-        root.NavigateToAchievementsPage(std::move(program));
+        NavigateToAchievementsPage(std::move(program));
       });
 }
 
 std::shared_ptr<OverallProgressPresenter> HomeModule::MakeOverallProgressPage() {
   auto page = std::make_shared<DailyMetricsPresenter>(
-      root.refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(),
-      root.reports->dailyMetricsReportRepository.Get(), root.ProfileInformationRepository()->ProfileID(),
-      root.TimeSpentGraph(), root.KeywordGraph(), root.DailyMetricsStatistics(), root.HomeDateRange(),
-      root.DateRangePicker());
+      ctx.refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(),
+      ctx.reports->dailyMetricsReportRepository.Get(), ctx.slots.ProfileInformationRepository()->ProfileID(),
+      TimeSpentGraph(), KeywordGraph(), DailyMetricsStatistics(), HomeDateRange(), DateRangePicker());
   return std::make_shared<OverallProgressPresenter>(
-      root.refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
-      root.ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
+      ctx.refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
       WeeklyMetricsTabs{page, [page] { page->SelectTimeSpent(); }, [page] { page->SelectKeywords(); }});
 }
 
 std::shared_ptr<AchievementsPresenter> HomeModule::MakeAchievementsPage() {
   auto table = std::make_shared<MilestoneTablePresenter>(
-      root.refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
-      root.reports->milestonesSummaryRepository.Get(), root.home->milestoneTableItemPool.Get());
+      ctx.refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(),
+      ctx.reports->milestonesSummaryRepository.Get(), milestoneTableItemPool.Get());
   return std::make_shared<AchievementsPresenter>(
-      root.refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
-      root.ProfileInformationRepository()->ProfileID(), table);
+      ctx.refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), table);
 }
 
 std::shared_ptr<KeywordListPresenter> AnalysisModule::MakeSchedulePage() {
   return std::make_shared<KeywordListPresenter>(
-      root.refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
-      root.ProfileInformationRepository()->ProfileID(), root.refs.programConfigRegistry,
-      root.reports->programProgressDetailRepository.Get(), root.reports->keywordProficiencyGrouper.Get(),
-      root.KeywordGroupListItemPool(), root.MakeProgramSelector(false));
+      ctx.refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), ctx.refs.programConfigRegistry,
+      ctx.reports->programProgressDetailRepository.Get(), ctx.reports->keywordProficiencyGrouper.Get(),
+      ctx.slots.KeywordGroupListItemPool(), MakeProgramSelector(false));
 }
 
 std::shared_ptr<VocabularySizePresenter> AnalysisModule::MakeVocabularySizePage() {
   return std::make_shared<VocabularySizePresenter>(
-      root.refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
-      root.ProfileInformationRepository()->ProfileID(), root.reports->vocabularySizeRepository.Get(),
-      root.VocabularySizeGraph(), [this] { root.VocabularySizeInfoPopup(); });
+      ctx.refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
+      ctx.slots.ProfileInformationRepository()->ProfileID(), ctx.reports->vocabularySizeRepository.Get(),
+      VocabularySizeGraph(), [this] { VocabularySizeInfoPopup(); });
 }
 
 }  // namespace VazDashboard::Ioc

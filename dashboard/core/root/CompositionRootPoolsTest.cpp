@@ -1,24 +1,21 @@
 // The root's item pools, each reusing its rows.
 #include "dashboard/core/root/RootWidgetsTest.h"
 
-#include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/analysis/reading/KeywordGroupListItem.h"
 #include "dashboard/analysis/reading/KeywordList.h"
-#include "dashboard/analysis/reading/ReadingPortfolioItem.h"
-#include "dashboard/analysis/speech/SpeechPortfolioItem.h"
-#include "dashboard/core/DefaultPool.h"
-#include "dashboard/core/IPool.h"
-#include "dashboard/home/MilestoneTableItem.h"
+#include "dashboard/analysis/reading/ReadingPortfolio.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/home/Achievements.h"
 #include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/GraphBar.h"
-#include "dashboard/widgets/ProficiencyFilter.h"
-#include "dashboard/widgets/ProgramFilter.h"
 
 namespace VazDashboard {
 
@@ -69,12 +66,12 @@ TEST_F(RootWidgetsTest, TheFifteenItemPoolsReuseTheirRows) {
 #undef POOL
   EXPECT_NE(root->LabelPool(), root->HorizontalGraphLabelPool());
   EXPECT_EQ(std::shared_ptr<IPool<KeywordGroupListItemPresenter>>(root->KeywordGroupListItemPool()),
-            root->SchedulePage()->GroupPool());
+            root->Analysis().SchedulePage()->GroupPool());
   EXPECT_EQ(std::shared_ptr<IPool<PhonemeItemPresenter>>(root->PhonemeItemPool()),
-            root->PhonemeAnalysisPage()->ItemPool());
+            root->Analysis().PhonemeAnalysisPage()->ItemPool());
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>(root->HandwritingPortfolioItemPool()),
-            root->WritingPortfolioPage()->ItemPool());
-  EXPECT_EQ(root->VocabularySizePage()->Graph(), root->VocabularySizeGraph());
+            root->Handwriting().WritingPortfolioPage()->ItemPool());
+  EXPECT_EQ(root->Analysis().VocabularySizePage()->Graph(), root->Analysis().VocabularySizeGraph());
 }
 
 }  // namespace VazDashboard

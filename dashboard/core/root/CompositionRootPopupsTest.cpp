@@ -6,51 +6,27 @@
 #include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/Photo.h"
-#include "dashboard/analysis/phonemes/PhonemeInformation.h"
-#include "dashboard/analysis/phonemes/PhonemeItem.h"
-#include "dashboard/analysis/reading/KeywordGroupListItem.h"
-#include "dashboard/analysis/reading/ReadingPortfolioItem.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/speech/ClipPlayback.h"
 #include "dashboard/analysis/speech/SpeechPlayerNavigator.h"
-#include "dashboard/analysis/speech/SpeechPortfolioItem.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/DefaultPool.h"
-#include "dashboard/core/IPool.h"
 #include "dashboard/core/IPresenter.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/StringExtensions.h"
-#include "dashboard/data/HandwritingActivityConfig.h"
-#include "dashboard/data/HandwritingConfigRegistry.h"
-#include "dashboard/data/HandwritingItemConfig.h"
-#include "dashboard/data/IKeywordProficiencyGrouper.h"
-#include "dashboard/data/IProgramProgressDetailDataSource.h"
-#include "dashboard/data/ISpriteCreator.h"
-#include "dashboard/data/MediaCaptureService.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/PhonemeConfig.h"
-#include "dashboard/data/PhonemeStatisticsModel.h"
-#include "dashboard/data/PhonemeStatisticsRepository.h"
-#include "dashboard/data/ProgramProgressDetailRepository.h"
-#include "dashboard/data/SpeechAnalysisService.h"
 #include "dashboard/data/SpeechScoreModel.h"
-#include "dashboard/data/WritingPortfolioPhotoService.h"
-#include "dashboard/data/WritingScoreMapper.h"
-#include "dashboard/widgets/GraphDot.h"
-#include "dashboard/widgets/GraphInformation.h"
-#include "dashboard/widgets/IndexedImage.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/KeywordScheduler.h"
-#include "dashboard/widgets/Label.h"
-#include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/ProficiencyFilter.h"
-#include "dashboard/widgets/ProgramFilter.h"
-#include "dashboard/widgets/Toggle.h"
-#include "dashboard/widgets/ToggleGroup.h"
-#include "dashboard/widgets/ViewEvent.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/UIEvent.h"
+#include "platform/runtime/Reflection.h"
 #include "platform/runtime/Task.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
@@ -59,17 +35,17 @@
 namespace VazDashboard {
 
 TEST_F(RootWidgetsTest, DialogAndSpeechPlayerAreSlotsAndThePlayerHasTwoWaveforms) {
-  auto dialogPopup = root->Dialog();
+  auto dialogPopup = root->Home().Dialog();
   ASSERT_NE(dialogPopup, nullptr);
-  EXPECT_EQ(dialogPopup, root->Dialog());
-  auto player = root->SpeechPlayer();
+  EXPECT_EQ(dialogPopup, root->Home().Dialog());
+  auto player = root->Speech().SpeechPlayer();
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player, root->SpeechPlayer());
+  EXPECT_EQ(player, root->Speech().SpeechPlayer());
   ASSERT_NE(player->ModelWaveform(), nullptr);
   ASSERT_NE(player->ChildWaveform(), nullptr);
   EXPECT_NE(player->ModelWaveform()->View(), player->ChildWaveform()->View());
-  root->NavigateToSpeechPlayer(Record());
-  root->NavigateToSpeechPlayer(Record());
+  root->Speech().NavigateToSpeechPlayer(Record());
+  root->Speech().NavigateToSpeechPlayer(Record());
   EXPECT_EQ(Modal(), player);
 }
 
@@ -82,11 +58,11 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   letters.items = {*item};
   dashboard->handwritingConfigRegistry->SetEntries(
       {Configuration::HandwritingActivityConfig::Construct(letters)});
-  root->NavigateToWritingPortfolio();
+  root->Handwriting().NavigateToWritingPortfolio();
   Step();
-  root->WritingPortfolioPage()->Item_OnClick(item);
+  root->Handwriting().WritingPortfolioPage()->Item_OnClick(item);
   Step();
-  auto gallery = root->HandwritingGalleryPage();
+  auto gallery = root->Handwriting().HandwritingGalleryPage();
   ASSERT_NE(gallery, nullptr);
   EXPECT_TRUE(gallery->IsVisible());
   EXPECT_EQ(gallery->ActivityID(), "letters");
@@ -100,56 +76,57 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   EXPECT_EQ(ContractOf(gallery->TakePhotoItem()), "photo");
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>(root->HandwritingGalleryItemPool()),
             gallery->ItemPool());
-  EXPECT_EQ(gallery->Dialog(), root->Dialog());
+  EXPECT_EQ(gallery->Dialog(), root->Home().Dialog());
   // Pushed: the navigation bar keeps the portfolio marked and the back button returns to it.
-  EXPECT_EQ(Active(), root->WritingPortfolioPage());
+  EXPECT_EQ(Active(), root->Handwriting().WritingPortfolioPage());
   ASSERT_TRUE(dashboard->backButton->gameObject()->activeSelf());
   dashboard->backButton->onClick.Invoke();
   Step();
   EXPECT_FALSE(gallery->IsVisible());
-  EXPECT_TRUE(root->WritingPortfolioPage()->IsVisible());
+  EXPECT_TRUE(root->Handwriting().WritingPortfolioPage()->IsVisible());
 
   // A second visit is the same gallery with the new item.
   item->id = "letter_b";
-  root->NavigateToHandwritingGalleryPage("letters", item);
-  EXPECT_EQ(root->HandwritingGalleryPage(), gallery);
+  root->Handwriting().NavigateToHandwritingGalleryPage("letters", item);
+  EXPECT_EQ(root->Handwriting().HandwritingGalleryPage(), gallery);
   EXPECT_EQ(gallery->ItemID(), "letter_b");
-  EXPECT_THROW(root->NavigateToHandwritingGalleryPage("letters", nullptr), Engine::ArgumentNullException);
+  EXPECT_THROW(root->Handwriting().NavigateToHandwritingGalleryPage("letters", nullptr),
+               Engine::ArgumentNullException);
 }
 
 TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
   WordModels words{std::make_shared<Model::WordStatisticsModel>("cat", 3, 2, 1, 2, 1, true, 1, false)};
   auto group = root->KeywordGroupListItemPool()->Borrow();
   EXPECT_EQ(std::shared_ptr<IPool<LabelPresenter>>(root->LabelPool()), group->LabelPool());
-  EXPECT_EQ(group->AddScheduler(), root->KeywordSchedulerAddPresenter());
-  EXPECT_EQ(group->RemoveScheduler(), root->KeywordSchedulerRemovePresenter());
+  EXPECT_EQ(group->AddScheduler(), root->Analysis().KeywordSchedulerAddPresenter());
+  EXPECT_EQ(group->RemoveScheduler(), root->Analysis().KeywordSchedulerRemovePresenter());
   group->Reschedule(words, true);
-  EXPECT_EQ(Modal(), root->KeywordSchedulerAddPresenter());
-  EXPECT_EQ(root->KeywordSchedulerAddPresenter()->Words().size(), 1u);
+  EXPECT_EQ(Modal(), root->Analysis().KeywordSchedulerAddPresenter());
+  EXPECT_EQ(root->Analysis().KeywordSchedulerAddPresenter()->Words().size(), 1u);
 
   auto keyword = root->KeywordItemsPool()->Borrow();
-  EXPECT_EQ(keyword->AddScheduler(), root->KeywordSchedulerAddPresenter());
+  EXPECT_EQ(keyword->AddScheduler(), root->Analysis().KeywordSchedulerAddPresenter());
   keyword->Reschedule(words, false);
-  EXPECT_EQ(Modal(), root->KeywordSchedulerRemovePresenter());
+  EXPECT_EQ(Modal(), root->Analysis().KeywordSchedulerRemovePresenter());
 
   auto phoneme = root->PhonemeItemPool()->Borrow();
-  EXPECT_EQ(phoneme->Information(), root->PhonemeInformationPopup());
+  EXPECT_EQ(phoneme->Information(), root->Analysis().PhonemeInformationPopup());
   Configuration::PhonemeConfig::Fields fields;
   fields.ipa = "a";
   phoneme->SetModel(std::make_shared<Model::PhonemeModel>(Configuration::PhonemeConfig::Construct(fields)));
   phoneme->OpenInformation();
-  EXPECT_EQ(Modal(), root->PhonemeInformationPopup());
+  EXPECT_EQ(Modal(), root->Analysis().PhonemeInformationPopup());
 
   auto speech = root->SpeechAnalysisItemPool()->Borrow();
   speech->SetModel(std::make_shared<Model::SpeechAnalysis::SpeechScoreModel>(Record()));
   speech->PlayButton_Clicked();
-  EXPECT_EQ(Modal(), root->SpeechPlayer());
-  ASSERT_TRUE(root->SpeechPlayer()->Record().has_value());
-  EXPECT_EQ(root->SpeechPlayer()->Record()->Sentence, "I like cats.");
+  EXPECT_EQ(Modal(), root->Speech().SpeechPlayer());
+  ASSERT_TRUE(root->Speech().SpeechPlayer()->Record().has_value());
+  EXPECT_EQ(root->Speech().SpeechPlayer()->Record()->Sentence, "I like cats.");
 
   auto photo = root->HandwritingGalleryItemPool()->Borrow();
   photo->ShowPhoto(nullptr);
-  EXPECT_EQ(Modal(), root->PhotoPopup());
+  EXPECT_EQ(Modal(), root->Handwriting().PhotoPopup());
 }
 
 }  // namespace VazDashboard

@@ -45,86 +45,88 @@ namespace Svc = ::VazDashboard::Services;
 
 void ReportsModule::Bind() {
   profileProgressDataSource.Bind([this]() -> std::shared_ptr<ProgramProgress::ProfileProgressSource> {
-    if (root.refs.useMockData) return std::make_shared<ProgramProgress::MockProfileProgressDataSource>();
-    return std::make_shared<ProgramProgress::LocalProfileProgressDataSource>(root.refs.veskData,
-                                                                             root.refs.programConfigRegistry);
+    if (ctx.refs.useMockData) return std::make_shared<ProgramProgress::MockProfileProgressDataSource>();
+    return std::make_shared<ProgramProgress::LocalProfileProgressDataSource>(ctx.refs.veskData,
+                                                                             ctx.refs.programConfigRegistry);
   });
   profileProgressRepository.Bind([this] {
-    return std::make_shared<ProgramProgress::ProfileProgressRepository>(root.ProfileProgressDataSource());
+    return std::make_shared<ProgramProgress::ProfileProgressRepository>(
+        ctx.slots.ProfileProgressDataSource());
   });
   programProgressDetailDataSource.Bind(
       [this]() -> std::shared_ptr<ProgramProgressDetail::IProgramProgressDetailDataSource> {
-        if (root.refs.useMockData)
+        if (ctx.refs.useMockData)
           return std::make_shared<ProgramProgressDetail::RandomProgramProgressDetailDataSource>();
         return std::make_shared<ProgramProgressDetail::LocalProgramProgressDetailDataSource>(
-            root.refs.veskData);
+            ctx.refs.veskData);
       });
   programProgressDetailRepository.Bind([this] {
     return std::make_shared<ProgramProgressDetail::ProgramProgressDetailRepository>(
-        root.ProgramProgressDetailDataSource());
+        ctx.slots.ProgramProgressDetailDataSource());
   });
   dailyMetricsReportDataSource.Bind([this]() -> std::shared_ptr<DailyMetrics::IDailyMetricsDataSource> {
-    if (root.refs.useMockData)
-      return std::make_shared<DailyMetrics::RandomDailyMetricsReportDataSource>(root.WeekStartDay);
+    if (ctx.refs.useMockData)
+      return std::make_shared<DailyMetrics::RandomDailyMetricsReportDataSource>(ctx.settings.WeekStartDay);
     std::vector<std::string> programs;
-    for (const auto& program : root.refs.programConfigRegistry->Entries())
+    for (const auto& program : ctx.refs.programConfigRegistry->Entries())
       if (program->ID()) programs.push_back(*program->ID());
-    return std::make_shared<DailyMetrics::LocalDailyMetricsReportDataSource>(root.refs.veskData,
-                                                                             root.WeekStartDay, programs);
+    return std::make_shared<DailyMetrics::LocalDailyMetricsReportDataSource>(
+        ctx.refs.veskData, ctx.settings.WeekStartDay, programs);
   });
   dailyMetricsReportRepository.Bind([this] {
-    return std::make_shared<DailyMetrics::DailyMetricsReportRepository>(root.DailyMetricsReportDataSource());
+    return std::make_shared<DailyMetrics::DailyMetricsReportRepository>(
+        ctx.slots.DailyMetricsReportDataSource());
   });
   profileInformationDataSource.Bind(
-      [this] { return std::make_shared<Profile::LocalProfileDataSource>(root.refs.profileDataProvider); });
+      [this] { return std::make_shared<Profile::LocalProfileDataSource>(ctx.refs.profileDataProvider); });
   profileInformationRepository.Bind([this] {
-    return std::make_shared<Profile::ProfileInformationRepository>(
-        root.reports->profileInformationDataSource.Get());
+    return std::make_shared<Profile::ProfileInformationRepository>(profileInformationDataSource.Get());
   });
   weeklyReportDataSource.Bind([this]() -> std::shared_ptr<WeeklyReport::IWeeklyReportDataSource> {
-    if (root.refs.useMockData)
-      return std::make_shared<WeeklyReport::RandomWeeklyReportDataSource>(root.WeeklyReportGenerateDay);
+    if (ctx.refs.useMockData)
+      return std::make_shared<WeeklyReport::RandomWeeklyReportDataSource>(
+          ctx.settings.WeeklyReportGenerateDay);
     return std::make_shared<WeeklyReport::LocalWeeklyReportDataSource>(
-        root.refs.veskData, root.WeeklyReportGenerateDay, root.CompletedProgramPercentage,
-        root.refs.programConfigRegistry, root.StartLevel());
+        ctx.refs.veskData, ctx.settings.WeeklyReportGenerateDay, ctx.settings.CompletedProgramPercentage,
+        ctx.refs.programConfigRegistry, ctx.StartLevel());
   });
   weeklyReportRepository.Bind([this] {
-    return std::make_shared<WeeklyReport::WeeklyReportRepository>(root.WeeklyReportDataSource());
+    return std::make_shared<WeeklyReport::WeeklyReportRepository>(ctx.slots.WeeklyReportDataSource());
   });
   vocabularySizeDataSource.Bind([this]() -> std::shared_ptr<VocabularySize::VocabularySource> {
-    if (root.refs.useMockData) return std::make_shared<VocabularySize::RandomVocabularySizeDataSource>();
-    return std::make_shared<VocabularySize::LocalVocabularySizeDataSource>(root.refs.veskData);
+    if (ctx.refs.useMockData) return std::make_shared<VocabularySize::RandomVocabularySizeDataSource>();
+    return std::make_shared<VocabularySize::LocalVocabularySizeDataSource>(ctx.refs.veskData);
   });
   vocabularySizeRepository.Bind([this] {
-    return std::make_shared<VocabularySize::VocabularySizeRepository>(root.VocabularySizeDataSource());
+    return std::make_shared<VocabularySize::VocabularySizeRepository>(ctx.slots.VocabularySizeDataSource());
   });
   milestonesSummaryDataSource.Bind([this] {
     return std::make_shared<MilestonesSummary::MockMilestonesSummaryDataSource>(
-        root.refs.programConfigRegistry, root.refs.medalConfigRegistry);
+        ctx.refs.programConfigRegistry, ctx.refs.medalConfigRegistry);
   });
   milestonesSummaryRepository.Bind([this] {
     return std::make_shared<MilestonesSummary::MilestonesSummaryRepository>(
-        root.MilestonesSummaryDataSource());
+        ctx.slots.MilestonesSummaryDataSource());
   });
   keywordProficiencyGrouper.Bind([] { return std::make_shared<Svc::DefaultKeywordProficiencyGrouper>(); });
   keywordScheduler.Bind([this]() -> std::shared_ptr<Svc::IKeywordScheduler> {
-    if (root.refs.useMockData) return std::make_shared<Svc::MockKeywordScheduler>();
-    return std::make_shared<Svc::VeskDataKeywordScheduler>(root.refs.veskData,
-                                                           root.ProfileInformationRepository());
+    if (ctx.refs.useMockData) return std::make_shared<Svc::MockKeywordScheduler>();
+    return std::make_shared<Svc::VeskDataKeywordScheduler>(ctx.refs.veskData,
+                                                           ctx.slots.ProfileInformationRepository());
   });
   weeklyReportNotificationService.Bind([this] {
-    return std::make_shared<Svc::WeeklyReportNotificationService>(SharedStorage(root.WeeklyReportStorageFile),
-                                                                  root.WeeklyReportGenerateDay);
+    return std::make_shared<Svc::WeeklyReportNotificationService>(
+        ctx.SharedStorage(ctx.settings.WeeklyReportStorageFile), ctx.settings.WeeklyReportGenerateDay);
   });
   weeklyReportService.Bind([this] {
     return std::make_shared<Svc::DefaultWeeklyReportService>(
-        root.WeeklyReportNotificationService(), root.WeeklyReportRepository(),
-        [this, alive = root.alive](const WeeklyReport::Report& report) {
-          if (*alive && root.WeeklyReportPopup) root.WeeklyReportPopup(report);
+        ctx.slots.WeeklyReportNotificationService(), ctx.slots.WeeklyReportRepository(),
+        [show = ctx.showWeeklyReport, alive = ctx.alive](const WeeklyReport::Report& report) {
+          if (*alive) show(report);
         });
   });
   storageProviderService.Bind(
-      [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(root.persistentStoragePath); });
+      [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(ctx.persistentStoragePath); });
   callBackActionsWithLauncherService.Bind(
       [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); });
   profileSettingsRepository.Bind([] {

@@ -55,7 +55,7 @@ struct RootSettings {
   const std::string UnreadContentStorageFile = "UnreadContent.dat";
 };
 
-// The root's feature modules, seen only by its sources.
+// The root's feature modules (CompositionRootModules.h).
 struct RootModule;
 struct ReportsModule;
 struct SpeechModule;

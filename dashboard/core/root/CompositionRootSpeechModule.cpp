@@ -35,62 +35,61 @@ void SpeechModule::Bind() {
   speechAnalysisPage.Bind([this] { return MakeSpeechAnalysisPage(); });
   speechPlayer.Bind([this] { return MakeSpeechPlayer(); });
   speechScoreDataSource.Bind([this] {
-    return std::make_shared<SpeechScoreRepository::VeskSpeechSpeechScoreDataSource>(root.refs.veskSpeech);
+    return std::make_shared<SpeechScoreRepository::VeskSpeechSpeechScoreDataSource>(ctx.refs.veskSpeech);
   });
   speechScoreRepository.Bind([this] {
-    return std::make_shared<ProgramProgress::SpeechScoreRepository>(root.SpeechScoreDataSource());
+    return std::make_shared<ProgramProgress::SpeechScoreRepository>(ctx.slots.SpeechScoreDataSource());
   });
   speechScoreDailyMetricsDataSource.Bind(
       [this]() -> std::shared_ptr<SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource> {
-        if (root.refs.useMockData)
+        if (ctx.refs.useMockData)
           return std::make_shared<SpeechScoreDailyMetrics::RandomSpeechScoreDailyMetricsReportDataSource>(
-              root.WeekStartDay);
+              ctx.settings.WeekStartDay);
         return std::make_shared<SpeechScoreDailyMetrics::LocalSpeechScoreDailyMetricsReportDataSource>(
-            root.refs.veskData, root.WeekStartDay, root.speech->speechAnalysisService.Get());
+            ctx.refs.veskData, ctx.settings.WeekStartDay, speechAnalysisService.Get());
       });
   speechScoreDailyMetricsReportRepository.Bind([this] {
     return std::make_shared<SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(
-        root.SpeechScoreDailyMetricsDataSource());
+        ctx.slots.SpeechScoreDailyMetricsDataSource());
   });
   speechCountGraph.Bind([this] {
-    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
-                           SpeechCountGraphMember(), root.SpeechCountCurrentWeekColor, nullptr, nullptr,
-                           root.home->keywordGuidelineLabelPool.Get(), false);
+    auto repository = speechScoreDailyMetricsReportRepository.Get();
+    return ctx.MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                               SpeechCountGraphMember(), ctx.settings.SpeechCountCurrentWeekColor, nullptr,
+                               nullptr, ctx.home->keywordGuidelineLabelPool.Get(), false);
   });
   accuracyGraph.Bind([this] {
-    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
-    return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
-                           AccuracyGraphMember(), root.AccuracyCurrentWeekColor, nullptr, nullptr,
-                           root.home->keywordGuidelineLabelPool.Get(), false);
+    auto repository = speechScoreDailyMetricsReportRepository.Get();
+    return ctx.MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
+                               AccuracyGraphMember(), ctx.settings.AccuracyCurrentWeekColor, nullptr, nullptr,
+                               ctx.home->keywordGuidelineLabelPool.Get(), false);
   });
   speechCountAndAccuracyStatistics.Bind([this] {
-    auto repository = root.speech->speechScoreDailyMetricsReportRepository.Get();
+    auto repository = speechScoreDailyMetricsReportRepository.Get();
     auto make = [this](const char* title, auto count, auto accuracy) {
       return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
-          root.refs.viewResolver
+          ctx.refs.viewResolver
               ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
           title, count, accuracy);
     };
-    return std::make_shared<const SpeechStatistics>(SpeechStatistics{
-        make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
-        make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
+    return std::make_shared<const SpeechStatistics>(
+        SpeechStatistics{make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
+                         make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
   });
-  speechAnalysisDateRange.Bind([this] { return MakeDateRange(root.SpeechAnalysisDateRangePicker()); });
-  speechAnalysisDateRangePicker.Bind([this] { return MakeDatePicker(); });
+  speechAnalysisDateRange.Bind([this] { return ctx.MakeDateRange(SpeechAnalysisDateRangePicker()); });
+  speechAnalysisDateRangePicker.Bind([this] { return ctx.MakeDatePicker(); });
   speechAnalysisItemPool.Bind([this] {
-    return MakePool<SpeechPortfolioItemPresenter, ISpeechPortfolioItemView>(
+    return ctx.MakePool<SpeechPortfolioItemPresenter, ISpeechPortfolioItemView>(
         {}, [this](ISpeechPortfolioItemView* view) {
           return std::make_shared<SpeechPortfolioItemPresenter>(
               view, [this](const Model::SpeechAnalysis::SpeechScoreModel& record) {
-                root.NavigateToSpeechPlayer(record);
+                NavigateToSpeechPlayer(record);
               });
         });
   });
   speechAnalysisService.Bind([this] {
-    return std::make_shared<Svc::SpeechAnalysisService>(root.reports->programProgressDetailRepository.Get(),
-                                                        root.speech->speechScoreRepository.Get(),
-                                                        root.refs.veskSpeech);
+    return std::make_shared<Svc::SpeechAnalysisService>(ctx.reports->programProgressDetailRepository.Get(),
+                                                        speechScoreRepository.Get(), ctx.refs.veskSpeech);
   });
 }
 

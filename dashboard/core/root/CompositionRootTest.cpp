@@ -15,6 +15,7 @@
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
 #include "dashboard/data/DailyReportCardModel.h"
 #include "dashboard/data/IDailyReportService.h"
@@ -105,7 +106,7 @@ TEST_F(CompositionRootTest, TheMockFlagPicksTheSampleSourcesAndLeavesTheRestReal
     // One object per slot for the root's lifetime.
     EXPECT_EQ(root->WeeklyReportRepository(), root->WeeklyReportRepository());
     EXPECT_EQ(root->ProfileInformationRepository(), root->ProfileInformationRepository());
-    EXPECT_NE(root->MakeDailyReportService(), root->MakeDailyReportService());
+    EXPECT_NE(root->Home().MakeDailyReportService(), root->Home().MakeDailyReportService());
     root->Dispose();
   }
 }
@@ -124,13 +125,13 @@ TEST_F(CompositionRootTest, SettingsAndTheStorageFilesUnderThePersistentFolder) 
   const auto folder = Engine::Application::PersistentDataPath();
   EXPECT_TRUE(Engine::Files::FileExists(folder + "/WeeklyReport.dat"));
   EXPECT_TRUE(Engine::Files::FileExists(folder + "/PhonemeScheduler.dat"));
-  EXPECT_EQ(root->PhotoPathFactory()("k1"), folder + "/WritingPortfolio/k1");
-  EXPECT_EQ(root->PhotoPathFactory()("../k1"), std::nullopt);
+  EXPECT_EQ(root->Context().PhotoPathFactory()("k1"), folder + "/WritingPortfolio/k1");
+  EXPECT_EQ(root->Context().PhotoPathFactory()("../k1"), std::nullopt);
 }
 
 TEST_F(CompositionRootTest, DisposalIsOnceAndADisposedRootShowsNothing) {
   auto root = Root(true);
-  EXPECT_FALSE(root->IsDisposed());
+  EXPECT_TRUE(root->Context().Live());
   int shown = 0;
   root->WeeklyReportPopup = [&](const WeeklyReport::Report&) { ++shown; };
   root->DailyReportPopup = [&](const Model::DailyReportCardModel&) { ++shown; };
@@ -138,9 +139,9 @@ TEST_F(CompositionRootTest, DisposalIsOnceAndADisposedRootShowsNothing) {
   ASSERT_TRUE(StepUntilDone([&] { return shown == 1; }));
   root->Dispose();  // makes and disposes the provider
   root->Dispose();
-  EXPECT_TRUE(root->IsDisposed());
+  EXPECT_FALSE(root->Context().Live());
   root->WeeklyReportService()->Display("p1");
-  root->MakeDailyReportService()->DisplayReport(Model::DailyReportCardModel::Empty());
+  root->Home().MakeDailyReportService()->DisplayReport(Model::DailyReportCardModel::Empty());
   Step();
   Step();
   EXPECT_EQ(shown, 1);

@@ -98,8 +98,8 @@ TEST_F(InboxWidgetTest, TheDailyTapPresentsTheKeptCardOnceAfterHideAndShow) {
 TEST_F(InboxWidgetTest, TheDailyPopupShowsTheCardsLevelDateAndSixMessagesAndClosesThreeWays) {
   for (const char* close : {"closeButton1", "closeButton2", "closeButton3"}) {
     SCOPED_TRACE(close);
-    auto card = DailyReportCardModel("nobody", 3, 5, Engine::TimeSpan::FromMinutes(20), AllCategories(), 0, 0, 0,
-                                     0, 0);
+    auto card = DailyReportCardModel("nobody", 3, 5, Engine::TimeSpan::FromMinutes(20), AllCategories(), 0, 0,
+                                     0, 0, 0);
     root->DailyReportPopup(card);
     auto popup = std::dynamic_pointer_cast<DailyReportPresenter>(dashboard->Navigation()->ActiveModal());
     ASSERT_NE(popup, nullptr);
@@ -111,7 +111,7 @@ TEST_F(InboxWidgetTest, TheDailyPopupShowsTheCardsLevelDateAndSixMessagesAndClos
     EXPECT_EQ(v->subtitleText->text(), card.GeneratedDate().ToLocalTime().ToString("yyyy-MM-dd"));
     // Counts of 0 still get their messages, most recent category first; no such child is "Learner".
     const std::vector<std::string> expected = {
-        "Learner: level 3, lesson 5.", "Learner sang 0 songs.",   "Learner learned 0 words.",
+        "Learner: level 3, lesson 5.",    "Learner sang 0 songs.", "Learner learned 0 words.",
         "Learner finished 0 activities.", "Learner read 0 books.", "Learner spoke 0 sentences."};
     EXPECT_TRUE(StepUntilDone([&] { return Texts(v->reportTexts) == expected; })) << Texts(v->reportTexts)[0];
     Settle();
@@ -142,7 +142,8 @@ TEST_F(InboxWidgetTest, DailyMessagesFollowTheCategoryTableAndFillOnlyTheLabelsT
        CategorizedStatistic(1, CategorizedStatistic::CompletedActivityCountTextID, never)},
       7, 8, 9, 10, 11);
   EXPECT_EQ(DailyReportPresenter::CreateReportTextList(card, "Mia"),
-            (std::vector<std::string>{"Mia: level 2, lesson 4.", "Mia read 11 books.", "Mia finished 7 activities."}));
+            (std::vector<std::string>{"Mia: level 2, lesson 4.", "Mia read 11 books.",
+                                      "Mia finished 7 activities."}));
   db->SetLocalized("DAILY_REPORT_CARD_TXT_12", "{0} read {7} books.");
   EXPECT_EQ(DailyReportPresenter::CreateReportTextList(card, "Mia")[1], "");
   db->SetLocalized("DAILY_REPORT_CARD_TXT_12", "{0} read {1} books.");
@@ -160,7 +161,7 @@ TEST_F(InboxWidgetTest, DailyMessagesFollowTheCategoryTableAndFillOnlyTheLabelsT
   popup.SetModel(card);
   ASSERT_TRUE(StepUntilDone([&] { return v->reportTexts[0]->text() != "-"; }));
   EXPECT_EQ(Texts(v->reportTexts), (std::vector<std::string>{"Mia: level 2, lesson 4.", "Mia read 11 books.",
-                                                              "Mia finished 7 activities.", "-", "-", "-"}));
+                                                             "Mia finished 7 activities.", "-", "-", "-"}));
   popup.Hide();
 }
 

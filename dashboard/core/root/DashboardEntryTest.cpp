@@ -12,31 +12,30 @@
 #include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/NullReferenceException.h"
-#include "dashboard/core/PageId.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/IProfileDataProvider.h"
-#include "dashboard/data/IWeeklyReportService.h"
+#include "dashboard/data/ISpriteCreator.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileProgressRepository.h"
-#include "dashboard/data/ProfileSettingsModel.h"
-#include "dashboard/data/ProfileSettingsRepository.h"
-#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/Home.h"
-#include "dashboard/home/LearningPathProgressBar.h"
+#include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/LearningPath.h"
 #include "dashboard/home/MilestoneTableItem.h"
+#include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/NavigationBarItem.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/ProfileInformation.h"
-#include "dashboard/widgets/SnapScroller.h"
-#include "dashboard/widgets/ViewPlacement.h"
+#include "dashboard/widgets/Toggle.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -44,13 +43,15 @@
 #include "platform/input/Input.h"
 #include "platform/input/UIEvent.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Reflection.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "records/database/OfflineDataCollection.h"
 #include "tests/peers/TempFolder.h"
@@ -137,17 +138,17 @@ TEST_F(DashboardEntryTest, TheBackButtonShowsOnlyOverAPushedPageAndReturnsToIt) 
   auto* dashboard = ShowDashboard();
   ASSERT_NE(dashboard, nullptr);
   EXPECT_FALSE(dashboard->backButton->gameObject()->activeSelf());
-  dashboard->Root()->NavigateToAchievementsPage(nullptr);
+  dashboard->Root()->Home().NavigateToAchievementsPage(nullptr);
   Step();
-  EXPECT_TRUE(dashboard->Root()->AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
   ASSERT_TRUE(dashboard->backButton->gameObject()->activeSelf());
   Engine::Vector3 corners[4];
   static_cast<Engine::RectTransform*>(dashboard->backButton->transform())->GetWorldCorners(corners);
   Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   Engine::Input::TouchUp(0);
   StepFrames(2);
-  EXPECT_FALSE(dashboard->Root()->AchievementsPage()->IsVisible());
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_FALSE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   EXPECT_FALSE(dashboard->backButton->gameObject()->activeSelf());
   EXPECT_TRUE(dashboard->gameObject()->activeSelf());
 }
@@ -183,16 +184,16 @@ TEST_F(DashboardEntryTest, TheCloseButtonAndTheBackKeyLeaveTheDashboardForTheScr
 
   // The back key: closes a popup, then goes back a page, then leaves.
   EXPECT_EQ(ShowDashboard(), dashboard);
-  dashboard->Root()->NavigateToAchievementsPage(nullptr);
-  dashboard->Root()->NavigateToScreenTimeInformation();
+  dashboard->Root()->Home().NavigateToAchievementsPage(nullptr);
+  dashboard->Root()->Home().NavigateToScreenTimeInformation();
   Step();
   const auto popup = dashboard->Navigation()->ActiveModal();
   ASSERT_TRUE(popup && popup->IsVisible());
   escape();
   EXPECT_FALSE(popup->IsVisible());
-  EXPECT_TRUE(dashboard->Root()->AchievementsPage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().AchievementsPage()->IsVisible());
   escape();
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   EXPECT_TRUE(dashboard->gameObject()->activeSelf());
   escape();
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());
@@ -216,7 +217,7 @@ TEST_F(DashboardEntryTest, TheProfileHeaderShowsThePostedProfileAndLeavesForTheH
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
   auto* name = dynamic_cast<ProfileInformationView*>(header->View())->nameLabel.Get();
   ASSERT_NE(name, nullptr);
-  dashboard->Root()->NavigateToOverallProgressPage();  // the bar shows off the home page
+  dashboard->Root()->Home().NavigateToOverallProgressPage();  // the bar shows off the home page
   Step();
   ASSERT_TRUE(StepUntilDone([&] { return name->text() == "Mina"; }));
   Tap(header->View());
@@ -236,7 +237,7 @@ TEST_F(DashboardEntryTest, AnErrorShowsItsPopupOverTheHomePage) {
   EXPECT_TRUE(error->gameObject()->activeInHierarchy());
   EXPECT_EQ(error->title->text(), "No connection");
   EXPECT_EQ(error->message->text(), "The report could not be loaded.");
-  EXPECT_TRUE(dashboard->Root()->HomePage()->IsVisible());
+  EXPECT_TRUE(dashboard->Root()->Home().HomePage()->IsVisible());
   Peers::TempFolder shots;
   const char* kept = std::getenv("DASHBOARD_SHOT_DIR");
   const auto path =

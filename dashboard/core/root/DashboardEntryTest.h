@@ -33,7 +33,8 @@ class DashboardEntryTest : public DashboardTest {
   Dashboard* ShowDashboard(bool mock = true);
   static void Tap(IView* view);
   static std::string NameOf(const std::shared_ptr<IPagePresenter>& page);
-  static std::shared_ptr<NavigationBarItemPresenter> Item(Dashboard* dashboard, Presentation::Enums::PageId id);
+  static std::shared_ptr<NavigationBarItemPresenter> Item(Dashboard* dashboard,
+                                                          Presentation::Enums::PageId id);
   static std::shared_ptr<IPagePresenter> Active(Dashboard* dashboard);
 
   std::shared_ptr<Names> names;

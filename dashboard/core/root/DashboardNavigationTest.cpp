@@ -1,39 +1,17 @@
 // The dashboard's navigation bar: each item opens its page and the bar marks it.
 #include "dashboard/core/root/DashboardEntryTest.h"
 
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/DefaultPool.h"
-#include "dashboard/core/IPresenter.h"
-#include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
-#include "dashboard/core/PageId.h"
-#include "dashboard/data/ISpriteCreator.h"
-#include "dashboard/data/MediaCaptureService.h"
-#include "dashboard/data/PrewritingAnalysisModel.h"
-#include "dashboard/data/PrewritingAnalysisRepository.h"
-#include "dashboard/data/PrewritingCategory.h"
-#include "dashboard/data/WritingPortfolioPhotoService.h"
-#include "dashboard/data/WritingScoreMapper.h"
-#include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/GraphDot.h"
-#include "dashboard/widgets/GraphInformation.h"
-#include "dashboard/widgets/ITogglePresenter.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/Label.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/NavigationBarItem.h"
-#include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/Toggle.h"
-#include "dashboard/widgets/ToggleGroup.h"
-#include "dashboard/widgets/ViewEvent.h"
-#include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace VazDashboard {
 
@@ -48,7 +26,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   ASSERT_EQ(items.size(), 10u);
   for (auto id : {PageId::Achievement, PageId::HandwritingGallery}) {
     EXPECT_EQ(Item(dashboard, id), nullptr) << Engine::EnumName(id);
-    EXPECT_FALSE(dashboard->Root()->GetNavSelector(id)) << Engine::EnumName(id);
+    EXPECT_FALSE(dashboard->Root()->Home().GetNavSelector(id)) << Engine::EnumName(id);
   }
   // The home page hides the bar; any other page shows it.
   auto* bar = dynamic_cast<Engine::Component*>(dashboard->Root()->GetNavigationBar()->View());
@@ -56,7 +34,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   EXPECT_EQ(bar->gameObject()->name(), "NavigationBar");
   EXPECT_EQ(NameOf(Active(dashboard)), "HomePresenter");
   EXPECT_FALSE(bar->gameObject()->activeInHierarchy());
-  dashboard->Root()->NavigateToOverallProgressPage();
+  dashboard->Root()->Home().NavigateToOverallProgressPage();
   Step();
   EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
   EXPECT_TRUE(Item(dashboard, PageId::OverallProgress)->IsSelected());
@@ -90,7 +68,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   }
   // Showing the bar again subscribes it once: one change marks one item.
   dashboard->Root()->GetNavigationBar()->Show();
-  dashboard->Root()->NavigateToVocabularySizePage();
+  dashboard->Root()->Analysis().NavigateToVocabularySizePage();
   Step();
   int selected = 0;
   for (const auto& toggle : items) selected += toggle->IsSelected();
@@ -98,7 +76,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   EXPECT_TRUE(Item(dashboard, PageId::VocabularySize)->IsSelected());
   // Handwriting analysis is the two-tab page, handwriting progress first.
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
-  auto writing = dashboard->Root()->WritingAnalysisPage();
+  auto writing = dashboard->Root()->Handwriting().WritingAnalysisPage();
   EXPECT_TRUE(writing->IsVisible());
   EXPECT_TRUE(writing->WritingProgress()->IsVisible());
   EXPECT_FALSE(writing->WritingPortfolio()->IsVisible());
@@ -109,8 +87,8 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   // The reading and speech pages carry their own two tabs, "Progress" first.
   for (auto id : {PageId::ReadingAnalysis, PageId::SpeechAnalysis}) {
     Tap(Item(dashboard, id)->View());
-    auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->ReadingAnalysisPage()->TabBar()
-                                              : dashboard->Root()->SpeechAnalysisPage()->TabBar();
+    auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->Analysis().ReadingAnalysisPage()->TabBar()
+                                              : dashboard->Root()->Speech().SpeechAnalysisPage()->TabBar();
     ASSERT_EQ(page->Items().size(), 2u);
     EXPECT_EQ(page->SelectedID(), "Progress");
     EXPECT_EQ(dynamic_cast<BaseView*>(page->View())->Contract(),
@@ -119,7 +97,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
   // Photo capture is a popup over the page.
   Tap(Item(dashboard, PageId::PhotoCapture)->View());
-  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->PhotoCapturePage());
+  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->Handwriting().PhotoCapturePage());
   EXPECT_EQ(NameOf(Active(dashboard)), "WritingAnalysisPresenter");
   dashboard->Navigation()->ActiveModal()->Hide();
   Step();

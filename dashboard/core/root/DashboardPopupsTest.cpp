@@ -5,6 +5,7 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/VocabularySizeInfo.h"
 #include "dashboard/home/WeeklyReport.h"
@@ -20,11 +21,11 @@ TEST_F(DashboardEntryTest, SlotPopupsAreReusedAndReportAndInformationPopupsAreNe
   ASSERT_NE(dashboard, nullptr);
   auto root = dashboard->Root();
   auto modal = [&] { return dashboard->Navigation()->ActiveModal(); };
-  root->NavigateToPhonemeInformation();
+  root->Analysis().NavigateToPhonemeInformation();
   auto phoneme = modal();
-  EXPECT_EQ(phoneme, root->PhonemeInformationPopup());
-  root->NavigateToPhotoCapture();
-  root->NavigateToPhonemeInformation();
+  EXPECT_EQ(phoneme, root->Analysis().PhonemeInformationPopup());
+  root->Handwriting().NavigateToPhotoCapture();
+  root->Analysis().NavigateToPhonemeInformation();
   EXPECT_EQ(modal(), phoneme);
 
   root->WeeklyReportPopup(nullptr);
@@ -38,24 +39,25 @@ TEST_F(DashboardEntryTest, SlotPopupsAreReusedAndReportAndInformationPopupsAreNe
   ASSERT_TRUE(daily);
   EXPECT_TRUE(daily->Card().has_value());
 
-  root->KeywordReschedulerPopup({}, true);
-  EXPECT_EQ(modal(), root->KeywordSchedulerAddPresenter());
-  root->KeywordReschedulerPopup({}, false);
-  EXPECT_EQ(modal(), root->KeywordSchedulerRemovePresenter());
-  EXPECT_NE(root->KeywordSchedulerAddPresenter(), root->KeywordSchedulerRemovePresenter());
+  root->Analysis().KeywordReschedulerPopup({}, true);
+  EXPECT_EQ(modal(), root->Analysis().KeywordSchedulerAddPresenter());
+  root->Analysis().KeywordReschedulerPopup({}, false);
+  EXPECT_EQ(modal(), root->Analysis().KeywordSchedulerRemovePresenter());
+  EXPECT_NE(root->Analysis().KeywordSchedulerAddPresenter(),
+            root->Analysis().KeywordSchedulerRemovePresenter());
 
-  root->NavigateToScreenTimeInformation();
+  root->Home().NavigateToScreenTimeInformation();
   auto screenTime = std::dynamic_pointer_cast<GraphInformationPresenter>(modal());
   ASSERT_TRUE(screenTime);
   EXPECT_EQ(screenTime->Limit(), 40);
-  root->NavigateToRecommendedKeywordInformation();
+  root->Home().NavigateToRecommendedKeywordInformation();
   auto keywords = std::dynamic_pointer_cast<GraphInformationPresenter>(modal());
   ASSERT_TRUE(keywords);
   EXPECT_EQ(keywords->Limit(), 10);
   EXPECT_EQ(dynamic_cast<BaseView*>(keywords->View())->Contract(), "keywords");
-  root->NavigateToDeliverablesInfo();
+  root->Analysis().NavigateToDeliverablesInfo();
   EXPECT_TRUE(std::dynamic_pointer_cast<DeliverablesInfoPresenter>(modal()));
-  root->VocabularySizeInfoPopup();
+  root->Analysis().VocabularySizeInfoPopup();
   EXPECT_TRUE(std::dynamic_pointer_cast<VocabularySizeInfoPresenter>(modal()));
   // Each popup is shown alone: the one before is hidden.
   EXPECT_FALSE(keywords->IsVisible());

@@ -1,4 +1,5 @@
 // The details home's program rows and the root's pool of them.
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/ProgressPagesTest.h"
 
 namespace VazDashboard {
@@ -16,11 +17,13 @@ TEST_F(ProgressPagesTest, DetailsHomeListsProgramsInOrderAndReportsTheirTaps) {
   int infos = 0;
   auto* view = Resolve<DetailsHomePresenter, IDetailsHomeView, DetailsHomeView>();
   auto home = std::make_shared<DetailsHomePresenter>(
-      view, "p1", answers, pool, root->Programs(), [&](const std::string& id) { lists.push_back(id); },
+      view, "p1", answers, pool, root->Context().Programs(),
+      [&](const std::string& id) { lists.push_back(id); },
       [&](const std::string& id) { deliverables.push_back(id); }, [&] { ++infos; });
-  EXPECT_THROW(DetailsHomePresenter(view, "p1", answers, pool, root->Programs(), nullptr, [](const std::string&) {},
-                                    [] {}),
-               Engine::ArgumentNullException);
+  EXPECT_THROW(
+      DetailsHomePresenter(
+          view, "p1", answers, pool, root->Context().Programs(), nullptr, [](const std::string&) {}, [] {}),
+      Engine::ArgumentNullException);
 
   home->Show();
   Settle();
@@ -33,7 +36,8 @@ TEST_F(ProgressPagesTest, DetailsHomeListsProgramsInOrderAndReportsTheirTaps) {
     const char* text;
     bool progress;
     float share;
-  } rows[] = {{"rhyme", "0<size=40>%</size>", false, 0}, {"sound", "100<size=40>%</size>", true, 1},
+  } rows[] = {{"rhyme", "0<size=40>%</size>", false, 0},
+              {"sound", "100<size=40>%</size>", true, 1},
               {"zentri", "66<size=40>%</size>", true, 2.0f / 3}};
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].program);
@@ -41,7 +45,8 @@ TEST_F(ProgressPagesTest, DetailsHomeListsProgramsInOrderAndReportsTheirTaps) {
     auto* row = dynamic_cast<KeywordsProgressView*>(item->View());
     EXPECT_EQ(item->Model().ID().ProgramID(), std::optional<std::string>(rows[i].program));
     EXPECT_EQ(row->completionPercentText->text(), rows[i].text);
-    EXPECT_EQ(row->completionPercentText->color(), rows[i].progress ? row->hasProgressTextColor : row->noProgressTextColor);
+    EXPECT_EQ(row->completionPercentText->color(),
+              rows[i].progress ? row->hasProgressTextColor : row->noProgressTextColor);
     const float width = static_cast<Engine::RectTransform*>(row->fillRt->parent())->rect().width;
     EXPECT_NEAR(row->fillRt->rect().width, width * rows[i].share, 0.01f);
     EXPECT_TRUE(item->UnreadIndicator()->Visible);

@@ -19,6 +19,7 @@
 #include "dashboard/core/ErrorInformation.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/HandwritingItemConfig.h"
 #include "dashboard/data/IProfileDataProvider.h"
@@ -144,9 +145,9 @@ class HandwritingGalleryTest : public DashboardTest {
     auto config = std::make_shared<Configuration::HandwritingItemConfig>();
     config->id = item;
     config->label = "LABEL_" + item;
-    root->NavigateToHandwritingGalleryPage("keywords", config);
+    root->Handwriting().NavigateToHandwritingGalleryPage("keywords", config);
     StepFrames(2);
-    return root->HandwritingGalleryPage();
+    return root->Handwriting().HandwritingGalleryPage();
   }
   static int Visible(const HandwritingGalleryPresenter& gallery) {
     return static_cast<int>(std::count_if(gallery.ItemPresenters().begin(), gallery.ItemPresenters().end(),
@@ -201,7 +202,7 @@ class HandwritingGalleryTest : public DashboardTest {
   bool Loaded(const HandwritingGalleryPresenter& gallery, int tiles) {
     return StepUntil([&] { return Visible(gallery) == tiles && !UITask::ActivityIndicator()->IsVisible(); });
   }
-  DialogView* DialogViewOf() { return dynamic_cast<DialogView*>(root->Dialog()->View()); }
+  DialogView* DialogViewOf() { return dynamic_cast<DialogView*>(root->Home().Dialog()->View()); }
   bool ErrorShown() {
     return StepUntilDone([&] {
       auto modal = dashboard->Navigation()->ActiveModal();
@@ -261,7 +262,7 @@ TEST_F(HandwritingGalleryTest, BatchesOfTwentyFollowTheEndOfTheListAndEveryRecor
   // Thumbnails in record order.
   for (std::size_t i = 0; i < gallery->ItemPresenters().size(); ++i)
     EXPECT_EQ(gallery->ItemPresenters()[i]->WritingScore()->PhotoRecordID.FileKey, keys[i]) << i;
-  EXPECT_FALSE(root->Dialog()->IsVisible());
+  EXPECT_FALSE(root->Home().Dialog()->IsVisible());
   EXPECT_TRUE(peer.Violations().empty());
 }
 
@@ -289,7 +290,7 @@ TEST_F(HandwritingGalleryTest, TheDescriptionKeyFollowsTheKeywordItem) {
                {"keywords", "20010", "HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_SHAPES"},
                {"keywords", "a", "HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_ALPHABET"},
                {"letters", "20005", "HANDWRITING_GALLERY_DESCRIPTION_TEXT"}};
-  auto gallery = root->HandwritingGalleryPage();
+  auto gallery = root->Handwriting().HandwritingGalleryPage();
   for (const auto& c : cases) {
     gallery->SetActivityData(c.activity, c.item);
     EXPECT_EQ(gallery->ItemDescriptionFormatTextFormat(), c.key) << c.activity << "/" << c.item;
@@ -301,7 +302,7 @@ TEST_F(HandwritingGalleryTest, OnMobileDataEachBatchAsksAndADeclinedBatchAsksAga
   onCellular = true;
   StepFrames(2);
   auto gallery = Open();
-  ASSERT_TRUE(StepUntilDone([&] { return root->Dialog()->IsVisible(); }));
+  ASSERT_TRUE(StepUntilDone([&] { return root->Home().Dialog()->IsVisible(); }));
   auto* dialog = DialogViewOf();
   // Twenty photos of a quarter MiB each.
   EXPECT_EQ(dialog->message->text(), "Download 5.00 MB over mobile data?");
@@ -310,7 +311,7 @@ TEST_F(HandwritingGalleryTest, OnMobileDataEachBatchAsksAndADeclinedBatchAsksAga
 
   // Reaching the end while the question waits changes nothing.
   ScrollToEnd(*gallery);
-  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), root->Dialog());
+  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), root->Home().Dialog());
 
   Tap(dialog->cancelButton);
   StepFrames(3);
@@ -319,7 +320,7 @@ TEST_F(HandwritingGalleryTest, OnMobileDataEachBatchAsksAndADeclinedBatchAsksAga
   EXPECT_EQ(Placeholders(*gallery), 7);
 
   ScrollToEnd(*gallery);
-  ASSERT_TRUE(StepUntilDone([&] { return root->Dialog()->IsVisible(); }));
+  ASSERT_TRUE(StepUntilDone([&] { return root->Home().Dialog()->IsVisible(); }));
   Tap(DialogViewOf()->confirmButton);
   ASSERT_TRUE(Loaded(*gallery, 20));
 
@@ -328,7 +329,7 @@ TEST_F(HandwritingGalleryTest, OnMobileDataEachBatchAsksAndADeclinedBatchAsksAga
   StepFrames(2);
   ScrollToEnd(*gallery);
   ASSERT_TRUE(Loaded(*gallery, 25));
-  EXPECT_FALSE(root->Dialog()->IsVisible());
+  EXPECT_FALSE(root->Home().Dialog()->IsVisible());
   EXPECT_EQ(TiledKeys(*gallery).size(), 25u);
 }
 
@@ -346,7 +347,7 @@ TEST_F(HandwritingGalleryTest, OnMobileDataABatchAlreadyOnTheDeviceDoesNotAsk) {
   gallery = Open();
   ASSERT_TRUE(StepUntilDone([&] { return gallery->WritingScores().size() == 1; }));
   ASSERT_TRUE(Loaded(*gallery, 1));
-  EXPECT_FALSE(root->Dialog()->IsVisible());
+  EXPECT_FALSE(root->Home().Dialog()->IsVisible());
 }
 
 TEST_F(HandwritingGalleryTest, LeavingWhileTheQuestionWaitsEndsTheLoad) {
@@ -354,7 +355,7 @@ TEST_F(HandwritingGalleryTest, LeavingWhileTheQuestionWaitsEndsTheLoad) {
   onCellular = true;
   StepFrames(2);
   auto gallery = Open();
-  ASSERT_TRUE(StepUntilDone([&] { return root->Dialog()->IsVisible(); }));
+  ASSERT_TRUE(StepUntilDone([&] { return root->Home().Dialog()->IsVisible(); }));
   root->NavigateToHomePage();
   StepFrames(2);
   EXPECT_FALSE(gallery->IsVisible());
@@ -381,7 +382,7 @@ TEST_F(HandwritingGalleryTest, ATapOnAThumbnailShowsTheFullPhotoWhichIsFreedOnCl
   AddRecords(2);
   auto gallery = Open();
   ASSERT_TRUE(Loaded(*gallery, 2));
-  auto photo = root->PhotoPopup();
+  auto photo = root->Handwriting().PhotoPopup();
   auto* photoView = dynamic_cast<PhotoView*>(photo->View());
   ASSERT_NE(photoView, nullptr);
 
@@ -487,9 +488,9 @@ TEST_F(HandwritingGalleryTest, TheGalleryDrawsItsTextAndPictures) {
 // ---- Photo capture ----
 
 TEST_F(HandwritingGalleryTest, TheCapturePageShowsTakenAndPickedPicturesAndTheirFailures) {
-  root->NavigateToPhotoCapture();
+  root->Handwriting().NavigateToPhotoCapture();
   StepFrames(2);
-  auto page = root->PhotoCapturePage();
+  auto page = root->Handwriting().PhotoCapturePage();
   ASSERT_TRUE(page->IsVisible());
   EXPECT_EQ(page->PageId(), Presentation::Enums::PageId::PhotoCapture);
   auto* view = dynamic_cast<PhotoCaptureView*>(page->View());
@@ -527,13 +528,13 @@ TEST_F(HandwritingGalleryTest, TheCapturePageShowsTakenAndPickedPicturesAndTheir
 }
 
 TEST_F(HandwritingGalleryTest, CancelHidesTheCapturePageAndPresentingAgainListensOnce) {
-  root->NavigateToPhotoCapture();
+  root->Handwriting().NavigateToPhotoCapture();
   StepFrames(2);
-  auto page = root->PhotoCapturePage();
+  auto page = root->Handwriting().PhotoCapturePage();
   auto* view = dynamic_cast<PhotoCaptureView*>(page->View());
   Tap(view->cancelButton);
   EXPECT_FALSE(page->IsVisible());
-  root->NavigateToPhotoCapture();
+  root->Handwriting().NavigateToPhotoCapture();
   StepFrames(2);
   ASSERT_TRUE(page->IsVisible());
   // One pick per tap: a second handler would ask the plug-in twice and fail the second call.

@@ -22,6 +22,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/HandwritingItemConfig.h"
 #include "dashboard/data/IProfileDataProvider.h"
@@ -82,8 +83,8 @@ void HandwritingPagesTest::SetUp() {
       [] { return Engine::Task<>::FromResult(std::optional<std::string>("t")); });
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
-                             client, false);
+  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                             nullptr, client, false);
   Step();
   dashboard = VazDashboardInstance::Instance();
   ASSERT_NE(dashboard, nullptr);
@@ -112,7 +113,9 @@ void HandwritingPagesTest::Tap(Engine::Component* target) {
   Engine::Input::TouchUp(0);
   StepFrames(2);
 }
-Engine::Component* HandwritingPagesTest::ComponentOf(IView* view) { return dynamic_cast<Engine::Component*>(view); }
+Engine::Component* HandwritingPagesTest::ComponentOf(IView* view) {
+  return dynamic_cast<Engine::Component*>(view);
+}
 
 namespace {
 
@@ -121,10 +124,11 @@ namespace {
 // Daily handwriting scores whose accuracy tells the category apart.
 class Scores : public Repository::PrewritingAnalysis::IPrewritingAnalysisRepository {
  public:
-  Engine::Task<Repository::PrewritingAnalysis::Analysis> GetAsync(const std::string& profileID, bool) override {
+  Engine::Task<Repository::PrewritingAnalysis::Analysis> GetAsync(const std::string& profileID,
+                                                                  bool) override {
     profiles.push_back(profileID);
-    auto model = std::make_shared<Model::PrewritingAnalysisModel>(profileID, DateTime(2025, 3, 10, DateTimeKind::Local),
-                                                                  DateTime(2025, 3, 17, DateTimeKind::Local));
+    auto model = std::make_shared<Model::PrewritingAnalysisModel>(
+        profileID, DateTime(2025, 3, 10, DateTimeKind::Local), DateTime(2025, 3, 17, DateTimeKind::Local));
     std::vector<Model::PrewritingDailyModel> week;
     for (int day = 10; day < 17; ++day) {
       Model::PrewritingDailyModel daily(DateTime(2025, 3, day, DateTimeKind::Local));
@@ -148,15 +152,16 @@ class HandwritingProgressTest : public HandwritingPagesTest {
     HandwritingPagesTest::SetUp();
     clock->Set(DateTime(2025, 3, 12, 15, 0, 0, DateTimeKind::Local));  // a Wednesday
     tab = std::make_shared<HandwritingAnalysisPresenter>(
-        root->Views()->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-        root->MakeHandwritingDataSelector(), scores, root->ProfileInformationRepository()->ProfileID(),
-        root->MakeHandwritingGraph(), std::vector<std::string>{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"},
-        Engine::DayOfWeek::Monday);
+        root->Context().Views()->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
+        root->Handwriting().MakeHandwritingDataSelector(), scores,
+        root->ProfileInformationRepository()->ProfileID(), root->Handwriting().MakeHandwritingGraph(),
+        std::vector<std::string>{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}, Engine::DayOfWeek::Monday);
     // On the writing page in place of the root's own progress tab.
-    root->NavigateToPrewritingAnalysisPage();
+    root->Handwriting().NavigateToPrewritingAnalysisPage();
     StepFrames(2);
-    root->WritingAnalysisPage()->WritingProgress()->Hide();
-    dynamic_cast<WritingAnalysisView*>(root->WritingAnalysisPage()->View())->PlaceTab(0, tab->View());
+    root->Handwriting().WritingAnalysisPage()->WritingProgress()->Hide();
+    dynamic_cast<WritingAnalysisView*>(root->Handwriting().WritingAnalysisPage()->View())
+        ->PlaceTab(0, tab->View());
     StepFrames(2);
   }
   // Monday's accuracy on the graph's first series: which category is drawn.
@@ -242,23 +247,23 @@ TEST_F(HandwritingProgressTest, AProfileChangeWhileShownReloadsAtOnce) {
 }
 
 TEST_F(HandwritingPagesTest, ThePageShowsProgressFirstAndComesBackOnThePortfolio) {
-  root->NavigateToPrewritingAnalysisPage();
+  root->Handwriting().NavigateToPrewritingAnalysisPage();
   StepFrames(2);
-  auto page = root->WritingAnalysisPage();
+  auto page = root->Handwriting().WritingAnalysisPage();
   ASSERT_TRUE(page->IsVisible());
   EXPECT_EQ(dynamic_cast<BaseView*>(page->TabBar()->View())->Contract(), "writing");
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Progress"));
   EXPECT_TRUE(page->WritingProgress()->IsVisible());
   EXPECT_FALSE(page->WritingPortfolio()->IsVisible());
-  EXPECT_EQ(page->WritingProgress(), root->PrewritingAnalysisPage());
-  EXPECT_EQ(page->WritingPortfolio(), root->WritingPortfolioPage());
+  EXPECT_EQ(page->WritingProgress(), root->Handwriting().PrewritingAnalysisPage());
+  EXPECT_EQ(page->WritingPortfolio(), root->Handwriting().WritingPortfolioPage());
 
   Tap(ComponentOf(page->TabBar()->Items().at(1)->View()));
   EXPECT_TRUE(page->WritingPortfolio()->IsVisible());
   EXPECT_FALSE(page->WritingProgress()->IsVisible());
   root->NavigateToHomePage();
   StepFrames(2);
-  root->NavigateToPrewritingAnalysisPage();
+  root->Handwriting().NavigateToPrewritingAnalysisPage();
   StepFrames(2);
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
   EXPECT_TRUE(page->WritingPortfolio()->IsVisible());

@@ -21,6 +21,7 @@
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/HandwritingActivityConfig.h"
 #include "dashboard/data/PrewritingAnalysisModel.h"
@@ -107,8 +108,8 @@ class HandwritingPortfolioTest : public HandwritingPagesTest {
     ASSERT_FALSE(upload.IsFaulted());
   }
   std::shared_ptr<HandwritingPortfolioPresenter> Open() {
-    root->NavigateToWritingPortfolio();
-    auto portfolio = root->WritingPortfolioPage();
+    root->Handwriting().NavigateToWritingPortfolio();
+    auto portfolio = root->Handwriting().WritingPortfolioPage();
     EXPECT_TRUE(StepUntilDone([&] { return ScoreRequests() == 5; }));
     StepFrames(3);
     return portfolio;
@@ -131,7 +132,7 @@ class HandwritingPortfolioTest : public HandwritingPagesTest {
   // Opens a picker with a tap on the button, selects the row and confirms it.
   void Pick(Engine::Button* button, int row) {
     Tap(button);
-    auto picker = root->FilterPicker();
+    auto picker = root->Home().FilterPicker();
     ASSERT_EQ(dashboard->Navigation()->ActiveModal(), picker);
     picker->SelectItem(row);
     StepFrames(2);
@@ -152,26 +153,27 @@ TEST_F(HandwritingPortfolioTest, TilesFollowItemOrderAndAnItemListedTwiceStaysUn
   auto portfolio = Open();
   Utils::Logging::SetLogger(saved);
   EXPECT_EQ(Shown(*portfolio), (std::vector<std::string>{"n1@20002", "a1@20002", "n2@20002", "a2@20001"}));
-  EXPECT_EQ(warnings->lines, std::vector<std::string>{"Handwriting item [a1] of activity [20001] is already listed by "
-                                                       "activity [20002]; kept there."});
+  EXPECT_EQ(warnings->lines,
+            std::vector<std::string>{"Handwriting item [a1] of activity [20001] is already listed by "
+                                     "activity [20002]; kept there."});
   // Without icons the tiles show their localized labels.
   auto* tile = dynamic_cast<HandwritingPortfolioItemView*>(portfolio->ItemPresenters()[1]->View());
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->labelText->text(), Localization::LT("LABEL_a1"));
   EXPECT_FALSE(tile->iconImage->enabled());
   EXPECT_FALSE(EmptyStateShown(*portfolio));
-  EXPECT_FALSE(root->Dialog()->IsVisible());
+  EXPECT_FALSE(root->Home().Dialog()->IsVisible());
 
   // A tap on a tile opens the gallery of the item with the activity it is kept under.
   Tap(tile->itemButton);
-  auto gallery = root->HandwritingGalleryPage();
+  auto gallery = root->Handwriting().HandwritingGalleryPage();
   EXPECT_TRUE(gallery->IsVisible());
   EXPECT_EQ(gallery->ActivityID(), "20002");
   EXPECT_EQ(gallery->ItemID(), "a1");
 }
 
 TEST_F(HandwritingPortfolioTest, AnActivityRowShowsItsOwnItemsInOrderAndReportsATapWithItsActivity) {
-  auto row = root->CreateHandwritingActivityItem();
+  auto row = root->Handwriting().CreateHandwritingActivityItem();
   auto* view = dynamic_cast<HandwritingActivityItemView*>(row->View());
   ASSERT_NE(view, nullptr);
   view->SetParent(dashboard->pageContainer.Get());
@@ -198,7 +200,7 @@ TEST_F(HandwritingPortfolioTest, AnActivityRowShowsItsOwnItemsInOrderAndReportsA
   row->PresentHandwritingActivity(MakeActivity("20001", "LETTERS", 2, {{"a1", 1}}));
   ASSERT_EQ(row->ItemPresenters().size(), 1u);
   EXPECT_EQ(row->ItemPresenters()[0]->ActivityID(), "20001");
-  EXPECT_NE(root->CreateHandwritingActivityItemPool()->Borrow(), nullptr);
+  EXPECT_NE(root->Handwriting().CreateHandwritingActivityItemPool()->Borrow(), nullptr);
 }
 
 TEST_F(HandwritingPortfolioTest, TheThreeDayFilterKeepsTilesWithARecentPhotoOfTheirActivity) {
@@ -247,7 +249,7 @@ TEST_F(HandwritingPortfolioTest, ShowingAgainReloadsKeepsTheTilesAndAFailedLoadS
   peer.SetScoreListBody("{not json");
   root->NavigateToHomePage();
   StepFrames(2);
-  root->NavigateToWritingPortfolio();
+  root->Handwriting().NavigateToWritingPortfolio();
   ASSERT_TRUE(StepUntilDone([&] { return ScoreRequests() == 10; }));
   ASSERT_TRUE(StepUntilDone([&] { return dashboard->Navigation()->ActiveModal() != nullptr; }));
   EXPECT_TRUE(portfolio->WritingScores().empty());

@@ -6,41 +6,46 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/NavigationService.h"
-#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/data/BaseRepository.h"
+#include "dashboard/data/CategorizedStatistic.h"
 #include "dashboard/data/DailyReportCardModel.h"
 #include "dashboard/data/IProfileDataProvider.h"
+#include "dashboard/data/ISpriteCreator.h"
+#include "dashboard/data/ProfileInformationModel.h"
 #include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileProgressRepository.h"
-#include "dashboard/data/ProfileSettingsModel.h"
-#include "dashboard/data/ProfileSettingsRepository.h"
-#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/VocabularySizeModel.h"
-#include "dashboard/data/VocabularySizeRepository.h"
+#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/DailyReport.h"
 #include "dashboard/home/DailyReportPreview.h"
 #include "dashboard/home/Home.h"
 #include "dashboard/home/InboxWidget.h"
-#include "dashboard/home/LearningPathProgressBar.h"
+#include "dashboard/home/LearningPath.h"
 #include "dashboard/home/MilestoneTableItem.h"
+#include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/SnapScroller.h"
-#include "dashboard/widgets/ViewPlacement.h"
+#include "dashboard/widgets/Toggle.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/UIEvent.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "records/database/DataRecords.h"
 #include "records/database/OfflineDataCollection.h"
 
 namespace VazDashboard {
@@ -50,7 +55,9 @@ Profiles::Profiles()
       id(std::make_shared<Model::Data::MutableLiveData<std::string>>("")),
       gallery(std::make_shared<Model::Data::MutableLiveData<std::string>>("")),
       level(std::make_shared<Model::Data::MutableLiveData<int>>(0)),
-      profile(std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr)) {}
+      profile(
+          std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr)) {
+}
 Engine::Task<std::shared_ptr<ProfileInformationModel>> Profiles::GetAsync(const std::string&, bool) {
   return Engine::Task<>::FromResult(profile->Value());
 }
@@ -132,7 +139,8 @@ void InboxWidgetTest::SetUp() {
   Localization::Localization::SetDB(db);
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
+  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                             nullptr, nullptr, true);
   Step();
   dashboard = VazDashboardInstance::Instance();
   ASSERT_NE(dashboard, nullptr);
@@ -164,7 +172,7 @@ void InboxWidgetTest::TearDown() {
   DashboardTest::TearDown();
 }
 InboxWidgetPresenter& InboxWidgetTest::Inbox() {
-  auto home = root->HomePage();
+  auto home = root->Home().HomePage();
   auto* view = home->Inbox()->TypedView();
   home->Inbox()->Hide();
   presenter = std::make_shared<InboxWidgetPresenter>(view, profiles, weekly, daily);
@@ -181,7 +189,7 @@ void InboxWidgetTest::Settle() {
 }
 
 TEST_F(InboxWidgetTest, TheRootsHomePageHoldsTheInboxWhoseTapsOpenBothReports) {
-  auto inbox = root->HomePage()->Inbox();
+  auto inbox = root->Home().HomePage()->Inbox();
   ASSERT_NE(inbox, nullptr);
   auto* v = dynamic_cast<InboxWidgetView*>(inbox->TypedView());
   ASSERT_NE(v, nullptr);

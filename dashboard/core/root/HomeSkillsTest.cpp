@@ -1,4 +1,5 @@
 // The home page's skills widget, its chart and percent, and the analysis pages its items open.
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/HomeWidgetsTest.h"
 #include "dashboard/home/Home.h"
 #include "dashboard/widgets/PieChart.h"
@@ -7,10 +8,11 @@ namespace VazDashboard {
 
 TEST_F(HomeWidgetsTest, SkillsShowTheirChartAndWholePercentAndTapsOpenTheirPagesOnce) {
   ASSERT_NE(skillsView, nullptr);
-  root->HomePage()->SkillsProgress()->Hide();
+  root->Home().HomePage()->SkillsProgress()->Hide();
   auto summarizer = std::make_shared<FixedSkills>();
   Pages pages;
-  skillsPresenter = std::make_shared<SkillsProgressWidgetPresenter>(skillsView, profileID, summarizer, &pages);
+  skillsPresenter =
+      std::make_shared<SkillsProgressWidgetPresenter>(skillsView, profileID, summarizer, &pages);
   skillsPresenter->Show();
   Settle();
   EXPECT_EQ(summarizer->asked.back(), Model::ProfileProgramID::GetForProfile("p1"));
@@ -19,8 +21,10 @@ TEST_F(HomeWidgetsTest, SkillsShowTheirChartAndWholePercentAndTapsOpenTheirPages
     float chart;
     const char* text;
   };
-  const Shown shown[] = {{&skillsView->listeningItem, 0, "0"}, {&skillsView->readingItem, 0.25f, "25"},
-                         {&skillsView->speakingItem, 1, "100"}, {&skillsView->writingItem, 0.506f, "51"}};
+  const Shown shown[] = {{&skillsView->listeningItem, 0, "0"},
+                         {&skillsView->readingItem, 0.25f, "25"},
+                         {&skillsView->speakingItem, 1, "100"},
+                         {&skillsView->writingItem, 0.506f, "51"}};
   for (const auto& s : shown) {
     EXPECT_FLOAT_EQ(s.item->progressBar->segments[0].value, s.chart);
     EXPECT_EQ(s.item->percentageLabel->text(), s.text);

@@ -1,7 +1,7 @@
 // The home widgets' fixture, and the home page's programs carousel, its taps and paging, and the
 // profile header.
 #include "dashboard/core/root/HomeWidgetsTest.h"
-#include "dashboard/home/Achievements.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/Home.h"
 #include "dashboard/widgets/PieChart.h"
 
@@ -44,7 +44,7 @@ void HomeWidgetsTest::SetUp() {
   OpenDashboardTest::SetUp();
   Open();
   programs = Configuration::ConfigurationAssets::LoadPrograms();
-  auto home = root->HomePage();
+  auto home = root->Home().HomePage();
   programsView = dynamic_cast<ProgramsProgressWidgetView*>(home->ProgramsProgress()->TypedView());
   skillsView = dynamic_cast<SkillsProgressWidgetView*>(home->SkillsProgress()->TypedView());
 }
@@ -54,7 +54,7 @@ void HomeWidgetsTest::TearDown() {
   OpenDashboardTest::TearDown();
 }
 ProgramsProgressWidgetPresenter& HomeWidgetsTest::ProgramsOverTestRecords() {
-  root->HomePage()->ProgramsProgress()->Hide();
+  root->Home().HomePage()->ProgramsProgress()->Hide();
   programsPresenter = std::make_shared<ProgramsProgressWidgetPresenter>(
       programsView, profileID, programs, records,
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { opened.push_back(program); });
@@ -128,7 +128,7 @@ TEST_F(HomeWidgetsTest, TheThirdProgramsItemOpensItsAchievementsAndTheButtonsPag
   EXPECT_FALSE(programsView->snapScroller->IsLerping());
   Settle();
   Tap(items[2].button.Get());
-  auto achievements = root->AchievementsPage();
+  auto achievements = root->Home().AchievementsPage();
   ASSERT_NE(achievements->ProgramConfig, nullptr);
   EXPECT_EQ(achievements->ProgramConfig->ID(), programs->Entries()[2]->ID());
   EXPECT_TRUE(achievements->IsVisible());
@@ -171,7 +171,7 @@ TEST_F(HomeWidgetsTest, TheProfileHeaderShortensNamesAndShowsGuestKeepingThePict
   EXPECT_EQ(view->pictureImage->sprite(), picture);
 
   // A tap hands "profile" to the host, then the dashboard hides.
-  root->NavigateToOverallProgressPage();
+  root->Home().NavigateToOverallProgressPage();
   Settle();
   Tap(dynamic_cast<Engine::Component*>(view));
   EXPECT_EQ(asked, std::vector<std::string>{"profile"});

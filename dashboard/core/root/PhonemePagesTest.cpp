@@ -12,6 +12,7 @@
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/IPresenter.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/HandwritingItemConfig.h"
 #include "dashboard/data/IProfileDataProvider.h"
@@ -51,8 +52,8 @@ class Names : public Repository::Profile::IProfileDataProvider {
   std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string&) override { return nullptr; }
 };
 
-std::shared_ptr<PhonemeConfig> Phoneme(const char* ipa, const char* grapheme, std::vector<std::string> keywords = {},
-                                       bool underline = false) {
+std::shared_ptr<PhonemeConfig> Phoneme(const char* ipa, const char* grapheme,
+                                       std::vector<std::string> keywords = {}, bool underline = false) {
   PhonemeConfig::Fields fields;
   fields.ipa = ipa;
   fields.representativeGraphemes = {grapheme};
@@ -88,8 +89,8 @@ class PhonemePagesTest : public DashboardTest {
     Open();
   }
   void Open() {
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
-                               nullptr, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                               nullptr, nullptr, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);
@@ -103,7 +104,7 @@ class PhonemePagesTest : public DashboardTest {
   }
   void MakePage() {
     page = std::make_shared<PhonemeAnalysisPresenter>(
-        root->Views()->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
+        root->Context().Views()->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
         root->ProfileInformationRepository()->ProfileID(), statistics, root->PhonemeItemPool());
     dashboard->Navigation()->PushAndReset(page);
     StepFrames(3);
@@ -118,9 +119,11 @@ class PhonemePagesTest : public DashboardTest {
     StepFrames(3);
   }
   PhonemeAnalysisView* PageView() const { return dynamic_cast<PhonemeAnalysisView*>(page->View()); }
-  PhonemeItemView* Tile(std::size_t i) const { return dynamic_cast<PhonemeItemView*>(page->Items().at(i)->View()); }
+  PhonemeItemView* Tile(std::size_t i) const {
+    return dynamic_cast<PhonemeItemView*>(page->Items().at(i)->View());
+  }
   PhonemeInformationView* PopupView() const {
-    return dynamic_cast<PhonemeInformationView*>(root->PhonemeInformationPopup()->View());
+    return dynamic_cast<PhonemeInformationView*>(root->Analysis().PhonemeInformationPopup()->View());
   }
   std::vector<std::string> Order() const {
     std::vector<std::string> out;
@@ -196,11 +199,12 @@ TEST_F(PhonemePagesTest, ThePagingButtonsMoveTheRowByOneViewportWidth) {
   EXPECT_FLOAT_EQ(content->localPosition().x, start);
 }
 
-TEST_F(PhonemePagesTest, ATappedTileOpensThePopupBesideItWithHighlightedKeywordsAndClosingClearsTheHighlight) {
+TEST_F(PhonemePagesTest,
+       ATappedTileOpensThePopupBesideItWithHighlightedKeywordsAndClosingClearsTheHighlight) {
   statistics->Add(Phoneme("\u00e6", "a", {"c[a]t", "h[a]t", "[a]pple"}, true), 0.8f, 0.1f);
   for (const char* g : {"b", "c", "d", "e", "f"}) statistics->Add(Phoneme(g, g), 0.5f, 0.5f);
   MakePage();
-  auto popup = root->PhonemeInformationPopup();
+  auto popup = root->Analysis().PhonemeInformationPopup();
   auto* popupView = PopupView();
   // The first tile lies left of the popup's centre: the window opens to its right.
   Tap(Tile(0)->phonemeButton);
@@ -218,7 +222,8 @@ TEST_F(PhonemePagesTest, ATappedTileOpensThePopupBesideItWithHighlightedKeywords
   EXPECT_EQ(popupView->IconCopy()->transform()->parent(), popupView->windowTransform);
 
   if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
-    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "phoneme_tiles_popup.png").string());
+    Engine::ScreenCapture::CaptureScreenshot(
+        (std::filesystem::path(kept) / "phoneme_tiles_popup.png").string());
 
   Tap(popupView->closeButton2);
   EXPECT_FALSE(Tile(0)->Highlighted());

@@ -1,5 +1,6 @@
 // The progress pages' fixture, and the overall progress page with its learning path.
 #include "dashboard/core/root/ProgressPagesTest.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,7 +87,7 @@ void ProgressPagesTest::Tap(Engine::Component* component) {
   StepFrames(2);
 }
 std::shared_ptr<Configuration::ProgramConfig> ProgressPagesTest::Config(const std::string& id) {
-  return root->Programs()->Get(id);
+  return root->Context().Programs()->Get(id);
 }
 
 std::vector<std::string> PercentTexts(const LearningPathPresenter& path) {
@@ -97,11 +98,11 @@ std::vector<std::string> PercentTexts(const LearningPathPresenter& path) {
 }
 
 TEST_F(ProgressPagesTest, TheOverallProgressPageOpensOnTheLearningPathAndABarOpensThatProgramsAchievements) {
-  root->NavigateToOverallProgressPage();
+  root->Home().NavigateToOverallProgressPage();
   Settle();
-  auto page = root->OverallProgressPage();
+  auto page = root->Home().OverallProgressPage();
   auto path = page->LearningPath();
-  ASSERT_EQ(path->ProgressBars().size(), root->Programs()->Entries().size());
+  ASSERT_EQ(path->ProgressBars().size(), root->Context().Programs()->Entries().size());
   EXPECT_TRUE(path->IsVisible());
   // The sample progress, in the curricula's order (Rhyme, Zentri, Sound): rhyme 2 of 10, zentri 5
   // of 10, no sound.
@@ -121,7 +122,7 @@ TEST_F(ProgressPagesTest, TheOverallProgressPageOpensOnTheLearningPathAndABarOpe
 
   Tap(first);
   Settle();
-  auto achievements = root->AchievementsPage();
+  auto achievements = root->Home().AchievementsPage();
   ASSERT_TRUE(achievements->ProgramConfig);
   EXPECT_EQ(achievements->ProgramConfig->ID(), std::optional<std::string>("rhyme"));
   EXPECT_TRUE(achievements->IsVisible());

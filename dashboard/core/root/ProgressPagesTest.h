@@ -8,21 +8,14 @@
 #include "dashboard/analysis/details/DetailsHome.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/HomeKitTest.h"
-#include "dashboard/data/MilestoneModel.h"
-#include "dashboard/data/MilestonesSummaryRepository.h"
-#include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileSettingsModel.h"
 #include "dashboard/data/ProfileSettingsRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramScoreRepository.h"
-#include "dashboard/data/VocabularySizeModel.h"
-#include "dashboard/data/VocabularySizeRepository.h"
+#include "dashboard/home/Achievements.h"
 #include "dashboard/home/LearningPath.h"
-#include "dashboard/widgets/Graph.h"
+#include "dashboard/home/VocabularySize.h"
 #include "platform/input/UIEvent.h"
-#include "platform/runtime/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 
@@ -54,7 +47,8 @@ extern template class Pending<Settings>;
 extern template class Pending<Vocabulary>;
 extern template class Pending<Summary>;
 
-class ProgressAnswers : public Repository::ProgramProgress::IProfileProgressRepository, public Pending<Progress> {
+class ProgressAnswers : public Repository::ProgramProgress::IProfileProgressRepository,
+                        public Pending<Progress> {
  public:
   Engine::Task<Progress> GetAsync(const std::string& profileID, bool) override;
 };
@@ -66,12 +60,14 @@ class SettingsAnswers : public Repository::Profile::IProfileSettingsRepository, 
   std::vector<std::pair<std::string, bool>> saved;
 };
 
-class VocabularyAnswers : public Repository::VocabularySize::IVocabularySizeRepository, public Pending<Vocabulary> {
+class VocabularyAnswers : public Repository::VocabularySize::IVocabularySizeRepository,
+                          public Pending<Vocabulary> {
  public:
   Engine::Task<Vocabulary> GetVocabulary(const std::string& profileID) override;
 };
 
-class SummaryAnswers : public Repository::MilestonesSummary::IMilestonesSummaryRepository, public Pending<Summary> {
+class SummaryAnswers : public Repository::MilestonesSummary::IMilestonesSummaryRepository,
+                       public Pending<Summary> {
  public:
   Repository::MilestonesSummary::SummaryTask GetAsync(const Model::ProfileProgramID& id, bool) override;
 };
@@ -85,8 +81,8 @@ class Unread : public Services::IUnreadContentService<ProgramProgressModel> {
 };
 
 Progress ProgressOf(const std::string& profile, std::vector<ProgramProgressModel> programs);
-ProgramProgressModel Program(const std::string& profile, const std::string& program, int order, int activities,
-                             int completed);
+ProgramProgressModel Program(const std::string& profile, const std::string& program, int order,
+                             int activities, int completed);
 
 // The fixture's functions are compiled once, in ProgressPagesTest.cpp.
 class ProgressPagesTest : public HomeTestKit::OpenDashboardTest {
@@ -97,7 +93,7 @@ class ProgressPagesTest : public HomeTestKit::OpenDashboardTest {
   static void Tap(Engine::Component* component);
   template <class P, class I, class V>
   V* Resolve(const std::string& contract = {}) {
-    auto* view = dynamic_cast<V*>(root->Views()->Resolve<P, I>(contract));
+    auto* view = dynamic_cast<V*>(root->Context().Views()->Resolve<P, I>(contract));
     EXPECT_NE(view, nullptr);
     return view;
   }

@@ -27,6 +27,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
 #include "dashboard/data/IProfileDataProvider.h"
@@ -183,16 +184,18 @@ class ReadingPagesTest : public DashboardTest {
   }
   // The reading page over the test's counts and words, with the root's views, pools and popups.
   void MakePage() {
-    auto* views = root->Views();
+    auto* views = root->Context().Views();
     auto profile = root->ProfileInformationRepository()->ProfileID();
     progress = std::make_shared<ReadingProgressPresenter>(
         views->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profile, counts);
     portfolio = std::make_shared<ReadingPortfolioPresenter>(
         views->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profile, words,
-        root->KeywordItemsPool(), root->MakeProgramFilter(), root->MakeProficiencyFilter());
+        root->KeywordItemsPool(), root->Context().MakeProgramFilter(),
+        root->Analysis().MakeProficiencyFilter());
     page = std::make_shared<ReadingAnalysisPresenter>(
         views->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profile,
-        root->MakeTabBar(ReadingAnalysisPresenter::Setup()), progress, portfolio, [this] { ++infoPresses; });
+        root->Context().MakeTabBar(ReadingAnalysisPresenter::Setup()), progress, portfolio,
+        [this] { ++infoPresses; });
     dashboard->Navigation()->PushAndReset(page);
     Settle();
   }
@@ -328,7 +331,7 @@ TEST_F(ReadingPagesTest, RescheduleOpensThePopupAndAddingMarksTheRowAtOnce) {
   ASSERT_EQ(portfolio->Items().size(), 4u);
   auto cat = portfolio->Items()[0]->Model();
   Tap(RowView(0)->rescheduleButton);
-  auto add = root->KeywordSchedulerAddPresenter();
+  auto add = root->Analysis().KeywordSchedulerAddPresenter();
   ASSERT_EQ(Modal(), add);
   ASSERT_EQ(add->Words().size(), 1u);
   EXPECT_EQ(add->Words()[0], cat);  // the row's own object
@@ -343,7 +346,7 @@ TEST_F(ReadingPagesTest, RescheduleOpensThePopupAndAddingMarksTheRowAtOnce) {
 
   // A scheduled keyword opens the remove popup, which hides the other.
   Tap(RowView(0)->rescheduleButton);
-  auto remove = root->KeywordSchedulerRemovePresenter();
+  auto remove = root->Analysis().KeywordSchedulerRemovePresenter();
   EXPECT_EQ(Modal(), remove);
   auto* removeView = dynamic_cast<KeywordSchedulerView*>(remove->View());
   EXPECT_EQ(removeView->addScheduleButton, nullptr);
@@ -359,7 +362,7 @@ TEST_F(ReadingPagesTest, RescheduleOpensThePopupAndAddingMarksTheRowAtOnce) {
 TEST_F(ReadingPagesTest, AFailingSchedulerFlipsNoFlagAndRaisesNoEvent) {
   MakePage();
   Tap(page->TabBar()->Items()[1]->View());
-  auto add = root->KeywordSchedulerAddPresenter();
+  auto add = root->Analysis().KeywordSchedulerAddPresenter();
   int events = 0;
   const int id = add->AddOnKeywordScheduleChanged([&](const WordModels&) { ++events; });
   data->failing = true;
@@ -375,9 +378,10 @@ TEST_F(ReadingPagesTest, AFailingSchedulerFlipsNoFlagAndRaisesNoEvent) {
 TEST_F(ReadingPagesTest, AddingAGroupPassesEveryWordAndFlagsEachObject) {
   MakePage();
   WordModels group = ToSharedModels({Word("a", 1, 0, 0, 0, 0, true), Word("b", 1, 0, 0, 0, 0, false)});
-  root->KeywordReschedulerPopup(group, true);
+  root->Analysis().KeywordReschedulerPopup(group, true);
   Settle();
-  Tap(dynamic_cast<KeywordSchedulerView*>(root->KeywordSchedulerAddPresenter()->View())->addScheduleButton);
+  Tap(dynamic_cast<KeywordSchedulerView*>(root->Analysis().KeywordSchedulerAddPresenter()->View())
+          ->addScheduleButton);
   EXPECT_EQ(data->calls, std::vector<std::string>{"add p1: a b"});
   EXPECT_TRUE(group[0]->ScheduledForReteach);
   EXPECT_TRUE(group[1]->ScheduledForReteach);
@@ -389,7 +393,7 @@ TEST_F(ReadingPagesTest, TheInfoButtonRunsOnlyWhileThePageIsShownAndTheDeliverab
   Tap(view->infoButton);
   EXPECT_EQ(infoPresses, 1);
   for (int button = 0; button < 2; ++button) {
-    root->NavigateToDeliverablesInfo();
+    root->Analysis().NavigateToDeliverablesInfo();
     Settle();
     auto popup = std::dynamic_pointer_cast<DeliverablesInfoPresenter>(Modal());
     ASSERT_NE(popup, nullptr);
@@ -412,7 +416,7 @@ TEST_F(ReadingPagesTest, AProgramButtonShowsItsIconAndSelectionAndReportsTapsOnl
   fields.id = "rhyme";
   fields.order = 3;
   fields.sprite = picture.get();
-  auto button = root->CreateProgramButton(Configuration::ProgramConfig::Construct(fields), {});
+  auto button = root->Analysis().CreateProgramButton(Configuration::ProgramConfig::Construct(fields), {});
   auto* view = dynamic_cast<ProgramButtonView*>(button->View());
   ASSERT_NE(view, nullptr);
   auto* dot = dynamic_cast<UnreadIndicatorView*>(button->UnreadIndicator()->View());
@@ -457,7 +461,7 @@ TEST_F(ReadingPagesTest, AProgramButtonShowsItsIconAndSelectionAndReportsTapsOnl
 }
 
 TEST_F(ReadingPagesTest, AProgramButtonWithoutAConfigHasNoIdOrderOrIcon) {
-  auto button = root->CreateProgramButton(nullptr, {});
+  auto button = root->Analysis().CreateProgramButton(nullptr, {});
   auto* view = dynamic_cast<ProgramButtonView*>(button->View());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(button->ID(), "");
@@ -466,8 +470,9 @@ TEST_F(ReadingPagesTest, AProgramButtonWithoutAConfigHasNoIdOrderOrIcon) {
   EXPECT_EQ(view->Icon(), nullptr);
   EXPECT_FALSE(view->Selected());
   Configuration::ProgramConfig::Fields noID;
-  EXPECT_EQ(root->CreateProgramButton(Configuration::ProgramConfig::Construct(noID), {})->ID(), "");
-  EXPECT_THROW(root->CreateProgramButton(nullptr, "no such contract"), Engine::Exception);
+  EXPECT_EQ(root->Analysis().CreateProgramButton(Configuration::ProgramConfig::Construct(noID), {})->ID(),
+            "");
+  EXPECT_THROW(root->Analysis().CreateProgramButton(nullptr, "no such contract"), Engine::Exception);
 }
 
 TEST_F(ReadingPagesTest, BothReadingPresentersArePagesOfTheReadingAnalysis) {
@@ -477,7 +482,7 @@ TEST_F(ReadingPagesTest, BothReadingPresentersArePagesOfTheReadingAnalysis) {
 }
 
 TEST_F(ReadingPagesTest, TheSpacerPoolHandsOutEmptyRowsAndKeepsReturnedOnes) {
-  auto pool = root->CreateKeywordItemSpacerPool();
+  auto pool = root->Analysis().CreateKeywordItemSpacerPool();
   auto first = pool->Borrow();
   ASSERT_NE(first, nullptr);
   EXPECT_NE(dynamic_cast<ItemSpacerView*>(first->View()), nullptr);
@@ -486,17 +491,17 @@ TEST_F(ReadingPagesTest, TheSpacerPoolHandsOutEmptyRowsAndKeepsReturnedOnes) {
   pool->Return(first);
   EXPECT_FALSE(first->IsVisible());
   EXPECT_EQ(pool->Borrow(), first);
-  EXPECT_NE(dynamic_cast<ItemSpacerView*>(root->CreateKeywordItemSpacer()->View()), nullptr);
+  EXPECT_NE(dynamic_cast<ItemSpacerView*>(root->Analysis().CreateKeywordItemSpacer()->View()), nullptr);
 }
 
 class KeywordListTest : public ReadingPagesTest {
  protected:
   void MakeList(std::shared_ptr<Configuration::ProgramConfigRegistry> programs) {
     list = std::make_shared<KeywordListPresenter>(
-        root->Views()->Resolve<KeywordListPresenter, IKeywordListView>(),
+        root->Context().Views()->Resolve<KeywordListPresenter, IKeywordListView>(),
         root->ProfileInformationRepository()->ProfileID(), programs, words,
         std::make_shared<Services::DefaultKeywordProficiencyGrouper>(), root->KeywordGroupListItemPool(),
-        root->MakeProgramSelector(false));
+        root->Analysis().MakeProgramSelector(false));
     dashboard->Navigation()->PushAndReset(list);
     Settle();
   }
@@ -532,13 +537,14 @@ TEST_F(KeywordListTest, GroupsFollowProficiencyAndTheirTogglesAndButtonsSchedule
   EXPECT_TRUE(GroupView(0)->scheduleToggle->isOn());
   EXPECT_FALSE(GroupView(1)->scheduleToggle->isOn());
   Tap(GroupView(0)->scheduleButton);
-  EXPECT_EQ(Modal(), root->KeywordSchedulerRemovePresenter());
-  Tap(dynamic_cast<KeywordSchedulerView*>(root->KeywordSchedulerRemovePresenter()->View())->closeButton);
+  EXPECT_EQ(Modal(), root->Analysis().KeywordSchedulerRemovePresenter());
+  Tap(dynamic_cast<KeywordSchedulerView*>(root->Analysis().KeywordSchedulerRemovePresenter()->View())
+          ->closeButton);
 
   // One unscheduled among scheduled: the add popup gets every keyword of the group, the same objects.
   auto practiced = groups[1];
   Tap(GroupView(1)->scheduleButton);
-  auto add = root->KeywordSchedulerAddPresenter();
+  auto add = root->Analysis().KeywordSchedulerAddPresenter();
   ASSERT_EQ(Modal(), add);
   EXPECT_EQ(add->Words(), practiced->Model().keywords);
   Tap(dynamic_cast<KeywordSchedulerView*>(add->View())->addScheduleButton);
@@ -550,7 +556,7 @@ TEST_F(KeywordListTest, GroupsFollowProficiencyAndTheirTogglesAndButtonsSchedule
   // A scheduled keyword's label removes that keyword alone.
   auto dogLabel = practiced->KeywordToLabelMap().at(practiced->Model().keywords[1]);
   Tap(dynamic_cast<KeywordListKeywordLabelView*>(dogLabel->View())->selectButton);
-  auto remove = root->KeywordSchedulerRemovePresenter();
+  auto remove = root->Analysis().KeywordSchedulerRemovePresenter();
   ASSERT_EQ(Modal(), remove);
   EXPECT_EQ(remove->Words(), WordModels{practiced->Model().keywords[1]});
   Tap(dynamic_cast<KeywordSchedulerView*>(remove->View())->removeScheduleButton);
@@ -578,9 +584,9 @@ TEST_F(KeywordListTest, AnEmptyRegistrySelectsNoProgramAndShowsNothing) {
 }
 
 TEST_F(ReadingPagesTest, TheRootsReadingPageHasBothTabsOnItsViews) {
-  root->NavigateToReadingAnalysisPage();
+  root->Analysis().NavigateToReadingAnalysisPage();
   Settle();
-  auto reading = root->ReadingAnalysisPage();
+  auto reading = root->Analysis().ReadingAnalysisPage();
   EXPECT_EQ(dashboard->Navigation()->ActivePageLiveData()->Value(), reading);
   EXPECT_EQ(reading->SelectedTabID(), "Progress");
   ASSERT_NE(reading->ReadingProgress(), nullptr);

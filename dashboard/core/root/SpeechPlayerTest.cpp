@@ -17,6 +17,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/PhotoRecordModel.h"
@@ -113,9 +114,10 @@ TEST_F(WaveformSpectrumTest, TheModelAudioPathAndTheShortProfileName) {
   EXPECT_EQ(SpeechPlayerNavigatorPresenter::NativeAudioPath("s2", "Is it\r\n a well-made cake?|n"),
             "s2/is_it_a_wellmade_cake.wav");
   const std::vector<std::pair<std::string, std::string>> names = {
-      {"Zoe", "Zoe"}, {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."}, {"Ann Marie", "Ann..."},
-      {"Renée", "Renée"}, {"Zoë Ann", "Zoë..."}, {"김민준서윤희", "김민준서..."}};
-  for (const auto& [name, shown] : names) EXPECT_EQ(SpeechPlayerNavigatorPresenter::ShortName(name), shown) << name;
+      {"Zoe", "Zoe"},          {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."},
+      {"Ann Marie", "Ann..."}, {"Renée", "Renée"}, {"Zoë Ann", "Zoë..."}, {"김민준서윤희", "김민준서..."}};
+  for (const auto& [name, shown] : names)
+    EXPECT_EQ(SpeechPlayerNavigatorPresenter::ShortName(name), shown) << name;
 }
 
 class Names : public Repository::Profile::IProfileDataProvider {
@@ -138,8 +140,8 @@ class SpeechPlayerTest : public DashboardTest {
         });
     OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), speech,
-                               nullptr, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+                               speech, nullptr, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);
@@ -178,7 +180,7 @@ class SpeechPlayerTest : public DashboardTest {
     return dynamic_cast<SpeechAnalysisItemWaverformView*>(waveform->TypedView());
   }
   SpeechPlayerNavigatorView* PlayerView() {
-    return dynamic_cast<SpeechPlayerNavigatorView*>(root->SpeechPlayer()->TypedView());
+    return dynamic_cast<SpeechPlayerNavigatorView*>(root->Speech().SpeechPlayer()->TypedView());
   }
 
   Peers::SpeechServicePeer peer;
@@ -191,8 +193,8 @@ class SpeechPlayerTest : public DashboardTest {
 
 TEST_F(SpeechPlayerTest, BothRecordingsAreDrawnAndTheChildsPlaysPausesResumesAndEnds) {
   auto score = Uploaded(80000, "It's a big, red ball!");  // 5 s; a test frame is 0.1 s
-  root->NavigateToSpeechPlayer(score);
-  auto player = root->SpeechPlayer();
+  root->Speech().NavigateToSpeechPlayer(score);
+  auto player = root->Speech().SpeechPlayer();
   ASSERT_EQ(dashboard->Navigation()->ActiveModal(), player);
   ASSERT_NE(PlayerView(), nullptr);
   EXPECT_EQ(PlayerView()->title->text(), "It's a big, red ball!");
@@ -251,16 +253,16 @@ TEST_F(SpeechPlayerTest, BothRecordingsAreDrawnAndTheChildsPlaysPausesResumesAnd
   // The close button hides the popup; opening it again shows it.
   Tap(PlayerView()->closeButton.Get());
   EXPECT_FALSE(PlayerView()->gameObject()->activeSelf());
-  root->NavigateToSpeechPlayer(score);
+  root->Speech().NavigateToSpeechPlayer(score);
   EXPECT_TRUE(PlayerView()->gameObject()->activeSelf());
 }
 
 TEST_F(SpeechPlayerTest, ClipsForAScoreNoLongerShownAreDroppedAndARedrawReplacesTheTextures) {
   auto first = Uploaded(16000, "I like cats.");
   auto second = Uploaded(24000, "I like dogs.");
-  auto player = root->SpeechPlayer();
-  root->NavigateToSpeechPlayer(first);
-  root->NavigateToSpeechPlayer(second);
+  auto player = root->Speech().SpeechPlayer();
+  root->Speech().NavigateToSpeechPlayer(first);
+  root->Speech().NavigateToSpeechPlayer(second);
   ASSERT_EQ(hostAnswers.size(), 2u);
   EXPECT_EQ(PlayerView()->title->text(), "I like dogs.");
 
@@ -294,8 +296,8 @@ TEST_F(SpeechPlayerTest, ClipsForAScoreNoLongerShownAreDroppedAndARedrawReplaces
 TEST_F(SpeechPlayerTest, AFailedDownloadShowsTheErrorDialogAndKeepsTheDrawing) {
   auto score = Uploaded(16000, "I like cats.");
   score.FileKey = "speech/kid/missing.mp3";
-  root->NavigateToSpeechPlayer(score);
-  auto player = root->SpeechPlayer();
+  root->Speech().NavigateToSpeechPlayer(score);
+  auto player = root->Speech().SpeechPlayer();
   ASSERT_TRUE(StepUntilDone([&] { return dashboard->Navigation()->ActiveModal() != player; }));
   EXPECT_EQ(player->ChildWaveform()->AudioClip(), nullptr);
 }
@@ -310,8 +312,8 @@ namespace {
 class SpeechPortfolioTest : public SpeechPlayerTest {
  protected:
   // A stored score made `daysAgo` days before local midnight today, at `hour` o'clock.
-  void Add(const std::string& sentence, double daysAgo, float score = 0.5f, const std::string& program = "talk",
-           int64_t lesson = 1, const std::string& profile = "kid") {
+  void Add(const std::string& sentence, double daysAgo, float score = 0.5f,
+           const std::string& program = "talk", int64_t lesson = 1, const std::string& profile = "kid") {
     Peers::SpeechServicePeer::Recording r;
     r.fileKey = "speech/" + profile + "/" + std::to_string(++added) + ".mp3";
     r.profileId = profile;
@@ -326,13 +328,15 @@ class SpeechPortfolioTest : public SpeechPlayerTest {
   }
   std::shared_ptr<SpeechPortfolioPresenter> Open() {
     if (!portfolio) {
-      portfolio = root->MakeSpeechPortfolio();
-      if (auto* view = dynamic_cast<BaseView*>(portfolio->View())) view->SetParent(dashboard->pageContainer.Get());
+      portfolio = root->Speech().MakeSpeechPortfolio();
+      if (auto* view = dynamic_cast<BaseView*>(portfolio->View()))
+        view->SetParent(dashboard->pageContainer.Get());
     }
     dashboard->SetProfileID("kid");
     StepFrames(2);
     portfolio->Show();
-    EXPECT_TRUE(StepUntilDone([&] { return !UITask::ActivityIndicator() || !UITask::ActivityIndicator()->IsVisible(); }));
+    EXPECT_TRUE(StepUntilDone(
+        [&] { return !UITask::ActivityIndicator() || !UITask::ActivityIndicator()->IsVisible(); }));
     StepFrames(2);
     return portfolio;
   }
@@ -379,7 +383,7 @@ TEST_F(SpeechPortfolioTest, RowsShowSentenceDateAndAccuracyAndTheirPlayButtonOpe
   EXPECT_FALSE(EmptyShown());
 
   row->playButton->onClick.Invoke();
-  auto player = root->SpeechPlayer();
+  auto player = root->Speech().SpeechPlayer();
   EXPECT_EQ(dashboard->Navigation()->ActiveModal(), player);
   EXPECT_EQ(dynamic_cast<SpeechPlayerNavigatorView*>(player->TypedView())->profileName->text(), "Samu...");
   ASSERT_TRUE(player->Record().has_value());
@@ -452,9 +456,9 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
     for (const auto& path : peer.RequestPaths()) n += path.find("/speechscore") != std::string::npos;
     return n;
   };
-  root->NavigateToSpeechAnalysisPage();
+  root->Speech().NavigateToSpeechAnalysisPage();
   StepFrames(2);
-  auto page = root->SpeechAnalysisPage();
+  auto page = root->Speech().SpeechAnalysisPage();
   ASSERT_TRUE(page->IsVisible());
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Progress"));
   EXPECT_TRUE(page->SpeechProgress()->IsVisible());
@@ -479,7 +483,7 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
   // Away and back: the portfolio is still the tab shown and nothing is fetched again.
   root->NavigateToHomePage();
   StepFrames(2);
-  root->NavigateToSpeechAnalysisPage();
+  root->Speech().NavigateToSpeechAnalysisPage();
   StepFrames(5);
   EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
   EXPECT_TRUE(page->SpeechPortfolio()->IsVisible());

@@ -1,4 +1,5 @@
 // The speech progress tab's tiles and graph switch.
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/WeeklyPagesTest.h"
 #include "platform/scene/GameObject.h"
 
@@ -12,17 +13,17 @@ TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndE
   speechSource->Answer("p1", speechSource->Report("p1", {{kMonday3, 7, 80.4f}, {kMonday27, 2, 55}}, 12, 75));
   ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(0)->speechCountLabel, "7"); }));
   ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(1)->speechCountLabel, "12"); }));
-  EXPECT_EQ(Dates(*root->SpeechAnalysisDateRange()), "8/3 - 8/9");
+  EXPECT_EQ(Dates(*root->Speech().SpeechAnalysisDateRange()), "8/3 - 8/9");
 
   auto* view = dynamic_cast<SpeechProgressView*>(speech->View());
   ASSERT_NE(view, nullptr);
-  auto* countGraph = root->SpeechCountGraph()->View();
-  auto* accuracyGraph = root->AccuracyGraph()->View();
+  auto* countGraph = root->Speech().SpeechCountGraph()->View();
+  auto* accuracyGraph = root->Speech().AccuracyGraph()->View();
   for (int i = 0; i < 2; ++i) {
     EXPECT_TRUE(Active(SpeechTile(i)->speechCountContent));
     EXPECT_FALSE(Active(SpeechTile(i)->accuracyContent));
   }
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
+  EXPECT_TRUE(root->Speech().SpeechCountGraph()->IsVisible());
   EXPECT_EQ(ParentOf(countGraph), view->graphContent.Get());
 
   Tap(view->accuracyButton);
@@ -33,28 +34,28 @@ TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndE
     EXPECT_FALSE(Active(SpeechTile(i)->speechCountContent));
     EXPECT_TRUE(Active(SpeechTile(i)->accuracyContent));
   }
-  EXPECT_TRUE(root->AccuracyGraph()->IsVisible());
-  EXPECT_FALSE(root->SpeechCountGraph()->IsVisible());
+  EXPECT_TRUE(root->Speech().AccuracyGraph()->IsVisible());
+  EXPECT_FALSE(root->Speech().SpeechCountGraph()->IsVisible());
   EXPECT_EQ(ParentOf(accuracyGraph), view->graphContent.Get());
   EXPECT_EQ(speech->SelectedGraph(), SpeechProgressView::AccuracyGraphIndex);
 
   Tap(view->speechCountButton);
   EXPECT_TRUE(Active(SpeechTile(0)->speechCountContent));
   EXPECT_FALSE(Active(SpeechTile(0)->accuracyContent));
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_FALSE(root->AccuracyGraph()->IsVisible());
+  EXPECT_TRUE(root->Speech().SpeechCountGraph()->IsVisible());
+  EXPECT_FALSE(root->Speech().AccuracyGraph()->IsVisible());
 
   // Away on accuracy and back: the count again, and the same child is not loaded again.
   Tap(view->accuracyButton);
   speech->Hide();
-  EXPECT_FALSE(root->AccuracyGraph()->IsVisible());
+  EXPECT_FALSE(root->Speech().AccuracyGraph()->IsVisible());
   Tap(view->accuracyButton);  // hidden: nobody listens
   speech->Show();
   Settle();
   EXPECT_EQ(speech->SelectedGraph(), SpeechProgressView::SpeechCountGraphIndex);
   EXPECT_TRUE(Active(SpeechTile(0)->speechCountContent));
   EXPECT_FALSE(Active(SpeechTile(1)->accuracyContent));
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
+  EXPECT_TRUE(root->Speech().SpeechCountGraph()->IsVisible());
   EXPECT_EQ(speechSource->Asked().size(), 1u);
 
   // A child chosen while the tab is hidden is loaded at the next show.

@@ -1,22 +1,24 @@
 // The vocabulary size page and the partner sync popup.
 #include "dashboard/core/IPresenter.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/ProgressPagesTest.h"
 #include "dashboard/home/HoplarkSync.h"
-#include "dashboard/home/VocabularySize.h"
 #include "dashboard/home/VocabularySizeInfo.h"
 
 namespace VazDashboard {
 
 TEST_F(ProgressPagesTest, VocabularySizeDrawsTheCurrentChildsCountsAndItsInfoButtonOpensThePopup) {
   auto answers = std::make_shared<VocabularyAnswers>();
-  auto graph = root->VocabularySizeGraph();
+  auto graph = root->Analysis().VocabularySizeGraph();
   auto page = std::make_shared<VocabularySizePresenter>(
-      Resolve<VocabularySizePresenter, IVocabularySizeView, VocabularySizeView>(), profileID, answers, graph, [] {});
+      Resolve<VocabularySizePresenter, IVocabularySizeView, VocabularySizeView>(), profileID, answers, graph,
+      [] {});
   page->Show();
   profileID->SetValue("p2");
   Settle();
   EXPECT_EQ(answers->asked, (std::vector<std::string>{"p1", "p2"}));
-  answers->Answer("p1", std::make_shared<const Model::VocabularySizeModel>("p1", std::vector<int64_t>(10, 50)));
+  answers->Answer("p1",
+                  std::make_shared<const Model::VocabularySizeModel>("p1", std::vector<int64_t>(10, 50)));
   Settle();
   EXPECT_TRUE(graph->GraphData().empty());
   const std::vector<int64_t> counts{40, 31, 25, 20, 12, 9, 5, 3, 1, 0};
@@ -31,12 +33,13 @@ TEST_F(ProgressPagesTest, VocabularySizeDrawsTheCurrentChildsCountsAndItsInfoBut
   EXPECT_FALSE(series.PreviousValue || series.NextValue);
   std::vector<std::string> labels;
   for (const auto& label : graph->HorizontalLabels()) labels.push_back(label->Text());
-  EXPECT_EQ(labels, (std::vector<std::string>{"Short Term Memory", " ", " ", " ", " ", " ", " ", "Long Term Memory"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Short Term Memory", " ", " ", " ", " ", " ", " ",
+                                              "Long Term Memory"}));
   page->Hide();
 
-  root->NavigateToVocabularySizePage();
+  root->Analysis().NavigateToVocabularySizePage();
   Settle();
-  auto* view = dynamic_cast<VocabularySizeView*>(root->VocabularySizePage()->TypedView());
+  auto* view = dynamic_cast<VocabularySizeView*>(root->Analysis().VocabularySizePage()->TypedView());
   Tap(view->infoButton.Get());
   auto popup = std::dynamic_pointer_cast<VocabularySizeInfoPresenter>(dashboard->Navigation()->ActiveModal());
   ASSERT_NE(popup, nullptr);
@@ -46,7 +49,7 @@ TEST_F(ProgressPagesTest, VocabularySizeDrawsTheCurrentChildsCountsAndItsInfoBut
 }
 
 TEST_F(ProgressPagesTest, PartnerSyncStoresTheSwitchForTheSelectedChildAndShowsItOnReopening) {
-  root->NavigateToHoplarkSync();
+  root->Home().NavigateToHoplarkSync();
   Settle();
   auto sync = std::dynamic_pointer_cast<HoplarkSyncPresenter>(dashboard->Navigation()->ActiveModal());
   ASSERT_NE(sync, nullptr);
@@ -54,13 +57,13 @@ TEST_F(ProgressPagesTest, PartnerSyncStoresTheSwitchForTheSelectedChildAndShowsI
   EXPECT_FALSE(view->syncToggle->isOn());
   Tap(view->syncToggle.Get());
   Settle();
-  auto stored = root->ProfileSettingsRepository()->GetProfileSettings("p1");
+  auto stored = root->Reports().ProfileSettingsRepository()->GetProfileSettings("p1");
   ASSERT_TRUE(StepUntilDone([&] { return stored.IsCompleted(); }));
   EXPECT_TRUE(stored.Result()->HoplarkSync());
   Tap(view->closeButton1.Get());
   EXPECT_FALSE(view->gameObject()->activeSelf());
 
-  root->NavigateToHoplarkSync();
+  root->Home().NavigateToHoplarkSync();
   Settle();
   auto again = std::dynamic_pointer_cast<HoplarkSyncPresenter>(dashboard->Navigation()->ActiveModal());
   ASSERT_NE(again, nullptr);

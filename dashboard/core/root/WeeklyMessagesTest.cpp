@@ -28,9 +28,9 @@ TEST_F(InboxWidgetTest, TheLevelMessageComesFirstAndTheOthersInAnOrderDrawnFromT
   const auto shown = Messages();
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0], "Mia is studying level 3.");
-  std::vector<std::string> rest(shown.begin() + 1, shown.end()), expected = {
-      "4 activities Mia chose, 12 words.", "Mia was tested on 20 words, 17 right.",
-      "Mia did 6 suggested activities, 30 words.", "Mia will test 8 and review 9."};
+  std::vector<std::string> rest(shown.begin() + 1, shown.end()),
+      expected = {"4 activities Mia chose, 12 words.", "Mia was tested on 20 words, 17 right.",
+                  "Mia did 6 suggested activities, 30 words.", "Mia will test 8 and review 9."};
   std::sort(rest.begin(), rest.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(rest, expected);
@@ -53,15 +53,26 @@ TEST_F(InboxWidgetTest, BlankTextsAreLeftOutIllFormedOnesAreEmptyAndANamelessChi
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"first blank", {{"WEEKLY_REPORT_CARD_TXT_01", "  "}, {"WEEKLY_REPORT_CARD_TXT_02", " "},
-                        {"WEEKLY_REPORT_CARD_TXT_03", " "}, {"WEEKLY_REPORT_CARD_TXT_04", "\t"},
-                        {"WEEKLY_REPORT_CARD_TXT_05", " "}}, {""}},
-      {"only the first", {{"WEEKLY_REPORT_CARD_TXT_02", " "}, {"WEEKLY_REPORT_CARD_TXT_03", " "},
-                          {"WEEKLY_REPORT_CARD_TXT_04", " "}, {"WEEKLY_REPORT_CARD_TXT_05", " "}},
+      {"first blank",
+       {{"WEEKLY_REPORT_CARD_TXT_01", "  "},
+        {"WEEKLY_REPORT_CARD_TXT_02", " "},
+        {"WEEKLY_REPORT_CARD_TXT_03", " "},
+        {"WEEKLY_REPORT_CARD_TXT_04", "\t"},
+        {"WEEKLY_REPORT_CARD_TXT_05", " "}},
+       {""}},
+      {"only the first",
+       {{"WEEKLY_REPORT_CARD_TXT_02", " "},
+        {"WEEKLY_REPORT_CARD_TXT_03", " "},
+        {"WEEKLY_REPORT_CARD_TXT_04", " "},
+        {"WEEKLY_REPORT_CARD_TXT_05", " "}},
        {"Learner is studying level 3."}},
-      {"ill-formed", {{"WEEKLY_REPORT_CARD_TXT_01", "{0} {5}"}, {"WEEKLY_REPORT_CARD_TXT_02", "{0"},
-                      {"WEEKLY_REPORT_CARD_TXT_03", " "}, {"WEEKLY_REPORT_CARD_TXT_04", " "},
-                      {"WEEKLY_REPORT_CARD_TXT_05", " "}}, {"", ""}},
+      {"ill-formed",
+       {{"WEEKLY_REPORT_CARD_TXT_01", "{0} {5}"},
+        {"WEEKLY_REPORT_CARD_TXT_02", "{0"},
+        {"WEEKLY_REPORT_CARD_TXT_03", " "},
+        {"WEEKLY_REPORT_CARD_TXT_04", " "},
+        {"WEEKLY_REPORT_CARD_TXT_05", " "}},
+       {"", ""}},
       // A missing text comes back as its key in braces: not blank, so its message is kept, and
       // as a format it is ill-formed.
       {"missing", {}, {"", "", "", "", ""}},

@@ -1,9 +1,7 @@
 // The weekly pages' fixture, and the speech progress tab dropping reports for a child no longer
 // selected.
 #include "dashboard/core/root/WeeklyPagesTest.h"
-#include "dashboard/data/PhonemeStatisticsModel.h"
-#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
-#include "dashboard/widgets/TimeAndWordsReportWidget.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 
 namespace VazDashboard {
 
@@ -52,7 +50,8 @@ void WeeklyPagesTest::MakeSpeechProgress() {
           speechSource);
   auto tile = [this](const char* title, auto count, auto accuracy) {
     return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
-        root->Views()
+        root->Context()
+            .Views()
             ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
         title, count, accuracy);
   };
@@ -61,24 +60,24 @@ void WeeklyPagesTest::MakeSpeechProgress() {
           tile("THIS_WEEK", speechRepository->WeeklySpeechCount(), speechRepository->WeeklyAccuracy()),
           tile("TOTAL", speechRepository->TotalSpeechCount(), speechRepository->TotalAccuracy())});
   speech = std::make_shared<SpeechProgressPresenter>(
-      root->Views()->Resolve<SpeechProgressPresenter, ISpeechProgressView>(), speechRepository, profileID,
-      root->SpeechCountGraph(), root->AccuracyGraph(), speechTiles, root->SpeechAnalysisDateRange(),
-      root->SpeechAnalysisDateRangePicker());
+      root->Context().Views()->Resolve<SpeechProgressPresenter, ISpeechProgressView>(), speechRepository,
+      profileID, root->Speech().SpeechCountGraph(), root->Speech().AccuracyGraph(), speechTiles,
+      root->Speech().SpeechAnalysisDateRange(), root->Speech().SpeechAnalysisDateRangePicker());
 }
 void WeeklyPagesTest::MakeDailyMetrics() {
   dailyRepository = std::make_shared<Repository::DailyMetrics::DailyMetricsReportRepository>(timeSource);
   auto tile = [this](const char* title, auto time, auto words) {
     return std::make_shared<TimeAndWordsReportWidgetPresenter>(
-        root->Views()->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title,
-        time, words);
+        root->Context().Views()->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(),
+        title, time, words);
   };
   timeTiles = std::make_shared<const DailyMetricsPresenter::Statistics>(DailyMetricsPresenter::Statistics{
       tile("THIS_WEEK", dailyRepository->WeeklyTimeSpent(), dailyRepository->WeeklyKeywordCount()),
       tile("TOTAL", dailyRepository->TotalTimeSpent(), dailyRepository->TotalKeywordCount())});
   daily = std::make_shared<DailyMetricsPresenter>(
-      root->Views()->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), dailyRepository, profileID,
-      root->TimeSpentGraph(), root->KeywordGraph(), timeTiles, root->HomeDateRange(),
-      root->DateRangePicker());
+      root->Context().Views()->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), dailyRepository,
+      profileID, root->Home().TimeSpentGraph(), root->Home().KeywordGraph(), timeTiles,
+      root->Home().HomeDateRange(), root->Home().DateRangePicker());
 }
 SpeechCountAndAccuracyReportWidgetView* WeeklyPagesTest::SpeechTile(int i) {
   return ViewOf<SpeechCountAndAccuracyReportWidgetView>((*speechTiles)[static_cast<std::size_t>(i)]);
@@ -107,7 +106,7 @@ TEST_F(WeeklyPagesTest, AReportForAChildNoLongerSelectedIsDropped) {
   EXPECT_TRUE(Shows(SpeechTile(0)->speechCountLabel, "3"));
   EXPECT_TRUE(Shows(SpeechTile(1)->speechCountLabel, "3"));
   EXPECT_EQ(speechRepository->WeeklyReports()->Value().size(), 1u);
-  EXPECT_EQ(Dates(*root->SpeechAnalysisDateRange()), "8/3 - 8/9");
+  EXPECT_EQ(Dates(*root->Speech().SpeechAnalysisDateRange()), "8/3 - 8/9");
 }
 
 TEST_F(WeeklyPagesTest, AProfileChangeOnTheWeeklyPageAsksForTheAllProgramsKeyAndAGoneViewHearsNoMore) {
@@ -130,11 +129,11 @@ TEST_F(WeeklyPagesTest, AProfileChangeOnTheWeeklyPageAsksForTheAllProgramsKeyAnd
   profileID->SetValue("p4");
   for (int i = 0; i < 10; ++i) Step();
   EXPECT_EQ(timeSource->Asked().size(), 3u);
-  const auto dates = Dates(*root->HomeDateRange());
+  const auto dates = Dates(*root->Home().HomeDateRange());
   timeSource->Answer("p3", timeSource->Report("p3", {{kMonday3, 90}}));
   for (int i = 0; i < 10; ++i) Step();
   ASSERT_EQ(dailyRepository->WeeklyReports()->Value().size(), 1u);
-  EXPECT_EQ(Dates(*root->HomeDateRange()), dates);
+  EXPECT_EQ(Dates(*root->Home().HomeDateRange()), dates);
 }
 
 }  // namespace VazDashboard

@@ -7,6 +7,7 @@
 #include <vector>
 #include "dashboard/analysis/progress/SpeechProgress.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/home/LearningPath.h"
@@ -91,7 +92,7 @@ class WeeklyPagesTest : public HomeTestKit::OpenDashboardTest {
   void TearDown() override;
   template <class P, class I, class V>
   V* Resolve(const std::string& contract = {}) {
-    auto* view = dynamic_cast<V*>(root->Views()->Resolve<P, I>(contract));
+    auto* view = dynamic_cast<V*>(root->Context().Views()->Resolve<P, I>(contract));
     EXPECT_NE(view, nullptr);
     return view;
   }

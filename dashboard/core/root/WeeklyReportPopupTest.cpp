@@ -108,7 +108,8 @@ TEST_F(WeeklyReportPopupTest, OpensOnTheReportedWeekWithTheLevelLineAndFiveMessa
   ASSERT_EQ(view->reportTexts.size(), 5u);
   // A child without a name is "Learner" in every message; the level message leads.
   EXPECT_TRUE(StepUntilDone([&] { return Texts(view->reportTexts)[0] == "Learner is studying level 3."; }));
-  for (const auto& text : Texts(view->reportTexts)) EXPECT_NE(text.find("Learner"), std::string::npos) << text;
+  for (const auto& text : Texts(view->reportTexts))
+    EXPECT_NE(text.find("Learner"), std::string::npos) << text;
   // The level changing while the popup is open rebuilds the line from the report's level.
   root->ProfileInformationRepository()->Level()->SetValue(9);
   EXPECT_EQ(view->levelText->text(), "Now at level 3");
@@ -162,8 +163,9 @@ TEST_F(WeeklyReportPopupTest, EachCloseControlClosesAndAnEmptyReportStoresNothin
     SCOPED_TRACE(close);
     auto popup = Popup(MakeReport("p" + std::to_string(close), Engine::DateTime::Now().Date()));
     ASSERT_NE(view, nullptr);
-    Engine::Ref<Engine::Button> button = close == 0 ? view->closeButton1 : close == 1 ? view->closeButton2
-                                                                                       : view->closeButton3;
+    Engine::Ref<Engine::Button> button = close == 0   ? view->closeButton1
+                                         : close == 1 ? view->closeButton2
+                                                      : view->closeButton3;
     button->onClick.Invoke();
     Step();
     EXPECT_FALSE(popup->IsVisible());
@@ -234,9 +236,10 @@ TEST_F(WeeklyReportPopupTest, TheWholeReportLeavesOutTheScheduledPartsAtACountOf
             "Well done, Mia!");
   report->ActivityCountUserScheduled = 0;
   report->ActivityCountAlgorithmScheduled = 0;
-  EXPECT_EQ(WeeklyReportPresenter::CreateReportText(*report, "Mia"),
-            "Mia met 11 activities and 40 words.\n\nMia: 20 tested, 17 right.\n\nMia: 8 to test, 9 to review.\n\n"
-            "Well done, Mia!");
+  EXPECT_EQ(
+      WeeklyReportPresenter::CreateReportText(*report, "Mia"),
+      "Mia met 11 activities and 40 words.\n\nMia: 20 tested, 17 right.\n\nMia: 8 to test, 9 to review.\n\n"
+      "Well done, Mia!");
   // Blank parts are left out (the first one too, leaving the next part's breaks); a bad format is empty.
   texts->SetLocalized("WEEKLY_FORMAT_PART_1", " ");
   texts->SetLocalized("WEEKLY_FORMAT_PART_3", "{0} {7}");

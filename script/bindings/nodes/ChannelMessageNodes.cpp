@@ -70,7 +70,9 @@ Engine::Value ScriptChannel::ToValue(ScriptChannel& channel) {
   return BoxReference(std::shared_ptr<ScriptChannel>(std::shared_ptr<void>(), &channel));
 }
 
-ScriptChannel* ScriptChannel::FromValue(const Engine::Value& value) { return UnboxReference<ScriptChannel>(value).get(); }
+ScriptChannel* ScriptChannel::FromValue(const Engine::Value& value) {
+  return UnboxReference<ScriptChannel>(value).get();
+}
 
 // ---- listeners ----
 
@@ -91,8 +93,9 @@ void ScriptChannel::Drop(ListenerList& list, IChannelListener* listener) {
 
 void ScriptChannel::RefuseWhileReceiving(bool adding) const {
   if (!IsBroadcasting()) return;
-  throw Engine::InvalidOperationException(adding ? "Not allowed to add listener during channel message receival!"
-                                : "Not allowed to remove listener during channel message receival!");
+  throw Engine::InvalidOperationException(
+      adding ? "Not allowed to add listener during channel message receival!"
+             : "Not allowed to remove listener during channel message receival!");
 }
 
 void ScriptChannel::AddListener(IChannelListener& listener) {
@@ -165,19 +168,11 @@ void ScriptChannel::BroadcastMessage(const std::string& messageName, const Messa
 namespace scriptmessages {
 
 bool SendToStage(ScriptStage& stage, const std::string& messageName, const MessageArgs& args) {
-  bool taken = false;
-  // Every event is offered the message, whatever the earlier ones did.
-  const std::vector<ScriptEvent*> events = stage.Events();
-  for (ScriptEvent* event : events)
-    if (auto* message = dynamic_cast<ScriptMessageScriptEvent*>(event))
-      taken = message->Invoke(messageName, args) || taken;
-  return taken;
+  return stage.SendScriptMessage(messageName, args);
 }
 
 bool SendToScript(Script* script, const std::string& messageName, const MessageArgs& args) {
-  if (!script || !script->CanReceiveEvents()) return false;
-  ScriptStage* stage = script->CurrentStage();
-  return stage ? SendToStage(*stage, messageName, args) : false;
+  return script ? script->SendMessage(messageName, args) : false;
 }
 
 std::vector<IScriptMessageReceiver*> ReceiversOf(const Engine::GameObject& object) {
@@ -220,11 +215,13 @@ void ScriptMessageScriptEvent::VeskDescribeType(Engine::TypeFacts& facts) {
            "An event that occurs when a message is received on a specified script component.");
 }
 void SendMessageToGameObjectScriptAction::VeskDescribeType(Engine::TypeFacts& facts) {
-  facts.attributes.Add(ScriptNodeAttribute("Actions/VeskScript/Script/Send Message To GameObject", std::nullopt));
+  facts.attributes.Add(
+      ScriptNodeAttribute("Actions/VeskScript/Script/Send Message To GameObject", std::nullopt));
 }
 void SendMessageToScriptComponentScriptAction::VeskDescribeType(Engine::TypeFacts& facts) {
-  Describe(facts, "Actions/VeskScript/Script/Send Message To ScriptComponent",
-           "Send message to a specific ScriptComponent. Returns true if the ScriptComponent received the event.");
+  Describe(
+      facts, "Actions/VeskScript/Script/Send Message To ScriptComponent",
+      "Send message to a specific ScriptComponent. Returns true if the ScriptComponent received the event.");
 }
 
 void RegisterChannelMessageNodes() {
@@ -234,7 +231,9 @@ void RegisterChannelMessageNodes() {
   ScriptNodeFactory::Register<SendMessageToGameObjectScriptAction>();
   ScriptNodeFactory::Register<SendMessageToScriptComponentScriptAction>();
   ScriptRuntimeResolver::SetChannelForms(
-      [](std::string_view name) { return ScriptChannel::ToValue(ScriptChannel::FindOrCreate(Trimmed(name))); },
+      [](std::string_view name) {
+        return ScriptChannel::ToValue(ScriptChannel::FindOrCreate(Trimmed(name)));
+      },
       [](const Engine::Value& value) -> std::optional<std::string> {
         if (ScriptChannel* channel = ScriptChannel::FromValue(value)) return "[CHN:" + channel->Name() + "]";
         return std::nullopt;
@@ -359,7 +358,8 @@ void ChannelMessageScriptEvent::OnDisposing() {
   ScriptEvent::OnDisposing();
 }
 
-void ChannelMessageScriptEvent::OnMessageReceived(ScriptChannel&, const std::string&, const MessageArgs* received) {
+void ChannelMessageScriptEvent::OnMessageReceived(ScriptChannel&, const std::string&,
+                                                  const MessageArgs* received) {
   messageevents::FillArguments(*this, received);
   OnEventOccured();
 }
@@ -387,7 +387,8 @@ void SendMessageToGameObjectScriptAction::OnExecuted() {
   }
   const std::vector<IScriptMessageReceiver*> receivers = scriptmessages::ReceiversOf(*object);
   if (receivers.empty()) {
-    LogError("Could not send message to game object " + object->name() + ", no ScriptComponents found on the game object.");
+    LogError("Could not send message to game object " + object->name() +
+             ", no ScriptComponents found on the game object.");
     return ExecuteOnFalse();
   }
   const std::string name = messageName.GetValue();

@@ -31,7 +31,8 @@ using MessageArgs = std::vector<Engine::Value>;
 class IChannelListener {
  public:
   virtual ~IChannelListener() = default;
-  virtual void OnMessageReceived(ScriptChannel& channel, const std::string& messageName, const MessageArgs* args) = 0;
+  virtual void OnMessageReceived(ScriptChannel& channel, const std::string& messageName,
+                                 const MessageArgs* args) = 0;
 };
 
 class ScriptChannel {
@@ -52,6 +53,8 @@ class ScriptChannel {
 
   const std::string& Name() const { return channelName; }
   const std::string& ToString() const { return channelName; }
+  // Counted, not a plain flag: a broadcast from inside a listener ends while the outer delivery
+  // still runs, and that one's lists must stay locked until it ends.
   bool IsBroadcasting() const { return receiving_ > 0; }
 
   // Adding or removing while a message is being delivered is an error; the lists stay unchanged.
@@ -65,7 +68,9 @@ class ScriptChannel {
   void ForgetListener(IChannelListener& listener);
 
   void Broadcast(const std::string& messageName) { BroadcastMessage(messageName, nullptr); }
-  void Broadcast(const std::string& messageName, const MessageArgs& args) { BroadcastMessage(messageName, &args); }
+  void Broadcast(const std::string& messageName, const MessageArgs& args) {
+    BroadcastMessage(messageName, &args);
+  }
   // Message-name listeners in subscription order, then listeners of all messages. Each delivery
   // walks its own copy of the lists, so a broadcast from inside a listener leaves the outer one whole.
   void BroadcastMessage(const std::string& messageName, const MessageArgs* args);
@@ -100,9 +105,10 @@ class IScriptMessageReceiver {
 };
 
 namespace scriptmessages {
-// Offers the message to every script-message event of the stage, all of them; true when any took it.
+// The stage's SendScriptMessage: every script-message event of the stage, all of them; true when any
+// took it.
 bool SendToStage(ScriptStage& stage, const std::string& messageName, const MessageArgs& args);
-// To the script's current stage, when it has one and can receive events; else false.
+// The script's SendMessage: to its current stage, when it has one and can receive events; else false.
 bool SendToScript(Script* script, const std::string& messageName, const MessageArgs& args);
 // The receivers among the object's components, in the order the object lists them.
 std::vector<IScriptMessageReceiver*> ReceiversOf(const Engine::GameObject& object);
@@ -124,7 +130,8 @@ class ChannelBroadcastScriptAction : public ScriptAction {
   InPort<Engine::Value> arg3;
 
   VESK_FIELDS(ChannelBroadcastScriptAction, ScriptAction,
-              (channel, ScriptPortAttribute("channel", "The channel to broadcast to."), StrictStringAttribute()),
+              (channel, ScriptPortAttribute("channel", "The channel to broadcast to."),
+               StrictStringAttribute()),
               (messageName, ScriptPortAttribute("messageName", "The name of the message to broadcast."),
                StrictStringAttribute()),
               (arg1, ScriptPortAttribute("arg1", "The first argument."), AllowNullAttribute()),
@@ -141,22 +148,22 @@ void FillArguments(Event& event, const MessageArgs* received);
 void RetypeArguments(FixedTypeInputPort* types[3], DynamicOutputPort* outputs[3]);
 }  // namespace messageevents
 
-#define VESK_MESSAGE_ARGUMENT_PORTS                                \
+#define VESK_MESSAGE_ARGUMENT_PORTS                                 \
   FixedTypeInputPort arg1Type{Engine::Value::TypeDescriptorType()}; \
   FixedTypeInputPort arg2Type{Engine::Value::TypeDescriptorType()}; \
   FixedTypeInputPort arg3Type{Engine::Value::TypeDescriptorType()}; \
-  DynamicOutputPort arg1;                                          \
-  DynamicOutputPort arg2;                                          \
-  DynamicOutputPort arg3;                                          \
+  DynamicOutputPort arg1;                                           \
+  DynamicOutputPort arg2;                                           \
+  DynamicOutputPort arg3;                                           \
   OutPort<Engine::Value> args;
 
-#define VESK_MESSAGE_ARGUMENT_FIELDS                                                                    \
-  (arg1Type, ScriptPortAttribute("arg1Type", "The type of the first argument."), AllowNullAttribute()),  \
+#define VESK_MESSAGE_ARGUMENT_FIELDS                                                                         \
+  (arg1Type, ScriptPortAttribute("arg1Type", "The type of the first argument."), AllowNullAttribute()),      \
       (arg2Type, ScriptPortAttribute("arg2Type", "The type of the second argument."), AllowNullAttribute()), \
       (arg3Type, ScriptPortAttribute("arg3Type", "The type of the third argument."), AllowNullAttribute()),  \
-      (arg1, ScriptPortAttribute("arg1", "The first argument.")),                                        \
-      (arg2, ScriptPortAttribute("arg2", "The second argument.")),                                       \
-      (arg3, ScriptPortAttribute("arg3", "The third argument.")),                                        \
+      (arg1, ScriptPortAttribute("arg1", "The first argument.")),                                            \
+      (arg2, ScriptPortAttribute("arg2", "The second argument.")),                                           \
+      (arg3, ScriptPortAttribute("arg3", "The third argument.")),                                            \
       (args, ScriptPortAttribute("args", "The argument array."))
 
 class ChannelMessageScriptEvent : public ScriptEvent, public IChannelListener {
@@ -168,7 +175,8 @@ class ChannelMessageScriptEvent : public ScriptEvent, public IChannelListener {
   void OnDeinit(bool stageLevel) override;
   // Ends the subscription, so no broadcast reaches a disposed node.
   void OnDisposing() override;
-  void OnMessageReceived(ScriptChannel& channel, const std::string& messageName, const MessageArgs* args) override;
+  void OnMessageReceived(ScriptChannel& channel, const std::string& messageName,
+                         const MessageArgs* args) override;
   ScriptChannel* ChannelValue() const { return ScriptChannel::FromValue(channel.GetValue()); }
   std::string MessageNameValue() const { return messageName.GetValue(); }
   ScriptChannel* SubscribedChannel() const { return tmpChannel; }
@@ -178,7 +186,8 @@ class ChannelMessageScriptEvent : public ScriptEvent, public IChannelListener {
   VESK_MESSAGE_ARGUMENT_PORTS
 
   VESK_FIELDS(ChannelMessageScriptEvent, ScriptEvent,
-              (channel, ScriptPortAttribute("channel", "The channel to subscribe to."), StrictStringAttribute()),
+              (channel, ScriptPortAttribute("channel", "The channel to subscribe to."),
+               StrictStringAttribute()),
               (messageName, ScriptPortAttribute("messageName", "The message name to listen for."),
                StrictStringAttribute()),
               VESK_MESSAGE_ARGUMENT_FIELDS)
@@ -190,13 +199,13 @@ class ChannelMessageScriptEvent : public ScriptEvent, public IChannelListener {
   std::optional<std::string> tmpMessageName;
 };
 
-class ScriptMessageScriptEvent : public ScriptEvent {
+class ScriptMessageScriptEvent : public ScriptEvent, public IScriptMessageEvent {
  public:
   VESK_SCRIPT_NODE(ScriptMessageScriptEvent)
   ScriptMessageScriptEvent();
   void OnModified() override;
   // True when the name is this event's, even when the event was busy and did not fire again.
-  bool Invoke(const std::string& name, const MessageArgs& arguments);
+  bool Invoke(const std::string& name, const MessageArgs& arguments) override;
 
   InPort<std::string> messageName{std::string("OnMessage")};
   VESK_MESSAGE_ARGUMENT_PORTS
@@ -220,7 +229,9 @@ class SendMessageToGameObjectScriptAction : public BranchScriptAction {
   InPort<Engine::Value> arg3;
 
   VESK_FIELDS(SendMessageToGameObjectScriptAction, BranchScriptAction,
-              (gameObject, ScriptPortAttribute("gameObject", "The game object whose ScriptComponents receive the message.")),
+              (gameObject,
+               ScriptPortAttribute("gameObject",
+                                   "The game object whose ScriptComponents receive the message.")),
               (messageName, ScriptPortAttribute("messageName", "The name of the message to send."),
                StrictStringAttribute()),
               (arg1, ScriptPortAttribute("arg1", "The first argument."), AllowNullAttribute()),
@@ -243,8 +254,9 @@ class SendMessageToScriptComponentScriptAction : public BranchScriptAction {
   InPort<Engine::Value> arg3;
 
   VESK_FIELDS(SendMessageToScriptComponentScriptAction, BranchScriptAction,
-              (scriptComponent, ScriptPortAttribute("scriptComponent",
-                                                    "The ScriptComponent whose script the event nodes will be invoked on.")),
+              (scriptComponent,
+               ScriptPortAttribute("scriptComponent",
+                                   "The ScriptComponent whose script the event nodes will be invoked on.")),
               (messageName, ScriptPortAttribute("messageName", "The name of the message to send."),
                StrictStringAttribute()),
               (arg1, ScriptPortAttribute("arg1", "The first argument."), AllowNullAttribute()),
@@ -257,6 +269,7 @@ class SendMessageToScriptComponentScriptAction : public BranchScriptAction {
 // the channel up without creating it and does nothing when it does not exist.
 class ScriptChannelBroadcast : public Engine::MonoBehaviour {
  public:
+  static constexpr const char* MenuPath = "VeskScript/Channel Broadcast";
   std::string channelName = "channel";
   std::string messageName = "OnMessage";
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <type_traits>
-#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Errors.h"
@@ -100,7 +100,8 @@ class OrderedChannelEvent : public ChannelMessageScriptEvent {
     static std::vector<std::string> log;
     return log;
   }
-  void OnMessageReceived(ScriptChannel& channel, const std::string& messageName, const MessageArgs* args) override {
+  void OnMessageReceived(ScriptChannel& channel, const std::string& messageName,
+                         const MessageArgs* args) override {
     Log().push_back(tag);
     ChannelMessageScriptEvent::OnMessageReceived(channel, messageName, args);
   }
@@ -201,9 +202,11 @@ TEST_F(ChannelMessageNodesTest, NodeBlocksNameTheirChannelAndLoadTheFormerClassN
     std::vector<std::string> keys;  // in the order they are written
   };
   const std::vector<Case> cases = {
-      {"VeskScript.ChannelSendMessageScriptAction", "VeskScript.ChannelBroadcastScriptAction",
+      {"VeskScript.ChannelSendMessageScriptAction",
+       "VeskScript.ChannelBroadcastScriptAction",
        {"\"channel\":", "[CHN:" + name + "]", "\"messageName\":\"Score\"", "\"arg1\"", "\"onFinished\""}},
-      {"VeskScript.ChannelMessageScriptEvent", "VeskScript.ChannelMessageScriptEvent",
+      {"VeskScript.ChannelMessageScriptEvent",
+       "VeskScript.ChannelMessageScriptEvent",
        {"\"channel\":", "[CHN:" + name + "]", "\"messageName\":\"Score\"", "\"arg1Type\"", "\"arg3Type\"",
         "\"onEvent\""}},
   };
@@ -255,8 +258,9 @@ TEST_F(ChannelMessageNodesTest, BroadcastReachesNamedListenersThenListenersOfAll
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"Score", {"a:Score:no array", "b:Score:no array", "both:Score:no array", "all:Score:no array",
-                 "both:Score:no array"}},
+      {"Score",
+       {"a:Score:no array", "b:Score:no array", "both:Score:no array", "all:Score:no array",
+        "both:Score:no array"}},
       {"score", {"all:score:no array", "both:score:no array"}},  // names are case-sensitive
   };
   for (const Case& c : cases) {
@@ -389,7 +393,8 @@ TEST_F(ChannelMessageNodesTest, ScriptsReceiveInActivationOrderWithTypedArgument
     OrderedChannelEvent::Log().clear();
     ReadArgumentsAction::Log().clear();
     channel.BroadcastMessage("Score", c.args);
-    EXPECT_EQ((std::vector<std::string>{"earlier", "later", "all:Score:" + Text(c.args)}), OrderedChannelEvent::Log());
+    EXPECT_EQ((std::vector<std::string>{"earlier", "later", "all:Score:" + Text(c.args)}),
+              OrderedChannelEvent::Log());
     earlier.Update(0.016f);
     later.Update(0.016f);
     EXPECT_EQ((std::vector<std::string>{c.earlierRead, c.laterRead}), ReadArgumentsAction::Log());
@@ -544,8 +549,8 @@ TEST_F(ChannelMessageNodesTest, BroadcastComponentNeverCreatesAChannel) {
   broadcast->BroadcastToChannel(std::string("go"));
   broadcast->BroadcastToChannel(MessageArgs{Engine::Value(int32_t{1}), Engine::Value(int32_t{2})});
   broadcast->BroadcastMessage(MessageArgs{});
-  EXPECT_EQ((std::vector<std::string>{"l:Pressed:no array", "l:Pressed:[3]", "l:Pressed:['go']", "l:Pressed:[1,2]",
-                                      "l:Pressed:[]"}),
+  EXPECT_EQ((std::vector<std::string>{"l:Pressed:no array", "l:Pressed:[3]", "l:Pressed:['go']",
+                                      "l:Pressed:[1,2]", "l:Pressed:[]"}),
             log);
   channel.RemoveListener(listener);
 }
@@ -665,12 +670,14 @@ TEST_F(ChannelMessageNodesTest, SendingNodesReportFailuresOnTheirFalsePath) {
        false,
        false,
        {"Could not send message to game object Target, message name not specified.",
-        "Could not send message to specific script component for game object Target, message name not specified."}},
+        "Could not send message to specific script component for game object Target, message name not "
+        "specified."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     toObject.gameObject.SetDefaultValue(c.object ? Engine::ObjectValue(c.object) : Engine::Value());
-    toComponent.scriptComponent.SetDefaultValue(c.component ? Engine::ObjectValue(c.component) : Engine::Value());
+    toComponent.scriptComponent.SetDefaultValue(c.component ? Engine::ObjectValue(c.component)
+                                                            : Engine::Value());
     toObject.messageName.SetDefaultValue(c.message);
     toComponent.messageName.SetDefaultValue(c.message);
     const int before[] = {objectTrue.starts, objectFalse.starts, componentTrue.starts, componentFalse.starts};
@@ -706,6 +713,30 @@ TEST_F(ChannelMessageNodesTest, BusyMessageEventTakesTheMessageWithoutFiringAgai
   for (int frame = 0; frame < 4; ++frame) script.Update(0.016f);
   EXPECT_EQ(1, wait.starts);
   EXPECT_FALSE(scriptmessages::SendToScript(nullptr, "OnMessage", first));
+}
+
+// A script takes a message into its current stage only, while it can receive events; the stage
+// finds message events added after it first gathered them.
+TEST_F(ChannelMessageNodesTest, AScriptHandsMessagesToItsCurrentStage) {
+  Script& script = NewScript();
+  script.CreateNewStage();
+  Receiving<ScriptMessageScriptEvent>(script, "hit").messageName.SetDefaultValue(std::string("Hit"));
+  const MessageArgs args{Engine::Value(int32_t{7})};
+  EXPECT_FALSE(script.SendMessage("Hit", args));  // not running: no current stage
+  script.Activate(0);
+  EXPECT_TRUE(script.SendMessage("Hit", args));
+  EXPECT_FALSE(script.SendMessage("Miss", args));
+  Receiving<ScriptMessageScriptEvent>(script, "late").messageName.SetDefaultValue(std::string("Miss"));
+  EXPECT_TRUE(script.SendMessage("Miss", args));
+  script.Update(0.016f);
+  EXPECT_EQ((std::vector<std::string>{"hit:7,none,none args [7]", "late:7,none,none args [7]"}),
+            ReadArgumentsAction::Log());
+
+  script.SetCanReceiveEvents(false);
+  EXPECT_FALSE(script.SendMessage("Hit", args));
+  script.SetCanReceiveEvents(true);
+  script.NavigateToStage(1);  // a stage without message events
+  EXPECT_FALSE(script.SendMessage("Hit", args));
 }
 
 }  // namespace ChannelMessageTest

@@ -225,7 +225,8 @@ class DynamicScriptAction2 : public ScriptAction {
 template <class T>
 class EngineAsyncScriptAction : public ScriptAction {
  public:
-  // Starts the operation; none when nothing was started. Every node gives its own.
+  // Starts the operation; none when nothing was started. Every node gives its own (not pure: the
+  // node registry makes an instance of every node class, its abstract ones marked as such).
   virtual std::optional<T> ExecuteOperation() { return std::nullopt; }
   // Where a node copies the operation's result to its outputs.
   virtual void OnOperationDone(T& /*operation*/) {}
@@ -263,7 +264,7 @@ class EngineAsyncScriptAction : public ScriptAction {
 template <class T>
 class ParseScriptAction : public ScriptAction {
  public:
-  // Every node gives its own.
+  // Every node gives its own (not pure, as ExecuteOperation above).
   virtual bool Parse(const std::string& /*text*/, T& /*value*/) { return false; }
 
   void OnExecuted() override {

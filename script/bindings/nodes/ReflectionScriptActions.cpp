@@ -133,6 +133,8 @@ void ReflectionCallMethodScriptAction::Resolve() {
     std::span<const Engine::TypeInfo* const> generics;
     if (genericArguments) generics = *genericArguments;
     const Engine::MethodInfo* found = Engine::MemberRegistry::FindMethod(*type, name, parameters, generics);
+    // Generic arguments close only a generic method: a plain one of that name is taken as it is.
+    if (!found && !generics.empty()) found = Engine::MemberRegistry::FindMethod(*type, name, parameters);
     if (found && parameterTypes)
       for (std::size_t i = 0; i < byRef.size() && found; ++i)
         if (byRef[i] != found->parameters[i].IsByRef()) found = nullptr;

@@ -37,6 +37,10 @@ struct Gadget {
   int32_t Doubled() const { return level * 2; }
   void SetDoubled(int32_t v) { level = v / 2; }
   std::string Label() const { return label; }
+  template <class T>
+  T Pick(T a) {
+    return a;
+  }
 };
 int32_t Gadget::made = 3;
 
@@ -69,7 +73,8 @@ void ExposeOnce() {
         .Method<&Gadget::Add>("Add", {"n"})
         .Method<&Gadget::Mix>("Mix", {"a", "b", Engine::Out("c")})
         .Method<&Gadget::Reset>("Reset", {})
-        .Method<&Gadget::Echo>("Echo", {"obj"});
+        .Method<&Gadget::Echo>("Echo", {"obj"})
+        .Method<&Gadget::Pick<std::string>>("Pick", {"a"}, {&Engine::TypeOf<std::string>()});
     Engine::MemberRegistry::Expose<Robot>()
         .Field<&Robot::volume>("volume")
         .Property<&Robot::Volume, &Robot::SetVolume>("Volume")
@@ -167,6 +172,11 @@ TEST_F(ReflectionScriptActionsTest, MethodDeclarationsResolveOrLogTheirError) {
       {"Reset()", true, nullptr},
       {"Missing(int)", false, "Unable to find method with name [Missing] in type [ReflectionTest.Gadget]."},
       {"Add(string)", false, "Unable to find method with name [Add] in type [ReflectionTest.Gadget]."},
+      // Generic arguments close a generic method; a plain method ignores them.
+      {"Pick<string>(string)", true, nullptr},
+      {"Pick(string)", false, "Unable to find method with name [Pick] in type [ReflectionTest.Gadget]."},
+      {"Add<int>(int)", true, nullptr},
+      {"Max<int>", false, "Ambiguous match"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.declaration);

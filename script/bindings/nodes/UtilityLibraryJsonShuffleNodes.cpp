@@ -4,6 +4,7 @@
 
 #include "core/json/Json.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/ObjectValue.h"
 #include "script/bindings/nodes/UtilityLibraryNodeGroups.h"
 
 namespace Utils::ScriptingNodes {
@@ -33,11 +34,19 @@ std::vector<T> TypedElements(const std::vector<::Engine::Value>& values) {
   return out;
 }
 
+std::vector<::Engine::Ref<::Engine::GameObject>> SceneObjectsOf(const std::vector<::Engine::Value>& values) {
+  std::vector<::Engine::Ref<::Engine::GameObject>> out;
+  out.reserve(values.size());
+  for (const auto& v : values) out.emplace_back(::Engine::ObjectOf<::Engine::GameObject>(v));
+  return out;
+}
+
 ::Engine::Value FromAny(const std::any& value) {
   if (auto* v = std::any_cast<int>(&value)) return *v;
   if (auto* v = std::any_cast<float>(&value)) return *v;
   if (auto* v = std::any_cast<std::string>(&value)) return *v;
   if (auto* v = std::any_cast<::Engine::Value>(&value)) return *v;
+  if (auto* v = std::any_cast<::Engine::Ref<::Engine::GameObject>>(&value)) return ::Engine::ObjectValue(*v);
   return {};
 }
 
@@ -49,7 +58,21 @@ const ::Engine::TypeInfo& ElementTypeOf(const ::Engine::TypeInfo* collectionType
     return ::Engine::TypeOf<int32_t>();
   if (collectionType == &::Engine::TypeOf<Collections::ShuffledStringCollection>())
     return ::Engine::TypeOf<std::string>();
+  if (collectionType == &::Engine::TypeOf<Engine::Collections::ShuffledGameObjectCollection>())
+    return ::Engine::TypeOf<::Engine::GameObject>();
   return ::Engine::TypeOf<::Engine::Value>();
+}
+
+// The collection type for arrays of `element`: one of the four named ones, else none (the generic
+// collection).
+const ::Engine::TypeInfo* NamedCollectionFor(const ::Engine::TypeInfo* element) {
+  if (element == &::Engine::TypeOf<float>()) return &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
+  if (element == &::Engine::TypeOf<int32_t>()) return &::Engine::TypeOf<Collections::ShuffledIntCollection>();
+  if (element == &::Engine::TypeOf<std::string>())
+    return &::Engine::TypeOf<Collections::ShuffledStringCollection>();
+  if (element == &::Engine::TypeOf<::Engine::GameObject>())
+    return &::Engine::TypeOf<Engine::Collections::ShuffledGameObjectCollection>();
+  return nullptr;
 }
 
 }  // namespace
@@ -111,15 +134,8 @@ void CreateShuffledCollectionScriptAction::OnModified() {
   collectionType_ = nullptr;
   const ::Engine::TypeInfo* fed = VeskScript::dynamicports::FedType(array);
   if (fed && fed->element && (fed->list || fed->IsArray())) {
-    const ::Engine::TypeInfo* element = fed->element;
-    if (element == &::Engine::TypeOf<float>())
-      collectionType_ = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
-    else if (element == &::Engine::TypeOf<int32_t>())
-      collectionType_ = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
-    else if (element == &::Engine::TypeOf<std::string>())
-      collectionType_ = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
-    else
-      collectionType_ = &::Engine::TypeOf<Collections::IShuffledCollection>();
+    collectionType_ = NamedCollectionFor(fed->element);
+    if (!collectionType_) collectionType_ = &::Engine::TypeOf<Collections::IShuffledCollection>();
   }
   collection.ChangeType(collectionType_ ? collectionType_
                                         : &::Engine::TypeOf<Collections::IShuffledCollection>());
@@ -136,15 +152,7 @@ void CreateShuffledCollectionScriptAction::OnExecuted() {
   const bool duplicates = allowDuplicates;
   // Without a type known when the node was set up, the elements' own type decides.
   const ::Engine::TypeInfo* chosen = collectionType_;
-  if (!chosen && value.Type() && value.Type()->element) {
-    const ::Engine::TypeInfo* element = value.Type()->element;
-    if (element == &::Engine::TypeOf<float>())
-      chosen = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
-    if (element == &::Engine::TypeOf<int32_t>())
-      chosen = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
-    if (element == &::Engine::TypeOf<std::string>())
-      chosen = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
-  }
+  if (!chosen && value.Type() && value.Type()->element) chosen = NamedCollectionFor(value.Type()->element);
   std::shared_ptr<Collections::IShuffledCollection> made;
   if (chosen == &::Engine::TypeOf<Collections::ShuffledFloatCollection>())
     made = std::make_shared<Collections::ShuffledFloatCollection>(TypedElements<float>(elements), duplicates);
@@ -153,6 +161,9 @@ void CreateShuffledCollectionScriptAction::OnExecuted() {
   else if (chosen == &::Engine::TypeOf<Collections::ShuffledStringCollection>())
     made = std::make_shared<Collections::ShuffledStringCollection>(TypedElements<std::string>(elements),
                                                                    duplicates);
+  else if (chosen == &::Engine::TypeOf<Engine::Collections::ShuffledGameObjectCollection>())
+    made = std::make_shared<Engine::Collections::ShuffledGameObjectCollection>(SceneObjectsOf(elements),
+                                                                               duplicates);
   else
     made =
         std::make_shared<Collections::ShuffledCollection<::Engine::Value>>(std::move(elements), duplicates);

@@ -4,6 +4,17 @@
 #include <vector>
 
 #include "script/bindings/nodes/UtilityLibraryNodes.h"
+// Last: it opens the namespace Utils::Engine, which hides ::Engine from the headers of Utils
+// included after it.
+#include "core/collections/ShuffledGameObjectCollection.h"
+
+template <>
+struct Engine::TypeDescription<Utils::Engine::Collections::ShuffledGameObjectCollection> {
+  static void Describe(Engine::TypeFacts& facts) {
+    facts.isSealed = true;
+    facts.AddInterface<Utils::Collections::IShuffledCollection>();
+  }
+};
 
 namespace Utils::ScriptingNodes {
 

@@ -63,6 +63,8 @@ VeskScript::ScriptNodeAttribute NodeAttribute(const char* path, const char* desc
     return BoxAs(floats);
   if (auto texts = std::dynamic_pointer_cast<Collections::ShuffledStringCollection>(collection))
     return BoxAs(texts);
+  if (auto objects = std::dynamic_pointer_cast<Engine::Collections::ShuffledGameObjectCollection>(collection))
+    return BoxAs(objects);
   return BoxAs(std::move(collection));
 }
 std::shared_ptr<IO::IStorage> UnboxStorage(const ::Engine::Value& value) {
@@ -75,6 +77,7 @@ std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const ::Engine
   if (auto ints = UnboxAs<Collections::ShuffledIntCollection>(value)) return ints;
   if (auto floats = UnboxAs<Collections::ShuffledFloatCollection>(value)) return floats;
   if (auto texts = UnboxAs<Collections::ShuffledStringCollection>(value)) return texts;
+  if (auto objects = UnboxAs<Engine::Collections::ShuffledGameObjectCollection>(value)) return objects;
   return UnboxAs<Collections::IShuffledCollection>(value);
 }
 

@@ -36,6 +36,16 @@ class ProbeAction : public VeskScript::ScriptAction {
   VESK_FIELDS(ProbeAction, VeskScript::ScriptAction, (value, VeskScript::ScriptPortAttribute("value", "")))
 };
 
+// Holds scene objects on an output that can be typed as an array of them.
+class SceneObjectsSource : public VeskScript::ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(SceneObjectsSource)
+  void OnExecuted() override { SetAsDone(); }
+  VeskScript::DynamicOutputPort objects;
+  VESK_FIELDS(SceneObjectsSource, VeskScript::ScriptAction,
+              (objects, VeskScript::ScriptPortAttribute("objects", "")))
+};
+
 }  // namespace UtilityNodesTest
 
 namespace Utils::ScriptingNodes::UtilityNodesTesting {

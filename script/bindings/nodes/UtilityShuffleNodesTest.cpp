@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/TypeFactory.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectValue.h"
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
 #include "script/exec/Script.h"
 #include "script/testing/ScriptTestNodes.h"
@@ -134,6 +137,41 @@ TEST_F(UtilityLibraryNodesTest, ArraysOfTextsGiveATextCollectionWithATextOutput)
   EXPECT_EQ((std::set<std::string>{"cat", "dog"}), seen);
   // Two values without duplicates alternate.
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(drawn[i] == drawn[i - 1]);
+}
+
+TEST_F(UtilityLibraryNodesTest, ArraysOfSceneObjectsGiveASceneObjectCollection) {
+  auto* cat = ::Engine::GameObject::Create("Cat");
+  auto* dog = ::Engine::GameObject::Create("Dog");
+  {
+    // Fed by an output typed as an array of scene objects, holding two of them.
+    UtilityNodesTest::SceneObjectsSource source;
+    ShuffleRun run;
+    auto& create = run.Make<CreateShuffledCollectionScriptAction>();
+    source.objects.ChangeType(&::Engine::TypeFactory::ArrayOf(::Engine::TypeOf<::Engine::GameObject>()));
+    auto list = std::make_shared<::Engine::ValueList>();
+    list->push_back(::Engine::ObjectValue(cat));
+    list->push_back(::Engine::ObjectValue(dog));
+    source.objects.SetValue(::Engine::Value(list));
+    create.array.SetBoundPort(&source.objects);
+    create.OnModified();
+    ASSERT_NE(nullptr, create.ChosenCollectionType());
+    EXPECT_NE(std::string::npos,
+              create.ChosenCollectionType()->fullName.find("ShuffledGameObjectCollection"));
+    EXPECT_EQ(create.ChosenCollectionType(), &create.collection.OutputType());
+    run.Next().OnModified();
+    EXPECT_EQ(&::Engine::TypeOf<::Engine::GameObject>(), &run.Next().next.OutputType());
+    std::vector<std::string> drawn;
+    for (const auto& v : run.Draw(4)) {
+      auto* object = ::Engine::ObjectOf<::Engine::GameObject>(v);
+      ASSERT_NE(nullptr, object);
+      drawn.push_back(object->name());
+    }
+    ASSERT_EQ(4u, drawn.size());
+    EXPECT_EQ((std::set<std::string>{"Cat", "Dog"}), std::set<std::string>(drawn.begin(), drawn.end()));
+    for (int i = 1; i < 4; ++i) EXPECT_NE(drawn[i], drawn[i - 1]);
+  }
+  ::Engine::DestroyImmediate(cat);
+  ::Engine::DestroyImmediate(dog);
 }
 
 }  // namespace

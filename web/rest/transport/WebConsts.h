@@ -4,6 +4,7 @@
 
 namespace VeskWeb {
 
+// Kept as a named part of the module's surface; nothing in the app uses it yet.
 struct WebConsts {
   static constexpr std::string_view AcceptEncodingHeaderKey = "Accept-Encoding";
   static constexpr std::string_view ContentTypeHeaderKey = "Content-Type";
