@@ -6,6 +6,7 @@
 
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/UserError.h"

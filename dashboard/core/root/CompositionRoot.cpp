@@ -1,13 +1,23 @@
 #include "dashboard/core/root/CompositionRootModules.h"
 
-#include "dashboard/data/DailyReportService.h"
-#include "dashboard/data/DefaultStorageProvider.h"
-#include "dashboard/data/WritingPortfolio.h"
+#include "core/storage/IStorage.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
+#include "dashboard/data/DefaultDailyReportService.h"
+#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/StorageInstanceProxy.h"
+#include "dashboard/data/WritingPortfolioDataSource.h"
 
+#include "dashboard/analysis/handwriting/Photo.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ActivityIndicator.h"
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
+#include "dashboard/core/Dialog.h"
+#include "dashboard/core/ErrorInformation.h"
+#include "dashboard/core/IPresenter.h"
 #include "dashboard/core/UITask.h"
+#include "dashboard/data/DefaultStorageProvider.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 
 namespace VazDashboard::Ioc {

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/UserError.h"

@@ -1,9 +1,21 @@
 // The root's weekly graphs, their limit lines and the statistics lists.
 #include "dashboard/core/root/RootWidgetsTest.h"
 
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/IPresenter.h"
+#include "dashboard/core/LiveData.h"
 #include "dashboard/core/root/CompositionRootModules.h"
-#include "dashboard/widgets/BarSeries.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/data/BaseRepository.h"
+#include "dashboard/data/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/WeekSelection.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GraphBarData.h"
+#include "dashboard/widgets/GraphInformation.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/WeeklyGraph.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"

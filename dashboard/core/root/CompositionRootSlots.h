@@ -3,6 +3,7 @@
 // feature module that owns the slot.
 #include <memory>
 
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
 #include "dashboard/core/root/CompositionRootSettings.h"

@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/DashboardBehaviour.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
 #include "platform/scene/Object.h"
 

@@ -3,12 +3,14 @@
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/NavigationBarItem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VazDashboard {

@@ -1,16 +1,17 @@
 // The dashboard's popups: slots reused, report and information popups new each time.
 #include "dashboard/core/root/DashboardEntryTest.h"
 
-#include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/home/DailyReport.h"
-#include "dashboard/home/VocabularySize.h"
-#include "dashboard/home/WeeklyReportPopup.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/home/VocabularySizeInfo.h"
+#include "dashboard/home/WeeklyReport.h"
+#include "dashboard/widgets/DeliverablesInfo.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 
 namespace VazDashboard {

@@ -1,6 +1,8 @@
 // The home page's skills widget, its chart and percent, and the analysis pages its items open.
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/HomeWidgetsTest.h"
+#include "dashboard/home/Home.h"
+#include "dashboard/widgets/PieChart.h"
 
 namespace VazDashboard {
 

@@ -2,6 +2,8 @@
 // profile header.
 #include "dashboard/core/root/HomeWidgetsTest.h"
 #include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/home/Home.h"
+#include "dashboard/widgets/PieChart.h"
 
 namespace VazDashboard {
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/OverallProgress.h"
 #include "platform/render/Compositor.h"
 
 namespace VazDashboard {

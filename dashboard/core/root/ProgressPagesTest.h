@@ -6,12 +6,16 @@
 #include <set>
 #include <utility>
 #include "dashboard/analysis/details/DetailsHome.h"
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/HomeKitTest.h"
+#include "dashboard/data/ProfileSettingsModel.h"
+#include "dashboard/data/ProfileSettingsRepository.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/LearningPath.h"
-#include "dashboard/home/PartnerSync.h"
 #include "dashboard/home/VocabularySize.h"
+#include "platform/input/UIEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 

@@ -1,6 +1,9 @@
 // The vocabulary size page and the partner sync popup.
+#include "dashboard/core/IPresenter.h"
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/ProgressPagesTest.h"
+#include "dashboard/home/HoplarkSync.h"
+#include "dashboard/home/VocabularySizeInfo.h"
 
 namespace VazDashboard {
 

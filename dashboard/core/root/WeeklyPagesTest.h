@@ -11,6 +11,8 @@
 #include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/home/LearningPath.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

@@ -1,6 +1,7 @@
 // The weekly pages' week picker and full screen graph, and the root's wiring of both pages.
 #include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/core/root/WeeklyPagesTest.h"
+#include "dashboard/home/OverallProgress.h"
 
 namespace VazDashboard {
 
