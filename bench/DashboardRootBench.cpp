@@ -15,7 +15,7 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/MutableLiveData.h"
-#include "dashboard/core/root/Dashboard.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
 #include "dashboard/data/DefaultStorageProvider.h"
 #include "dashboard/data/EngineThumbnailCreator.h"

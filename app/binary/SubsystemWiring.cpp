@@ -26,6 +26,7 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/ProfileInformationModel.h"

@@ -13,6 +13,7 @@
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "masterdata/tables/CurriculumTables.h"

@@ -1,4 +1,10 @@
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/core/root/RootModule.h"
 
 #include "core/storage/IStorage.h"
 #include "dashboard/core/LiveData.h"

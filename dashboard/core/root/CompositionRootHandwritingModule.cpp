@@ -1,5 +1,11 @@
 // The composition root's handwriting module: the factories of its slots.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 
 #include "dashboard/analysis/details/KeywordsProgress.h"
 #include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"

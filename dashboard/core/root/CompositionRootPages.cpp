@@ -1,6 +1,12 @@
 // The home module's navigation bar, home page and progress pages, and the analysis module's schedule and
 // vocabulary pages.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
 
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/core/CallBackActionsWithLauncherService.h"

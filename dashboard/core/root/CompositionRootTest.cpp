@@ -1,5 +1,12 @@
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/LazySlot.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +22,6 @@
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
-#include "dashboard/core/root/CompositionRootModules.h"
 #include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
 #include "dashboard/data/DailyReportCardModel.h"
 #include "dashboard/data/IDailyReportService.h"

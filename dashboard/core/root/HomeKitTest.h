@@ -10,6 +10,7 @@
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "engine/localization/Localization.h"

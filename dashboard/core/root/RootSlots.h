@@ -6,10 +6,17 @@
 #include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
-#include "dashboard/core/root/CompositionRootSettings.h"
+#include "dashboard/core/root/RootReferences.h"
+#include "dashboard/core/root/RootSettings.h"
 #include "dashboard/data/DataFwd.h"
 
 namespace VazDashboard::Ioc {
+
+struct ReportsModule;
+struct SpeechModule;
+struct HandwritingModule;
+struct HomeModule;
+struct AnalysisModule;
 
 class RootSlots {
  public:

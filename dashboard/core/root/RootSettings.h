@@ -1,38 +1,11 @@
 #pragma once
-// The composition root's settings and the references it is given; both reach every part it makes
-// through that part's constructor.
 #include <array>
-#include <memory>
 #include <string>
 
-#include "dashboard/core/root/CompositionRootFwd.h"
-#include "dashboard/data/DataFwd.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Math.h"
 
-namespace VazDashboard {
-class ViewResolver;
-class INavigationService;
-}  // namespace VazDashboard
-
 namespace VazDashboard::Ioc {
-
-// What the host hands the root.
-struct RootReferences {
-  // Without a view resolver no views are made (no busy indicator, no error popup).
-  ViewResolver* viewResolver = nullptr;
-  INavigationService* navigationService = nullptr;
-  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
-  std::shared_ptr<Configuration::IPhonemeConfigRegistry> phonemeConfigRegistry;
-  std::shared_ptr<Configuration::INavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
-  std::shared_ptr<Configuration::IMedalConfigRegistry> medalConfigRegistry;
-  std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry;
-  std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
-  std::shared_ptr<VeskData::IVeskData> veskData;
-  std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
-  std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
-  bool useMockData = false;
-};
 
 // The dashboard settings.
 struct RootSettings {
@@ -54,13 +27,5 @@ struct RootSettings {
   const std::string PhonemeSchedulerStorageFile = "PhonemeScheduler.dat";
   const std::string UnreadContentStorageFile = "UnreadContent.dat";
 };
-
-// The root's feature modules (CompositionRootModules.h).
-struct RootModule;
-struct ReportsModule;
-struct SpeechModule;
-struct HandwritingModule;
-struct HomeModule;
-struct AnalysisModule;
 
 }  // namespace VazDashboard::Ioc
