@@ -10,18 +10,20 @@
 #include <thread>
 #include <vector>
 
-#include "dashboard/core/LiveData.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/LiveDataValueChangedEventHandler.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/SynchronizationContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
-#include "platform/scene/Runtime.h"
-#include "platform/scene/SynchronizationContext.h"
 
 namespace {
 

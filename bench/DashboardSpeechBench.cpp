@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechAnalysisItemWaveform.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Runtime.h"

@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
-#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
-#include "dashboard/analysis/handwriting/HandwritingGallery.h"
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
-#include "dashboard/analysis/handwriting/PhotoCapture.h"
-#include "dashboard/analysis/speech/SpeechPlayer.h"
-#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
-#include "dashboard/core/DialogPresenter.h"
-#include "dashboard/data/MediaServices.h"
-#include "dashboard/data/SpeechAnalysis.h"
-#include "dashboard/home/HomePages.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/UserError.h"
+#include "dashboard/data/SpeechAnalysisService.h"
+#include "dashboard/data/SpeechScoreModel.h"
 #include "dashboard/widgets/Popups.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/Toggles.h"
 
 namespace VazDashboard {
 

@@ -7,18 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/analysis/common/TabPage.h"
-#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
-#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
-#include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/data/PhonemeConfigRegistry.h"
-#include "dashboard/data/PhonemeStatistics.h"
-#include "dashboard/data/PrewritingAnalysis.h"
-#include "dashboard/data/WritingPortfolio.h"
-#include "dashboard/home/HomePages.h"
 #include "platform/runtime/DateTime.h"
 
 namespace VazDashboard {

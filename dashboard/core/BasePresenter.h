@@ -3,20 +3,13 @@
 // shows and is what the rest of the dashboard talks to. Concrete presenters override Show and
 // Hide to subscribe to and unsubscribe from their view's events and live values, calling the base
 // first, and OnViewDestroyed to drop what they hold when the view's object goes.
-#include <memory>
-
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IPresenter.h"
+#include "dashboard/core/IPresenterOf.h"
+#include "dashboard/core/IView.h"
 #include "platform/scene/Object.h"
 
 namespace VazDashboard {
-
-// The presenter of a view interface V.
-template <class V>
-class IPresenterOf : public virtual IPresenter {
- public:
-  virtual V* TypedView() const = 0;
-};
 
 template <class V>
 class BasePresenter : public IPresenterOf<V> {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPoolExtensions.h"
+#include "dashboard/core/IReadOnlyListExtensions.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSceneTest.h"
 

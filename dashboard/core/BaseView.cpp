@@ -1,4 +1,5 @@
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

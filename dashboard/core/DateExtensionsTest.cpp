@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "dashboard/core/SizeUnit.h"
+#include "dashboard/core/StorageSizeUtil.h"
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/StringUtil.h"
+#include "dashboard/core/TransformExtensions.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VazDashboard::Extensions {
 namespace {

@@ -1,4 +1,6 @@
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/IDependencyResolver.h"
+#include "dashboard/core/InvalidCastException.h"
 
 #include <gtest/gtest.h>
 

@@ -7,38 +7,13 @@
 #include <functional>
 #include <memory>
 #include <stack>
-#include <typeinfo>
 #include <utility>
-#include <vector>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/IPresenter.h"
 
 namespace VazDashboard {
-
-class IPresenterPool {
- public:
-  virtual ~IPresenterPool() = default;
-  virtual std::shared_ptr<IPresenter> BorrowPresenter() = 0;
-  // An item of another class than the pool's is an invalid cast.
-  virtual void ReturnPresenter(const std::shared_ptr<IPresenter>& item) = 0;
-};
-
-template <class T>
-class IPool : public IPresenterPool {
- public:
-  virtual std::shared_ptr<T> Borrow() = 0;
-  virtual void Return(const std::shared_ptr<T>& item) = 0;
-
-  std::shared_ptr<IPresenter> BorrowPresenter() override { return Borrow(); }
-  void ReturnPresenter(const std::shared_ptr<IPresenter>& item) override {
-    auto typed = std::dynamic_pointer_cast<T>(item);
-    if (!typed && item)
-      throw Ioc::InvalidCastException(std::string("Unable to cast the presenter to type '") +
-                                      typeid(T).name() + "'.");
-    Return(typed);
-  }
-};
 
 template <class T>
 class DefaultPool : public IPool<T> {
@@ -63,46 +38,6 @@ class DefaultPool : public IPool<T> {
  private:
   Factory factory;
   std::stack<std::shared_ptr<T>> stack;
-};
-
-// For items not worth keeping: a new one each borrow, destroyed on return.
-template <class T>
-class CreateAndDestroyPool : public IPool<T> {
- public:
-  using Factory = std::function<std::shared_ptr<T>()>;
-  explicit CreateAndDestroyPool(Factory factory) : factory(std::move(factory)) {}
-  std::shared_ptr<T> Borrow() override { return factory(); }
-  void Return(const std::shared_ptr<T>& item) override { item->Destroy(); }
-
- private:
-  Factory factory;
-};
-
-class IPoolExtensions {
- public:
-  // Borrows until `items` holds `count`, or returns its last items until it does.
-  template <class T>
-  static void Union(IPool<T>& pool, size_t count, std::vector<std::shared_ptr<T>>& items) {
-    while (items.size() < count) items.push_back(pool.Borrow());
-    while (items.size() > count) {
-      pool.Return(items.back());
-      items.pop_back();
-    }
-  }
-};
-
-class IReadOnlyListExtensions {
- public:
-  // The index of the first item the predicate holds for, or -1.
-  template <class List, class P>
-  static int FindIndex(const List& items, P predicate) {
-    int index = 0;
-    for (const auto& item : items) {
-      if (predicate(item)) return index;
-      ++index;
-    }
-    return -1;
-  }
 };
 
 }  // namespace VazDashboard

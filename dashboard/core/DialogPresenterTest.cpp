@@ -1,4 +1,6 @@
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ActivityIndicator.h"
+#include "dashboard/core/Dialog.h"
+#include "dashboard/core/ErrorInformation.h"
 
 #include <gtest/gtest.h>
 

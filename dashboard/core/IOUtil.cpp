@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/Json.h"
+#include "dashboard/core/TypedObject.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
 

@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/InvalidCastException.h"
+#include "dashboard/core/TypedObject.h"
 #include "platform/runtime/Reflection.h"
 
 namespace VazDashboard {
-
-// An object with its registered type; both null for a stored none.
-struct TypedObject {
-  std::shared_ptr<void> value;
-  const Engine::TypeInfo* type = nullptr;
-};
 
 class IOUtil {
  public:

@@ -9,96 +9,20 @@
 //   week->ValueChanged().Subscribe({this, &WeekPage::OnWeekChanged});
 //   week->PostValue(3);  // from any thread
 #include <atomic>
-#include <cmath>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "dashboard/core/LiveDataValueChangedEventHandler.h"
 #include "dashboard/core/MainThreadScheduler.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Errors.h"
 
 namespace VazDashboard::Model::Data {
-
-// The change test of live values: floats treat NaN as equal to NaN (and 0 as -0); shared pointers
-// compare by identity; every other type by its own equality.
-template <class T>
-bool LiveDataEquals(const T& a, const T& b) {
-  if constexpr (std::is_floating_point_v<T>)
-    return a == b || (std::isnan(a) && std::isnan(b));
-  else
-    return a == b;
-}
-
-// A subscriber: the operation it calls and the object it calls it on. Two handlers are equal when
-// both match, so a newly made handler for the same method and target unsubscribes the first.
-template <class T>
-class LiveDataValueChangedEventHandler {
- public:
-  // The empty handler (called by nobody).
-  LiveDataValueChangedEventHandler() = default;
-  template <class C>
-  LiveDataValueChangedEventHandler(C* target, void (C::*method)(T))
-      : target_(target), operation_(MethodKey(method)) {
-    Bind(target, method);
-  }
-  template <class C>
-  LiveDataValueChangedEventHandler(C* target, void (C::*method)(const T&))
-      : target_(target), operation_(MethodKey(method)) {
-    Bind(target, method);
-  }
-  // A callable, named by the target it acts on and a name of the operation.
-  LiveDataValueChangedEventHandler(const void* target, std::string operation,
-                                   std::function<void(const T&)> call)
-      : call_(std::move(call)), target_(target), operation_(std::move(operation)) {}
-
-  bool IsEmpty() const { return !thunk_ && !call_; }
-  void operator()(const T& value) const {
-    if (thunk_)
-      thunk_(*this, value);
-    else
-      call_(value);
-  }
-  bool operator==(const LiveDataValueChangedEventHandler& other) const {
-    return target_ == other.target_ && operation_ == other.operation_ && IsEmpty() == other.IsEmpty();
-  }
-
- private:
-  template <class M>
-  static std::string MethodKey(M method) {
-    std::string key(sizeof(M) + 1, '\0');
-    key[0] = 'm';
-    std::memcpy(key.data() + 1, &method, sizeof(M));
-    return key;
-  }
-  // A member function is called through one plain function, without a std::function between.
-  template <class C, class M>
-  void Bind(C* target, M method) {
-    static_assert(sizeof(M) <= sizeof(method_) && std::is_trivially_copyable_v<M>);
-    object_ = target;
-    std::memcpy(method_, &method, sizeof(M));
-    thunk_ = [](const LiveDataValueChangedEventHandler& h, const T& value) {
-      M m;
-      std::memcpy(&m, h.method_, sizeof(M));
-      (static_cast<C*>(h.object_)->*m)(value);
-    };
-  }
-
-  // What a call reads comes first, on one cache line.
-  void (*thunk_)(const LiveDataValueChangedEventHandler&, const T&) = nullptr;
-  void* object_ = nullptr;
-  alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
-  std::function<void(const T&)> call_;
-  const void* target_ = nullptr;
-  std::string operation_;
-};
 
 // The subscription side of a live value.
 template <class T>
@@ -249,69 +173,6 @@ class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveDa
   // The value of the latest post still waiting, while any is.
   std::optional<T> latestPost_;
   int pendingPosts_ = 0;
-};
-
-template <class T>
-class MutableLiveData : public LiveData<T> {
- public:
-  explicit MutableLiveData(T value) : LiveData<T>(std::move(value)) {}
-  void SetValue(const T& value) { this->InternalSetValue(value); }
-  void PostValue(const T& value) { this->InternalPostValue(value); }
-};
-
-template <class T>
-class ImmutableLiveData final : public LiveData<T> {
- public:
-  explicit ImmutableLiveData(T value) : LiveData<T>(std::move(value)) {}
-};
-
-// Live values derived from others. A derived value stays subscribed to its source for as long as
-// the source lives.
-class Transformations {
- public:
-  // Always holds f of the source's value; an unchanged mapped value notifies nobody.
-  template <class S, class F, class T = typename S::ValueType>
-  requires std::is_base_of_v<LiveData<T>, S>
-  static auto Map(const std::shared_ptr<S>& source, F f)
-      -> std::shared_ptr<LiveData<std::decay_t<std::invoke_result_t<F&, const T&>>>> {
-    using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
-    auto result = std::make_shared<MutableLiveData<U>>(f(source->Value()));
-    source->ValueChanged().Subscribe(
-        {result.get(), "Map",
-         [result, f = std::move(f)](const T& value) mutable { result->SetValue(f(value)); }});
-    return result;
-  }
-
-  // Follows the live value that g chooses for the source's current value.
-  template <class S, class G, class T = typename S::ValueType>
-  requires std::is_base_of_v<LiveData<T>, S>
-  static auto SwitchMap(const std::shared_ptr<S>& source, G g)
-      -> std::shared_ptr<LiveData<typename std::invoke_result_t<G&, const T&>::element_type::ValueType>> {
-    using Inner = typename std::invoke_result_t<G&, const T&>::element_type;
-    using U = typename Inner::ValueType;
-    struct State {
-      std::shared_ptr<Inner> inner;
-      std::shared_ptr<MutableLiveData<U>> result;
-    };
-    auto state = std::make_shared<State>();
-    state->inner = g(source->Value());
-    state->result = std::make_shared<MutableLiveData<U>>(state->inner->Value());
-    MutableLiveData<U>* result = state->result.get();
-    // Weak: an inner value may outlive the source that holds the result.
-    std::weak_ptr<MutableLiveData<U>> weakResult = state->result;
-    LiveDataValueChangedEventHandler<U> forward(result, "SwitchMap.forward", [weakResult](const U& value) {
-      if (auto r = weakResult.lock()) r->SetValue(value);
-    });
-    source->ValueChanged().Subscribe(
-        {result, "SwitchMap", [state, g = std::move(g), forward](const T& value) mutable {
-           state->inner->ValueChanged().Unsubscribe(forward);
-           state->inner = g(value);
-           state->result->SetValue(state->inner->Value());
-           state->inner->ValueChanged().Subscribe(forward);
-         }});
-    state->inner->ValueChanged().Subscribe(forward);
-    return state->result;
-  }
 };
 
 }  // namespace VazDashboard::Model::Data

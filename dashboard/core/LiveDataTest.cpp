@@ -1,4 +1,8 @@
+#include "dashboard/core/ImmutableLiveData.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/LiveDataValueChangedEventHandler.h"
+#include "dashboard/core/MutableLiveData.h"
+#include "dashboard/core/Transformations.h"
 
 #include <gtest/gtest.h>
 

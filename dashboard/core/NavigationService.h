@@ -2,85 +2,23 @@
 // Pages and popups. The view stack keeps the pages (the top one shown) and shows the back button
 // while more than one is stacked; the navigation service changes pages, keeps the active page as a
 // live value and presents popups one at a time in the modal container.
-#include <functional>
 #include <memory>
 #include <stack>
-#include <string>
 #include <typeinfo>
 
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/IPresenter.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/PageId.h"
+#include "dashboard/core/ViewStackService.h"
 #include "platform/scene/Object.h"
 
 namespace Engine {
-class AudioClip;
-class Button;
 class Transform;
-}  // namespace Engine
+}
 
 namespace VazDashboard {
-
-// A presenter that navigation pushes.
-class IPagePresenter : public virtual IPresenter {
- public:
-  virtual Presentation::Enums::PageId PageId() const = 0;
-};
-
-// Marks a page presenter whose push leaves the active page as it is.
-class ISubPage {
- public:
-  virtual ~ISubPage() = default;
-};
-
-class IViewStackService {
- public:
-  virtual ~IViewStackService() = default;
-  virtual int Count() const = 0;
-  virtual void Push(std::shared_ptr<IPresenter> presenter) = 0;
-  virtual void Pop() = 0;
-  // Pops until the top presenter's class is exactly `type` (or the stack is empty).
-  virtual void PopTo(const std::type_info& type) = 0;
-  template <class T>
-  void PopTo() {
-    PopTo(typeid(T));
-  }
-  // An action run before every push and pop (the back button's too); a stack may ignore it.
-  virtual void SetBeforeChange(std::function<void()> action) { (void)action; }
-};
-
-class ViewStackService : public IViewStackService {
- public:
-  // Subscribes Pop to the back button's click.
-  ViewStackService(Engine::Transform* viewContainer, Engine::Button* backButton,
-                   std::stack<std::shared_ptr<IPresenter>> stack = {});
-  ViewStackService(const ViewStackService&) = delete;
-  ViewStackService& operator=(const ViewStackService&) = delete;
-  ~ViewStackService() override;
-
-  int Count() const override { return static_cast<int>(stack.size()); }
-  void Push(std::shared_ptr<IPresenter> presenter) override;
-  // InvalidOperationException on an empty stack.
-  void Pop() override;
-  void PopTo(const std::type_info& type) override;
-  using IViewStackService::PopTo;
-  void SetBeforeChange(std::function<void()> action) override { beforeChange = std::move(action); }
-
- private:
-  void ShowBackButton();
-
-  std::function<void()> beforeChange;
-  std::stack<std::shared_ptr<IPresenter>> stack;
-  Engine::Transform* viewContainer;
-  Engine::Ref<Engine::Button> backButton;
-  int backListener = -1;
-};
-
-class IViewStackServiceExtensions {
- public:
-  // Pops every page (each one below shown in turn), then pushes the presenter.
-  static void PushAndReset(IViewStackService& service, std::shared_ptr<IPresenter> presenter);
-};
 
 class INavigationService {
  public:
@@ -129,20 +67,6 @@ class NavigationService : public INavigationService {
   Engine::Transform* modalContainer;
   std::shared_ptr<Model::Data::MutableLiveData<std::shared_ptr<IPagePresenter>>> activePageLiveData;
   std::shared_ptr<IPresenter> activeModal;
-};
-
-// The two callbacks the host app gives the dashboard; empty until set.
-class ICallBackActionsWithLauncherService {
- public:
-  virtual ~ICallBackActionsWithLauncherService() = default;
-};
-
-class CallBackActionsWithLauncherService : public ICallBackActionsWithLauncherService {
- public:
-  std::function<void(const std::string&)> ProfileNameClicked;
-  // (relative path of a model recording, callback with the clip and whether it is the native one)
-  std::function<void(const std::string&, std::function<void(Engine::AudioClip*, bool)>)>
-      GetNativeAudioClipFromLauncher;
 };
 
 }  // namespace VazDashboard

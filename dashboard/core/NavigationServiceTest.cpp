@@ -1,4 +1,8 @@
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/ISubPage.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewStackService.h"
 
 #include <gtest/gtest.h>
 

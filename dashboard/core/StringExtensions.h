@@ -1,17 +1,12 @@
 #pragma once
 // Small text helpers of the dashboard: a composite format that reports a bad format instead of
 // raising it, the usual emptiness tests, byte counts in units and an object's path.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
-
-namespace Engine {
-class Transform;
-}
 
 namespace VazDashboard {
 
@@ -35,26 +30,6 @@ class StringExtensions {
     TryFormat(format, result, values...);
     return result;
   }
-};
-
-class StringUtil {
- public:
-  static bool IsNullOrEmpty(const std::string* text) { return !text || text->empty(); }
-  static bool IsNullOrWhitespace(const std::string* text);
-};
-
-VESK_ENUM(SizeUnit, int, Byte = 0, KB = 1, MB = 2, GB = 3, TB = 4)
-
-class StorageSizeUtil {
- public:
-  // The byte count in the unit, with two decimals ("1.50").
-  static std::string ToSize(std::int64_t bytes, SizeUnit unit);
-};
-
-class TransformExtensions {
- public:
-  // "/" + name for a root, else the parent's path + "/" + name.
-  static std::string GetPath(const Engine::Transform* transform);
 };
 
 }  // namespace VazDashboard

@@ -13,10 +13,8 @@
 // value (the continuation ends with it).
 #include <exception>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "core/logging/Logging.h"
 #include "dashboard/core/MainThreadScheduler.h"
@@ -24,7 +22,6 @@
 #include "platform/runtime/Task.h"
 
 namespace VazDashboard {
-
 namespace detail {
 
 // True when a step takes first's value.
@@ -54,10 +51,12 @@ template <class T, class R>
 struct ContinuationOf {
   using type = Engine::Task<T>;
 };
+
 template <class T, class U>
 struct ContinuationOf<T, Engine::Task<U>> {
   using type = Engine::Task<U>;
 };
+
 template <class T, class R>
 requires(!std::is_void_v<R> && !Engine::detail::IsTask<R>::value) struct ContinuationOf<T, R> {
   using type = Engine::Task<std::decay_t<R>>;
@@ -140,6 +139,9 @@ void EndWithFirst(Engine::Task<T>& first, const Engine::TaskCompletionSource<U>&
 }
 
 }  // namespace detail
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 // The next step, run wherever first ended.
 template <class T, class F>
@@ -226,39 +228,10 @@ void ExecuteAsync(Engine::Task<T> task, F onSuccess) {
     }
   });
 }
+
 template <class T>
 void ExecuteAsync(Engine::Task<T> task) {
   ExecuteAsync(std::move(task), nullptr);
 }
-
-// One task's outcome: a value, or the error it failed with.
-template <class T>
-struct ResultOrException {
-  bool IsSuccess = false;
-  T Result{};
-  std::exception_ptr Exception;
-
-  explicit ResultOrException(T result) : IsSuccess(true), Result(std::move(result)) {}
-  explicit ResultOrException(std::exception_ptr error) : Exception(std::move(error)) {}
-};
-
-class TaskUtil {
- public:
-  // Every task's outcome in input order, never failing for a failed input; a canceled input fails
-  // the whole (its value cannot be read).
-  template <class T>
-  static Engine::Task<std::vector<ResultOrException<T>>> WhenAllSafe(std::vector<Engine::Task<T>> tasks) {
-    std::vector<Engine::Task<ResultOrException<T>>> records;
-    records.reserve(tasks.size());
-    for (auto& task : tasks)
-      records.push_back(task.ContinueWith(
-          [](Engine::Task<T> done) {
-            if (done.IsFaulted()) return ResultOrException<T>(done.Exception());
-            return ResultOrException<T>(done.Result());
-          },
-          Engine::ThreadPool::Default()));
-    return Engine::Task<>::WhenAll(std::move(records));
-  }
-};
 
 }  // namespace VazDashboard

@@ -1,4 +1,5 @@
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/TaskUtil.h"
 
 #include <gtest/gtest.h>
 

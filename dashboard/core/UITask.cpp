@@ -2,6 +2,7 @@
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/UITaskRun.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -12,9 +13,13 @@ struct Defaults {
   std::shared_ptr<IPresenter> activityIndicator;
   ErrorDialogDisplayerAction errorDialogDisplayer;
 };
+
 Engine::PerWorld<Defaults> defaults;
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 UITask::UITask(Engine::Task<> task, std::shared_ptr<IPresenter> activityIndicator)
     : task(std::move(task)),
@@ -36,43 +41,9 @@ UITask& UITask::NoErrorDialog() {
   return *this;
 }
 
-namespace detail {
+}  // namespace VazDashboard
 
-std::exception_ptr MissingTaskError() {
-  return std::make_exception_ptr(Engine::ArgumentNullException("task"));
-}
-
-void UITaskRun::Finish(bool canceled, std::exception_ptr error) const {
-  std::exception_ptr handlingError;
-  try {
-    if (error || (canceled && quiet)) {
-      if (!error)
-        error = std::make_exception_ptr(Engine::OperationCanceledException("The operation was canceled."));
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Debug::LogException(e);
-      } catch (...) {
-        Debug::LogError("UITask: the task failed with an error of unknown type.");
-      }
-      UserError user = ExceptionErrorMapper::ToUserError(error);
-      if (auto reaction = onError.find(user.Error()); reaction != onError.end() && reaction->second)
-        reaction->second();
-      if (display) display(user);
-    }
-  } catch (...) {
-    handlingError = std::current_exception();
-  }
-  if (!quiet) Debug::Log("######## Forget async!");
-  if (indicator)
-    indicator->Hide();
-  else if (!quiet)
-    Debug::Log("######## Forget async activityIndicator is null");
-  if (handlingError) std::rethrow_exception(handlingError);
-}
-
-}  // namespace detail
-
+namespace VazDashboard {
 namespace {
 
 // Steps 4 to 6 of a run over a plain task.
@@ -82,6 +53,9 @@ void FinishPlain(const detail::UITaskRun& run, Engine::Task<> done) {
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 void UITask::FireAndForgetAsync() {
   Debug::Log("######## Fire async!");
@@ -119,10 +93,13 @@ Engine::Task<> UITask::ExecuteAsync() {
 }
 
 std::shared_ptr<IPresenter> UITask::ActivityIndicator() { return defaults->activityIndicator; }
+
 void UITask::SetActivityIndicator(std::shared_ptr<IPresenter> indicator) {
   defaults->activityIndicator = std::move(indicator);
 }
+
 ErrorDialogDisplayerAction UITask::ErrorDialogDisplayer() { return defaults->errorDialogDisplayer; }
+
 void UITask::SetErrorDialogDisplayer(ErrorDialogDisplayerAction displayer) {
   defaults->errorDialogDisplayer = std::move(displayer);
 }

@@ -1,3 +1,4 @@
+#include "dashboard/core/TypedUITask.h"
 #include "dashboard/core/UITask.h"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,13 @@
 // What a failure becomes for the error popup: a kind, the exception it came from and localized
 // texts from the keys ERROR_<kind>_TITLE and ERROR_<kind>_MESSAGE.
 #include <exception>
-#include <memory>
 #include <string>
 #include <utility>
 
+#include "dashboard/core/Error.h"
 #include "platform/runtime/Enum.h"
 
 namespace VazDashboard {
-
-VESK_ENUM(Error, int, Unknown = 0, CameraPermission = 1, AlbumPermission = 2, StoragePermission = 3,
-          StorageOutOfSpace = 4, FeatureNotSupported = 5)
 
 class UserError {
  public:
@@ -37,31 +34,6 @@ class UserError {
   std::exception_ptr exception_;
   std::string title_;
   std::string message_;
-};
-
-class ErrorMessageMapper {
- public:
-  // The localized title and message of a kind; in a development build (or the editor) the message
-  // ends with the exception's text when one is given.
-  static std::pair<std::string, std::string> ToTitleAndMessage(VazDashboard::Error error,
-                                                               const std::exception_ptr& exception);
-};
-
-class VeskMediaExceptionMapper {
- public:
-  static UserError ToUserError(const std::exception_ptr& exception);
-};
-
-class NotImplementedExceptionMapper {
- public:
-  static UserError ToUserError(const std::exception_ptr& exception);
-};
-
-class ExceptionErrorMapper {
- public:
-  // By the exception's class: media plug-in errors, not-implemented errors, anything else (and
-  // none) as Unknown.
-  static UserError ToUserError(const std::exception_ptr& exception);
 };
 
 }  // namespace VazDashboard

@@ -1,3 +1,6 @@
+#include "dashboard/core/Error.h"
+#include "dashboard/core/ErrorMessageMapper.h"
+#include "dashboard/core/ExceptionErrorMapper.h"
 #include "dashboard/core/UserError.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "dashboard/core/CommonSound.h"
+#include "dashboard/core/CommonButtonSound.h"
 #include "dashboard/core/EnumExtensions.h"
 #include "dashboard/core/MediaFileExtensions.h"
+#include "dashboard/core/SoundManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
 #include "platform/assets/Texture2D.h"

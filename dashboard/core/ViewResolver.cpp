@@ -1,10 +1,12 @@
 #include "dashboard/core/ViewResolver.h"
 
 #include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 
+#include "dashboard/core/ICanCreateView.h"
+#include "dashboard/core/NullReferenceException.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"

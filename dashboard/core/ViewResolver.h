@@ -8,53 +8,19 @@
 //   };
 //   IGraphPointView* view = resolver.Resolve<GraphPointPresenter, IGraphPointView>("time");
 #include <optional>
-#include <stdexcept>
-#include <string>
-#include <typeindex>
 #include <typeinfo>
-#include <vector>
 
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/ICanCreateView.h"
+#include "dashboard/core/IDependencyResolver.h"
+#include "dashboard/core/IView.h"
+#include "dashboard/core/NullReferenceException.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "platform/runtime/Errors.h"
 
 namespace VazDashboard {
-
-// A required object is missing.
-class NullReferenceException : public Engine::Exception {
- public:
-  using Exception::Exception;
-  const char* TypeName() const noexcept override { return "NullReferenceException"; }
-};
-
-// The simple name of a type ("GraphPointPresenter"), without namespaces.
-std::string SimpleTypeName(const std::type_info& type);
-
-class IViewRegistry {
- public:
-  virtual ~IViewRegistry() = default;
-  virtual std::vector<BaseView*> Views() const = 0;
-  virtual std::vector<BaseView*> SingletonViews() const = 0;
-};
-
-class ICanCreateView {
- public:
-  virtual ~ICanCreateView() = default;
-  // A copy of the template under the container.
-  virtual BaseView* Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) = 0;
-};
-
-// The templates of the dashboard's views (null slots are logged and skipped at registration).
-class ViewRegistry : public IViewRegistry, public ICanCreateView {
- public:
-  std::vector<BaseView*> views;
-  std::vector<BaseView*> singletonViews;
-
-  std::vector<BaseView*> Views() const override { return views; }
-  std::vector<BaseView*> SingletonViews() const override { return singletonViews; }
-  BaseView* Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) override;
-};
 
 class IViewResolver {
  public:

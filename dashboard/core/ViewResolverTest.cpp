@@ -1,3 +1,5 @@
+#include "dashboard/core/NullReferenceException.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +7,8 @@
 #include "dashboard/core/ViewNames.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 
 namespace VazDashboard {
 namespace {

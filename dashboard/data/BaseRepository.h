@@ -1,23 +1,12 @@
 #pragma once
-// Data sources compute or fetch models; repositories are what presenters and services call
-// (mostly forwarding); a cached repository keeps what its base answered. Models are held by
-// shared pointer; a null model is "none".
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/IDataSource.h"
 #include "platform/runtime/Task.h"
 
 namespace VazDashboard::Repository {
-
-template <class M, class K>
-class IDataSource {
- public:
-  virtual ~IDataSource() = default;
-  virtual Engine::Task<std::shared_ptr<M>> GetAsync(const K& id) = 0;
-  virtual Engine::Task<std::vector<std::shared_ptr<M>>> GetAllAsync() = 0;
-};
 
 template <class M, class K>
 class BaseRepository {
@@ -38,50 +27,6 @@ class BaseRepository {
 
  private:
   std::shared_ptr<IDataSource<M, K>> dataSource;
-};
-
-// Keeps every model its base answered, by id; not for overlapping calls on one instance.
-template <class M, class K>
-class CachedRepository {
- public:
-  explicit CachedRepository(std::shared_ptr<BaseRepository<M, K>> repository,
-                            std::shared_ptr<std::map<K, std::shared_ptr<M>>> cache = nullptr)
-      : repository(std::move(repository)),
-        cache(cache ? std::move(cache) : std::make_shared<std::map<K, std::shared_ptr<M>>>()) {}
-  virtual ~CachedRepository() = default;
-
-  virtual Engine::Task<std::shared_ptr<M>> GetAsync(const K& id, bool forceRefresh = false) {
-    if (!forceRefresh)
-      if (auto found = cache->find(id); found != cache->end())
-        return Engine::Task<>::FromResult(found->second);
-    auto store = cache;
-    return Then(repository->GetAsync(id, false), [store, id](const std::shared_ptr<M>& model) {
-      if (model) (*store)[id] = model;
-      return model;
-    });
-  }
-
-  // The cached models in the cache's own order; refilled from the base when empty or forced.
-  Engine::Task<std::vector<std::shared_ptr<M>>> GetAllAsync(bool forceRefresh = false) {
-    if (!cache->empty() && !forceRefresh) return Engine::Task<>::FromResult(Values(*cache));
-    auto store = cache;
-    return Then(repository->GetAllAsync(false), [store](const std::vector<std::shared_ptr<M>>& models) {
-      store->clear();
-      for (const auto& model : models)
-        if (model) (*store)[model->ID()] = model;
-      return Values(*store);
-    });
-  }
-
- private:
-  static std::vector<std::shared_ptr<M>> Values(const std::map<K, std::shared_ptr<M>>& map) {
-    std::vector<std::shared_ptr<M>> values;
-    for (const auto& [id, model] : map) values.push_back(model);
-    return values;
-  }
-
-  std::shared_ptr<BaseRepository<M, K>> repository;
-  std::shared_ptr<std::map<K, std::shared_ptr<M>>> cache;
 };
 
 }  // namespace VazDashboard::Repository

@@ -2,8 +2,8 @@
 // Profile progress by profile id, kept once answered.
 #include <string>
 
-#include "dashboard/data/BaseRepository.h"
-#include "dashboard/data/ProgressModels.h"
+#include "dashboard/data/CachedRepository.h"
+#include "dashboard/data/ProfileProgressModel.h"
 
 namespace VazDashboard::Repository::ProgramProgress {
 

@@ -1,4 +1,6 @@
-#include "dashboard/data/Caches.h"
+#include "dashboard/data/CompositeCache.h"
+#include "dashboard/data/MemoryCache.h"
+#include "dashboard/data/PersistentCache.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/CachedProfileProgressRepository.h"
+#include "dashboard/data/CachedRepository.h"
+#include "dashboard/data/IDataSource.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "tests/peers/TempFolder.h"
 

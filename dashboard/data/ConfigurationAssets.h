@@ -5,6 +5,9 @@
 #include <memory>
 #include <string_view>
 
+#include "dashboard/data/HandwritingConfigRegistry.h"
+#include "dashboard/data/MedalConfigRegistry.h"
+#include "dashboard/data/NavigationBarItemConfigRegistry.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One week of the study metrics as graph data: minutes or keywords by day (today marked, the
 // week's boundary values as edge values) or by program level.
-#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsWeeklyModel.h"
 #include "dashboard/data/GraphDataModel.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 

@@ -1,4 +1,10 @@
-#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsDataModel.h"
+#include "dashboard/data/DailyMetricsReportModel.h"
+#include "dashboard/data/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/DailyReportModel.h"
+#include "dashboard/data/IDailyMetricsDataSource.h"
+#include "dashboard/data/LocalDailyMetricsReportDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +13,8 @@
 
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/DateExtensions.h"
-#include "dashboard/data/DailyMetricsRepository.h"
-#include "dashboard/data/RandomDailyMetrics.h"
+#include "dashboard/data/DailyMetricsReportRepository.h"
+#include "dashboard/data/mock/RandomDailyMetricsReportDataSource.h"
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"

@@ -1,8 +1,9 @@
-#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/DefaultDailyReportService.h"
 
 #include <gtest/gtest.h>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"

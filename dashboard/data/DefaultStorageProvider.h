@@ -1,7 +1,4 @@
 #pragma once
-// One keyed file store per relative file name below the dashboard's root folder, kept open for the
-// dashboard's life; when the root folder (a live value) changes, every open store is reopened in
-// the new folder (entries are not copied).
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,17 +7,10 @@
 
 #include "core/storage/IStorage.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/data/IStorageProvider.h"
 #include "dashboard/data/StorageInstanceProxy.h"
 
 namespace VazDashboard::Services::Storage {
-
-class IStorageProvider {
- public:
-  virtual ~IStorageProvider() = default;
-  virtual std::shared_ptr<Utils::IO::IStorage> GetPrivateStorage(const std::string& uniqueId,
-                                                                 const std::string& fileName) = 0;
-  virtual std::shared_ptr<Utils::IO::IStorage> GetSharedStorage(const std::string& fileName) = 0;
-};
 
 class DefaultStorageProvider : public IStorageProvider {
  public:

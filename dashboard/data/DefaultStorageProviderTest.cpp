@@ -9,6 +9,7 @@
 
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard::Services::Storage {

@@ -1,6 +1,6 @@
 #pragma once
 // A cache of the dashboard's data layer by key; the kept kinds (in memory, in a keyed store, a
-// composite) are in Caches.h.
+// composite) are in MemoryCache.h, PersistentCache.h and CompositeCache.h.
 
 namespace VazDashboard::Services {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether an item changed since the parent last looked at it; the kept implementation over a
-// storage is in UnreadContentService.h.
+// storage is in DefaultUnreadContentService.h.
 
 namespace VazDashboard::Services {
 

@@ -1,12 +1,21 @@
-#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
+#include "dashboard/data/KeywordGroupModel.h"
+#include "dashboard/data/KeywordsProficiencySummarizer.h"
+#include "dashboard/data/Proficiency.h"
+#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/SkillsProgressSummarizer.h"
+#include "dashboard/data/VeskDataKeywordScheduler.h"
+#include "dashboard/data/mock/MockKeywordScheduler.h"
 
 #include <gtest/gtest.h>
 
 #include "core/logging/EngineLogger.h"
 #include "core/logging/Logging.h"
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/data/ProfileInformation.h"
-#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/IProgramProgressDetailDataSource.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/mock/MockProgramProgressDetailDataSource.h"
 #include "platform/runtime/Log.h"
 #include "records/database/OfflineDataCollection.h"
 

@@ -1,4 +1,7 @@
-#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/EngineCellularNetworkDetector.h"
+#include "dashboard/data/EngineThumbnailCreator.h"
+#include "dashboard/data/MediaCaptureService.h"
+#include "dashboard/data/WebRequestSpriteCreator.h"
 
 #include <gtest/gtest.h>
 

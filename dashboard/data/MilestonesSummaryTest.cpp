@@ -1,4 +1,8 @@
-#include "dashboard/data/MilestonesSummary.h"
+#include "dashboard/data/LocalMilestonesSummaryDataSource.h"
+#include "dashboard/data/MilestoneModel.h"
+#include "dashboard/data/MilestonesSummaryModel.h"
+#include "dashboard/data/MilestonesSummaryRepository.h"
+#include "dashboard/data/mock/MockMilestonesSummaryDataSource.h"
 
 #include <gtest/gtest.h>
 

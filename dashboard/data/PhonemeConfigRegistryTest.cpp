@@ -1,7 +1,12 @@
+#include "dashboard/data/HandwritingActivityConfig.h"
+#include "dashboard/data/HandwritingConfigRegistry.h"
+#include "dashboard/data/HandwritingItemConfig.h"
+#include "dashboard/data/PhonemeConfig.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include "dashboard/core/NullReferenceException.h"
 #include "dashboard/core/ViewResolver.h"
 #include "platform/runtime/Errors.h"
 

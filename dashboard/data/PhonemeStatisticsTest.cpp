@@ -1,4 +1,9 @@
-#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/LocalPhonemeStatisticsDataSource.h"
+#include "dashboard/data/PhonemeConfig.h"
+#include "dashboard/data/PhonemeSchedulerService.h"
+#include "dashboard/data/PhonemeStatisticsRepository.h"
+#include "dashboard/data/ScheduledPhonemesData.h"
+#include "dashboard/data/mock/RandomPhonemeStatisticsDataSource.h"
 
 #include <gtest/gtest.h>
 

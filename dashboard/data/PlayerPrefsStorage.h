@@ -8,6 +8,7 @@
 
 #include "core/storage/IStorage.h"
 #include "dashboard/core/IOUtil.h"
+#include "dashboard/core/TypedObject.h"
 
 namespace VazDashboard::Services {
 

@@ -5,6 +5,7 @@
 #include "tests/peers/TestInstall.h"
 
 #include "dashboard/core/IOUtil.h"
+#include "dashboard/core/TypedObject.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"

@@ -1,4 +1,9 @@
-#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/LocalPrewritingAnalysisDataSource.h"
+#include "dashboard/data/PrewritingAnalysisMapper.h"
+#include "dashboard/data/PrewritingAnalysisModel.h"
+#include "dashboard/data/PrewritingCategory.h"
+#include "dashboard/data/PrewritingDailyModel.h"
+#include "dashboard/data/mock/RandomPrewritingAnalysisDataSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,10 @@
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/IProfileDataProvider.h"
+#include "dashboard/data/LocalProfileDataSource.h"
+#include "dashboard/data/PrefsProfileSettingsDataSource.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/ProfileSettingsModel.h"
+#include "dashboard/data/ProfileSettingsRepository.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,14 @@
+#include "dashboard/data/EndpointConfig.h"
+#include "dashboard/data/EndpointConfigRegistry.h"
+#include "dashboard/data/EndpointStage.h"
+#include "dashboard/data/LessonConfig.h"
+#include "dashboard/data/MedalConfigRegistry.h"
+#include "dashboard/data/MilestoneConfig.h"
+#include "dashboard/data/MilestoneConfigRegistry.h"
+#include "dashboard/data/NavigationBarItemConfigRegistry.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/SubprogramConfig.h"
 
 #include <gtest/gtest.h>
 

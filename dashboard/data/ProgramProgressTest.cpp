@@ -1,8 +1,16 @@
-#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/IProgramScoreDataSource.h"
+#include "dashboard/data/LocalProfileProgressDataSource.h"
+#include "dashboard/data/LocalProgramScoreDataSource.h"
+#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/data/ProgramScoreMapper.h"
+#include "dashboard/data/ProgramScoreRepository.h"
+#include "dashboard/data/mock/MockProfileProgressDataSource.h"
+#include "dashboard/data/mock/MockProgramScoreDataSource.h"
 
 #include <gtest/gtest.h>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"

@@ -1,4 +1,10 @@
-#include "dashboard/data/ProgressModels.h"
+#include "dashboard/data/CategorizedStatistic.h"
+#include "dashboard/data/Medal.h"
+#include "dashboard/data/ProfileProgressModel.h"
+#include "dashboard/data/ProgramProgressDetailModel.h"
+#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/ProgramScoreModel.h"
+#include "dashboard/data/WordStatisticsModel.h"
 
 #include <gtest/gtest.h>
 

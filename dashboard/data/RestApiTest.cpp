@@ -1,4 +1,5 @@
-#include "dashboard/data/RestApi.h"
+#include "dashboard/data/BaseRestApi.h"
+#include "dashboard/data/LearningProgressRestApi.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // One week of the speaking metrics as graph data by day: spoken sentences or their accuracy
 // (today marked, the week's boundary values as edge values).
 #include "dashboard/data/GraphDataModel.h"
-#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
 
 namespace VazDashboard::Mappers {
 

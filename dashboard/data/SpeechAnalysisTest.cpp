@@ -1,11 +1,17 @@
-#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/SpeechAnalysisMapper.h"
+#include "dashboard/data/SpeechAnalysisRecommendation.h"
+#include "dashboard/data/SpeechAnalysisService.h"
+#include "dashboard/data/SpeechScoreMapper.h"
+#include "dashboard/data/SpeechScoreRepository.h"
+#include "dashboard/data/VeskSpeechSpeechScoreDataSource.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/IProgramProgressDetailDataSource.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Random.h"
 #include "speech/score/VeskSpeech.h"

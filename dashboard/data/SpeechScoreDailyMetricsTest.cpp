@@ -1,7 +1,12 @@
-#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/LocalSpeechScoreDailyMetricsReportDataSource.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsDataModel.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsReportModel.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/SpeechAnalysisDailyReportModel.h"
+#include "dashboard/data/SpeechScoreDailyMetricsReportRepository.h"
 
-#include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
 #include "dashboard/data/SpeechAnalysisDailyMetricsReportMapper.h"
+#include "dashboard/data/mock/RandomSpeechScoreDailyMetricsReportDataSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dashboard/data/UnreadContentService.h"
+#include "dashboard/data/DefaultUnreadContentService.h"
 
 #include <gtest/gtest.h>
 

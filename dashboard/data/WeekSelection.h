@@ -10,6 +10,7 @@
 
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "platform/runtime/Task.h"
 
 namespace VazDashboard::Repository {

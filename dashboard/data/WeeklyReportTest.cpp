@@ -1,9 +1,15 @@
-#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/DefaultWeeklyReportService.h"
+#include "dashboard/data/LocalWeeklyReportDataSource.h"
+#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/WeeklyReportNotificationService.h"
+#include "dashboard/data/WeeklyReportRepository.h"
+#include "dashboard/data/mock/RandomWeeklyReportDataSource.h"
 
 #include <gtest/gtest.h>
 
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "platform/runtime/Errors.h"
 #include "records/database/OfflineDataCollection.h"

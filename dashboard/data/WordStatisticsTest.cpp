@@ -1,4 +1,12 @@
-#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/LocalProgramProgressDetailDataSource.h"
+#include "dashboard/data/LocalVocabularySizeDataSource.h"
+#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/VocabularySizeMapper.h"
+#include "dashboard/data/VocabularySizeModel.h"
+#include "dashboard/data/VocabularySizeRepository.h"
+#include "dashboard/data/mock/MockProgramProgressDetailDataSource.h"
+#include "dashboard/data/mock/RandomProgramProgressDetailDataSource.h"
+#include "dashboard/data/mock/RandomVocabularySizeDataSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,13 @@
-#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/IThumbnailCreator.h"
+#include "dashboard/data/PhotoRecordModel.h"
+#include "dashboard/data/WritingPortfolioDataSource.h"
+#include "dashboard/data/WritingPortfolioPhotoService.h"
+#include "dashboard/data/mock/MockWritingPortfolioDataSource.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/data/MediaServices.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/net/HttpTransfer.h"

@@ -1,10 +1,17 @@
-#include "dashboard/data/WritingScores.h"
+#include "dashboard/data/CachedVeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/IWritingScoreDataSource.h"
+#include "dashboard/data/PhotoRecordID.h"
+#include "dashboard/data/VeskHandwritingWritingScoreDataSource.h"
+#include "dashboard/data/WritingCategoryID.h"
+#include "dashboard/data/WritingScoreMapper.h"
+#include "dashboard/data/WritingScoreModel.h"
+#include "dashboard/data/WritingScoreRepository.h"
 
 #include <gtest/gtest.h>
 
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/data/Caches.h"
+#include "dashboard/data/PersistentCache.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/runtime/Errors.h"
 #include "speech/handwriting/VeskHandwriting.h"

@@ -1,6 +1,7 @@
 #include "dashboard/home/DailyMetrics.h"
 
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/ProgramToggle.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

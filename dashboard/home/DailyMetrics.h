@@ -9,10 +9,12 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

@@ -6,21 +6,21 @@
 #include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/ViewNames.h"
+#include "dashboard/home/DailyReportCategory.h"
 #include "dashboard/home/ReportPaging.h"
-#include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
-
 namespace {
 
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 const std::vector<DailyReportCategory>& DailyReportPresenter::Categories() {
   using Card = Model::DailyReportCardModel;

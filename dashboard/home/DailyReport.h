@@ -8,9 +8,11 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetrics.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/home/DailyReportCategory.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 
@@ -22,13 +24,6 @@ class Text;
 class SnapScroller;
 
 namespace VazDashboard {
-
-// Which message and count of the card a category's statistic gives.
-struct DailyReportCategory {
-  const char* categoryTextID;
-  const char* messageTextID;
-  int32_t (Model::DailyReportCardModel::*count)() const;
-};
 
 class IDailyReportPresenter {
  public:

@@ -1,4 +1,4 @@
-#include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/WeeklyReportMessages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,21 +6,20 @@
 #include <utility>
 
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/StringUtil.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/home/DailyReportPreview.h"
+#include "dashboard/home/InboxWidget.h"
 #include "dashboard/home/ReportPaging.h"
-#include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LanguageLoader.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
-
 namespace {
 
 std::string LT(const char* key) { return Localization::Localization::LT(key); }
@@ -36,6 +35,9 @@ void Guarded(const char* what, F&& step) {
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 std::vector<std::string> WeeklyReportMessages::Create(const Model::WeeklyReport::WeeklyReportModel& report,
                                                       const std::string& profileName) {
@@ -164,31 +166,6 @@ void InboxWidgetPresenter::OnWeeklyReportClicked() {
 
 void InboxWidgetPresenter::OnDailyReportClicked() {
   if (dailyReportService) dailyReportService->DisplayReport(currentDailyReport);
-}
-
-std::string InboxWidgetStatCountItem::Count() const {
-  return countLabel ? countLabel->text() : std::string();
-}
-void InboxWidgetStatCountItem::SetCount(const std::string& text) {
-  if (countLabel) countLabel->SetText(text);
-}
-std::string InboxWidgetStatCountItem::Category() const {
-  return categoryLabel ? categoryLabel->text() : std::string();
-}
-void InboxWidgetStatCountItem::SetCategory(const std::string& text) {
-  if (categoryLabel) categoryLabel->SetText(text);
-}
-
-void DailyReportSection::SetData(const DailyReportPreview& preview) {
-  if (levelNameLabel) levelNameLabel->SetText(preview.currentLevelName);
-  if (lessonNameLabel) lessonNameLabel->SetText(preview.currentLessonName);
-  if (studyDurationLabel) studyDurationLabel->SetText(preview.studyDuration);
-  const std::size_t n = std::min(preview.categorizedStatistics.size(), statCountItems.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& statistic = preview.categorizedStatistics[i];
-    statCountItems[i].SetCount(std::to_string(statistic.Count()));
-    statCountItems[i].SetCategory(statistic.Category());
-  }
 }
 
 void InboxWidgetView::SetWeeklyReportPreview(const std::vector<std::string>& messages) {

@@ -8,11 +8,17 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetrics.h"
-#include "dashboard/data/DailyReportService.h"
-#include "dashboard/data/ProfileInformation.h"
-#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/IWeeklyReportService.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/home/DailyReportPreview.h"
+#include "dashboard/home/DailyReportSection.h"
+#include "dashboard/home/WeeklyReportMessages.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 
@@ -25,27 +31,6 @@ class VerticalLayoutGroup;
 class SnapScroller;
 
 namespace VazDashboard {
-
-// The messages of a weekly report, shared by the inbox and the weekly report popup.
-class WeeklyReportMessages {
- public:
-  // The level message first, then the other non-blank texts in a freshly drawn order.
-  static std::vector<std::string> Create(const Model::WeeklyReport::WeeklyReportModel& report,
-                                         const std::string& profileName);
-  // Fisher-Yates over the engine's shared random generator.
-  static void Shuffle(std::vector<std::string>& list);
-};
-
-struct DailyReportPreview {
-  DailyReportPreview(std::string currentLevelName, std::string currentLessonName, std::string studyDuration,
-                     std::vector<Model::CategorizedStatistic> categorizedStatistics)
-      : currentLevelName(std::move(currentLevelName)),
-        currentLessonName(std::move(currentLessonName)),
-        studyDuration(std::move(studyDuration)),
-        categorizedStatistics(std::move(categorizedStatistics)) {}
-  std::string currentLevelName, currentLessonName, studyDuration;
-  std::vector<Model::CategorizedStatistic> categorizedStatistics;
-};
 
 class IInboxWidgetView : public virtual IView {
  public:
@@ -96,22 +81,6 @@ class InboxWidgetPresenter : public BasePresenter<IInboxWidgetView> {
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);
   int weeklyClickedID = -1, dailyClickedID = -1;
   bool subscribed = false;
-};
-
-class InboxWidgetStatCountItem {
- public:
-  Engine::Ref<Engine::Text> countLabel, categoryLabel;
-  std::string Count() const;
-  void SetCount(const std::string& text);
-  std::string Category() const;
-  void SetCategory(const std::string& text);
-};
-
-class DailyReportSection {
- public:
-  Engine::Ref<Engine::Text> levelNameLabel, lessonNameLabel, studyDurationLabel;
-  std::vector<InboxWidgetStatCountItem> statCountItems;
-  void SetData(const DailyReportPreview& preview);
 };
 
 class InboxWidgetView : public BaseView, public IInboxWidgetView {

@@ -1,6 +1,6 @@
 #include "dashboard/home/ReportPaging.h"
 
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/widgets/SnapScroller.h"
 #include "platform/scene/GameObject.h"
 
 namespace VazDashboard::ReportPaging {

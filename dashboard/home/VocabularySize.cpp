@@ -1,7 +1,6 @@
 #include "dashboard/home/VocabularySize.h"
 
 #include "dashboard/core/TaskExtensions.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {
@@ -94,32 +93,6 @@ void VocabularySizeView::Start() {
   if (wired) return;
   wired = true;
   if (infoButton) infoButton->onClick.AddListener([this] { infoOnClick.Invoke(); });
-}
-
-VocabularySizeInfoPresenter::~VocabularySizeInfoPresenter() {
-  if (subscribed)
-    if (auto* view = TypedView()) view->RemoveOnClose(closeID);
-}
-
-void VocabularySizeInfoPresenter::Show() {
-  BasePresenter::Show();
-  if (subscribed) return;
-  subscribed = true;
-  if (auto* view = TypedView()) closeID = view->AddOnClose([this] { Hide(); });
-}
-
-void VocabularySizeInfoPresenter::Hide() {
-  BasePresenter::Hide();
-  if (!subscribed) return;
-  subscribed = false;
-  if (auto* view = TypedView()) view->RemoveOnClose(closeID);
-}
-
-void VocabularySizeInfoView::Start() {
-  if (wired) return;
-  wired = true;
-  for (auto* button : {closeButton1.Get(), closeButton2.Get()})
-    if (button) button->onClick.AddListener([this] { onClose.Invoke(); });
 }
 
 }  // namespace VazDashboard

@@ -13,26 +13,17 @@
 #include <vector>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 #include "dashboard/data/ProfileProgramID.h"
+#include "dashboard/home/WeeklyPageSetup.h"
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/DateRangeSelector.h"
 #include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/WeeklyGraph.h"
 
 namespace VazDashboard {
-
-template <class Tile>
-struct WeeklyPageSetup {
-  // Shows on the tile the number that belongs to graph 0 or 1 and hides the other.
-  std::function<void(Tile&, int graph)> showTileNumber;
-  // Graphs start by level and the level buttons switch between by level and by day.
-  bool presentsByLevel = false;
-  // A background tap on either graph toggles the full-screen area.
-  bool fullScreenOnTap = false;
-  // The program of the key a profile change selects, given the selected key; none without it.
-  std::function<std::optional<std::string>(const Model::ProfileProgramID&)> programOnProfileChange;
-};
 
 template <class Repo, class Week, class Tile>
 class WeeklyPage {

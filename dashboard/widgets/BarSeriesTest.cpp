@@ -1,4 +1,5 @@
-#include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/GraphBar.h"
+#include "dashboard/widgets/GraphBarData.h"
 
 #include <gtest/gtest.h>
 

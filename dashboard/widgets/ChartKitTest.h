@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dashboard/widgets/ChartTemplates.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GuideLine.h"
 #include "dashboard/widgets/WidgetTest.h"
 
 namespace VazDashboard {

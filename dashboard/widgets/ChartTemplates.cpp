@@ -1,6 +1,11 @@
 #include "dashboard/widgets/ChartTemplates.h"
 
 #include "dashboard/widgets/Artwork.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GuideLine.h"
+#include "dashboard/widgets/LabelKind.h"
+#include "dashboard/widgets/NumberLabelView.h"
+#include "dashboard/widgets/TimeLabelView.h"
 #include "engine/widgets/SceneBuilders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,9 +16,14 @@
 #include "platform/ui/Text.h"
 
 namespace VazDashboard::ChartTemplates {
+
 namespace SB = EngineCore::UI::SceneBuilders;
+
 using Engine::Vector2;
 
+}  // namespace VazDashboard::ChartTemplates
+
+namespace VazDashboard::ChartTemplates {
 namespace {
 
 // Stretches a rectangle over its parent, inset by the given margins.
@@ -42,8 +52,8 @@ V* MakeView(const std::string& name, Engine::Transform* parent, Vector2 size, Fi
   return view;
 }
 
-Engine::Image* Picture(const std::string& name, Engine::Transform* parent, std::shared_ptr<Engine::Sprite> sprite,
-                       Engine::Color color, bool taps = false) {
+Engine::Image* Picture(const std::string& name, Engine::Transform* parent,
+                       std::shared_ptr<Engine::Sprite> sprite, Engine::Color color, bool taps = false) {
   auto* image = SB::Image(name, parent);
   image->SetSprite(std::move(sprite));
   image->SetColor(color);
@@ -59,6 +69,9 @@ Engine::Image* HitArea(Engine::Transform* on) {
 }
 
 }  // namespace
+}  // namespace VazDashboard::ChartTemplates
+
+namespace VazDashboard::ChartTemplates {
 
 LabelView* MakeLabel(Engine::Transform* parent, Vector2 size, int fontSize, LabelKind kind) {
   auto fill = [&](LabelView* view, Engine::RectTransform* rt) {
@@ -112,34 +125,37 @@ GraphDotView* MakeDot(Engine::Transform* parent, int size) {
 }
 
 GraphPointView* MakePoint(Engine::Transform* parent, LabelKind kind) {
-  return MakeView<GraphPointView>("Point", parent, {110, 44}, [&](GraphPointView* view, Engine::RectTransform* rt) {
-    rt->SetPivot({0.5f, -0.3f});  // above its point
-    auto* panel = Picture("Panel", rt, Artwork::RoundBar(44, 44), {0.2f, 0.22f, 0.3f, 0.9f});
-    Stretch(panel->rectTransform());
-    view->label = MakeLabel(rt, {110, 44}, 22, kind);
-    Stretch(static_cast<Engine::RectTransform*>(view->label->transform()));
-    view->label->label->SetColor(Engine::Color::white());
-    view->label->labelDeselectedColor = Engine::Color::white();
-  });
+  return MakeView<GraphPointView>(
+      "Point", parent, {110, 44}, [&](GraphPointView* view, Engine::RectTransform* rt) {
+        rt->SetPivot({0.5f, -0.3f});  // above its point
+        auto* panel = Picture("Panel", rt, Artwork::RoundBar(44, 44), {0.2f, 0.22f, 0.3f, 0.9f});
+        Stretch(panel->rectTransform());
+        view->label = MakeLabel(rt, {110, 44}, 22, kind);
+        Stretch(static_cast<Engine::RectTransform*>(view->label->transform()));
+        view->label->label->SetColor(Engine::Color::white());
+        view->label->labelDeselectedColor = Engine::Color::white();
+      });
 }
 
 GraphLimitView* MakeLimit(Engine::Transform* parent) {
-  return MakeView<GraphLimitView>("Limit", parent, {0, 28}, [&](GraphLimitView* view, Engine::RectTransform* rt) {
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 0});
-    rt->SetSizeDelta({0, 28});
-    HitArea(rt);
-    auto* line = Picture("Line", rt, Artwork::White(), kLimitColor);
-    auto* lrt = line->rectTransform();
-    lrt->SetAnchorMin({0, 0.5f});
-    lrt->SetAnchorMax({1, 0.5f});
-    lrt->SetSizeDelta({0, 3});
-    view->limitButton = rt->gameObject()->AddComponent<Engine::Button>();
-    view->limitButton->transition = Engine::Selectable::Transition::None;
-  });
+  return MakeView<GraphLimitView>("Limit", parent, {0, 28},
+                                  [&](GraphLimitView* view, Engine::RectTransform* rt) {
+                                    rt->SetAnchorMin({0, 0});
+                                    rt->SetAnchorMax({1, 0});
+                                    rt->SetSizeDelta({0, 28});
+                                    HitArea(rt);
+                                    auto* line = Picture("Line", rt, Artwork::White(), kLimitColor);
+                                    auto* lrt = line->rectTransform();
+                                    lrt->SetAnchorMin({0, 0.5f});
+                                    lrt->SetAnchorMax({1, 0.5f});
+                                    lrt->SetSizeDelta({0, 3});
+                                    view->limitButton = rt->gameObject()->AddComponent<Engine::Button>();
+                                    view->limitButton->transition = Engine::Selectable::Transition::None;
+                                  });
 }
 
-GraphInformationView* MakeInformation(Engine::Transform* parent, std::string titleFormat, std::string textFormat) {
+GraphInformationView* MakeInformation(Engine::Transform* parent, std::string titleFormat,
+                                      std::string textFormat) {
   return MakeView<GraphInformationView>(
       "GraphInformation", parent, {700, 400}, [&](GraphInformationView* view, Engine::RectTransform* rt) {
         HitArea(rt)->SetColor({1, 1, 1, 1});
@@ -155,35 +171,37 @@ GraphInformationView* MakeInformation(Engine::Transform* parent, std::string tit
 }
 
 GraphBarView* MakeBar(Engine::Transform* parent, float width) {
-  return MakeView<GraphBarView>("Bar", parent, {width, 0}, [&](GraphBarView* view, Engine::RectTransform* rt) {
-    rt->SetAnchorMin({0.5f, 0});
-    rt->SetAnchorMax({0.5f, 1});
-    rt->SetSizeDelta({width, 0});
-    rt->SetPivot({0.5f, 0});
-    HitArea(rt);
-    int w = static_cast<int>(width);
-    auto* track = Picture("Track", rt, Artwork::RoundBar(w, 4 * w), kTrackColor);
-    Stretch(track->rectTransform());
-    track->type = Engine::Image::Type::Sliced;
-    view->backgroundGraphic = track;
-    auto* fill = Picture("Fill", rt, Artwork::RoundBar(w, 4 * w), Engine::Color::white());
-    Stretch(fill->rectTransform());
-    fill->rectTransform()->SetPivot({0.5f, 0});
-    fill->rectTransform()->SetLocalScale({1, 0, 1});
-    view->foregroundGraphic = fill;
-    view->barTransform = fill->rectTransform();
-    view->graphButton = rt->gameObject()->AddComponent<Engine::Button>();
-    view->graphButton->transition = Engine::Selectable::Transition::None;
-  });
+  return MakeView<GraphBarView>(
+      "Bar", parent, {width, 0}, [&](GraphBarView* view, Engine::RectTransform* rt) {
+        rt->SetAnchorMin({0.5f, 0});
+        rt->SetAnchorMax({0.5f, 1});
+        rt->SetSizeDelta({width, 0});
+        rt->SetPivot({0.5f, 0});
+        HitArea(rt);
+        int w = static_cast<int>(width);
+        auto* track = Picture("Track", rt, Artwork::RoundBar(w, 4 * w), kTrackColor);
+        Stretch(track->rectTransform());
+        track->type = Engine::Image::Type::Sliced;
+        view->backgroundGraphic = track;
+        auto* fill = Picture("Fill", rt, Artwork::RoundBar(w, 4 * w), Engine::Color::white());
+        Stretch(fill->rectTransform());
+        fill->rectTransform()->SetPivot({0.5f, 0});
+        fill->rectTransform()->SetLocalScale({1, 0, 1});
+        view->foregroundGraphic = fill;
+        view->barTransform = fill->rectTransform();
+        view->graphButton = rt->gameObject()->AddComponent<Engine::Button>();
+        view->graphButton->transition = Engine::Selectable::Transition::None;
+      });
 }
 
 GraphBarDataView* MakeBarSeries(Engine::Transform* parent, Engine::Color color) {
-  return MakeView<GraphBarDataView>("BarSeries", parent, {0, 0}, [&](GraphBarDataView* view, Engine::RectTransform* rt) {
-    Stretch(rt);
-    view->content = Stretched("Bars", rt);
-    view->dotsContent = Stretched("Dots", rt);
-    view->color = color;
-  });
+  return MakeView<GraphBarDataView>("BarSeries", parent, {0, 0},
+                                    [&](GraphBarDataView* view, Engine::RectTransform* rt) {
+                                      Stretch(rt);
+                                      view->content = Stretched("Bars", rt);
+                                      view->dotsContent = Stretched("Dots", rt);
+                                      view->color = color;
+                                    });
 }
 
 SplineView* MakeSpline(Engine::Transform* parent, Engine::Color color, float thickness) {
@@ -248,27 +266,28 @@ PieChart* MakePie(Engine::Transform* parent, Vector2 position, int size, int thi
 }
 
 ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
-  return MakeView<ItemPickerView>("ItemPicker", parent, {420, 420}, [&](ItemPickerView* view, Engine::RectTransform* rt) {
-    rt->SetAnchoredPosition(position);
-    auto* panel = Picture("Panel", rt, Artwork::White(), {0.96f, 0.97f, 1, 1}, true);
-    Stretch(panel->rectTransform());
-    auto* band = Picture("Selection", rt, Artwork::White(), {0.86f, 0.9f, 1, 1});
-    band->rectTransform()->SetSizeDelta({400, 64});
-    band->rectTransform()->SetAnchoredPosition({0, -30});
-    auto* scrollRect = SB::Rect("List", rt, {0, -30}, {400, 300});
-    HitArea(scrollRect);
-    auto* scroll = scrollRect->gameObject()->AddComponent<ScrollRectWithEvents>();
-    auto* content = SB::Rect("Content", scrollRect, {0, 0}, {400, 0});
-    content->SetPivot({0.5f, 1});
-    scroll->content = Engine::Ref<Engine::RectTransform>(content);
-    scroll->horizontal = false;
-    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
-    view->contentScroll = scroll;
-    view->titleText = MakeLabel(rt, {300, 50}, 28);
-    static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({0, 175});
-    view->closeButton = SB::Button("Close", rt, {180, 175}, {44, 44});
-    view->doneButton = SB::Button("Done", rt, {0, -185}, {160, 44});
-  });
+  return MakeView<ItemPickerView>(
+      "ItemPicker", parent, {420, 420}, [&](ItemPickerView* view, Engine::RectTransform* rt) {
+        rt->SetAnchoredPosition(position);
+        auto* panel = Picture("Panel", rt, Artwork::White(), {0.96f, 0.97f, 1, 1}, true);
+        Stretch(panel->rectTransform());
+        auto* band = Picture("Selection", rt, Artwork::White(), {0.86f, 0.9f, 1, 1});
+        band->rectTransform()->SetSizeDelta({400, 64});
+        band->rectTransform()->SetAnchoredPosition({0, -30});
+        auto* scrollRect = SB::Rect("List", rt, {0, -30}, {400, 300});
+        HitArea(scrollRect);
+        auto* scroll = scrollRect->gameObject()->AddComponent<ScrollRectWithEvents>();
+        auto* content = SB::Rect("Content", scrollRect, {0, 0}, {400, 0});
+        content->SetPivot({0.5f, 1});
+        scroll->content = Engine::Ref<Engine::RectTransform>(content);
+        scroll->horizontal = false;
+        scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+        view->contentScroll = scroll;
+        view->titleText = MakeLabel(rt, {300, 50}, 28);
+        static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({0, 175});
+        view->closeButton = SB::Button("Close", rt, {180, 175}, {44, 44});
+        view->doneButton = SB::Button("Done", rt, {0, -185}, {160, 44});
+      });
 }
 
 LabelView* MakePickerRow(Engine::Transform* parent) {
@@ -278,21 +297,22 @@ LabelView* MakePickerRow(Engine::Transform* parent) {
 }
 
 ProgramFilterView* MakeProgramFilter(Engine::Transform* parent, Vector2 position) {
-  return MakeView<ProgramFilterView>("ProgramFilter", parent, {840, 64}, [&](ProgramFilterView* view, Engine::RectTransform* rt) {
-    rt->SetAnchoredPosition(position);
-    float x = -315;
-    for (auto [text, button] : {std::pair{&view->periodText, &view->periodButton},
-                                std::pair{&view->programText, &view->programButton},
-                                std::pair{&view->subprogramText, &view->subprogramButton},
-                                std::pair{&view->lessonText, &view->lessonButton}}) {
-      *button = SB::Button("FilterButton", rt, {x, 0}, {200, 60});
-      *text = SB::Text("Text", (*button)->transform(), {0, 0}, {190, 56});
-      (*text)->SetFontSize(22);
-      (*text)->alignment = Engine::TextAnchor::MiddleCenter;
-      x += 210;
-    }
-    view->localizedTextsForItemPickerTitle = {"DATE", "LEVEL", "PROGRAM", "LESSON"};
-  });
+  return MakeView<ProgramFilterView>(
+      "ProgramFilter", parent, {840, 64}, [&](ProgramFilterView* view, Engine::RectTransform* rt) {
+        rt->SetAnchoredPosition(position);
+        float x = -315;
+        for (auto [text, button] : {std::pair{&view->periodText, &view->periodButton},
+                                    std::pair{&view->programText, &view->programButton},
+                                    std::pair{&view->subprogramText, &view->subprogramButton},
+                                    std::pair{&view->lessonText, &view->lessonButton}}) {
+          *button = SB::Button("FilterButton", rt, {x, 0}, {200, 60});
+          *text = SB::Text("Text", (*button)->transform(), {0, 0}, {190, 56});
+          (*text)->SetFontSize(22);
+          (*text)->alignment = Engine::TextAnchor::MiddleCenter;
+          x += 210;
+        }
+        view->localizedTextsForItemPickerTitle = {"DATE", "LEVEL", "PROGRAM", "LESSON"};
+      });
 }
 
 }  // namespace VazDashboard::ChartTemplates

@@ -1,7 +1,5 @@
 #include "dashboard/widgets/DateRange.h"
 
-#include <algorithm>
-
 #include "dashboard/core/StringExtensions.h"
 #include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"
@@ -37,24 +35,6 @@ void DateRangeItemPresenter::OnViewDestroyed() {
   Unsubscribe();
 }
 
-DateRangeSelectorPresenter::DateRangeSelectorPresenter(
-    IDateRangeView* view, INavigationService* navigation,
-    std::shared_ptr<ItemPickerPresenter> datePickerPresenter)
-    : DateRangeItemPresenter(view),
-      navigation(navigation),
-      datePickerPresenter(std::move(datePickerPresenter)) {
-  if (view) view->SetInteractive(true);
-}
-
-void DateRangeSelectorPresenter::SetInteractive(bool value) {
-  interactive = value;
-  if (auto* view = TypedView()) view->SetInteractive(value);
-}
-
-void DateRangeSelectorPresenter::View_onClick() {
-  if (interactive && navigation && datePickerPresenter) navigation->PresentModal(datePickerPresenter);
-}
-
 std::string DateRangeView::FormatDate(const Engine::DateTime& date) {
   std::string text;
   StringExtensions::TryFormat(Localization::Localization::LT(DateFormatTextID), text, date.Year(),
@@ -86,20 +66,6 @@ void DateRangeView::OnCloned(const Engine::CloneMap&) {
   fromDatePresenter.reset();
   untilDatePresenter.reset();
   hyphenPresenter.reset();
-}
-
-void DateRangeItemView::SetAlpha(float alpha) {
-  float t = std::clamp(alpha, 0.0f, 1.0f);
-  Engine::Color color{
-      fadedColor.r + (fullColor.r - fadedColor.r) * t, fadedColor.g + (fullColor.g - fadedColor.g) * t,
-      fadedColor.b + (fullColor.b - fadedColor.b) * t, fadedColor.a + (fullColor.a - fadedColor.a) * t};
-  int size = static_cast<int>(static_cast<float>(fadedFontSize) +
-                              (static_cast<float>(fullFontSize - fadedFontSize)) * t);
-  for (LabelView* label : {fromDateView.Get(), untilDateView.Get(), hyphenView.Get()}) {
-    if (!label) continue;
-    label->SetColor(color);
-    label->SetFontSize(size);
-  }
 }
 
 }  // namespace VazDashboard

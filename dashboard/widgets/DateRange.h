@@ -8,9 +8,11 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/core/ViewStackService.h"
+#include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/ViewEvent.h"
 #include "platform/runtime/DateTime.h"
 
 namespace VazDashboard {
@@ -47,24 +49,6 @@ class DateRangeItemPresenter : public BasePresenter<IDateRangeView> {
   int viewClickId = -1;
 };
 
-// Opens the week picker as a modal on a tap while interactive.
-class DateRangeSelectorPresenter : public DateRangeItemPresenter {
- public:
-  DateRangeSelectorPresenter(IDateRangeView* view, INavigationService* navigation,
-                             std::shared_ptr<ItemPickerPresenter> datePickerPresenter);
-  void SetInteractive(bool value);
-  bool Interactive() const { return interactive; }
-  const std::shared_ptr<ItemPickerPresenter>& DatePicker() const { return datePickerPresenter; }
-
- protected:
-  void View_onClick() override;
-
- private:
-  bool interactive = true;
-  INavigationService* navigation;
-  std::shared_ptr<ItemPickerPresenter> datePickerPresenter;
-};
-
 class DateRangeView : public BaseView, public virtual IDateRangeView {
   DASHBOARD_PRESENTER_TYPE(DateRangeItemPresenter)
  public:
@@ -91,19 +75,6 @@ class DateRangeView : public BaseView, public virtual IDateRangeView {
 
  private:
   ViewEvent onClick;
-};
-
-class DateRangeSelectorView : public DateRangeView {
-  DASHBOARD_PRESENTER_TYPE(DateRangeSelectorPresenter)
-};
-
-// A picker row: the fade blends colour and font size instead of alpha.
-class DateRangeItemView : public DateRangeView {
- public:
-  Engine::Color fullColor{1, 1, 1, 1};
-  Engine::Color fadedColor{0, 0, 0, 1};
-  int fullFontSize = 64, fadedFontSize = 32;
-  void SetAlpha(float alpha) override;
 };
 
 }  // namespace VazDashboard

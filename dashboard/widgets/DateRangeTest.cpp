@@ -1,4 +1,6 @@
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/DateRangeItemView.h"
+#include "dashboard/widgets/DateRangeSelector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "dashboard/widgets/Filters.h"
+#include "dashboard/widgets/ProficiencyFilter.h"
+#include "dashboard/widgets/ProgramFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,4 @@
 #pragma once
-// The dashboard's chart: bar or line series on one scale from 0 rounded to a step, with guide
-// lines, value and column labels, a selected-column line, a limit marker and a tapped-value
-// marker. Also the guide line piece and a graphic that passes its colour on to others.
 #include <array>
 #include <functional>
 #include <memory>
@@ -11,81 +8,24 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/GraphDataModel.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphLimit.h"
+#include "dashboard/widgets/GraphPoint.h"
+#include "dashboard/widgets/GuideLine.h"
+#include "dashboard/widgets/HeldView.h"
+#include "dashboard/widgets/IGraphData.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/Subscription.h"
+#include "dashboard/widgets/ViewEvent.h"
 #include "platform/input/UIEvent.h"
 #include "platform/ui/Graphic.h"
 
 namespace VazDashboard {
 
 using Model::Graph::GraphDataModel;
-
-// A point of a plot in shares of its size (0 to 1 each way).
-using PlotPoint = Engine::Vector2;
-
-// The column centre of data point `k` of a model, and a value's height between min and max.
-float ColumnCentre(const GraphDataModel& model, int k);
-float PlotHeight(float min, float max, float value);
-
-class IGraphDataView : public virtual IView {
- public:
-  virtual Engine::Color Color() const = 0;
-  virtual void SetColor(Engine::Color color) = 0;
-  virtual void SetHighlightPoints(const std::vector<IGraphDotView*>& dots) = 0;
-};
-
-// A series of a graph: bars or a line.
-class IGraphDataPresenter : public virtual IPresenter {
- public:
-  using ValueClicked = std::function<void(PlotPoint position, float value)>;
-  virtual int AddOnValueClicked(ValueClicked handler) = 0;
-  virtual void RemoveOnValueClicked(int id) = 0;
-  virtual void PresentData(float min, float max, const GraphDataModel& model) = 0;
-  virtual void SetColor(Engine::Color color) = 0;
-};
-
-// The value-click event of a series.
-class ValueClickedEvent {
- public:
-  int Add(IGraphDataPresenter::ValueClicked handler) { return event.AddListener(std::move(handler)); }
-  void Remove(int id) { event.RemoveListener(id); }
-  void Raise(PlotPoint position, float value) { event.Invoke(position, value); }
-
- private:
-  Engine::UIEvent<PlotPoint, float> event;
-};
-
-class GuideLinePresenter : public BasePresenter<IView> {
- public:
-  explicit GuideLinePresenter(IView* view) : BasePresenter(view) {}
-  void SetAnchorX(float x) {
-    if (auto* view = TypedView()) view->SetAnchorX(x);
-  }
-  void SetAnchorY(float y) {
-    if (auto* view = TypedView()) view->SetAnchorY(y);
-  }
-};
-
-class GuideLineView : public BaseView {
-  DASHBOARD_PRESENTER_TYPE(GuideLinePresenter)
-};
-
-// Applies its colour, material and fades to its graphics as well; draws nothing itself.
-class GraphicCollection : public Engine::Graphic {
- public:
-  std::vector<Engine::Ref<Engine::Graphic>> graphics;
-  void SetColor(Engine::Color c) override;
-  void SetMaterial(std::shared_ptr<Engine::Material> m) override;
-  void CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha,
-                      bool useRGB) override;
-  using Engine::Graphic::CrossFadeColor;
-  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) override;
-
- protected:
-  void OnPopulateMesh(Engine::VertexHelper& vh) override { vh.Clear(); }
-};
 
 class IGraphView : public virtual IView {
  public:

@@ -1,12 +1,15 @@
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphInformation.h"
+#include "dashboard/widgets/GraphLimit.h"
+#include "dashboard/widgets/GraphPoint.h"
 
 #include <gtest/gtest.h>
 
+#include "dashboard/core/StringExtensions.h"
 #include "dashboard/widgets/WidgetTest.h"
+#include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "dashboard/core/StringExtensions.h"
-#include "engine/localization/Localization.h"
 #include "platform/ui/RectTransform.h"
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GraphicCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "dashboard/widgets/InformationPopup.h"
 
-#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

@@ -3,14 +3,14 @@
 // events only while it is shown (subscribed on show, dropped on hide and when the view goes).
 // The plain information popups are this with two close buttons that hide the view.
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/core/IView.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/ViewEvent.h"
 
 namespace Engine {
 class Button;
@@ -75,17 +75,6 @@ class IInformationPopupView : public virtual IView {
   virtual void RemoveCloseButtonClicked(int id) = 0;
 };
 
-// Either close button hides the view; the presenter stays subscribed until it is hidden.
-template <class V>
-class ClosablePopupPresenter : public InformationPopupPresenter<V> {
- public:
-  explicit ClosablePopupPresenter(V* view) : InformationPopupPresenter<V>(view) {
-    this->WhileShown(&V::AddCloseButtonClicked, &V::RemoveCloseButtonClicked, [this] {
-      if (auto* shown = this->TypedView()) shown->Hide();
-    });
-  }
-};
-
 // Editor-set: the two close buttons; the texts and pictures are the view's own.
 class InformationPopupView : public BaseView, public virtual IInformationPopupView {
  public:
@@ -101,27 +90,6 @@ class InformationPopupView : public BaseView, public virtual IInformationPopupVi
 
  private:
   ViewEvent closeClicked;
-};
-
-class IDeliverablesInfoView : public virtual IInformationPopupView {};
-class IProgressDetailsInfoView : public virtual IInformationPopupView {};
-
-class DeliverablesInfoPresenter : public ClosablePopupPresenter<IDeliverablesInfoView> {
- public:
-  using ClosablePopupPresenter::ClosablePopupPresenter;
-};
-
-class ProgressDetailsInfoPresenter : public ClosablePopupPresenter<IProgressDetailsInfoView> {
- public:
-  using ClosablePopupPresenter::ClosablePopupPresenter;
-};
-
-class DeliverablesInfoView : public InformationPopupView, public IDeliverablesInfoView {
-  DASHBOARD_PRESENTER_TYPE(DeliverablesInfoPresenter)
-};
-
-class ProgressDetailsInfoView : public InformationPopupView, public IProgressDetailsInfoView {
-  DASHBOARD_PRESENTER_TYPE(ProgressDetailsInfoPresenter)
 };
 
 }  // namespace VazDashboard

@@ -15,6 +15,9 @@ namespace {
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 ItemPickerPresenter::ItemPickerPresenter(IItemPickerView* view, std::shared_ptr<IPresenterPool> itemPool)
     : BasePresenter(view), itemPool(std::move(itemPool)) {

@@ -1,8 +1,4 @@
 #pragma once
-// The modal wheel picker: a vertical list of equally tall rows whose middle row is the selected
-// one; on release the list settles with that row centred. Rows are asked of the owner as they
-// scroll into view and handed back as they leave, and fade towards the edges. It may also scroll
-// endlessly, repeating the rows.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,10 +6,13 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPresenterPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/widgets/Labels.h"
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/core/ViewStackService.h"
+#include "dashboard/widgets/IItemPickerCallback.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/ScrollRectWithEvents.h"
 
 namespace Engine {
 class AudioSource;
@@ -21,15 +20,6 @@ class Button;
 }  // namespace Engine
 
 namespace VazDashboard {
-
-class IItemPickerCallback {
- public:
-  virtual ~IItemPickerCallback() = default;
-  virtual std::shared_ptr<IPresenter> ItemAtIndex(int index) = 0;
-  virtual void RecycleItem(const std::shared_ptr<IPresenter>& item) = 0;
-  virtual void OnDoneClicked(int index, const std::shared_ptr<IPresenter>& item) = 0;
-  virtual void OnCancelClicked() = 0;
-};
 
 class IItemPickerView : public virtual IView {
  public:
@@ -67,6 +57,7 @@ class ItemPickerPresenter : public BasePresenter<IItemPickerView>, public IItemP
 void OpenPicker(const std::shared_ptr<ItemPickerPresenter>& picker, INavigationService* navigation, int rows,
                 int selected, const std::string& title, ItemPickerPresenter::ItemCallback bind,
                 ItemPickerPresenter::ItemCallback select);
+
 // A label row of the picker showing `text`; a click on it selects it.
 void BindPickerRow(const std::shared_ptr<ItemPickerPresenter>& picker, int index,
                    const std::shared_ptr<IPresenter>& row, const std::string& text);

@@ -1,9 +1,14 @@
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/IndexedImage.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/NumberLabelView.h"
+#include "dashboard/widgets/Score.h"
+#include "dashboard/widgets/TimeLabelView.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 
 #include <gtest/gtest.h>
 
 #include "core/storage/LocalFileStorage.h"
-#include "dashboard/data/UnreadContentService.h"
+#include "dashboard/data/DefaultUnreadContentService.h"
 #include "dashboard/widgets/WidgetTest.h"
 #include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"

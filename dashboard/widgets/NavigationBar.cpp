@@ -4,7 +4,7 @@
 
 #include "dashboard/core/DashboardBehaviour.h"
 #include "dashboard/core/ViewNames.h"
-#include "dashboard/widgets/NameShortener.h"
+#include "dashboard/widgets/ProfileInformation.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -16,84 +16,6 @@
 namespace VazDashboard {
 
 using Presentation::Enums::PageId;
-
-NavigationBarItemPresenter::NavigationBarItemPresenter(INavigationBarItemView* view, PageId pageId,
-                                                       std::string titleKey, Engine::Sprite* icon,
-                                                       std::function<void()> action)
-    : BasePresenter(view), pageId(pageId), id(Engine::EnumName(pageId)), action(std::move(action)) {
-  if (view) {
-    view->SetName(ViewNames::NavBarButton(pageId));
-    view->SetTitle(titleKey);
-    view->SetIcon(icon);
-    clickId = view->AddClicked([this] { View_Clicked(); });
-  }
-}
-
-NavigationBarItemPresenter::~NavigationBarItemPresenter() {
-  if (auto* view = TypedView()) view->RemoveClicked(clickId);
-}
-
-void NavigationBarItemPresenter::SetIsSelected(bool value) {
-  if (auto* view = TypedView()) view->SetSelected(value);
-  isSelected = value;
-}
-
-// The navigation runs first, so the bar has marked the new page's item when the id is reported.
-void NavigationBarItemPresenter::View_Clicked() {
-  if (!IsVisible()) return;
-  if (action) action();
-  if (selected.GetListenerCount() > 0) selected.Invoke(id);
-}
-
-ProfileInformationPresenter::ProfileInformationPresenter(
-    IProfileInformationView* view, std::shared_ptr<ProfileLiveData> profile,
-    std::shared_ptr<CallBackActionsWithLauncherService> launcher)
-    : BasePresenter(view), profile(std::move(profile)), launcher(std::move(launcher)) {
-  if (this->profile) {
-    this->profile->ValueChanged().Subscribe(
-        {this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
-    subscribed = true;
-    RenderProfile(this->profile->Value());
-  } else {
-    RenderProfile(nullptr);
-  }
-  if (view) clickId = view->AddClicked([this] { ProfileNameButtonClicked(); });
-}
-
-ProfileInformationPresenter::~ProfileInformationPresenter() { Unsubscribe(); }
-
-void ProfileInformationPresenter::Unsubscribe() {
-  if (clickId >= 0)
-    if (auto* view = TypedView()) view->RemoveClicked(clickId);
-  clickId = -1;
-  if (subscribed && profile)
-    profile->ValueChanged().Unsubscribe(
-        {this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
-  subscribed = false;
-}
-
-void ProfileInformationPresenter::OnViewDestroyed() { Unsubscribe(); }
-
-void ProfileInformationPresenter::RenderProfile(
-    const std::shared_ptr<Model::ProfileInformationModel>& model) {
-  auto* view = TypedView();
-  if (!view) return;
-  if (!model) {
-    view->SetProfileName(DefaultProfileName);  // the picture stays
-    return;
-  }
-  view->SetProfileName(NameShortener::Shorten(model->Name(), DefaultProfileName));
-  view->SetProfilePicture(model->Picture());
-}
-
-void ProfileInformationPresenter::ProfileInformation_ValueChanged(
-    const std::shared_ptr<Model::ProfileInformationModel>& model) {
-  RenderProfile(model);
-}
-
-void ProfileInformationPresenter::ProfileNameButtonClicked() {
-  if (launcher && launcher->ProfileNameClicked) launcher->ProfileNameClicked("profile");
-}
 
 NavigationBarPresenter::NavigationBarPresenter(INavigationBarView* view,
                                                std::shared_ptr<ToggleGroupPresenter> toggleGroup,
@@ -137,38 +59,6 @@ void NavigationBarPresenter::Hide() {
 void NavigationBarPresenter::ActivePageLiveData_ValueChanged(const std::shared_ptr<IPagePresenter>& page) {
   if (toggleGroup)
     toggleGroup->SetSelected(page ? std::string(Engine::EnumName(page->PageId())) : std::string(), false);
-}
-
-void NavigationBarItemView::SetSelected(bool selected) {
-  isSelected = selected;
-  const auto color = selected ? selectedColor : deselectedColor;
-  if (label) label->SetColor(color);
-  if (image) image->SetColor(color);
-}
-
-void NavigationBarItemView::SetTitle(const std::string& titleKey) {
-  if (label) label->SetText(titleKey.empty() ? std::string() : Localization::Localization::LT(titleKey));
-}
-
-void NavigationBarItemView::SetIcon(Engine::Sprite* icon) {
-  // The registry owns its sprites; the image only borrows one.
-  if (image) image->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<void>{}, icon));
-}
-
-void ProfileInformationView::SetProfileName(const std::string& name) {
-  if (nameLabel) nameLabel->SetText(name);
-}
-
-void ProfileInformationView::SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) {
-  if (pictureImage) pictureImage->SetSprite(picture);
-}
-
-void ProfileInformationView::Awake() {
-  ClickablePlaceholderView::Awake();  // reports the tap first
-  if (auto* button = GetComponent<Engine::Button>())
-    button->onClick.AddListener([this] {
-      if (auto* dashboard = GetComponentInParent<DashboardBehaviour>(true)) dashboard->Hide();
-    });
 }
 
 void NavigationBarView::PlaceToggleGroup(IView* view) {

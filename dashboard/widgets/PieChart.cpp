@@ -1,7 +1,9 @@
 #include "dashboard/widgets/PieChart.h"
+#include "dashboard/widgets/PieChartSegment.h"
 
 #include <limits>
 
+#include "dashboard/widgets/DynamicBgColorLabel.h"
 #include "platform/runtime/Errors.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +23,9 @@ void SetActive(Engine::Image* image, bool active) {
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 void PieChart::SetValues(const std::vector<float>& values) {
   if (values.size() < segments.size())

@@ -1,4 +1,6 @@
+#include "dashboard/widgets/DynamicBgColorLabel.h"
 #include "dashboard/widgets/PieChart.h"
+#include "dashboard/widgets/PieChartSegment.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationRepository.h"
 
 namespace VazDashboard {
 

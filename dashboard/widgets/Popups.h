@@ -8,17 +8,10 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetrics.h"
-#include "dashboard/data/KeywordProficiency.h"
-#include "dashboard/data/PhonemeStatistics.h"
-#include "dashboard/data/ProfileInformation.h"
-#include "dashboard/data/ProgressModels.h"
-#include "dashboard/data/WeeklyReport.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/PlaceholderView.h"
 
 namespace Engine {
 class Sprite;

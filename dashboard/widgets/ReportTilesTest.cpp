@@ -1,6 +1,7 @@
 // The weekly pages' report tiles: time spent as hours and minutes, words, speech counts and
 // accuracy.
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 
 #include <gtest/gtest.h>
 

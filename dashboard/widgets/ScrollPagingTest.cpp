@@ -1,4 +1,7 @@
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/widgets/Pagination.h"
+#include "dashboard/widgets/ScrollRectWithEvents.h"
+#include "dashboard/widgets/ScrollingDashboardLevel.h"
+#include "dashboard/widgets/SnapScroller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "dashboard/widgets/SplineSeries.h"
+#include "dashboard/widgets/LineSegment.h"
+#include "dashboard/widgets/Spline.h"
 
 #include <gtest/gtest.h>
 

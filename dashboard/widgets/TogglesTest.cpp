@@ -1,4 +1,7 @@
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/ITogglePresenter.h"
+#include "dashboard/widgets/ProgramToggle.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/TimeGraphView.h"
+#include "dashboard/widgets/WeeklyGraphMember.h"
 
 #include <gtest/gtest.h>
 

@@ -35,8 +35,13 @@ TEST(AnimTypesTest, CurvesAreValuesThatCopyAndCompareWithTheirKeys) {
   ASSERT_NE(boxed.As<AnimationCurve>(), nullptr);
   EXPECT_EQ(curve, *boxed.As<AnimationCurve>());
   EXPECT_FALSE(type.isZero(&curve));
+  // The wrap modes carry their stored numbers: a new curve clamps (1), so only a curve whose
+  // modes are Default (0) and that has no keys is the zero value.
   AnimationCurve empty;
-  EXPECT_TRUE(type.isZero(&empty));
+  EXPECT_FALSE(type.isZero(&empty));
+  AnimationCurve zero;
+  zero.preWrapMode = zero.postWrapMode = CurveWrapMode::Default;
+  EXPECT_TRUE(type.isZero(&zero));
   AnimationCurve looping = empty;
   looping.postWrapMode = CurveWrapMode::Loop;
   EXPECT_FALSE(looping == empty);

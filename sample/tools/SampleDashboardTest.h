@@ -9,11 +9,13 @@
 #include <string>
 
 #include "dashboard/core/DashboardTest.h"
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/ErrorInformation.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
+#include "dashboard/data/IProfileDataProvider.h"
+#include "dashboard/data/ProfileInformationModel.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
 #include "platform/input/EventSystem.h"

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "core/storage/LocalFileStorage.h"
-#include "dashboard/data/Caches.h"
-#include "dashboard/data/WritingScores.h"
+#include "dashboard/data/PersistentCache.h"
+#include "dashboard/data/PhotoRecordID.h"
+#include "dashboard/data/WritingCategoryID.h"
+#include "dashboard/data/WritingScoreModel.h"
 #include "platform/assets/ImageCodec.h"
 #include "sample/tools/SampleRecords.h"
 

@@ -2,8 +2,7 @@
 
 #include <cctype>
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
+#include "dashboard/analysis/common/TabPageSetup.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

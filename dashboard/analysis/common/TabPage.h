@@ -11,12 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/analysis/common/TabPageSetup.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/widgets/GraphMarkers.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/core/ViewStackService.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
+#include "dashboard/widgets/ViewEvent.h"
 
 namespace Engine {
 class Button;
@@ -26,23 +32,6 @@ class Transform;
 namespace VazDashboard {
 
 class TabPagePresenter;
-
-struct TabPageSetup {
-  static constexpr const char* ProgressID = "Progress";
-  static constexpr const char* PortfolioID = "Portfolio";
-
-  Presentation::Enums::PageId pageId = Presentation::Enums::PageId::None;
-  // The tab bar's view contract ("reading"); the toggles' are "<contract>.<tab id in lower case>".
-  std::string contract;
-  std::array<std::string, 2> tabIDs{ProgressID, PortfolioID};
-  // Run on each press of the info button; pages without one leave it empty.
-  std::function<void()> navigateToInfo;
-  // Each runs when the page is shown and returns what undoes it when the page is hidden.
-  std::vector<std::function<std::function<void()>(TabPagePresenter&)>> whileShown;
-
-  // The toggle view contract of tab 0 or 1.
-  std::string ToggleContract(std::size_t index) const;
-};
 
 class ITabPageView : public virtual IView {
  public:

@@ -1,8 +1,10 @@
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/common/TabPageSetup.h"
 
 #include <gtest/gtest.h>
 
 #include "dashboard/widgets/PlaceholderView.h"
+#include "dashboard/widgets/ViewPlacement.h"
 #include "dashboard/widgets/WidgetTest.h"
 #include "platform/ui/Button.h"
 

@@ -10,9 +10,11 @@
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/ProfileProgressRepository.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/ProgramProgress.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

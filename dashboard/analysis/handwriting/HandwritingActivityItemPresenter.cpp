@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dashboard/core/IPoolExtensions.h"
 #include "engine/localization/Localization.h"
 
 namespace VazDashboard {

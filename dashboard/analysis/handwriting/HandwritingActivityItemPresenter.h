@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemPresenter.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPool.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

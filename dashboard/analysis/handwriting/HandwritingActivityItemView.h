@@ -6,6 +6,7 @@
 #include "dashboard/analysis/handwriting/HandwritingActivityItemPresenter.h"
 #include "dashboard/analysis/handwriting/IHandwritingActivityItemView.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "platform/scene/Object.h"
 

@@ -1,35 +1,15 @@
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 
 #include "core/logging/Logging.h"
+#include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "platform/scene/Transform.h"
+#include "dashboard/data/PrewritingAnalysisMapper.h"
 
 namespace VazDashboard {
 
 using Mappers::PrewritingAnalysisMapper;
 using Model::PrewritingCategory;
-
-// ---- Category toggles ----
-
-void HandwritingTogglePresenter::SetIsSelected(bool value) {
-  isSelected = value;
-  if (auto* view = TypedView()) view->SetSelected(value);
-}
-
-void HandwritingTogglePresenter::SetText(const std::string& text) {
-  if (auto* view = TypedView()) view->SetText(text);
-}
-
-void HandwritingTogglePresenter::Show() {
-  BasePresenter::Show();
-  auto* view = TypedView();
-  if (!view) return;
-  view->SetSelectedListener([this](bool) {
-    SetIsSelected(true);
-    selected.Invoke(id);
-  });
-}
 
 // ---- Progress tab ----
 

@@ -2,7 +2,6 @@
 // The writing analysis page: the handwriting progress tab (this week's daily accuracy and speed of
 // one handwriting category, picked by six toggles) and the handwriting portfolio tab, on the
 // shared tab page.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,49 +11,20 @@
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/PrewritingAnalysisModel.h"
+#include "dashboard/data/PrewritingAnalysisRepository.h"
+#include "dashboard/data/PrewritingCategory.h"
 #include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/ITogglePresenter.h"
+#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/ToggleGroup.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/DateTime.h"
 
 namespace VazDashboard {
-
-// ---- Category toggles ----
-
-class IHandwritingToggleView : public virtual ILabelView {};
-
-// A category toggle of the progress tab; its id is the category key ("all", "lines", ...). Any
-// change of its control, on or off, selects it again.
-class HandwritingTogglePresenter : public BasePresenter<IHandwritingToggleView>, public ITogglePresenter {
- public:
-  HandwritingTogglePresenter(IHandwritingToggleView* view, std::string id)
-      : BasePresenter(view), id(std::move(id)) {}
-
-  int AddSelected(std::function<void(const std::string&)> handler) override {
-    return selected.AddListener(std::move(handler));
-  }
-  void RemoveSelected(int handlerId) override { selected.RemoveListener(handlerId); }
-  bool IsSelected() const override { return isSelected; }
-  // Sets the view's control without notification.
-  void SetIsSelected(bool value) override;
-  const std::string& ID() const override { return id; }
-  void SetText(const std::string& text);
-
-  void Show() override;
-
- private:
-  bool isSelected = false;
-  std::string id;
-  Engine::UIEvent<std::string> selected;
-};
-
-class HandwritingToggleView : public LabelView, public IHandwritingToggleView {
-  DASHBOARD_PRESENTER_TYPE(HandwritingTogglePresenter)
-};
 
 // ---- Progress tab ----
 
@@ -120,34 +90,6 @@ class HandwritingAnalysisView : public BaseView, public IHandwritingAnalysisView
   void PlaceGraph(IView* graph) override;
 
  protected:
-};
-
-// ---- The page ----
-
-class IWritingAnalysisView : public virtual ITabPageView {};
-
-class WritingAnalysisPresenter : public TabPagePresenter {
- public:
-  // Page id, tab bar contract "writing" and the tab ids Progress and Portfolio.
-  static TabPageSetup Setup();
-
-  WritingAnalysisPresenter(IWritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> tabBar,
-                           std::shared_ptr<HandwritingAnalysisPresenter> writingProgress,
-                           std::shared_ptr<HandwritingPortfolioPresenter> writingPortfolio)
-      : TabPagePresenter(view, Setup(), std::move(tabBar), writingProgress, writingPortfolio),
-        writingProgress(std::move(writingProgress)),
-        writingPortfolio(std::move(writingPortfolio)) {}
-
-  const std::shared_ptr<HandwritingAnalysisPresenter>& WritingProgress() const { return writingProgress; }
-  const std::shared_ptr<HandwritingPortfolioPresenter>& WritingPortfolio() const { return writingPortfolio; }
-
- private:
-  std::shared_ptr<HandwritingAnalysisPresenter> writingProgress;
-  std::shared_ptr<HandwritingPortfolioPresenter> writingPortfolio;
-};
-
-class WritingAnalysisView : public TabPageView, public IWritingAnalysisView {
-  DASHBOARD_PRESENTER_TYPE(WritingAnalysisPresenter)
 };
 
 }  // namespace VazDashboard

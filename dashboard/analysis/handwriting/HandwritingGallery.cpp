@@ -1,11 +1,16 @@
-#include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/analysis/handwriting/HandwritingGalleryItem.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
+#include "dashboard/core/IPoolExtensions.h"
 #include "dashboard/core/MainThreadScheduler.h"
+#include "dashboard/core/SizeUnit.h"
+#include "dashboard/core/StorageSizeUtil.h"
 #include "dashboard/core/StringExtensions.h"
+#include "dashboard/core/TransformExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Texture2D.h"
@@ -26,6 +31,9 @@ namespace VazDashboard {
 using Localization::Localization;
 using Model::WritingPortfolio::Score;
 
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 namespace {
 
 // The task's outcome on the main thread, or a cancellation as soon as the token is canceled, so a
@@ -82,6 +90,9 @@ void DestroySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
 }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 // ---- Tiles ----
 

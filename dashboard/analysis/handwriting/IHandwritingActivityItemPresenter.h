@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/core/IPresenter.h"
 
 namespace VazDashboard {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 
 namespace Engine {
 class Sprite;

@@ -8,11 +8,16 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IPagePresenter.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/MediaServices.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/core/ViewStackService.h"
+#include "dashboard/data/ISpriteCreator.h"
+#include "dashboard/data/MediaCaptureService.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/ViewEvent.h"
 
 namespace Engine {
 class Button;
@@ -92,48 +97,6 @@ class PhotoCaptureView : public BaseView, public IPhotoCaptureView {
 
  private:
   ViewEvent camera, album, cancel;
-};
-
-// ---- Photo view ----
-
-class IPhotoView : public virtual IView {
- public:
-  virtual int AddCloseButtonClicked(std::function<void()> handler) = 0;
-  virtual void RemoveCloseButtonClicked(int id) = 0;
-  virtual void SetSprite(std::shared_ptr<Engine::Sprite> sprite) = 0;
-};
-
-class PhotoPresenter : public BasePresenter<IPhotoView> {
- public:
-  explicit PhotoPresenter(IPhotoView* view) : BasePresenter(view) {}
-  ~PhotoPresenter() override;
-  void PresentPhoto(std::shared_ptr<Engine::Sprite> picture);
-  void Show() override;
-  // The view frees the photo it showed.
-  void Hide() override;
-
- private:
-  void Unsubscribe();
-  std::optional<int> closeId;
-};
-
-class PhotoView : public BaseView, public IPhotoView {
-  DASHBOARD_PRESENTER_TYPE(PhotoPresenter)
- public:
-  Engine::Ref<Engine::Image> image;
-  Engine::Ref<Engine::Button> closeButton;
-
-  int AddCloseButtonClicked(std::function<void()> handler) override { return closed.Add(std::move(handler)); }
-  void RemoveCloseButtonClicked(int id) override { closed.Remove(id); }
-  void SetSprite(std::shared_ptr<Engine::Sprite> sprite) override;
-  // Deactivates, then destroys the shown sprite and its texture.
-  void Hide() override;
-
- protected:
-  void Awake() override;
-
- private:
-  ViewEvent closed;
 };
 
 }  // namespace VazDashboard

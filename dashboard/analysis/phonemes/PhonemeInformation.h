@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PhonemeModel.h"
+#include "dashboard/data/PhonemeSchedulerService.h"
 #include "dashboard/widgets/InformationPopup.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "platform/input/UIEvent.h"

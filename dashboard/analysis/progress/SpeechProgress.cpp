@@ -1,5 +1,6 @@
 #include "dashboard/analysis/progress/SpeechProgress.h"
 
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

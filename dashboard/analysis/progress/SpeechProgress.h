@@ -8,10 +8,13 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/SpeechScoreDailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
 #include "platform/input/UIEvent.h"
 
 namespace Engine {

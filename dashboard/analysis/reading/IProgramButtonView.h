@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "dashboard/core/BaseView.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/core/IView.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 
 namespace Engine {
 class Sprite;

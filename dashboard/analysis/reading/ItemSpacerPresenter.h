@@ -2,6 +2,7 @@
 // An empty row of a list.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 
 namespace VazDashboard {
 

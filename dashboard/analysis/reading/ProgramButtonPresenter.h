@@ -6,9 +6,9 @@
 
 #include "dashboard/analysis/reading/IProgramButtonView.h"
 #include "dashboard/core/BasePresenter.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/ProgressModels.h"
-#include "dashboard/widgets/Labels.h"
+#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/widgets/UnreadIndicator.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {

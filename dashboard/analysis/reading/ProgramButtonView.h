@@ -7,6 +7,7 @@
 #include "dashboard/analysis/reading/IProgramButtonView.h"
 #include "dashboard/analysis/reading/ProgramButtonPresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"

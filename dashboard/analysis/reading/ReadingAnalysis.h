@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/common/TabPageSetup.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/reading/ReadingProgress.h"
 #include "dashboard/widgets/PlaceholderPage.h"

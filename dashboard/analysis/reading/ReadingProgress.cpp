@@ -1,15 +1,14 @@
 #include "dashboard/analysis/reading/ReadingProgress.h"
 
+#include "dashboard/analysis/reading/KeywordsProficiencyItem.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
 #include "dashboard/widgets/PieChart.h"
 #include "platform/runtime/Format.h"
-#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
-
 namespace {
 
 std::string Count(int value) { return Engine::Format("{0:n0}", value); }
@@ -17,6 +16,9 @@ std::string Count(int value) { return Engine::Format("{0:n0}", value); }
 Engine::Task<> Ended(Engine::Task<int> task) { co_await task; }
 
 }  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
 
 ReadingProgressPresenter::ReadingProgressPresenter(
     IReadingProgressView* view, ProfileIDValue liveProfileID,
@@ -96,12 +98,15 @@ void ReadingProgressView::SetChartValues(int newCount, int shortTermCount, int l
 void ReadingProgressView::SetNewKeywordCount(const std::string& text) {
   if (newKeywordsItem.countLabel) newKeywordsItem.countLabel->SetText(text);
 }
+
 void ReadingProgressView::SetShortTermKeywordCount(const std::string& text) {
   if (shortTermKeywordsItem.countLabel) shortTermKeywordsItem.countLabel->SetText(text);
 }
+
 void ReadingProgressView::SetLongTermKeywordCount(const std::string& text) {
   if (longTermKeywordsItem.countLabel) longTermKeywordsItem.countLabel->SetText(text);
 }
+
 void ReadingProgressView::SetTotalKeywordCount(const std::string& text) {
   if (totalKeywordCountLabel) totalKeywordCountLabel->SetText(text);
 }

@@ -8,20 +8,23 @@
 #include <optional>
 #include <string>
 
+#include "dashboard/analysis/reading/KeywordsProficiencyItem.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/KeywordsProficiencySummarizer.h"
+#include "dashboard/data/Proficiency.h"
 #include "dashboard/data/ProfileProgramID.h"
-#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/GraphDot.h"
+#include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Task.h"
 
 namespace Engine {
-class Button;
 class Text;
-}  // namespace Engine
+}
 
 namespace VazDashboard {
 
@@ -71,13 +74,6 @@ class ReadingProgressPresenter : public BasePresenter<IReadingProgressView> {
   std::optional<int> detailSubscription;
   bool profileSubscribed = false;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);
-};
-
-// One count of the tab: its detail and info buttons and its label.
-struct KeywordsProficiencyItem {
-  Engine::Ref<Engine::Button> detailButton;
-  Engine::Ref<Engine::Button> infoButton;
-  Engine::Ref<Engine::Text> countLabel;
 };
 
 class ReadingProgressView : public BaseView, public IReadingProgressView {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/common/TabPageSetup.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 

@@ -1,6 +1,9 @@
 // The achievements page: the program's milestones, filled by the last refresh only.
 #include "dashboard/core/root/ProgressPagesTest.h"
 
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/MilestoneTable.h"
+#include "dashboard/home/MilestoneTableItem.h"
 #include "platform/ui/Image.h"
 
 namespace VazDashboard {

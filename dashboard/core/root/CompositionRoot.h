@@ -2,7 +2,7 @@
 // The dashboard's composition root: the dashboard settings, the given references, and the feature
 // modules (reports, speech, handwriting, home, analysis) whose lazy slots hold every long-lived
 // object, made on first use. Each module owns its pages and their navigation and is built from
-// the root's context (CompositionRootModules.h); the root keeps what the dashboard's entry uses.
+// the root's context (RootContext.h); the root keeps what the dashboard's entry uses.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -10,14 +10,17 @@
 #include <string>
 
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
-#include "dashboard/core/root/CompositionRootSettings.h"
-#include "dashboard/core/root/CompositionRootSlots.h"
+#include "dashboard/core/root/RootReferences.h"
+#include "dashboard/core/root/RootSettings.h"
+#include "dashboard/core/root/RootSlots.h"
 #include "dashboard/data/DataFwd.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "dashboard/widgets/WordModels.h"

@@ -3,15 +3,26 @@
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolioItem.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeItem.h"
+#include "dashboard/analysis/reading/KeywordGroupListItem.h"
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/VocabularySize.h"
-#include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GraphBar.h"
 
 namespace VazDashboard {
 

@@ -2,10 +2,26 @@
 // card shown by a tap, and the popup's messages by the category table.
 #include "dashboard/core/root/InboxWidgetTest.h"
 
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/DailyReport.h"
-#include "dashboard/home/HomePages.h"
+#include "dashboard/home/HoplarkSync.h"
+#include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/LearningPathProgressBar.h"
+#include "dashboard/home/MilestoneTableItem.h"
+#include "dashboard/home/ProgramsProgressWidget.h"
+#include "dashboard/home/SkillsProgressWidgetitem.h"
+#include "dashboard/home/VocabularySize.h"
+#include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/ViewPlacement.h"
 #include "engine/localization/Localization.h"
+#include "platform/input/UIEvent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {

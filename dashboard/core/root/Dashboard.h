@@ -1,16 +1,18 @@
 #pragma once
 // The dashboard's entry: `Dashboard`, the behaviour on the root object of the UI template
 // "Prefabs/VazDashboardCanvas" that builds the object graph (view resolver, page stack and
-// navigation, composition root), and `VazDashboardInstance`, the one facade the host app uses to
-// show, hide and destroy the dashboard and to pass in what only the host knows.
+// navigation, composition root). The host app reaches it through `VazDashboardInstance`.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "dashboard/core/CallBackActionsWithLauncherService.h"
 #include "dashboard/core/DashboardBehaviour.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewRegistry.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/ViewStackService.h"
 #include "dashboard/core/root/CompositionRootFwd.h"
 #include "platform/scene/Object.h"
 
@@ -23,6 +25,7 @@ class Transform;
 namespace VazDashboard::Repository::Profile {
 class IProfileDataProvider;
 }
+
 namespace VazDashboard::Ioc {
 class CompositionRoot;
 }
@@ -84,33 +87,6 @@ class Dashboard : public DashboardBehaviour {
   std::shared_ptr<NavigationService> navigationService;
   std::shared_ptr<Ioc::CompositionRoot> compositionRoot;
   int closeListener = -1;
-};
-
-class VazDashboardInstance {
- public:
-  static constexpr const char* PrefabPath = "Prefabs/VazDashboardCanvas";
-
-  // Registers the code-built UI template at PrefabPath.
-  static void RegisterTemplate();
-
-  // Rebuilds when a service object, the flag or the UI language differs from the live
-  // dashboard's; then shows it on its home page.
-  static void Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-                   std::shared_ptr<VeskData::IVeskData> veskData,
-                   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
-                   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
-                   bool useMockData);
-  static void Hide();
-  static void Destroy();
-  static void SetAccountID(const std::string& id);
-  static void SetProfileID(const std::string& id);
-  static void SetGalleryPath(const std::string& path);
-  static void SetCurrentLevel(int level);
-  static void SetProfileNameClickedAction(std::function<void(const std::string&)> action);
-  static void GetNativeAudioClipFromLauncherAction(NativeAudioProvider provider);
-
-  // The live dashboard; null when none (or its object is gone).
-  static Dashboard* Instance();
 };
 
 }  // namespace VazDashboard

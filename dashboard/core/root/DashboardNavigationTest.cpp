@@ -3,12 +3,21 @@
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/NavigationService.h"
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/NavigationBarItem.h"
 #include "platform/scene/GameObject.h"
 
 namespace VazDashboard {

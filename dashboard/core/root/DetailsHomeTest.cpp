@@ -1,6 +1,13 @@
 // The details home's program rows and the root's pool of them.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/ProgressPagesTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 
 namespace VazDashboard {
 

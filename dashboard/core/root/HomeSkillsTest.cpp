@@ -1,6 +1,15 @@
 // The home page's skills widget, its chart and percent, and the analysis pages its items open.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/HomeWidgetsTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/home/Home.h"
+#include "dashboard/widgets/PieChart.h"
 
 namespace VazDashboard {
 

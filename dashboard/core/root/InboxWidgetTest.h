@@ -10,11 +10,14 @@
 
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
-#include "dashboard/data/DailyReportService.h"
-#include "dashboard/data/ProfileInformation.h"
-#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/IWeeklyReportService.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/WeeklyReportModel.h"
 #include "dashboard/home/InboxWidget.h"
 #include "engine/localization/LocalizationDatabase.h"
 

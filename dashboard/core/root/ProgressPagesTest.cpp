@@ -1,10 +1,19 @@
 // The progress pages' fixture, and the overall progress page with its learning path.
 #include "dashboard/core/root/ProgressPagesTest.h"
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/OverallProgress.h"
 #include "platform/render/Compositor.h"
 
 namespace VazDashboard {

@@ -1,6 +1,13 @@
 // The speech progress tab's tiles and graph switch.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/WeeklyPagesTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 #include "platform/scene/GameObject.h"
 
 namespace VazDashboard {

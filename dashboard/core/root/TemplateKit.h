@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dashboard/core/NullReferenceException.h"
 #include "dashboard/core/ViewResolver.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,16 @@
 // The vocabulary size page and the partner sync popup.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/IPresenter.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/ProgressPagesTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/home/HoplarkSync.h"
+#include "dashboard/home/VocabularySizeInfo.h"
 
 namespace VazDashboard {
 

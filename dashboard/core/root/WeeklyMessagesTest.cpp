@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <set>
 
-#include "dashboard/home/HomePages.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/WeeklyReportMessages.h"
+#include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/PlaceholderPage.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Text.h"

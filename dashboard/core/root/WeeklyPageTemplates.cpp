@@ -4,7 +4,8 @@
 
 #include "dashboard/analysis/progress/SpeechProgress.h"
 #include "dashboard/home/DailyMetrics.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"

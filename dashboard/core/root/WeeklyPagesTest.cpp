@@ -1,7 +1,14 @@
 // The weekly pages' fixture, and the speech progress tab dropping reports for a child no longer
 // selected.
 #include "dashboard/core/root/WeeklyPagesTest.h"
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 
 namespace VazDashboard {
 

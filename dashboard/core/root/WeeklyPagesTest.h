@@ -7,10 +7,20 @@
 #include <vector>
 #include "dashboard/analysis/progress/SpeechProgress.h"
 #include "dashboard/analysis/speech/SpeechAnalysis.h"
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/HomeKitTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
 #include "dashboard/home/DailyMetrics.h"
 #include "dashboard/home/LearningPath.h"
+#include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
+#include "dashboard/widgets/TimeAndWordsReportWidget.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "platform/ui/Button.h"
 
 namespace VazDashboard {

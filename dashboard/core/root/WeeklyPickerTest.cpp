@@ -1,6 +1,14 @@
 // The weekly pages' week picker and full screen graph, and the root's wiring of both pages.
-#include "dashboard/core/root/CompositionRootModules.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/WeeklyPagesTest.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
+#include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/home/OverallProgress.h"
 
 namespace VazDashboard {
 

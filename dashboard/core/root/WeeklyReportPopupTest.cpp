@@ -1,24 +1,35 @@
 // The weekly report popup on the dashboard's own template: dates, messages, slides, the hide
 // toggle and what opening and closing store; the whole-report text and the program row.
-#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/home/WeeklyReport.h"
+#include "dashboard/home/WeeklyReportProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/root/HomeKitTest.h"
 #include "dashboard/data/DefaultStorageProvider.h"
-#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/ProgramConfig.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/WeeklyReport.h"
-#include "dashboard/widgets/ScrollPaging.h"
+#include "dashboard/data/WeeklyProgramProgressModel.h"
+#include "dashboard/data/WeeklyProgramProgressStatus.h"
+#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/WeeklyReportNotificationService.h"
+#include "dashboard/widgets/Pagination.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/UIEvent.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 namespace VazDashboard {

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dashboard/data/IKeywordProficiencyGrouper.h"
+#include "dashboard/data/Proficiency.h"
+#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/widgets/IndexedImage.h"
+#include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/Toggle.h"
+#include "dashboard/widgets/ToggleGroup.h"
+
+namespace VazDashboard {
+
+// A proficiency group over shared model objects.
+struct KeywordGroup {
+  Model::Proficiency proficiency = Model::Proficiency::All;
+  std::string title;
+  Engine::Color color{0, 0, 0, 0};
+  WordModels keywords;
+};
+
+// The grouper's groups of the models, each keyword the very object of `words`.
+std::vector<KeywordGroup> GroupModels(Services::IKeywordProficiencyGrouper& grouper, const WordModels& words);
+
+}  // namespace VazDashboard

@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "platform/assets/AudioClip.h"
+#include "platform/scene/Component.h"
+
+namespace VazDashboard::CommonSound {
+
+class CommonButtonSound : public Engine::MonoBehaviour {
+ public:
+  std::shared_ptr<Engine::AudioClip> audioClip;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace VazDashboard::CommonSound

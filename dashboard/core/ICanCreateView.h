@@ -1,0 +1,14 @@
+#pragma once
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/IView.h"
+
+namespace VazDashboard {
+
+class ICanCreateView {
+ public:
+  virtual ~ICanCreateView() = default;
+  // A copy of the template under the container.
+  virtual BaseView* Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) = 0;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,13 @@
+#pragma once
+#include "dashboard/core/IPresenter.h"
+
+namespace VazDashboard {
+
+// The presenter of a view interface V.
+template <class V>
+class IPresenterOf : public virtual IPresenter {
+ public:
+  virtual V* TypedView() const = 0;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstring>
+#include <utility>
+
+#include "dashboard/core/LiveData.h"
+
+namespace VazDashboard::Model::Data {
+
+template <class T>
+class MutableLiveData : public LiveData<T> {
+ public:
+  explicit MutableLiveData(T value) : LiveData<T>(std::move(value)) {}
+  void SetValue(const T& value) { this->InternalSetValue(value); }
+  void PostValue(const T& value) { this->InternalPostValue(value); }
+};
+
+}  // namespace VazDashboard::Model::Data

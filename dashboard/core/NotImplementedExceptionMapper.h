@@ -1,0 +1,13 @@
+#pragma once
+#include <exception>
+
+#include "dashboard/core/UserError.h"
+
+namespace VazDashboard {
+
+class NotImplementedExceptionMapper {
+ public:
+  static UserError ToUserError(const std::exception_ptr& exception);
+};
+
+}  // namespace VazDashboard

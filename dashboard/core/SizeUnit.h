@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/Format.h"
+
+namespace VazDashboard {
+
+VESK_ENUM(SizeUnit, int, Byte = 0, KB = 1, MB = 2, GB = 3, TB = 4)
+
+}  // namespace VazDashboard

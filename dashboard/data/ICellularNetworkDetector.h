@@ -1,0 +1,10 @@
+#pragma once
+namespace VazDashboard::Services {
+
+class ICellularNetworkDetector {
+ public:
+  virtual ~ICellularNetworkDetector() = default;
+  virtual bool IsOnCellularNetwork() = 0;
+};
+
+}  // namespace VazDashboard::Services

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/ProgramScoreModel.h"
+#include "platform/runtime/Task.h"
+#include "records/database/DataRecords.h"
+
+namespace VazDashboard::Repository::ProgramScore {
+
+using ProgramScores = std::vector<std::shared_ptr<const Model::ProgramScoreModel>>;
+
+class IProgramScoreDataSource {
+ public:
+  virtual ~IProgramScoreDataSource() = default;
+  virtual Engine::Task<ProgramScores> GetAllAsync(const std::string& profileID) = 0;
+};
+
+}  // namespace VazDashboard::Repository::ProgramScore

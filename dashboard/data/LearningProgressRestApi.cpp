@@ -1,0 +1,30 @@
+#include "dashboard/data/LearningProgressRestApi.h"
+
+#include "dashboard/data/DateTimeOffset.h"
+#include "dashboard/data/TotalProgressResponseBody.h"
+#include "dashboard/data/WeeklyProgressResponseBody.h"
+#include "platform/runtime/PercentEncoding.h"
+
+namespace VazDashboard::VeskData::Online {
+
+std::string LearningProgressRestApi::ProfileSegment(const std::string& profileID) {
+  // Every reserved character ('/', '?', '#', '%' too) is encoded, so an id cannot change the path.
+  return Engine::EscapeDataString(profileID);
+}
+
+Engine::Task<Models::TotalProgressResponseBody> LearningProgressRestApi::GetTotalProgressAsync(
+    const std::string& accessToken, const std::string& profileID) {
+  auto request = CreateAuthRequest<Models::TotalProgressResponseBody>(accessToken, "GET",
+                                                                      "total/" + ProfileSegment(profileID));
+  return SendRequestAsync(request);
+}
+
+Engine::Task<Models::WeeklyProgressResponseBody> LearningProgressRestApi::GetWeeklyProgressAsync(
+    const std::string& accessToken, const std::string& profileID, DateTimeOffset dateCutoff) {
+  auto request = CreateAuthRequest<Models::WeeklyProgressResponseBody>(accessToken, "GET",
+                                                                       "weekly/" + ProfileSegment(profileID));
+  request->QueryParameters().Add(DateQueryParamName, dateCutoff.ClockTime.ToString(DateQueryParamFormat));
+  return SendRequestAsync(request);
+}
+
+}  // namespace VazDashboard::VeskData::Online

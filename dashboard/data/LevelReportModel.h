@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "platform/runtime/DateTime.h"
+
+namespace VazDashboard::Model {
+
+struct LevelReportModel {
+  Engine::TimeSpan Time;
+  int Keywords = 0;
+  std::string ProgramID;
+};
+
+}  // namespace VazDashboard::Model

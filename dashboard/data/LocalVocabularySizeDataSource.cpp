@@ -1,0 +1,38 @@
+#include "dashboard/data/LocalVocabularySizeDataSource.h"
+
+#include <algorithm>
+
+#include "dashboard/data/VocabularySizeModel.h"
+#include "engine/debug/Debug.h"
+#include "platform/runtime/Format.h"
+#include "records/database/IVeskData.h"
+
+namespace VazDashboard::Repository::VocabularySize {
+
+using Model::VocabularySizeModel;
+
+using Models = std::vector<std::shared_ptr<const VocabularySizeModel>>;
+
+Engine::Task<std::shared_ptr<const VocabularySizeModel>> LocalVocabularySizeDataSource::GetAsync(
+    const std::string& profileID) {
+  const auto bins =
+      veskData->GetVocabularyDurationGraphBinned(profileID, ResampleColumnCount, std::nullopt, true);
+  if (bins.size() != static_cast<size_t>(ResampleColumnCount))
+    Debug::LogWarning(
+        Engine::Format("Unexpected number of bins retrieved from GetVocabularyDurationGraphBinned. Expected "
+                       "{0} but got {1}.",
+                       ResampleColumnCount, bins.size()));
+  std::vector<int64_t> counts(ResampleColumnCount, 0);
+  std::copy_n(bins.begin(), std::min(bins.size(), counts.size()), counts.begin());
+  return Engine::Task<>::FromResult(std::shared_ptr<const VocabularySizeModel>(
+      std::make_shared<VocabularySizeModel>(profileID, std::move(counts))));
+}
+
+static Engine::Task<Models> NotImplemented() {
+  return Engine::Task<>::FromException<Models>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
+}
+
+Engine::Task<Models> LocalVocabularySizeDataSource::GetAllAsync() { return NotImplemented(); }
+
+}  // namespace VazDashboard::Repository::VocabularySize

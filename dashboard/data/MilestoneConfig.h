@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace VazDashboard::Configuration {
+
+struct MilestoneConfig {
+  std::string Title;
+};
+
+}  // namespace VazDashboard::Configuration

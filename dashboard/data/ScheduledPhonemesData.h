@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Reflection.h"
+
+namespace VazDashboard::Services {
+
+struct ScheduledPhonemesData {
+  std::string profileID;
+  std::vector<std::string> phonemes;
+  VESK_RECORD(ScheduledPhonemesData, profileID, phonemes)
+};
+
+}  // namespace VazDashboard::Services

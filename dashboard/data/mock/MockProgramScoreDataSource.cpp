@@ -1,0 +1,23 @@
+#include "dashboard/data/mock/MockProgramScoreDataSource.h"
+
+#include "dashboard/data/IProgramScoreDataSource.h"
+#include "dashboard/data/ProgramScoreModel.h"
+#include "records/database/IVeskData.h"
+
+namespace VazDashboard::Repository::ProgramScore {
+
+Engine::Task<ProgramScores> MockProgramScoreDataSource::GetAllAsync(const std::string& profileID) {
+  struct Sample {
+    const char* program;
+    float mean;
+  };
+  static constexpr Sample kSamples[] = {
+      {"rhyme", 1.0f}, {"zentri", 0.9f}, {"kivotalk", 0.6f}, {"kivosound", 0.4f}, {"kivoread", 0.1f}};
+  ProgramScores scores;
+  for (const auto& s : kSamples)
+    scores.push_back(std::make_shared<const Model::ProgramScoreModel>(
+        Model::ProfileProgramID(profileID, s.program), 0.0f, 0.0f, s.mean));
+  return Engine::Task<>::FromResult(std::move(scores));
+}
+
+}  // namespace VazDashboard::Repository::ProgramScore

@@ -1,0 +1,39 @@
+#include "dashboard/data/mock/RandomPhonemeStatisticsDataSource.h"
+
+#include <algorithm>
+
+#include "core/storage/IStorage.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/PhonemeModel.h"
+#include "dashboard/data/PhonemeStatisticsModel.h"
+#include "dashboard/data/ProfileProgramID.h"
+#include "platform/runtime/Random.h"
+
+namespace VazDashboard::Repository::PhonemeStatistics {
+
+static Engine::Task<std::vector<Statistics>> NotImplemented() {
+  return Engine::Task<>::FromException<std::vector<Statistics>>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
+}
+
+Engine::Task<std::vector<Statistics>> RandomPhonemeStatisticsDataSource::GetAllAsync() {
+  return NotImplemented();
+}
+
+Engine::Task<Statistics> RandomPhonemeStatisticsDataSource::GetAsync(const std::string& profileID) {
+  if (auto found = made.find(profileID); found != made.end())
+    return Engine::Task<>::FromResult(found->second);
+  Engine::Random::InitState(static_cast<int>(Model::ProfileProgramID::TextHash(profileID)));
+  auto model = std::make_shared<PhonemeStatisticsModel>(profileID);
+  for (const auto& config : phonemes->GetAll()) {
+    Model::PhonemeModel phoneme(config);
+    phoneme.IsScheduled = scheduler->IsPhonemeScheduled(profileID, config->IPA());
+    phoneme.Strength = Engine::Random::Value();
+    phoneme.Weakness = Engine::Random::Value();
+    model->Phonemes.push_back(std::move(phoneme));
+  }
+  made.emplace(profileID, model);
+  return Engine::Task<>::FromResult(model);
+}
+
+}  // namespace VazDashboard::Repository::PhonemeStatistics

@@ -1,0 +1,46 @@
+#include "dashboard/data/mock/RandomPrewritingAnalysisDataSource.h"
+
+#include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/PrewritingAnalysisModel.h"
+#include "dashboard/data/PrewritingDailyFields.h"
+#include "dashboard/data/PrewritingDailyModel.h"
+#include "dashboard/data/PrewritingScoreModel.h"
+#include "dashboard/data/ProfileProgramID.h"
+#include "platform/runtime/Random.h"
+#include "records/database/IVeskData.h"
+
+namespace VazDashboard::Repository::PrewritingAnalysis {
+
+using Engine::DateTime;
+using Model::PrewritingDailyModel;
+using Model::PrewritingScoreModel;
+
+static Engine::Task<std::vector<Analysis>> NotImplemented() {
+  return Engine::Task<>::FromException<std::vector<Analysis>>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
+}
+
+Engine::Task<std::vector<Analysis>> RandomPrewritingAnalysisDataSource::GetAllAsync() {
+  return NotImplemented();
+}
+
+Engine::Task<Analysis> RandomPrewritingAnalysisDataSource::GetAsync(const std::string& profileID) {
+  Engine::Random::InitState(static_cast<int>(Model::ProfileProgramID::TextHash(profileID)));
+  const DateTime today = DateTime::Today();
+  const DateTime start = today.AddDays(Engine::Random::Range(-30, 0));
+  std::vector<PrewritingDailyModel> days;
+  for (DateTime d = start; d <= today; d = d.AddDays(1)) {
+    PrewritingDailyModel day(d);
+    for (auto field : kFields) {
+      const float speed = Engine::Random::Value();
+      day.*field = PrewritingScoreModel(speed, Engine::Random::Value());
+    }
+    SetAll(day);
+    days.push_back(day);
+  }
+  auto model = std::make_shared<Model::PrewritingAnalysisModel>(profileID, start, today.AddDays(1));
+  model->SetDailyScores(days);
+  return Engine::Task<>::FromResult(model);
+}
+
+}  // namespace VazDashboard::Repository::PrewritingAnalysis

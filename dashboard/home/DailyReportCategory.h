@@ -1,0 +1,13 @@
+#pragma once
+#include "dashboard/data/DailyReportCardModel.h"
+
+namespace VazDashboard {
+
+// Which message and count of the card a category's statistic gives.
+struct DailyReportCategory {
+  const char* categoryTextID;
+  const char* messageTextID;
+  int32_t (Model::DailyReportCardModel::*count)() const;
+};
+
+}  // namespace VazDashboard

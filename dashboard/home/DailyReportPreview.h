@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/IDailyReportService.h"
+
+namespace VazDashboard {
+
+struct DailyReportPreview {
+  DailyReportPreview(std::string currentLevelName, std::string currentLessonName, std::string studyDuration,
+                     std::vector<Model::CategorizedStatistic> categorizedStatistics)
+      : currentLevelName(std::move(currentLevelName)),
+        currentLessonName(std::move(currentLessonName)),
+        studyDuration(std::move(studyDuration)),
+        categorizedStatistics(std::move(categorizedStatistics)) {}
+  std::string currentLevelName, currentLessonName, studyDuration;
+  std::vector<Model::CategorizedStatistic> categorizedStatistics;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/IWeeklyReportService.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/WeeklyReportModel.h"
+#include "platform/input/UIEvent.h"
+#include "platform/scene/Object.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace VazDashboard {
+
+class InboxWidgetStatCountItem {
+ public:
+  Engine::Ref<Engine::Text> countLabel, categoryLabel;
+  std::string Count() const;
+  void SetCount(const std::string& text);
+  std::string Category() const;
+  void SetCategory(const std::string& text);
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IView.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/MilestoneModel.h"
+#include "dashboard/data/MilestonesSummaryRepository.h"
+#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/ProgramScoreRepository.h"
+#include "platform/scene/Object.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+class IMilestoneTableItemView : public virtual IView {
+ public:
+  virtual void Display(bool achieved, const std::string& title, const std::string& date,
+                       Engine::Sprite* medal) = 0;
+};
+
+class MilestoneTableItemPresenter : public BasePresenter<IMilestoneTableItemView> {
+ public:
+  static constexpr const char* DateFormatTextID = "DATE_FORMAT";
+  explicit MilestoneTableItemPresenter(IMilestoneTableItemView* view);
+  const std::shared_ptr<const Model::MilestoneModel>& Model() const { return model; }
+  void SetModel(std::shared_ptr<const Model::MilestoneModel> value);
+
+ private:
+  std::shared_ptr<const Model::MilestoneModel> model;
+};
+
+class MilestoneTableItemView : public BaseView, public IMilestoneTableItemView {
+  DASHBOARD_PRESENTER_TYPE(MilestoneTableItemPresenter)
+ public:
+  Engine::Ref<Engine::Image> medalImage;
+  Engine::Ref<Engine::Text> titleLabel, dateLabel;
+  Engine::Ref<Engine::GameObject> achievedObject;
+  void Display(bool achieved, const std::string& title, const std::string& date,
+               Engine::Sprite* medal) override;
+
+ protected:
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/IView.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/data/ProgramScoreRepository.h"
+
+namespace VazDashboard {
+
+class IProgramScoresView : public virtual IView {
+ public:
+  virtual void DisplayAllProgramsView() = 0;
+};
+
+// Shows and hides its view; reads nothing yet.
+class ProgramScoresPresenter : public BasePresenter<IProgramScoresView> {
+ public:
+  ProgramScoresPresenter(
+      IProgramScoresView* view,
+      std::shared_ptr<Repository::ProgramScore::IProgramScoreRepository> programScoreRepository)
+      : BasePresenter(view), programScoreRepository(std::move(programScoreRepository)) {}
+
+ private:
+  std::shared_ptr<Repository::ProgramScore::IProgramScoreRepository> programScoreRepository;
+};
+
+}  // namespace VazDashboard

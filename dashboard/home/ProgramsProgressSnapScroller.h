@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "dashboard/home/ProgramsProgressWidgetItem.h"
+#include "dashboard/widgets/SnapScroller.h"
+#include "platform/input/UIEvent.h"
+
+namespace VazDashboard {
+
+// The carousel of program charts, one item per registry entry in registry order.
+class ProgramsProgressSnapScroller : public SnapScroller {
+ public:
+  std::vector<ProgramsProgressWidgetItem> items;
+  Engine::UIEvent<int> ItemClicked;
+  void SetProgress(const std::vector<float>& values);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/SnapScroller.h"
+#include "platform/input/UIEvent.h"
+#include "platform/scene/Object.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace VazDashboard {
+
+class PieChart;
+
+struct ProgramsProgressWidgetItem {
+  Engine::Ref<PieChart> progressBar;
+  Engine::Ref<Engine::Button> button;
+  void SetProgress(float value);
+  void AddListener(std::function<void()> action);
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dashboard/data/IWeeklyReportService.h"
+#include "dashboard/data/WeeklyReportModel.h"
+
+namespace VazDashboard {
+
+// The messages of a weekly report, shared by the inbox and the weekly report popup.
+class WeeklyReportMessages {
+ public:
+  // The level message first, then the other non-blank texts in a freshly drawn order.
+  static std::vector<std::string> Create(const Model::WeeklyReport::WeeklyReportModel& report,
+                                         const std::string& profileName);
+  // Fisher-Yates over the engine's shared random generator.
+  static void Shuffle(std::vector<std::string>& list);
+};
+
+}  // namespace VazDashboard

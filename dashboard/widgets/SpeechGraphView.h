@@ -1,0 +1,12 @@
+#pragma once
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/widgets/WeeklyGraph.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
+
+namespace VazDashboard {
+
+class SpeechGraphView : public WeeklyGraphView {
+  DASHBOARD_PRESENTER_TYPE(SpeechGraphPresenter)
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/NumberLabelView.h"
+#include "platform/input/UIEvent.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
+
+namespace VazDashboard {
+
+class ITimeAndWordsReportWidgetView : public virtual IView {
+ public:
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetTimeSpent(std::optional<int> hours, std::optional<int> minutes) = 0;
+  virtual void SetWordCount(int64_t count) = 0;
+  virtual void SetWordText(const std::string& text) = 0;
+  virtual void SetWordsVisible(bool visible) = 0;
+  virtual void SetTimeSpentVisible(bool visible) = 0;
+};
+
+class TimeAndWordsReportWidgetPresenter : public BasePresenter<ITimeAndWordsReportWidgetView> {
+ public:
+  TimeAndWordsReportWidgetPresenter(ITimeAndWordsReportWidgetView* view, const std::string& titleKey,
+                                    std::shared_ptr<Model::Data::LiveData<Engine::TimeSpan>> timeSpentData,
+                                    std::shared_ptr<Model::Data::LiveData<int>> wordCountData);
+  ~TimeAndWordsReportWidgetPresenter() override { Unsubscribe(); }
+  void SetTitle(const std::string& value);
+  void SetTimeSpent(Engine::TimeSpan value);
+  void SetWordCount(int64_t value);
+  bool TimeSpentVisible() const { return timeSpentVisible; }
+  void SetTimeSpentVisible(bool value);
+  bool WordCountVisible() const { return wordCountVisible; }
+  void SetWordCountVisible(bool value);
+  void OnViewDestroyed() override { Unsubscribe(); }
+  // The hours (when above 0) and minutes (when below 100 hours) shown for a time.
+  static std::pair<std::optional<int>, std::optional<int>> HoursAndMinutes(Engine::TimeSpan time);
+
+ private:
+  void OnTime(const Engine::TimeSpan& value) { SetTimeSpent(value); }
+  void OnWords(const int& value) { SetWordCount(value); }
+  void Unsubscribe();
+
+  std::string title;
+  Engine::TimeSpan timeSpent;
+  int64_t wordCount = 0;
+  bool timeSpentVisible = true, wordCountVisible = true;
+  std::shared_ptr<Model::Data::LiveData<Engine::TimeSpan>> timeSpentData;
+  std::shared_ptr<Model::Data::LiveData<int>> wordCountData;
+  bool subscribed = false;
+};
+
+class TimeAndWordsReportWidgetView : public BaseView, public ITimeAndWordsReportWidgetView {
+  DASHBOARD_PRESENTER_TYPE(TimeAndWordsReportWidgetPresenter)
+ public:
+  Engine::Ref<LabelView> titleLabel;
+  Engine::Ref<NumberLabelView> hoursSpentLabel;
+  Engine::Ref<NumberLabelView> minutesSpentLabel;
+  Engine::Ref<Engine::GameObject> hoursSpentUnit;
+  Engine::Ref<Engine::GameObject> minutesSpentUnit;
+  Engine::Ref<Engine::GameObject> timeLayoutSpacer;
+  Engine::Ref<NumberLabelView> wordCountLabel;
+  Engine::Ref<LabelView> wordsTextLabel;
+  Engine::Ref<Engine::GameObject> timeSpentContent;
+  Engine::Ref<Engine::GameObject> wordCountContent;
+
+  void SetTitle(const std::string& title) override;
+  void SetTimeSpent(std::optional<int> hours, std::optional<int> minutes) override;
+  void SetWordCount(int64_t count) override;
+  void SetWordText(const std::string& text) override;
+  void SetWordsVisible(bool visible) override;
+  void SetTimeSpentVisible(bool visible) override;
+
+ protected:
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,18 @@
+#pragma once
+#include "dashboard/widgets/IGraphData.h"
+#include "platform/input/UIEvent.h"
+
+namespace VazDashboard {
+
+// The value-click event of a series.
+class ValueClickedEvent {
+ public:
+  int Add(IGraphDataPresenter::ValueClicked handler) { return event.AddListener(std::move(handler)); }
+  void Remove(int id) { event.RemoveListener(id); }
+  void Raise(PlotPoint position, float value) { event.Invoke(position, value); }
+
+ private:
+  Engine::UIEvent<PlotPoint, float> event;
+};
+
+}  // namespace VazDashboard

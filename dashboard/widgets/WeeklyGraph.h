@@ -1,0 +1,83 @@
+#pragma once
+// One week of a learning metric as a bar graph (a bar per day, or per program level) and the
+// statistics tiles beside it. The four graphs are one presenter over a member row that names the
+// week's mapper, the modes and what is presented on show.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/data/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/WeeklyGraphMember.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace VazDashboard {
+
+class IWeeklyGraphView : public virtual IView {
+ public:
+  virtual void DisplayGraph(IView* graph) = 0;
+};
+
+template <class Week>
+class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
+ public:
+  using WeekLive = std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>>;
+  WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
+                       WeekLive currentWeekReport, WeekLive previousWeekReport,
+                       std::vector<std::string> dayLabels, std::vector<std::string> levelLabels,
+                       std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry,
+                       Engine::DayOfWeek weekStartDay, WeeklyGraphMember<Week> member);
+  ~WeeklyGraphPresenter() override { Unsubscribe(); }
+
+  std::shared_ptr<Week> CurrentWeek() const {
+    return currentWeekReport ? currentWeekReport->Value() : nullptr;
+  }
+  void PresentByDay();
+  void PresentByLevel();
+  // The by-day presentation of a given week.
+  void PresentWeeklyTimeReport(const std::shared_ptr<Week>& week);
+  bool IsPresentingByDay() const { return isPresentingByDay; }
+  int AddBackgroundOnClick(std::function<void()> handler) {
+    return backgroundOnClick.Add(std::move(handler));
+  }
+  void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override { Unsubscribe(); }
+
+ private:
+  void OnWeekChanged(const std::shared_ptr<Week>&);
+  void Unsubscribe();
+
+  std::shared_ptr<GraphPresenter> graph;
+  WeekLive currentWeekReport, previousWeekReport;
+  std::vector<std::string> dayLabels, levelLabels;
+  std::shared_ptr<Configuration::IProgramConfigRegistry> programConfigRegistry;
+  Engine::DayOfWeek weekStartDay;
+  WeeklyGraphMember<Week> member;
+  bool isPresentingByDay = false;
+  bool subscribed = false;
+  int graphClickId = -1;
+  ViewEvent backgroundOnClick;
+};
+
+class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
+ public:
+  Engine::Ref<Engine::Transform> graphContent;
+  void DisplayGraph(IView* graph) override;
+
+ protected:
+ private:
+  HeldView<IView> displayedGraph;
+};
+
+}  // namespace VazDashboard
