@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "core/json/Json.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "web/messages/ErrCode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The host of the accounts' long flows.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace AccountsRoutines {
 

@@ -10,7 +10,6 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LoginManager.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

@@ -8,7 +8,7 @@
 
 #include "accounts/profiles/IProfileManager.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 VESK_ENUM(AccountType, int, Orvane = 1, Merrowby = 2, KoreaEmbed = 3, Plinkbox = 101)
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "accounts/sync/DataSync.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

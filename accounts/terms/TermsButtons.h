@@ -6,7 +6,7 @@
 
 #include "accounts/terms/TermsPopup.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Common {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accounts/terms/TermsPopup.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

@@ -26,7 +26,7 @@
 #include "lessons/state/ExerciseLaunch.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "records/detail/LineDataCollection.h"
 

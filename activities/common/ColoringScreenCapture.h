@@ -18,7 +18,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

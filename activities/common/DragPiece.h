@@ -26,7 +26,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Activities {
 

@@ -6,7 +6,7 @@
 //             StartsRoutine(this, &Manager::TutorialAndAffordance));
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Activities {
 

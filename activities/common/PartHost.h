@@ -8,7 +8,7 @@
 //   if (auto* m = host.Get()) m->PlayEffectSound(...);  // in the part
 #include <type_traits>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Activities {
 

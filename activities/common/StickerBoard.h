@@ -19,7 +19,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"

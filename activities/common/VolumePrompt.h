@@ -2,7 +2,7 @@
 // The prompt to turn the sound up before an activity's frame starts: a message box with one button.
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Activities {
 

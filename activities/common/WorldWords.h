@@ -5,7 +5,6 @@
 //   auto* mesh = signText->AddComponent<Engine::TextMesh>();
 //   Activities::WorldWords::Show(signText, {3.6f, 1.6f}, 72);
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 

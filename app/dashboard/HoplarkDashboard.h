@@ -16,7 +16,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,7 @@
 
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class IntroVideo : public Engine::MonoBehaviour {
  public:

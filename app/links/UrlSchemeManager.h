@@ -12,7 +12,7 @@
 
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Signal.h"
 
 // The family's apps by their key in the app-identification table.

@@ -3,7 +3,6 @@
 // overview (scene "OurCurriculumPopup") and the learning guide (scene "LearningGuidePopup").
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"

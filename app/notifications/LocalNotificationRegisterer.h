@@ -11,7 +11,7 @@
 #include "masterdata/tables/VazTables.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 class LocalNotificationRegisterer : public Engine::MonoBehaviour {

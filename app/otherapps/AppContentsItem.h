@@ -4,7 +4,7 @@
 // press opens the app popup for its type and panel level.
 #include "app/links/UrlSchemeManager.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class AppContentsItem : public Engine::MonoBehaviour {
  public:

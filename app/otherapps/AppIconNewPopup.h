@@ -11,7 +11,7 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/otherapps/AppIconPanel.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 class AppIconNewPopup : public Engine::MonoBehaviour {

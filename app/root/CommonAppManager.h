@@ -18,7 +18,7 @@
 #include "app/links/UrlSchemeManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/scenes/SceneLevel.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Signal.h"
 #include "web/messages/VersionMessages.h"

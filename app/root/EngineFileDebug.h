@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/runtime/Log.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Common {
 

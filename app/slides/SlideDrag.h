@@ -2,7 +2,7 @@
 // A horizontal carousel of slides with page dots and arrows: a swipe turns one slide forward or
 // back, and every 3 seconds it turns forward on its own, from the last slide back to the first.
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Layout.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/slides/SlideDrag.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"

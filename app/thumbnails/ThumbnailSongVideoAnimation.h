@@ -6,7 +6,7 @@
 
 #include "platform/assets/RenderTexture.h"
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 class ThumbnailSongVideoAnimation : public Engine::MonoBehaviour {

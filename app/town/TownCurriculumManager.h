@@ -10,7 +10,7 @@
 #include "content/loaders/LoadSequence.h"
 #include "engine/components/ActiveSwitch.h"
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 

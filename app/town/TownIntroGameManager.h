@@ -13,7 +13,7 @@
 #include "engine/components/ActiveSwitch.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"

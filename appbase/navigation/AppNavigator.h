@@ -9,7 +9,7 @@
 
 #include "appbase/scenes/SceneLevel.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class IDataController;
 class LearningManagerBase;

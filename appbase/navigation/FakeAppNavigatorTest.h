@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 // A root object for tests: it installs itself when it wakes, as the app's root object does,
 // records the scenes it is asked to enter and the times it goes back, and does nothing else.

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 class DailySystemPopup : public Engine::MonoBehaviour {

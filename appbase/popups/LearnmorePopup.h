@@ -3,7 +3,7 @@
 // variant per language group (Korean 1, Vietnamese 2, any other 0) and a close button.
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 class ResourceManagement : public Engine::MonoBehaviour {

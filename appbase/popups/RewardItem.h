@@ -7,7 +7,7 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -14,7 +14,6 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 VESK_ENUM(CurriculumType, int, Rhyme = 0, Zentri = 1, Stem = 2, Nature = 3, Talk1 = 4, Talk2 = 5, Sound = 6,

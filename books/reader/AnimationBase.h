@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskBook2::Animation {
 

@@ -2,7 +2,7 @@
 // The page-turn animator the book controller drives: drags of either page, automatic turns by
 // the buttons, and the textures of the page shown and of the page a turn reveals.
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskBook2::Books {
 

@@ -9,7 +9,7 @@
 
 #include "books/reader/BookAsset.h"
 #include "books/reader/BookLaunchState.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace VeskBook2::Books {

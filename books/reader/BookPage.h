@@ -11,7 +11,7 @@
 
 #include "books/reader/IPageObject.h"
 #include "books/reader/TextureManager.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

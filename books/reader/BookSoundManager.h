@@ -8,7 +8,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskBook2 {
 

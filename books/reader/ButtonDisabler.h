@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a page button disabled while the page animations it starts play: for the longest
 // length among the animations its template bindings call. A page stop enables it at once.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace VeskBook2::UI {

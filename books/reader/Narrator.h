@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskBook2::Pages {
 class BookPage;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "books/reader/AssetLink.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskBook2::Narration {
 

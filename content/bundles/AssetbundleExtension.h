@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace AssetBundleManager {

@@ -19,7 +19,7 @@
 
 #include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/IAssetbundleInfo.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace AssetBundleManager {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/loaders/BundleLoaders.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace VeskMedia {

@@ -16,7 +16,7 @@
 #include "platform/anim/Material.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace AssetBundleManager {

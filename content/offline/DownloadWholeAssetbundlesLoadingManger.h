@@ -6,7 +6,7 @@
 // Every way out turns the queue's auto-next on again and lets the manager load bundles again.
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"

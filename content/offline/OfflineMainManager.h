@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "appbase/services/AppServices.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace AssetBundleManager {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "masterdata/tables/CurriculumTables.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace AssetBundleManager {
 

@@ -10,7 +10,7 @@
 #include "lessons/map/MoreLessonPageManager.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Geometry.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

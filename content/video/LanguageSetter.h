@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/video/SubtitleDisplayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 

@@ -2,7 +2,7 @@
 // Adds up the frame time while the video player on its object plays, and tells whether nearly the
 // whole clip was watched (at most `sparTimeToClear` seconds left).
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VeskMedia {
 

@@ -10,7 +10,7 @@
 
 #include "content/video/SubtitleSrtParser.h"
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Text.h"
 

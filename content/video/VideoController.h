@@ -18,7 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -12,7 +12,7 @@
 #include "content/video/VideoPlayRecords.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 

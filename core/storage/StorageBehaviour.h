@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/storage/IStorage.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Utils::Engine::IO {
 

@@ -4,7 +4,7 @@
 // frame it runs the main-thread jobs and then the timed tasks; it forwards the application's
 // focus, pause and quit notifications to AppEvents. Once it is destroyed, jobs and timed tasks no
 // longer run.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
 namespace Utils::Engine {

@@ -10,7 +10,7 @@
 
 #include "dashboard/core/IView.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 class Transform;

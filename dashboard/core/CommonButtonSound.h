@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VazDashboard::CommonSound {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The behaviour on the dashboard's root object, as its views see it: they find it among their
 // parents to leave the dashboard.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace VazDashboard {
 

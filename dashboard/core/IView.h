@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 class Transform;

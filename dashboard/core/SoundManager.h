@@ -6,7 +6,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 class AudioSource;

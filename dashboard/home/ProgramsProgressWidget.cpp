@@ -9,7 +9,6 @@
 #include "dashboard/widgets/PieChart.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Errors.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,6 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine {

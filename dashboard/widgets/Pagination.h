@@ -5,7 +5,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace Engine {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "dashboard/widgets/PieChartSegment.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace VazDashboard {

@@ -1,7 +1,6 @@
 #pragma once
 // A ring or pie of coloured segments drawn by radial-fill images, and a text on a background
 // whose colour is set at run time.
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine {

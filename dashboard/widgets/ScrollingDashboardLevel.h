@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include "dashboard/widgets/Pagination.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 
 // On the object of a horizontal scroll view: always comes to rest on a page, follows quick

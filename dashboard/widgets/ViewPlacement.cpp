@@ -1,7 +1,6 @@
 #include "dashboard/widgets/ViewPlacement.h"
 
 #include "dashboard/widgets/ClickablePlaceholderView.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 VESK_ENUM(DynamicType, int, GAMEOBJECT = 0, ANIMATOR = 1, PARTICLE_SYSTEM = 2, UI_TEXT = 3)
 

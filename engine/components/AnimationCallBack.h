@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 // Replaces the events of the clip `aniClipName` by one "CallBackEvent" per `playTime`, and sends
 // `targetFunction` (with the clip name) to `targetGameObject` when one fires.

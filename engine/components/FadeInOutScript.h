@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class SceneFader {
  public:

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class SelfDeactivator : public Engine::MonoBehaviour {
  public:

@@ -3,7 +3,7 @@
 // destination, fades out and comes back. Destroying it stops only its own tweens.
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 class TutorialHands : public Engine::MonoBehaviour {

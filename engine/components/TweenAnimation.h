@@ -8,7 +8,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Signal.h"
 
 namespace TweenAnimation {

@@ -3,7 +3,7 @@
 // directly. An empty key is reported as an error.
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class UITextDisplayer : public Engine::MonoBehaviour {
  public:

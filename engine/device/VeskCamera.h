@@ -3,7 +3,7 @@
 // a 19.5:9 and a 4:3 landscape screen.
 #include <any>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class VeskCamera : public Engine::MonoBehaviour {
  public:

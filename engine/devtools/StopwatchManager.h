@@ -11,7 +11,7 @@
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "engine/widgets/TimerCountingUI.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/DebugGui.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

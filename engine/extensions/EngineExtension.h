@@ -18,7 +18,6 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/RecordCodec.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

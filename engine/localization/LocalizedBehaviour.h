@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Font.h"
 
 namespace Localization::Behaviours {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 class BackButtonKeyBinding : public Engine::MonoBehaviour {

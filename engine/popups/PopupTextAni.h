@@ -3,7 +3,7 @@
 // three dots, 0.2 seconds each, in a cycle while the component is enabled.
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 class PopupTextAni : public Engine::MonoBehaviour {

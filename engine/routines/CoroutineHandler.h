@@ -2,7 +2,7 @@
 // The app's one routine host for code that is not itself a behaviour: made on first use on an
 // object "CoroutineHandler" that survives scene loads.
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class CoroutineHandler : public Engine::MonoBehaviour {
  public:

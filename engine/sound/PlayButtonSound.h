@@ -7,7 +7,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class PlayButtonSound : public Engine::MonoBehaviour {
  public:

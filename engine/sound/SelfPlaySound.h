@@ -3,7 +3,7 @@
 // starts, after `startDelayTime` seconds of game time: once on top, or as the channel's clip.
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class SelfPlaySound : public Engine::MonoBehaviour {
  public:

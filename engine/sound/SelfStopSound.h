@@ -1,7 +1,7 @@
 #pragma once
 // Stops sound channel `index` when its object is enabled (Enable) or disabled (Disable).
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class SelfStopSound : public Engine::MonoBehaviour {
  public:

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/OrderedMap.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class SoundManager : public Engine::MonoBehaviour {
  public:

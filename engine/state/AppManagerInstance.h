@@ -3,7 +3,7 @@
 // component that lives across scene loads. The app layer sets it when it creates its manager;
 // none before that.
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 struct AppManagerInstance {
   static Engine::PerWorld<Engine::Ref<Engine::MonoBehaviour>> _instance;

@@ -5,7 +5,7 @@
 // enough (a mid-tone fill, or the colour other code chose).
 #include "engine/widgets/Theme.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 

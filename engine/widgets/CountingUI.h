@@ -3,7 +3,7 @@
 // far, an end time and a callback when the end is reached. It counts up, never down.
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class CountingUI : public Engine::MonoBehaviour {
  public:

@@ -6,7 +6,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Common {

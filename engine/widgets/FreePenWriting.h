@@ -14,7 +14,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

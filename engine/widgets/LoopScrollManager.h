@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/LoopScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 

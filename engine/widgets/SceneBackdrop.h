@@ -5,7 +5,7 @@
 // and canvases as they go.
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/anim/Tween.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Slides a renderer's main texture sideways for ever (moving clouds or backgrounds).
 #include "platform/anim/Material.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class UVHorizontalScroll : public Engine::MonoBehaviour {
  public:

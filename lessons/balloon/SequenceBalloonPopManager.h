@@ -14,7 +14,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -11,7 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 

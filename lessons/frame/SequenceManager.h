@@ -25,7 +25,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lessons/frame/SequenceScore.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace Lessons {

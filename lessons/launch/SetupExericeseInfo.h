@@ -2,7 +2,7 @@
 // A developer exercise button: a click sets the current exercise (type and content id) directly,
 // with the intro requested and learning records off. It opens no scene itself.
 #include "lessons/state/ExerciseType.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 

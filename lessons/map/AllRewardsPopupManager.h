@@ -9,7 +9,7 @@
 #include "appbase/popups/RewardItem.h"
 #include "lessons/learning/LearningManager.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"

@@ -8,7 +8,7 @@
 
 #include "appbase/services/AppServices.h"
 #include "lessons/map/MoreLessonListManager.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"

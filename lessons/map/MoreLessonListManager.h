@@ -8,7 +8,7 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/FontAsset.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -10,7 +10,7 @@
 
 #include "appbase/services/AppServices.h"
 #include "masterdata/tables/CurriculumTables.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -8,7 +8,7 @@
 #include "appbase/scenes/SceneLevel.h"
 #include "lessons/state/ExerciseType.h"
 #include "platform/assets/FontAsset.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 

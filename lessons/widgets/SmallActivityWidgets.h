@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/ParticleSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 

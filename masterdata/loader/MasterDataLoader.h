@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 // The content-bundle manager as the loader uses it (installed by the content layer).

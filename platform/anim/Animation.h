@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

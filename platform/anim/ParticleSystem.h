@@ -5,7 +5,7 @@
 // colour, colour over lifetime) are kept as data for the app and its tests.
 #include "platform/runtime/Gradient.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/VideoClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Signal.h"
 
 namespace Engine {

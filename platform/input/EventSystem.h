@@ -11,7 +11,6 @@
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/FastCast.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/DrawActivity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

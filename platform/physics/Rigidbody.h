@@ -2,7 +2,7 @@
 // Simple rigid bodies: velocity, gravity, drag and the kinematic switch, stepped at the fixed
 // rate. No rotation dynamics; contacts only stop a dynamic body at a solid collider.
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

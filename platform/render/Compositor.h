@@ -32,7 +32,7 @@
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Geometry.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Components: what gives a game object its behaviour.
+// Components: what gives a game object its behaviour. Include platform/scene/GameObject.h, which
+// brings this header and the template members (GetComponent and the others) defined with GameObject.
 //
 // Lifecycle, in order: Awake (once, when the object is first active; in a scene load or an
 // Instantiate, after every object of it exists), OnEnable (each time the component becomes
@@ -173,5 +174,3 @@ class MonoBehaviour : public Behaviour {
 
 }  // namespace Engine
 
-// Template members of Component are defined with GameObject.
-#include "platform/scene/GameObject.h"

@@ -2,7 +2,6 @@
 // Everything of the frame loop, objects, components, scenes and routines.
 #include "platform/runtime/Math.h"
 #include "platform/scene/AppLifecycle.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"

@@ -4,7 +4,6 @@
 // names one of them.
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/TextGenerator.h"
 
 namespace Engine {

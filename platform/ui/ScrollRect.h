@@ -4,7 +4,7 @@
 // normalized position (0 at the left or bottom, 1 at the right or top).
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextGenerator.h"
 

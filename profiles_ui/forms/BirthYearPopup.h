@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "profiles_ui/forms/ScrollingCalendars.h"
 

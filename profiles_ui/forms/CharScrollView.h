@@ -8,7 +8,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

@@ -3,7 +3,7 @@
 // selected look (`noneObject`, `selectObject`, indexed by choice).
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

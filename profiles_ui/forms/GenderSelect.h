@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounts/profiles/ProfileInfo.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 // A slider of the renewal forms with its value text and minus and plus buttons: the value is the
 // slider's whole-number position × the weight (screen time 10, learning goal 5). A loaded value is
 // shown as it is, with the slider at value ÷ weight.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

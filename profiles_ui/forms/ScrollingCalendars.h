@@ -9,7 +9,7 @@
 
 #include "engine/widgets/UIVerticalScrollerV2.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ProfilesUi {

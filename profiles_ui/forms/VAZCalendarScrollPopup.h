@@ -9,7 +9,7 @@
 
 #include "engine/widgets/InfiniteScroll.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profiles_ui/forms/ProfileTexts.h"

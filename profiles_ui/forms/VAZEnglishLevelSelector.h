@@ -1,7 +1,7 @@
 #pragma once
 // The English-level choice of the renewal edit form: beginner 10, intermediate 20, advanced 30;
 // 0 (nothing chosen) at the start.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
 namespace ProfilesUi {

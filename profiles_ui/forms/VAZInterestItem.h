@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The review-frequency choice: 0 never, 1 sometimes (the start), 2 often.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
 namespace ProfilesUi {

@@ -3,7 +3,7 @@
 // press flips one. A list shorter than a skill's position reads that skill as on.
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/ChoiceLooks.h"
 
 namespace ProfilesUi {

@@ -9,7 +9,7 @@
 #include "accounts/profiles/ProfileInfo.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace ProfilesUi {

@@ -8,7 +8,7 @@
 #include "accounts/profiles/IProfileManager.h"
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

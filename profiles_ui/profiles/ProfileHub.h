@@ -8,7 +8,7 @@
 
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace ProfilesUi {

@@ -7,7 +7,7 @@
 
 #include "appbase/scenes/SceneLevel.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"

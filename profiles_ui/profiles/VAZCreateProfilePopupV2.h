@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

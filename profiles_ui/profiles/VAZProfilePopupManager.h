@@ -5,7 +5,7 @@
 // The app's profile popup scene is driven by the current hub `VAZProfilePopupMgr`; this earlier one
 // is kept as the design beside it (with its one-page form and level choice), and no scene of the app
 // holds it.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

@@ -4,7 +4,7 @@
 // choice. A first run with the guest profile alone opens the wizard at once.
 // Serves the profile popup scene `CreateProfileVAZPopup` the app builds; the earlier hub
 // `VAZProfilePopupManager` is kept beside it, with the same list, and no scene of the app holds it.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace ProfilesUi {

@@ -10,7 +10,7 @@
 #include "accounts/profiles/IProfileManager.h"
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -6,7 +6,7 @@
 
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

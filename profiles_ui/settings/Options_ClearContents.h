@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "profiles_ui/settings/Options_DownloadItem.h"

@@ -7,7 +7,7 @@
 #include "appbase/scenes/SceneLevel.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ProfilesUi {
 

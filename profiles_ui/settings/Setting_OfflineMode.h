@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/offline/DownloadWholeAssetbundles.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

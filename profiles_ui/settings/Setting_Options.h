@@ -10,7 +10,7 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

@@ -6,7 +6,7 @@
 
 #include "engine/localization/FontInfo.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Font.h"
 
 namespace ProfilesUi {

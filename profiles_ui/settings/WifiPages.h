@@ -10,7 +10,7 @@
 
 #include "platform/device/WifiControl.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 // The pointer sampler shared by the recorders.

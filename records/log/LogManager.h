@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/runtime/JsonUtility.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "records/sender/DataCollectionSender.h"
 #include "web/messages/ProfileMessages.h"
 

@@ -17,7 +17,7 @@
 
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace DataCollection {

@@ -11,7 +11,7 @@
 
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Value.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "script/document/ScriptReferences.h"
 #include "script/exec/ScriptManager.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "script/exec/ScriptActor.h"
 
 namespace VeskScript {

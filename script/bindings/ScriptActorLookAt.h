@@ -2,7 +2,7 @@
 // Turns its object smoothly towards a target: a look point follows the target with a critically
 // damped step, and the object faces the look point (only within the XY plane when asked).
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace VeskScript {

@@ -4,7 +4,7 @@
 // parameters, and the event itself as raw argument) goes through the set actor link and to the set
 // script component, or to every script component on the object.
 #include "platform/anim/AnimationClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "script/bindings/ScriptActorLink.h"
 
 namespace VeskScript {

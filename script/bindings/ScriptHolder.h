@@ -14,7 +14,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Value.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "script/exec/IScriptHolder.h"

@@ -1,6 +1,5 @@
 #include "script/document/UnknownScriptVariable.h"
 
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectValue.h"
 #include "script/document/ScriptUtility.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "script/exec/ScriptPorts.h"
+#include "script/exec/ScriptTunnelPorts.h"
 
 namespace VeskScript {
 

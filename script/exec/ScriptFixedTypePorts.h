@@ -3,7 +3,7 @@
 // functions alike.
 #include "platform/runtime/Reflection.h"
 #include "script/exec/ScriptDynamicPorts.h"
-#include "script/exec/ScriptPorts.h"
+#include "script/exec/ScriptTunnelPorts.h"
 
 namespace VeskScript {
 

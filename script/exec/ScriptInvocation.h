@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/Value.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "script/exec/Script.h"
 
 namespace VeskScript {

@@ -34,7 +34,7 @@
 #include "script/document/ScriptNodeAttribute.h"
 #include "script/document/ScriptUtility.h"
 #include "script/exec/ScriptAttributes.h"
-#include "script/exec/ScriptPorts.h"
+#include "script/exec/ScriptTunnelPorts.h"
 
 namespace VeskScript {
 

@@ -14,7 +14,7 @@
 #include "script/exec/ScriptAttributes.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptNode.h"
-#include "script/exec/ScriptPorts.h"
+#include "script/exec/ScriptTunnelPorts.h"
 
 namespace VeskScript {
 

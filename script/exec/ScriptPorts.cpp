@@ -1,4 +1,5 @@
 #include "script/exec/ScriptPorts.h"
+#include "script/exec/ScriptTunnelPorts.h"
 
 #include <algorithm>
 

@@ -9,6 +9,9 @@
 //
 // Node classes list their ports as fields, (port, ScriptPortAttribute("name", "description")), in
 // their VESK_FIELDS; the port types carry the fact the node base reads them by.
+//
+// Where typed ports are made, include script/exec/ScriptTunnelPorts.h: it brings this header and
+// the typed ports' proxy and tunnel makers.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -669,5 +672,3 @@ using OutPort = TypedOutputPort<T>;
 
 }  // namespace VeskScript
 
-// The proxy and tunnel classes, which the typed ports make.
-#include "script/exec/ScriptTunnelPorts.h"

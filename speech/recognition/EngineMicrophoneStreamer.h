@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/ConcurrentQueue.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "speech/recognition/MicrophoneStream.h"
 
 namespace VeskSpeechModule::SpeechRecognition {

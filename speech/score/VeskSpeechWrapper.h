@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "speech/score/VeskSpeech.h"
 
 namespace Common::ModuleWrappers {

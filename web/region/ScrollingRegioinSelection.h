@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/widgets/UIVerticalScrollerV2.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

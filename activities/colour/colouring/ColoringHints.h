@@ -12,7 +12,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

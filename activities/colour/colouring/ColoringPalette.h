@@ -9,7 +9,6 @@
 #include "activities/colour/colouring/ColoringHost.h"
 
 #include "activities/colour/colouring/ColoringColors.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

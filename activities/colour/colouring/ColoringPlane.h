@@ -16,7 +16,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Colouring {

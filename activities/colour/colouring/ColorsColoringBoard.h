@@ -11,7 +11,7 @@
 #include "platform/anim/Material.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -10,7 +10,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/assets/FontAsset.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

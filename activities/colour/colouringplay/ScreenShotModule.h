@@ -11,7 +11,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

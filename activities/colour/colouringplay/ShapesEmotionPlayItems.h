@@ -10,7 +10,7 @@
 #include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace Colouring {

@@ -6,7 +6,7 @@
 #include "platform/anim/Material.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseMixedColor {
 

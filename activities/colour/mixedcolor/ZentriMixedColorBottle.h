@@ -6,7 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Effects.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace ZentriExerciseMixedColor {

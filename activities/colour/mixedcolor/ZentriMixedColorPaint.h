@@ -10,7 +10,7 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace ZentriExerciseMixedColor {

@@ -3,7 +3,7 @@
 #include "platform/anim/Effects.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseOneColor {
 

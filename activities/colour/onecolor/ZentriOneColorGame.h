@@ -18,7 +18,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

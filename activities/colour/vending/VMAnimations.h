@@ -7,7 +7,7 @@
 
 #include "activities/colour/vending/ColorCoin.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 

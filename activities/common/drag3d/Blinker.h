@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/render/Compositor.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 

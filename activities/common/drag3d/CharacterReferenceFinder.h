@@ -5,7 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class CharacterLoader;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 class LessonCharacterLoader;

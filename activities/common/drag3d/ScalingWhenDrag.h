@@ -2,7 +2,7 @@
 // A short punch of the object's scale when its own drag handler is pressed; games also call
 // Scaling as an idle prompt.
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 

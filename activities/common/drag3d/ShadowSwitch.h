@@ -2,7 +2,7 @@
 // Hides the pressed character's shadow while it is held; shows it again on a release over nothing,
 // or on every release with `turnOnShadowWhenHit`. Each switch of the scene acts on the character of
 // whichever handler fired.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The speaking activities' tap lock: after a state change a button ignores taps for a second (its
 // component is switched off and back on), so that a double tap does not start and stop at once.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Speaking {

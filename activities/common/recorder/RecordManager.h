@@ -15,7 +15,7 @@
 
 #include "activities/common/recorder/RecordButton.h"
 #include "activities/common/recorder/RecordCycle.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Speaking {
 

@@ -12,7 +12,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Gradient.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseBalloonPop {
 

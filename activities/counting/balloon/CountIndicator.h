@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Easing.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace ZentriExerciseBalloonPop {

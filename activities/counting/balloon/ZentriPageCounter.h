@@ -1,7 +1,7 @@
 #pragma once
 // The question counter of the balloon games: the text on its own object shows the current number,
 // a second text the total ("/5").
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace ZentriExerciseBalloonPop {

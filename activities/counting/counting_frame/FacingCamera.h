@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a flat picture facing the camera whatever way its character turns: a turned picture would
 // be drawn edge-on (a sliver) or mirrored.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "records/detail/CountDataCollection.h"
 

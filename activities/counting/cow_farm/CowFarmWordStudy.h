@@ -7,7 +7,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace ZentriExerciseNumbers {

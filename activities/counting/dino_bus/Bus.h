@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 class CharacterTouchable;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "records/detail/CountDataCollection.h"
 

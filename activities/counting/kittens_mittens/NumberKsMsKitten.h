@@ -9,7 +9,7 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbersKittensMittens {
 

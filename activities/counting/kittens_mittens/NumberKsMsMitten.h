@@ -2,7 +2,7 @@
 // One mitten slot below "MittensParty": its first child is the mitten's shadow, its other child the
 // draggable mitten. A press of its own mitten starts the trace and hides the shadow; a release on a
 // kitten's head gives the mitten to that kitten, anywhere else it slides back into the slot.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriExerciseNumbers {
 class DragHandler;

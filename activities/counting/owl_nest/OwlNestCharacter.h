@@ -8,7 +8,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Compositor.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace OwlNestCounting {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Tween.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

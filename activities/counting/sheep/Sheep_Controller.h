@@ -8,7 +8,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "records/detail/CountDataCollection.h"
 
 namespace ZentriExerciseNumbers {

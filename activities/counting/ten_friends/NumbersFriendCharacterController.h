@@ -13,7 +13,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace ZentriExerciseNumbersFriend {

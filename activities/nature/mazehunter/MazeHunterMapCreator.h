@@ -13,7 +13,7 @@
 #include "activities/nature/mazehunter/WayFinder.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -3,7 +3,7 @@
 // itself at 99:59. The maze-hunter game keeps its time with the shared timer widget instead.
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace MazeHunter {

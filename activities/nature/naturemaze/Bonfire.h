@@ -4,7 +4,7 @@
 // pause of waitEndTime after each full cycle; once when runOnce is set. A random start frame is
 // drawn on the first frame when randomStart is set.
 #include "platform/anim/Material.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace RusksWeather {

@@ -7,7 +7,7 @@
 
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 // The look of a hair skin ("hair_01" to "hair_04"), drawn on the character picture's own canvas

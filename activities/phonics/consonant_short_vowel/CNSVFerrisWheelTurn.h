@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 class CNSVFerrisWheelTurn : public Engine::MonoBehaviour {

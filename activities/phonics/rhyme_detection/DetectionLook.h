@@ -7,7 +7,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/render/Compositor.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace RhymeDetection {
 

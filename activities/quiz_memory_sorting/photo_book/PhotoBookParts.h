@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

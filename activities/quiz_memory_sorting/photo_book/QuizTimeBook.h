@@ -10,7 +10,7 @@
 #include "activities/common/DragPiece.h"
 #include "activities/quiz_memory_sorting/photo_book/PhotoBookGameCard.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

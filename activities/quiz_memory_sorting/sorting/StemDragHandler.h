@@ -9,7 +9,7 @@
 
 #include "activities/common/drag3d/StaticEvent.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZentriStemCommon {
 

@@ -15,7 +15,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

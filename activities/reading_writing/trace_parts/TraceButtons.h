@@ -2,7 +2,7 @@
 // The done button of the card step and the back button of the tracing scenes.
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 class TraceDoneButton : public Engine::MonoBehaviour {
  public:

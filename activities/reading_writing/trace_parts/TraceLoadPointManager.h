@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 

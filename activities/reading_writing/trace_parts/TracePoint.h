@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/Texture2D.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace TraceParts {
 

@@ -10,7 +10,6 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace TraceParts {

@@ -2,7 +2,7 @@
 // One arrow of the review row's navigation: held, it scrolls the row (first arrow one way, second
 // the other) until released.
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace FlashCards {
 

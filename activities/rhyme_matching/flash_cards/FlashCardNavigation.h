@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace FlashCards {

@@ -10,7 +10,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace FlashCards {

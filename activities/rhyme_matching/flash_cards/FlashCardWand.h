@@ -5,7 +5,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace FlashCards {

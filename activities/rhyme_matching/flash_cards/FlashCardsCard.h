@@ -12,7 +12,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

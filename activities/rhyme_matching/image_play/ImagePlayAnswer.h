@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace ImagePlay {

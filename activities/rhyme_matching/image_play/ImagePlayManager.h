@@ -12,7 +12,7 @@
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ImagePlay {
 

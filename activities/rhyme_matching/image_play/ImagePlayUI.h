@@ -2,7 +2,7 @@
 // The picture-slot play's overlay: the demonstration finger, the effect on a filled slot and the
 // finish button.
 #include "platform/anim/Tween.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace ImagePlay {

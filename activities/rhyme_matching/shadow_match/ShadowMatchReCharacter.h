@@ -1,7 +1,7 @@
 #pragma once
 // The character who walks through the gallery at each round's start.
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Exercise_ShadowMatch {
 

@@ -5,7 +5,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Exercise_ShadowMatch {
 

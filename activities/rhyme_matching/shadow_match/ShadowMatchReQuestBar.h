@@ -7,7 +7,7 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Exercise_ShadowMatch {
 

@@ -7,7 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The full-screen blocker of the word-tile play, shown from a right drop until its reaction ends.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ExerciseMatchSec {
 

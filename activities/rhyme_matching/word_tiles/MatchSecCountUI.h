@@ -1,6 +1,6 @@
 #pragma once
 // The counter of right drops of the word-tile play, against the number of words.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ExerciseMatchSec {
 

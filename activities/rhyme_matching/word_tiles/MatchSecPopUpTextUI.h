@@ -2,7 +2,7 @@
 // The answer sounds of the word-tile play and its end check: 4 s after the last word is placed the
 // manager finishes the game.
 #include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ExerciseMatchSec {
 

@@ -18,7 +18,7 @@
 #include "activities/common/ActivityBase.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "platform/assets/VideoClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 // while the passage is read.
 #include <memory>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

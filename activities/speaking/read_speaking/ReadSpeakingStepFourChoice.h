@@ -22,7 +22,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

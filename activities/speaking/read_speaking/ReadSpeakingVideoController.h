@@ -8,7 +8,7 @@
 
 #include "platform/anim/Tween.h"
 #include "platform/audio/VideoPlayer.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Slider.h"
 
 namespace ReadSpeaking {

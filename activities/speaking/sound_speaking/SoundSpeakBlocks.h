@@ -12,7 +12,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

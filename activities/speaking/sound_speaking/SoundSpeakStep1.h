@@ -10,7 +10,7 @@
 #include "activities/speaking/sound_speaking/SoundSpeakBlocks.h"
 #include "engine/widgets/CountingUI.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace SoundSpeaking {

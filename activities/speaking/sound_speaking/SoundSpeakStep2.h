@@ -10,7 +10,7 @@
 #include "activities/common/recorder/RecordCycle.h"
 #include "activities/speaking/sound_speaking/SoundSpeakStepWidgets.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -14,7 +14,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Coding {
 

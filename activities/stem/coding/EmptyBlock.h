@@ -8,7 +8,7 @@
 #include "activities/common/DragPiece.h"
 #include "activities/stem/coding_map/CodingMap.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Coding {

@@ -15,7 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Lessons {
 class LessonCharacterLoader;

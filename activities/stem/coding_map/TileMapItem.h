@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Coding {

@@ -12,7 +12,7 @@
 #include "activities/stem/coding_map/TileMapItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "records/detail/LineDataCollection.h"
 
 namespace Coding {

@@ -10,7 +10,7 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Construction {
 

@@ -3,7 +3,7 @@
 // plays its "touch" animation and its sparkle; a press while "touch" plays is ignored.
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Construction {
 

@@ -12,7 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Construction {
 

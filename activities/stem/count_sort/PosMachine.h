@@ -8,7 +8,7 @@
 
 #include "activities/stem/count_sort/CountSortStateMachine.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

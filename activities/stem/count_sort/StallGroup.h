@@ -7,7 +7,7 @@
 
 #include "activities/stem/count_sort/CountSortStateMachine.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace StemCountSort {

@@ -7,7 +7,7 @@
 #include "activities/stem/log_bridge/AdditionHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Addition {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "activities/stem/log_bridge/AdditionHost.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace Addition {

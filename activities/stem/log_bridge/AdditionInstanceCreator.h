@@ -10,7 +10,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Addition {
 

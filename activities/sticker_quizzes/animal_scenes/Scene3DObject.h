@@ -10,7 +10,7 @@
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {

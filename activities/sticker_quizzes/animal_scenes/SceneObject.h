@@ -1,7 +1,7 @@
 #pragma once
 // A small 2D element of an animal-scene stage (scenery), with a word label, its child "Text", that
 // it hides when it is made.
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {

@@ -15,7 +15,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 

@@ -8,7 +8,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizHost.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace StickerQuiz {

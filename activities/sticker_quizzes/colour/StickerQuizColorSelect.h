@@ -8,7 +8,7 @@
 #include "masterdata/zentri/sticker/ColorStickerTables.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {

@@ -8,7 +8,7 @@
 #include "activities/common/IdleWatch.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 

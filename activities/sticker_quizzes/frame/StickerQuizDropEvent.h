@@ -5,7 +5,7 @@
 
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 

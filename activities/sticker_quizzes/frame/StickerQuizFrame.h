@@ -10,7 +10,7 @@
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "records/detail/LineDataCollection.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/input/EventSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace ListeningQuiz {
 

@@ -3,7 +3,7 @@
 // letter blanks (QuizTimeLetter). The manager keeps the two by GameType.
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace ListeningQuiz {

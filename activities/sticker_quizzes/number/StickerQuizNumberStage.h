@@ -8,7 +8,7 @@
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -7,7 +7,7 @@
 
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 

@@ -8,7 +8,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {

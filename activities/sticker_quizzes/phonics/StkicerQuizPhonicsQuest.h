@@ -7,7 +7,7 @@
 #include <string>
 
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -6,7 +6,7 @@
 
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -4,7 +4,7 @@
 // right sticker's way from the bar to the first box while the instruction plays. While it is in
 // use the bar's idle prompts stand still.
 #include "platform/anim/Animator.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 

@@ -8,7 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace SoundBasketCatch {
 

@@ -11,7 +11,7 @@
 #include "platform/anim/Material.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace LetterCatch {
 

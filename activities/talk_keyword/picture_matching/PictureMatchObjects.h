@@ -8,7 +8,7 @@
 #include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

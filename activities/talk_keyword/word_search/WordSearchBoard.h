@@ -14,7 +14,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 

@@ -10,7 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

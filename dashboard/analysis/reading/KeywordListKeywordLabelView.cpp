@@ -5,7 +5,6 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

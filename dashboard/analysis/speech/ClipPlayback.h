@@ -5,7 +5,7 @@
 // start and the toggle turns off.
 #include <memory>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 
 namespace Engine {

@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -30,7 +30,6 @@
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Task.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/ScrollRect.h"

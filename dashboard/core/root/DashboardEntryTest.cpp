@@ -53,7 +53,6 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflection.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"

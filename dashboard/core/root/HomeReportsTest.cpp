@@ -46,7 +46,6 @@
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Task.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"

@@ -66,7 +66,6 @@
 #include "platform/input/UIEvent.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Math.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"

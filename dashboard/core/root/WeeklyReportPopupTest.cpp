@@ -26,7 +26,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypes.h"
 #include "script/bindings/nodes/FlowUtilityActions.h"
 #include "script/exec/ScriptEvent.h"

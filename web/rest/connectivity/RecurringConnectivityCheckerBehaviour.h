@@ -4,7 +4,7 @@
 // not stop the checker when destroyed.
 #include <memory>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "web/rest/connectivity/RecurringConnectivityChecker.h"
 
 namespace VeskWeb::Engine {

@@ -12,7 +12,7 @@
 
 #include "activities/common/recorder/RecordCycle.h"
 #include "platform/assets/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace SteamActivity {
 
