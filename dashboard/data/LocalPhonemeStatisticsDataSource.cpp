@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeModel.h"
 #include "dashboard/data/PhonemeStatisticsModel.h"
 #include "records/database/IVeskData.h"
 
 namespace VazDashboard::Repository::PhonemeStatistics {
-
-static Engine::Task<std::vector<Statistics>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Statistics>>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
 
 Engine::Task<Statistics> LocalPhonemeStatisticsDataSource::GetAsync(const std::string& profileID) {
   const auto& configs = phonemes->GetAll();
@@ -38,7 +34,7 @@ Engine::Task<Statistics> LocalPhonemeStatisticsDataSource::GetAsync(const std::s
 }
 
 Engine::Task<std::vector<Statistics>> LocalPhonemeStatisticsDataSource::GetAllAsync() {
-  return NotImplemented();
+  return NotImplementedTask<std::vector<Statistics>>();
 }
 
 }  // namespace VazDashboard::Repository::PhonemeStatistics

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/PrewritingAnalysisModel.h"
 #include "dashboard/data/PrewritingDailyFields.h"
 #include "dashboard/data/PrewritingDailyModel.h"
@@ -15,13 +16,8 @@ using Engine::DateTime;
 using Model::PrewritingDailyModel;
 using Model::PrewritingScoreModel;
 
-static Engine::Task<std::vector<Analysis>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Analysis>>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
 Engine::Task<std::vector<Analysis>> LocalPrewritingAnalysisDataSource::GetAllAsync() {
-  return NotImplemented();
+  return NotImplementedTask<std::vector<Analysis>>();
 }
 
 static const char* const kKeys[] = {"letters", "lines", "numbers", "shapes", "keyword"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/VocabularySizeModel.h"
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
@@ -28,11 +29,6 @@ Engine::Task<std::shared_ptr<const VocabularySizeModel>> LocalVocabularySizeData
       std::make_shared<VocabularySizeModel>(profileID, std::move(counts))));
 }
 
-static Engine::Task<Models> NotImplemented() {
-  return Engine::Task<>::FromException<Models>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
-Engine::Task<Models> LocalVocabularySizeDataSource::GetAllAsync() { return NotImplemented(); }
+Engine::Task<Models> LocalVocabularySizeDataSource::GetAllAsync() { return NotImplementedTask<Models>(); }
 
 }  // namespace VazDashboard::Repository::VocabularySize

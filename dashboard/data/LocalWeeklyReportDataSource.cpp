@@ -5,6 +5,7 @@
 #include "core/storage/IStorage.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/WeeklyReportModel.h"
 #include "dashboard/data/WeeklyReportNotificationModel.h"
@@ -25,12 +26,6 @@ namespace VazDashboard::Repository::WeeklyReport {
 
 using Engine::DateTime;
 using Model::WeeklyReport::ReportDayOfCurrentWeek;
-
-template <class T>
-static Engine::Task<T> NotImplemented() {
-  return Engine::Task<>::FromException<T>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
 
 Engine::Task<Report> LocalWeeklyReportDataSource::GetAsync(const std::string& profileID) {
   const DateTime reportDate = ReportDayOfCurrentWeek(reportDay);
@@ -69,9 +64,11 @@ Engine::Task<Report> LocalWeeklyReportDataSource::GetAsync(const std::string& pr
 }
 
 Engine::Task<std::vector<Report>> LocalWeeklyReportDataSource::GetAllAsync() {
-  return NotImplemented<std::vector<Report>>();
+  return NotImplementedTask<std::vector<Report>>();
 }
 
-Engine::Task<void> LocalWeeklyReportDataSource::SaveWeeklyReport(Report) { return NotImplemented<void>(); }
+Engine::Task<void> LocalWeeklyReportDataSource::SaveWeeklyReport(Report) {
+  return NotImplementedTask<void>();
+}
 
 }  // namespace VazDashboard::Repository::WeeklyReport

@@ -1,5 +1,6 @@
 #include "dashboard/data/mock/MockProfileProgressDataSource.h"
 
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/ProfileProgressModel.h"
 #include "dashboard/data/ProgramProgressModel.h"
 
@@ -29,9 +30,7 @@ Engine::Task<std::shared_ptr<const ProfileProgressModel>> MockProfileProgressDat
 
 Engine::Task<std::vector<std::shared_ptr<const ProfileProgressModel>>>
 MockProfileProgressDataSource::GetAllAsync() {
-  return Engine::Task<>::FromException<std::vector<std::shared_ptr<const ProfileProgressModel>>>(
-      std::make_exception_ptr(
-          Engine::NotImplementedException("The method or operation is not implemented.")));
+  return NotImplementedTask<std::vector<std::shared_ptr<const ProfileProgressModel>>>();
 }
 
 }  // namespace VazDashboard::Repository::ProgramProgress

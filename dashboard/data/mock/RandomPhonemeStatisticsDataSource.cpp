@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/storage/IStorage.h"
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeModel.h"
 #include "dashboard/data/PhonemeStatisticsModel.h"
@@ -11,13 +12,8 @@
 
 namespace VazDashboard::Repository::PhonemeStatistics {
 
-static Engine::Task<std::vector<Statistics>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Statistics>>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
 Engine::Task<std::vector<Statistics>> RandomPhonemeStatisticsDataSource::GetAllAsync() {
-  return NotImplemented();
+  return NotImplementedTask<std::vector<Statistics>>();
 }
 
 Engine::Task<Statistics> RandomPhonemeStatisticsDataSource::GetAsync(const std::string& profileID) {

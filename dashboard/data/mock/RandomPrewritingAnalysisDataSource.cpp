@@ -1,6 +1,7 @@
 #include "dashboard/data/mock/RandomPrewritingAnalysisDataSource.h"
 
 #include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/PrewritingAnalysisModel.h"
 #include "dashboard/data/PrewritingDailyFields.h"
 #include "dashboard/data/PrewritingDailyModel.h"
@@ -15,13 +16,8 @@ using Engine::DateTime;
 using Model::PrewritingDailyModel;
 using Model::PrewritingScoreModel;
 
-static Engine::Task<std::vector<Analysis>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Analysis>>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
 Engine::Task<std::vector<Analysis>> RandomPrewritingAnalysisDataSource::GetAllAsync() {
-  return NotImplemented();
+  return NotImplementedTask<std::vector<Analysis>>();
 }
 
 Engine::Task<Analysis> RandomPrewritingAnalysisDataSource::GetAsync(const std::string& profileID) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "dashboard/data/VocabularySizeModel.h"
 #include "platform/runtime/Random.h"
@@ -12,12 +13,7 @@ using Model::VocabularySizeModel;
 
 using Models = std::vector<std::shared_ptr<const VocabularySizeModel>>;
 
-static Engine::Task<Models> NotImplemented() {
-  return Engine::Task<>::FromException<Models>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
-Engine::Task<Models> RandomVocabularySizeDataSource::GetAllAsync() { return NotImplemented(); }
+Engine::Task<Models> RandomVocabularySizeDataSource::GetAllAsync() { return NotImplementedTask<Models>(); }
 
 Engine::Task<std::shared_ptr<const VocabularySizeModel>> RandomVocabularySizeDataSource::GetAsync(
     const std::string& profileID) {

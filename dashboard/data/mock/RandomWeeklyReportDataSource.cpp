@@ -5,6 +5,7 @@
 #include "core/storage/IStorage.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/NotImplementedTask.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "dashboard/data/WeeklyProgramProgressModel.h"
 #include "dashboard/data/WeeklyProgramProgressStatus.h"
@@ -21,14 +22,8 @@ namespace VazDashboard::Repository::WeeklyReport {
 using Engine::DateTime;
 using Model::WeeklyReport::ReportDayOfCurrentWeek;
 
-template <class T>
-static Engine::Task<T> NotImplemented() {
-  return Engine::Task<>::FromException<T>(std::make_exception_ptr(
-      Engine::NotImplementedException("The method or operation is not implemented.")));
-}
-
 Engine::Task<std::vector<Report>> RandomWeeklyReportDataSource::GetAllAsync() {
-  return NotImplemented<std::vector<Report>>();
+  return NotImplementedTask<std::vector<Report>>();
 }
 
 // Inclusive at both ends.
