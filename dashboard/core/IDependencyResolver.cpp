@@ -1,6 +1,7 @@
 #include "dashboard/core/IDependencyResolver.h"
 
 #include <exception>
+#include <mutex>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
 
