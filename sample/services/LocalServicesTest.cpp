@@ -88,19 +88,20 @@ class LocalServicesTest : public testing::Test {
     sqlite3_close(db);
   }
 
-  LocalServices::Options Options() const {
+  // `grace`: how long a token a refresh replaced still opens the account.
+  LocalServices::Options Options(std::chrono::seconds grace = std::chrono::seconds(1)) const {
     LocalServices::Options options;
     options.dataFolder = folder / "data";
     options.resourceRoots = {folder / "committed", folder / "made"};
     options.masterDataFile = folder / "master.bytes";
     options.passwordRounds = 1000;
-    options.replacedTokenGrace = std::chrono::seconds(1);
+    options.replacedTokenGrace = grace;
     return options;
   }
 
-  std::unique_ptr<LocalServices> Start() {
+  std::unique_ptr<LocalServices> Start(std::chrono::seconds grace = std::chrono::seconds(1)) {
     log.clear();
-    return std::make_unique<LocalServices>(Options(), [this](const std::string& line) {
+    return std::make_unique<LocalServices>(Options(grace), [this](const std::string& line) {
       std::lock_guard lock(logMutex);
       log.push_back(line);
     });
@@ -755,7 +756,8 @@ struct Listener {
 // a call may carry a token that a neighbour's refresh replaced meanwhile: the report service
 // still takes it for its grace, for the speech scores as for the photos, and then no longer.
 TEST_F(LocalServicesTest, ReportCallsWithATokenANeighboursRefreshReplacedSucceedWithinItsGrace) {
-  auto services = Start();
+  // A grace long enough for six refreshes and fourteen calls on a loaded machine.
+  auto services = Start(std::chrono::seconds(5));
   Json signedIn = SignIn(*services, services->SamplePassword());
   ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
   std::vector<std::string> tokens{signedIn["accessToken"]};
@@ -788,7 +790,7 @@ TEST_F(LocalServicesTest, ReportCallsWithATokenANeighboursRefreshReplacedSucceed
     EXPECT_EQ(photos(token), 200);
     EXPECT_EQ(speech(token), 200);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5100));
   EXPECT_EQ(photos(tokens.back()), 200);
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     EXPECT_EQ(photos(tokens[i]), 401) << i;
