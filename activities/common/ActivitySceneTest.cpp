@@ -28,6 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Enum.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -243,6 +244,13 @@ std::array<float, 4> ScreenBoxOf(const Engine::GameObject* object) {
     box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
   }
   return box;
+}
+
+std::array<float, 4> ScreenBoxOf(const Engine::SpriteRenderer* sprite) {
+  auto* camera = Engine::Camera::main();
+  auto b = sprite->bounds();
+  auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+  return {lo.x, lo.y, hi.x, hi.y};
 }
 
 bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b) {

@@ -22,6 +22,7 @@
 namespace Engine {
 class GameObject;
 class Graphic;
+class SpriteRenderer;
 }  // namespace Engine
 namespace Lessons {
 class StorageDataController;
@@ -151,6 +152,9 @@ int InkedPixels(Engine::Graphic* graphic);
 
 // Where a rectangle lies on the screen, in pixels: left, bottom, right, top.
 std::array<float, 4> ScreenBoxOf(const Engine::GameObject* object);
+// Where a sprite's bounds lie on the screen through the main camera, in pixels: left, bottom,
+// right, top.
+std::array<float, 4> ScreenBoxOf(const Engine::SpriteRenderer* sprite);
 // Whether two objects' rectangles share screen pixels.
 bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b);
 

@@ -184,18 +184,16 @@ TEST_F(MixedColorTest, TheMascotCansAndBottleFillTheScreenWithNothingCutOff) {
     Engine::Screen::SetResolution(width, height);
     LoadRow();
     OpenAndPlay();
-    auto* camera = Engine::Camera::main();
     float top = 0, bottom = static_cast<float>(height);
     for (auto* picture : Engine::FindObjectsOfType<Engine::SpriteRenderer>()) {
       if (picture->sortingOrder < 0 || !picture->sprite) continue;  // the backdrop
-      auto b = picture->bounds();
-      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+      auto [left, low, right, high] = ActivityTest::ScreenBoxOf(picture);
       const auto& name = picture->gameObject()->name();
-      EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= static_cast<float>(width) &&
-                  hi.y <= static_cast<float>(height))
+      EXPECT_TRUE(left >= 0 && low >= 0 && right <= static_cast<float>(width) &&
+                  high <= static_cast<float>(height))
           << name << " cut off at " << width;
-      top = std::max(top, hi.y);
-      bottom = std::min(bottom, lo.y);
+      top = std::max(top, high);
+      bottom = std::min(bottom, low);
     }
     EXPECT_GT(top, 0.65f * static_cast<float>(height)) << "the upper half is empty at " << width;
     EXPECT_LT(bottom, 0.15f * static_cast<float>(height)) << width;
@@ -213,21 +211,16 @@ TEST_F(MixedColorTest, TheCansStandNearTheTopAndTheTapHandKeepsClearOfTheBottle)
     Engine::Screen::SetResolution(width, height);
     LoadRow();
     OpenAndPlay();
-    auto* camera = Engine::Camera::main();
-    auto screenBox = [camera](const Engine::SpriteRenderer* s) {
-      auto b = s->bounds();
-      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
-      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
-    };
     float cansTop = 0;
     for (auto& can : M()->paintList)
-      cansTop = std::max(cansTop, screenBox(can->GetComponentInChildren<Engine::SpriteRenderer>())[3]);
+      cansTop = std::max(cansTop,
+                         ActivityTest::ScreenBoxOf(can->GetComponentInChildren<Engine::SpriteRenderer>())[3]);
     EXPECT_GT(cansTop, 0.8f * static_cast<float>(height)) << "a wide band of sky over the cans at " << width;
     auto* hand = M()->hand->gameObject();
     ASSERT_TRUE(StepUntil([&] { return hand->activeSelf(); }, 6)) << width;
     auto* bottle =
         Engine::GameObject::Find("mixed_color_bottle")->GetComponentInChildren<Engine::SpriteRenderer>();
-    auto b = screenBox(bottle);
+    auto b = ActivityTest::ScreenBoxOf(bottle);
     auto h = ActivityTest::ScreenBoxOf(hand);
     EXPECT_TRUE(h[2] <= b[0] || h[0] >= b[2] || h[3] <= b[1] || h[1] >= b[3])
         << "the tap hand lies over the bottle at " << width;

@@ -197,18 +197,12 @@ TEST_F(OneColorTest, TheBucketAndTheMascotAreDrawnBesideThePanelOnEveryScreen) {
     LoadSingle();
     OpenAndPlay();
     auto* camera = Engine::Camera::main();
-    // A sprite's box on the screen: left, bottom, right, top.
-    auto box = [camera](const Engine::SpriteRenderer* s) {
-      auto b = s->bounds();
-      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
-      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
-    };
     auto* bucket = Engine::GameObject::Find("Bucket")->GetComponent<Engine::SpriteRenderer>();
     ASSERT_TRUE(bucket && bucket->sprite) << "the bucket has no picture at " << width;
     auto* kivo = M()->kivo->GetComponentInChildren<Engine::SpriteRenderer>();
     ASSERT_TRUE(kivo && kivo->sprite) << "the mascot has no picture at " << width;
     auto panel = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Panel"));
-    auto b = box(bucket), k = box(kivo);
+    auto b = ActivityTest::ScreenBoxOf(bucket), k = ActivityTest::ScreenBoxOf(kivo);
     for (auto [what, r] : {std::pair{"the bucket", b}, std::pair{"the mascot", k}}) {
       EXPECT_GE(r[0], panel[2]) << what << " over the panel at " << width;
       EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] <= static_cast<float>(width) &&

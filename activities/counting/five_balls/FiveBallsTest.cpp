@@ -291,11 +291,8 @@ TEST_F(FiveBallsTest, TheBallGoalAndRackFillTheCourtWithNoEmptyFloorUnderThem) {
     Engine::Screen::SetResolution(width, height);
     auto* m = Open(true);
     ASSERT_NE(m, nullptr);
-    auto* camera = Engine::Camera::main();
-    auto box = [camera](const std::string& name) {
-      auto b = Named(name)->GetComponent<Engine::SpriteRenderer>()->bounds();
-      auto lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
-      return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    auto box = [](const std::string& name) {
+      return ActivityTest::ScreenBoxOf(Named(name)->GetComponent<Engine::SpriteRenderer>());
     };
     auto shadow = box("BallShadow");
     EXPECT_LT(shadow[1], 0.15f * static_cast<float>(height)) << "empty floor under the ball at " << width;
