@@ -7,8 +7,7 @@
 
 float VeskCamera::SizeSetter::Calculate(float min, float max) {
   if (min > max)
-    throw Engine::ArgumentOutOfRangeException("min", {},
-                                              Engine::Format("min {0} is greater than max {1}", min, max));
+    throw Engine::ArgumentOutOfRangeException(Engine::Format("min {0} is greater than max {1}", min, max));
   float ratio = static_cast<float>(Engine::Screen::height()) / static_cast<float>(Engine::Screen::width());
   return min + (max - min) * ((ratio - MIN_RATIO) / (MAX_RATIO - MIN_RATIO));
 }

@@ -103,19 +103,10 @@ std::optional<std::string> Location::GetLanguageCode(Engine::SystemLanguage lang
 
 namespace Configuration {
 
-std::string EngineLanguageConfiguration::ModernCode(std::string_view code) {
-  std::string lower = Engine::Strings::ToLower(code);
-  // The engine still reports the withdrawn codes; the tables use the current ones.
-  if (lower == "in") return "id";
-  if (lower == "iw") return "he";
-  return lower;
-}
-
 std::string EngineLanguageConfiguration::GetDefaultLanguage() {
   if (Engine::Preferences::HasKey(LanguagePrefKey))
-    return ModernCode(Engine::Preferences::GetString(LanguagePrefKey));
-  if (auto code = Location::GetLanguageCode(Engine::Application::GetSystemLanguage()))
-    return ModernCode(*code);
+    return Engine::Strings::ToLower(Engine::Preferences::GetString(LanguagePrefKey));
+  if (auto code = Location::GetLanguageCode(Engine::Application::GetSystemLanguage())) return *code;
   return std::string(LanguageDefaults::DefaultLanguageCode);
 }
 
@@ -140,10 +131,7 @@ bool LanguageLoader::SetLanguage(std::string_view languageCode) {
   if (!(*databaseRepository)->TryGetDatabase(code, database)) {
     Debug::LogWarning("Unable to set localization to language code [" + code +
                       "]: localization database not found!");
-    // English rather than no table at all, which would show every text as its id in braces.
-    std::shared_ptr<Internal::LocalizationDatabase> fallback;
-    (*databaseRepository)->TryGetDatabase(DefaultLanguageCode, fallback);
-    Localization::SetDB(fallback);
+    Localization::SetDB(nullptr);
     return false;
   }
   if (*languageConfiguration) (*languageConfiguration)->SetLanguage(code);

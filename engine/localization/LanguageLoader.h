@@ -41,14 +41,11 @@ class EngineLanguageConfiguration : public ILanguageConfiguration {
   static constexpr std::string_view LanguagePrefKey = "SetLang";
 
   std::string CurrentLanguage() const override { return currentLanguage_; }
-  // The stored choice in lower case; otherwise the device language's code in lower case, with the
-  // legacy codes "in" and "iw" as "id" and "he"; "en" when the device gives none.
+  // The stored choice in lower case; otherwise the device language's code as the device table gives
+  // it (upper case, Hebrew "IW" and Indonesian "IN"); "en" when the device gives none.
   std::string GetDefaultLanguage() override;
   // Sets CurrentLanguage, stores the code and saves the store at once.
   void SetLanguage(std::string_view code) override;
-
-  // "in" -> "id", "iw" -> "he"; any other code lower-cased.
-  static std::string ModernCode(std::string_view code);
 
  private:
   std::string currentLanguage_ = std::string(LanguageDefaults::DefaultLanguageCode);

@@ -188,14 +188,20 @@ TEST_F(LocalizationTest, ChoosesLanguagesByCode) {
   EXPECT_EQ(Code(), "en");
   LanguageLoader::SetLanguage("ko");
 
-  // A code without a table: English rather than no table; the stored choice stays.
+  // A code without a table clears the current one, also with an English table at hand; the
+  // stored choice stays.
   int events = 0;
   L::AddLanguageLoaded([&] { ++events; });
   EXPECT_FALSE(LanguageLoader::SetLanguage("fr"));
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(Code(), "en");
-  EXPECT_EQ(L::LT("hello"), "Hello");
+  EXPECT_EQ(Code(), "(none)");
+  EXPECT_EQ(L::LT("hello"), "{hello}");
+  EXPECT_EQ(L::LT("greet", false, "Ann", 3), "{greet}");
+  EXPECT_FALSE(L::IsRTL());
+  EXPECT_EQ(L::CurrentLanguageName(), nullptr);
   EXPECT_EQ(Engine::Preferences::GetString("SetLang"), "ko");
+  EXPECT_TRUE(LanguageLoader::SetLanguage("en"));
+  EXPECT_EQ(L::LT("hello"), "Hello");
 }
 
 TEST_F(LocalizationTest, WithoutAnEnglishTableAnUnknownCodeLeavesNone) {
@@ -223,22 +229,48 @@ TEST_F(LocalizationTest, DefaultLanguageFromTheStoredChoiceOrTheDevice) {
   Write("localization-en.txt", "en|English\n");
   Write("localization-id.txt", "id|Bahasa Indonesia\n");
   Write("localization-he.txt", "he|Hebrew|true|false\n");
+  Write("localization-ko.txt", "ko|Korean\n");
   struct Case {
     SystemLanguage device;
     const char* stored;
-    const char* code;
+    const char* defaultCode;
+    const char* code;  // the table current after the first lookup
+    const char* storedAfter;
   };
-  for (auto [device, stored, code] :
-       {Case{SystemLanguage::Indonesian, nullptr, "id"}, Case{SystemLanguage::Hebrew, nullptr, "he"},
-        Case{SystemLanguage::Arabic, nullptr, "en"}, Case{SystemLanguage::French, nullptr, "en"},
-        Case{SystemLanguage::English, "ID", "id"}, Case{SystemLanguage::Indonesian, "en", "en"}}) {
+  // The device's codes are the older upper-case ones: Indonesian "IN" and Hebrew "IW" find no
+  // table of specifier id or he, so the first lookup leaves none and nothing is stored.
+  for (auto [device, stored, defaultCode, code, storedAfter] :
+       {Case{SystemLanguage::Indonesian, nullptr, "IN", "(none)", nullptr},
+        Case{SystemLanguage::Hebrew, nullptr, "IW", "(none)", nullptr},
+        Case{SystemLanguage::Korean, nullptr, "KO", "ko", "ko"},
+        Case{SystemLanguage::Arabic, nullptr, "en", "en", "en"},
+        Case{SystemLanguage::French, nullptr, "FR", "(none)", nullptr},
+        Case{SystemLanguage::English, "ID", "id", "id", "id"},
+        Case{SystemLanguage::Indonesian, "en", "en", "en", "en"}}) {
+    SCOPED_TRACE(static_cast<int>(device));
     Engine::Runtime::Reset();
     Peers::TestInstall device_(Device(device));
     if (stored) Engine::Preferences::SetString("SetLang", stored);
     Localization::EngineLocalizationRuntimeInitializer::InitializeLocalization();
-    EXPECT_EQ(Code(), code) << static_cast<int>(device);
+    EXPECT_EQ(LanguageLoader::GetDefaultLanguage(), defaultCode);
+    EXPECT_EQ(Code(), code);
+    if (storedAfter)
+      EXPECT_EQ(Engine::Preferences::GetString("SetLang"), storedAfter);
+    else
+      EXPECT_FALSE(Engine::Preferences::HasKey("SetLang"));
   }
-  EXPECT_TRUE(L::IsRTL() == false);
+  EXPECT_FALSE(L::IsRTL());
+}
+
+TEST_F(LocalizationTest, AnIndonesianDeviceFindsATableOfSpecifierIn) {
+  Engine::Runtime::Reset();
+  Peers::TestInstall device_(Device(SystemLanguage::Indonesian));
+  Write("localization-en.txt", "en|English\n");
+  Write("localization-in.txt", "in|Bahasa Indonesia\nhello|Halo\n");
+  Localization::EngineLocalizationRuntimeInitializer::InitializeLocalization();
+  EXPECT_EQ(L::LT("hello"), "Halo");
+  EXPECT_EQ(Code(), "in");
+  EXPECT_EQ(Engine::Preferences::GetString("SetLang"), "in");
 }
 
 TEST_F(LocalizationTest, DeviceLanguageCodes) {

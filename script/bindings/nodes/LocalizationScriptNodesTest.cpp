@@ -113,7 +113,7 @@ TEST_F(LocalizationScriptNodesTest, ActionsReadAndSetTheLanguage) {
       {"KO", true, "ko", false},
       {"", true, "en", false},  // an empty code means English
       {"ar", true, "ar", true},
-      {"fr", false, "ar", false},  // no table: English installed, the stored choice stays
+      {"fr", false, "ar", false},  // no table: none current, the stored choice stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
