@@ -14,6 +14,8 @@ struct SchedulerState {
   std::deque<std::shared_ptr<MainThreadScheduler::IJob>> jobQueue;
   std::mutex jobsSyncObj;
   std::atomic<std::thread::id> mainThreadID{};
+  // Jobs of the running pass's batch not yet taken off; they still count as queued.
+  std::atomic<int> batchLeft{0};
 };
 
 // Each world starts without the jobs of the one before; a thread that schedules while a world is
@@ -40,7 +42,7 @@ int MainThreadScheduler::JobCount() {
   auto held = State();
   auto& state = *held;
   std::lock_guard lock(state.jobsSyncObj);
-  return static_cast<int>(state.jobQueue.size());
+  return static_cast<int>(state.jobQueue.size()) + state.batchLeft.load(std::memory_order_relaxed);
 }
 
 bool MainThreadScheduler::IsRunningOnMainThread() {
@@ -76,9 +78,11 @@ void MainThreadScheduler::DoWork() {
       std::lock_guard lock(state.jobsSyncObj);
       if (state.jobQueue.empty()) return;
       batch.swap(state.jobQueue);
+      state.batchLeft.store(static_cast<int>(batch.size()), std::memory_order_relaxed);
     }
     ::Engine::DrawActivity::Note();
     for (auto& job : batch) {
+      state.batchLeft.fetch_sub(1, std::memory_order_relaxed);
       try {
         job->Run();
       } catch (const std::exception& e) {

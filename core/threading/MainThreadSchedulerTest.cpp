@@ -107,6 +107,20 @@ TEST_F(MainThreadSchedulerTest, ScheduleOnTheMainThreadWaitsForTheNextPass) {
   EXPECT_TRUE(ran);
 }
 
+TEST_F(MainThreadSchedulerTest, JobCountDuringAPassCountsTheJobsStillWaiting) {
+  Step();
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i)
+    MainThreadScheduler::Schedule([&] { counts.push_back(MainThreadScheduler::JobCount()); });
+  MainThreadScheduler::Schedule([&] {
+    MainThreadScheduler::Schedule([&] { counts.push_back(MainThreadScheduler::JobCount()); });
+    counts.push_back(MainThreadScheduler::JobCount());
+  });
+  Step();
+  EXPECT_THAT(counts, ElementsAre(3, 2, 1, 1, 0));
+  EXPECT_EQ(MainThreadScheduler::JobCount(), 0);
+}
+
 TEST_F(MainThreadSchedulerTest, MainThreadIsKnownAfterStartUp) {
   Step();
   EXPECT_TRUE(MainThreadScheduler::IsRunningOnMainThread());

@@ -28,6 +28,8 @@ class TaskContainer final : public TimedTasks::Task {
 struct TasksState {
   std::vector<std::shared_ptr<TimedTasks::Task>> taskList;
   std::mutex tasksSyncObj;
+  // Tasks of the running pass still listed (not dropped); guarded by the lock.
+  int visiting = 0;
   // A task kept from a reset world can be scheduled again in the next one.
   ~TasksState() { TimedTasks::Unlist(taskList); }
 };
@@ -80,7 +82,7 @@ int TimedTasks::TaskCount() {
   auto held = State();
   auto& state = *held;
   std::lock_guard lock(state.tasksSyncObj);
-  return static_cast<int>(state.taskList.size());
+  return static_cast<int>(state.taskList.size()) + state.visiting;
 }
 
 void TimedTasks::ScheduleTask(std::shared_ptr<Task> task) {
@@ -122,6 +124,7 @@ void TimedTasks::DoWork(float frameTime) {
   {
     std::lock_guard lock(state.tasksSyncObj);
     visited.swap(state.taskList);
+    state.visiting = static_cast<int>(visited.size());
   }
   size_t kept = 0;
   for (size_t i = 0; i < visited.size(); ++i) {
@@ -133,7 +136,10 @@ void TimedTasks::DoWork(float frameTime) {
       std::lock_guard lock(state.tasksSyncObj);
       // Scheduled again while its step ran (by its own work or another thread): it stays.
       keep = task.scheduledDuringStep_.exchange(false, std::memory_order_relaxed) && !task.Stopped();
-      if (!keep) task.inList_ = false;
+      if (!keep) {
+        task.inList_ = false;
+        --state.visiting;
+      }
     }
     if (keep) {
       if (kept != i) visited[kept] = std::move(visited[i]);
@@ -142,6 +148,7 @@ void TimedTasks::DoWork(float frameTime) {
   }
   visited.resize(kept);
   std::lock_guard lock(state.tasksSyncObj);
+  state.visiting = 0;
   if (state.taskList.empty()) {
     state.taskList.swap(visited);
   } else {

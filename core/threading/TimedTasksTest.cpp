@@ -46,6 +46,24 @@ TEST_F(TimedTasksTest, OneShotRunsWhenTheTimerReachesTheInterval) {
   EXPECT_FLOAT_EQ(task->TimeLeft(), 0.0f);
 }
 
+TEST_F(TimedTasksTest, TaskCountDuringAPassCountsTheListedTasks) {
+  std::vector<int> counts;
+  TimedTasks::Schedule([&] { counts.push_back(TimedTasks::TaskCount()); }, false, 0.0f);
+  auto stopped = TimedTasks::Schedule([] {}, true, 5.0f);
+  stopped->Stop();
+  TimedTasks::Schedule(
+      [&] {
+        TimedTasks::Schedule([] {}, false, 1.0f);
+        counts.push_back(TimedTasks::TaskCount());
+      },
+      true, 0.0f);
+  Step(0.1f);
+  // The first is still listed while it runs; the stopped one is dropped before the third runs,
+  // which counts itself and the task it added.
+  EXPECT_THAT(counts, ElementsAre(3, 2));
+  EXPECT_EQ(TimedTasks::TaskCount(), 2);
+}
+
 TEST_F(TimedTasksTest, RecurringCarriesTheOvershoot) {
   int runs = 0;
   TimedTasks::Schedule([&] { ++runs; }, true, 1.0f);
