@@ -82,8 +82,19 @@ class Json {
     Deserialize(json, Engine::TypeOf<T>(), made.get(), mapper, optimized);
     return std::move(*static_cast<T*>(made.get()));
   }
+  template <class T, class Input>
+  requires(std::is_same_v<Input, std::istream*> || std::is_same_v<Input, IO::Stream*>) static T
+      Deserialize(Input input, IObjectMapper* mapper = nullptr, bool optimized = false) {
+    auto made = Engine::TypeOf<T>().make();
+    Deserialize(input, Engine::TypeOf<T>(), made.get(), mapper, optimized);
+    return std::move(*static_cast<T*>(made.get()));
+  }
   // Populating: fills the existing object; only what the text names changes.
   static void Populate(std::string_view json, const Engine::TypeInfo& type, void* obj,
+                       IObjectMapper* mapper = nullptr, bool optimized = false);
+  static void Populate(std::istream* reader, const Engine::TypeInfo& type, void* obj,
+                       IObjectMapper* mapper = nullptr, bool optimized = false);
+  static void Populate(IO::Stream* stream, const Engine::TypeInfo& type, void* obj,
                        IObjectMapper* mapper = nullptr, bool optimized = false);
   template <class T>
   static void Deserialize(std::string_view json, T& obj, IObjectMapper* mapper = nullptr,
@@ -100,6 +111,25 @@ class Json {
   static bool TryDeserialize(std::string_view json, T& result, IObjectMapper* mapper = nullptr,
                              bool optimized = false) {
     return TryDeserialize(json, Engine::TypeOf<T>(), &result, mapper, optimized);
+  }
+  // The same from a character reader or a byte stream; a missing one throws before anything is caught.
+  static bool TryDeserialize(std::istream* reader, Engine::Value& result, IObjectMapper* mapper = nullptr,
+                             bool optimized = false);
+  static bool TryDeserialize(IO::Stream* stream, Engine::Value& result, IObjectMapper* mapper = nullptr,
+                             bool optimized = false);
+  static bool TryDeserialize(std::istream* reader, const Engine::TypeInfo& type, void* result,
+                             IObjectMapper* mapper = nullptr, bool optimized = false);
+  static bool TryDeserialize(IO::Stream* stream, const Engine::TypeInfo& type, void* result,
+                             IObjectMapper* mapper = nullptr, bool optimized = false);
+  template <class T>
+  static bool TryDeserialize(std::istream* reader, T& result, IObjectMapper* mapper = nullptr,
+                             bool optimized = false) {
+    return TryDeserialize(reader, Engine::TypeOf<T>(), &result, mapper, optimized);
+  }
+  template <class T>
+  static bool TryDeserialize(IO::Stream* stream, T& result, IObjectMapper* mapper = nullptr,
+                             bool optimized = false) {
+    return TryDeserialize(stream, Engine::TypeOf<T>(), &result, mapper, optimized);
   }
 };
 

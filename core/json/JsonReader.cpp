@@ -733,6 +733,79 @@ void Json::Populate(std::string_view json, const TypeInfo& type, void* obj, IObj
   r.Populate(type, obj);
 }
 
+void Json::Populate(std::istream* reader, const TypeInfo& type, void* obj, IObjectMapper* mapper,
+                    bool optimized) {
+  if (!reader) throw Engine::ArgumentNullException("reader");
+  if (!obj) throw Engine::ArgumentNullException("obj");
+  StreamSource src{*reader};
+  src.SkipByteOrderMark();
+  Reader<StreamSource> r(src, MapperOr(mapper), optimized);
+  r.Populate(type, obj);
+}
+
+void Json::Populate(IO::Stream* stream, const TypeInfo& type, void* obj, IObjectMapper* mapper,
+                    bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!obj) throw Engine::ArgumentNullException("obj");
+  auto src = std::make_unique<ByteStreamSource>(*stream);
+  src->SkipByteOrderMark();
+  Reader<ByteStreamSource> r(*src, MapperOr(mapper), optimized);
+  r.Populate(type, obj);
+}
+
+namespace {
+
+// Reads through `read`, which raises every failure; false, a null result and the failure logged.
+template <class Read>
+bool CatchingUntyped(Value& result, Read read) {
+  try {
+    result = read();
+    return true;
+  } catch (const std::exception& e) {
+    result = Value();
+    LogCaught(e);
+    return false;
+  }
+}
+
+template <class Read>
+bool CatchingTyped(const TypeInfo& type, void* result, Read read) {
+  try {
+    read();
+    return true;
+  } catch (const std::exception& e) {
+    type.zero(result);
+    LogCaught(e);
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Json::TryDeserialize(std::istream* reader, Value& result, IObjectMapper* mapper, bool optimized) {
+  if (!reader) throw Engine::ArgumentNullException("reader");
+  return CatchingUntyped(result, [&] { return Deserialize(reader, mapper, optimized); });
+}
+
+bool Json::TryDeserialize(IO::Stream* stream, Value& result, IObjectMapper* mapper, bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  return CatchingUntyped(result, [&] { return Deserialize(stream, mapper, optimized); });
+}
+
+bool Json::TryDeserialize(std::istream* reader, const TypeInfo& type, void* result, IObjectMapper* mapper,
+                          bool optimized) {
+  if (!reader) throw Engine::ArgumentNullException("reader");
+  if (!result) throw Engine::ArgumentNullException("result");
+  return CatchingTyped(type, result, [&] { Deserialize(reader, type, result, mapper, optimized); });
+}
+
+bool Json::TryDeserialize(IO::Stream* stream, const TypeInfo& type, void* result, IObjectMapper* mapper,
+                          bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!result) throw Engine::ArgumentNullException("result");
+  return CatchingTyped(type, result, [&] { Deserialize(stream, type, result, mapper, optimized); });
+}
+
 bool Json::TryDeserialize(std::string_view json, Value& result, IObjectMapper* mapper, bool optimized) {
   try {
     result = Deserialize(json, mapper, optimized);

@@ -715,6 +715,59 @@ TEST(JsonReaderTest, EveryEntryPointReadsTheSameValue) {
                SerializationException);
 }
 
+TEST(JsonReaderTest, ReadersAndStreamsOfferTheTryPopulateAndTypedForms) {
+  const std::string good = R"({"name":"a","scores":[4]})";
+  const std::string bad = R"({"name":1})";
+  auto fromReader = [](const std::string& text, auto call) {
+    std::istringstream in(text);
+    return call(static_cast<std::istream*>(&in));
+  };
+  auto fromStream = [](const std::string& text, auto call) {
+    Utils::IO::MemoryStream stream(Bytes(text));
+    return call(static_cast<Utils::IO::Stream*>(&stream));
+  };
+  // TryDeserialize, typed: true and the record, or false and a zero record.
+  Pet pet{"x", {1}};
+  EXPECT_TRUE(fromReader(good, [&](auto* in) { return Json::TryDeserialize(in, pet); }));
+  EXPECT_EQ(pet.name, "a");
+  EXPECT_FALSE(fromStream(bad, [&](auto* in) { return Json::TryDeserialize(in, pet); }));
+  EXPECT_EQ(pet.name, "");
+  EXPECT_TRUE(pet.scores.empty());
+  EXPECT_TRUE(fromStream(good, [&](auto* in) { return Json::TryDeserialize(in, pet); }));
+  EXPECT_EQ(pet.scores, std::vector<int>{4});
+  EXPECT_FALSE(fromReader(bad, [&](auto* in) { return Json::TryDeserialize(in, pet); }));
+  // Untyped: the document, or false and null.
+  Engine::Value doc = 1;
+  EXPECT_TRUE(fromStream("[1,2]", [&](auto* in) { return Json::TryDeserialize(in, doc); }));
+  EXPECT_EQ(doc.AsList()->size(), 2u);
+  EXPECT_FALSE(fromReader("", [&](auto* in) { return Json::TryDeserialize(in, doc); }));
+  EXPECT_TRUE(doc.IsNull());
+  // A missing input is refused before anything is caught.
+  EXPECT_THROW(Json::TryDeserialize(static_cast<std::istream*>(nullptr), doc), Engine::ArgumentNullException);
+  EXPECT_THROW(Json::TryDeserialize(static_cast<Utils::IO::Stream*>(nullptr), pet),
+               Engine::ArgumentNullException);
+  // Typed reads give the value itself.
+  EXPECT_EQ(fromReader(good, [](auto* in) { return Json::Deserialize<Pet>(in).name; }), "a");
+  EXPECT_EQ(fromStream(good, [](auto* in) { return Json::Deserialize<Pet>(in).scores; }),
+            std::vector<int>{4});
+  // Populating keeps what the text does not name.
+  Pet kept{"kept", {7}};
+  fromStream(R"({"scores":[8]})", [&](auto* in) {
+    Json::Populate(in, Engine::TypeOf<Pet>(), &kept);
+    return true;
+  });
+  EXPECT_EQ(kept.name, "kept");
+  EXPECT_EQ(kept.scores, std::vector<int>{8});
+  fromReader(R"({"name":"new"})", [&](auto* in) {
+    Json::Populate(in, Engine::TypeOf<Pet>(), &kept);
+    return true;
+  });
+  EXPECT_EQ(kept.name, "new");
+  EXPECT_EQ(kept.scores, std::vector<int>{8});
+  EXPECT_THROW(Json::Populate(static_cast<std::istream*>(nullptr), Engine::TypeOf<Pet>(), &kept),
+               Engine::ArgumentNullException);
+}
+
 TEST(JsonDocumentTest, TypedGetters) {
   auto doc = Json::Deserialize(R"([2.5,3.5,"12","cat",null,0,"TRUE","yes",true,{"k":1},[1]])");
   auto arr = std::dynamic_pointer_cast<Utils::JsonArray>(doc.ListPtr());
