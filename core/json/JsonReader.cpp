@@ -8,6 +8,7 @@
 #include "core/json/JsonArray.h"
 #include "core/logging/Logging.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 
 namespace Utils {
 
@@ -20,7 +21,14 @@ namespace {
 
 constexpr std::size_t kValueChars = 200;
 
-bool IsWhiteSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// A byte of the input that does not start a well-formed UTF-8 character: kept as it is, never white
+// space, never equal to a character the reader looks for.
+constexpr int kRawByte = 0x110000;
+
+// Every character that Unicode counts as white space (space, tab, line ends, U+0085, U+00A0, U+2028...).
+bool IsWhiteSpace(int c) {
+  return c >= 0 && c < kRawByte && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
+}
 
 // A UTF-8 byte-order mark at the start of the input is skipped by every entry point. The first bytes
 // of one that do not go on into it (the input ends, or the next byte cannot continue the character)
@@ -135,8 +143,10 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 
 template <class I>
 bool ParseIntegerText(std::string_view s, I& out) {
-  while (!s.empty() && IsWhiteSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsWhiteSpace(s.back())) s.remove_suffix(1);
+  // Number texts allow the ASCII blanks around them (tab to carriage return, space).
+  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negative = s[0] == '-';
@@ -209,11 +219,84 @@ bool TryParseDateTime(std::string_view s, Engine::DateTime& out) {
   return true;
 }
 
+// The bytes of a source as characters: Peek and Read give one code point (or kRawByte plus the byte for
+// a byte that starts no well-formed character), and Bytes the input bytes of the character read or
+// peeked last, so what is copied into texts is the input exactly.
+template <class Src>
+class CharacterSource {
+ public:
+  explicit CharacterSource(Src& src) : src_(src) {}
+  int Peek() {
+    if (!peeked_) {
+      next_ = Decode();
+      peeked_ = true;
+    }
+    return next_;
+  }
+  int Read() {
+    int c = Peek();
+    peeked_ = false;
+    return c;
+  }
+  // The bytes of the character that Peek or Read gave last.
+  std::string_view Bytes() const { return std::string_view(bytes_, length_); }
+
+ private:
+  static bool Continues(int b) { return b >= 0x80 && b <= 0xBF; }
+  int Decode() {
+    length_ = 0;
+    if (pendingAt_ < pendingEnd_) return Raw(pending_[pendingAt_++]);
+    int b = src_.Read();
+    if (b < 0) return -1;
+    bytes_[length_++] = static_cast<char>(b);
+    if (b < 0x80) return b;
+    int more = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+    if (more == 0) return Raw(b);
+    int cp = b & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+      int next = src_.Peek();
+      // The second byte's range keeps out overlong forms, surrogates and code points above U+10FFFF.
+      bool ok = Continues(next);
+      if (ok && i == 0) {
+        ok = !(b == 0xE0 && next < 0xA0) && !(b == 0xED && next > 0x9F) && !(b == 0xF0 && next < 0x90) &&
+             !(b == 0xF4 && next > 0x8F);
+      }
+      if (!ok) {
+        // The lead byte and the continuation bytes taken so far are handed out one by one.
+        pendingAt_ = 0;
+        pendingEnd_ = 0;
+        for (std::size_t k = 1; k < length_; ++k) pending_[pendingEnd_++] = static_cast<uint8_t>(bytes_[k]);
+        length_ = 0;
+        return Raw(b);
+      }
+      src_.Read();
+      bytes_[length_++] = static_cast<char>(next);
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    return cp;
+  }
+  int Raw(int b) {
+    bytes_[0] = static_cast<char>(b);
+    length_ = 1;
+    return kRawByte + b;
+  }
+
+  Src& src_;
+  int next_ = -1;
+  bool peeked_ = false;
+  char bytes_[4] = {};
+  std::size_t length_ = 0;
+  uint8_t pending_[3] = {};
+  std::size_t pendingAt_ = 0, pendingEnd_ = 0;
+};
+
 template <class Src>
 class Reader {
  public:
   Reader(Src& src, Serialization::IObjectMapper& mapper, bool optimized)
-      : src_(src), mapper_(mapper), optimized_(optimized) {}
+      : src_(src), mapper_(mapper), optimized_(optimized) {
+    valueText_.reserve(kValueChars * 4);
+  }
 
   // ---- untyped ----
   Value ReadUntyped() {
@@ -376,7 +459,7 @@ class Reader {
       if (c == -1 || c == '"') break;
       if (c != '\\') {
         flushPending();
-        out.push_back(static_cast<char>(c));
+        out.append(src_.Bytes());
         continue;
       }
       int e = src_.Read();
@@ -431,16 +514,16 @@ class Reader {
           break;
         }
         default:
-          unit = static_cast<uint32_t>(e);
-          break;
+          // Any other character stands for itself.
+          flushPending();
+          out.append(src_.Bytes());
+          continue;
       }
       flushPending();
       if (unit < 0x80)
         out.push_back(static_cast<char>(unit));
-      else if (e == 'u')
-        AppendUtf8(out, unit);
       else
-        out.push_back(static_cast<char>(unit));  // a raw byte of the input after a backslash
+        AppendUtf8(out, unit);
     }
     flushPending();
   }
@@ -454,6 +537,7 @@ class Reader {
   // One scalar's characters, quotes dropped.
   std::string_view ScanScalar() {
     std::size_t n = 0;
+    valueText_.clear();
     bool quoted = false;
     if (src_.Peek() == '"') {
       src_.Read();
@@ -474,9 +558,10 @@ class Reader {
       }
       src_.Read();
       if (ws && !quoted) continue;
-      valueChars_[n++] = static_cast<char>(c);
+      valueText_.append(src_.Bytes());
+      ++n;
     }
-    return std::string_view(valueChars_, n);
+    return valueText_;
   }
 
   [[noreturn]] static void Fail(const char* what, std::string_view text) {
@@ -576,7 +661,7 @@ class Reader {
         continue;
       }
       if (count > 0) {
-        if (c != ',') throw SerializationException(std::string(separatorMessage) + static_cast<char>(c));
+        if (c != ',') throw SerializationException(std::string(separatorMessage) + std::string(src_.Bytes()));
         src_.Read();
         if (skipAfterComma) SkipWhitespace();
       }
@@ -651,12 +736,12 @@ class Reader {
     if (type.onAfterDeserialize) type.onAfterDeserialize(obj);
   }
 
-  Src& src_;
+  CharacterSource<Src> src_;
   Serialization::IObjectMapper& mapper_;
   bool optimized_;
   int depth_ = 0;
   std::string sb_;
-  char valueChars_[kValueChars];
+  std::string valueText_;  // the characters of one scalar, at most kValueChars of them
 };
 
 Serialization::IObjectMapper& MapperOr(Serialization::IObjectMapper* mapper) {

@@ -459,6 +459,59 @@ TEST(JsonReaderTest, DocumentedLeniencies) {
   EXPECT_EQ(Json::Deserialize<Pet>("{}x").name, "");
 }
 
+TEST(JsonReaderTest, EveryUnicodeWhiteSpaceIsSkippedWhereBlanksAre) {
+  const std::string nbsp = "\xC2\xA0", nel = "\xC2\x85", lineSep = "\xE2\x80\xA8",
+                    ideographic = "\xE3\x80\x80";
+  // Before values, around colons, after commas and inside the container loop.
+  const std::string spaced = ideographic + "{" + nbsp + "\"name\"" + lineSep + ":" + nel + "\"a\"" + nbsp +
+                             "," + ideographic + "\"scores\":[" + nbsp + "1," + lineSep + "2" + nbsp + "]" +
+                             nbsp + "}";
+  Pet pet = Json::Deserialize<Pet>(spaced);
+  EXPECT_EQ(pet.name, "a");
+  EXPECT_EQ(pet.scores, (std::vector<int>{1, 2}));
+  Engine::Value doc = Json::Deserialize(spaced);
+  ASSERT_TRUE(doc.AsMap());
+  EXPECT_EQ(doc.AsMap()->at("name"), Engine::Value("a"));
+  // An unquoted scalar ends at such a space, and one in front of it is dropped.
+  EXPECT_EQ(Json::Deserialize<std::vector<int>>("[" + nbsp + "7" + ideographic + "]"), std::vector<int>{7});
+  EXPECT_EQ(Json::Deserialize("7" + nbsp + "8"), Engine::Value(7));
+  // Inside texts they are kept as they are.
+  EXPECT_EQ(Json::Deserialize<std::string>("\"" + nbsp + "x" + lineSep + "\""), nbsp + "x" + lineSep);
+  // White-space-free mode: not skipped before a colon.
+  try {
+    Json::Deserialize<Pet>("{\"name\"" + nbsp + ":\"a\"}", nullptr, true);
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "End of stream or failed to deserialize an object.");
+  }
+  // Other characters beyond ASCII are no blanks: a separator message shows the whole character.
+  try {
+    Json::Deserialize<std::vector<int>>("[1\xC3\xA9]");
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "Attempted to read an int32, but found something else: 1\xC3\xA9");
+  }
+  try {
+    Json::Deserialize<std::vector<int>>("[1 \xC3\xA9]");
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "Expected a separator in-between list items. Found: \xC3\xA9");
+  }
+  // Bytes that are no well-formed UTF-8 pass through texts unchanged, escaped or not; the byte A0
+  // alone is no no-break space.
+  const std::string odd =
+      "a\xA0"
+      "b\xE2\x80"
+      "c\xFF\\\xC3\xA9";
+  EXPECT_EQ(Json::Deserialize<std::string>("\"" + odd + "\""),
+            "a\xA0"
+            "b\xE2\x80"
+            "c\xFF\xC3\xA9");
+  EXPECT_THROW(Json::Deserialize<std::vector<int>>("[\xA0"
+                                                   "1]"),
+               SerializationException);
+}
+
 TEST(JsonReaderTest, FailuresCarryTheirMessages) {
   struct Case {
     std::string_view json;
