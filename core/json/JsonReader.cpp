@@ -30,34 +30,37 @@ bool IsWhiteSpace(int c) {
   return c >= 0 && c < kRawByte && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
 }
 
-// A UTF-8 byte-order mark at the start of the input is skipped by every entry point. The first bytes
-// of one that do not go on into it (the input ends, or the next byte cannot continue the character)
-// are a cut-short mark, and every entry point fails on it the same way.
-enum class ByteOrderMark { None, Whole, CutShort };
+// How the bytes of the input encode its characters. Texts and character readers are UTF-8; a byte
+// stream is UTF-8 unless a byte-order mark at its start names another encoding.
+enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
-// `n` is the number of bytes at `p`: three, or fewer when the input ends sooner.
-ByteOrderMark ClassifyByteOrderMark(const uint8_t* p, std::size_t n) {
-  static constexpr uint8_t mark[3] = {0xEF, 0xBB, 0xBF};
-  auto continues = [](uint8_t b) { return b >= 0x80 && b <= 0xBF; };
-  if (n == 0 || p[0] != mark[0]) return ByteOrderMark::None;
-  for (std::size_t i = 1; i < 3; ++i) {
-    if (i == n) return ByteOrderMark::CutShort;
-    // EF followed by other continuation bytes is another character (U+F000 to U+FFFF).
-    if (p[i] != mark[i]) return continues(p[i]) ? ByteOrderMark::None : ByteOrderMark::CutShort;
-  }
-  return ByteOrderMark::Whole;
+// The length of a whole UTF-8 byte-order mark at `p` (of `n` bytes), or 0. The first bytes of one that
+// do not go on into it are read as the input's own characters.
+std::size_t Utf8MarkLength(const uint8_t* p, std::size_t n) {
+  return n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
 }
 
-// Gives how many bytes to skip: 3 for a whole mark, else 0; fails on a cut-short one.
-std::size_t ByteOrderMarkLength(const uint8_t* p, std::size_t n) {
-  switch (ClassifyByteOrderMark(p, n)) {
-    case ByteOrderMark::Whole:
-      return 3;
-    case ByteOrderMark::CutShort:
-      throw SerializationException("The input starts with an incomplete byte-order mark.");
-    default:
-      return 0;
+// The encoding a byte stream's mark names, and the mark's length (0 without one).
+TextEncoding DetectEncoding(const uint8_t* p, std::size_t n, std::size_t& length) {
+  length = 0;
+  if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) {
+    length = 2;
+    return TextEncoding::Utf16BE;
   }
+  if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+    if (n >= 4 && p[2] == 0 && p[3] == 0) {
+      length = 4;
+      return TextEncoding::Utf32LE;
+    }
+    length = 2;
+    return TextEncoding::Utf16LE;
+  }
+  if (n >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xFE && p[3] == 0xFF) {
+    length = 4;
+    return TextEncoding::Utf32BE;
+  }
+  length = Utf8MarkLength(p, n);
+  return TextEncoding::Utf8;
 }
 
 struct StringSource {
@@ -66,8 +69,7 @@ struct StringSource {
   int Peek() const { return p < end ? static_cast<unsigned char>(*p) : -1; }
   int Read() { return p < end ? static_cast<unsigned char>(*p++) : -1; }
   void SkipByteOrderMark() {
-    p += ByteOrderMarkLength(reinterpret_cast<const uint8_t*>(p),
-                             std::min<std::size_t>(3, static_cast<std::size_t>(end - p)));
+    p += Utf8MarkLength(reinterpret_cast<const uint8_t*>(p), static_cast<std::size_t>(end - p));
   }
 };
 
@@ -92,7 +94,7 @@ struct StreamSource {
       if (c == std::char_traits<char>::eof()) break;
       ahead[aheadEnd++] = static_cast<uint8_t>(c);
     }
-    aheadPos = ByteOrderMarkLength(ahead, aheadEnd);
+    aheadPos = Utf8MarkLength(ahead, aheadEnd);
   }
 };
 
@@ -112,14 +114,15 @@ struct ByteStreamSource {
   }
   int Peek() { return pos < end || Fill() ? buffer[pos] : -1; }
   int Read() { return pos < end || Fill() ? buffer[pos++] : -1; }
-  // A stream may hand out fewer bytes per read than a mark has: read until three are here.
+  TextEncoding encoding = TextEncoding::Utf8;
+  // A stream may hand out fewer bytes per read than a mark has: read until four are here.
   void SkipByteOrderMark() {
-    while (!done && end < 3) {
+    while (!done && end < 4) {
       std::size_t n = stream.Read(std::span(buffer + end, sizeof buffer - end));
       done = n == 0;
       end += n;
     }
-    pos = ByteOrderMarkLength(buffer, std::min<std::size_t>(end, 3));
+    encoding = DetectEncoding(buffer, end, pos);
   }
 };
 
@@ -244,6 +247,9 @@ class CharacterSource {
  private:
   static bool Continues(int b) { return b >= 0x80 && b <= 0xBF; }
   int Decode() {
+    if constexpr (requires { src_.encoding; }) {
+      if (src_.encoding != TextEncoding::Utf8) return DecodeWide(src_.encoding);
+    }
     length_ = 0;
     if (pendingAt_ < pendingEnd_) return Raw(pending_[pendingAt_++]);
     int b = src_.Read();
@@ -281,6 +287,50 @@ class CharacterSource {
     return kRawByte + b;
   }
 
+  // One code unit of `size` bytes; -1 at the end, 0x110000 for a unit cut short by the end.
+  int64_t ReadUnit(int size, bool bigEndian) {
+    int64_t unit = 0;
+    for (int i = 0; i < size; ++i) {
+      int b = src_.Read();
+      if (b < 0) return i == 0 ? -1 : 0x110000;
+      unit |= static_cast<int64_t>(b) << (8 * (bigEndian ? size - 1 - i : i));
+    }
+    return unit;
+  }
+  // UTF-16 and UTF-32: a unit that makes no character reads as U+FFFD, as the platform's decoder does.
+  int DecodeWide(TextEncoding encoding) {
+    const bool big = encoding == TextEncoding::Utf16BE || encoding == TextEncoding::Utf32BE;
+    const bool wide16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    int64_t unit;
+    if (pendingUnit_ >= 0) {
+      unit = pendingUnit_;
+      pendingUnit_ = -1;
+    } else {
+      unit = ReadUnit(wide16 ? 2 : 4, big);
+    }
+    if (unit < 0) {
+      length_ = 0;
+      return -1;
+    }
+    int64_t cp = unit;
+    if (wide16 && unit >= 0xD800 && unit <= 0xDBFF) {
+      int64_t low = ReadUnit(2, big);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+      } else {
+        cp = 0xFFFD;
+        if (low >= 0 && low < 0x110000) pendingUnit_ = low;
+      }
+    } else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      cp = 0xFFFD;
+    }
+    std::string utf8;
+    AppendUtf8(utf8, static_cast<uint32_t>(cp));
+    length_ = utf8.size();
+    std::copy(utf8.begin(), utf8.end(), bytes_);
+    return static_cast<int>(cp);
+  }
+
   Src& src_;
   int next_ = -1;
   bool peeked_ = false;
@@ -288,6 +338,7 @@ class CharacterSource {
   std::size_t length_ = 0;
   uint8_t pending_[3] = {};
   std::size_t pendingAt_ = 0, pendingEnd_ = 0;
+  int64_t pendingUnit_ = -1;  // a UTF-16 unit read after a high surrogate it did not complete
 };
 
 template <class Src>

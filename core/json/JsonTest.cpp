@@ -716,7 +716,8 @@ TEST(JsonReaderTest, EveryEntryPointReadsTheSameValue) {
          return Json::Deserialize(static_cast<Utils::IO::Stream*>(&stream));
        }}};
   const std::string bom = "\xEF\xBB\xBF";
-  const std::string cutShort = "error: The input starts with an incomplete byte-order mark.";
+  // The first bytes of a mark that does not go on are characters of the input, which make no value.
+  const std::string cutShort = "null";
   struct Case {
     std::string input;
     std::string result;
@@ -766,6 +767,53 @@ TEST(JsonReaderTest, EveryEntryPointReadsTheSameValue) {
   OneBytePerRead trickle("\xEF\xBB{}");
   EXPECT_THROW(Json::Deserialize(static_cast<Utils::IO::Stream*>(&trickle), Engine::TypeOf<Pet>(), &pet),
                SerializationException);
+}
+
+// The text in UTF-16 or UTF-32, after its byte-order mark.
+std::vector<uint8_t> Encoded(const std::u32string& text, int unit, bool bigEndian) {
+  std::vector<uint8_t> out;
+  auto put = [&](uint32_t v) {
+    for (int i = 0; i < unit; ++i) {
+      int shift = 8 * (bigEndian ? unit - 1 - i : i);
+      out.push_back(static_cast<uint8_t>(v >> shift));
+    }
+  };
+  put(0xFEFF);
+  for (char32_t c : text) {
+    if (unit == 2 && c > 0xFFFF) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return out;
+}
+
+TEST(JsonReaderTest, AByteStreamsMarkSelectsItsEncoding) {
+  const std::u32string text = U"{\"name\":\"K\u00e9\U0001F600\",\u00a0\"scores\":[1,2]}";
+  for (int unit : {2, 4}) {
+    for (bool big : {false, true}) {
+      SCOPED_TRACE(std::to_string(unit * 8) + (big ? " BE" : " LE"));
+      Utils::IO::MemoryStream stream(Encoded(text, unit, big));
+      Pet pet = Json::Deserialize<Pet>(static_cast<Utils::IO::Stream*>(&stream));
+      EXPECT_EQ(pet.name, "K\xC3\xA9\xF0\x9F\x98\x80");
+      EXPECT_EQ(pet.scores, (std::vector<int>{1, 2}));
+      OneBytePerRead trickle(std::string(reinterpret_cast<const char*>(Encoded(text, unit, big).data()),
+                                         Encoded(text, unit, big).size()));
+      EXPECT_EQ(Json::Serialize(Json::Deserialize(static_cast<Utils::IO::Stream*>(&trickle)), nullptr, true),
+                R"({"name":"K\u00e9\ud83d\ude00","scores":[1,2]})");
+    }
+  }
+  // A lone surrogate and a unit cut short by the end read as U+FFFD.
+  std::vector<uint8_t> lone = {0xFF, 0xFE, '"', 0, 0x00, 0xD8, 'x', 0, '"', 0, 0x41};
+  Utils::IO::MemoryStream stream(lone);
+  EXPECT_EQ(Json::Deserialize<std::string>(static_cast<Utils::IO::Stream*>(&stream)), "\xEF\xBF\xBDx");
+  // Texts and character readers are UTF-8 whatever they start with.
+  std::string marked =
+      "\xFF\xFE"
+      "7";
+  EXPECT_TRUE(Json::Deserialize(std::string_view(marked)).IsNull());
 }
 
 TEST(JsonReaderTest, ReadersAndStreamsOfferTheTryPopulateAndTypedForms) {
