@@ -27,7 +27,8 @@ constexpr int kRawByte = 0x110000;
 
 // Every character that Unicode counts as white space (space, tab, line ends, U+0085, U+00A0, U+2028...).
 bool IsWhiteSpace(int c) {
-  return c >= 0 && c < kRawByte && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
+  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  return c < kRawByte && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
 }
 
 // How the bytes of the input encode its characters. Texts and character readers are UTF-8; a byte
