@@ -12,11 +12,13 @@
 // given them); a record graph that refers back to itself, and input nested deeper than 512 levels,
 // fail with SerializationException too. Texts that are not UTF-8 are written with one U+FFFD per
 // maximal ill-formed subpart. Every reading entry point (text, std::istream, byte stream) skips a
-// UTF-8 byte-order mark at the start of its input and fails on the start of one that is cut short.
+// UTF-8 byte-order mark at the start of its input; a byte stream's UTF-16 or UTF-32 mark selects that
+// encoding. White space is every Unicode white-space character.
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/io/Stream.h"
 #include "core/serialization/ObjectMappers.h"
@@ -100,6 +102,12 @@ class Json {
   static void Deserialize(std::string_view json, T& obj, IObjectMapper* mapper = nullptr,
                           bool optimized = false) {
     Populate(json, Engine::TypeOf<T>(), &obj, mapper, optimized);
+  }
+  template <class T, class Input>
+  requires((std::is_same_v<Input, std::istream*> || std::is_same_v<Input, IO::Stream*>)&&!std::is_pointer_v<
+           T>) static void Deserialize(Input input, T& obj, IObjectMapper* mapper = nullptr,
+                                       bool optimized = false) {
+    Populate(input, Engine::TypeOf<T>(), &obj, mapper, optimized);
   }
 
   // Catch every failure of the read: false, and the result set to null / all zero.

@@ -860,7 +860,7 @@ TEST(JsonReaderTest, ReadersAndStreamsOfferTheTryPopulateAndTypedForms) {
   EXPECT_EQ(kept.name, "kept");
   EXPECT_EQ(kept.scores, std::vector<int>{8});
   fromReader(R"({"name":"new"})", [&](auto* in) {
-    Json::Populate(in, Engine::TypeOf<Pet>(), &kept);
+    Json::Deserialize(in, kept);
     return true;
   });
   EXPECT_EQ(kept.name, "new");
