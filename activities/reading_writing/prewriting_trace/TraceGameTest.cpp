@@ -374,7 +374,7 @@ TEST_F(TraceGameTest, IdleSecondsPulseTheBaseEffectAndATouchCarriesAnEffect) {
       [&] {
         peak = std::max(peak, arrow->baseEffect->color().a);
         stood = stood || !arrow->TimeAdd();
-        return peak > 0.5f;
+        return peak > 0.3f;
       },
       1.5f));
   EXPECT_TRUE(stood);

@@ -91,7 +91,7 @@ void Build(Engine::Scene) {
   arrow->baseEffect->SetSprite(Theme::PropSprite(Theme::Prop::Glow, {1, 0.9f, 0.5f, 1}));
   arrow->baseEffect->transform()->SetAsFirstSibling();
   arrow->curve =
-      Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(0.5f, 0.6f), Engine::Keyframe(1, 0)});
+      Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(0.5f, 0.4f), Engine::Keyframe(1, 0)});
   auto* touch = Plain("TouchEffect", space->transform(), {}, {90, 90}, {1, 1, 1, 0.8f});
   touch->SetSprite(Theme::PropSprite(Theme::Prop::Glow, {1, 0.95f, 0.6f, 1}));
   touch->gameObject()->SetActive(false);
