@@ -6,6 +6,7 @@
 #include "books/reader/BookPage.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookSoundManager.h"
+#include "books/reader/TestScenes.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Errors.h"
@@ -31,8 +32,9 @@ class NarratorTest : public Engine::TestWorld {
     narrator = bookObject->AddComponent<Narrator>();
     Step();
   }
-  // A page of texts whose clips last `seconds` each, loaded.
-  Pages::BookPage* Page(const std::vector<float>& seconds, std::vector<std::vector<Word>> words = {}) {
+  // A page of texts whose clips last `seconds` each, loaded unless `load` is false.
+  Pages::BookPage* Page(const std::vector<float>& seconds, std::vector<std::vector<Word>> words = {},
+                        bool load = true) {
     auto* root = Engine::GameObject::Create("Page");
     root->SetActive(false);
     root->AddComponent<Engine::RectTransform>();
@@ -55,7 +57,7 @@ class NarratorTest : public Engine::TestWorld {
     }
     page->SetPageTexts(texts);
     root->SetActive(true);
-    page->LoadPage();
+    if (load) page->LoadPage();
     return page;
   }
   Narrator* narrator = nullptr;
@@ -133,6 +135,56 @@ TEST_F(NarratorTest, SentenceClipsPlayOnBookChannels) {
   narrator->StopReadingGame();
   EXPECT_TRUE(BookSoundManager::IsFree(0));
   EXPECT_FALSE(narrator->IsReading());
+}
+
+// The page preview finds the first page under its parent (inside the parent's first child before
+// the parent's own children), loads it, reads it once after a second, and again on Restart.
+TEST_F(NarratorTest, PagePreviewLoadsTheFirstPageAndReadsItOnceASecondLater) {
+  auto* page = Page({1}, {}, false);
+  auto* later = Page({1}, {}, false);
+  auto* holder = Engine::GameObject::Create("Pages");
+  auto* inner = Engine::GameObject::Create("Inner", holder->transform());
+  Engine::GameObject::Create("Cover", inner->transform());
+  page->transform()->SetParent(inner->transform(), false);
+  later->transform()->SetParent(holder->transform(), false);
+  auto* object = Engine::GameObject::Create("Preview");
+  object->SetActive(false);
+  auto* own = object->AddComponent<Narrator>();
+  auto* preview = object->AddComponent<TestScenes>();
+  preview->parent = holder->transform();
+  object->SetActive(true);
+  EXPECT_EQ(preview->page.Get(), page);
+  EXPECT_EQ(preview->narrator(), own);
+  EXPECT_TRUE(page->IsLoaded());
+  EXPECT_FALSE(later->IsLoadingOrLoaded());
+  StepSeconds(0.85f, 0.1f);
+  EXPECT_FALSE(own->IsReading());
+  StepSeconds(0.2f, 0.1f);
+  EXPECT_TRUE(own->IsReading());
+  EXPECT_EQ(own->ReadingPage(), page);
+  // One clip of 1 s and its 2 s pause: read once, not again.
+  StepSeconds(4, 0.1f);
+  EXPECT_FALSE(own->IsReading());
+  preview->Restart();
+  EXPECT_TRUE(own->IsReading());
+}
+
+// Without a page under the parent the page set in the scene is the one read.
+TEST_F(NarratorTest, PagePreviewFallsBackToItsOwnPage) {
+  auto* page = Page({1}, {}, false);
+  auto* holder = Engine::GameObject::Create("Pages");
+  Engine::GameObject::Create("Cover", holder->transform());
+  auto* object = Engine::GameObject::Create("Preview");
+  object->SetActive(false);
+  object->AddComponent<Narrator>();
+  auto* preview = object->AddComponent<TestScenes>();
+  preview->parent = holder->transform();
+  preview->page = page;
+  object->SetActive(true);
+  EXPECT_EQ(preview->page.Get(), page);
+  EXPECT_TRUE(page->IsLoaded());
+  StepSeconds(1.1f, 0.1f);
+  EXPECT_TRUE(preview->narrator()->IsReading());
 }
 
 TEST(NarratorSentenceTest, Construction) {

@@ -10,8 +10,6 @@
 
 namespace ProfilesUi {
 
-Engine::PerWorld<int> VAZSelectLevelPopup::handedLevel{0};
-
 void VAZSelectLevelPopup::OnInitialized() {
   level = -1;
   Engine::Ref<VAZSelectLevelPopup> self(this);
@@ -87,8 +85,9 @@ void VAZSelectLevelPopup::OnClickNext() {
 
 void VAZSelectLevelPopup::OnNextFinish() {
   if (mode == MODE::MODE_MODIFY) {
-    // The test stores its own result; leaving it by back must leave the record as it was.
-    *handedLevel = static_cast<int>(levelValue);
+    // In memory only: the placement test stores its own result.
+    if (auto* store = ProfileManager::Instance())
+      if (auto record = store->CurrentProfile()) record->SetEnglishLevel(static_cast<int>(levelValue));
     if (auto& next = *ProfileManager::OnNextPlacementTestScene) next();
     return;
   }
@@ -106,9 +105,22 @@ void VAZSelectLevelPopup::OnClickSkip() {
       [self] {
         if (!self) return;
         self->OnClickLevelEvent(0);
-        ProfileFormRules::StoreEnglishLevel(static_cast<int>(EnglishLevel::Low), [] {
-          if (auto& skip = *ProfileManager::OnSkipPlacementTestScene) skip();
-        });
+        auto* store = ProfileManager::Instance();
+        auto record = store ? store->CurrentProfile() : nullptr;
+        if (!record) return;
+        // Set on the current record, then saved; the store rolls back an edit the server refuses.
+        record->SetEnglishLevel(static_cast<int>(EnglishLevel::Low));
+        store->OnEditProfile(
+            record,
+            [] {
+              if (auto* profiles = ProfileManager::Instance())
+                profiles->OnUpdateProfile(
+                    [] {
+                      if (auto& skip = *ProfileManager::OnSkipPlacementTestScene) skip();
+                    },
+                    nullptr);
+            },
+            nullptr);
       },
       // No only closes the box.
       [] {});

@@ -21,8 +21,6 @@ class VAZSelectLevelPopup : public Engine::MonoBehaviour {
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, NEXT = 2, SKIP = 3, MAX_COUNT = 4)
 
   // The level chosen by hand in the hub's mode, for the placement test that follows; the profile
-  // record itself keeps its level until the test or a skip stores one.
-  static Engine::PerWorld<int> handedLevel;
 
   Engine::Ref<Engine::Button> skipButton, nextButton;
   std::vector<Engine::Ref<Engine::Button>> levelButtons;

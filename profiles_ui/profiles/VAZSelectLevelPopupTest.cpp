@@ -65,8 +65,10 @@ TEST_F(LevelChoiceTest, OpenedWithALevelPreselectsItsChoiceAndNextReportsItsValu
   }
 }
 
-TEST_F(LevelChoiceTest, NextInTheHubsModeHandsTheLevelToTheTestWithoutTouchingTheRecord) {
-  auto record = DeviceChild("Mia");
+// The level goes into the current profile record in memory only; the store keeps what it had.
+TEST_F(LevelChoiceTest, NextInTheHubsModeSetsTheLevelInMemoryAndStartsTheTest) {
+  auto record = ServerChild("Mia");
+  ASSERT_TRUE(record);
   auto* popup = OpenHost();
   ASSERT_NE(popup, nullptr);
   popup->Open(VAZSelectLevelPopup::MODE::MODE_MODIFY);
@@ -74,9 +76,9 @@ TEST_F(LevelChoiceTest, NextInTheHubsModeHandsTheLevelToTheTestWithoutTouchingTh
   Press(popup->levelButtons[1]);
   Press(popup->nextButton);
   EXPECT_EQ(hooks, std::vector<std::string>{"placementTest"});
-  EXPECT_EQ(*VAZSelectLevelPopup::handedLevel, 20);
-  EXPECT_EQ(record->englishLevel_packet(), 0);
-  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->englishLevel_packet(), 0);
+  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->englishLevel_packet(), 20);
+  Settle();
+  EXPECT_EQ(ServerLevel(), 0);
 }
 
 TEST_F(LevelChoiceTest, SkipAsksThenStoresBeginnerAndGoesOnOnlyAfterSaveAndReload) {
@@ -106,7 +108,9 @@ TEST_F(LevelChoiceTest, SkipAsksThenStoresBeginnerAndGoesOnOnlyAfterSaveAndReloa
   EXPECT_EQ(hooks, std::vector<std::string>{"skipPlacementTest"});
 }
 
-TEST_F(LevelChoiceTest, ASkipTheServerRefusesKeepsTheRecordAndTheChoiceOpen) {
+// A refused save leaves the choice open and stores nothing; the store rolls the record it was asked
+// to save back to what the server kept.
+TEST_F(LevelChoiceTest, ASkipTheServerRefusesKeepsTheChoiceOpenAndStoresNothing) {
   auto record = ServerChild("Mia");
   ASSERT_TRUE(record);
   auto* popup = OpenHost();
@@ -120,7 +124,8 @@ TEST_F(LevelChoiceTest, ASkipTheServerRefusesKeepsTheRecordAndTheChoiceOpen) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_TRUE(BoxText().starts_with(Text("DNS_FAILURE"))) << BoxText();
   PressOk();
-  EXPECT_EQ(record->englishLevel_packet(), 0);
+  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->englishLevel_packet(), 0);
+  EXPECT_EQ(ServerLevel(), 0);
   EXPECT_TRUE(hooks.empty());
   EXPECT_TRUE(popup->gameObject()->activeSelf());
 

@@ -4,8 +4,6 @@
 // choice set: a right tap locks it, a wrong one may be followed at once by another.
 #include <vector>
 
-#include "activities/common/ChoiceSet.h"
-
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,8 +18,6 @@ class CountThreeSyllablesBottom : public Engine::MonoBehaviour {
   static constexpr int CHOICE_COUNT = 3;
 
   Engine::Ref<Engine::Text> questionText;
-  // Choice n stands for n + 1 syllables; the buttons stay interactable while it is locked.
-  Activities::ChoiceSet choiceSet{{Activities::ChoiceSet::Options::LockOn::RightAnswer, false}};
 
   const std::vector<Engine::Ref<CountThreeSyllablesChoice>>& Choices() const { return choices_; }
   const std::vector<Engine::Ref<Engine::Button>>& ChoiceButtons() const { return choiceButtons_; }
@@ -29,17 +25,15 @@ class CountThreeSyllablesBottom : public Engine::MonoBehaviour {
 
   // The trigger on every button, or on every button but `except`.
   void PlayAnimationChoices(const char* trigger, const CountThreeSyllablesChoice* except = nullptr);
-  // Whether the buttons take taps (they stay interactable).
+  // `ableTouch` of every button (the buttons stay interactable).
   void SetEnableButton(bool enabled);
-  bool buttonsEnabled() const { return !choiceSet.IsLocked(); }
+  bool buttonsEnabled() const;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  void OnAnswer(const Activities::ChoiceSet::Answer& answer);
-
   std::vector<Engine::Ref<CountThreeSyllablesChoice>> choices_;
   std::vector<Engine::Ref<Engine::ParticleSystem>> correctFXList_;
   std::vector<Engine::Ref<Engine::Button>> choiceButtons_;

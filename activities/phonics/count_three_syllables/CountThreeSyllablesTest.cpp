@@ -194,9 +194,34 @@ TEST_F(CountThreeSyllablesTest, WrongTapIsRecordedAndTheRoundGoesOn) {
   EXPECT_TRUE(Manager()->IsDone);
   EXPECT_EQ(records.size(), 3u);
   EXPECT_FALSE(Answering());
-  // A tap while the buttons are off is ignored.
+  // A tap while the buttons are off is ignored, though the buttons stay interactable.
   TapChoice(0);
   EXPECT_EQ(records.size(), 3u);
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_FALSE(Choice(n)->ableTouch) << n;
+    EXPECT_TRUE(Choice(n)->GetComponent<Engine::Button>()->interactable()) << n;
+  }
+}
+
+// Each button judges the round by its own number against the question's syllable count.
+TEST_F(CountThreeSyllablesTest, EachButtonChecksItsNumberAgainstTheQuestion) {
+  LoadRow(SampleRow());
+  Open();
+  ASSERT_TRUE(StepUntil(Answering));
+  int right = Manager()->Questions[0].syllableCount;
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(Choice(n)->CheckCorrect(), n == right) << n;
+    EXPECT_EQ(Choice(n)->bottom.Get(), Manager()->bottomPanel.Get()) << n;
+    EXPECT_EQ(Choice(n)->manager.Get(), Manager()) << n;
+  }
+  Manager()->bottomPanel->SetEnableButton(false);
+  Choice(right)->OnClick();
+  EXPECT_TRUE(records.empty());
+  EXPECT_FALSE(Manager()->IsDone);
+  Choice(right)->SetEnableButton(true);
+  Choice(right)->OnClick();
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_TRUE(Manager()->IsDone);
 }
 
 TEST_F(CountThreeSyllablesTest, ReplayDrawsSixDistinctRandomWords) {

@@ -14,6 +14,40 @@ using Engine::Vector2;
 void TraceArrow::Start() {
   source_ = GetComponent<Engine::AudioSource>();
   if (loadPointManager) loadPointManager->Initialize();
+  timer_ = 0;
+}
+
+void TraceArrow::Update() {
+  if (!timeAdd_) {
+    timer_ = 0;
+    return;
+  }
+  timer_ += Engine::Time::deltaTime();
+  if (timer_ <= 5) return;
+  timer_ = 0;
+  timeAdd_ = false;
+  if (baseEffect && baseEffect->gameObject()->activeInHierarchy()) StartRoutine(Pulse());
+}
+
+Engine::Routine TraceArrow::Pulse() {
+  for (float t = 0; t < 2;) {
+    co_await Engine::NextFrame();
+    t = std::min(2.0f, t + Engine::Time::deltaTime());
+    if (baseEffect) baseEffect->SetColor({1, 1, 1, curve.Evaluate(t / 2)});
+  }
+  timeAdd_ = true;
+}
+
+void TraceArrow::SetBrushColor(Engine::Color color) {
+  if (loadPointManager) loadPointManager->SetLoadColor(color);
+}
+
+void TraceArrow::SetBackImageColor(Engine::Color color) {
+  if (loadPointManager) loadPointManager->BackImageColro(color);
+}
+
+void TraceArrow::DeleteEffect() {
+  if (baseEffect) baseEffect->gameObject()->SetActive(false);
 }
 
 void TraceArrow::SetClip(std::shared_ptr<Engine::AudioClip> clip) {
@@ -22,7 +56,8 @@ void TraceArrow::SetClip(std::shared_ptr<Engine::AudioClip> clip) {
 }
 
 Vector2 TraceArrow::ChangePos(Vector2 screen) const {
-  const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
   const auto size = rect ? rect->rect().size() : Vector2{w, h};
   return {(screen.x - static_cast<float>(Engine::Screen::width() / 2)) / w * size.x,
           (screen.y - static_cast<float>(Engine::Screen::height() / 2)) / h * size.y};
@@ -47,7 +82,8 @@ void TraceArrow::SetGame0(std::vector<Vector2> points) {
 void TraceArrow::GetMaxDistance() {
   forwardDistance_ = 0;
   minDistance_ = step_ + 1 < static_cast<int>(loadPath_.size())
-                     ? Vector2::Distance(loadPath_[static_cast<size_t>(step_)], loadPath_[static_cast<size_t>(step_ + 1)])
+                     ? Vector2::Distance(loadPath_[static_cast<size_t>(step_)],
+                                         loadPath_[static_cast<size_t>(step_ + 1)])
                      : 0;
 }
 
@@ -67,9 +103,20 @@ void TraceArrow::ModeChange(int index) {
 
 void TraceArrow::SetClick(bool value) {
   isClick_ = value;
-  if (!source_) return;
-  if (value && !source_->isPlaying() && source_->clip) source_->Play();
-  if (!value && source_->isPlaying()) source_->Stop();
+  if (source_) {
+    if (value && !source_->isPlaying() && source_->clip) source_->Play();
+    if (!value && source_->isPlaying()) source_->Stop();
+  }
+  if (value && !effectObj_ && effObject && arrowTr) {
+    auto* effect = Engine::Instantiate(effObject.Get(), arrowTr->parent());
+    effect->transform()->SetSiblingIndex(3);
+    effect->transform()->SetPosition(arrowTr->position());
+    effect->SetActive(true);
+    effectObj_ = effect;
+  } else if (!value && effectObj_) {
+    Engine::Destroy(effectObj_.Get(), 2);
+    effectObj_ = nullptr;
+  }
 }
 
 void TraceArrow::OnPointerDown(Engine::PointerEventData& e) {
@@ -82,17 +129,22 @@ void TraceArrow::OnPointerDown(Engine::PointerEventData& e) {
   }
   if (Vector2::Distance(anchor, t) >= TraceRules::kTouchReach) return;
   SetClick(true);
+  timeAdd_ = false;
   Touch(t);
 }
 
 void TraceArrow::OnDrag(Engine::PointerEventData& e) {
   if (!isClick_) return;
+  if (effectObj_ && arrowTr) effectObj_->transform()->SetPosition(arrowTr->position());
   SetClick(true);
+  timeAdd_ = false;
   Touch(ChangePos(e.position));
 }
 
 void TraceArrow::OnPointerUp(Engine::PointerEventData&) {
-  if (isClick_) SetClick(false);
+  if (!isClick_) return;
+  SetClick(false);
+  timeAdd_ = true;
 }
 
 void TraceArrow::Touch(Vector2 at) {
@@ -132,8 +184,11 @@ void TraceArrow::Mode0TouchGame(Vector2 t) {
   int stroke = m ? m->Index() : 0;
   auto out = TraceRules::Guided({&loadPath_, step_, forwardDistance_, Position()}, t);
   switch (out.action) {
-    case TraceRules::GuidedAction::None: return;
-    case TraceRules::GuidedAction::LeaveArrow: SetClick(false); return;
+    case TraceRules::GuidedAction::None:
+      return;
+    case TraceRules::GuidedAction::LeaveArrow:
+      SetClick(false);
+      return;
     case TraceRules::GuidedAction::FinishStroke: {
       SetPosition(out.to);
       FinishStroke();
@@ -146,7 +201,8 @@ void TraceArrow::Mode0TouchGame(Vector2 t) {
       return;
     }
     case TraceRules::GuidedAction::Advance:
-    case TraceRules::GuidedAction::TakePoint: break;
+    case TraceRules::GuidedAction::TakePoint:
+      break;
   }
   forwardDistance_ = out.advance;
   SetPosition(out.to);
@@ -172,7 +228,8 @@ void TraceArrow::Mode1TouchGame(Vector2 t) {
   auto out = TraceRules::Free(loadPath_, s, beyond, t);
   const int recordIndex = s > 0 ? s - 1 : 0;
   switch (out.action) {
-    case TraceRules::FreeAction::Draw: return;
+    case TraceRules::FreeAction::Draw:
+      return;
     case TraceRules::FreeAction::Fail:
       if (m) m->TraceDataCollection(false, recordIndex, loadPath_[static_cast<size_t>(recordIndex)]);
       SetClick(false);
@@ -221,12 +278,15 @@ void TraceArrow::SetArrow(int index) {
 }
 
 Engine::Routine TraceArrow::Fade(std::array<float, 2> from, std::array<float, 2> to) {
+  timeAdd_ = false;
   for (float t = 0; t < 0.5f;) {
     co_await Engine::NextFrame();
     t = std::min(0.5f, t + Engine::Time::deltaTime());
     for (size_t i = 0; i < 2; ++i)
       if (arrow[i]) arrow[i]->SetColor({1, 1, 1, from[i] + (to[i] - from[i]) * std::min(1.0f, 2 * t)});
   }
+  fade_ = {};
+  timeAdd_ = true;
 }
 
 void TraceArrow::TutorialSet(std::vector<Vector2> points, std::function<void()> act) {
@@ -234,6 +294,7 @@ void TraceArrow::TutorialSet(std::vector<Vector2> points, std::function<void()> 
 }
 
 Engine::Routine TraceArrow::Glide(std::vector<Vector2> points, std::function<void()> act) {
+  timeAdd_ = false;
   const size_t n = points.size();
   if (n > 0) {
     for (float t = 0; t < 0.3f * static_cast<float>(n);) {
@@ -249,6 +310,8 @@ Engine::Routine TraceArrow::Glide(std::vector<Vector2> points, std::function<voi
   SetArrow(2);
   co_await Engine::WaitForSeconds(0.5f);
   if (act) act();
+  timer_ = 0;
+  timeAdd_ = true;
 }
 
 }  // namespace Zentri

@@ -20,6 +20,7 @@
 #include "activities/reading_writing/trace_parts/TraceRecords.h"
 #include "activities/reading_writing/trace_parts/TraceRules.h"
 #include "masterdata/zentri/tracing/TracingTables.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventSystem.h"
@@ -60,6 +61,11 @@ class TraceArrow : public Engine::MonoBehaviour,
   Engine::Ref<Engine::RectTransform> rect;
   Engine::Ref<TraceLoadPointManager> loadPointManager;
   Engine::Ref<TraceGameManager> gameManager;
+  // Set in the scene: the idle pulse's alpha over its 2 s (read at t / 2), the image that pulses,
+  // and the template of the effect under a tracing finger.
+  Engine::AnimationCurve curve;
+  Engine::Ref<Engine::Image> baseEffect;
+  Engine::Ref<Engine::GameObject> effObject;
 
   int State() const { return state_; }
   void SetState(int state) { state_ = state; }
@@ -68,7 +74,16 @@ class TraceArrow : public Engine::MonoBehaviour,
   void SetMode(int mode) { mode_ = mode; }
   int LoadPathLenght() const { return static_cast<int>(loadPath_.size()) - 1; }
   bool IsClick() const { return isClick_; }
+  // The idle timer runs (5 s without a touch pulse `baseEffect`).
+  bool TimeAdd() const { return timeAdd_; }
+  void SetTimeAdd(bool value) { timeAdd_ = value; }
+  float Timer() const { return timer_; }
+  // The live effect under the finger, none when no touch traces.
+  Engine::GameObject* EffectObject() const { return effectObj_.Get(); }
   std::function<void()> nextStep;
+  void SetBrushColor(Engine::Color color);
+  void SetBackImageColor(Engine::Color color);
+  void DeleteEffect();
   void SetClip(std::shared_ptr<Engine::AudioClip> clip);
 
   void SetGame0(std::vector<Engine::Vector2> points);
@@ -88,9 +103,11 @@ class TraceArrow : public Engine::MonoBehaviour,
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void SetClick(bool value);
+  Engine::Routine Pulse();
   void SetNextStep();
   void GetMaxDistance();
   void Mode0TouchGame(Engine::Vector2 t);
@@ -109,6 +126,9 @@ class TraceArrow : public Engine::MonoBehaviour,
   std::array<float, 2> endAlpha_{0, 0};
   Engine::RoutineHandle fade_;
   Engine::Ref<Engine::AudioSource> source_;
+  bool timeAdd_ = false;
+  float timer_ = 0;
+  Engine::Ref<Engine::GameObject> effectObj_;
 };
 
 class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {

@@ -205,7 +205,6 @@ void TraceGameManager::ChangeParent() {
 void TraceGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
   isTutorial_ = !IsClear();
   if (phonicsObject) phonicsObject->SetActive(false);
   if (wordPannel) wordPannel->SetActive(false);
@@ -323,6 +322,8 @@ void TraceGameManager::NextStep() {
     index_ = 0;
     SetStep(0);
   } else {
+    arrow->SetTimeAdd(false);
+    arrow->DeleteEffect();
     Engine::Ref<TraceGameManager> self = this;
     EngineExtension::WaitForSeconds(this, 1, [self] {
       if (self) self->End();

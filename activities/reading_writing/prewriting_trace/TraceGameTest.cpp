@@ -9,11 +9,15 @@
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/trace_parts/TraceButtons.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
 #include "activities/reading_writing/trace_parts/TraceUploadTest.h"
+#include "engine/sound/SoundManager.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
@@ -353,6 +357,67 @@ TEST_F(TraceGameTest, BrokenTraceTexturesAndRowsAreRefused) {
 }
 
 // Each row's first colour unreadable: refused.
+// Five idle seconds after the arrow has faded in pulse the base effect along the scene's curve for
+// 2 s; a touch stops the idle timer and puts an effect under the finger, which goes when it lifts.
+TEST_F(TraceGameTest, IdleSecondsPulseTheBaseEffectAndATouchCarriesAnEffect) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return Ready(0, 0); }, 30));
+  auto* arrow = M()->arrow.Get();
+  ASSERT_TRUE(StepUntil([&] { return arrow->TimeAdd(); }, 1));
+  float peak = 0;
+  bool stood = false;
+  EXPECT_FALSE(StepUntil([&] { return arrow->baseEffect->color().a > 0; }, 4.8f));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        peak = std::max(peak, arrow->baseEffect->color().a);
+        stood = stood || !arrow->TimeAdd();
+        return peak > 0.3f;
+      },
+      1.5f));
+  EXPECT_TRUE(stood);
+  // The pulse ends back at the curve's end, and the idle timer runs again.
+  ASSERT_TRUE(StepUntil([&] { return arrow->TimeAdd(); }, 2.5f));
+  EXPECT_NEAR(arrow->baseEffect->color().a, 0, 0.01f);
+
+  const auto start = M()->StrokePoints(0).front();
+  Engine::Input::TouchDown(0, Screen(start));
+  Engine::Runtime::Step(0.1f);
+  ASSERT_TRUE(arrow->IsClick());
+  EXPECT_FALSE(arrow->TimeAdd());
+  ASSERT_NE(arrow->EffectObject(), nullptr);
+  EXPECT_TRUE(arrow->EffectObject()->activeSelf());
+  Engine::Ref<Engine::GameObject> effect = arrow->EffectObject();
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(0.1f);
+  EXPECT_EQ(arrow->EffectObject(), nullptr);
+  EXPECT_TRUE(arrow->TimeAdd());
+  EXPECT_TRUE(effect);
+  ActivityTest::StepUntil([] { return false; }, 2.1f);
+  EXPECT_FALSE(effect);
+}
+
+// The scene's back button (its own trace back button) stops every sound at once, reports the unit
+// closed with "back", leaves once and stays non-interactable.
+TEST_F(TraceGameTest, TheBackButtonStopsTheSoundsReportsOnceAndLeaves) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+  auto* own = M()->backButton->GetComponent<TraceBackButton>();
+  ASSERT_NE(own, nullptr);
+  SoundManager::Play(Engine::AudioClip::Create("long", 20000, 1, 1000), true, 1, 0);
+  ASSERT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_FALSE(SoundManager::FindAudioSource(0)->isPlaying());
+  EXPECT_FALSE(M()->backButton->interactable());
+  own->BackButtonClicked();
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+}
+
 struct Contract {
   using Manager = TraceGameManager;
   static constexpr const char* page = kPage;

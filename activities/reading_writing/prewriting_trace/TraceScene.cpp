@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
+#include "activities/reading_writing/trace_parts/TraceButtons.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
@@ -84,6 +85,17 @@ void Build(Engine::Scene) {
   arrow->arrow[1] = Plain("Arrow1", arrowRect, {}, {40, 40}, {1, 1, 1, 0});
   arrow->arrow[1]->SetSprite(Theme::IconSprite(Theme::Icon::Next));
   arrow->rect = space->rectTransform();
+  // A soft glow over the picture that pulses when the child is idle, and a small one under a
+  // tracing finger (its template kept hidden).
+  arrow->baseEffect = Plain("BaseEffect", drawing, {}, {440, 440}, {1, 1, 1, 0});
+  arrow->baseEffect->SetSprite(Theme::PropSprite(Theme::Prop::Glow, {1, 0.9f, 0.5f, 1}));
+  arrow->baseEffect->transform()->SetAsFirstSibling();
+  arrow->curve =
+      Engine::AnimationCurve({Engine::Keyframe(0, 0), Engine::Keyframe(0.5f, 0.4f), Engine::Keyframe(1, 0)});
+  auto* touch = Plain("TouchEffect", space->transform(), {}, {90, 90}, {1, 1, 1, 0.8f});
+  touch->SetSprite(Theme::PropSprite(Theme::Prop::Glow, {1, 0.95f, 0.6f, 1}));
+  touch->gameObject()->SetActive(false);
+  arrow->effObject = touch->gameObject();
   arrow->loadPointManager = line;
   arrow->gameManager = m;
   m->arrow = arrow;
@@ -115,6 +127,7 @@ void Build(Engine::Scene) {
 
   m->capture = BuildCaptureView(root);
   m->backButton = Kit::BackButton(root);
+  m->backButton->gameObject()->AddComponent<TraceBackButton>();
   canvas->gameObject()->SetActive(true);
   managerObject->SetActive(true);
 }

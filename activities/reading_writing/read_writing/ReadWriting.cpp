@@ -360,6 +360,10 @@ void ReadWritingManager::Start() {
   StartRoutine(SceneStart());
 }
 
+void ReadWritingManager::OnCorrectKeyword() { ChangeTo<WritingState>(); }
+
+void ReadWritingManager::OnCompleteWriting() { ChangeTo<MoveState>(); }
+
 Engine::Routine ReadWritingManager::SceneStart() {
   auto pressed = std::make_shared<bool>(false);
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_VOLUME_REQUEST"),
@@ -374,8 +378,8 @@ Engine::Routine ReadWritingManager::SceneStart() {
   Engine::WaitUntil introEnded([self] { return !self || self->introFinished_; });
   co_await introEnded;
   if (countingUI) countingUI->PlayGuageCount();
-  co_await stateMachine.Change(WritingStep::Start);
-  co_await stateMachine.Change(WritingStep::Play);
+  co_await stateMachine.Change(std::make_shared<StartState>());
+  co_await stateMachine.Change(std::make_shared<PlayState>());
 }
 
 void ReadWritingManager::SetCurrentViewColliders(bool on) {
@@ -512,9 +516,9 @@ Engine::Routine ReadWritingManager::EnterStep(WritingStep step) {
         if (Player) Player->SetAnimationTrigger(PlayerView::AnimationTriggers::MOVE);
         if (World) co_await World->MoveElements();
         if (Player) Player->SetAnimationTrigger(PlayerView::AnimationTriggers::IDLE);
-        co_await stateMachine.Change(WritingStep::Play);
+        co_await stateMachine.Change(std::make_shared<PlayState>());
       } else {
-        co_await stateMachine.Change(WritingStep::End);
+        co_await stateMachine.Change(std::make_shared<EndState>());
       }
       break;
     case WritingStep::End:

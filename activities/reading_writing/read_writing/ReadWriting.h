@@ -173,7 +173,9 @@ class ReadWritingManager : public WritingFrame::WritingManager<ReadWritingManage
   Engine::Routine EnterStep(WritingStep step) override;
   Engine::Routine ExitStep(WritingStep step) override;
 
-  void OnCompleteWriting() { ChangeTo(WritingStep::Move); }
+  // The round's right choice: on to writing. The board's confirm: on to the move.
+  void OnCorrectKeyword();
+  void OnCompleteWriting();
   void SetCurrentViewColliders(bool on);
   Engine::Routine MoveCamera(Engine::Vector3 destination);
   void HideCursor();
@@ -197,5 +199,15 @@ class ReadWritingManager : public WritingFrame::WritingManager<ReadWritingManage
   bool introFinished_ = false;
   int writeChannel_ = -1;
 };
+
+// The five states: no data of their own, each step the manager's body for it.
+struct StartState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Start> {};
+struct PlayState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Play> {};
+struct WritingState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Writing> {};
+struct MoveState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Move> {};
+struct EndState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::End> {};
+
+// The speaker on the stage: a scene component without behaviour.
+class SpeakerView : public Engine::MonoBehaviour {};
 
 }  // namespace ReadWriting

@@ -130,6 +130,7 @@ void BuildWorld(ReadWritingManager* manager) {
   speaker->drawMode = Engine::SpriteDrawMode::Sliced;
   speaker->size = {0.45f, 0.45f};
   speaker->color = Engine::Color::white();
+  speaker->gameObject()->AddComponent<SpeakerView>();
   auto* button = buttonObject->AddComponent<ButtonView>();
   button->animator = Kit::TriggerAnimator(buttonObject, "Button", {{"touch", 0.3f}, {"complete", 0.6f}});
   button->completeParticle = Kit::Effect("ButtonFX", buttonObject->transform());

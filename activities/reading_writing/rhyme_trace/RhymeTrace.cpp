@@ -161,7 +161,6 @@ bool TraceGameManager::LoadData() {
 void TraceGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
   tutorial_ = !IsClear();
   for (auto& e : effect)
     if (e) e->SetActive(false);
@@ -311,9 +310,7 @@ Engine::Routine TraceGameManager::IdleAnimation() {
   for (float t = 0; t < 2;) {
     co_await Engine::NextFrame();
     t += Engine::Time::deltaTime();
-    // A pulse in and out.
-    float k = std::min(1.0f, t / 2);
-    if (baseEffect) baseEffect->SetColor({1, 1, 1, 1 - std::abs(2 * k - 1)});
+    if (baseEffect) baseEffect->SetColor({1, 1, 1, curve.Evaluate(std::min(1.0f, t / 2))});
   }
   timer_ = 0;
   isPlayingDirectAni_ = false;

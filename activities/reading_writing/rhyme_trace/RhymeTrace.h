@@ -21,6 +21,7 @@
 #include "activities/reading_writing/trace_parts/TraceRecords.h"
 #include "activities/reading_writing/trace_parts/TraceRules.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
@@ -31,7 +32,6 @@
 
 namespace Rhyme {
 
-using TraceParts::TraceDrawManager;
 using TraceParts::TraceImageData;
 using TraceParts::TracePoint;
 using TraceParts::TraceStrokeRule;
@@ -82,6 +82,8 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
 
   // Set in the scene.
   Engine::Ref<Engine::Image> imageBg, imageBase, imageLine, baseBG, baseEffect;
+  // The idle pulse's alpha over its 2 s, read at t / 2.
+  Engine::AnimationCurve curve;
   Engine::Ref<Engine::GameObject> pointObj;
   Engine::Ref<Engine::Transform> pointParent, drawParent;
   Engine::Ref<TraceArrow> arrow;

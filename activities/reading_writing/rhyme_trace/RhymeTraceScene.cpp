@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
+#include "activities/reading_writing/trace_parts/TraceButtons.h"
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -78,6 +79,9 @@ void Build(Engine::Scene) {
   m->imageBase = Plain("ImageBase", root, {}, {400, 400});
   m->imageLine = Plain("ImageLine", root, {}, {400, 400});
   m->baseEffect = Plain("BaseEffect", root, {}, {420, 420}, {1, 1, 1, 0});
+  // A pulse in and out.
+  m->curve = Engine::AnimationCurve(
+      {Engine::Keyframe(0, 0, 0, 2), Engine::Keyframe(0.5f, 1, 2, -2), Engine::Keyframe(1, 0, -2, 0)});
 
   auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
   space->SetColor({1, 1, 1, 0});
@@ -118,6 +122,7 @@ void Build(Engine::Scene) {
   m->effect.push_back(Kit::Rect("EffectEnd", root, {}, {200, 200})->gameObject());
   m->capture = Zentri::BuildCaptureView(root);
   m->backButton = Kit::BackButton(root);
+  m->backButton->gameObject()->AddComponent<Rhyme::TraceBackButton>();
   canvas->gameObject()->SetActive(true);
   managerObject->SetActive(true);
 }

@@ -9,8 +9,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
+#include "activities/reading_writing/trace_parts/TraceButtons.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
 #include "activities/reading_writing/trace_parts/TraceUploadTest.h"
+#include "engine/sound/SoundManager.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
@@ -276,6 +278,40 @@ TEST_F(RhymeTraceTest, TexturesWithMissingOrRepeatedOrdersOrOnePointStrokesAreRe
     ASSERT_NE(M(), nullptr);
     EXPECT_TRUE(M()->refused()) << name;
   }
+}
+
+// Ten idle seconds in a pass pulse the base effect with the alpha the scene's curve gives.
+TEST_F(RhymeTraceTest, TheIdlePulseFollowsTheScenesCurve) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return Ready(0, GameStage::Paint1); }, 30));
+  M()->curve = Engine::AnimationCurve::Constant(0, 1, 0.25f);
+  // A first touch on the arrow: from then on the idle prompt is the pulse, not the demonstration.
+  ActivityTest::Tap(ActivityTest::At(M()->arrow->arrowTr->gameObject()));
+  EXPECT_FALSE(StepUntil([] { return M()->baseEffect->color().a > 0; }, 9.5f));
+  ASSERT_TRUE(StepUntil([] { return M()->baseEffect->color().a > 0; }, 1));
+  EXPECT_NEAR(M()->baseEffect->color().a, 0.25f, 1e-4f);
+}
+
+// The scene's back button (its own trace back button) stops every sound at once, reports the unit
+// closed with "back", leaves once and stays non-interactable.
+TEST_F(RhymeTraceTest, TheBackButtonStopsTheSoundsReportsOnceAndLeaves) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+  auto* own = M()->backButton->GetComponent<Rhyme::TraceBackButton>();
+  ASSERT_NE(own, nullptr);
+  SoundManager::Play(Engine::AudioClip::Create("long", 20000, 1, 1000), true, 1, 0);
+  ASSERT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_FALSE(SoundManager::FindAudioSource(0)->isPlaying());
+  EXPECT_FALSE(M()->backButton->interactable());
+  own->BackButtonClicked();
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
 }
 
 struct Contract {

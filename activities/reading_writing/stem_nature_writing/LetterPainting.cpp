@@ -367,7 +367,7 @@ Engine::Routine StemNatureWritingView::GoToNext(int percent) {
   auto* m = M();
   if (!m) co_return;
   if (m->AlphabetTrain) co_await m->AlphabetTrain->CompleteAll();
-  if (auto* m2 = M()) co_await m2->stateMachine.Change(WritingStep::Move);
+  if (auto* m2 = M()) co_await m2->stateMachine.Change(std::make_shared<MoveState>());
 }
 
 void StemNatureWritingView::OnTutorialOrAffordance() {

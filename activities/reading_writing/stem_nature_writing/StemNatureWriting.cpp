@@ -482,6 +482,8 @@ void StemNatureWritingManager::Start() {
   StartRoutine(SceneStart());
 }
 
+void StemNatureWritingManager::OnCorrectKeyword() { ChangeTo<WritingState>(); }
+
 Engine::Routine StemNatureWritingManager::SceneStart() {
   Engine::Ref<StemNatureWritingManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::kivo, row_.introSentence, row_.outroSentence,
@@ -492,8 +494,8 @@ Engine::Routine StemNatureWritingManager::SceneStart() {
   co_await introEnded;
   if (countingUI) countingUI->PlayGuageCount();
   PlayLoop(SoundData.background, 0.8f);
-  co_await stateMachine.Change(WritingStep::Start);
-  co_await stateMachine.Change(WritingStep::Play);
+  co_await stateMachine.Change(std::make_shared<StartState>());
+  co_await stateMachine.Change(std::make_shared<PlayState>());
 }
 
 void StemNatureWritingManager::PlayAt(const std::string& sound, float volume, Action onComplete) const {
@@ -549,7 +551,10 @@ Engine::Routine StemNatureWritingManager::EnterStep(WritingStep step) {
       if (Painting) co_await Painting->Show(answer);
       break;
     case WritingStep::Move:
-      co_await stateMachine.Change(RoundIdx + 1 < RoundCount ? WritingStep::Play : WritingStep::End);
+      if (RoundIdx + 1 < RoundCount)
+        co_await stateMachine.Change(std::make_shared<PlayState>());
+      else
+        co_await stateMachine.Change(std::make_shared<EndState>());
       break;
     case WritingStep::End:
       co_await Engine::NextFrame();

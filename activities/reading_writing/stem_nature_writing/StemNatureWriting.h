@@ -181,6 +181,8 @@ class StemNatureWritingManager : public WritingFrame::WritingManager<StemNatureW
   Engine::Routine EnterStep(WritingStep step) override;
   Engine::Routine ExitStep(WritingStep step) override;
 
+  // The round's right car: on to writing.
+  void OnCorrectKeyword();
   void SetCurrentViewColliders(bool on);
   void PlayAt(const std::string& sound, float volume, Action onComplete = {}) const;
   void HideCursor();
@@ -198,5 +200,12 @@ class StemNatureWritingManager : public WritingFrame::WritingManager<StemNatureW
   std::vector<Keyword> previousKeywords_;
   bool introFinished_ = false;
 };
+
+// The five states: no data of their own, each step the manager's body for it.
+struct StartState : WritingFrame::ManagerState<StemNatureWritingManager, WritingStep::Start> {};
+struct PlayState : WritingFrame::ManagerState<StemNatureWritingManager, WritingStep::Play> {};
+struct WritingState : WritingFrame::ManagerState<StemNatureWritingManager, WritingStep::Writing> {};
+struct MoveState : WritingFrame::ManagerState<StemNatureWritingManager, WritingStep::Move> {};
+struct EndState : WritingFrame::ManagerState<StemNatureWritingManager, WritingStep::End> {};
 
 }  // namespace StemNatureWriting

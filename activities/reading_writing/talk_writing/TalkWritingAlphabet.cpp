@@ -3,12 +3,10 @@
 #include "activities/common/ActivityBase.h"
 #include "activities/reading_writing/talk_writing/TalkWritingGameManager.h"
 
-namespace TalkWriting {
-
-using Helper::AlphabetAni;
-using Helper::Lower;
-using Helper::Sound;
-using Helper::Upper;
+using TalkWritingHelper::AlphabetAni;
+using TalkWritingHelper::Lower;
+using TalkWritingHelper::Sound;
+using TalkWritingHelper::Upper;
 
 namespace {
 
@@ -64,5 +62,3 @@ Engine::Routine TalkWritingAlphabet::ShowWrongLetter() {
   SetAnimation(AlphabetAni::BLINK);
   Activities::ActivityBase::ShowText(answerLetter);
 }
-
-}  // namespace TalkWriting

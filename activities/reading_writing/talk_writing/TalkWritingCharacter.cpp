@@ -5,12 +5,10 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
-namespace TalkWriting {
-
 using Engine::Vector3;
-using Helper::CharacterAni;
-using Helper::RectOf;
-using Helper::Sound;
+using TalkWritingHelper::CharacterAni;
+using TalkWritingHelper::RectOf;
+using TalkWritingHelper::Sound;
 
 namespace {
 
@@ -85,5 +83,3 @@ void TalkWritingCharacter::Update() {
     contact->touching = touching;
   }
 }
-
-}  // namespace TalkWriting

@@ -4,8 +4,6 @@
 #include "activities/reading_writing/talk_writing/TalkWritingHelper.h"
 #include "platform/scene/Routine.h"
 
-namespace TalkWriting {
-
 // What the character meets on its walk; the name of this object's parent says what it is ("star",
 // "Log", "hills").
 class TalkWritingContact : public Engine::MonoBehaviour {
@@ -20,10 +18,10 @@ class TalkWritingContact : public Engine::MonoBehaviour {
 class TalkWritingCharacter : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::GameObject> kivo_main, kivo_happy;
-  Helper::CharacterAni aniState = Helper::CharacterAni::IDLE;
+  TalkWritingHelper::CharacterAni aniState = TalkWritingHelper::CharacterAni::IDLE;
 
-  bool IsReady() const { return aniState != Helper::CharacterAni::WALK; }
-  void SetAnimation(Helper::CharacterAni state);
+  bool IsReady() const { return aniState != TalkWritingHelper::CharacterAni::WALK; }
+  void SetAnimation(TalkWritingHelper::CharacterAni state);
   void MoveNextPosition(float distance, std::function<void()> onFinish);
 
  protected:
@@ -32,5 +30,3 @@ class TalkWritingCharacter : public Engine::MonoBehaviour {
  private:
   Engine::Routine Walk(float distance, std::function<void()> onFinish);
 };
-
-}  // namespace TalkWriting

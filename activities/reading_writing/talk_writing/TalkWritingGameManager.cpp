@@ -22,13 +22,11 @@ using Lessons::LessonRoot;
 using Lessons::SequenceManager;
 using Lessons::SequenceScore;
 
-namespace TalkWriting {
-
 using Engine::Vector2;
 using Engine::Vector3;
-using Helper::CharacterAni;
-using Helper::Effect;
-using Helper::Sound;
+using TalkWritingHelper::CharacterAni;
+using TalkWritingHelper::Effect;
+using TalkWritingHelper::Sound;
 
 namespace {
 
@@ -59,11 +57,11 @@ bool TalkWritingGameManager::Initialize() {
   // The lesson's other rows are named in their failed checks.
   for (const auto& r : rows) {
     if (r.TalkWritingActivityMid == row->TalkWritingActivityMid) {
-      CheckTalkWritingRow(need, r);
+      TalkWriting::CheckTalkWritingRow(need, r);
       continue;
     }
     Activities::RowChecks own;
-    CheckTalkWritingRow(own, r);
+    TalkWriting::CheckTalkWritingRow(own, r);
     for (const auto& failed : own.failed())
       need(false, "row " + std::to_string(r.TalkWritingActivityMid) + ": " + failed);
   }
@@ -107,7 +105,9 @@ const TalkWritingGameManager::Row& TalkWritingGameManager::CurrentWritingInfo() 
   return writingInfo[std::min(static_cast<size_t>(currentGameCount), writingInfo.size() - 1)];
 }
 
-std::string TalkWritingGameManager::CurrentAnswer() const { return KeyWord(CurrentWritingInfo()); }
+std::string TalkWritingGameManager::CurrentAnswer() const {
+  return TalkWriting::KeyWord(CurrentWritingInfo());
+}
 
 void TalkWritingGameManager::PlaySound(Sound sound) {
   const auto& row = CurrentWritingInfo();
@@ -366,7 +366,7 @@ void TalkWritingGameManager::ShowOutro() {
 }
 
 void TalkWritingGameManager::InitializeDataCollection(std::vector<std::string> randomInfo, int step) {
-  dataCollection_ = std::make_unique<Helper::DataCollection>();
+  dataCollection_ = std::make_unique<TalkWritingHelper::DataCollection>();
   dataCollection_->randomInfo = std::move(randomInfo);
   dataCollection_->stepCompleted = step;
   dataCollection_->lineUp = currentGameCount + 1;
@@ -382,5 +382,3 @@ void TalkWritingGameManager::DataCollectionOnAnswer(const std::string& answer, c
   dataCollection_->isCorrect = answer == question;
   LogRecord(*dataCollection_);
 }
-
-}  // namespace TalkWriting

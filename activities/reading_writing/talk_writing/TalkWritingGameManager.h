@@ -17,8 +17,6 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 
-namespace TalkWriting {
-
 class TalkWritingGameManager : public Activities::ActivityManager<TalkWritingGameManager> {
  public:
   using Row = Orvane::MasterInfoTalkWritingActivity;
@@ -60,11 +58,11 @@ class TalkWritingGameManager : public Activities::ActivityManager<TalkWritingGam
   // Stars the character has collected.
   int Collected() const { return collected_; }
 
-  void PlaySound(Helper::Sound sound);
-  void StopSound(Helper::Sound sound);
+  void PlaySound(TalkWritingHelper::Sound sound);
+  void StopSound(TalkWritingHelper::Sound sound);
   void PlayAlphabetSound(int index);
   void PlayCurrentAnswerSound();
-  void PlayEffect(Helper::Effect type, float x, float y, std::function<void()> onFinish = {});
+  void PlayEffect(TalkWritingHelper::Effect type, float x, float y, std::function<void()> onFinish = {});
   void OnCorrectBridge();
   void PrepareCurrentStars();
   Engine::Routine MoveQuestionView(bool toGround);
@@ -91,9 +89,7 @@ class TalkWritingGameManager : public Activities::ActivityManager<TalkWritingGam
   void WalkToNext();
   void ShowOutro();
 
-  std::unique_ptr<Helper::DataCollection> dataCollection_;
+  std::unique_ptr<TalkWritingHelper::DataCollection> dataCollection_;
   bool outro_ = false;
   int collected_ = 0;
 };
-
-}  // namespace TalkWriting

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Image.h"
 
-namespace TalkWriting::Helper {
+namespace TalkWritingHelper {
 
 void ShowHand(Engine::Animator* hand, bool show) {
   if (auto* image = hand->GetComponent<Engine::Image>()) image->SetEnabled(show);
@@ -25,4 +25,4 @@ Engine::RectTransform* RectOf(Engine::Component* c) {
   return c ? c->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
-}  // namespace TalkWriting::Helper
+}  // namespace TalkWritingHelper

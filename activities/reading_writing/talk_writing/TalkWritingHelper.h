@@ -8,9 +8,7 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/ui/RectTransform.h"
 
-namespace TalkWriting {
-
-namespace Helper {
+namespace TalkWritingHelper {
 VESK_ENUM(CharacterAni, int, IDLE = 0, HI = 1, WONDER = 2, WALK = 3, HAPPY = 4)
 VESK_ENUM(AlphabetAni, int, NONE = 0, BLINK = 1, ANSWERED = 2)
 VESK_ENUM(Effect, int, STAR = 0, ON_ANSWER = 1, ON_LOG = 2)
@@ -41,6 +39,4 @@ void ShowHand(Engine::Animator* hand, bool show);
 std::string Lower(std::string text);
 std::string Upper(std::string text);
 Engine::RectTransform* RectOf(Engine::Component* c);
-}  // namespace Helper
-
-}  // namespace TalkWriting
+}  // namespace TalkWritingHelper

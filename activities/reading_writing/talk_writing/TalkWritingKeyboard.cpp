@@ -12,13 +12,11 @@
 
 using Lessons::ExerciseTutorial;
 
-namespace TalkWriting {
-
 using Engine::Vector3;
-using Helper::AlphabetAni;
-using Helper::Lower;
-using Helper::ShowHand;
-using Helper::Sound;
+using TalkWritingHelper::AlphabetAni;
+using TalkWritingHelper::Lower;
+using TalkWritingHelper::ShowHand;
+using TalkWritingHelper::Sound;
 
 namespace {
 
@@ -45,7 +43,7 @@ void TalkWritingKeyboard::SetAlphabets() {
   for (char c = 'a'; c <= 'y'; ++c) fillers += c;
   std::vector<char> order(fillers.begin(), fillers.end());
   Activities::Shuffle(order);
-  const auto letters = KeyLetters(currentWord, std::string(order.begin(), order.end()));
+  const auto letters = TalkWriting::KeyLetters(currentWord, std::string(order.begin(), order.end()));
   const std::string lowerWord = Lower(currentWord);
   alphabetAnswer.clear();
   for (char c : letters) {
@@ -223,5 +221,3 @@ void TalkWritingKeyboard::ClickKeyPanel() {
 void TalkWritingKeyboard::AnswerPanelAnimation() {
   if (answerPanelAnimator) answerPanelAnimator->SetTrigger("motion");
 }
-
-}  // namespace TalkWriting

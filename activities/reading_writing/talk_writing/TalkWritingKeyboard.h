@@ -9,8 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace TalkWriting {
-
 // The 13 letter keys and the answer panel above them.
 class TalkWritingKeyboard : public Engine::MonoBehaviour {
  public:
@@ -20,7 +18,7 @@ class TalkWritingKeyboard : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<Engine::Image>> keyboardImages;
   std::vector<Engine::Ref<TalkWritingAlphabet>> alphabets;
   int standradSpelCount = 13;
-  std::vector<Helper::AnswerInfo> alphabetAnswer;
+  std::vector<TalkWritingHelper::AnswerInfo> alphabetAnswer;
   std::string currentWord;
   std::vector<std::string> alphabetAudio;
   std::string imagePath;
@@ -48,5 +46,3 @@ class TalkWritingKeyboard : public Engine::MonoBehaviour {
   void SetQuestionState();
   Engine::Routine Press(std::string letter);
 };
-
-}  // namespace TalkWriting

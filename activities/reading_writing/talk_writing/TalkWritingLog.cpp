@@ -10,13 +10,11 @@
 
 using Lessons::ExerciseTutorial;
 
-namespace TalkWriting {
-
 using Engine::Vector2;
 using Engine::Vector3;
-using Helper::Effect;
-using Helper::RectOf;
-using Helper::Sound;
+using TalkWritingHelper::Effect;
+using TalkWritingHelper::RectOf;
+using TalkWritingHelper::Sound;
 
 namespace {
 
@@ -57,7 +55,7 @@ void TalkWritingLog::SetQuestionLogState(bool isGap) {
   }
 }
 
-void TalkWritingLog::SetExampleLog(const Helper::AnswerInfo& info) {
+void TalkWritingLog::SetExampleLog(const TalkWritingHelper::AnswerInfo& info) {
   SetText(info.answer);
   audioPath = info.answerAudio;
   isCorrect = info.isCorrect;
@@ -118,5 +116,3 @@ Engine::Routine TalkWritingLog::ReturnToInitPosition() {
     co_await Engine::NextFrame();
   }
 }
-
-}  // namespace TalkWriting

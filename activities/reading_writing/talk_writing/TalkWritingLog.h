@@ -8,8 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace TalkWriting {
-
 // A log of the bridge or a choice above it.
 class TalkWritingLog : public Engine::MonoBehaviour {
  public:
@@ -30,7 +28,7 @@ class TalkWritingLog : public Engine::MonoBehaviour {
   float GetPreferTextSize() const;
   void SetRectSize(float width, float extra);
   void SetQuestionLogState(bool isGap);
-  void SetExampleLog(const Helper::AnswerInfo& info);
+  void SetExampleLog(const TalkWritingHelper::AnswerInfo& info);
   void PlayAffordanceAnimation();
 
  private:
@@ -40,5 +38,3 @@ class TalkWritingLog : public Engine::MonoBehaviour {
   Engine::Routine ReturnToInitPosition();
   Engine::RoutineHandle returning_;
 };
-
-}  // namespace TalkWriting

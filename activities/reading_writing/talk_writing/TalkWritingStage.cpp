@@ -11,12 +11,10 @@
 
 using Lessons::ExerciseTutorial;
 
-namespace TalkWriting {
-
 using Engine::Vector3;
-using Helper::CharacterAni;
-using Helper::ShowHand;
-using Helper::Sound;
+using TalkWritingHelper::CharacterAni;
+using TalkWritingHelper::ShowHand;
+using TalkWritingHelper::Sound;
 
 namespace {
 
@@ -49,7 +47,7 @@ Engine::Routine TalkWritingStage::CreateBridge(std::vector<std::string> segments
     widths.push_back(log->GetPreferTextSize());
     bridgeLogs.push_back(log);
   }
-  const auto sized = LogWidths(widths, totalBridgeSize);
+  const auto sized = TalkWriting::LogWidths(widths, totalBridgeSize);
   float x = -totalBridgeSize / 2;
   for (size_t i = 0; i < bridgeLogs.size(); ++i) {
     auto* log = bridgeLogs[i].Get();
@@ -84,7 +82,8 @@ Engine::Routine TalkWritingStage::CreateExamples(std::function<void(std::vector<
     co_return;
   }
   const auto mixed = GetMixedSequence(static_cast<int>(row.WrongText.size()));
-  std::vector<Helper::AnswerInfo> infos{{answer, row.AnswerAudio.empty() ? "" : row.AnswerAudio[0], true}};
+  std::vector<TalkWritingHelper::AnswerInfo> infos{
+      {answer, row.AnswerAudio.empty() ? "" : row.AnswerAudio[0], true}};
   for (size_t i = 1; i < static_cast<size_t>(fixedExampleCount) && i < mixed.size(); ++i) {
     auto w = static_cast<size_t>(mixed[i]);
     infos.push_back({row.WrongText[w], w < row.WrongAudio.size() ? row.WrongAudio[w] : "", false});
@@ -234,5 +233,3 @@ void TalkWritingStage::RemoveAllExamples() {
   exampleLogs.clear();
   answerLog = nullptr;
 }
-
-}  // namespace TalkWriting

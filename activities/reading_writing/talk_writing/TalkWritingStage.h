@@ -6,8 +6,6 @@
 #include "activities/reading_writing/talk_writing/TalkWritingLog.h"
 #include "platform/scene/Routine.h"
 
-namespace TalkWriting {
-
 // the stars.
 class TalkWritingStage : public Engine::MonoBehaviour {
  public:
@@ -37,5 +35,3 @@ class TalkWritingStage : public Engine::MonoBehaviour {
   Engine::Routine CreateBridge(std::vector<std::string> segments);
   Engine::Routine CreateExamples(std::function<void(std::vector<std::string>)> onEnd);
 };
-
-}  // namespace TalkWriting

@@ -33,5 +33,6 @@ class TraceBackButton : public Engine::MonoBehaviour {
 };
 
 namespace Rhyme {
-using TraceBackButton = ::TraceBackButton;
+// The picture-tracing scene's own back button, with the same behaviour.
+class TraceBackButton : public ::TraceBackButton {};
 }  // namespace Rhyme

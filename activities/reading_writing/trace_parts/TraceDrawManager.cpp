@@ -2,8 +2,6 @@
 
 #include "engine/debug/Debug.h"
 
-namespace TraceParts {
-
 void TraceDrawManager::DicAdd(int key) {
   drawDic_[key] = {};
   dicCount_[key] = 0;
@@ -54,5 +52,3 @@ void TraceDrawManager::DeleteAll() {
     dicLastIndex_.erase(key);
   }
 }
-
-}  // namespace TraceParts

@@ -6,8 +6,6 @@
 
 #include "platform/scene/GameObject.h"
 
-namespace TraceParts {
-
 class TraceDrawManager {
  public:
   using Pieces = std::vector<Engine::Ref<Engine::GameObject>>;
@@ -30,5 +28,3 @@ class TraceDrawManager {
   std::map<int, int> dicCount_;
   std::map<int, int> dicLastIndex_;
 };
-
-}  // namespace TraceParts

@@ -46,8 +46,8 @@ struct TracingWordsData {
   int64_t tracingDuration = 0;
   int pointCount = 0;
   int stepCompleted = 0;
-  VESK_RECORD(TracingWordsData, interactedWord, index, startPoint, line, tracingOutcome, tracingDuration, pointCount,
-              stepCompleted)
+  VESK_RECORD(TracingWordsData, interactedWord, index, startPoint, line, tracingOutcome, tracingDuration,
+              pointCount, stepCompleted)
 };
 
 // The parts of one letter template, read by its children's names.
@@ -232,7 +232,15 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   static constexpr const char* LetterFolder = "gr_tracing_words_alphabet";
   static constexpr int StandardDraw = 3;
   enum SoundIndex { Word = 0, Sfx = 1, Bgm = 2 };
-  enum SFXIndex { WordAppear = 0, GuideLine = 1, Draw = 2, StrokeDone = 3, WordDone = 4, Oven = 5, WordDisappear = 6 };
+  enum SFXIndex {
+    WordAppear = 0,
+    GuideLine = 1,
+    Draw = 2,
+    StrokeDone = 3,
+    WordDone = 4,
+    Oven = 5,
+    WordDisappear = 6
+  };
   using Row = Orvane::MasterInfoZentriTracingWords;
 
   TracingWordsManager();
@@ -248,6 +256,8 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   Engine::Ref<Engine::ParticleSystem> smokeFX, successLFX, successRFX, strokeFX;
   Engine::Ref<Engine::Image> fade, countUIbg;
   Engine::Ref<Zentri::ColoringScreenCapture> capture;
+  // Run when the view has glided on to the next letters; holds AfterScroll while the scene is on.
+  std::vector<std::function<void()>> ActionAfterScroll;
 
   int ClearCount() const { return clearCount_; }
   int LetterCount() const { return letterCount_; }
@@ -280,6 +290,8 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
+  void OnLeaving() override;
 
  private:
   bool LoadData();

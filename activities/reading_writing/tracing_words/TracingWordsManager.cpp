@@ -8,6 +8,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/FontAsset.h"
@@ -142,6 +143,10 @@ bool TracingWordsManager::LoadData() {
   for (int i = 0; i < reviewStage->childCount(); ++i)
     reviewStage->GetChild(i)->gameObject()->SetActive(i == layout);
   for (int i = 0; i < plates->childCount(); ++i) reviewPlate_.emplace_back(plates->GetChild(i));
+  Engine::Ref<TracingWordsManager> self = this;
+  ActionAfterScroll.push_back([self] {
+    if (self) self->AfterScroll();
+  });
   if (capture) capture->SetImageName(Txt(r.PrewritingLable));
   return true;
 }
@@ -169,6 +174,18 @@ void TracingWordsManager::Awake() {
   }
   LoadData();
 }
+
+void TracingWordsManager::OnDisable() {
+  ActionAfterScroll.clear();
+  StopAllRoutines();
+  ExerciseTutorial::StopTutorial();
+  if (Lessons::LessonRoot::Present()) {
+    Lessons::LessonRoot::StopDelayAction();
+    SoundManager::AllStop();
+  }
+}
+
+void TracingWordsManager::OnLeaving() { Debug::Log("Click BackButton"); }
 
 void TracingWordsManager::Start() {
   if (refused()) return;
@@ -317,7 +334,9 @@ void TracingWordsManager::NextStep() {
           [self] {
             if (!self) return;
             Debug::Log("End AutoScroll");
-            self->AfterScroll();
+            auto actions = self->ActionAfterScroll;
+            for (auto& action : actions)
+              if (action) action();
           },
           true);
     } else {

@@ -17,22 +17,22 @@
 #include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "activities/reading_writing/tracing_words/TracingWordsScene.h"
+#include "appbase/services/FakeChildProfileTest.h"
+#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Canvas.h"
-#include "appbase/services/FakeChildProfileTest.h"
-#include "appbase/state/AppSettings.h"
-#include "engine/state/CommonGlobalStateData.h"
-#include "platform/net/HttpTransfer.h"
 #include "tests/peers/HandwritingServicePeer.h"
-#include "tests/peers/TestInstall.h"
 #include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace TracingWords {
 namespace {
@@ -51,15 +51,11 @@ TEST(TracingWordsRulesTest, TheHandleAnswersATouchByItsDistanceToTheTarget) {
     HandleAnswer answer;
   };
   const Case cases[] = {
-      {0, 4, 0.39f, {true, HandleAct::Reached}},   // the first touch inks only near the start
-      {0, 4, 0.45f, {false, HandleAct::Reached}},
-      {0, 4, 1.0f, {false, HandleAct::None}},
-      {0, 4, 1.6f, {false, HandleAct::Missed}},
-      {2, 4, 0.49f, {true, HandleAct::Reached}},
-      {2, 4, 0.5f, {true, HandleAct::None}},
-      {2, 4, 1.5f, {true, HandleAct::None}},
-      {2, 4, 1.51f, {true, HandleAct::Missed}},
-      {4, 4, 0.2f, {true, HandleAct::Finished}},
+      {0, 4, 0.39f, {true, HandleAct::Reached}},  // the first touch inks only near the start
+      {0, 4, 0.45f, {false, HandleAct::Reached}}, {0, 4, 1.0f, {false, HandleAct::None}},
+      {0, 4, 1.6f, {false, HandleAct::Missed}},   {2, 4, 0.49f, {true, HandleAct::Reached}},
+      {2, 4, 0.5f, {true, HandleAct::None}},      {2, 4, 1.5f, {true, HandleAct::None}},
+      {2, 4, 1.51f, {true, HandleAct::Missed}},   {4, 4, 0.2f, {true, HandleAct::Finished}},
       {0, 0, 0.3f, {true, HandleAct::Finished}},  // a one-point stroke ends at the first touch
   };
   for (const auto& c : cases)
@@ -74,11 +70,12 @@ TEST(TracingWordsRulesTest, APressIsTakenNearTheLastInkOrTheTarget) {
     PressAct act;
   };
   const Case cases[] = {
-      {false, 0, 0, 0.39f, PressAct::Take},  {false, 0, 0, 0.4f, PressAct::Reset},
-      {true, 0, 3, 0.2f, PressAct::Take},    {true, 2, 0.39f, 3, PressAct::Take},
+      {false, 0, 0, 0.39f, PressAct::Take},    {false, 0, 0, 0.4f, PressAct::Reset},
+      {true, 0, 3, 0.2f, PressAct::Take},      {true, 2, 0.39f, 3, PressAct::Take},
       {true, 2, 0.4f, 0.1f, PressAct::Ignore},
   };
-  for (const auto& c : cases) EXPECT_EQ(Press(c.ink, c.step, c.toLast, c.toTarget), c.act) << c.toLast << c.toTarget;
+  for (const auto& c : cases)
+    EXPECT_EQ(Press(c.ink, c.step, c.toLast, c.toTarget), c.act) << c.toLast << c.toTarget;
   EXPECT_FALSE(AddsInkPoint(0.3f, false));
   EXPECT_TRUE(AddsInkPoint(0.31f, false));
   EXPECT_TRUE(AddsInkPoint(0, true));
@@ -103,14 +100,16 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
     ASSERT_TRUE(shape) << c;
     for (auto& s : shape->strokes) {
       ASSERT_FALSE(s.empty()) << c;
-      for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(Vector2::Distance(s[i - 1], s[i]), LetterBox::pointGap + 0.5f) << c;
+      for (size_t i = 1; i < s.size(); ++i)
+        EXPECT_LE(Vector2::Distance(s[i - 1], s[i]), LetterBox::pointGap + 0.5f) << c;
       // Within the letter's box, so that its drawn band is whole (a descender not cut off).
       for (auto p : s)
         EXPECT_TRUE(std::abs(p.x) <= LetterBox::width / 2 + 0.5f &&
                     std::abs(p.y) <= LetterBox::height / 2 + 0.5f)
             << c << " at " << p.x << ", " << p.y;
     }
-    auto asset = Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
+    auto asset =
+        Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
     ASSERT_TRUE(asset) << c;
     auto parts = ReadLetter(asset->Instantiate(parent)->transform());
     EXPECT_TRUE(parts.Agrees()) << c;
@@ -256,7 +255,8 @@ class TracingWordsGameTest : public Engine::TestWorld {
   // Traces the armed stroke from its first point to its last.
   void TraceStroke() {
     ASSERT_TRUE(StepUntil(Ready, 30));
-    TraceTest::DragAlong(StrokeOnScreen(), [](Vector2 p) { return p; }, 15, 0);
+    TraceTest::DragAlong(
+        StrokeOnScreen(), [](Vector2 p) { return p; }, 15, 0);
   }
   // Traces every stroke of every word; the strokes traced.
   int TraceEveryWord() {
@@ -271,8 +271,9 @@ class TracingWordsGameTest : public Engine::TestWorld {
     return strokes;
   }
   int RecordsWith(const std::string& key) const {
-    return static_cast<int>(std::count_if(events.records.begin(), events.records.end(),
-                                          [&](const std::string& r) { return r.find(key) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(events.records.begin(), events.records.end(),
+                      [&](const std::string& r) { return r.find(key) != std::string::npos; }));
   }
 
   Peers::TestInstall install;
@@ -311,10 +312,10 @@ TEST_F(TracingWordsGameTest, EveryStrokeOfEveryWordTracedLeadsThroughBakingAndRe
   EXPECT_EQ(RecordsWith("\"tracingOutcome\":0"), 0);
   EXPECT_EQ(RecordsWith("\"tracingOutcome\":1"), expectedRecords);
   EXPECT_EQ(RecordsWith("\"stepCompleted\":1") + RecordsWith("\"stepCompleted\":2"), expectedRecords);
-  EXPECT_EQ(events.records.front().rfind("{\"interactedWord\":\"" + M()->Keywords()[static_cast<size_t>(order[0])] +
-                                             "\",\"index\":1,",
-                                         0),
-            0u)
+  EXPECT_EQ(
+      events.records.front().rfind(
+          "{\"interactedWord\":\"" + M()->Keywords()[static_cast<size_t>(order[0])] + "\",\"index\":1,", 0),
+      0u)
       << events.records.front();
 
   ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
@@ -324,8 +325,13 @@ TEST_F(TracingWordsGameTest, EveryStrokeOfEveryWordTracedLeadsThroughBakingAndRe
   ASSERT_TRUE(M()->capture && M()->capture->screenshot);
   EXPECT_FALSE(M()->capture->screenshot->lastSavedPath().empty());
   // Each word sits on its plate, its ink baked.
-  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(M()->DrawSpaces()[i]->parent()->parent(), M()->ReviewPlates()[i].Get());
-  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 20));
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(M()->DrawSpaces()[i]->parent()->parent(), M()->ReviewPlates()[i].Get());
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+      },
+      20));
 }
 
 // Each word's picture goes to the handwriting service when online; none when offline, and never the
@@ -383,7 +389,8 @@ TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
   Engine::Input::TouchUp(0);
   Engine::Runtime::Step(0.1f);
   // A press 0.35 from it is taken; two points reached, then the finger runs off.
-  TraceTest::DragAlong({start + Vector2{35, 0}, stroke[0], stroke[1], stroke[2]}, [](Vector2 p) { return p; }, 15, 0, false);
+  TraceTest::DragAlong(
+      {start + Vector2{35, 0}, stroke[0], stroke[1], stroke[2]}, [](Vector2 p) { return p; }, 15, 0, false);
   EXPECT_TRUE(arrow->IsClick());
   // Targets closer than the reach to the finger count too.
   const int step = arrow->Step();
@@ -395,7 +402,8 @@ TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
   Engine::Input::TouchMove(0, stroke[2] + Vector2{0, 240});
   Engine::Runtime::Step(0.1f);
   ASSERT_EQ(events.records.size(), records + 1);
-  EXPECT_NE(events.records.back().find("\"index\":" + std::to_string(step) + ","), std::string::npos) << events.records.back();
+  EXPECT_NE(events.records.back().find("\"index\":" + std::to_string(step) + ","), std::string::npos)
+      << events.records.back();
   EXPECT_NE(events.records.back().find("\"tracingOutcome\":0"), std::string::npos);
   EXPECT_FALSE(arrow->IsClick());
   // The ink since the last reached target is gone.
@@ -417,9 +425,9 @@ TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
 
 TEST_F(TracingWordsGameTest, RowsWithoutALetterTemplateOrWithUnequalListsAreRefused) {
   ASSERT_TRUE(loaded);
-  for (const char* change : {"question_keyword = 'cat;fr0g'", "question_keyword = 'cat;Frog'",
-                             "question_image = 'tracing_words/cat'", "sound_effect = 'a;b;c'",
-                             "close_sentence = 'Well done!'"}) {
+  for (const char* change :
+       {"question_keyword = 'cat;fr0g'", "question_keyword = 'cat;Frog'",
+        "question_image = 'tracing_words/cat'", "sound_effect = 'a;b;c'", "close_sentence = 'Well done!'"}) {
     ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
         "zentri_tracing_words", std::string("UPDATE zentri_tracing_words SET ") + change));
     Open();
@@ -445,8 +453,9 @@ TEST_F(TracingWordsGameTest, RowsWithoutALetterTemplateOrWithUnequalListsAreRefu
 TEST_F(TracingWordsGameTest, APictureOrSpokenWordThatDoesNotLoadKeepsItsPlace) {
   ASSERT_TRUE(loaded);
   ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
-      "zentri_tracing_words", "UPDATE zentri_tracing_words SET question_image = 'missing/cat;tracing_words/frog', "
-                              "zentri_tracing_words_object_audio = 'tw_cat;tw_missing'"));
+      "zentri_tracing_words",
+      "UPDATE zentri_tracing_words SET question_image = 'missing/cat;tracing_words/frog', "
+      "zentri_tracing_words_object_audio = 'tw_cat;tw_missing'"));
   Open();
   ASSERT_NE(M(), nullptr);
   ASSERT_FALSE(M()->refused());
@@ -521,13 +530,37 @@ TEST_F(TracingWordsGameTest, TheTutorialRunShowsTheFirstLetter) {
               ActivityTest::Has(events.audio, "Trace the line."));
 }
 
+// The glide after three letters ends by running the manager's end-of-glide callbacks, which arm
+// the next letter; a callback added there runs with it.
+TEST_F(TracingWordsGameTest, TheGlideToTheNextLettersRunsTheEndOfGlideCallbacks) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_NE(M(), nullptr);
+  ASSERT_EQ(M()->ActionAfterScroll.size(), 1u);
+  int ran = 0, letterThen = -1;
+  M()->ActionAfterScroll.push_back([&] {
+    ++ran;
+    letterThen = M()->LetterCount();
+  });
+  // Only a word of four letters or more glides: the strokes are traced until its glide starts.
+  for (int strokes = 0; !M()->IsScroll() && ran == 0 && strokes < 40; ++strokes)
+    ASSERT_NO_FATAL_FAILURE(TraceStroke());
+  ASSERT_TRUE(StepUntil([&] { return ran > 0; }, 10));
+  ASSERT_EQ(ran, 1);
+  // AfterScroll ran first: the fourth letter is armed.
+  EXPECT_EQ(letterThen, 3);
+  EXPECT_EQ(M()->scrollManager->CurrentCount(), 1);
+  EXPECT_TRUE(StepUntil(Ready, 10));
+  EXPECT_EQ(M()->StrokeCount(), 0);
+}
+
 struct Contract {
   using Manager = TracingWordsManager;
   static constexpr const char* page = kPage;
   static void RegisterScenes() { RegisterTracingWordsScene(); }
   static bool Refuse() {
     return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriTracingWords>("zentri_tracing_words",
-                                                                                  "sound_effect = 'a;b;c'");
+                                                                                 "sound_effect = 'a;b;c'");
   }
 };
 

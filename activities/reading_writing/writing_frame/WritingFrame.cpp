@@ -9,23 +9,24 @@ namespace WritingFrame {
 Engine::Routine IWritingFlow::ExitStep(WritingStep) { co_await Engine::NextFrame(); }
 Engine::Routine IWritingFlow::UpdateStep(WritingStep) { co_await Engine::NextFrame(); }
 
-Engine::Routine StateMachine::Change(WritingStep next) {
+Engine::Routine OneFrame() { co_await Engine::NextFrame(); }
+
+Engine::Routine StateMachine::Change(std::shared_ptr<IState> next) {
   // The states are held by the routine while they run, since a nested change replaces them.
-  if (auto leaving = current_)
+  if (auto leaving = currentState)
     co_await leaving->Exit();
   else
     co_await Engine::NextFrame();
-  auto entering = std::make_shared<WritingState>(flow_, next);
-  current_ = entering;
-  entered_.push_back(next);
-  co_await entering->Enter();
-  auto now = current_;
+  currentState = next;
+  entered_.push_back(next->Step());
+  co_await next->Enter();
+  auto now = currentState;
   co_await now->Update();
 }
 
 std::optional<WritingStep> StateMachine::Current() const {
-  if (!current_) return std::nullopt;
-  return current_->step();
+  if (!currentState) return std::nullopt;
+  return currentState->Step();
 }
 
 std::vector<Keyword> RoundChoices(const Keyword& answer, const std::vector<Keyword>& keywords,

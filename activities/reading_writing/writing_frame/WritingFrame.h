@@ -1,12 +1,13 @@
 #pragma once
 // The frame of the writing games: in every round the child picks the round's keyword among a few
-// and then writes it. Five states (Start, Play, Writing, Move, End) run through one machine whose
-// change may nest; the manager base keeps the rounds, the round's answer, the choices, the answer
-// record and the sounds that are waited for.
+// and then writes it. Five states (Start, Play, Writing, Move, End) of each activity run through
+// one machine whose change may nest; the manager base keeps the rounds, the round's answer, the
+// choices, the answer record and the sounds that are waited for.
 //
 //   class ReadWritingManager : public WritingFrame::WritingManager<ReadWritingManager> {
 //     Engine::Routine EnterStep(WritingStep step) override;  // the body of each state
 //   };
+//   struct StartState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Start> {};
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,38 +60,45 @@ class IWritingFlow {
 class IState {
  public:
   virtual ~IState() = default;
+  virtual WritingStep Step() const = 0;
   virtual Engine::Routine Enter() = 0;
   virtual Engine::Routine Update() = 0;
   virtual Engine::Routine Exit() = 0;
 };
 
-// One of the five states; made anew for every change.
-class WritingState : public IState {
+// One frame: the step of a state whose activity is gone.
+Engine::Routine OneFrame();
+
+// A state of activity `T` for `S`: no data of its own; each step is the body that the single
+// instance of `T` gives for `S`. The activities name their five states after it:
+//
+//   struct PlayState : WritingFrame::ManagerState<ReadWritingManager, WritingStep::Play> {};
+template <class T, WritingStep S>
+class ManagerState : public IState {
  public:
-  WritingState(IWritingFlow* flow, WritingStep step) : flow_(flow), step_(step) {}
-  WritingStep step() const { return step_; }
-  Engine::Routine Enter() override { return flow_->EnterStep(step_); }
-  Engine::Routine Update() override { return flow_->UpdateStep(step_); }
-  Engine::Routine Exit() override { return flow_->ExitStep(step_); }
+  WritingStep Step() const override { return S; }
+  Engine::Routine Enter() override { return Run(&IWritingFlow::EnterStep); }
+  Engine::Routine Update() override { return Run(&IWritingFlow::UpdateStep); }
+  Engine::Routine Exit() override { return Run(&IWritingFlow::ExitStep); }
 
  private:
-  IWritingFlow* flow_;
-  WritingStep step_;
+  static Engine::Routine Run(Engine::Routine (IWritingFlow::*step)(WritingStep)) {
+    if (IWritingFlow* flow = T::Instance()) return (flow->*step)(S);
+    return OneFrame();
+  }
 };
 
 class StateMachine {
  public:
-  explicit StateMachine(IWritingFlow* flow) : flow_(flow) {}
   // The current state's exit (one frame when there is none), the new state's enter, then the update
   // of whichever state is current by then (an enter may change the state itself).
-  Engine::Routine Change(WritingStep next);
+  Engine::Routine Change(std::shared_ptr<IState> next);
   std::optional<WritingStep> Current() const;
   // Every change, in the order the states were entered.
   const std::vector<WritingStep>& Entered() const { return entered_; }
 
  private:
-  IWritingFlow* flow_;
-  std::shared_ptr<WritingState> current_;
+  std::shared_ptr<IState> currentState;
   std::vector<WritingStep> entered_;
 };
 
@@ -120,14 +128,15 @@ class WritingManager : public Activities::ActivityManager<T>, public IWritingFlo
   int RoundCount = 0;
   // The answer of the current round.
   Keyword answer;
-  StateMachine stateMachine{this};
+  StateMachine stateMachine;
 
   const std::vector<Keyword>& Keywords() const { return keywords_; }
 
-  // The change started as a routine of its own on the manager.
-  void ChangeTo(WritingStep step) { this->StartRoutine(stateMachine.Change(step)); }
-  // The round's right choice: on to writing.
-  void OnCorrectKeyword() { ChangeTo(WritingStep::Writing); }
+  // The change to a new `State`, started as a routine of its own on the manager.
+  template <class State>
+  void ChangeTo() {
+    this->StartRoutine(stateMachine.Change(std::make_shared<State>()));
+  }
 
   // None past the last round; else the round's answer is kept and its choices are returned.
   std::optional<std::vector<Keyword>> CalculateQuestionKeywords(int round, size_t others) {

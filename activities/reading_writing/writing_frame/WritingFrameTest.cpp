@@ -16,12 +16,15 @@ namespace {
 // A flow that writes what each state does; Move changes on to Play inside its own enter.
 class Flow : public Engine::MonoBehaviour, public IWritingFlow {
  public:
-  StateMachine machine{this};
+  static inline Flow* current = nullptr;
+  static Flow* Instance() { return current; }
+  StateMachine machine;
   std::vector<std::string> log;
 
   Engine::Routine EnterStep(WritingStep step) override {
     log.push_back("enter " + std::string(Engine::EnumName(step)));
-    if (step == WritingStep::Move) co_await machine.Change(WritingStep::Play);
+    if (step == WritingStep::Move)
+      co_await machine.Change(std::make_shared<ManagerState<Flow, WritingStep::Play>>());
     co_await Engine::NextFrame();
   }
   Engine::Routine UpdateStep(WritingStep step) override {
@@ -38,14 +41,29 @@ class WritingFrameTest : public Engine::TestWorld {};
 
 TEST_F(WritingFrameTest, ANestedChangeEndsWithTheUpdateOfTheStateCurrentThen) {
   auto* flow = Engine::GameObject::Create("Flow")->AddComponent<Flow>();
-  flow->StartRoutine(flow->machine.Change(WritingStep::Writing));
+  Flow::current = flow;
+  flow->StartRoutine(flow->machine.Change(std::make_shared<ManagerState<Flow, WritingStep::Writing>>()));
   StepFrames(5);
   flow->log.clear();
-  flow->StartRoutine(flow->machine.Change(WritingStep::Move));
+  flow->StartRoutine(flow->machine.Change(std::make_shared<ManagerState<Flow, WritingStep::Move>>()));
   StepFrames(10);
   EXPECT_EQ(flow->log, (std::vector<std::string>{"exit Writing", "enter Move", "exit Move", "enter Play",
                                                  "update Play", "update Play"}));
   EXPECT_EQ(flow->machine.Current(), WritingStep::Play);
+  Flow::current = nullptr;
+}
+
+// A state whose activity is gone takes one frame for each step and changes nothing else.
+TEST_F(WritingFrameTest, AStateWithoutItsActivityTakesOneFrame) {
+  Flow::current = nullptr;
+  auto* host = Engine::GameObject::Create("Host")->AddComponent<Flow>();
+  StateMachine machine;
+  auto change = host->StartRoutine(machine.Change(std::make_shared<ManagerState<Flow, WritingStep::End>>()));
+  StepFrames(4);
+  EXPECT_TRUE(change.IsDone());
+  EXPECT_EQ(machine.Current(), WritingStep::End);
+  EXPECT_EQ(machine.Entered(), std::vector<WritingStep>{WritingStep::End});
+  EXPECT_TRUE(host->log.empty());
 }
 
 TEST_F(WritingFrameTest, ChoicesHoldTheAnswerAndTakeOutOnlyOneCopyOfIt) {

@@ -52,7 +52,6 @@ void FlashCardsGameManager::Awake() {
   TakeExercise();
   row_ = ReadRow<Orvane::MasterTableRhymeFlashcard>();
   if (row_) CheckRow(*row_);
-  BindBack();
 }
 
 bool FlashCardsGameManager::CheckRow(const Row& r) {

@@ -1,4 +1,5 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardBackButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,6 +273,7 @@ void Build(Engine::Scene) {
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(back->transform()))
     rect->SetAnchoredPosition(
         {Kit::kCornerMargin * kLayout.x / 1000, -Kit::kCornerMargin * kLayout.x / 1000});
+  back->gameObject()->AddComponent<FlashCardBackButton>();
   m->backButton = back;
   managerObject->SetActive(true);
 }

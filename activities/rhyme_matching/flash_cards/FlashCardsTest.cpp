@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sound/SoundManager.h"
+
+#include "activities/rhyme_matching/flash_cards/FlashCardBackButton.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -197,6 +201,22 @@ TEST_F(FlashCardsTest, EveryCardIsTurnedRubbedHeardAndReviewedThenTheFinishButto
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(backs, 0);
+}
+
+// The back button is the flash cards' own: it stops every sound at once, reports the unit closed
+// with "back", leaves once and stays non-interactive.
+TEST_F(FlashCardsTest, TheBackButtonStopsTheSoundsReportsOnceAndLeaves) {
+  Open(Words(kTwenty.begin(), kTwenty.begin() + 7));
+  auto* own = M()->backButton->GetComponent<FlashCardBackButton>();
+  ASSERT_NE(own, nullptr);
+  SoundManager::Play(Engine::AudioClip::Create("long", 20000, 1, 1000), true, 1, 0);
+  ASSERT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+  Tap(M()->backButton.Get());
+  EXPECT_FALSE(SoundManager::FindAudioSource(0)->isPlaying());
+  EXPECT_FALSE(M()->backButton->interactable());
+  own->BackButtonClicked();
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(FlashCardsTest, TheReviewRowScrolledToItsEndShowsItsLastCardWhole) {

@@ -20,7 +20,7 @@ class StickerQuizBottomBar : public Engine::MonoBehaviour {
   float waitTimeForClick = 5;
 
   Lessons::ExerciseBottomBar* Bar();
-  void CollectExamples();
+  virtual void CollectExamples();
   void ShowExamples(std::vector<AnswerInfo> answers);
   // Each position swapped with any position (not only the later ones).
   static void ShuffleExample(std::vector<AnswerInfo>& answers);

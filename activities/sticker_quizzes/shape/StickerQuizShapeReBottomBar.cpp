@@ -12,7 +12,12 @@
 namespace StickerQuiz {
 
 void StickerQuizShapeReBottomBar::CollectExamples() {
-  StickerQuizBottomBar::CollectExamples();
+  examples.clear();
+  for (int i = 0; i < transform()->childCount(); ++i) {
+    auto* slot = transform()->GetChild(i);
+    if (slot->childCount() == 0) continue;
+    if (auto* example = slot->GetChild(0)->GetComponent<StickerQuizExample>()) examples.push_back(example);
+  }
   tutoInfo = Engine::FindObjectOfType<StickerQuizShapeReTutorial>(true);
 }
 
@@ -20,7 +25,6 @@ Engine::Routine StickerQuizShapeReBottomBar::ChangeExamples(std::vector<AnswerIn
                                                             float waitTime) {
   ResetClickTimer();
   ShowExamples(std::move(answerInfo));
-  CollectExamples();
   if (anim) anim->SetTrigger(aniKeyShow);
   co_await Engine::WaitForSeconds(waitTime);
 }

@@ -23,7 +23,8 @@ class StickerQuizShapeReBottomBar : public StickerQuizBottomBar {
   static constexpr const char* aniKeyHide = "hide";
   static constexpr const char* aniKeyAffordance = "affordance";
 
-  void CollectExamples();
+  // Every direct child of the bar is a slot: the sticker on its first child.
+  void CollectExamples() override;
   // Timer at 0, the stickers shown, the bar's "show", then `waitTime` seconds.
   Engine::Routine ChangeExamples(std::vector<AnswerInfo> answerInfo, float waitTime);
   void HideBarIcons();

@@ -291,7 +291,7 @@ TEST_F(StickerQuizShapeTest, AReplayNeverShowsTheHand) {
   EXPECT_FALSE(tuto->gameObject()->activeSelf());
 }
 
-TEST_F(StickerQuizShapeTest, TheHandLeavesTouchClosedByAReleaseDuringItsWay) {
+TEST_F(StickerQuizShapeTest, TheHandsEndOpensTouchEvenOverARightDropInFlight) {
   Open(Row(), true);
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   ASSERT_TRUE(Offered(0));
@@ -304,7 +304,24 @@ TEST_F(StickerQuizShapeTest, TheHandLeavesTouchClosedByAReleaseDuringItsWay) {
   ActivityTest::Drag(At(Sticker(true)), At(Q(0)->blank.Get()));
   ASSERT_FALSE(M()->CanTouch());
   ASSERT_TRUE(StepUntil([&] { return !tuto->isTutoring; }, 5));
-  EXPECT_FALSE(M()->CanTouch());
+  EXPECT_TRUE(M()->CanTouch());
+  EXPECT_EQ(tuto->tutorialCounter, 2);
+}
+
+// Every direct child of the bar is a slot, whatever its name: the sticker is its first child.
+TEST_F(StickerQuizShapeTest, TheBarTakesTheStickerOfEverySlotsFirstChild) {
+  Open();
+  auto* bar = M()->BottomBar();
+  bar->CollectExamples();
+  ASSERT_EQ(bar->examples.size(), 4u);
+  std::vector<Engine::Component*> before(bar->examples.begin(), bar->examples.end());
+  auto* slot = bar->transform()->GetChild(1);
+  slot->gameObject()->SetName("Place");
+  slot->GetChild(0)->gameObject()->SetName("sticker");
+  bar->CollectExamples();
+  ASSERT_EQ(bar->examples.size(), 4u);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(bar->examples[i].Get(), before[i]) << i;
+  EXPECT_EQ(bar->tutoInfo.Get(), Engine::FindObjectOfType<StickerQuizShapeReTutorial>(true));
 }
 
 TEST_F(StickerQuizShapeTest, BackBeforeTheEndClosesOnceAndRecordsAnUnfinishedExercise) {

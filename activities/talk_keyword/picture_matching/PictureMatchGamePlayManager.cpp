@@ -71,8 +71,6 @@ bool PictureMatchGamePlayManager::CheckRow(const Row& r) {
   }
   need(pairs, "two picture names per keyword");
   need(r.SoundEffect.size() >= 9, "nine effect sounds");
-  // A larger id has no picture folder of its own: the last play's folder would show wrong or no pictures.
-  need(PictureMatchGameManager::ImagePrefixFor(exerciseID).has_value(), "a content id up to 20012");
   need(pictureMatchFrames.size() == 6 && pictureMatchEasel.size() == 6, "six frames and six easel pictures");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   return Accept(need);

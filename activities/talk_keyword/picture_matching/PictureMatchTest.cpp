@@ -257,6 +257,25 @@ TEST_F(PictureMatchTest, OnItsOwnTheScenePlaysItsOwnRow) {
   EXPECT_TRUE(WaitForPage());
 }
 
+// The picture folder's prefix follows the id's range; an id above 20012 keeps the prefix of the
+// last play (the first one at start) and plays.
+TEST_F(PictureMatchTest, TheImagePrefixFollowsTheIdAndAnIdAbove20012KeepsTheLastOne) {
+  struct Case {
+    int key;
+    const char* path;
+  };
+  for (auto [key, path] :
+       {Case{20013, "t01_picture_matching_20013/cat_e"}, Case{10013, "t02_picture_matching_10013/cat_e"},
+        Case{30001, "t02_picture_matching_30001/cat_e"}, Case{10012, "t01_picture_matching_10012/cat_e"}}) {
+    LoadRow(key);
+    Open();
+    EXPECT_FALSE(M()->refused()) << key;
+    EXPECT_EQ(M()->exerciseID, key);
+    EXPECT_EQ(PictureMatchGameManager::Instance().PicturePath("cat_e"), path);
+    EXPECT_TRUE(WaitForPage()) << key;
+  }
+}
+
 TEST_F(PictureMatchTest, RowsBreakingANeedAreRefused) {
   struct Case {
     int key;
@@ -275,7 +294,6 @@ TEST_F(PictureMatchTest, RowsBreakingANeedAreRefused) {
                 {{"keyword_path_DC", "cat_e;dog_e,dog_f;pig_e,pig_f;hen_e,hen_f;fox_e,fox_f;bee_e,bee_f"}},
                 "two picture names per keyword"},
            Case{10012, {{"sound_effect", "a;b;c;d;e;f;g;h"}}, "nine effect sounds"},
-           Case{20013, {}, "a content id up to 20012"},
        }) {
     Row row = SampleRow();
     for (const auto& [column, value] : changes) row[column] = value;

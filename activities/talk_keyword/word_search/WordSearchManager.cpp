@@ -73,13 +73,10 @@ void WordSearchManager::Awake() {
   correctSFX = LoadClip(r.SfxAudio[3], "Not Load Audio : {0}");
   failSFX = LoadClip(r.SfxAudio[4], "Not Load Audio : {0}");
   bgm = LoadClip(r.BgmAudio, "Not Load Audio : {0}");
+  affordance = std::make_unique<WordSearchAffordance>(this, board.Get(), cardGroup.Get(), AffordanceTime,
+                                                      r.SfxAudio[2], r.InstructionAudio, r.InstructionAudioDc,
+                                                      SoundBundleName);
   Engine::Ref<WordSearchManager> self = this;
-  WatchIdle(
-      [self] { return self && self->gameStarted && !self->isTutorial && self->count < self->keywordCount(); },
-      [self] {
-        if (self) self->Affordance();
-      },
-      {AffordanceTime, true});
   if (doneButton) {
     doneButton->gameObject()->SetActive(false);
     doneButton->onClick.AddListener([self] {
@@ -127,9 +124,9 @@ Engine::Routine WordSearchManager::GameFlow() {
   PlayClip(start, 2, [self] {
     if (self && self->bgm) SoundManager::Play(self->bgm, true, 0.8f, 2);
   });
-  gameStarted = true;
+  if (affordance) affordance->StartAffordance();
   co_await Engine::WaitUntil([this] { return count >= keywordCount(); });
-  gameStarted = false;
+  if (affordance) affordance->StopAffordance();
   co_await Engine::WaitForSeconds(correctSFX ? correctSFX->length() : 0.0f);
   if (doneButton) doneButton->gameObject()->SetActive(true);
 }
@@ -150,8 +147,9 @@ Engine::Routine WordSearchManager::Tutorial() {
       if (animator) animator->SetTrigger("start");
       co_await Engine::WaitForSeconds(TutorialTime);
     } else {
+      // The hand's move, waited for to its end.
       if (hand) Engine::TweenMove(hand, at(2 * k), 0.5f).SetEase(Engine::Ease::InOutQuart);
-      co_await Engine::WaitForSeconds(0.5f);
+      while (hand && Engine::Tweens::IsTweening(hand)) co_await Engine::NextFrame();
     }
     co_await Engine::WaitForSeconds(0.5f);
     ReportAudio(r.TutorialAudioDc[k]);
@@ -192,20 +190,6 @@ void WordSearchManager::CheckCorrect(SwipeDirection direction, const std::string
   LogRecord(data);
 }
 
-void WordSearchManager::Affordance() {
-  const Row& r = *info;
-  if (affordanceCount.Next()) {
-    ReportAudio(r.InstructionAudioDc);
-    PlayClip(LoadClip(r.InstructionAudio, "Not Load Audio : {0}"), 2);
-  } else {
-    PlayClip(LoadClip(r.SfxAudio[2], "Not Load Audio : {0}"), 2);
-  }
-  if (index.empty()) return;
-  int slot = index[Engine::Random::Range(0, static_cast<int>(index.size()))];
-  if (board) board->BoardAffordance(slot);
-  if (cardGroup) cardGroup->CardGroupAffordance(slot);
-}
-
 void WordSearchManager::OnClickDoneButton() {
   if (!isDoneClick) return;
   isDoneClick = false;
@@ -216,7 +200,7 @@ void WordSearchManager::OnClickDoneButton() {
 }
 
 void WordSearchManager::OnDisable() {
-  gameStarted = false;
+  if (affordance) affordance->StopAffordance();
   StopAllRoutines();
   if (LessonRoot::Present()) {
     LessonRoot::StopDelayAction();

@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/PromptCount.h"
+#include "activities/talk_keyword/word_search/WordSearchAffordance.h"
 #include "activities/talk_keyword/word_search/WordSearchBoard.h"
 #include "activities/talk_keyword/word_search/WordSearchBoardPlacement.h"
 #include "activities/talk_keyword/word_search/WordSearchCard.h"
@@ -46,7 +47,8 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   bool isCorrectFlow = false;
   bool isTutorial = true;
   int count = 0;
-  Activities::PromptCount affordanceCount{Activities::PromptCount::Counts::Spoken};
+  // The idle hint, made with the manager once the row is read.
+  std::unique_ptr<WordSearchAffordance> affordance;
 
   const std::vector<int>& Index() const { return index; }
   const std::vector<std::string>& KeywordList() const { return keywordList; }
@@ -73,14 +75,12 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   bool CheckRow();
   Engine::Routine GameFlow();
   Engine::Routine Tutorial();
-  void Affordance();
 
   std::vector<std::shared_ptr<Engine::AudioClip>> tutorialAudio;
   std::shared_ptr<Engine::AudioClip> bgm, correctSFX, failSFX;
   std::vector<int> index;
   std::vector<std::string> keywordList;
   WordSearchBoardPlacement placement;
-  bool gameStarted = false;
   bool isDoneClick = true;
   bool finished_ = false;
 };

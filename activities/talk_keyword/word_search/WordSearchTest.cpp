@@ -220,7 +220,24 @@ TEST_F(WordSearchTest, IdlePromptsSpeakThreeTimesThenOnlyTheHintSound) {
   OpenAndPlay();
   StepSeconds(4 * 7.5f, ActivityTest::kFrame);
   EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), kInstruction), 3);
-  EXPECT_EQ(M()->affordanceCount, 3);
+  EXPECT_EQ(M()->affordance->affordanceCount(), 3);
+}
+
+// The idle hint counts only while nothing touches the screen: a finger held for 10 s keeps it
+// back, and it comes 7 s after the finger lifts.
+TEST_F(WordSearchTest, AHeldFingerHoldsTheIdleHintBack) {
+  LoadRow();
+  OpenAndPlay();
+  ASSERT_TRUE(StepUntil([] { return M()->affordance && M()->affordance->IsRunning(); }, 1));
+  auto spoken = [&] { return std::count(events.audio.begin(), events.audio.end(), kInstruction); };
+  Engine::Input::TouchDown(0, {2, 2});
+  StepSeconds(10, ActivityTest::kFrame);
+  EXPECT_EQ(spoken(), 0);
+  EXPECT_EQ(M()->affordance->currentTime(), 0);
+  Engine::Input::TouchUp(0);
+  StepSeconds(6.5f, ActivityTest::kFrame);
+  EXPECT_EQ(spoken(), 0);
+  EXPECT_TRUE(StepUntil([&] { return spoken() == 1; }, 1));
 }
 
 TEST_F(WordSearchTest, BackTwiceClosesTheUnitOnce) {
