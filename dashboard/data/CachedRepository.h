@@ -1,22 +1,22 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/BaseRepository.h"
+#include "dashboard/data/IHasUniqueID.h"
 #include "platform/runtime/Task.h"
 
 namespace VazDashboard::Repository {
 
-// Keeps every model its base answered, by id; not for overlapping calls on one instance.
+// Keeps every model its base answered, by id; not for overlapping calls on one instance. Only
+// derived repositories are made.
 template <class M, class K>
+requires std::is_base_of_v<CommonInterfaces::IHasUniqueID<K>, std::remove_const_t<M>>
 class CachedRepository {
  public:
-  explicit CachedRepository(std::shared_ptr<BaseRepository<M, K>> repository,
-                            std::shared_ptr<std::map<K, std::shared_ptr<M>>> cache = nullptr)
-      : repository(std::move(repository)),
-        cache(cache ? std::move(cache) : std::make_shared<std::map<K, std::shared_ptr<M>>>()) {}
   virtual ~CachedRepository() = default;
 
   virtual Engine::Task<std::shared_ptr<M>> GetAsync(const K& id, bool forceRefresh = false) {
@@ -41,6 +41,13 @@ class CachedRepository {
       return Values(*store);
     });
   }
+
+ protected:
+  // A new empty dictionary when none is given.
+  explicit CachedRepository(std::shared_ptr<BaseRepository<M, K>> repository,
+                            std::shared_ptr<std::map<K, std::shared_ptr<M>>> cache = nullptr)
+      : repository(std::move(repository)),
+        cache(cache ? std::move(cache) : std::make_shared<std::map<K, std::shared_ptr<M>>>()) {}
 
  private:
   static std::vector<std::shared_ptr<M>> Values(const std::map<K, std::shared_ptr<M>>& map) {

@@ -12,12 +12,11 @@
 #include "dashboard/data/CachedProfileProgressRepository.h"
 #include "dashboard/data/CachedRepository.h"
 #include "dashboard/data/IDataSource.h"
+#include "dashboard/data/IHasUniqueID.h"
 #include "dashboard/data/ProfileProgramID.h"
+#include "dashboard/data/ProfileProgressModel.h"
+#include "dashboard/data/ProgramProgressModel.h"
 #include "tests/peers/TempFolder.h"
-
-// The profile-progress cache compiles whole.
-template class VazDashboard::Repository::CachedRepository<const VazDashboard::Model::ProfileProgressModel,
-                                                          std::string>;
 
 namespace VazDashboard {
 namespace {
@@ -81,10 +80,17 @@ TEST(CachesTest, APersistentCacheKeepsJsonEntriesUnderTheKeysText) {
   }
 }
 
-struct Item {
+struct Item : CommonInterfaces::IHasUniqueID<std::string> {
+  Item(std::string id, int version) : id(std::move(id)), version(version) {}
   std::string id;
   int version = 0;
-  const std::string& ID() const { return id; }
+  const std::string& ID() const override { return id; }
+};
+
+// A cached repository of items; the base class is only derived from.
+struct CachedItems : Repository::CachedRepository<Item, std::string> {
+  explicit CachedItems(std::shared_ptr<Repository::BaseRepository<Item, std::string>> base)
+      : CachedRepository(std::move(base)) {}
 };
 
 // Answers at once, counting its calls; a version per call.
@@ -110,7 +116,7 @@ TEST(RepositoryTest, ACachedRepositoryAsksItsBaseOnlyWhenItMust) {
   EXPECT_EQ(base->GetAsync("x", true).Result()->version, 1);
   EXPECT_EQ(base->GetAsync("x", false).Result()->version, 2);  // forwarding only
 
-  Repository::CachedRepository<Item, std::string> cached(base);
+  CachedItems cached(base);
   auto first = cached.GetAsync("x").Result();
   EXPECT_EQ(cached.GetAsync("x").Result(), first);
   EXPECT_EQ(source->gets, 3);
@@ -138,11 +144,41 @@ TEST(RepositoryTest, ACachedRepositoryAsksItsBaseOnlyWhenItMust) {
           std::make_exception_ptr(std::runtime_error("offline")));
     }
   };
-  Repository::CachedRepository<Item, std::string> failing(
+  CachedItems failing(
       std::make_shared<Repository::BaseRepository<Item, std::string>>(std::make_shared<FailingSource>()));
   failing.GetAsync("k").Wait();
   EXPECT_THROW(failing.GetAllAsync(true).Wait(), std::runtime_error);
   EXPECT_EQ(failing.GetAllAsync().Result().size(), 1u);
+}
+
+TEST(RepositoryTest, TheCachedProfileProgressRepositoryKeepsItsCreatorsDictionary) {
+  using Model::ProfileProgressModel;
+  struct ProgressSource : Repository::IDataSource<const ProfileProgressModel, std::string> {
+    int gets = 0;
+    Engine::Task<std::shared_ptr<const ProfileProgressModel>> GetAsync(const std::string& id) override {
+      ++gets;
+      return Engine::Task<>::FromResult(std::shared_ptr<const ProfileProgressModel>(
+          std::make_shared<ProfileProgressModel>(id, std::vector<Model::ProgramProgressModel>{})));
+    }
+    Engine::Task<std::vector<std::shared_ptr<const ProfileProgressModel>>> GetAllAsync() override {
+      return Engine::Task<>::FromResult(std::vector<std::shared_ptr<const ProfileProgressModel>>{});
+    }
+  };
+  auto source = std::make_shared<ProgressSource>();
+  auto kept = std::make_shared<ProfileProgressModel>("p1", std::vector<Model::ProgramProgressModel>{});
+  auto dictionary =
+      std::make_shared<Repository::ProgramProgress::CachedProfileProgressRepository::Dictionary>();
+  (*dictionary)["p1"] = kept;
+  Repository::ProgramProgress::CachedProfileProgressRepository cached(
+      std::make_shared<Repository::ProgramProgress::CachedProfileProgressRepository::Base>(source),
+      dictionary);
+  EXPECT_EQ(cached.GetAsync("p1").Result(), kept);  // from the given dictionary
+  EXPECT_EQ(source->gets, 0);
+  auto fresh = cached.GetAsync("p2").Result();
+  EXPECT_EQ(fresh->ID(), "p2");
+  EXPECT_EQ(source->gets, 1);
+  EXPECT_EQ(dictionary->at("p2"), fresh);  // stored in the creator's dictionary
+  EXPECT_EQ(cached.GetAllAsync().Result().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Sprite;
@@ -21,6 +22,11 @@ struct HandwritingItemConfig : IHandwritingItemConfig {
   HandwritingItemConfig() = default;
   HandwritingItemConfig(std::optional<std::string> id, std::string label, Engine::Sprite* icon, int order)
       : id(std::move(id)), label(std::move(label)), icon(icon), order(order) {}
+  // An entry made in code.
+  static HandwritingItemConfig Construct(std::optional<std::string> id, std::string label,
+                                         Engine::Sprite* icon, int order) {
+    return HandwritingItemConfig(std::move(id), std::move(label), icon, order);
+  }
 
   std::optional<std::string> id;
   std::string label;  // a text key

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/ProgramScoreMapper.h"
 #include "dashboard/data/ProgramScoreModel.h"
 #include "platform/runtime/Task.h"
 #include "records/database/DataRecords.h"
 
 namespace VazDashboard::Repository::ProgramScore {
 
-using ProgramScores = std::vector<std::shared_ptr<const Model::ProgramScoreModel>>;
+// Enumerated afresh on every walk.
+using ProgramScores = Mappers::ProgramScoreSequence;
 
 class IProgramScoreDataSource {
  public:

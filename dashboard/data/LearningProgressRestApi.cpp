@@ -1,5 +1,6 @@
 #include "dashboard/data/LearningProgressRestApi.h"
 
+#include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/DateTimeOffset.h"
 #include "dashboard/data/TotalProgressResponseBody.h"
 #include "dashboard/data/WeeklyProgressResponseBody.h"
@@ -16,7 +17,11 @@ Engine::Task<Models::TotalProgressResponseBody> LearningProgressRestApi::GetTota
     const std::string& accessToken, const std::string& profileID) {
   auto request = CreateAuthRequest<Models::TotalProgressResponseBody>(accessToken, "GET",
                                                                       "total/" + ProfileSegment(profileID));
-  return SendRequestAsync(request);
+  return Then(
+      SendRequestAsync(request),
+      [](const std::shared_ptr<const VeskWeb::IWebAPIResponse<Models::TotalProgressResponseBody>>& response) {
+        return response->Body();
+      });
 }
 
 Engine::Task<Models::WeeklyProgressResponseBody> LearningProgressRestApi::GetWeeklyProgressAsync(
@@ -24,7 +29,9 @@ Engine::Task<Models::WeeklyProgressResponseBody> LearningProgressRestApi::GetWee
   auto request = CreateAuthRequest<Models::WeeklyProgressResponseBody>(accessToken, "GET",
                                                                        "weekly/" + ProfileSegment(profileID));
   request->QueryParameters().Add(DateQueryParamName, dateCutoff.ClockTime.ToString(DateQueryParamFormat));
-  return SendRequestAsync(request);
+  return Then(SendRequestAsync(request),
+              [](const std::shared_ptr<const VeskWeb::IWebAPIResponse<Models::WeeklyProgressResponseBody>>&
+                     response) { return response->Body(); });
 }
 
 }  // namespace VazDashboard::VeskData::Online

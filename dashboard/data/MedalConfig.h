@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "dashboard/data/Medal.h"
 #include "dashboard/data/ProgramProgressModel.h"
@@ -11,7 +12,14 @@ class Sprite;
 namespace VazDashboard::Configuration {
 
 struct MedalConfig {
-  std::string name;
+  // An entry made in code.
+  static MedalConfig Construct(std::string name, Model::Medal medal, Engine::Sprite* sprite) {
+    return {std::move(name), medal, sprite};
+  }
+  Model::Medal Medal() const { return medal; }
+  Engine::Sprite* Sprite() const { return sprite; }
+
+  std::string name;  // not read
   Model::Medal medal = Model::Medal::None;
   Engine::Sprite* sprite = nullptr;
 };

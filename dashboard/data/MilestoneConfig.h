@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <utility>
 
 namespace VazDashboard::Configuration {
 
 struct MilestoneConfig {
+  // An entry made in code.
+  static MilestoneConfig Construct(std::string title) { return {std::move(title)}; }
   std::string Title;
 };
 

@@ -44,7 +44,7 @@ TEST(PhonemeConfigRegistryTest, LooksUpByIpaAndKeepsTheArrayOrder) {
 
 TEST(HandwritingConfigRegistryTest, ActivitiesWithTheAllEntryFirst) {
   auto letters = HandwritingActivityConfig::Construct(
-      {"20001", "HW_LETTERS", nullptr, 1, {{"20005", "HW_A", nullptr, 1}}});
+      {"20001", "HW_LETTERS", nullptr, 1, {HandwritingItemConfig::Construct("20005", "HW_A", nullptr, 1)}});
   auto words = HandwritingActivityConfig::Construct({"20010", "HW_WORDS", nullptr, 2, {}});
   HandwritingConfigRegistry registry({words, letters});
   EXPECT_EQ(registry.Activities()[0], words);  // stored order
@@ -55,6 +55,8 @@ TEST(HandwritingConfigRegistryTest, ActivitiesWithTheAllEntryFirst) {
   EXPECT_TRUE(all[0]->Items().empty());
   EXPECT_EQ(registry.Get("20001"), letters);
   EXPECT_EQ(registry.Get("20001")->Items()[0].ID(), "20005");
+  EXPECT_EQ(registry.Get("20001")->Items()[0].Label(), "HW_A");
+  EXPECT_EQ(registry.Get("20001")->Items()[0].Order(), 1);
   EXPECT_EQ(registry.Get("99999"), nullptr);
 
   HandwritingItemConfig noID;

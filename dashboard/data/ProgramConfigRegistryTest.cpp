@@ -14,6 +14,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/WorldTest.h"
 
@@ -84,6 +85,13 @@ TEST_F(ProgramConfigRegistryTest, MedalsAndTheNavigationBar) {
   EXPECT_EQ(medals.Get(Model::Medal::Gold)->name, "gold");
   EXPECT_EQ(medals.Get(Model::Medal::Silver), nullptr);
 
+  // Entries made in code; the registry looks them up by their medal.
+  auto star = Engine::Sprite::FromTexture(std::make_shared<Engine::Texture2D>(4, 4));
+  MedalConfigRegistry made({MedalConfig::Construct("star", Model::Medal::Starter, star.get())});
+  ASSERT_NE(made.Get(Model::Medal::Starter), nullptr);
+  EXPECT_EQ(made.Get(Model::Medal::Starter)->Medal(), Model::Medal::Starter);
+  EXPECT_EQ(made.Get(Model::Medal::Starter)->Sprite(), star.get());
+
   using Presentation::Enums::PageId;
   NavigationBarItemConfigRegistry bar({{"NAV_HOME", PageId::Home, nullptr, true},
                                        {"NAV_SPEECH", PageId::SpeechAnalysis, nullptr, false},
@@ -95,7 +103,8 @@ TEST_F(ProgramConfigRegistryTest, MedalsAndTheNavigationBar) {
 }
 
 TEST_F(ProgramConfigRegistryTest, MilestonesFromCodeThenFromTheRegistry) {
-  auto registry = std::make_shared<MilestoneConfigRegistry>(std::vector<MilestoneConfig>{{"A"}, {"B"}});
+  auto registry = std::make_shared<MilestoneConfigRegistry>(
+      std::vector<MilestoneConfig>{MilestoneConfig::Construct("A"), MilestoneConfig::Construct("B")});
   ProgramConfig::Fields f;
   EXPECT_TRUE(ProgramConfig::Construct(f)->Milestones().empty());
   f.milestoneConfigRegistry = registry;

@@ -27,12 +27,14 @@ class CannedRecords : public VeskData::OfflineDataCollection {
   std::vector<VeskData::ProgramStatistics> statistics;
   std::vector<VeskData::ProgramCompletion> completions;
   std::vector<VeskData::ProgramScores> scores;
-  std::vector<VeskData::ProgramStatistics> GetProgramStatistics(const VeskData::OptText&, const VeskData::OptText&,
-                                                                VeskData::OptTime, VeskData::OptTime) override {
+  std::vector<VeskData::ProgramStatistics> GetProgramStatistics(const VeskData::OptText&,
+                                                                const VeskData::OptText&, VeskData::OptTime,
+                                                                VeskData::OptTime) override {
     return statistics;
   }
-  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&, const VeskData::OptText&,
-                                                                VeskData::OptTime, VeskData::OptTime) override {
+  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&,
+                                                                const VeskData::OptText&, VeskData::OptTime,
+                                                                VeskData::OptTime) override {
     return completions;
   }
   std::vector<VeskData::ProgramScores> GetProgramScores(const VeskData::OptText&, VeskData::OptTime,
@@ -64,15 +66,17 @@ TEST_F(ProgramProgressTest, StatisticsMeetTheirCompletionAndConfiguredOrder) {
   auto records = std::make_shared<CannedRecords>();
   records->completions = {{"rhyme", "p1", 1, 10},
                           {"  ", "p1", 9, 9},
-                          {"rhyme", "p1", 3, 12},                     // the later row wins
+                          {"rhyme", "p1", 3, 12},                       // the later row wins
                           {"sound", "p1", (int64_t{1} << 32) + 4, 7}};  // low 32 bits
-  records->statistics = {{"sound", 40, 20, 10, 5}, {" ", 1, 1, 1, 1}, {"rhyme", 30, 6, 3, 2}, {"talk", 9, 0, 0, 0}};
+  records->statistics = {
+      {"sound", 40, 20, 10, 5}, {" ", 1, 1, 1, 1}, {"rhyme", 30, 6, 3, 2}, {"talk", 9, 0, 0, 0}};
   ProgramProgress::LocalProfileProgressDataSource source(records, Programs());
   auto progress = Done(source.GetAsync("p1"));
   ASSERT_TRUE(progress);
   EXPECT_EQ(progress->ID(), "p1");
   using P = Model::ProgramProgressModel;
-  const std::vector<P> expected = {P("p1", "sound", 5, 40, 20, 10, 5, 7, 4), P("p1", "rhyme", 2, 30, 6, 3, 2, 12, 3),
+  const std::vector<P> expected = {P("p1", "sound", 5, 40, 20, 10, 5, 7, 4),
+                                   P("p1", "rhyme", 2, 30, 6, 3, 2, 12, 3),
                                    P("p1", "talk", 0, 9, 0, 0, 0, 0, 0)};
   EXPECT_EQ(progress->ProgramProgressModels, expected);
 }
@@ -98,7 +102,8 @@ TEST_F(ProgramProgressTest, SourcesRefuseTheWholeList) {
 }
 
 TEST_F(ProgramProgressTest, MockProgressIsTheSameFiveProgramsForEveryProfile) {
-  ProgramProgress::ProfileProgressRepository repository(std::make_shared<ProgramProgress::MockProfileProgressDataSource>());
+  ProgramProgress::ProfileProgressRepository repository(
+      std::make_shared<ProgramProgress::MockProfileProgressDataSource>());
   for (const char* profile : {"a", "b"}) {
     auto progress = Done(repository.GetAsync(profile, true));
     EXPECT_EQ(progress->ID(), profile);
@@ -111,10 +116,12 @@ TEST_F(ProgramProgressTest, MockProgressIsTheSameFiveProgramsForEveryProfile) {
 
 TEST_F(ProgramProgressTest, ScoresMapToModelsWithTheirMedals) {
   auto records = std::make_shared<CannedRecords>();
-  ProgramScore::ProgramScoreRepository local(std::make_shared<ProgramScore::LocalProgramScoreDataSource>(records));
+  ProgramScore::ProgramScoreRepository local(
+      std::make_shared<ProgramScore::LocalProgramScoreDataSource>(records));
   EXPECT_TRUE(Done(local.GetAllAsync("p1", false)).empty());  // nothing gives an empty list
   records->scores = {{"rhyme", 0.5f, 0.25f, 0.95f}, {"sound", 0, 0, 0.69f}};
-  auto scores = Done(local.GetAllAsync("p1", false));
+  auto sequence = Done(local.GetAllAsync("p1", false));
+  auto scores = sequence.ToList();
   ASSERT_EQ(scores.size(), 2u);
   EXPECT_EQ(scores[0]->ID(), Model::ProfileProgramID("p1", "rhyme"));
   EXPECT_FLOAT_EQ(scores[0]->ExposureScore, 0.5f);
@@ -122,6 +129,16 @@ TEST_F(ProgramProgressTest, ScoresMapToModelsWithTheirMedals) {
   EXPECT_EQ(scores[0]->Medal(), Medal::Gold);
   EXPECT_EQ(scores[1]->Medal(), Medal::Bronze);
   EXPECT_TRUE(Mappers::ProgramScoreMapper::ToModels(nullptr, "p1").empty());
+
+  // Each walk maps the rows again: fresh models, in the rows' order.
+  auto again = sequence.ToList();
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_NE(again[0], scores[0]);
+  EXPECT_EQ(again[0]->ID(), scores[0]->ID());
+  EXPECT_EQ(again[1]->ID(), Model::ProfileProgramID("p1", "sound"));
+  std::vector<std::string> walked;
+  for (const auto& model : sequence) walked.push_back(model->ID().ProgramID().value_or(""));
+  EXPECT_EQ(walked, (std::vector<std::string>{"rhyme", "sound"}));
 
   ProgramScore::MockProgramScoreDataSource mock;
   std::vector<Medal> medals;

@@ -13,13 +13,10 @@ std::shared_ptr<const Model::ProgramScoreModel> ProgramScoreMapper::ToModel(
                                                           row.meanScore);
 }
 
-std::vector<std::shared_ptr<const Model::ProgramScoreModel>> ProgramScoreMapper::ToModels(
-    const std::vector<VeskData::ProgramScores>* rows, const std::string& profileID) {
-  std::vector<std::shared_ptr<const Model::ProgramScoreModel>> models;
-  if (!rows) return models;
-  models.reserve(rows->size());
-  for (const auto& row : *rows) models.push_back(ToModel(row, profileID));
-  return models;
+ProgramScoreSequence ProgramScoreMapper::ToModels(const std::vector<VeskData::ProgramScores>* rows,
+                                                  const std::string& profileID) {
+  if (!rows) return {};
+  return ProgramScoreSequence(*rows, profileID);
 }
 
 }  // namespace VazDashboard::Mappers

@@ -105,6 +105,14 @@ TEST_F(RestApiTest, AServerErrorFailsTheTaskWithItsText) {
     EXPECT_EQ(std::string(e.what()),
               "Server sent error: SERVICE_ERROR (4404)\nMessage: The service refused.");
   }
+
+  // A success ends with the whole response: its status and its read body.
+  auto ok = sender->CreateAuthRequest<Models::TotalProgressResponseBody>("tok", "GET", "total/kid");
+  auto response = Await(sender->SendRequestAsync(ok));
+  ASSERT_TRUE(response);
+  EXPECT_FALSE(response->HasError());
+  EXPECT_EQ(response->StatusCode(), 200);
+  EXPECT_EQ(response->Body().ExposedWordCount, 3);
 }
 
 }  // namespace

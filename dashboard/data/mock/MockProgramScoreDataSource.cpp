@@ -1,6 +1,7 @@
 #include "dashboard/data/mock/MockProgramScoreDataSource.h"
 
 #include "dashboard/data/IProgramScoreDataSource.h"
+#include "dashboard/data/ProgramScoreMapper.h"
 #include "dashboard/data/ProgramScoreModel.h"
 #include "records/database/IVeskData.h"
 
@@ -13,11 +14,9 @@ Engine::Task<ProgramScores> MockProgramScoreDataSource::GetAllAsync(const std::s
   };
   static constexpr Sample kSamples[] = {
       {"rhyme", 1.0f}, {"zentri", 0.9f}, {"kivotalk", 0.6f}, {"kivosound", 0.4f}, {"kivoread", 0.1f}};
-  ProgramScores scores;
-  for (const auto& s : kSamples)
-    scores.push_back(std::make_shared<const Model::ProgramScoreModel>(
-        Model::ProfileProgramID(profileID, s.program), 0.0f, 0.0f, s.mean));
-  return Engine::Task<>::FromResult(std::move(scores));
+  std::vector<VeskData::ProgramScores> rows;
+  for (const auto& s : kSamples) rows.push_back({s.program, 0.0f, 0.0f, s.mean});
+  return Engine::Task<>::FromResult(Mappers::ProgramScoreMapper::ToModels(&rows, profileID));
 }
 
 }  // namespace VazDashboard::Repository::ProgramScore
