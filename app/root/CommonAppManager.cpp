@@ -200,6 +200,9 @@ void CommonAppManager::BaseStart() {
 void CommonAppManager::OnDestroy() {
   if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
   if (pauseSubscription_ && schemeManager) schemeManager->sendMassage.Disconnect(pauseSubscription_);
+  // The components go with the root object; their scene objects stay for the next one.
+  if (auto* store = Engine::FindObjectOfType<ProfileManager>(true)) Engine::Destroy(store);
+  if (auto* log = Engine::FindObjectOfType<LogManager>(true)) Engine::Destroy(log);
   Common::AccountManager::Reset();
 }
 
