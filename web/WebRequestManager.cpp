@@ -20,11 +20,8 @@ namespace {
 
 struct ManagerState {
   Engine::Ref<WebRequestManager> instance;
-  // The data-collection endpoint's last post failed on the way (no connection, a time-out, a
-  // server error), and how many posts have failed since it last answered. Kept by the world, so
-  // that a restart of the app's root does not log a lost connection twice.
-  bool dataCollectionDown = false;
-  int dataCollectionFailures = 0;
+  // The missing data-collection address was logged (kept by the world: once per run).
+  bool noDataCollectionAddressLogged = false;
 };
 Engine::PerWorld<ManagerState> state;
 
@@ -215,10 +212,10 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
   auto outcome = DataCollectionOutcome::Delivered;
   auto& link = *state;
   if (address.empty()) {
-    // No endpoint: the event stays queued, and the loss is logged once, as of a network that is down.
-    if (!link.dataCollectionDown) Debug::LogError("SendPostDataCollection: no data-collection address");
-    link.dataCollectionDown = true;
-    ++link.dataCollectionFailures;
+    // No endpoint (a post would throw): the event stays queued, and this is logged once.
+    if (!link.noDataCollectionAddressLogged)
+      Debug::LogError("SendPostDataCollection: no data-collection address");
+    link.noDataCollectionAddressLogged = true;
     if (callback) callback(DataCollectionOutcome::Failed);
     co_return;
   }
@@ -230,29 +227,15 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
     elapsed += Engine::Time::unscaledDeltaTime();
     co_await Engine::NextFrame();
   }
-  // The upload queue tries again every few frames while the endpoint cannot be reached: the loss
-  // is logged when it begins and the return when it ends, not once per attempt.
   if (!request.IsDone()) {
     request.Abort();
     outcome = DataCollectionOutcome::Failed;
-    if (!link.dataCollectionDown) Debug::LogError("Time Out");
+    Debug::LogError("Time Out");
   } else if (request.Result() != Engine::WebRequestResult::Success) {
     long status = request.ResponseCode();
     bool refused = status >= 400 && status < 500 && status != 408 && status != 429;
     outcome = refused ? DataCollectionOutcome::Refused : DataCollectionOutcome::Failed;
-    if (refused || !link.dataCollectionDown)
-      Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
-  }
-  if (outcome == DataCollectionOutcome::Failed) {
-    link.dataCollectionDown = true;
-    ++link.dataCollectionFailures;
-  } else {
-    if (link.dataCollectionDown)
-      Debug::LogFormat(Common::DLogType::Log, true,
-                       "SendPostDataCollection answers again after {0} failed posts",
-                       link.dataCollectionFailures);
-    link.dataCollectionDown = false;
-    link.dataCollectionFailures = 0;
+    Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
   }
   if (callback) callback(outcome);
 }
