@@ -138,16 +138,18 @@ void WebRequestManager::StartPost(Post kind, std::string address, std::string js
 }
 
 Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) {
+  const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
+  // The address is read at each post: a change of it moves every later post, retries included.
+  exchange->address = toMessageServer ? uri_ : datacollectionUri_;
   if (exchange->address.empty()) {
-    // No server to post to (the embedded default names none): nothing can answer, so the caller
-    // hears so at once, as of a network that cannot reach it.
+    // No server to post to (the embedded default names none; a post would throw): nothing can
+    // answer, so the caller hears so at once, as of a network that cannot reach it.
     Debug::LogError("WebRequestManager: no server address to post to");
     // On a later frame, as every answer comes: the caller has finished its own call by then.
     co_await Engine::NextFrame();
     if (exchange->callback) exchange->callback(false, "", kNoAddress);
     co_return;
   }
-  const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
   // Declared out here: GCC 12 mishandles locals of a loop body that live across a suspension.
   Engine::WebRequest request("POST", exchange->address);
   float elapsed = 0;
@@ -161,6 +163,8 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
     exchange->success = true;
     exchange->answer.clear();
     exchange->error.clear();
+    if (const std::string& now = toMessageServer ? uri_ : datacollectionUri_; !now.empty())
+      exchange->address = now;
     request = Engine::WebRequest::Post(exchange->address, exchange->json, kJsonType);
     request.SetTimeout(delayTime);
     if (toMessageServer) {
