@@ -105,6 +105,17 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(heard.language, Engine::SystemLanguage::English);
   EXPECT_EQ(Sent(peer).size(), before);
   EXPECT_EQ(changed, 2);
+
+  // A session the server refuses: its box, then not initialised (no account information came).
+  Common::SessionSet::Current().SaveSession("no-such-session", "acc-x");
+  heard = {};
+  AccountManager::Info().Initialize(complete);
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
+  EXPECT_FALSE(heard.ok);
+  EXPECT_EQ(heard.language, Engine::SystemLanguage::English);
+  EXPECT_EQ(changed, 3);
   *AccountManager::OnAccountChanged = nullptr;
 }
 
