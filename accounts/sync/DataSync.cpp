@@ -161,8 +161,8 @@ std::string ProfileText(const char* key, const DataSync::SyncProfile& p) {
   return CommonExtension::ToLocalizedText(key, p.name, GenderName(p.gender), p.birthYear);
 }
 
-std::string Session() { return SessionSet::Current().sessionId; }
-std::string AccId() { return SessionSet::Current().accountId; }
+std::string Session() { return SessionSet::Current().session; }
+std::string AccId() { return SessionSet::Current().accId; }
 
 // A request of the current session.
 template <class Req>
