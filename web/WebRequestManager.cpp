@@ -20,11 +20,8 @@ namespace {
 
 struct ManagerState {
   Engine::Ref<WebRequestManager> instance;
-  // The data-collection endpoint's last post failed on the way (no connection, a time-out, a
-  // server error), and how many posts have failed since it last answered. Kept by the world, so
-  // that a restart of the app's root does not log a lost connection twice.
-  bool dataCollectionDown = false;
-  int dataCollectionFailures = 0;
+  // The missing data-collection address was logged (kept by the world: once per run).
+  bool noDataCollectionAddressLogged = false;
 };
 Engine::PerWorld<ManagerState> state;
 
@@ -141,16 +138,18 @@ void WebRequestManager::StartPost(Post kind, std::string address, std::string js
 }
 
 Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) {
+  const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
+  // The address is read at each post: a change of it moves every later post, retries included.
+  exchange->address = toMessageServer ? uri_ : datacollectionUri_;
   if (exchange->address.empty()) {
-    // No server to post to (the embedded default names none): nothing can answer, so the caller
-    // hears so at once, as of a network that cannot reach it.
+    // No server to post to (the embedded default names none; a post would throw): nothing can
+    // answer, so the caller hears so at once, as of a network that cannot reach it.
     Debug::LogError("WebRequestManager: no server address to post to");
     // On a later frame, as every answer comes: the caller has finished its own call by then.
     co_await Engine::NextFrame();
     if (exchange->callback) exchange->callback(false, "", kNoAddress);
     co_return;
   }
-  const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
   // Declared out here: GCC 12 mishandles locals of a loop body that live across a suspension.
   Engine::WebRequest request("POST", exchange->address);
   float elapsed = 0;
@@ -164,6 +163,8 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
     exchange->success = true;
     exchange->answer.clear();
     exchange->error.clear();
+    if (const std::string& now = toMessageServer ? uri_ : datacollectionUri_; !now.empty())
+      exchange->address = now;
     request = Engine::WebRequest::Post(exchange->address, exchange->json, kJsonType);
     request.SetTimeout(delayTime);
     if (toMessageServer) {
@@ -215,10 +216,10 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
   auto outcome = DataCollectionOutcome::Delivered;
   auto& link = *state;
   if (address.empty()) {
-    // No endpoint: the event stays queued, and the loss is logged once, as of a network that is down.
-    if (!link.dataCollectionDown) Debug::LogError("SendPostDataCollection: no data-collection address");
-    link.dataCollectionDown = true;
-    ++link.dataCollectionFailures;
+    // No endpoint (a post would throw): the event stays queued, and this is logged once.
+    if (!link.noDataCollectionAddressLogged)
+      Debug::LogError("SendPostDataCollection: no data-collection address");
+    link.noDataCollectionAddressLogged = true;
     if (callback) callback(DataCollectionOutcome::Failed);
     co_return;
   }
@@ -230,29 +231,15 @@ Engine::Routine WebRequestManager::SendPostDataCollection(
     elapsed += Engine::Time::unscaledDeltaTime();
     co_await Engine::NextFrame();
   }
-  // The upload queue tries again every few frames while the endpoint cannot be reached: the loss
-  // is logged when it begins and the return when it ends, not once per attempt.
   if (!request.IsDone()) {
     request.Abort();
     outcome = DataCollectionOutcome::Failed;
-    if (!link.dataCollectionDown) Debug::LogError("Time Out");
+    Debug::LogError("Time Out");
   } else if (request.Result() != Engine::WebRequestResult::Success) {
     long status = request.ResponseCode();
     bool refused = status >= 400 && status < 500 && status != 408 && status != 429;
     outcome = refused ? DataCollectionOutcome::Refused : DataCollectionOutcome::Failed;
-    if (refused || !link.dataCollectionDown)
-      Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
-  }
-  if (outcome == DataCollectionOutcome::Failed) {
-    link.dataCollectionDown = true;
-    ++link.dataCollectionFailures;
-  } else {
-    if (link.dataCollectionDown)
-      Debug::LogFormat(Common::DLogType::Log, true,
-                       "SendPostDataCollection answers again after {0} failed posts",
-                       link.dataCollectionFailures);
-    link.dataCollectionDown = false;
-    link.dataCollectionFailures = 0;
+    Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
   }
   if (callback) callback(outcome);
 }

@@ -8,8 +8,8 @@
 //   WebRequestManager::Send<PingAck>(PingReq{}, [](bool ok, std::shared_ptr<PingAck> ack,
 //                                                  const std::string& error) { ... });
 //
-// Each exchange is a routine on the manager's object, resumed once a frame, with its own state and
-// its own target address, taken when it starts: changing `Uri` later moves only later exchanges.
+// Each exchange is a routine on the manager's object, resumed once a frame, with its own state; the
+// address is read at each post, so changing `Uri` moves every later post, retries included.
 // A post that gets no answer within `delayTime` seconds is aborted and reported as "DNS_FAILURE";
 // a network error or an error status is posted again, up to `reTryCount` posts 1 second apart.
 // Request bodies carry tokens and passwords: nothing here writes them to a log.
@@ -49,12 +49,6 @@ class WebRequestManager : public Engine::MonoBehaviour {
     if (auto* self = instance())
       self->StartPost(Post::Message, self->uri_, Serialize(sendData), Parse<Ack>(callback));
   }
-  // The same, to `address` instead of the current address (the region pings).
-  template <class Ack, class Req>
-  static void SendTo(const std::string& address, const Req& sendData, Callback<Ack> callback) {
-    if (auto* self = instance())
-      self->StartPost(Post::Message, address, Serialize(sendData), Parse<Ack>(callback));
-  }
   // JSON text in, answer text out; the result code is checked and a refreshed token resent.
   static void SendAsJson(const std::string& json, TextCallback callback);
   // The record as JSON, answer text out; the result code is checked but nothing is resent.
@@ -65,12 +59,12 @@ class WebRequestManager : public Engine::MonoBehaviour {
   }
 
   // ---- data-collection endpoint ----
-  // One learning event as raw JSON text. The callback hears whether it was delivered: an answer
-  // without a network error, an error status or a non-zero "errCode" in its body. No retry.
+  // One learning event as raw JSON text. The callback hears whether it was delivered: a finished
+  // post without a network error or an error status; the answer's body is not read. No retry.
   static void SendDataCollection(const std::string& sendData, std::function<void(bool)> callback);
   // How one data-collection post ended: delivered; failed on the way (no network, time-out, a
   // server error, no manager to send it); or refused by the endpoint for this event (a client
-  // error status other than 408 and 429, or a non-zero "errCode"), which a resend will not change.
+  // error status other than 408 and 429).
   enum class DataCollectionOutcome { Delivered, Failed, Refused };
   // The same post, telling which. Without an instance it reports Failed at once.
   static void SendDataCollection(const std::string& sendData,

@@ -5,12 +5,12 @@
 
 namespace {
 
-TEST_F(WebRequestManagerTest, EachExchangeKeepsTheAddressItStartedWith) {
+TEST_F(WebRequestManagerTest, EveryPostReadsTheAddressAgainRetriesIncluded) {
   peer.Inject({.kind = FaultKind::Status, .value = 502, .msgType = 1107});
   Heard<PingAck> first;
   WebRequestManager::Send<PingAck>(PingReq{}, first.Callback());
   ASSERT_TRUE(StepUntil([&] { return peer.Server().RequestCount() == 1; }));
-  // The address changes while the first exchange waits for its retry.
+  // The address changes while the first exchange waits for its retry: the retry goes there too.
   ASSERT_TRUE(client->SetUri(peer.RegionUri("Asia")));
   EXPECT_FALSE(client->IsVersionUri());
   Heard<PingAck> second;
@@ -19,15 +19,8 @@ TEST_F(WebRequestManagerTest, EachExchangeKeepsTheAddressItStartedWith) {
   EXPECT_TRUE(first.success);
   auto paths = peer.PathsOf(1107);
   ASSERT_EQ(paths.size(), 3u);
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/version/"), 2);
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/region/Asia/"), 1);
-
-  // SendTo goes to its own address and leaves the client's alone.
-  Heard<PingAck> third;
-  WebRequestManager::SendTo<PingAck>(peer.RegionUri("Europe"), PingReq{}, third.Callback());
-  ASSERT_TRUE(StepUntil([&] { return third.calls > 0; }));
-  EXPECT_EQ(peer.PathsOf(1107).back(), "/region/Europe/");
-  EXPECT_EQ(client->Uri(), peer.RegionUri("Asia"));
+  EXPECT_EQ(paths.front(), "/version/");
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/region/Asia/"), 2);
 }
 
 TEST_F(WebRequestManagerTest, ServiceAddressesMustBeHttpsUnlessPlainHttpIsAllowed) {

@@ -80,8 +80,13 @@ void WebServerManager::DoNotShowForAMonth(bool isShow, std::function<void()> com
   auto request = LauncherRequest<GALauncherRecommendSetPopupReq>();
   request.notShow = isShow;
   WebRequestManager::Send<GALauncherRecommendSetPopupAck>(
-      request, OrRestart<GALauncherRecommendSetPopupAck>(
-                   [complete = std::move(complete)](std::shared_ptr<GALauncherRecommendSetPopupAck>) {
-                     if (complete) complete();
-                   }));
+      request,
+      [complete = std::move(complete)](bool success, std::shared_ptr<GALauncherRecommendSetPopupAck> answer,
+                                       const std::string& error) {
+        // A refusal shows its box and still completes; a failed exchange only restarts.
+        bool answered = success && answer;
+        if (!answered || answer->errCode != ErrCode::NONE)
+          ShowRestartFailure(answered, answered ? answer->errCode : ErrCode::UNKNOWN, error);
+        if (answered && complete) complete();
+      });
 }

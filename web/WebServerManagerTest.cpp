@@ -161,9 +161,20 @@ TEST_F(WebServerManagerTest, RecommendationPopupPause) {
   Manager().DoNotShowForAMonth(false, [&] { ++completed; });
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "TVPS_ITEM_NOT_FOUND");
+  EXPECT_EQ(completed, 2);  // completed once the box is up
   PressOk();
-  EXPECT_EQ(completed, 1);
   EXPECT_EQ(restarts, 1);
+
+  // A failed exchange shows the network text and does not complete.
+  client->reTryCount = 1;
+  peer.ClearFaults();
+  peer.Inject({.kind = FaultKind::Status, .value = 500, .msgType = 3411});
+  Manager().DoNotShowForAMonth(false, [&] { ++completed; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_TRUE(BoxText().starts_with("DNS_FAILURE\n")) << BoxText();
+  PressOk();
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(restarts, 2);
 }
 
 TEST_F(WebServerManagerTest, LauncherFailuresShowTheirTextAndRestart) {

@@ -50,7 +50,7 @@ bool EmbeddedProfilePaths::IsSignedIn() { return !Common::SessionSet::Current().
 
 std::string EmbeddedProfilePaths::ProfileFolder() {
   if (!IsSignedIn()) return ProfileRoot() + "NotAccount/";
-  const auto& accountId = Common::SessionSet::Current().accountId;
+  const auto& accountId = Common::SessionSet::Current().accId;
   // The account id comes from the shared session file: it names a folder only when it is plain.
   if (!ProfileIds::IsValid(accountId)) {
     Debug::LogError("the session's account id cannot name a profile folder");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "accounts/service/AccountManager.h"
 #include "engine/debug/Debug.h"
@@ -13,10 +14,18 @@
 
 namespace Common::AccountAnswers {
 
+// The operations whose default lines ("<what> errCode: ", "AccountManager <what> error message : ")
+// are errors; the other operations write them as information.
+inline bool LogsErrors(std::string_view what) {
+  return what == "AccountInfoGetReq" || what == "AccountSendChangeEmailReq" ||
+         what == "AccountChangeEmailReq";
+}
+
 // The overlay hidden (unless kept), no answer shows "DNS_FAILURE" and restarts, a code shows its
-// box and `onCode` follows OK, code 0 goes to `onSuccess`. The error lines are "AccountManager
-// <what> error message : <error>" and "<what> errCode: <code name>" unless `codeLog` (followed by
-// the code's name) or `failedLog` (followed by the error) name their own.
+// box and `onCode` follows OK, code 0 goes to `onSuccess`. The lines are "AccountManager <what>
+// error message : <error>" and "<what> errCode: <code name>" unless `codeLog` (followed by the
+// code's name) or `failedLog` (followed by the error) name their own; a named line, and the lines
+// of the operations of `LogsErrors`, are errors, the others information.
 template <class Ack>
 WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
                                         std::function<void(ErrCode)> onCode, bool hideOverlay = true,
@@ -26,18 +35,27 @@ WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack
              bool success, std::shared_ptr<Ack> answer, const std::string& error) {
     if (!success || !answer) {
       if (hideOverlay) LoadingPopup::Hide();
-      Debug::LogError(
+      std::string line =
           (failedLog ? std::string(failedLog) : std::string("AccountManager ") + what + " error message : ") +
-          error);
+          error;
+      if (failedLog || LogsErrors(what))
+        Debug::LogError(line);
+      else
+        Debug::Log(line);
       return AccountManager::ShowDNSFailureMessageAndRestart();
     }
     if (answer->errCode != ErrCode::NONE) {
       LoadingPopup::Hide();
       ErrCode code = answer->errCode;
       // An expected answer (an unfinished sign-up, an address in use) is no error.
-      if (code != unlogged)
-        Debug::LogError((codeLog ? std::string(codeLog) : std::string(what) + " errCode: ") +
-                        Engine::EnumName(code));
+      if (code != unlogged) {
+        std::string line =
+            (codeLog ? std::string(codeLog) : std::string(what) + " errCode: ") + Engine::EnumName(code);
+        if (codeLog || LogsErrors(what))
+          Debug::LogError(line);
+        else
+          Debug::Log(line);
+      }
       return AccountManager::ShowMessageBox(
           CommonExtension::ToLocalizedText(Engine::EnumName(code)),
           [onCode, code] {

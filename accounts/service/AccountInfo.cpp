@@ -16,7 +16,7 @@ bool AccountInfo::IsNullOrEmpty() const { return LegacyAccount::IsAccountNullOrE
 void AccountInfo::Initialize(Completion complete) {
   // The account information of the running session, else of the stored one.
   const auto& current = SessionSet::Current();
-  std::string sessionId = current.sessionId, accountId = current.accountId;
+  std::string sessionId = current.session, accountId = current.accId;
   if (current.IsNullOrEmpty()) {
     sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);
     accountId = ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID);

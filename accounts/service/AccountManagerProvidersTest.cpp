@@ -178,3 +178,17 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
   EXPECT_EQ(root->backs, 0);
 }
+
+TEST(GoogleUserDataTest, LogWritesTheUserButNeverTheTokenOrTheAuthCode) {
+  Engine::SignInUser user{"id-token-secret", "uid-1", "kid.parent@example.com", "Parent", "auth-secret"};
+  Common::GoogleUserData data(user);
+  Engine::LogCapture logs;
+  data.Log();
+  EXPECT_EQ(logs.Count(Engine::LogType::Log, "GoogleUserData UserId : uid-1"), 1);
+  EXPECT_EQ(logs.Count(Engine::LogType::Log, "GoogleUserData Email : kid.parent@example.com"), 1);
+  EXPECT_EQ(logs.Count(Engine::LogType::Log, "GoogleUserData Name : Parent"), 1);
+  for (const auto& entry : logs.Entries()) {
+    EXPECT_EQ(entry.message.find("id-token-secret"), std::string::npos);
+    EXPECT_EQ(entry.message.find("auth-secret"), std::string::npos);
+  }
+}

@@ -41,8 +41,8 @@ std::optional<Req> SessionRequest(const LegacyAccount::FlagCodeCallback& respons
   const auto* session = RequireSession(response);
   if (!session) return std::nullopt;
   Req request;
-  request.session = session->sessionId;
-  request.logAccId = session->accountId;
+  request.session = session->session;
+  request.logAccId = session->accId;
   return request;
 }
 
@@ -89,8 +89,8 @@ bool LegacyAccount::IsExpired(const AccountInfoRecord& record, int64_t nowMs) {
 
 void LegacyAccount::InitializeForEmbedded() {
   auto& session = SessionSet::Current();
-  session.sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);
-  session.accountId = ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID);
+  session.SetSession(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION),
+                     ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID));
   try {
     auto stored = ConfigPlayerPrefs::Load<AccountInfoRecord>(CONFIGIDX::ACCOUNT_INFO);
     if (!stored.account.email.empty()) {

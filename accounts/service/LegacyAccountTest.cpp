@@ -3,6 +3,7 @@
 
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/LegacyAccountTest.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -104,6 +105,17 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(heard.language, Engine::SystemLanguage::English);
   EXPECT_EQ(Sent(peer).size(), before);
   EXPECT_EQ(changed, 2);
+
+  // A session the server refuses: its box, then not initialised (no account information came).
+  Common::SessionSet::Current().SaveSession("no-such-session", "acc-x");
+  heard = {};
+  AccountManager::Info().Initialize(complete);
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
+  EXPECT_FALSE(heard.ok);
+  EXPECT_EQ(heard.language, Engine::SystemLanguage::English);
+  EXPECT_EQ(changed, 3);
   *AccountManager::OnAccountChanged = nullptr;
 }
 
@@ -218,3 +230,26 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
 }
 
 }  // namespace
+
+TEST_F(LegacyAccountTest, OnlyTheNamedOperationsWriteTheirRefusalsAsErrors) {
+  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  Engine::LogCapture log;
+  // The e-mail change's code step: its error line.
+  ErrCode code = ErrCode::UNKNOWN;
+  AccountManager::SendVerificationCodeToChangeEmail("new@example.com", "000000",
+                                                    [&](bool, ErrCode c) { code = c; });
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(code, ErrCode::TVPS_INVALID_VERIFICATION_CODE);
+  EXPECT_EQ(
+      log.Count(Engine::LogType::Error, "AccountChangeEmailReq errCode: TVPS_INVALID_VERIFICATION_CODE"), 1);
+  // A refused password change: shown, but no error line.
+  log.Clear();
+  code = ErrCode::UNKNOWN;
+  AccountManager::ChangePassword("not the password", "new-secret", [&](bool, ErrCode c) { code = c; });
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_NE(code, ErrCode::NONE);
+  EXPECT_NE(code, ErrCode::UNKNOWN);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "AccountChangePwReq"), 0);
+}

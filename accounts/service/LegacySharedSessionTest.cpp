@@ -139,3 +139,15 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
 }
 
 }  // namespace
+
+TEST(SessionSetTest, TheSetKeepsEmptyValuesAndNamesItsParts) {
+  Common::SessionSet set;
+  EXPECT_TRUE(set.IsNullOrEmpty());
+  set.SetSession("sess-1", "");
+  EXPECT_EQ(set.Session(), "sess-1");
+  EXPECT_EQ(set.AccId(), Common::SessionSet::EMPTY_STRING);
+  EXPECT_TRUE(set.IsNullOrEmpty());
+  set.SetSession("sess-1", "acc-1");
+  EXPECT_FALSE(set.IsNullOrEmpty());
+  EXPECT_EQ(set.AccId(), "acc-1");
+}

@@ -13,7 +13,12 @@ Engine::PerWorld<std::unique_ptr<ILoginInterface>> instance;
 
 Engine::PerWorld<std::string> GoogleLogin::webClientId;
 
-void GoogleUserData::Log() const { Debug::Log(std::string(provider) + " : a signed-in user is held"); }
+void GoogleUserData::Log() const {
+  // The engine's own log (off unless switched on); the token and the auth code never go there.
+  Engine::Log::Info(Engine::Format("{0} UserId : {1}", provider, userId));
+  Engine::Log::Info(Engine::Format("{0} Email : {1}", provider, email));
+  Engine::Log::Info(Engine::Format("{0} Name : {1}", provider, name));
+}
 
 GoogleLogin::GoogleLogin() : PlatformLogin(Engine::SignInProvider::Google, "Google") {
   configuration.webClientId = *webClientId;

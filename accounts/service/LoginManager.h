@@ -41,7 +41,7 @@ class GoogleUserData : public IUserData {
   const std::string& Email() const override { return email; }
   const std::string& Name() const override { return name; }
   const std::string& AuthCode() const override { return authCode; }
-  // Notes that a user is held; its values stay out of the log.
+  // The user id, e-mail and name to the engine's own log (never the token or the auth code).
   void Log() const override;
 
  private:

@@ -46,20 +46,30 @@ std::string SessionSet::SharedAccountFolder() {
   return root.lexically_normal().string() + "/";
 }
 
-void SessionSet::SaveSession(const std::string& session, const std::string& accId) {
-  sessionId = session;
-  accountId = accId;
-  ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session);
-  ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, accId);
-  if (!WebServiceSettings::Current().isEmbedded) return;
+bool SessionSet::IsSaveAsEmbedded() { return WebServiceSettings::Current().isEmbedded; }
+
+void SessionSet::SetSession(const std::string& newSession, const std::string& newAccId) {
+  if (newSession.empty()) Debug::Log("Session is Empty!");
+  if (newAccId.empty()) Debug::Log("accId is Empty!");
+  session = newSession;
+  accId = newAccId;
+}
+
+void SessionSet::SaveSession(const std::string& newSession, const std::string& newAccId) {
+  // Copies first: the arguments may be this set's own fields.
+  const std::string savedSession = newSession, savedAccId = newAccId;
+  SetSession(savedSession, savedAccId);
+  ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, savedSession);
+  ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, savedAccId);
+  if (!IsSaveAsEmbedded()) return;
   auto folder = SharedAccountFolder();
-  if (session.empty() && accId.empty()) {
+  if (savedSession.empty() && savedAccId.empty()) {
     ConfigPlayerPrefs::DeleteKey(Engine::EnumName(CONFIGIDX::ACCOUNT_INFO));
     UtilFileReader::SDCardDeleteFile(kSessionFile, folder);
     UtilFileReader::SDCardDeleteFile(kAccountInfoFile, folder);
     return;
   }
-  Session_Serializable saved{session, accId};
+  Session_Serializable saved{savedSession, savedAccId};
   UtilFileReader::SDCardSaveSerializableFile(kSessionFile, folder, &saved);
   if (auto info = LegacyAccountInfo()) {
     UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, &*info);

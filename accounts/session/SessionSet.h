@@ -28,11 +28,19 @@ struct AccountInfoRecord {
 namespace Common {
 
 struct SessionSet {
-  std::string sessionId;
-  std::string accountId;
+  static constexpr const char* EMPTY_STRING = "";
 
+  std::string session;
+  std::string accId;
+
+  const std::string& Session() const { return session; }
+  const std::string& AccId() const { return accId; }
+  // Whether a save also writes the shared files (an embedded build).
+  static bool IsSaveAsEmbedded();
+  // Keeps both values as they are; an empty one is only noted.
+  void SetSession(const std::string& session, const std::string& accId);
   // True when either id is empty.
-  bool IsNullOrEmpty() const { return sessionId.empty() || accountId.empty(); }
+  bool IsNullOrEmpty() const { return session.empty() || accId.empty(); }
   // Keeps and stores the session; two empty ids sign out and remove the shared files.
   void SaveSession(const std::string& session, const std::string& accId);
 

@@ -161,8 +161,8 @@ std::string ProfileText(const char* key, const DataSync::SyncProfile& p) {
   return CommonExtension::ToLocalizedText(key, p.name, GenderName(p.gender), p.birthYear);
 }
 
-std::string Session() { return SessionSet::Current().sessionId; }
-std::string AccId() { return SessionSet::Current().accountId; }
+std::string Session() { return SessionSet::Current().session; }
+std::string AccId() { return SessionSet::Current().accId; }
 
 // A request of the current session.
 template <class Req>
@@ -909,12 +909,7 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
   for (const auto& profile : *server) {
     auto data = SyncLogFiles::LoadAppData(profile.profId);
     if (!data) continue;
-    // App data written under another account is not this account's to upload.
-    if (!data->logAccId.empty() && data->logAccId != AccId()) continue;
-    // A session the record was first written with has usually ended: the server accepts the
-    // current one only.
-    data->session = Session();
-    data->logAccId = AccId();
+    // Sent as stored, with the session and account it was first written with.
     auto exchange = Post<embed_ProfileDataMergeLocalAck>(*data);
     {
       auto step = Await(exchange);
@@ -929,15 +924,15 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
       }
     }
     if (exchange->code != ErrCode::NONE) {
-      // The file stays for the next run.
+      // Shown, then passed over: the file goes all the same.
       Debug::LogError("embed_ProfileDataMergeLocalReq errCode : " + Engine::EnumName(exchange->code));
       {
         auto step = ShowMessageBoxPopup(RefusalText(*exchange));
         co_await step;
       }
-      continue;
+    } else {
+      Log("embed_ProfileDataMergeLocalReq accepted : " + exchange->response);
     }
-    Log("embed_ProfileDataMergeLocalReq accepted : " + exchange->response);
     SyncLogFiles::DeleteFile(SyncLogFiles::AppDataPath(profile.profId));
   }
   {

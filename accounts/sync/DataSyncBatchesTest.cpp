@@ -61,3 +61,25 @@ TEST_F(DataSyncTest, BatchLimitFromMasterData) {
     EXPECT_EQ(DataSync::LimitNumberOfLogs(), limit) << text;
   }
 }
+
+TEST_F(DataSyncTest, OneProfilesUploadTouchesOnlyItsOwnFolder) {
+  // "p-1" is part of "p-12": the other profile's folder, its lines and its app data stay.
+  WriteFile(LogFolder("p-12") + "other.log", "{\"other\":1}\n");
+  embed_ProfileDataMergeLocalReq other;
+  other.profId = "p-12";
+  ASSERT_TRUE(SyncLogFiles::SaveAppData("p-12", other));
+  WriteFile(LogFolder("p-1") + "mine.log", "{\"mine\":1}\n");
+  embed_ProfileDataMergeLocalReq mine;
+  mine.profId = "p-1";
+  ASSERT_TRUE(SyncLogFiles::SaveAppData("p-1", mine));
+  Run([&](auto done) {
+    AccountsRoutines::Host()->StartRoutine([](auto finish) -> Engine::Routine {
+      co_await DataSync::SendLogsAndDeleteFiles("p-1");
+      finish();
+    }(done));
+  });
+  EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"mine\":1}"}}));
+  EXPECT_FALSE(Engine::Files::Exists(LogFolder("p-1")));
+  EXPECT_TRUE(Engine::Files::Exists(LogFolder("p-12") + "other.log"));
+  EXPECT_TRUE(SyncLogFiles::LoadAppData("p-12").has_value());
+}

@@ -28,23 +28,29 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari"));
   AddProfile(peer, "acc-1", ServerProfileText("srv-b", "Bo"));
   embed_ProfileDataMergeLocalReq a;
-  a.session = "old-session";
+  a.session = Common::SessionSet::Current().session;
   a.logAccId = "acc-1";
   a.profId = "srv-a";
   a.quickClips = {1, 2};
   ASSERT_TRUE(SyncLogFiles::SaveAppData("srv-a", a));
+  // Written under another session of another account: sent as it is stored all the same.
   auto b = a;
   b.profId = "srv-b";
+  b.session = "other-session";
+  b.logAccId = "acc-other";
   ASSERT_TRUE(SyncLogFiles::SaveAppData("srv-b", b));
   WriteFile(LogFolder("dev-only") + "x.log", "{\"x\":1}\n");
-  // The server refuses the second profile's app data: reported, and its file stays.
-  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1309, .msgType = 1315, .times = 1});
+  // The server refuses the record of the other session: reported, and its file goes all the same.
   Run([](auto done) { DataSync::PostProcess(true, done); });
   auto sent = SentOf(peer, 1315);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().sessionId);
-  EXPECT_EQ(boxes, (std::vector<std::string>{"PROFILE_NOT_FOUND"}));
-  EXPECT_TRUE(SyncLogFiles::LoadAppData("srv-a").has_value());
+  EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().session);
+  EXPECT_EQ(sent[0]["logAccId"], "acc-1");
+  EXPECT_EQ(sent[1]["session"], "other-session");
+  EXPECT_EQ(sent[1]["logAccId"], "acc-other");
+  EXPECT_EQ(sent[1]["profId"], "srv-b");
+  EXPECT_EQ(boxes, (std::vector<std::string>{"SYS_SESSION_REQUIRED"}));
+  EXPECT_FALSE(SyncLogFiles::LoadAppData("srv-a").has_value());
   EXPECT_FALSE(SyncLogFiles::LoadAppData("srv-b").has_value());
   EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"x\":1}"}}));
   EXPECT_FALSE(Engine::Files::Exists(folder + "dev-only.profile"));

@@ -51,8 +51,8 @@ Engine::Routine Fetch(Req request, std::function<void(Ack&)> append) {
 template <class Req>
 Req BatchRequest(const std::vector<std::string>& ids) {
   Req request;
-  request.session = SessionSet::Current().sessionId;
-  request.logAccId = SessionSet::Current().accountId;
+  request.session = SessionSet::Current().session;
+  request.logAccId = SessionSet::Current().accId;
   request.profIds = ids;
   return request;
 }
@@ -70,7 +70,7 @@ std::string UserDataSaver::rootPath() {
 }
 
 std::string UserDataSaver::SessionFolder() {
-  const auto& session = SessionSet::Current().sessionId;
+  const auto& session = SessionSet::Current().session;
   if (!ProfileIds::IsValid(session)) return {};
   return rootPath() + session + "/";
 }

@@ -20,8 +20,8 @@ namespace {
 // The session set of the session records.
 class SessionSetStore : public ISessionStore {
  public:
-  std::string SessionId() const override { return Common::SessionSet::Current().sessionId; }
-  std::string AccId() const override { return Common::SessionSet::Current().accountId; }
+  std::string SessionId() const override { return Common::SessionSet::Current().session; }
+  std::string AccId() const override { return Common::SessionSet::Current().accId; }
   void SaveSession(const std::string& session, const std::string& accId) override {
     Common::SessionSet::Current().SaveSession(session, accId);
   }

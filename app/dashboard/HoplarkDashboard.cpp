@@ -113,19 +113,15 @@ std::shared_ptr<const Orvane::MasterInfoAppIdentification> OwnIdentificationRow(
 
 std::optional<HoplarkDashboard::TimeSpentText> HoplarkDashboard::TimeSpent(int64_t milliseconds) {
   if (milliseconds < 0) return std::nullopt;
-  // Thresholds in whole milliseconds: a product with 1/3,600,000 falls just below 1 at exactly an hour.
-  struct Unit {
-    int64_t size;
-    const char* key;
+  // The products with the factors as stored: exactly an hour is just below 1 hour (60 minutes).
+  double m = static_cast<double>(milliseconds);
+  double days = m * day_convert, hours = m * hr_convert, minutes = m * min_convert;
+  auto shown = [](double value, const char* key) {
+    return TimeSpentText{std::to_string(static_cast<int64_t>(Engine::Round(value))), key};
   };
-  for (auto [size, key] :
-       {Unit{86'400'000, "KIDSAPP_DASHBOARD_DAY"}, Unit{3'600'000, "KIDSAPP_DASHBOARD_HOUR"},
-        Unit{60'000, "KIDSAPP_DASHBOARD_MIN"}}) {
-    if (milliseconds >= size) {
-      double rounded = Engine::Round(static_cast<double>(milliseconds) / static_cast<double>(size));
-      return TimeSpentText{std::to_string(static_cast<int64_t>(rounded)), key};
-    }
-  }
+  if (days >= 1) return shown(days, "KIDSAPP_DASHBOARD_DAY");
+  if (hours >= 1) return shown(hours, "KIDSAPP_DASHBOARD_HOUR");
+  if (minutes >= 1) return shown(minutes, "KIDSAPP_DASHBOARD_MIN");
   return TimeSpentText{"0", "KIDSAPP_DASHBOARD_MIN"};
 }
 
@@ -136,10 +132,9 @@ std::string HoplarkDashboard::ShortenTitle(const std::string& name, int limit) {
 }
 
 std::string HoplarkDashboard::WeekLabelText(Engine::DateTime today, Engine::DayOfWeek firstDayOfWeek) {
-  // The week being lived: from the latest first day of the week on or before today.
-  int startDay = static_cast<int>(firstDayOfWeek);
-  int back = (static_cast<int>(today.GetDayOfWeek()) - startDay + 7) % 7;
-  Engine::DateTime start = today.Date().AddDays(-back);
+  // The culture's first day of the week, moved on by one day (Sunday 0 to Saturday 6).
+  int shift = static_cast<int>(firstDayOfWeek) - static_cast<int>(today.GetDayOfWeek()) + 1;
+  Engine::DateTime start = today.Date().AddDays(shift);
   Engine::DateTime end = start.AddDays(6);
   return Engine::Format("{0} - {1}", start.ToString("yyyy. MM. dd"), end.ToString("yyyy. MM. dd"));
 }

@@ -65,9 +65,9 @@ class HoplarkDashboard : public Engine::MonoBehaviour {
                                            "g_ic_pa_chimg_3", "g_ic_pa_chimg_4", "g_ic_pa_chimg_5"};
   std::vector<std::shared_ptr<Engine::Sprite>> profilePictures;
   int contentTitleLimit = 12;
-  double min_convert = 1.0 / 60000;
-  double hr_convert = 1.0 / 3600000;
-  double day_convert = 1.0 / 86400000;
+  static constexpr double min_convert = 1.0 / 60000;
+  static constexpr double hr_convert = 1.0 / 3600000;
+  static constexpr double day_convert = 1.0 / 86400000;
   std::vector<Orvane::MasterInfoLauncherDashboard> dashboardInfoList;
   std::vector<Engine::Ref<Engine::Toggle>> appToggleList;
   std::string selectAppName;
@@ -98,8 +98,8 @@ class HoplarkDashboard : public Engine::MonoBehaviour {
   static std::optional<TimeSpentText> TimeSpent(int64_t milliseconds);
   // Longer than limit + 1 characters: the first `limit` characters and "...".
   static std::string ShortenTitle(const std::string& name, int limit = 12);
-  // The week shown: from the latest `firstDayOfWeek` on or before `today` to six days later
-  // ("yyyy. MM. dd - yyyy. MM. dd").
+  // The week shown: from today + (firstDayOfWeek - today's day of the week + 1) days to six days
+  // later ("yyyy. MM. dd - yyyy. MM. dd").
   static std::string WeekLabelText(Engine::DateTime today,
                                    Engine::DayOfWeek firstDayOfWeek = Engine::DayOfWeek::Sunday);
 

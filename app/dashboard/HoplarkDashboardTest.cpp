@@ -21,7 +21,7 @@ namespace {
 using Engine::DateTime;
 using Engine::DateTimeKind;
 
-TEST(HoplarkDashboardFiguresTest, TimeSpentPicksTheUnitByWholeMilliseconds) {
+TEST(HoplarkDashboardFiguresTest, TimeSpentPicksTheUnitByTheProductsWithTheStoredFactors) {
   struct Case {
     int64_t ms;
     const char* number;
@@ -34,7 +34,7 @@ TEST(HoplarkDashboardFiguresTest, TimeSpentPicksTheUnitByWholeMilliseconds) {
            Case{90'000, "2", "KIDSAPP_DASHBOARD_MIN"},   // 1.5 rounds to even
            Case{150'000, "2", "KIDSAPP_DASHBOARD_MIN"},  // 2.5 rounds to even
            Case{3'599'999, "60", "KIDSAPP_DASHBOARD_MIN"},
-           Case{3'600'000, "1", "KIDSAPP_DASHBOARD_HOUR"},  // exactly one hour is an hour
+           Case{3'600'000, "60", "KIDSAPP_DASHBOARD_MIN"},  // the hour figure is just below 1
            Case{3'600'001, "1", "KIDSAPP_DASHBOARD_HOUR"},
            Case{5'400'000, "2", "KIDSAPP_DASHBOARD_HOUR"},
            Case{86'399'999, "24", "KIDSAPP_DASHBOARD_HOUR"},
@@ -62,20 +62,20 @@ TEST(HoplarkDashboardFiguresTest, LongTitlesAreShortenedToTwelveCharacters) {
     EXPECT_EQ(HoplarkDashboard::ShortenTitle(name), shown) << name;
 }
 
-TEST(HoplarkDashboardFiguresTest, WeekLabelShowsTheWeekThatHoldsToday) {
+TEST(HoplarkDashboardFiguresTest, WeekLabelRunsFromTheDayAfterTheFirstDayOfTheWeek) {
   struct Case {
     DateTime today;
     const char* label;
   };
   for (auto [today, label] : {
            Case{DateTime(2026, 12, 30, 15, 20, 0, DateTimeKind::Local),
-                "2026. 12. 27 - 2027. 01. 02"},  // Wednesday
+                "2026. 12. 28 - 2027. 01. 03"},  // Wednesday: that week's Monday to the next Sunday
            Case{DateTime(2026, 12, 28, 0, 0, 0, DateTimeKind::Local),
-                "2026. 12. 27 - 2027. 01. 02"},  // Monday
-           // On the culture's first day (Sunday) the week that starts that day, not the next one.
-           Case{DateTime(2027, 1, 3, 9, 0, 0, DateTimeKind::Local), "2027. 01. 03 - 2027. 01. 09"},
+                "2026. 12. 28 - 2027. 01. 03"},  // Monday
+           // On the culture's first day (Sunday): from the next day to the following Sunday.
+           Case{DateTime(2027, 1, 3, 9, 0, 0, DateTimeKind::Local), "2027. 01. 04 - 2027. 01. 10"},
            Case{DateTime(2024, 3, 2, 23, 59, 0, DateTimeKind::Local),
-                "2024. 02. 25 - 2024. 03. 02"},  // Saturday, the week's last day
+                "2024. 02. 26 - 2024. 03. 03"},  // Saturday
        })
     EXPECT_EQ(HoplarkDashboard::WeekLabelText(today), label) << today.ToString();
 }

@@ -14,6 +14,7 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -25,6 +26,8 @@
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
@@ -71,6 +74,20 @@ void CommonIntroManager::Awake() {
   if (loadingObj) loadingObj->SetActive(first);
   if (taptoStart) taptoStart->SetActive(false);
   if (connectLoadingObj) connectLoadingObj->SetActive(!first);
+  if (first && loadingObj)
+    if (auto* text = loadingObj->GetComponentInChildren<Engine::Text>(true)) {
+      loadingText = text;
+      text->alignment = Engine::TextAnchor::MiddleCenter;
+      text->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, 500);
+    }
+  if (taptoStart)
+    if (auto* button = taptoStart->GetComponent<Engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      Engine::Ref<CommonIntroManager> self(this);
+      button->onClick.AddListener([self] {
+        if (self) self->OnClickTapToStart();
+      });
+    }
 }
 
 void CommonIntroManager::SetBar(float value) {
@@ -136,16 +153,10 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
       std::function<void()> followUp;
       // Signed out: back to the product introduction; signed in: the profile choice.
       if (*AppEdition::isLumenoVaz)
-        followUp = CommonGlobalStateData::accessToken().empty() ? std::function<void()>([] {
-          if (auto* app = AppManager::Instance()) {
-            app->ClearScene();
-            app->NextSceneChange(SceneLevel::ProductIntroductionScene);
-          }
-        })
-                                                                : std::function<void()>([] {
-                                                                    if (auto* app = AppManager::Instance())
-                                                                      app->GoToProfilePopupScene();
-                                                                  });
+        followUp = [signedOut = CommonGlobalStateData::accessToken().empty()] {
+          auto& move = signedOut ? *OnLogOutCompleteProductIntroMove : *OnLogInCompleteOnboardingMove;
+          if (move) move();
+        };
       root->StartRoutine(root->InitProfileManager(
           true,
           [onComplete, followUp] {
@@ -169,6 +180,10 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
   }
   auto* app = AppManager::Instance();
   if (!app) co_return;
+  using AssetBundleManager::AssetbundleManager;
+  // The scene names every bundle it needs: no dependencies are added.
+  AssetbundleManager::ClearDownloadList();
+  for (const auto& name : preloadResourceNames) AssetbundleManager::AddDownloadList(name, false);
   auto answered = std::make_shared<bool>(false);
   auto download = std::make_shared<bool>(false);
   app->CheckAssetBundleSizeMessageBox(
@@ -182,9 +197,13 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
       });
   co_await Engine::WaitUntil([&answered] { return *answered; });
   auto finished = std::make_shared<bool>(false);
-  using AssetBundleManager::AssetbundleManager;
-  AssetbundleManager::StartDownloadAssetbundle(
-      preloadResourceNames, [finished] { *finished = true; }, [] { RestartBox(DownloadFailureText()); });
+  AssetbundleManager::SetOnFailedDownload([] { RestartBox(DownloadFailureText()); });
+  AssetbundleManager::SetOnFinished([finished] {
+    *finished = true;
+    if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+      log->LogAverageDownloadSpeedRecord(AssetbundleManager::AverageDownloadSpeed());
+  });
+  AssetbundleManager::StartDownloadAssetbundle();
   if (slider) {
     if (loadingText)
       loadingText->SetText(CommonExtension::ToLocalizedText(loadingMessage[*download ? 0 : 1]));
@@ -362,8 +381,4 @@ void IntroManager::BuildScene(Engine::Scene) {
   intro->slider = bar;
   intro->connectLoadingObj = connect->gameObject();
   intro->taptoStart = tap->gameObject();
-  Engine::Ref<IntroManager> self(intro);
-  tap->onClick.AddListener([self] {
-    if (self) self->OnClickTapToStart();
-  });
 }

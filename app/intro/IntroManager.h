@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/IntroFollowUps.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,11 @@ class CommonIntroManager : public Engine::MonoBehaviour {
   static Engine::PerWorld<bool> initial_execution;
   static bool IsInitialExecution() { return *initial_execution; }
   static void SetInitialExecution(bool value) { *initial_execution = value; }
+  // Follow-ups of a later sign-in and sign-out; the root object sets them.
+  static constexpr Engine::PerWorld<std::function<void()>>& OnLogInCompleteOnboardingMove =
+      IntroFollowUps::onLogInCompleteOnboardingMove;
+  static constexpr Engine::PerWorld<std::function<void()>>& OnLogOutCompleteProductIntroMove =
+      IntroFollowUps::onLogOutCompleteProductIntroMove;
 
   Engine::Ref<Engine::GameObject> videoObj, loadingObj, connectLoadingObj, taptoStart;
   Engine::Ref<Engine::Slider> slider;

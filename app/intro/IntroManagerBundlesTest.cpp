@@ -7,6 +7,8 @@
 #include "app/root/AppContentTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/DownloadLogManager.h"
+#include "platform/device/Files.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
@@ -61,6 +63,30 @@ TEST_F(IntroBundlesTest, PreloadBarFollowsTheBundlesInTurn) {
   bundleServer.Server().OpenGate("d-part");
   ASSERT_TRUE(StepUntil([] { return !InScene("IntroScene"); }));
   for (const char* name : {"a", "b", "c", "d"}) EXPECT_TRUE(Manager::IsCached(name)) << name;
+}
+
+TEST_F(IntroBundlesTest, PreloadFetchesTheNamedBundlesAloneAndLogsTheAverageSpeed) {
+  AddBundle("scene", 3000, {"shared"});
+  AddBundle("shared", 3000);
+  Publish();
+  UseServedBundlesAtStart();
+  auto* logObject = Engine::GameObject::Create("DownloadLogManager");
+  Engine::DontDestroyOnLoad(logObject);
+  auto* log = logObject->AddComponent<AssetBundleManager::DownloadLogManager>();
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  ASSERT_NE(Intro(), nullptr);
+  Intro()->preloadResourceNames = {"scene"};
+  ASSERT_TRUE(StepUntil([] { return !InScene("IntroScene"); }));
+  EXPECT_TRUE(Manager::IsCached("scene"));
+  EXPECT_FALSE(Manager::IsCached("shared"));
+  EXPECT_EQ(bundleServer.GetCount("content", "shared"), 0u);
+  std::string written = Engine::Files::ReadAllText(log->FilePath());
+  EXPECT_NE(
+      written.find("{\"averageDownloadSpeedKbps\":" + std::to_string(Manager::AverageDownloadSpeed()) + "}"),
+      std::string::npos)
+      << written;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/FakeContentEditionTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
+#include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "app/intro/IntroVideo.h"
@@ -21,6 +24,9 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -197,6 +203,86 @@ TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStor
   EXPECT_FALSE(completed);
   ++released;
   ASSERT_TRUE(StepUntil([&] { return completed; }));
+}
+
+TEST_F(IntroTest, FirstRunCentresTheLoadingTextAndTheTapButtonOnlyStarts) {
+  CommonIntroManager::SetInitialExecution(true);
+  StartApp(false);
+  ASSERT_TRUE(StepUntil([] { return Intro() != nullptr; }));
+  auto* text = Intro()->loadingText.Get();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->gameObject()->name(), "LoadingText");
+  EXPECT_EQ(text->alignment, Engine::TextAnchor::MiddleCenter);
+  EXPECT_FLOAT_EQ(text->rectTransform()->sizeDelta().x, 500.0f);
+  EXPECT_FLOAT_EQ(text->rectTransform()->sizeDelta().y, 60.0f);
+  auto* button = Intro()->taptoStart->GetComponent<Engine::Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(Intro()->taptoStart->activeSelf());
+  // Its one listener is the tap-to-start: the intro hands over and the splash is not shown again.
+  button->onClick.Invoke();
+  EXPECT_FALSE(CommonIntroManager::IsInitialExecution());
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+}
+
+// An online store whose start succeeds at once, counted.
+class CountingOnlineStore : public PM_Common_Online {
+ public:
+  explicit CountingOnlineStore(int* inits) : inits_(inits) {}
+  void OnInitialize(ProfileAction onSuccess, ProfileAction) override {
+    ++*inits_;
+    if (onSuccess) onSuccess();
+  }
+
+ private:
+  int* inits_;
+};
+
+TEST_F(IntroTest, ALaterSignInOrSignOutRebuildsTheProfilesThenRunsTheRootsFollowUp) {
+  AppScenes::Root().useProfileStore = true;
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp(false);
+  int inits = 0;
+  ProfileManager::Install(std::make_unique<CountingOnlineStore>(&inits));
+  *SessionState::isProfileChanged = true;
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  auto& accountChanged = *Common::AccountManager::OnAccountChanged;
+  ASSERT_TRUE(accountChanged);
+  // The root object set both follow-ups when it was created.
+  ASSERT_TRUE(*CommonIntroManager::OnLogInCompleteOnboardingMove);
+  ASSERT_TRUE(*CommonIntroManager::OnLogOutCompleteProductIntroMove);
+
+  struct Case {
+    const char* name;
+    std::string token;
+    const char* scene;
+  };
+  for (const auto& [name, token, scene] : {Case{"signed in", "token-1", "CreateProfileVAZPopup"},
+                                           Case{"signed out", "", "ProductIntroductionScene"}}) {
+    App()->NextSceneChange(SceneLevel::ModeSelectScene);
+    ASSERT_TRUE(WaitForScene("ModeSelectScene")) << name;
+    CommonGlobalStateData::accessToken() = token;
+    int before = inits;
+    bool completed = false;
+    accountChanged([&] { completed = true; });
+    ASSERT_TRUE(StepUntil([&] { return completed; })) << name;
+    EXPECT_EQ(inits, before + 1) << name;
+    ASSERT_TRUE(WaitForScene(scene)) << name;
+    // The stack was cleared before the change.
+    auto stack = App()->SceneListFromTop();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), SceneLevel::ModeSelectScene), 0) << name;
+  }
+
+  // The follow-up is the one set at the time of the change.
+  std::vector<std::string> moves;
+  *CommonIntroManager::OnLogInCompleteOnboardingMove = [&] { moves.push_back("in"); };
+  *CommonIntroManager::OnLogOutCompleteProductIntroMove = nullptr;
+  for (std::string token : {"token-2", ""}) {
+    CommonGlobalStateData::accessToken() = token;
+    bool completed = false;
+    accountChanged([&] { completed = true; });
+    ASSERT_TRUE(StepUntil([&] { return completed; }));
+  }
+  EXPECT_EQ(moves, std::vector<std::string>{"in"});
 }
 
 TEST_F(IntroTest, IntroVideoEndsTheSplashWhenItEndsFailsToStartOrIsSkipped) {

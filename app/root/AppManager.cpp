@@ -10,6 +10,7 @@
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
 #include "app/notifications/LocalNotificationRegisterer.h"
+#include "app/root/IntroFollowUps.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/BundleStore.h"
@@ -102,6 +103,9 @@ Engine::SystemLanguage AppManager::ChooseLanguage(int stored, Engine::SystemLang
   return Engine::SystemLanguage::English;
 }
 
+Engine::PerWorld<std::function<void()>> IntroFollowUps::onLogInCompleteOnboardingMove;
+Engine::PerWorld<std::function<void()>> IntroFollowUps::onLogOutCompleteProductIntroMove;
+
 void AppManager::Awake() {
   *instance = this;
   *AppManagerInstance::_instance = this;
@@ -119,6 +123,15 @@ void AppManager::Awake() {
   *AppEdition::isVazTile = false;
   *AppEdition::isLumenoVaz = true;
   *SessionState::isProfileChanged = false;
+  *IntroFollowUps::onLogInCompleteOnboardingMove = [] {
+    if (auto* app = AppManager::Instance()) app->GoToProfilePopupScene();
+  };
+  *IntroFollowUps::onLogOutCompleteProductIntroMove = [] {
+    if (auto* app = AppManager::Instance()) {
+      app->ClearScene();
+      app->NextSceneChange(SceneLevel::ProductIntroductionScene);
+    }
+  };
 
   gameObject()->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());

@@ -26,6 +26,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
+#include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "tests/peers/RefusedPort.h"
 #include "web/WebRequestManager.h"
@@ -190,6 +191,20 @@ TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
   EXPECT_EQ(static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size()), loaders);
   EXPECT_EQ(*PlayState::tryMeLesson, "vaz_rhyme_lesson_01");
   EXPECT_EQ(Engine::FindObjectsOfType<AppManager>(true).size(), 1u);
+}
+
+TEST_F(StartUpTest, DestroyingTheRootObjectTakesTheStoreAndLogComponentsButNotTheirObjects) {
+  AppScenes::Root().useProfileStore = true;
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  ASSERT_NE(Engine::FindObjectOfType<ProfileManager>(true), nullptr);
+  ASSERT_NE(Engine::FindObjectOfType<LogManager>(true), nullptr);
+  Engine::DestroyImmediate(App()->gameObject());
+  StepFrames(2);
+  EXPECT_EQ(Engine::FindObjectOfType<ProfileManager>(true), nullptr);
+  EXPECT_EQ(Engine::FindObjectOfType<LogManager>(true), nullptr);
+  EXPECT_NE(Engine::GameObject::Find("ProfileManager"), nullptr);
+  EXPECT_NE(Engine::GameObject::Find("LogManager"), nullptr);
 }
 
 TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {

@@ -6,6 +6,7 @@
 #include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/session/SessionSet.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppServices.h"
@@ -200,6 +201,9 @@ void CommonAppManager::BaseStart() {
 void CommonAppManager::OnDestroy() {
   if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
   if (pauseSubscription_ && schemeManager) schemeManager->sendMassage.Disconnect(pauseSubscription_);
+  // The components go with the root object; their scene objects stay for the next one.
+  if (auto* store = Engine::FindObjectOfType<ProfileManager>(true)) Engine::Destroy(store);
+  if (auto* log = Engine::FindObjectOfType<LogManager>(true)) Engine::Destroy(log);
   Common::AccountManager::Reset();
 }
 
@@ -483,8 +487,9 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [self] {
         Debug::Log("InitProfileFailed");
         Common::AccountManager::Reset();
-        ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, "");
-        ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, "");
+        // An empty session saved: the preferences and, in an embedded build, the shared files
+        // that the next start would read the same session from again.
+        Common::SessionSet::Current().SaveSession("", "");
         *SessionState::sessionSet = {};
         if (self) self->ReStartApplication();
       });

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "accounts/hooks/FakeContentEditionTest.h"
+#include "accounts/profiles/EmbeddedProfileStores.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "accounts/session/SessionSet.h"
 #include "app/root/AppTest.h"
 #include "app/root/SharedAccountFiles.h"
 #include "appbase/state/SessionState.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RecordCodec.h"
+#include "web/WebServiceSettings.h"
 
 namespace {
 
@@ -71,6 +79,41 @@ TEST(StorageRootTest, TheRootIsThePartBeforeTheSeparatorOfAndroid) {
   for (auto [path, root] : {Case{"/storage/emulated/0/Android/data/app/files", "/storage/emulated/0"},
                             Case{"/mnt/card", "/mnt/card"}, Case{"Android/data", "Android/data"}})
     EXPECT_EQ(Common::CommonAppManager::StorageRootOf(path), root) << path;
+}
+
+}  // namespace
+
+namespace {
+
+// The Korean embedded store whose start fails.
+class FailingKoreaStore : public PM_Korea_Embed {
+ public:
+  void OnInitialize(ProfileAction, ProfileAction onFailed) override {
+    if (onFailed) onFailed();
+  }
+};
+
+TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsSharedFiles) {
+  CommonGlobalStateData::accountType() = 3;
+  FakeContentEdition::Install(3);
+  WebServiceSettings::Current().isEmbedded = true;
+  AppScenes::Root().useProfileStore = true;
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  ProfileManager::Install(std::make_unique<FailingKoreaStore>());
+  Common::SessionSet::Current().SaveSession("sess-1", "acc-1");
+  std::string sessionFile = Common::SessionSet::SharedAccountFolder() + Common::SessionSet::kSessionFile;
+  ASSERT_TRUE(Engine::Files::FileExists(sessionFile));
+  auto* first = App();
+  first->StartRoutine(first->InitProfileManager(false, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"));
+  MessageBoxPopup::ClickYesButton();
+  EXPECT_FALSE(Engine::Files::FileExists(sessionFile));
+  EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "");
+  EXPECT_NE(App(), first);  // restarted
 }
 
 }  // namespace

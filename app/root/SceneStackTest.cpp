@@ -6,6 +6,7 @@
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -169,6 +170,25 @@ TEST_F(SceneStackTest, FadeTimeZeroHidesTheFadeOverlay) {
   overlay->SetActive(true);
   App()->NextSceneChange(S::TownIntro, 0.0f, nullptr);
   EXPECT_FALSE(overlay->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneStackTest, AnActivityRestartReentersTheCurrentSceneByAForwardChange) {
+  App()->NextSceneChange(S::MainScene);
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  SetStack({S::AppManagerScene, S::IntroScene, S::ModeSelectScene, S::MainScene});
+  int before = Engine::SceneManager::GetActiveScene().handle();
+  Lessons::LessonRoot::ReloadCurrentScene();
+  ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::GetActiveScene().handle() != before; }));
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  EXPECT_EQ(BottomToTop(), (std::vector<S>{S::AppManagerScene, S::IntroScene, S::ModeSelectScene,
+                                           S::MainScene, S::MainScene}));
+  // Back skips both entries of the restarted scene.
+  App()->BeforeSceneChange();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
 }
 
 }  // namespace

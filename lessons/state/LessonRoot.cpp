@@ -76,7 +76,7 @@ void LessonRoot::BeforeSceneChange(Action onLoaded) {
 }
 void LessonRoot::ReloadCurrentScene() {
   if (root->reloadCurrentScene) return root->reloadCurrentScene();
-  if (App()) App()->ReloadCurrentScene();
+  if (App()) App()->NextSceneChange(App()->GetCurrentScene());
 }
 void LessonRoot::StopDelayAction() {
   if (root->stopDelayAction) return root->stopDelayAction();

@@ -32,7 +32,8 @@ struct LessonRoot {
   std::function<void(Action onComplete)> showDailySystemPopup;
   // Back to the previous scene of the scene stack.
   std::function<void(Action onLoaded)> beforeSceneChange;
-  // Loads the current scene again (a restart of the activity).
+  // Loads the current scene again (a restart of the activity): a forward change to the root
+  // object's current scene.
   std::function<void()> reloadCurrentScene;
   std::function<void()> stopDelayAction;
   std::function<void()> reStartApplication;

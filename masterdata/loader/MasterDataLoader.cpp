@@ -94,7 +94,7 @@ void MasterDataLoader::OnBundleFinished(const std::string& phase) {
     SetIsLoaded(Orvane::MasterData().LoadAssetbundle(phase));
   } catch (const std::exception& e) {
     Debug::LogException(e);
-    RecoverFromFailedLoad(phase, "POPUP_FILE_DOESNOT_EXIST", e.what());
+    ShowRestartBox("POPUP_FILE_DOESNOT_EXIST", e.what());
   }
 }
 
@@ -149,7 +149,8 @@ Engine::Routine MasterDataLoader::LoadWebServer(std::string phase) {
     }
 
     std::optional<std::string> listed = hashes.Find(fileName);
-    if (listed && !Orvane::MasterDataHashList::SameDigest(LocalDigest(filePath), *listed)) {
+    // Compared exactly: a listed digest in upper case never matches, so the file is fetched.
+    if (listed && LocalDigest(filePath) != *listed) {
       auto fileRequest = Engine::WebRequest::Get(fileUrl);
       co_await fileRequest.Send();
       if (fileRequest.Result() != Engine::WebRequestResult::Success) {
@@ -179,28 +180,14 @@ void MasterDataLoader::LoadFile(const std::string& phase) {
   std::string path = Orvane::MasterData::FilePath(phase);
   if (!Engine::Files::FileExists(path)) {
     Debug::LogErrorFormat("not found MasterData : {0}", path);
-    RecoverFromFailedLoad(phase, "POPUP_FILE_DOESNOT_EXIST", Orvane::MasterData::FileName(phase));
     return;
   }
   try {
     SetIsLoaded(Orvane::MasterData().Load(phase));
   } catch (const std::exception& e) {
     Debug::LogException(e);
-    RecoverFromFailedLoad(phase, "POPUP_FILE_DOESNOT_EXIST", e.what());
+    ShowRestartBox("POPUP_FILE_DOESNOT_EXIST", e.what());
   }
-}
-
-void MasterDataLoader::RecoverFromFailedLoad(const std::string& phase, std::string_view message,
-                                             std::string_view detail) {
-  // Tables loaded before stay as they are; with none, the copy built into the app lets the app go on.
-  if (!IsLoaded()) {
-    try {
-      SetIsLoaded(Orvane::MasterData().LoadShippedCopy(phase));
-    } catch (const std::exception& e) {
-      Debug::LogErrorFormat("MasterData built-in copy did not load : {0}", e.what());
-    }
-  }
-  ShowRestartBox(message, detail);
 }
 
 void MasterDataLoader::ShowRestartBox(std::string_view message, std::string_view detail) {

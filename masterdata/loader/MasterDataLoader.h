@@ -4,13 +4,13 @@
 //   content bundle: waits for the bundle manager, downloads the bundle "MasterData", copies its
 //                   database asset to the file and loads it;
 //   web:            fetches the content server's digest list (with a time-out), downloads the
-//                   file when the listed digest differs from the local file's (compared ignoring
-//                   case), checks the download against the listed digest, replaces the old file
+//                   file when the listed digest differs from the local file's (compared exactly),
+//                   checks the download against the listed digest, replaces the old file
 //                   through a temporary file and loads the file on the device.
-// A load publishes every table at once or none. When a load fails, or the web route ends
-// without a file, the tables loaded before stay, or, when there are none, the copy built into
-// the app is loaded instead; either way a one-button box tells the user and its button restarts
-// the application. `IsLoaded` is the flag that every reader of master data waits for.
+// A load publishes every table at once or none. When a load fails, the tables loaded before
+// stay, `IsLoaded` keeps its value and a one-button box, whose button restarts the application,
+// tells the user. The web route that ends without a file only logs it. `IsLoaded` is the flag
+// that every reader of master data waits for.
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -77,8 +77,6 @@ class MasterDataLoader : public Engine::MonoBehaviour {
   static void OnBundleFailed(const std::string& error);
   // Loads the file on the device; see the header comment for a failure.
   static void LoadFile(const std::string& phase);
-  static void RecoverFromFailedLoad(const std::string& phase, std::string_view message,
-                                    std::string_view detail);
   static void ShowRestartBox(std::string_view message, std::string_view detail);
   static void ShowNetworkBox(std::string_view error);
 };

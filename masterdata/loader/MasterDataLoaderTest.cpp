@@ -104,22 +104,35 @@ TEST_F(MasterDataLoaderTest, WebRouteDownloadsTheListedFileAndLoadsIt) {
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
-TEST_F(MasterDataLoaderTest, WebRouteKeepsAFileThatMatchesTheList) {
+TEST_F(MasterDataLoaderTest, WebRouteComparesTheListedDigestExactly) {
   struct Case {
     std::string name;
     bool upperCaseDigest;
+    size_t downloads;
   };
-  for (const auto& [name, upper] : {Case{"lower-case digest", false}, Case{"upper-case digest", true}}) {
+  // The server's file differs from the device's; only a digest that matches exactly keeps the
+  // device's file. An upper-case digest never does, so the file is fetched on every start.
+  std::string onDevice = EditedSample("UPDATE vaz_lesson SET lesson_name = 'On the device'", scratch);
+  for (const auto& [name, upper, downloads] :
+       {Case{"lower-case digest", false, 0u}, Case{"upper-case digest", true, 1u}}) {
     SetUp();
     server.Server().ClearRequests();
-    WriteLocalFile(SampleBytes());
-    std::string digest = Peers::ContentServerPeer::Md5Hex(SampleBytes());
-    server.PutMasterData(kFolder, kFile, "not the file on the device", upper ? Upper(digest) : digest);
+    WriteLocalFile(onDevice);
+    std::string digest = Peers::ContentServerPeer::Md5Hex(upper ? SampleBytes() : onDevice);
+    server.PutMasterData(kFolder, kFile, SampleBytes(), upper ? Upper(digest) : digest);
     StartLoader(true);
     ASSERT_TRUE(Loaded()) << name;
-    EXPECT_EQ(server.GetCount(kFolder, kFile), 0u) << name;
-    EXPECT_EQ(Engine::Files::ReadAllText(path), SampleBytes()) << name;
+    EXPECT_EQ(server.GetCount(kFolder, kFile), downloads) << name;
+    EXPECT_EQ(Engine::Files::ReadAllText(path), upper ? SampleBytes() : onDevice) << name;
+    EXPECT_EQ(LessonName(), upper ? "Animals on the Farm" : "On the device") << name;
+    Settle();
+    EXPECT_FALSE(MessageBoxPopup::IsShowing()) << name;
   }
+  // The next start fetches it again.
+  MasterDataLoader::SetIsLoaded(false);
+  StartLoader(true);
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(server.GetCount(kFolder, kFile), 2u);
 }
 
 TEST_F(MasterDataLoaderTest, WebRouteRefusesADownloadThatDiffersFromTheList) {
@@ -207,16 +220,17 @@ TEST_F(MasterDataLoaderTest, WebRouteFetchesTheSignedAddresses) {
   EXPECT_EQ(server.GetCount(kFolder, "master_data_hash.txt"), 0u);
 }
 
-TEST_F(MasterDataLoaderTest, WithoutAnyFileTheBuiltInCopyLoadsAndTheUserIsTold) {
+TEST_F(MasterDataLoaderTest, WithoutAnyFileNothingIsLoaded) {
+  // No digest list, no file on the device.
   StartLoader(true);
-  ASSERT_TRUE(Loaded());
-  EXPECT_EQ(LessonName(), "Animals on the Farm");
-  ASSERT_TRUE(BoxShown());
-  // The built-in copy brought the box's text.
-  EXPECT_EQ(*MessageBoxPopup::message,
-            "The learning data could not be loaded.\n<size=24>(master_data_online.bytes)</size>");
+  ASSERT_TRUE(BoxShown());  // the failed digest list
+  EXPECT_EQ(*MessageBoxPopup::message, "DNS_FAILURE\n<size=24>(HTTP/1.1 404 Not Found)</size>");
   MessageBoxPopup::ClickYesButton();
-  EXPECT_EQ(restarts, 1);
+  StepFrames(10);
+  EXPECT_FALSE(MasterDataLoader::IsLoaded());
+  EXPECT_FALSE(Engine::Files::FileExists(path));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(MasterDataLoaderTest, ABrokenDownloadKeepsTheTablesLoadedBefore) {
@@ -236,13 +250,16 @@ TEST_F(MasterDataLoaderTest, ABrokenDownloadKeepsTheTablesLoadedBefore) {
       << *MessageBoxPopup::message;
 }
 
-TEST_F(MasterDataLoaderTest, ABrokenFirstDownloadFallsBackToTheBuiltInCopy) {
+TEST_F(MasterDataLoaderTest, ABrokenFirstDownloadLoadsNothingAndOffersARestart) {
   server.PutMasterData(kFolder, kFile,
                        EditedSample("UPDATE vaz_lesson SET lesson_name = 'New'; DROP TABLE songs", scratch));
   StartLoader(true);
   ASSERT_TRUE(BoxShown());
-  EXPECT_TRUE(MasterDataLoader::IsLoaded());
-  EXPECT_EQ(LessonName(), "Animals on the Farm");
+  EXPECT_FALSE(MasterDataLoader::IsLoaded());
+  EXPECT_NE(MessageBoxPopup::message->find("master table songs"), std::string::npos)
+      << *MessageBoxPopup::message;
+  MessageBoxPopup::ClickYesButton();
+  EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(MasterDataLoaderTest, WebRouteWithoutSettingsLoadsNothing) {

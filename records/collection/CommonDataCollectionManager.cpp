@@ -287,17 +287,6 @@ void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) 
 
 void ActivityDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
   Stamp(req);
-  // The stamped fields, at information level (kept only when logging is forced on).
-  Debug::Log("----------------------");
-  Debug::LogFormat("accId : {0}", req.accId);
-  Debug::LogFormat("profId : {0}", req.profId);
-  Debug::LogFormat("sessionId : {0}", req.sessionId);
-  Debug::LogFormat("activityId : {0}", req.activityId);
-  Debug::LogFormat("timestamp : {0}", req.timestamp);
-  Debug::LogFormat("version : {0}", req.version);
-  Debug::LogFormat("appID : {0}", req.appID);
-  Debug::LogFormat("exAppId : {0}", req.exAppId);
-  Debug::Log("----------------------");
   LearningRecordSink::Take(req, nullptr);
 }
 

@@ -24,6 +24,17 @@ void LogLine(const R& record, std::string_view eventName, bool queued, bool toDa
 void LearningRecordSink::Take(const DataCollectionCommonActivityReq& stamped,
                               VeskData::OfflineDataCollection* database) {
   bool queued = Queue(stamped);
+  // The stamped fields, at information level (kept only when logging is forced on).
+  Debug::Log("----------------------");
+  Debug::LogFormat("accId : {0}", stamped.accId);
+  Debug::LogFormat("profId : {0}", stamped.profId);
+  Debug::LogFormat("sessionId : {0}", stamped.sessionId);
+  Debug::LogFormat("activityId : {0}", stamped.activityId);
+  Debug::LogFormat("timestamp : {0}", stamped.timestamp);
+  Debug::LogFormat("version : {0}", stamped.version);
+  Debug::LogFormat("appID : {0}", stamped.appID);
+  Debug::LogFormat("exAppId : {0}", stamped.exAppId);
+  Debug::Log("----------------------");
   // The database learns from every event, also from those the log manager does not queue.
   if (database) database->LogEvent(stamped);
   LogLine(stamped, stamped.eventName, queued, database != nullptr);

@@ -30,10 +30,6 @@ void DataCollectionSender::Awake() {
 
 void DataCollectionSender::Start() { Load(); }
 
-std::string DataCollectionSender::deadLetterPath() const {
-  return (std::filesystem::path(path_).parent_path() / kDeadLetterFileName).string();
-}
-
 void DataCollectionSender::AddText(std::string json) {
   data_.Add(std::move(json));
   changed_ = true;
@@ -100,35 +96,6 @@ void DataCollectionSender::OnDestroy() {
   }
 }
 
-std::vector<std::string> DataCollectionSender::DeadLetters() const {
-  std::vector<std::string> lines;
-  auto file = deadLetterPath();
-  if (!Engine::Files::FileExists(file)) return lines;
-  std::string text = Engine::Files::ReadAllText(file);
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start) lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-void DataCollectionSender::MoveHeadToDeadLetters() {
-  // The dead letter is written before the head leaves the queue: a kill in between keeps both.
-  std::string text;
-  auto file = deadLetterPath();
-  if (Engine::Files::FileExists(file)) text = Engine::Files::ReadAllText(file);
-  text += data_.GetEvent() + "\n";
-  Engine::Files::ReplaceAtomically(file, text, /*ownerOnly=*/true);
-  Debug::LogErrorFormat("DataCollection Sender: an event was refused {0} times and moved to {1}",
-                        kRefusalsBeforeDeadLetter, kDeadLetterFileName);
-  data_.Next();
-  changed_ = true;
-  SaveIfChanged();
-}
-
 void DataCollectionSender::StartSendEventQueue() {
   if (looping_) return;
   looping_ = true;
@@ -161,22 +128,11 @@ Engine::Routine DataCollectionSender::SendLoop() {
     Outcome result = outcome->value_or(Outcome::Failed);
     // Only this loop removes texts, and only the head it sent.
     if (data_.Count() == 0 || data_.GetEvent() != head) continue;
+    // A failed or refused text stays at the head and is sent again; later texts wait behind it.
     if (result == Outcome::Delivered) {
-      refusals_ = 0;
       data_.Next();
       changed_ = true;
       Debug::LogFormat("DataCollection Sender Next, Remain Count : {0}", data_.Count());
-    } else if (result == Outcome::Refused) {
-      if (++refusals_ >= kRefusalsBeforeDeadLetter) {
-        refusals_ = 0;
-        try {
-          MoveHeadToDeadLetters();
-        } catch (const std::exception& e) {
-          Debug::LogErrorFormat("datacollection.deadletter could not be written: {0}", e.what());
-        }
-      }
-    } else {
-      refusals_ = 0;
     }
   }
 }

@@ -6,10 +6,9 @@
 // The file is replaced atomically (temporary file, flush, rename) at the end of every frame that
 // changed the queue, when the app is paused, at quit and when the sender goes, so a kill loses
 // nothing queued before the last completed frame. A damaged file is deleted and the run starts
-// empty, the damaged file kept aside under another name. An event the endpoint refuses five times
-// in a row (a client error status) moves to "<persistent data>/datacollection.deadletter", one
-// JSON text a line, so it cannot hold back the events behind it; failures on the way (no answer,
-// a server error) are retried for ever. The answer's body is not read.
+// empty, the damaged file kept aside under another name. A text that fails (no answer, an error
+// status) stays at the head and is tried again, with no limit, the later texts waiting behind it.
+// The answer's body is not read.
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,8 +38,6 @@ struct DataCollectionSenderData {
 class DataCollectionSender : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kFileName = "datacollection.data";
-  static constexpr const char* kDeadLetterFileName = "datacollection.deadletter";
-  static constexpr int kRefusalsBeforeDeadLetter = 5;
 
   static DataCollectionSender* Instance();
 
@@ -59,10 +56,7 @@ class DataCollectionSender : public Engine::MonoBehaviour {
   void Save();
 
   const std::string& path() const { return path_; }
-  std::string deadLetterPath() const;
   const DataCollectionSenderData& dataCollectionSenderData() const { return data_; }
-  // The texts moved aside, oldest first.
-  std::vector<std::string> DeadLetters() const;
 
  protected:
   void Awake() override;
@@ -75,14 +69,12 @@ class DataCollectionSender : public Engine::MonoBehaviour {
  private:
   Engine::Routine SendLoop();
   void SaveIfChanged();
-  void MoveHeadToDeadLetters();
 
   std::string path_;
   DataCollectionSenderData data_;
   bool loaded_ = false;
   bool changed_ = false;
   bool looping_ = false;
-  int refusals_ = 0;
 };
 
 }  // namespace DataCollection

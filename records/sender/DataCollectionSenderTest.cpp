@@ -68,7 +68,6 @@ TEST_F(DataCollectionSenderTest, SendsOldestFirstAndKeepsAFailingHeadUntilItIsDe
   sender->StartSendEventQueue();
   ASSERT_TRUE(Drained());
   EXPECT_EQ(peer.CollectedEvents(), (Strings{Event(1), Event(1), Event(1), Event(1), Event(2), Event(3)}));
-  EXPECT_TRUE(sender->DeadLetters().empty());
   Step();
   EXPECT_TRUE(FileQueue().empty());
   struct stat info {};
@@ -76,14 +75,20 @@ TEST_F(DataCollectionSenderTest, SendsOldestFirstAndKeepsAFailingHeadUntilItIsDe
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(DataCollectionSenderTest, AnEventRefusedFiveTimesInARowMovesToTheDeadLetters) {
-  peer.Inject({.kind = FaultKind::Status, .value = 400, .path = "/collect", .times = 5});
+TEST_F(DataCollectionSenderTest, ARefusedHeadIsSentAgainWithNoLimitAndTheOthersWaitBehindIt) {
+  peer.Inject({.kind = FaultKind::Status, .value = 400, .path = "/collect", .times = 12});
   sender->AddText(Event(1));
   sender->AddText(Event(2));
   sender->StartSendEventQueue();
+  ASSERT_TRUE(StepUntil([&] { return peer.CollectedEvents().size() == 12; }));
+  EXPECT_EQ(peer.CollectedEvents(), Strings(12, Event(1)));
+  EXPECT_EQ(Queue(), (Strings{Event(1), Event(2)}));
   ASSERT_TRUE(Drained());
-  EXPECT_EQ(peer.CollectedEvents(), (Strings{Event(1), Event(1), Event(1), Event(1), Event(1), Event(2)}));
-  EXPECT_EQ(sender->DeadLetters(), Strings{Event(1)});
+  Strings expected(13, Event(1));
+  expected.push_back(Event(2));
+  EXPECT_EQ(peer.CollectedEvents(), expected);
+  EXPECT_FALSE(
+      Engine::Files::FileExists(Engine::Application::PersistentDataPath() + "/datacollection.deadletter"));
 }
 
 TEST_F(DataCollectionSenderTest, AnAnswerOfSuccessIsADeliveryWhateverItsBodySays) {
@@ -93,7 +98,6 @@ TEST_F(DataCollectionSenderTest, AnAnswerOfSuccessIsADeliveryWhateverItsBodySays
   sender->StartSendEventQueue();
   ASSERT_TRUE(Drained());
   EXPECT_EQ(peer.CollectedEvents(), (Strings{Event(1), Event(2), Event(3)}));
-  EXPECT_TRUE(sender->DeadLetters().empty());
 }
 
 // A collecting endpoint on 127.0.0.1 that can go away and come back on the same port.
@@ -143,7 +147,7 @@ class CollectingEndpoint {
   Strings collected_;
 };
 
-TEST_F(DataCollectionSenderTest, ALostEndpointIsLoggedOnceWhenItGoesAndOnceWhenItComesBack) {
+TEST_F(DataCollectionSenderTest, EveryFailedPostOfALostEndpointIsLoggedAndTheQueueWaits) {
   CollectingEndpoint endpoint;
   ASSERT_TRUE(client->SetDataCollectionUri(endpoint.Uri()));
   sender->AddText(Event(1));
@@ -153,38 +157,16 @@ TEST_F(DataCollectionSenderTest, ALostEndpointIsLoggedOnceWhenItGoesAndOnceWhenI
   endpoint.Stop();
   Engine::LogCapture log;
   for (int i = 2; i <= 4; ++i) sender->AddText(Event(i));
-  // The head is tried again every few frames for as long as nothing answers.
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-  ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() > until; }));
+  // The head is tried again every few frames for as long as nothing answers; each failed post
+  // logs its line.
+  ASSERT_TRUE(StepUntil(
+      [&] { return log.Count(Engine::LogType::Error, "SendPostDataCollection request.error : ") >= 3; }));
   EXPECT_EQ(Queue(), (Strings{Event(2), Event(3), Event(4)}));
-  EXPECT_EQ(log.Count(Engine::LogType::Error, "SendPostDataCollection request.error"), 1);
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), log.Count(Engine::LogType::Error, "SendPostDataCollection"));
 
   endpoint.Restart();
   ASSERT_TRUE(Drained());
   EXPECT_EQ(endpoint.Collected(), (Strings{Event(1), Event(2), Event(3), Event(4)}));
-  ASSERT_EQ(log.Count(Engine::LogType::Log, "SendPostDataCollection answers again"), 1);
-  for (const auto& entry : log.Entries()) {
-    auto at = entry.message.find("after ");
-    if (entry.message.find("answers again") == std::string::npos || at == std::string::npos) continue;
-    EXPECT_GT(std::stoi(entry.message.substr(at + 6)), 10) << entry.message;
-  }
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
-}
-
-TEST_F(DataCollectionSenderTest, FailuresOnTheWayNeverMoveAnEventAside) {
-  // Refusals broken by a server error do not count as five in a row.
-  peer.Inject({.kind = FaultKind::Status, .value = 400, .path = "/collect", .times = 4});
-  sender->AddText(Event(1));
-  sender->StartSendEventQueue();
-  ASSERT_TRUE(StepUntil([&] { return peer.CollectedEvents().size() == 4; }));
-  peer.ClearFaults();
-  peer.Inject({.kind = FaultKind::Status, .value = 500, .path = "/collect", .times = 1});
-  peer.Inject({.kind = FaultKind::Status, .value = 400, .path = "/collect", .times = 4});
-  ASSERT_TRUE(StepUntil([&] { return peer.CollectedEvents().size() == 9; }));
-  EXPECT_EQ(Queue(), Strings{Event(1)});
-  ASSERT_TRUE(Drained());
-  EXPECT_TRUE(sender->DeadLetters().empty());
 }
 
 TEST_F(DataCollectionSenderTest, WaitsForTheNetworkAndThenSendsOneAtATime) {

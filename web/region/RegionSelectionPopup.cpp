@@ -61,11 +61,12 @@ Engine::Routine RegionSelectionPopup::RegionUriListUp(std::vector<regionURL> reg
   Engine::WaitUntil pinged([self] { return !self || self->isPingDone; });
   for (const auto& region : regions) {
     isPingDone = false;
+    // Each ping goes through the client's address, set to the region's.
+    if (auto* client = WebRequestManager::instance()) client->SetUri(region.URI);
     double started = Engine::Time::realtimeSinceStartupAsDouble();
-    WebRequestManager::SendTo<PingAck>(
-        region.URI, PingReq{},
-        [self, pings, started, name = region.regionName](bool success, std::shared_ptr<PingAck> answer,
-                                                         const std::string&) {
+    WebRequestManager::Send<PingAck>(
+        PingReq{}, [self, pings, started, name = region.regionName](
+                       bool success, std::shared_ptr<PingAck> answer, const std::string&) {
           if (!self) return;
           if (success && answer && answer->errCode == ErrCode::NONE) {
             // Whole milliseconds, as a stopwatch counts them.

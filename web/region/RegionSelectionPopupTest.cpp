@@ -63,10 +63,10 @@ TEST_F(RegionSelectionPopupTest, PingsEveryRegionAndListsTheFastestFirst) {
   EXPECT_EQ(popup->SelectedRegion(), "B");
   EXPECT_FLOAT_EQ(popup->pingNregionDic[0].first, 120);
   EXPECT_EQ(popup->mainRegionText->text(), "");  // preselecting does not change the main text
-  // Pings went to each region, never through the client's address.
+  // Each ping went through the client's address, set to its region; the last region pinged stays.
   EXPECT_EQ(peer.PathsOf(1107), (std::vector<std::string>{"/region/A/", "/region/B/", "/region/C/"}));
-  EXPECT_EQ(client->Uri(), peer.VersionUri());
-  EXPECT_TRUE(client->IsVersionUri());
+  EXPECT_EQ(client->Uri(), peer.RegionUri("C"));
+  EXPECT_FALSE(client->IsVersionUri());
 
   popup->OnClickedRegionSelectPopupButton();
   Settle();
