@@ -9,7 +9,10 @@ namespace VeskSpeechModule {
 namespace {
 // The last token the main thread saw, for the worker threads.
 Engine::LockedPerWorld<std::string> tokenCopy;
+Engine::PerWorld<SpeechCredentials::Refresh> handedOver;
 }  // namespace
+
+void SpeechCredentials::SetRefresh(Refresh refresh) { *handedOver = std::move(refresh); }
 
 std::string SpeechCredentials::AccessToken() {
   if (Engine::Runtime::IsMainThread()) {
@@ -22,12 +25,17 @@ std::string SpeechCredentials::AccessToken() {
 
 Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
   Engine::TaskCompletionSource<std::optional<std::string>> done;
+  auto refresh = *handedOver;
   auto* refresher = IAccessTokenRefresher::Current();
-  if (!refresher) {
+  if (!refresh && refresher)
+    refresh = [refresher](IAccessTokenRefresher::RefreshCallback callback) {
+      refresher->RefreshAccessToken(std::move(callback));
+    };
+  if (!refresh) {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
+  refresh([done](bool success, ErrCode code, const std::string& token) {
     // An answer with a code refreshed nothing.
     bool refreshed = success && code == ErrCode::NONE;
     if (refreshed) tokenCopy.With([&](std::string& copy) { copy = token; });
