@@ -141,12 +141,17 @@ std::string QSKNaviManager::GetAccessToken() { return CommonGlobalStateData::acc
 
 Engine::Task<std::optional<std::string>> QSKNaviManager::RefreshSession() {
   Engine::TaskCompletionSource<std::optional<std::string>> done;
+  Refresh refresh = *handedOverRefresh;
   auto* refresher = IAccessTokenRefresher::Current();
-  if (!refresher) {
+  if (!refresh && refresher)
+    refresh = [refresher](IAccessTokenRefresher::RefreshCallback callback) {
+      refresher->RefreshAccessToken(std::move(callback));
+    };
+  if (!refresh) {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
+  refresh([done](bool success, ErrCode code, const std::string& token) {
     bool refreshed = success && code == ErrCode::NONE && !token.empty();
     done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
   });
