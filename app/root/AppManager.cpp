@@ -37,7 +37,6 @@
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/learning/LearningManager.h"
-#include "lessons/map/QSKNavi.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -140,12 +139,9 @@ void AppManager::Awake() {
   // wrapper takes the account's token and its refresh through the speech credentials; the refresh
   // is the account's own, with its boxes.
   Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
-  auto accountRefresh = [](IAccessTokenRefresher::RefreshCallback done) {
+  VeskSpeechModule::SpeechCredentials::SetRefresh([](IAccessTokenRefresher::RefreshCallback done) {
     Common::AccountManager::RefreshAccessToken(std::move(done), true);
-  };
-  VeskSpeechModule::SpeechCredentials::SetRefresh(accountRefresh);
-  // The dashboard's speech and handwriting clients refresh the same way.
-  *Lessons::QSKNaviManager::handedOverRefresh = accountRefresh;
+  });
   if (auto address = VeskSpeechModule::SpeechServiceSettings::Current().speechServiceUrl; !address.empty()) {
     try {
       Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);

@@ -20,7 +20,6 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/map/QSKNavi.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
@@ -70,15 +69,6 @@ TEST_F(StartUpTest, TheSpeechUploadRefreshesThroughTheAccountWithItsBoxes) {
   MessageBoxPopup::ClickYesButton();
   ASSERT_TRUE(StepUntil([&] { return refreshed.IsCompleted(); }));
   EXPECT_FALSE(refreshed.Result());
-  // The dashboard's clients refresh the same way.
-  peer.Inject(Peers::MessageServerPeer::Fault{.kind = Peers::MessageServerPeer::FaultKind::Code,
-                                              .value = static_cast<int>(ErrCode::SYS_INTERNAL_SERVER_ERROR),
-                                              .msgType = 3203});
-  auto dashboard = Lessons::QSKNaviManager::RefreshSession();
-  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
-  MessageBoxPopup::ClickYesButton();
-  ASSERT_TRUE(StepUntil([&] { return dashboard.IsCompleted(); }));
-  EXPECT_FALSE(dashboard.Result());
 }
 
 TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin) {

@@ -343,12 +343,6 @@ TEST_F(LessonMapTest, TheBarRefreshesTheAccessTokenForTheDashboard) {
   }
   IAccessTokenRefresher::Install(nullptr);
   EXPECT_EQ(QSKNaviManager::RefreshSession().Result(), std::nullopt);
-  // A refresh the root object handed over is the one that runs.
-  *QSKNaviManager::handedOverRefresh = [](IAccessTokenRefresher::RefreshCallback done) {
-    done(true, ErrCode::NONE, "handed");
-  };
-  EXPECT_EQ(QSKNaviManager::RefreshSession().Result(), "handed");
-  *QSKNaviManager::handedOverRefresh = nullptr;
 }
 
 TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {

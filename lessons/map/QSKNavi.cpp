@@ -141,17 +141,12 @@ std::string QSKNaviManager::GetAccessToken() { return CommonGlobalStateData::acc
 
 Engine::Task<std::optional<std::string>> QSKNaviManager::RefreshSession() {
   Engine::TaskCompletionSource<std::optional<std::string>> done;
-  Refresh refresh = *handedOverRefresh;
   auto* refresher = IAccessTokenRefresher::Current();
-  if (!refresh && refresher)
-    refresh = [refresher](IAccessTokenRefresher::RefreshCallback callback) {
-      refresher->RefreshAccessToken(std::move(callback));
-    };
-  if (!refresh) {
+  if (!refresher) {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresh([done](bool success, ErrCode code, const std::string& token) {
+  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
     bool refreshed = success && code == ErrCode::NONE && !token.empty();
     done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
   });

@@ -15,7 +15,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "web/AccessTokenRefresher.h"
 
 namespace Lessons {
 
@@ -66,10 +65,6 @@ class QSKNaviManager : public Engine::MonoBehaviour {
   // the dashboard's speech and handwriting clients: the new token, or none when it failed.
   static std::string GetAccessToken();
   static Engine::Task<std::optional<std::string>> RefreshSession();
-  // The refresh RefreshSession runs, handed over by the root object (the account's own, with its
-  // boxes); without one the web layer's installed token refresher.
-  using Refresh = std::function<void(IAccessTokenRefresher::RefreshCallback)>;
-  static inline Engine::PerWorld<Refresh> handedOverRefresh;
 
  protected:
   void Awake() override;
