@@ -10,6 +10,9 @@ namespace {
 // The last token the main thread saw, for the worker threads.
 Engine::LockedPerWorld<std::string> tokenCopy;
 Engine::PerWorld<SpeechCredentials::Refresh> handedOver;
+// The refresh in flight (main thread only): refreshes asked for meanwhile share it, so that one
+// refresh token is never sent twice at once.
+Engine::PerWorld<std::optional<Engine::Task<std::optional<std::string>>>> inFlight;
 }  // namespace
 
 void SpeechCredentials::SetRefresh(Refresh refresh) { *handedOver = std::move(refresh); }
@@ -24,7 +27,9 @@ std::string SpeechCredentials::AccessToken() {
 }
 
 Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
+  if (*inFlight && !(*inFlight)->IsCompleted()) return **inFlight;
   Engine::TaskCompletionSource<std::optional<std::string>> done;
+  *inFlight = done.Task();
   auto refresh = *handedOver;
   auto* refresher = IAccessTokenRefresher::Current();
   if (!refresh && refresher)

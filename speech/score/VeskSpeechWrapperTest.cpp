@@ -135,6 +135,22 @@ TEST_F(VeskSpeechWrapperTest, AHandedOverRefreshIsTheOneThatRuns) {
   SpeechCredentials::SetRefresh(nullptr);
   EXPECT_EQ(SpeechCredentials::RefreshSession().Result(), peer.Token());
   EXPECT_EQ(refreshes, 1);
+
+  // Refreshes asked for while one is in flight share it.
+  IAccessTokenRefresher::RefreshCallback pending;
+  SpeechCredentials::SetRefresh([&](IAccessTokenRefresher::RefreshCallback done) {
+    ++handedOverRuns;
+    pending = std::move(done);
+  });
+  auto first = SpeechCredentials::RefreshSession();
+  auto second = SpeechCredentials::RefreshSession();
+  EXPECT_EQ(handedOverRuns, 2);
+  ASSERT_TRUE(pending);
+  pending(true, ErrCode::NONE, "token-c");
+  EXPECT_EQ(first.Result(), "token-c");
+  EXPECT_EQ(second.Result(), "token-c");
+  SpeechCredentials::RefreshSession();
+  EXPECT_EQ(handedOverRuns, 3);  // a new one once the last has ended
 }
 
 }  // namespace
