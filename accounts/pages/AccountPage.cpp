@@ -17,6 +17,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
+#include "web/WebServiceSettings.h"
 
 namespace Common {
 
@@ -105,8 +106,8 @@ void UserInputTabs::Wire(std::function<void(bool)> onTab, std::function<void()> 
       field->onValueChanged.AddListener([onChanged](const std::string&) {
         if (onChanged) onChanged();
       });
-  // Only an embedded device (which nothing marks) would hide the strip.
-  if (emailMobileTab) emailMobileTab->SetActive(true);
+  // An embedded device signs in by e-mail only: no tab strip.
+  if (emailMobileTab) emailMobileTab->SetActive(!WebServiceSettings::Current().isEmbedded);
 }
 
 void UserInputTabs::Show(bool isEmail) {

@@ -1,5 +1,6 @@
 #include "accounts/pages/AccountPagesTest.h"
 #include "accounts/profiles/PeerJsonTest.h"
+#include "web/WebServiceSettings.h"
 
 TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
   AddUser("acc-1", "mum@example.com");
@@ -184,4 +185,18 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
   ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
   EXPECT_TRUE(peer.CheckPassword("acc-2", "Newpass1"));
   EXPECT_EQ(SentOf(peer, 3107).back()["accountPhoneNr"], "+821012345678");
+}
+
+TEST_F(AccountPagesTest, AnEmbeddedDeviceHasNoTabStripAndVerifiesItsSignUpByCode) {
+  WebServiceSettings::Current().isEmbedded = true;
+  *AppEdition::showSignUp = true;
+  OpenScene();
+  EXPECT_FALSE(Shown(At("AccountSignUp", "emailMobileTab")));
+  Type(At("AccountSignUp", "emailInputObject/emailInputField"), "kid@example.com");
+  Type(At("AccountSignUp", "passwordInputField"), "Secret123");
+  Type(At("AccountSignUp", "retypePasswordInputField"), "Secret123");
+  Tap(At("AccountSignUp", "createAccountButton"));
+  // An e-mail sign-up on an embedded device goes on to the code page, not the link page.
+  ASSERT_TRUE(WaitForPage("AccountSignUpWithVerificationCode"));
+  WebServiceSettings::Current().isEmbedded = false;
 }

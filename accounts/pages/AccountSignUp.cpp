@@ -11,6 +11,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
+#include "web/WebServiceSettings.h"
 
 namespace Common {
 
@@ -83,7 +84,7 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
               user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {
                 if (!self || (code != ErrCode::NONE && !IsUnfinishedSignUp(code))) return;
                 auto* manager = self->PageManager();
-                if (!useEmail) {
+                if (!useEmail || WebServiceSettings::Current().isEmbedded) {
                   auto* page = manager->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
                   if (page && code != ErrCode::NONE) page->OnResendClick(false);
                 } else {

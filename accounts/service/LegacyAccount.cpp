@@ -152,10 +152,8 @@ void LegacyAccount::LogIn(const std::string& user, const std::string& password, 
       });
 }
 
-void LegacyAccount::SSOLogIn(SignInCallback response) {
-  // A flow that waits on this answer would otherwise wait for ever behind the overlay.
-  LoadingPopup::Hide();
-  if (response) response(ErrCode::SYS_NOT_ALLOWED, "");
+void LegacyAccount::SSOLogIn(SignInCallback) {
+  // The legacy scheme has no single sign-on: nothing is sent and nothing answers.
 }
 
 void LegacyAccount::SignUp(const std::string& user, const std::string& password, SignInCallback response) {

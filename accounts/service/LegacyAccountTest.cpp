@@ -35,7 +35,7 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   for (const auto& file : Engine::Files::GetFiles(Common::SessionSet::SharedAccountFolder()))
     EXPECT_EQ(Engine::Files::ReadAllText(file).find("Secret123"), std::string::npos) << file;
 
-  // The legacy scheme has no tokens, no provider sign-in and no verified check: each answers.
+  // The legacy scheme has no tokens and no verified check: each answers at once.
   bool refreshed = true;
   ErrCode refreshCode = ErrCode::NONE;
   AccountManager::RefreshAccessToken([&](bool s, ErrCode c, const std::string&) {
@@ -44,9 +44,13 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   });
   EXPECT_FALSE(refreshed);
   EXPECT_EQ(refreshCode, ErrCode::SYS_INTERNAL_SERVER_ERROR);
-  ErrCode sso = ErrCode::NONE;
-  AccountManager::SSOLogIn("token", 0, [&](ErrCode c, const std::string&) { sso = c; });
-  EXPECT_EQ(sso, ErrCode::SYS_NOT_ALLOWED);
+  // Single sign-on sends nothing and never calls back.
+  bool ssoAnswered = false;
+  auto beforeSso = Sent(peer).size();
+  AccountManager::SSOLogIn("token", 0, [&](ErrCode, const std::string&) { ssoAnswered = true; });
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_FALSE(ssoAnswered);
+  EXPECT_EQ(Sent(peer).size(), beforeSso);
 
   // Wrong current password for a change: the code after the box.
   ErrCode change = ErrCode::NONE;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "app/fade/AutoFade.h"
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
@@ -53,6 +54,7 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/collection/PageVisit.h"
 #include "speech/config/SpeechServiceSettings.h"
+#include "speech/score/SpeechCredentials.h"
 #include "speech/score/VeskSpeechWrapper.h"
 
 using Lessons::ExerciseLaunch;
@@ -147,8 +149,12 @@ void AppManager::Awake() {
                                                    Engine::Application::GetSystemLanguage()));
 
   // The microphone permission is asked for at once; nothing waits for the answer. The speech
-  // wrapper takes the account's token and its refresh through the speech credentials.
+  // wrapper takes the account's token and its refresh through the speech credentials; the refresh
+  // is the account's own, with its boxes.
   Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
+  VeskSpeechModule::SpeechCredentials::SetRefresh([](IAccessTokenRefresher::RefreshCallback done) {
+    Common::AccountManager::RefreshAccessToken(std::move(done), true);
+  });
   if (auto address = VeskSpeechModule::SpeechServiceSettings::Current().speechServiceUrl; !address.empty()) {
     try {
       Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);

@@ -28,6 +28,7 @@
 #include "platform/scene/AppLifecycle.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
+#include "speech/score/SpeechCredentials.h"
 #include "tests/peers/RefusedPort.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/MsgType.h"
@@ -54,6 +55,22 @@ TEST(AppManagerLanguageTest, StoredLanguageThenSystemLanguageThenEnglish) {
 }
 
 class StartUpTest : public AppTest {};
+
+TEST_F(StartUpTest, TheSpeechUploadRefreshesThroughTheAccountWithItsBoxes) {
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  // The refresh is answered with a code: its box shows, and the refresh ends after OK with no token.
+  peer.Inject(Peers::MessageServerPeer::Fault{.kind = Peers::MessageServerPeer::FaultKind::Code,
+                                              .value = static_cast<int>(ErrCode::SYS_INTERNAL_SERVER_ERROR),
+                                              .msgType = 3203});
+  auto refreshed = VeskSpeechModule::SpeechCredentials::RefreshSession();
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("SYS_INTERNAL_SERVER_ERROR"));
+  EXPECT_FALSE(refreshed.IsCompleted());
+  MessageBoxPopup::ClickYesButton();
+  ASSERT_TRUE(StepUntil([&] { return refreshed.IsCompleted(); }));
+  EXPECT_FALSE(refreshed.Result());
+}
 
 TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin) {
   StartApp();

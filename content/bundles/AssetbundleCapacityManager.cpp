@@ -11,7 +11,6 @@
 #include "content/bundles/ContentNames.h"
 #include "engine/debug/Debug.h"
 #include "engine/storage/UtilFileReader.h"
-#include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Log.h"
@@ -165,7 +164,7 @@ int AssetbundleCapacityManager::LimitSize() const { return loaded_ ? limitSize_ 
 void AssetbundleCapacityManager::SetLimitSize(int megabytes) {
   if (!loaded_) return;
   limitSize_ = megabytes;
-  CalcCapacity(nullptr);
+  CalcCapacity();
 }
 
 int64_t AssetbundleCapacityManager::TotalAssetSize64() const {
@@ -224,7 +223,7 @@ void AssetbundleCapacityManager::Add(const std::string& itemName, const std::vec
       if (auto e = weak.lock()) e->totalCommonBundleSize = ToMegabytes(bytes);
     });
   Insert(entry);
-  CalcCapacity(entry.get());
+  CalcCapacity();
 }
 
 void AssetbundleCapacityManager::Add(const std::string& itemName, const std::string& assetFilePath) {
@@ -244,20 +243,14 @@ void AssetbundleCapacityManager::Add(const std::string& itemName, const std::str
     Debug::LogErrorFormat("Error new FileInfo : [{0}]", assetFilePath);
   }
   Insert(entry);
-  CalcCapacity(entry.get());
+  CalcCapacity();
 }
 
-int AssetbundleCapacityManager::EffectiveLimit() const {
-  if (limitSize_ > 0) return limitSize_;
-  auto fallback = Orvane::MasterTableConstantValue::GetInfo("vaz_capacity_default");
-  return fallback && fallback->ConstantNumber > 0 ? fallback->ConstantNumber : 0;
-}
-
-void AssetbundleCapacityManager::CalcCapacity(const IAssetHistoryInfo* justAdded) {
-  int limit = EffectiveLimit();
+void AssetbundleCapacityManager::CalcCapacity() {
+  int limit = limitSize_;
   int64_t total = TotalAssetSize64();
   Debug::LogFormat("CalcCapacity : TotalAssetSize[{0}], LimitSize[{1}]", total, limitSize_);
-  if (limit <= 0 || total <= limit) {
+  if (total <= limit) {
     if (auto callback = onCompleteCalcCapactiy) callback();
     return;
   }
@@ -266,9 +259,7 @@ void AssetbundleCapacityManager::CalcCapacity(const IAssetHistoryInfo* justAdded
   for (const auto& name : BundlesOfEntries()) ++uses[ContentNames::Lower(name)];
   std::size_t from = 0;
   while (total > limit) {
-    while (from < entries_.size() &&
-           (entries_[from]->IsExcept() || entries_[from].get() == justAdded || InUse(*entries_[from])))
-      ++from;
+    while (from < entries_.size() && (entries_[from]->IsExcept() || InUse(*entries_[from]))) ++from;
     if (from == entries_.size()) break;
     auto entry = entries_[from];
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(from));

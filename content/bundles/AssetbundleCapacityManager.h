@@ -5,10 +5,8 @@
 // item is recorded or the limit changes, the oldest items are evicted while the own sizes add up
 // to more than the limit.
 //
-// Eviction never takes the item just recorded nor an item one of whose bundles is loaded in
-// memory; it keeps every bundle that an entry still in the history lists, and it never deletes a
-// file outside the content folders. A limit of 0 (also after a history that could not be read) is "not set":
-// the master-data default "vaz_capacity_default" applies, and without one nothing is evicted.
+// Eviction skips an item one of whose bundles is loaded in memory; it keeps every bundle that an
+// entry still in the history lists, and it never deletes a file outside the content folders.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,8 +120,7 @@ class AssetbundleCapacityManager {
 
  private:
   void Insert(std::shared_ptr<IAssetHistoryInfo> entry);
-  void CalcCapacity(const IAssetHistoryInfo* justAdded);
-  int EffectiveLimit() const;
+  void CalcCapacity();
   int64_t TotalAssetSize64() const;
   // Own and common bundles of every content entry.
   std::vector<std::string> BundlesOfEntries() const;

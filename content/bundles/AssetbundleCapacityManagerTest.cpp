@@ -59,21 +59,14 @@ TEST_F(AssetbundleCapacityManagerTest, OldestItemsAreEvictedAboveTheLimit) {
   EXPECT_TRUE(Manager::IsCached("shared"));
   EXPECT_TRUE(Manager::IsCached("a_bundle"));
 
-  // Lowering the limit evicts at once, never the newest item; Remove deletes common bundles too.
+  // Lowering the limit evicts at once, oldest first, until the total fits.
   history().SetLimitSize(1);
   EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_d"}));
   EXPECT_FALSE(Manager::IsCached("c_bundle"));
   EXPECT_TRUE(Manager::IsCached("d_bundle"));
 }
 
-TEST_F(AssetbundleCapacityManagerTest, TheNewItemAndBundlesInUseAreKept) {
-  history().SetLimitSize(1);
-  history().Add("page_a", {"a_bundle"}, {});
-  // An item bigger than the limit alone stays: it was just downloaded.
-  history().Add("page_big", {"b_bundle", "c_bundle"}, {});
-  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_big"}));
-  EXPECT_TRUE(Manager::IsCached("b_bundle"));
-
+TEST_F(AssetbundleCapacityManagerTest, SharedBundlesAndBundlesInUseAreKept) {
   // An older item sharing a bundle with a newer one loses only what no other entry lists.
   history().SetLimitSize(10);
   history().Add("page_old", {"d_bundle", "b_bundle"}, {});
@@ -92,10 +85,21 @@ TEST_F(AssetbundleCapacityManagerTest, TheNewItemAndBundlesInUseAreKept) {
   ASSERT_TRUE(*loaded);
   history().SetLimitSize(10);
   history().Add("page_s", {"shared"}, {});
-  history().Add("page_n", {"b_bundle"}, {});
+  history().Add("page_n", {"c_bundle"}, {});
   history().SetLimitSize(1);
   EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_s"}));
   EXPECT_TRUE(Manager::IsCached("shared"));
+  EXPECT_FALSE(Manager::IsCached("c_bundle"));
+}
+
+TEST_F(AssetbundleCapacityManagerTest, AnItemAboveTheLimitAloneEvictsTheOthersAndItself) {
+  history().SetLimitSize(1);
+  history().Add("page_a", {"a_bundle"}, {});
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_a"}));
+  history().Add("page_big", {"b_bundle", "c_bundle"}, {});
+  EXPECT_TRUE(history().GetItemNames().empty());
+  EXPECT_EQ(history().TotalAssetSize(), 0);
+  for (const char* name : {"a_bundle", "b_bundle", "c_bundle"}) EXPECT_FALSE(Manager::IsCached(name)) << name;
 }
 
 TEST_F(AssetbundleCapacityManagerTest, AForgottenBundleLeavesItsEntriesAndTheirSizesButNoFile) {
@@ -122,18 +126,31 @@ TEST_F(AssetbundleCapacityManagerTest, AForgottenBundleLeavesItsEntriesAndTheirS
   EXPECT_TRUE(Manager::IsCached("shared"));
 }
 
-TEST_F(AssetbundleCapacityManagerTest, ALimitOfZeroIsNotSet) {
-  history().SetLimitSize(0);
+TEST_F(AssetbundleCapacityManagerTest, ALimitOfZeroEvictsEveryEntryNotExempt) {
+  history().SetLimitSize(100);
   for (const char* name : {"a_bundle", "b_bundle", "c_bundle"})
     history().Add(std::string("page_") + name, {name}, {});
-  EXPECT_EQ(history().GetItemNames().size(), 3u);
-  EXPECT_TRUE(Manager::IsCached("a_bundle"));
-
-  // With a master-data default that default applies.
-  SetMasterDefault(2);
-  history().Add("page_d", {"d_bundle"}, {});
-  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_c_bundle", "page_d"}));
+  ASSERT_EQ(history().GetItemNames().size(), 3u);
+  for (const auto& entry : history().GetHistoryInfos())
+    if (entry->ItemName() == "page_b_bundle")
+      dynamic_cast<AssetBundleManager::AssetbundleHistoryInfo&>(*entry).isExcept = true;
+  // The master-data default plays no part once a limit is set, 0 included.
+  SetMasterDefault(100);
+  int checks = 0;
+  history().SetOnCompleteCalcCapactiy([&] { ++checks; });
+  history().SetLimitSize(0);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_b_bundle"}));
   EXPECT_FALSE(Manager::IsCached("a_bundle"));
+  EXPECT_TRUE(Manager::IsCached("b_bundle"));
+  EXPECT_FALSE(Manager::IsCached("c_bundle"));
+  // Only the exempt entry is left: the check stops above the limit.
+  EXPECT_EQ(history().TotalAssetSize(), 1);
+  history().Add("page_d", {"d_bundle"}, {});
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_b_bundle"}));
+  EXPECT_FALSE(Manager::IsCached("d_bundle"));
+  history().SetOnCompleteCalcCapactiy(nullptr);
 }
 
 TEST_F(AssetbundleCapacityManagerTest, TheHistoryIsKeptInItsFile) {
@@ -162,16 +179,11 @@ TEST_F(AssetbundleCapacityManagerTest, TheHistoryIsKeptInItsFile) {
   EXPECT_FALSE(Engine::Files::FileExists(image));
   EXPECT_TRUE(Engine::Files::FileExists(outside));
 
-  // A damaged file loads as an empty history whose limit is not set.
+  // A damaged file loads as an empty history with limit 0.
   Engine::Files::WriteAllText(Engine::Application::PersistentDataPath() + "/assetHistory.info", "damaged");
   fresh.Load();
   EXPECT_EQ(fresh.LimitSize(), 0);
   EXPECT_TRUE(fresh.GetItemNames().empty());
-  fresh.Add("page_x", {"b_bundle"}, {});
-  fresh.Add("page_y", {"c_bundle"}, {});
-  EXPECT_EQ(fresh.GetItemNames(), (std::vector<std::string>{"page_x", "page_y"}));
-  EXPECT_TRUE(Manager::IsCached("b_bundle"));
-  EXPECT_TRUE(Manager::IsCached("c_bundle"));
 }
 
 TEST_F(AssetbundleCapacityManagerTest, SizesPastTheIntRangeAreHeldAtItsEdge) {
@@ -179,6 +191,7 @@ TEST_F(AssetbundleCapacityManagerTest, SizesPastTheIntRangeAreHeldAtItsEdge) {
   EXPECT_EQ(AssetbundleCapacityManager::ToMegabytes(9'000'000'000'000'000), std::numeric_limits<int>::max());
   EXPECT_EQ(log.Count(Engine::LogType::Warning, "out of range"), 1);
   // A crafted history: two entries whose sizes overflow an int together.
+  history().SetLimitSize(100);
   history().Add("page_a", {"a_bundle"}, {});
   history().Add("page_b", {"b_bundle"}, {});
   for (const auto& entry : history().GetHistoryInfos())

@@ -73,14 +73,15 @@ TEST_F(AssetbundleManagerTest, TheLocalFolderBackEndLoadsWhatLiesThere) {
   EXPECT_EQ(RunDownload(), "failed");
   EXPECT_EQ(Manager::ErrorMessage(), "not found bundleFile : [" + folder + "/not_copied]");
   EXPECT_EQ(bundleServer.GetCount("content", "rhyme_common"), 0u);
-  // A file whose contents are not the ones the manifest lists is refused like a bad download.
+  // The folder's files are taken as they lie: a bundle whose contents differ from the manifest's
+  // hash counts as stored and loads, as a stored bundle of the storage back end does.
   std::vector<uint8_t> other(1000, 7);
   Engine::BundleBuilder::WriteZip(folder + "/not_copied", {{"not_copied/data.bin", other}}, false);
+  EXPECT_TRUE(Manager::IsCached("not_copied"));
   Manager::ClearDownloadList();
   Manager::AddDownloadList("not_copied", false);
-  EXPECT_EQ(RunDownload(), "failed");
-  EXPECT_EQ(Manager::ErrorMessage(), "[not_copied] the bundle's hash differs from the manifest");
-  EXPECT_FALSE(Manager::IsLoadedBundle("not_copied"));
+  EXPECT_EQ(RunDownload(), "finished");
+  EXPECT_TRUE(Manager::IsLoadedBundle("not_copied"));
   // Clearing never deletes a bundle file of the folder.
   Manager::ClearCache();
   EXPECT_TRUE(Engine::Files::FileExists(folder + "/rhyme_common"));

@@ -4,7 +4,6 @@
 #include "content/bundles/ContentNames.h"
 #include "engine/debug/Debug.h"
 #include "platform/device/Files.h"
-#include "platform/runtime/Task.h"
 
 namespace AssetBundleManager {
 
@@ -70,31 +69,19 @@ Engine::Routine LocalStorageAssetbundleInfo::LoadAssetbundle(std::string name, E
   co_await DownloadAssetbundle(std::move(name), hash);
 }
 
-Engine::Routine LocalStorageAssetbundleInfo::LoadAsset(std::string name, Engine::Hash128 hash) {
+Engine::Routine LocalStorageAssetbundleInfo::LoadAsset(std::string name, Engine::Hash128) {
+  if (!ContentNames::IsSafeName(name) || !Engine::Files::FileExists(FileOf(name))) {
+    errorMessage = "Failed to load Asset [" + name + "]";
+    Debug::LogError(errorMessage);
+    isDone = true;
+    co_return;
+  }
   auto request = Engine::AssetBundle::LoadFromFileAsync(FileOf(name));
   while (!request.IsDone()) {
     progressValue = request.progress();
     co_await Engine::NextFrame();
   }
-  auto bundle = request.assetBundle();
-  // A bundle lying in a device folder is held to the manifest's hash, as a downloaded one is.
-  if (bundle && hash.isValid()) {
-    auto check = Engine::Task<>::Run([bundle] { return bundle->ContentHash(); });
-    while (!check.IsCompleted()) co_await Engine::NextFrame();
-    std::string problem;
-    try {
-      if (check.Result() != hash) problem = "the bundle's hash differs from the manifest";
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
-    if (!problem.empty()) {
-      errorMessage = "[" + name + "] " + problem;
-      Debug::LogError(errorMessage);
-      bundle->Unload(true);
-      bundle = nullptr;
-    }
-  }
-  assetBundle = bundle;
+  assetBundle = request.assetBundle();
   isDone = true;
 }
 

@@ -8,14 +8,18 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/net/WebRequest.h"
-#include "platform/runtime/Md5.h"
 #include "platform/runtime/RecordCodec.h"
 #include "web/WebServerManager.h"
 
 namespace VeskMedia {
 
+std::string WebTextureManager::FileNameOf(const std::string& url) {
+  auto slash = url.rfind('/');
+  return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
 std::string WebTextureManager::CachePath(const std::string& url) {
-  return Engine::Application::PersistentDataPath() + "/AssetFiles/" + Engine::Md5::Hex(url);
+  return Engine::Application::PersistentDataPath() + "/AssetFiles/" + FileNameOf(url);
 }
 
 Engine::Routine WebTextureManager::LoadWebTexture(std::string url, Callback onComplete, bool useSignedURL,
@@ -37,12 +41,12 @@ Engine::Routine WebTextureManager::LoadWebTexture(std::string url, Callback onCo
     hashAddress = (*urls)[0];
     pictureAddress = (*urls)[1];
   }
-  std::optional<std::string> hash;
-  for (int attempt = 1; attempt <= retryCount && !hash; ++attempt) {
+  std::optional<std::string> fetched;
+  for (int attempt = 1; attempt <= retryCount && !fetched; ++attempt) {
     auto request = Engine::WebRequest::Get(hashAddress);
     co_await request.Send();
     if (request.Result() == Engine::WebRequestResult::Success) {
-      hash = request.Text();
+      fetched = request.Text();
     } else {
       Debug::LogWarningFormat(
           "Error LoadWebTexture [Hash Download] isNetworkError = {0}, isHttpError = {1}, "
@@ -51,9 +55,9 @@ Engine::Routine WebTextureManager::LoadWebTexture(std::string url, Callback onCo
           request.Result() == Engine::WebRequestResult::ProtocolError, attempt, "");
     }
   }
-  // Without the server's hash the cached copy cannot be checked; it is used as it is, not deleted.
-  auto cached = hash ? LoadAssetFile(url, *hash) : ReadCached(CachePath(url), nullptr);
-  if (cached) {
+  // Without the server's hash the load goes on with an empty one.
+  std::string hash = fetched.value_or("");
+  if (auto cached = LoadAssetFile(url, hash)) {
     if (onComplete) onComplete(true, cached);
     co_return;
   }
@@ -66,7 +70,7 @@ Engine::Routine WebTextureManager::LoadWebTexture(std::string url, Callback onCo
     co_await request.Send();
     if (request.Result() == Engine::WebRequestResult::Success) {
       texture = Engine::DownloadHandlerTexture::GetContent(request);
-      if (texture) SaveTexture(*texture, url, hash.value_or(""));
+      if (texture) SaveTexture(*texture, url, hash);
     } else {
       error = request.Error();
       Debug::LogWarningFormat(
@@ -137,11 +141,12 @@ void WebTextureManager::SaveTexture(const Engine::Texture2D& texture, const std:
     return;
   }
   auto& history = AssetBundleManager::AssetbundleCapacityManager::Instance();
-  if (history.IsLoaded()) history.Add(Engine::Md5::Hex(url), path);
+  if (history.IsLoaded()) history.Add(FileNameOf(url), path);
 }
 
-std::shared_ptr<Engine::Texture2D> WebTextureManager::ReadCached(const std::string& path,
-                                                                 const std::string* hash) {
+std::shared_ptr<Engine::Texture2D> WebTextureManager::LoadAssetFile(const std::string& url,
+                                                                    const std::string& hash) {
+  std::string path = CachePath(url);
   if (!Engine::Files::FileExists(path)) return nullptr;
   TextureData data;
   try {
@@ -150,7 +155,7 @@ std::shared_ptr<Engine::Texture2D> WebTextureManager::ReadCached(const std::stri
     Debug::LogErrorFormat("Error LoadSerializableFile : [{0}]", path);
     return nullptr;
   }
-  if (hash && data.hash != *hash) {
+  if (data.hash != hash) {
     Engine::Files::Delete(path);
     return nullptr;
   }
@@ -158,11 +163,6 @@ std::shared_ptr<Engine::Texture2D> WebTextureManager::ReadCached(const std::stri
   auto texture = Engine::Texture2D::Create(data.width, data.height);
   if (!texture->LoadImage(data.bytes)) return nullptr;
   return texture;
-}
-
-std::shared_ptr<Engine::Texture2D> WebTextureManager::LoadAssetFile(const std::string& url,
-                                                                    const std::string& hash) {
-  return ReadCached(CachePath(url), &hash);
 }
 
 }  // namespace VeskMedia

@@ -3,10 +3,8 @@
 // and reused while the server's hash text ("<address>.hashInfo") is unchanged. Every load fetches
 // the hash first, then takes a cached copy with exactly that hash, and downloads the picture only
 // when there is none; each saved copy is recorded in the download history.
-//
-// A cached copy is named by the MD5 of the picture's whole address, so two pictures with the same
-// file name never share a copy; and when the hash cannot be fetched, a cached copy is used as it
-// is rather than deleted.
+// A cached copy is named by the last segment of the picture's address, so two addresses ending in
+// the same file name share one copy; a hash that cannot be fetched counts as empty.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,11 +48,9 @@ class WebTextureManager {
   static void SaveTexture(const Engine::Texture2D& texture, const std::string& url, const std::string& hash);
   // The cached texture when its stored hash equals `hash`; a copy of another hash is deleted.
   static std::shared_ptr<Engine::Texture2D> LoadAssetFile(const std::string& url, const std::string& hash);
-  // The cache file of an address.
+  // The cache file of an address: its last "/"-separated segment in the cache folder.
   static std::string CachePath(const std::string& url);
-
- private:
-  static std::shared_ptr<Engine::Texture2D> ReadCached(const std::string& path, const std::string* hash);
+  static std::string FileNameOf(const std::string& url);
 };
 
 }  // namespace VeskMedia

@@ -49,8 +49,10 @@ TEST_F(WebTextureManagerTest, ACopyIsReusedWhileItsHashIsUnchanged) {
   EXPECT_EQ(bundleServer.GetCount("pics", "cat.png.hashInfo"), 2u);
   EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 1u);
   EXPECT_TRUE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+  EXPECT_EQ(WebTextureManager::CachePath(cat),
+            Engine::Application::PersistentDataPath() + "/AssetFiles/cat.png");
   EXPECT_EQ(AssetBundleManager::AssetbundleCapacityManager::Instance().GetItemNames(),
-            std::vector<std::string>{Engine::Md5::Hex(cat)});
+            std::vector<std::string>{"cat.png"});
 
   // A changed hash fetches the picture again.
   Serve("pics", "cat.png", Png(5, 20), "h2\n");
@@ -61,27 +63,39 @@ TEST_F(WebTextureManagerTest, ACopyIsReusedWhileItsHashIsUnchanged) {
   EXPECT_FALSE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
 }
 
-TEST_F(WebTextureManagerTest, PicturesWithTheSameFileNameKeepTheirOwnCopies) {
+TEST_F(WebTextureManagerTest, PicturesWithTheSameFileNameShareOneCopy) {
   std::string a = bundleServer.FolderUrl("a") + "/icon.png";
   std::string b = bundleServer.FolderUrl("b") + "/icon.png";
   Serve("a", "icon.png", Png(2, 1), "ha");
   Serve("b", "icon.png", Png(4, 2), "hb");
+  EXPECT_EQ(WebTextureManager::CachePath(a), WebTextureManager::CachePath(b));
   EXPECT_EQ(Load(a), 2);
   EXPECT_EQ(Load(b), 4);
+  // Each load deletes and replaces the copy of the other.
   EXPECT_EQ(Load(a), 2);
   EXPECT_EQ(Load(b), 4);
-  EXPECT_EQ(bundleServer.GetCount("a", "icon.png"), 1u);
-  EXPECT_EQ(bundleServer.GetCount("b", "icon.png"), 1u);
+  EXPECT_EQ(bundleServer.GetCount("a", "icon.png"), 2u);
+  EXPECT_EQ(bundleServer.GetCount("b", "icon.png"), 2u);
+  EXPECT_NE(WebTextureManager::LoadAssetFile(a, "hb"), nullptr);
 }
 
-TEST_F(WebTextureManagerTest, AHashThatCannotBeFetchedKeepsTheCopy) {
+TEST_F(WebTextureManagerTest, AHashThatCannotBeFetchedCountsAsEmpty) {
   std::string cat = bundleServer.FolderUrl("pics") + "/cat.png";
   Serve("pics", "cat.png", Png(3, 10), "h1");
   EXPECT_EQ(Load(cat), 3);
+  // The copy saved with "h1" is deleted, the picture fetched again and saved with an empty hash.
   bundleServer.Fail("pics", "cat.png.hashInfo", 500);
   EXPECT_EQ(Load(cat), 3);
-  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 1u);
-  EXPECT_TRUE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 2u);
+  EXPECT_NE(WebTextureManager::LoadAssetFile(cat, ""), nullptr);
+  // When the picture cannot be fetched either, the load fails and no copy is left.
+  std::string dog = bundleServer.FolderUrl("pics") + "/dog.png";
+  Serve("pics", "dog.png", Png(6, 30), "h");
+  EXPECT_EQ(Load(dog), 6);
+  bundleServer.Fail("pics", "dog.png.hashInfo", 500);
+  bundleServer.Fail("pics", "dog.png", 503);
+  EXPECT_EQ(Load(dog), 0);
+  EXPECT_FALSE(Engine::Files::FileExists(WebTextureManager::CachePath(dog)));
 }
 
 TEST_F(WebTextureManagerTest, DownloadsAreRetried) {

@@ -288,12 +288,10 @@ void VideoController::NextAction() {
   if (auto* setter = videoSetter.Get()) setter->RecordLogVAZ(true);
 }
 
-bool VideoController::Streamed() { return player && player->source == Engine::VideoSource::Url; }
-
 void VideoController::CheckNetworkState() {
   if (isCheckingNetwork || !player || !player->isPlaying()) return;
-  // Only a stream needs the network; offline, every video comes from the device.
-  if (!Streamed() || AssetBundleManager::ContentState::IsOfflineMode()) return;
+  // Offline every video comes from the device and no network is expected.
+  if (AssetBundleManager::ContentState::IsOfflineMode()) return;
   Debug::Log("CheckNetworkState");
   isCheckingNetwork = true;
   if (WebRequestManager::IsWifiNetwork()) {
@@ -301,8 +299,7 @@ void VideoController::CheckNetworkState() {
     isCheckingNetwork = false;
     return;
   }
-  bool network = WebRequestManager::IsNetwork();
-  if (network && !CommonGlobalStateData::usingCellular()) {
+  if (!CommonGlobalStateData::usingCellular()) {
     VideoPlayWithDataCollection(false);
     usingWifi = false;
     std::string text = CommonExtension::ToLocalizedText("COMMON_POPUP_STREAMING_CELLULAR");
@@ -317,7 +314,7 @@ void VideoController::CheckNetworkState() {
     MessageBoxPopup::ShowMessageBox(text, toSettings, [] { LeaveScreen(); });
     return;
   }
-  if (network && usingWifi) {
+  if (usingWifi) {
     VideoPlayWithDataCollection(false);
     usingWifi = false;
     Engine::Ref<VideoController> self(this);
@@ -332,7 +329,7 @@ void VideoController::CheckNetworkState() {
         [] { LeaveScreen(); });
     return;
   }
-  if (!network) {
+  if (!WebRequestManager::IsNetwork()) {
     VideoPlayWithDataCollection(false);
     usingWifi = false;
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),

@@ -96,8 +96,6 @@ class VideoController : public Engine::MonoBehaviour {
   void Update() override;
 
  private:
-  bool Streamed();
-
   float elapsedTimeToUpdateCurrentTime = 0;
   float networkCheckElapsed = 0;
   std::unique_ptr<PlayTimeCollector> playTimeCollector;

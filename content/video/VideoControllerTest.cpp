@@ -97,9 +97,13 @@ TEST_F(VideoControllerTest, NetworkRules) {
            Case{"cellular not allowed", true, false, false,
                 NetworkReachability::ReachableViaCarrierDataNetwork, "COMMON_POPUP_STREAMING_CELLULAR"},
            Case{"no network", true, false, true, NetworkReachability::NotReachable, "DNS_FAILURE"},
-           Case{"a bundled video needs no network", false, false, false, NetworkReachability::NotReachable,
-                ""},
-           Case{"offline nothing is streamed", true, true, false, NetworkReachability::NotReachable, ""},
+           Case{"a bundled video is paused like a streamed one", false, false, false,
+                NetworkReachability::ReachableViaCarrierDataNetwork, "COMMON_POPUP_STREAMING_CELLULAR"},
+           Case{"no network with cellular not allowed", false, false, false,
+                NetworkReachability::NotReachable, "COMMON_POPUP_STREAMING_CELLULAR"},
+           Case{"a bundled video without network", false, false, true, NetworkReachability::NotReachable,
+                "DNS_FAILURE"},
+           Case{"offline no network is expected", true, true, false, NetworkReachability::NotReachable, ""},
        }) {
     SetUp();
     AssetBundleManager::ContentState::IsOfflineMode() = c.offline;

@@ -33,6 +33,11 @@ Engine::PerWorld<Ids> ids;
 Engine::PerWorld<VideoRecordHooks> hooks;
 
 int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
+// An id that was never set reads as its type's lowest value.
+template <class T>
+T OrUnset(const std::optional<T>& value) {
+  return value.value_or(std::numeric_limits<T>::lowest());
+}
 }  // namespace
 
 std::optional<int>& DataCollectionData::LessonID() { return ids->lessonID; }
@@ -51,7 +56,9 @@ namespace {
 class SongIds : public ISongPlayRecord {
  public:
   void SetExerciseId(int exerciseId) override { DataCollectionData::ExerciseID() = exerciseId; }
-  void ResetToTestLaunch(int exerciseId) override { DataCollectionData::InitRhymeData(0, 0, exerciseId, 0, 0, 0); }
+  void ResetToTestLaunch(int exerciseId) override {
+    DataCollectionData::InitRhymeData(0, 0, exerciseId, 0, 0, 0);
+  }
 };
 }  // namespace
 
@@ -102,11 +109,11 @@ DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, c
   record.accId = accId;
   record.profId = profId;
   record.sessionId = sessionId;
-  record.lessonId = DataCollectionData::LessonID().value_or(0);
-  record.subjectMid = DataCollectionData::SubjectID().value_or(0);
-  record.contentId = DataCollectionData::ExerciseID().value_or(0);
-  record.contentsMid = DataCollectionData::ContentID().value_or(0);
-  record.contentTypeMid = DataCollectionData::ExerciseType().value_or(0);
+  record.lessonId = OrUnset(DataCollectionData::LessonID());
+  record.subjectMid = OrUnset(DataCollectionData::SubjectID());
+  record.contentId = OrUnset(DataCollectionData::ExerciseID());
+  record.contentsMid = OrUnset(DataCollectionData::ContentID());
+  record.contentTypeMid = OrUnset(DataCollectionData::ExerciseType());
   record.playingDuration = measure.playingDurationMs;
   record.actionCompletionTimestamp = NowMs();
   record.exercisePercentage = measure.percentage;

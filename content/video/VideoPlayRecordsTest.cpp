@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/json/Json.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/WorldTest.h"
@@ -26,17 +28,19 @@ class VideoPlayRecordsTest : public Engine::TestWorld {
   std::string appId = "Lumeno";
 };
 
-TEST_F(VideoPlayRecordsTest, UnsetIdsAreSentAsZero) {
+TEST_F(VideoPlayRecordsTest, UnsetIdsAreSentAsTheirTypesLowestValue) {
   auto record = MakeLearningRecord({7, 3, 12.5, 13000, 1.0}, "acc", "prof", "sess");
-  EXPECT_EQ(record.lessonId, 0);
-  EXPECT_EQ(record.contentsMid, 0);
-  EXPECT_EQ(record.contentTypeMid, 0);
+  EXPECT_EQ(record.lessonId, std::numeric_limits<int>::lowest());
+  EXPECT_EQ(record.subjectMid, std::numeric_limits<int>::lowest());
+  EXPECT_EQ(record.contentId, std::numeric_limits<int>::lowest());
+  EXPECT_EQ(record.contentsMid, std::numeric_limits<int64_t>::lowest());
+  EXPECT_EQ(record.contentTypeMid, std::numeric_limits<int>::lowest());
   EXPECT_TRUE(record.isCompleted);
   EXPECT_EQ(record.version, 3);
   EXPECT_EQ(record.msgType, MsgType::DATACOLLECTION_RHYME_EXERCISE_REQ);
   std::string json = Utils::Json::Serialize(record, nullptr, true);
-  EXPECT_EQ(json.find("-2147483648"), std::string::npos);
-  EXPECT_EQ(json.find("-9223372036854775808"), std::string::npos);
+  EXPECT_NE(json.find("-2147483648"), std::string::npos);
+  EXPECT_NE(json.find("-9223372036854775808"), std::string::npos);
 
   DataCollectionData::InitRhymeData(4, 5, 6, 7000000000LL, 10, 1.5f);
   record = MakeLearningRecord({7, 1, 50, 13000, 0.5}, "acc", "prof", "sess");

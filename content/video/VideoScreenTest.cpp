@@ -256,8 +256,7 @@ TEST_F(VideoScreenTest, SongPlayer) {
   s.setter->RecordLog();  // each time it is asked
   EXPECT_EQ(sent.size(), 2u);
   EXPECT_TRUE(played.empty());
-  EXPECT_NEAR(static_cast<double>(VideoDataStorage::videoPlayData->exitPlayingSec), 5000,
-              200);  // milliseconds
+  EXPECT_EQ(VideoDataStorage::videoPlayData->exitPlayingSec, 5);  // whole seconds in the song player
   EXPECT_EQ(VideoDataStorage::videoPlayData->videoMid, 501);
   s.back->onClick.Invoke();
   EXPECT_EQ(wentBack, 2);

@@ -1,6 +1,7 @@
 #include "content/video/VideoSetter.h"
 
 #include <cmath>
+#include <limits>
 
 #include "content/video/LanguageSetter.h"
 #include "content/video/VideoController.h"
@@ -194,7 +195,8 @@ void VideoSetter::Begin() {
   isDone = false;
   VideoInfo& handOver = *VideoDataStorage::videoInfo;
   if (handOver.IsNullOrEmpty()) {
-    auto row = Orvane::MasterTableSongs::GetInfo(DataCollectionData::ExerciseID().value_or(0));
+    auto row = Orvane::MasterTableSongs::GetInfo(
+        DataCollectionData::ExerciseID().value_or(std::numeric_limits<int>::lowest()));
     if (!row) row = Orvane::MasterTableSongs::GetInfo(handOver.contentId);
     currentInfo = row ? InfoOfSong(*row) : VideoInfo{};
   } else {
@@ -237,7 +239,7 @@ void VideoSetter::RecordLog() {
 
 void VideoSetterSongs::Awake() {
   VideoSetterBase::Awake();
-  int songId = DataCollectionData::ExerciseID().value_or(0);
+  int songId = DataCollectionData::ExerciseID().value_or(std::numeric_limits<int>::lowest());
   if (Orvane::MasterTableSongs::GetInfo(songId)) return SetVideoAndPlay(songId);
   Debug::LogWarning("No song information");
   VideoController::LeaveScreen();
@@ -268,10 +270,10 @@ void VideoSetterSongs::RecordLog() {
   if (VideoAppId() != "Launcher")
     SendLearningRecord(MakeLearningRecord(measure, ISessionStore::AccountId(), ICurrentProfile::Id(),
                                           ISessionStore::Session()));
-  // The exit position in milliseconds, as the lesson player gives it.
-  *VideoDataStorage::videoPlayData = VideoPlayData{DataCollectionData::ExerciseID().value_or(0),
-                                                   std::llround(measure.playerSeconds * 1000.0), NowMs(),
-                                                   measure.playingDurationMs, measure.percentage};
+  // The exit position in whole seconds here (the lesson player gives milliseconds).
+  *VideoDataStorage::videoPlayData = VideoPlayData{
+      DataCollectionData::ExerciseID().value_or(std::numeric_limits<int>::lowest()),
+      std::llround(measure.playerSeconds), NowMs(), measure.playingDurationMs, measure.percentage};
   if (auto complete = VideoDataStorage::videoInfo->onComplete) complete(isDone);
 }
 

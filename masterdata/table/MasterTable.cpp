@@ -238,7 +238,7 @@ void TableReader::Start(SQLite::Database& db) {
       missing_.push_back(&columns_[d]);
       missing.push_back(columns_[d].name);
     }
-  if (!missing.empty()) WarnMissingColumns(table_, missing);
+  if (!missing.empty() && rules_.warnsMissingColumns) WarnMissingColumns(table_, missing);
   // The key first, so that a failure in any other cell of the row can name it.
   if (rules_.namesKey)
     std::stable_partition(reads_.begin(), reads_.end(), [](const Cell& cell) { return cell.declared == 0; });

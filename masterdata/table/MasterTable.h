@@ -38,8 +38,8 @@
 // ORVANE_CONTENT_TABLE(Name, sql_name, columns...) declares a table as ORVANE_MASTER_TABLE does,
 // under the activity content rules (table::TableRules::Content): a failed Load still publishes the
 // rows read before the failing one (an empty table when the query failed), and the message names
-// the failing row's key. ORVANE_ZENTRI_TABLE adds that a NULL list cell fails the row. A batch
-// publishes nothing of a failed read, whatever the rules.
+// the failing row's key; a column the result lacks is not warned about. ORVANE_ZENTRI_TABLE adds that a NULL
+// list cell fails the row. A batch publishes nothing of a failed read, whatever the rules.
 //
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
@@ -261,11 +261,14 @@ struct TableRules {
   bool keepRowsOnFailure = false;
   // The failure message names the failing row's key once its cell has been read.
   bool namesKey = false;
+  // A declared column that the result lacks is named in one warning per load.
+  bool warnsMissingColumns = true;
 
   // The master tables' own rules.
   static constexpr TableRules Master() { return {}; }
-  // The activity content tables: the rows before a failure stay, the failure names its row's key.
-  static constexpr TableRules Content() { return {false, true, true}; }
+  // The activity content tables: the rows before a failure stay, the failure names its row's key,
+  // and a load writes no message of its own.
+  static constexpr TableRules Content() { return {false, true, true, false}; }
   // The same, and a NULL list cell fails (the Zentri, STEM and nature tables).
   static constexpr TableRules Zentri() { return {true, true, true}; }
 };
@@ -277,7 +280,7 @@ void WarnMissingColumns(std::string_view table, const std::vector<std::string_vi
 // statement's columns to the declaration once, then fills each record in two passes, as the
 // raw row and its conversion did: first every cell in result order (numbers fail here when they
 // do not fit), then in declaration order the NULL key and the lists. A declared column that the
-// result lacks keeps its default and is named in one warning per load.
+// result lacks keeps its default (named in one warning per load unless the rules say otherwise).
 class TableReader {
  public:
   TableReader(std::string_view table, std::span<const ColumnInfo> columns, TableRules rules);

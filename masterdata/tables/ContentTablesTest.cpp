@@ -68,22 +68,19 @@ TEST_F(ContentTablesTest, CellsReadByTheListAndTextRules) {
   EXPECT_EQ(MasterTableTalkQuizTime::GetInfo(1)->QuizSets, 0);
 }
 
-TEST_F(ContentTablesTest, AMissingColumnWarnsOnceAndAnotherCaseIsNotRead) {
+TEST_F(ContentTablesTest, AMissingColumnKeepsItsDefaultQuietlyAndAnotherCaseIsNotRead) {
   auto db = Fixture(
       "CREATE TABLE talk_demo (talk_demo_mid INTEGER, version INTEGER, KeywordImage TEXT, bgm TEXT);"
       "INSERT INTO talk_demo VALUES (1, 1, 'a;b', 'm'), (2, 1, 'c', 'n');");
-  std::vector<std::string> warnings;
-  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
-    if (e.type == Engine::LogType::Warning) warnings.push_back(e.message);
-  });
+  std::vector<std::string> messages;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { messages.push_back(e.message); });
   MasterTableTalkDemo::Load(db);
   Engine::Log::RemoveSink(sink);
   EXPECT_TRUE(MasterTableTalkDemo::GetInfo(1)->KeywordImage.empty());
+  EXPECT_TRUE(MasterTableTalkDemo::GetInfo(1)->OutroSentenceAudio.empty());
   EXPECT_EQ(MasterTableTalkDemo::GetInfo(2)->Bgm, "n");
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("talk_demo"), std::string::npos);
-  EXPECT_NE(warnings[0].find("keywordImage"), std::string::npos);
-  EXPECT_NE(warnings[0].find("outro_sentence_audio"), std::string::npos);
+  // The content tables write no message of their own.
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(ContentTablesTest, IntListsTakeBlanksAndSignsAndRefuseAnEmptyPiece) {

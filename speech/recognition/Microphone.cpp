@@ -81,22 +81,9 @@ bool Microphone::AmplifyVolume(float amplifier) {
   std::vector<float> samples(static_cast<std::size_t>(recordingClip_->samples()) *
                              static_cast<std::size_t>(recordingClip_->channels()));
   if (!recordingClip_->GetData(samples, 0)) return false;
-  int clipped = 0;
-  for (float& x : samples) {
-    float y = x * amplifier;
-    // Past full scale the clip would hold values no encoder or speaker can take.
-    if (!(y >= -1.0f && y <= 1.0f)) {
-      ++clipped;
-      y = std::isnan(y) ? 0.0f : std::clamp(y, -1.0f, 1.0f);
-    }
-    x = y;
-  }
+  for (float& x : samples) x *= amplifier;
   for (std::size_t i = 0; i < samples.size(); ++i)
     if (samples[i] > 0) Debug::LogFormat("i : {0}, samples[i] : {1}", i, samples[i]);
-  if (clipped > 0)
-    Debug::Log(Engine::Format("AmplifyVolume: {0} of {1} samples clipped at x{2}", clipped, samples.size(),
-                              amplifier),
-               DLogType::Warning);
   return recordingClip_->SetData(samples, 0);
 }
 

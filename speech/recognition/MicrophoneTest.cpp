@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
@@ -78,23 +80,19 @@ TEST_F(MicrophoneTest, PeakLevelReadsTheWindowBehindTheWritePosition) {
   EXPECT_EQ(Microphone::GetMicrophoneDevices(), std::vector<std::string>{"mic"});
 }
 
-TEST_F(MicrophoneTest, AmplifyClipsToFullScaleAndLogsOnce) {
+TEST_F(MicrophoneTest, AmplifyMultipliesEverySampleOfAFinishedRecording) {
   Microphone mic(std::nullopt, false, 2);
   EXPECT_FALSE(mic.AmplifyVolume(2));
   mic.Start(1024);
   StepSeconds(1.0f);
   EXPECT_FALSE(mic.AmplifyVolume(2));  // still recording
   mic.End();
-  int lines = 0;
-  int sink = Engine::Log::AddSink(
-      [&](const Engine::LogEntry& e) { lines += e.message.find("clipped") != std::string::npos; });
+  auto before = mic.RecordingClip()->AllSamples();
   ASSERT_TRUE(mic.AmplifyVolume(200));
-  Engine::Log::RemoveSink(sink);
-  EXPECT_EQ(lines, 1);
   auto samples = mic.RecordingClip()->AllSamples();
-  EXPECT_FLOAT_EQ(samples[1], 200 * 1.0f / 10000);
-  EXPECT_EQ(samples[1000], 1.0f);
-  for (float x : samples) EXPECT_LE(x, 1.0f);
+  ASSERT_EQ(samples.size(), before.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_FLOAT_EQ(samples[i], before[i] * 200) << i;
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 1.0f);  // nothing held at full scale
 }
 
 TEST_F(MicrophoneTest, WithoutADeviceNothingIsRecordedAndTheClipHasNoChannels) {

@@ -113,5 +113,45 @@ TEST_F(VeskSpeechWrapperTest, TheTokenIsSafeToReadOffTheMainThreadAndRefreshesRe
   EXPECT_EQ(seen, peer.Token());
 }
 
+TEST_F(VeskSpeechWrapperTest, AHandedOverRefreshIsTheOneThatRuns) {
+  InstallRefresh(true);
+  int handedOverRuns = 0;
+  SpeechCredentials::SetRefresh([&](IAccessTokenRefresher::RefreshCallback done) {
+    ++handedOverRuns;
+    done(true, ErrCode::NONE, "token-b");
+  });
+  EXPECT_EQ(SpeechCredentials::RefreshSession().Result(), "token-b");
+  EXPECT_EQ(handedOverRuns, 1);
+  EXPECT_EQ(refreshes, 0);
+  std::string seen;
+  std::thread worker([&] { seen = SpeechCredentials::AccessToken(); });
+  worker.join();
+  EXPECT_EQ(seen, "token-b");
+  // An answer with a code refreshed nothing.
+  SpeechCredentials::SetRefresh([](IAccessTokenRefresher::RefreshCallback done) {
+    done(true, ErrCode::SYS_INTERNAL_SERVER_ERROR, "");
+  });
+  EXPECT_FALSE(SpeechCredentials::RefreshSession().Result());
+  SpeechCredentials::SetRefresh(nullptr);
+  EXPECT_EQ(SpeechCredentials::RefreshSession().Result(), peer.Token());
+  EXPECT_EQ(refreshes, 1);
+
+  // Refreshes asked for while one is in flight share it.
+  IAccessTokenRefresher::RefreshCallback pending;
+  SpeechCredentials::SetRefresh([&](IAccessTokenRefresher::RefreshCallback done) {
+    ++handedOverRuns;
+    pending = std::move(done);
+  });
+  auto first = SpeechCredentials::RefreshSession();
+  auto second = SpeechCredentials::RefreshSession();
+  EXPECT_EQ(handedOverRuns, 2);
+  ASSERT_TRUE(pending);
+  pending(true, ErrCode::NONE, "token-c");
+  EXPECT_EQ(first.Result(), "token-c");
+  EXPECT_EQ(second.Result(), "token-c");
+  SpeechCredentials::RefreshSession();
+  EXPECT_EQ(handedOverRuns, 3);  // a new one once the last has ended
+}
+
 }  // namespace
 }  // namespace Common::ModuleInitializer
