@@ -165,6 +165,8 @@ void Tray(Engine::Transform* root) {
 void Tutorial(Engine::Transform* root) {
   Engine::Vector2 firstCake = kTrayHome + AdditionActivitySamples::CakeSlot(0, {10, 1});
   auto* tutorial = Kit::Rect("Tutorial", root, firstCake, {100, 100});
+  // Mirrored, the hand lies down and left of the cupcake, beside the group rather than over it.
+  tutorial->SetLocalScale({-1, 1, 1});
   auto* hand = Kit::HandImage("Hand", tutorial, {}, {90, 90});
   hand->gameObject()->SetActive(false);
   auto controller = Kit::TriggerController("Tutorial", {{"tuto", 2, ""}});

@@ -143,7 +143,7 @@ std::shared_ptr<Engine::Sprite> CliffPicture(float outward) {
     float px = 2.0f / 202;
     // The gap side: x toward the gap from -1 (far) to 1 (the edge).
     float g = -outward * x;
-    float edge = 0.97f - 0.03f * std::sin(y * 23) - 0.02f * std::sin(y * 61);
+    float edge = 0.955f - 0.02f * std::sin(y * 7) - 0.01f * std::sin(y * 17 + 1);
     float inside = Inside(g - edge, px * 2);
     float top = 0.86f + 0.02f * std::sin(x * 40);
     Color earth{0.5f + 0.05f * std::sin(y * 9), 0.32f + 0.03f * std::sin(y * 9), 0.17f, 1};
@@ -273,7 +273,7 @@ std::shared_ptr<Engine::Sprite> GlowPicture() {
 
 void BuildScene(Engine::Scene) {
   MainCamera();
-  Picture("Water", nullptr, {0, -3.2f, 5}, RiverPicture(), kBackdropOrder);
+  Picture("Water", nullptr, {0, -2.95f, 5}, RiverPicture(), kBackdropOrder);
 
   auto* bridgeObject = GameObject::Create("AdditionBridge");
   auto* bridge = bridgeObject->AddComponent<AdditionBridge>();
