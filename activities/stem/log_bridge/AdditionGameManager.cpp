@@ -41,13 +41,15 @@ void AdditionGameManager::Awake() {
     camera->orthographicSize = CameraSize(
         answer, static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()));
   TakeExercise();
+  HandHost();
+  // The held count handed to the panel: 0 clears the equation text.
+  SetAddedNumber(addedNumber_);
   if (backButton) {
     Engine::Ref<AdditionGameManager> self = this;
     backButton->onClick.AddListener([self] {
       if (self) self->OnClickBackButton();
     });
   }
-  HandHost();
 }
 
 void AdditionGameManager::OnClickBackButton() {
