@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Layout.h"
 
 namespace ZentriExerciseNumbersStar {
 
@@ -167,6 +168,13 @@ void Build(Engine::Scene) {
     example->shineStar = shine;
     m->examples.emplace_back(example);
   }
+  // The bar's row: nine stars 18 apart, centred; the game switches it on as the bar shows.
+  auto* row = bar->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->spacing = 18;
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  row->SetEnabled(false);
   m->underBar = bar;
 
   auto* tutorialRoot = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
