@@ -4,6 +4,7 @@
 
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/kittens_mittens/NumberKsMsBackButton.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
@@ -134,6 +135,7 @@ void Build(Engine::Scene) {
                    Engine::Color::green(), Engine::Color::magenta()};
 
   m->backButton = Kit::BackButton(canvas->transform());
+  m->backButton->gameObject()->AddComponent<NumberKsMsBackButton>();
   Counting::HintHand(canvas->transform());
   managerObject->SetActive(true);
 }

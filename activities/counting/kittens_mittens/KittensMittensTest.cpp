@@ -7,11 +7,15 @@
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/kittens_mittens/NumberKsMsBackButton.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
@@ -226,6 +230,23 @@ TEST_F(KittensMittensTest, TheTapHintPointsAtTheIntroMitten) {
   EXPECT_TRUE(hand[0] >= l && hand[0] <= r && hand[3] >= b && hand[3] <= t)
       << hand[0] << "," << hand[3] << " in " << l << "," << b << "," << r << "," << t;
   EXPECT_GT(hand[2], r);
+}
+
+// The back button's own part stops every sound, closes the unit and leaves, then takes no presses.
+TEST_F(KittensMittensTest, TheBackButtonStopsTheSoundsAndThenTakesNoPresses) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  ActivityTest::Voice("Sounds_zentri_counting/long_tune", 30);
+  EngineExtension::PlaySound("long_tune", "Sounds_zentri_counting", true, 3);
+  ASSERT_TRUE(SoundManager::FindAudioSource(3)->isPlaying());
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_FALSE(SoundManager::FindAudioSource(3)->isPlaying());
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(m->backButton->interactable());
+  EXPECT_NE(m->backButton->GetComponent<NumberKsMsBackButton>(), nullptr);
 }
 
 }  // namespace
