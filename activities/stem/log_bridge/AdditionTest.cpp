@@ -22,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Addition {
@@ -409,6 +410,25 @@ TEST_F(AdditionTest, ThePartsSpareOperationsDoWhatTheySay) {
   StepSeconds(2);
   EXPECT_NEAR(bundle->transform()->position().x, home.x, 0.05f);
   EXPECT_NEAR(bundle->transform()->position().y, home.y, 0.05f);
+}
+
+// A counted log's number is drawn just above it, readable on the sky.
+TEST_F(AdditionTest, ACountedLogsNumberIsDrawnAboveIt) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  TapLog(m, 0);
+  auto* labels = m->countPanel->labels.Get();
+  ASSERT_EQ(labels->childCount(), 1);
+  auto* label = labels->GetChild(0)->GetComponent<Engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "1");
+  EXPECT_GT(ActivityTest::InkedPixels(label), 30);
+  auto [ll, lb, lr, lt] = ActivityTest::ScreenBoxOf(label->gameObject());
+  auto log = ActivityTest::At(m->bridge->logs[0]->gameObject());
+  EXPECT_GT(lb, log.y);
+  EXPECT_LT(ll, log.x);
+  EXPECT_GT(lr, log.x);
+  EXPECT_LE(lt, Engine::Screen::height());
 }
 
 struct Contract {
