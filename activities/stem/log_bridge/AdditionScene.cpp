@@ -183,6 +183,23 @@ std::shared_ptr<Engine::Sprite> RiverPicture() {
   });
 }
 
+// A soft white cloud of four puffs, 6 x 2.5 world units.
+std::shared_ptr<Engine::Sprite> CloudPicture() {
+  return Paint(192, 80, 32, [](float x, float y) {
+    float px = 2.0f / 80;
+    struct Puff {
+      float cx, cy, r;
+    };
+    float d = 1e9f;
+    // Distances in the picture's height units (x spans 2.4 of them).
+    for (Puff p : {Puff{-0.55f, -0.25f, 0.45f}, Puff{-0.1f, 0.1f, 0.62f}, Puff{0.45f, -0.1f, 0.5f},
+                   Puff{0.85f, -0.35f, 0.3f}})
+      d = std::min(d, std::hypot((x - p.cx / 1.2f) * 2.4f, y - p.cy) - p.r);
+    d = std::max(d, -0.7f - y);
+    return WithAlpha({1, 1, 1, 0.92f}, Inside(d, px * 1.5f));
+  });
+}
+
 // One side of the gap: a grassy cliff stretching away from the gap and two walking points.
 // `outward` is -1 for the left side, 1 for the right one.
 Engine::Transform* Side(const char* name, Engine::Transform* parent, float outward) {
@@ -274,6 +291,11 @@ std::shared_ptr<Engine::Sprite> GlowPicture() {
 void BuildScene(Engine::Scene) {
   MainCamera();
   Picture("Water", nullptr, {0, -2.95f, 5}, RiverPicture(), kBackdropOrder);
+  auto cloud = CloudPicture();
+  Picture("Cloud", nullptr, {-4.5f, 3.4f, 6}, cloud, kBackdropOrder - 1);
+  Picture("Cloud", nullptr, {4.8f, 4.1f, 6}, cloud, kBackdropOrder - 1)
+      ->transform()
+      ->SetLocalScale({0.8f, 0.8f, 1});
 
   auto* bridgeObject = GameObject::Create("AdditionBridge");
   auto* bridge = bridgeObject->AddComponent<AdditionBridge>();
