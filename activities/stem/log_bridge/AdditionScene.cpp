@@ -183,19 +183,21 @@ std::shared_ptr<Engine::Sprite> RiverPicture() {
   });
 }
 
-// A soft white cloud of four puffs, 6 x 2.5 world units.
+// A soft white cloud, 6 x 2.5 world units: four puffs on a rounded base.
 std::shared_ptr<Engine::Sprite> CloudPicture() {
   return Paint(192, 80, 32, [](float x, float y) {
     float px = 2.0f / 80;
+    // In the picture's height units: X runs from -2.4 to 2.4.
+    float X = x * 2.4f;
     struct Puff {
       float cx, cy, r;
     };
-    float d = 1e9f;
-    // Distances in the picture's height units (x spans 2.4 of them).
-    for (Puff p : {Puff{-0.55f, -0.25f, 0.45f}, Puff{-0.1f, 0.1f, 0.62f}, Puff{0.45f, -0.1f, 0.5f},
-                   Puff{0.85f, -0.35f, 0.3f}})
-      d = std::min(d, std::hypot((x - p.cx / 1.2f) * 2.4f, y - p.cy) - p.r);
-    d = std::max(d, -0.7f - y);
+    // The base: a bar with round ends along y -0.4.
+    float t = std::clamp(X, -1.5f, 1.5f);
+    float d = std::hypot(X - t, y + 0.4f) - 0.5f;
+    for (Puff p : {Puff{-1.2f, -0.1f, 0.6f}, Puff{-0.35f, 0.2f, 0.78f}, Puff{0.55f, 0.05f, 0.68f},
+                   Puff{1.35f, -0.2f, 0.5f}})
+      d = std::min(d, std::hypot(X - p.cx, y - p.cy) - p.r);
     return WithAlpha({1, 1, 1, 0.92f}, Inside(d, px * 1.5f));
   });
 }
@@ -292,8 +294,8 @@ void BuildScene(Engine::Scene) {
   MainCamera();
   Picture("Water", nullptr, {0, -2.95f, 5}, RiverPicture(), kBackdropOrder);
   auto cloud = CloudPicture();
-  Picture("Cloud", nullptr, {-4.5f, 3.4f, 6}, cloud, kBackdropOrder - 1);
-  Picture("Cloud", nullptr, {4.8f, 4.1f, 6}, cloud, kBackdropOrder - 1)
+  Picture("Cloud", nullptr, {-4.5f, 3.1f, 6}, cloud, kBackdropOrder - 1);
+  Picture("Cloud", nullptr, {4.8f, 3.5f, 6}, cloud, kBackdropOrder - 1)
       ->transform()
       ->SetLocalScale({0.8f, 0.8f, 1});
 
