@@ -133,7 +133,7 @@ void RegisterActivityScenes() {
   ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
   ShapeSpots::RegisterScenes();
   ZentriExerciseNumbersStar::RegisterScene();
-  FiveBallsCounting::RegisterScene();
+  RegisterFiveBallsScene();
   TenFriendsCounting::RegisterScene();
   OwlNestCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
@@ -195,7 +195,7 @@ void RegisterActivityScenes() {
   SortingBox::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
   ZentriExerciseOneColor::RegisterScene();
-  Vending::RegisterScene();
+  RegisterVendingScene();
   Stickers::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();

@@ -8,8 +8,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
-namespace Vending {
-
 namespace {
 constexpr const char* kSoundFolder = "Sounds_zentri_vending";
 }
@@ -102,5 +100,3 @@ Engine::Routine ColorCoin::NoInputAni(int count) {
     co_await Engine::WaitForSeconds(0.3f);
   }
 }
-
-}  // namespace Vending

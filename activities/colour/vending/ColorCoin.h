@@ -11,8 +11,6 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 
-namespace Vending {
-
 class ColorCoin : public Engine::MonoBehaviour {
  public:
   VESK_ENUM_IN_CLASS(Color, int, Red = 0, Blue = 1, Yellow = 2, Purple = 3, Orange = 4, Green = 5, White = 6,
@@ -58,5 +56,3 @@ class ColorCoin : public Engine::MonoBehaviour {
   std::string FolderPath(const std::string& name) const;
   std::shared_ptr<Engine::Sprite> sprite_, outline_;
 };
-
-}  // namespace Vending

@@ -6,8 +6,6 @@
 #include "platform/scene/Transform.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace Vending {
-
 namespace {
 template <class T>
 Engine::Ref<T> ChildComponent(Engine::Transform* t, const char* name) {
@@ -97,5 +95,3 @@ void VMTutorialColor::TutorialEnd() {
   gameObject()->SetActive(false);
   if (finish) finish();
 }
-
-}  // namespace Vending

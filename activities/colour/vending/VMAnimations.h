@@ -11,8 +11,6 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 
-namespace Vending {
-
 class VMColor : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> insertCoinAnimator;
@@ -64,5 +62,3 @@ class VMTutorialColor : public Engine::MonoBehaviour {
  private:
   bool clear_ = false;
 };
-
-}  // namespace Vending

@@ -23,8 +23,6 @@ using Lessons::ExerciseTutorial;
 using Lessons::LessonRoot;
 using Lessons::SequenceManager;
 
-namespace Vending {
-
 namespace {
 const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
@@ -243,5 +241,3 @@ void VMGameManagerColor::OnDestroy() {
   if (gameObject()) Engine::Tweens::KillInScene(gameObject()->scene());
   ActivityManager::OnDestroy();
 }
-
-}  // namespace Vending

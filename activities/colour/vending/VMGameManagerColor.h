@@ -18,8 +18,6 @@
 #include "platform/ui/Button.h"
 #include "records/detail/CountDataCollection.h"
 
-namespace Vending {
-
 inline constexpr const char* kVendingSceneName = "Zentri_Exercise_VendingMachine";
 
 class VMGameManagerColor : public Activities::ActivityManager<VMGameManagerColor> {
@@ -85,5 +83,3 @@ class VMGameManagerColor : public Activities::ActivityManager<VMGameManagerColor
 
   Engine::Ref<CountDataCollection> countData_;
 };
-
-}  // namespace Vending

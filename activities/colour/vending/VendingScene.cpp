@@ -13,8 +13,6 @@
 
 using Lessons::ContentRowLookup;
 
-namespace Vending {
-
 namespace Kit = Activities::SceneKit;
 namespace Theme = EngineCore::UI::Theme;
 
@@ -37,9 +35,9 @@ constexpr float kCoinSize = 90;
 
 }  // namespace
 
-void BuildScene(Engine::Scene scene) { BuildScene(scene, VMGameManagerColor::coinInstCount); }
+void BuildVendingScene(Engine::Scene scene) { BuildVendingScene(scene, VMGameManagerColor::coinInstCount); }
 
-void BuildScene(Engine::Scene, int coinSlots) {
+void BuildVendingScene(Engine::Scene, int coinSlots) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
 
@@ -131,9 +129,8 @@ void BuildScene(Engine::Scene, int coinSlots) {
   managerObject->SetActive(true);
 }
 
-void RegisterScene() {
-  Engine::SceneManager::RegisterScene(kVendingSceneName, [](Engine::Scene scene) { BuildScene(scene); });
+void RegisterVendingScene() {
+  Engine::SceneManager::RegisterScene(kVendingSceneName,
+                                      [](Engine::Scene scene) { BuildVendingScene(scene); });
   ContentRowLookup::Use<Orvane::MasterTableZentriVending>("MasterTableZentriVending");
 }
-
-}  // namespace Vending

@@ -6,11 +6,7 @@
 // "Result" (its "object") and the tutorial "Tutorial".
 #include "platform/scene/Scene.h"
 
-namespace Vending {
-
-void BuildScene(Engine::Scene scene);
+void BuildVendingScene(Engine::Scene scene);
 // The scene with `coinSlots` coin slots (the scene's own has eight).
-void BuildScene(Engine::Scene scene, int coinSlots);
-void RegisterScene();
-
-}  // namespace Vending
+void BuildVendingScene(Engine::Scene scene, int coinSlots);
+void RegisterVendingScene();

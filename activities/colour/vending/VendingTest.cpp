@@ -19,8 +19,6 @@
 
 using Lessons::LessonRoot;
 
-namespace Vending {
-
 namespace {
 
 using ActivityTest::StepUntil;
@@ -65,9 +63,9 @@ class VendingTest : public Engine::TestWorld {
   VendingTest() { Prepare(); }
 
   void Prepare() {
-    ActivityTest::PrepareScenes(Vending::RegisterScene);
+    ActivityTest::PrepareScenes(RegisterVendingScene);
     Engine::SceneManager::RegisterScene("VendingSevenSlots",
-                                        [](Engine::Scene scene) { Vending::BuildScene(scene, 7); });
+                                        [](Engine::Scene scene) { BuildVendingScene(scene, 7); });
     for (const char* name : {"intro", "bg", "coin", "drop", "bomb"})
       ActivityTest::Voice(std::string(Manager::kSoundFolder) + "/" + name, 0.3f);
     for (auto& c : kColors) {
@@ -273,5 +271,3 @@ TEST_F(VendingTest, OpenedOnItsOwnItPlaysItsOwnRowOfTheSampleData) {
 }
 
 }  // namespace
-
-}  // namespace Vending

@@ -9,14 +9,17 @@
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/dino_bus/Bus.h"
+#include "activities/counting/dino_bus/CharacterActivator.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
 #include "appbase/state/PlayState.h"
+#include "lessons/character/LessonCharacterLoader.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseNumbersDino {
@@ -225,6 +228,23 @@ TEST_F(DinoBusTest, EffectSoundsByIndexTextAreCheckedAndCountsPastTheListAreSile
   }
   EXPECT_EQ(effectErrors, 4);
   EXPECT_EQ(countErrors, 1);
+}
+
+// The activator shows or hides its object as its character loader finishes building the model.
+class CharacterActivatorTest : public Engine::TestWorld {};
+TEST_F(CharacterActivatorTest, TheObjectIsShownOrHiddenOnceItsCharacterHasLoaded) {
+  auto model = std::make_shared<Engine::TemplateAsset>(
+      "model", [](Engine::Transform* parent) { return Engine::GameObject::Create("model", parent); });
+  for (bool show : {true, false}) {
+    auto* object = Engine::GameObject::Create(show ? "Shown" : "Hidden");
+    object->SetActive(false);
+    object->AddComponent<Lessons::LessonCharacterLoader>()->characterPrefab = model;
+    object->AddComponent<CharacterActivator>()->activateWhenLoaded = show;
+    object->SetActive(true);
+    StepFrames(3);
+    EXPECT_EQ(object->activeSelf(), show) << show;
+    EXPECT_GT(object->transform()->childCount(), 0) << show;
+  }
 }
 
 }  // namespace

@@ -24,8 +24,6 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
-namespace FiveBallsCounting {
-
 namespace Kit = Activities::SceneKit;
 namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
 
@@ -345,9 +343,7 @@ void Build(Engine::Scene) {
 
 }  // namespace
 
-void RegisterScene() {
-  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+void RegisterFiveBallsScene() {
+  Engine::SceneManager::RegisterScene(kFiveBallsSceneName, &Build);
   Counting::UseContentRows();
 }
-
-}  // namespace FiveBallsCounting

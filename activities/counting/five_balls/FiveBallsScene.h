@@ -4,11 +4,7 @@
 // the draggable "Ball" on "Touch" with its points "StartPoint" and "BallPoint", the flying
 // "ShootBall", the row of "FinalBall0".."FinalBall4", the burst "FxExplosion", and on "Canvas" the
 // hands "TapHand" and "DragHand" and "BackButton".
-namespace FiveBallsCounting {
-
-inline constexpr const char* kSceneName = "Zentri_Exercise_Numbers_FiveBalls";
+inline constexpr const char* kFiveBallsSceneName = "Zentri_Exercise_Numbers_FiveBalls";
 
 // Registers the scene (once) and the content table with the launcher.
-void RegisterScene();
-
-}  // namespace FiveBallsCounting
+void RegisterFiveBallsScene();

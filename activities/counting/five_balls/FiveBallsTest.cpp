@@ -25,7 +25,6 @@
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
-namespace FiveBallsCounting {
 namespace {
 
 using CountingTest::DragOnto;
@@ -37,7 +36,7 @@ class FiveBallsTest : public Engine::TestWorld {
  protected:
   FiveBallsTest() { Prepare(); }
   void Prepare() {
-    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::PrepareScenes(RegisterFiveBallsScene);
     CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_four", "counting_five",
                           "counting_word_ball", "counting_intro_balls"},
                          0.6f);
@@ -306,4 +305,3 @@ TEST_F(FiveBallsTest, TheBallGoalAndRackFillTheCourtWithNoEmptyFloorUnderThem) {
 }
 
 }  // namespace
-}  // namespace FiveBallsCounting

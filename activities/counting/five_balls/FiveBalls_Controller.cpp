@@ -10,8 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
-namespace FiveBallsCounting {
-
 namespace {
 void SetLayerDeep(Engine::Transform* t, int layer) {
   t->gameObject()->SetLayer(layer);
@@ -146,5 +144,3 @@ void FiveBalls_Controller::OnEndDrag() {
   if (shadow) shadow->SetActive(true);
   isMouseDown = false;
 }
-
-}  // namespace FiveBallsCounting

@@ -11,8 +11,6 @@
 #include "platform/scene/Routine.h"
 #include "records/detail/CountDataCollection.h"
 
-namespace FiveBallsCounting {
-
 class FiveBalls_Controller : public Engine::MonoBehaviour {
  public:
   std::function<void()> OnActionEnd;
@@ -52,5 +50,3 @@ class FiveBalls_Controller : public Engine::MonoBehaviour {
   Engine::Routine ScaleAni();
   Engine::RoutineHandle pulse_;
 };
-
-}  // namespace FiveBallsCounting

@@ -20,8 +20,6 @@
 
 using Lessons::SequenceManager;
 
-namespace FiveBallsCounting {
-
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 const std::string& At(const std::vector<std::string>& list, size_t i) {
@@ -370,5 +368,3 @@ void FiveBalls_GameManager::DribbleExit() {
 void FiveBalls_GameManager::GoalExit() {
   if (goal_controller) goal_controller->SetBool("goal", false);
 }
-
-}  // namespace FiveBallsCounting

@@ -17,8 +17,6 @@
 
 class ShaderFloatAccessor;
 
-namespace FiveBallsCounting {
-
 class FiveBalls_Controller;
 
 class FiveBalls_GameManager : public Activities::ActivityManager<FiveBalls_GameManager> {
@@ -95,5 +93,3 @@ class FiveBalls_GameManager : public Activities::ActivityManager<FiveBalls_GameM
 
   Engine::RoutineHandle step_;
 };
-
-}  // namespace FiveBallsCounting

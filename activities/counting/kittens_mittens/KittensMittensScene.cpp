@@ -4,6 +4,7 @@
 
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/kittens_mittens/NumberKsMsBackButton.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
@@ -106,8 +107,9 @@ void Build(Engine::Scene) {
   for (int i = 0; i < kKittens; ++i) {
     auto* place = Engine::GameObject::Create("MittenPlace" + std::to_string(i));
     place->transform()->SetLocalPosition({-6.0f + 3.0f * i, -3, 1});
-    Counting::Show(place, EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Slot, {0.7f, 0.55f, 0.9f, 1}),
-                   {1.8f, 1.8f})
+    Counting::Show(
+        place, EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Slot, {0.7f, 0.55f, 0.9f, 1}),
+        {1.8f, 1.8f})
         ->sortingOrder = -50;
   }
 
@@ -119,7 +121,9 @@ void Build(Engine::Scene) {
     slot->AddComponent<NumberKsMsMitten>();
   }
 
-  auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {0, -80}, {90, 90});
+  // The tap hint points at the intro mitten (at the world's origin, the screen's middle) from just
+  // below its right side.
+  auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {20, 0}, {90, 90});
   Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   clickUI->gameObject()->SetActive(false);
   m->clickUI = clickUI->gameObject();
@@ -131,6 +135,7 @@ void Build(Engine::Scene) {
                    Engine::Color::green(), Engine::Color::magenta()};
 
   m->backButton = Kit::BackButton(canvas->transform());
+  m->backButton->gameObject()->AddComponent<NumberKsMsBackButton>();
   Counting::HintHand(canvas->transform());
   managerObject->SetActive(true);
 }

@@ -7,15 +7,21 @@
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/kittens_mittens/NumberKsMsBackButton.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/WorldTest.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseNumbersKittensMittens {
@@ -177,6 +183,70 @@ TEST_F(KittensMittensTest, TheBackButtonLeavesOnceAndARowWithOneGuidanceIsRefuse
   EXPECT_EQ(m->failedChecks(),
             (std::vector<std::string>{"two GuidanceAudio and GuidanceSentence", "one CorrectAnswerAudio"}));
   EXPECT_FALSE(m->introEnded());
+}
+
+// Every kitten is drawn on the stage once the mittens are laid out, and the tutorial's hand ends
+// over a drawn kitten, not beside nothing.
+TEST_F(KittensMittensTest, TheKittensAreDrawnAndTheTutorialHandEndsOnOne) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  StepFrames(2);
+  CountingTest::TapOn("IntroMitten");
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->cursor && m->cursor->image->enabled(); }, 5));
+  // The hand's last move (to the kitten) takes 1 s after its 0.5 s wait.
+  StepSeconds(1.6f);
+  ASSERT_TRUE(m->cursor->image->enabled());
+  auto hand = ActivityTest::ScreenBoxOf(m->cursor->image->gameObject());
+  bool onAKitten = false;
+  for (int i = 0; i < 5; ++i) {
+    auto* kitten = Named("KittenParty/Kitten" + std::to_string(i));
+    ASSERT_TRUE(kitten->activeInHierarchy());
+    auto* picture = kitten->GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr) << i;
+    ASSERT_TRUE(picture->enabled() && picture->sprite) << i;
+    auto [l, b, r, t] = ActivityTest::ScreenBoxOf(picture);
+    EXPECT_GT(r - l, 40) << i;
+    EXPECT_GE(l, 0) << i;
+    EXPECT_LE(r, Engine::Screen::width()) << i;
+    EXPECT_LE(t, Engine::Screen::height()) << i;
+    // The hand's fingertip is its box's top left corner.
+    if (hand[0] >= l && hand[0] <= r && hand[3] >= b && hand[3] <= t) onAKitten = true;
+  }
+  EXPECT_TRUE(onAKitten) << hand[0] << "," << hand[3];
+}
+
+// The tap hint's hand points at the intro mitten, the one thing to tap.
+TEST_F(KittensMittensTest, TheTapHintPointsAtTheIntroMitten) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->clickUI->activeInHierarchy(); }));
+  auto hand = ActivityTest::ScreenBoxOf(m->clickUI);
+  auto [l, b, r, t] =
+      ActivityTest::ScreenBoxOf(Named("IntroMitten")->GetComponentInChildren<Engine::SpriteRenderer>());
+  // Its fingertip (the box's top left corner) on the mitten's picture, its palm beside it.
+  EXPECT_TRUE(hand[0] >= l && hand[0] <= r && hand[3] >= b && hand[3] <= t)
+      << hand[0] << "," << hand[3] << " in " << l << "," << b << "," << r << "," << t;
+  EXPECT_GT(hand[2], r);
+}
+
+// The back button's own part stops every sound, closes the unit and leaves, then takes no presses.
+TEST_F(KittensMittensTest, TheBackButtonStopsTheSoundsAndThenTakesNoPresses) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  ActivityTest::Voice("Sounds_zentri_counting/long_tune", 30);
+  EngineExtension::PlaySound("long_tune", "Sounds_zentri_counting", true, 3);
+  ASSERT_TRUE(SoundManager::FindAudioSource(3)->isPlaying());
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_FALSE(SoundManager::FindAudioSource(3)->isPlaying());
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(m->backButton->interactable());
+  EXPECT_NE(m->backButton->GetComponent<NumberKsMsBackButton>(), nullptr);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ NumberKsMsGameManager::NumberKsMsGameManager()
 void NumberKsMsGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
   cursor = Engine::FindObjectOfType<ZentriExerciseCommon::Cursor>(true);
   if (introMitten && !mittenMaterial.empty())
     if (auto* renderer = introMitten->GetComponent<Engine::MeshRenderer>())
@@ -72,8 +71,6 @@ void NumberKsMsGameManager::Start() {
                   if (self) self->SequenceCallBack();
                 });
 }
-
-void NumberKsMsGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 void NumberKsMsGameManager::PlayOnZero(const std::string& sound, const std::string& text,
                                        Action onComplete) const {

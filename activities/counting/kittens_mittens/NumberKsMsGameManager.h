@@ -64,7 +64,6 @@ class NumberKsMsGameManager : public Activities::ActivityManager<NumberKsMsGameM
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnLeaving() override;
 
  private:
   Engine::Routine TapPhase();

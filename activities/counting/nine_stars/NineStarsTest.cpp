@@ -16,8 +16,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
+#include "platform/ui/Layout.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseNumbersStar {
@@ -212,6 +213,45 @@ TEST_F(NineStarsTest, WithoutItsCanvasTheSceneIsLeftAtOnce) {
   StepSeconds(3);
   EXPECT_EQ(root.backs, 1);
   EXPECT_FALSE(M()->introEnded());
+}
+
+// The stars' edges are smoothed: along each outline the picture fades over a pixel (partly
+// covered pixels), where a stepped edge would jump from clear to solid.
+TEST_F(NineStarsTest, TheStarsAreDrawnWithSmoothEdges) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  auto* image = m->examples[0]->GetComponent<Engine::Image>();
+  ASSERT_TRUE(image && image->sprite());
+  for (const auto& sprite : {image->sprite(), m->examples[0]->shineStar}) {
+    ASSERT_TRUE(sprite);
+    int soft = 0, solid = 0;
+    for (auto p : sprite->texture()->GetPixels32()) {
+      if (p.a > 0 && p.a < 255) ++soft;
+      if (p.a == 255) ++solid;
+    }
+    EXPECT_GT(solid, 2000);
+    // The outline of a 128-pixel star is some 700 pixels long.
+    EXPECT_GT(soft, 400);
+  }
+}
+
+// The bar lays its nine stars out in a row as it shows, then lets go of them: each star keeps the
+// place it had, 90 apart, and a star dragged away is not pulled back by the row.
+TEST_F(NineStarsTest, TheBarLaysOutItsStarsThenLetsGoOfThem) {
+  auto* m = OpenToStars();
+  ASSERT_NE(m, nullptr);
+  auto* row = m->underBar->GetComponent<Engine::HorizontalLayoutGroup>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->enabled());
+  for (int i = 0; i + 1 < 9; ++i)
+    EXPECT_NEAR(m->examples[static_cast<size_t>(i + 1)]->originPosition.x -
+                    m->examples[static_cast<size_t>(i)]->originPosition.x,
+                90, 0.5f)
+        << i;
+  ActivityTest::Drag(StarAt(m, 4), Sky());
+  Engine::Vector3 placed = m->examples[4]->transform()->position();
+  StepSeconds(2);
+  EXPECT_EQ(m->examples[4]->transform()->position(), placed);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Layout.h"
 
 using Lessons::ExerciseTutorial;
 using Lessons::LessonRoot;
@@ -37,6 +38,19 @@ NumbersStarGameManager::NumbersStarGameManager()
 
 void NumbersStarGameManager::Awake() {
   RegisterInstance();
+  // The bar, its nine stars and the tutorial, found under the canvas by name.
+  if (canvas) {
+    if (auto* bar = canvas->transform()->Find("UnderBar")) {
+      underBar = bar;
+      std::vector<Engine::Ref<NumbersStarExample>> found;
+      for (int i = 0; i < answerNumber; ++i)
+        if (auto* star = bar->Find("Star_" + std::to_string(i)))
+          if (auto* example = star->GetComponent<NumbersStarExample>()) found.emplace_back(example);
+      if (static_cast<int>(found.size()) == answerNumber) examples = std::move(found);
+    }
+    if (auto* tutorial = canvas->transform()->Find("Tutorial"))
+      if (auto* t = tutorial->GetComponent<NumbersStarTutorial>()) tuto = t;
+  }
   for (auto& star : examples)
     if (star) star->host = this;
   if (tuto) tuto->host = this;
@@ -106,8 +120,12 @@ void NumbersStarGameManager::StopBlinkAll() {
 }
 
 Engine::Routine NumbersStarGameManager::ShowUnderBar() {
+  auto* row = underBar->GetComponent<Engine::HorizontalLayoutGroup>();
+  if (row) row->SetEnabled(true);
   underBar->gameObject()->SetActive(true);
   co_await Engine::WaitForSeconds(1);
+  // From here the stars move on their own: the row lets go of them.
+  if (row) row->SetEnabled(false);
   for (auto& star : examples) star->SetOriginPosition();
 }
 

@@ -53,6 +53,79 @@ Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* par
   return object;
 }
 
+// A picture of `w` x `h` pixels, 100 pixels a unit, each pixel painted at its centre (u, v in
+// [-1, 1]; `px` the width of a pixel in those units), edges smoothed by the painter.
+std::shared_ptr<Engine::Sprite> Painted(int w, int h,
+                                        const std::function<Engine::Color(float, float, float)>& paint) {
+  auto texture = Engine::Texture2D::Create(w, h);
+  texture->wrapMode = Engine::TextureWrapMode::Clamp;
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h));
+  const float px = 2.0f / static_cast<float>(std::min(w, h));
+  auto c32 = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto c = paint((x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1, px);
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(c32(c.r), c32(c.g), c32(c.b), c32(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, 100);
+}
+
+// `above` laid over `below` with the coverage `a`.
+Engine::Color Over(Engine::Color below, Engine::Color above, float a) {
+  a *= above.a;
+  float out = a + below.a * (1 - a);
+  if (out <= 0) return {0, 0, 0, 0};
+  auto mix = [&](float t, float b) { return (t * a + b * below.a * (1 - a)) / out; };
+  return {mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), out};
+}
+
+// Coverage of a shape at signed distance `d` (negative inside), over about a pixel.
+float Cover(float d, float px) { return std::clamp(0.5f - d / px, 0.0f, 1.0f); }
+
+// Distance from (u, v) to the segment a-b, less `half` (a rounded bar of width 2 × half).
+float Bar(float u, float v, Engine::Vector2 a, Engine::Vector2 b, float half) {
+  float ex = b.x - a.x, ey = b.y - a.y;
+  float t = std::clamp(((u - a.x) * ex + (v - a.y) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+  return std::hypot(u - a.x - t * ex, v - a.y - t * ey) - half;
+}
+
+// The playground slide (560 x 460): its chute's top at the platform (u 0.55, v 0.8), steep at the
+// top and flattening toward its foot at the left, through the picture's middle; the ladder at u
+// 0.58 to 0.82.
+std::shared_ptr<Engine::Sprite> SlidePicture() {
+  return Painted(560, 460, [](float u, float v, float px) {
+    const Engine::Color red{0.9f, 0.25f, 0.2f, 1}, rim{0.65f, 0.12f, 0.1f, 1}, metal{0.82f, 0.83f, 0.88f, 1},
+        metalDark{0.55f, 0.56f, 0.62f, 1}, leg{0.35f, 0.4f, 0.5f, 1};
+    Engine::Color c{0, 0, 0, 0};
+    // The chute's surface: v = top(u), from (0.55, 0.8) to (-0.92, -0.82).
+    auto top = [](float x) {
+      float t = std::clamp((0.55f - x) / 1.47f, 0.0f, 1.0f);
+      return -0.82f + 1.62f * std::pow(1 - t, 1.3f);
+    };
+    auto slope = [&](float x) { return (top(x + 0.01f) - top(x - 0.01f)) / 0.02f; };
+    // Two legs under the chute, behind it.
+    for (float x : {-0.45f, 0.2f})
+      c = Over(c, leg, Cover(Bar(u, v, {x, top(x) - 0.1f}, {x, -0.98f}, 0.025f), px));
+    float norm = std::sqrt(1 + slope(u) * slope(u));
+    float along = std::max(u - 0.56f, -0.94f - u);
+    // The board, 0.12 thick under its surface, with a darker rim along its top edge.
+    float board = std::max(std::abs(v - (top(u) - 0.06f)) / norm - 0.06f, along);
+    c = Over(c, red, Cover(board, px));
+    float edge = std::max(std::abs(v - top(u) - 0.015f) / norm - 0.022f, along);
+    c = Over(c, rim, Cover(edge, px));
+    // The platform at the ladder's top.
+    c = Over(c, metalDark, Cover(Bar(u, v, {0.5f, 0.8f}, {0.86f, 0.8f}, 0.03f), px));
+    // The ladder: two rails and rungs, rounded.
+    for (float x : {0.6f, 0.8f}) c = Over(c, metal, Cover(Bar(u, v, {x, -0.98f}, {x, 0.93f}, 0.025f), px));
+    for (float y = -0.8f; y < 0.8f; y += 0.2f)
+      c = Over(c, metal, Cover(Bar(u, v, {0.6f, y}, {0.8f, y}, 0.018f), px));
+    return c;
+  });
+}
+
 struct FriendLook {
   const char* name;
   // The theme's character drawn for the model, and a tint telling look-alikes apart.
@@ -165,24 +238,9 @@ void Build(Engine::Scene) {
       ->transform()
       ->SetLocalScale({35, 22.5f, 1});
 
-  // The slide: a red chute from the top of a ladder down to the left.
-  auto* slide = SpriteObject(
-      "Slide", nullptr, {-1.8f, -0.4f, 2},
-      Drawn(
-          560, 460,
-          [](float u, float v) {
-            bool ladder = u > 0.55f && u < 0.85f && v > -1 && v < 0.95f &&
-                          (std::abs(u - 0.58f) < 0.03f || std::abs(u - 0.82f) < 0.03f ||
-                           std::fmod(v + 1, 0.2f) < 0.05f);
-            float chute = 0.8f - (0.55f - u) * 1.25f;  // the chute's top edge falls to the left
-            bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.25f;
-            bool post = std::abs(u + 0.2f) < 0.03f && v < chute - 0.2f;
-            return ladder || board || post;
-          },
-          [](float u, float) {
-            return u > 0.55f ? Engine::Color(0.85f, 0.85f, 0.9f, 1) : Engine::Color(0.9f, 0.25f, 0.2f, 1);
-          }),
-      -5);
+  // The slide: a red chute curving from a platform at the ladder's top down to the left, on two
+  // legs, beside a ladder of two rails and rungs.
+  auto* slide = SpriteObject("Slide", nullptr, {-1.8f, -0.4f, 2}, SlidePicture(), -5);
   (void)slide;
   Counting::Target("DropPlace", {1.3f, -0.6f, 1}, {2.2f, 3.6f, 1});
   auto* ring = SpriteObject("DropPlaceGlow", nullptr, {0.8f, -2.2f, 1.5f},

@@ -18,8 +18,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
@@ -319,6 +319,23 @@ TEST_F(TenFriendsTest, TheFriendWaitsInTheParkBesideTheSlide) {
   auto slidePixel = frame.GetPixel(static_cast<int>(chute.x), static_cast<int>(chute.y));
   EXPECT_GT(slidePixel.r, 180);
   EXPECT_LT(slidePixel.g, 100);
+}
+
+// The slide is drawn whole, a chute on legs beside a ladder, its edges smoothed over a pixel.
+TEST_F(TenFriendsTest, TheSlideIsDrawnWithSmoothEdges) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  auto* slide = Named("Slide")->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_TRUE(slide && slide->sprite);
+  int soft = 0, red = 0, metal = 0;
+  for (auto p : slide->sprite->texture()->GetPixels32()) {
+    if (p.a > 0 && p.a < 255) ++soft;
+    if (p.a == 255 && p.r > 200 && p.g < 100) ++red;
+    if (p.a == 255 && p.r > 180 && p.g > 180 && p.b > 190) ++metal;
+  }
+  EXPECT_GT(soft, 1000);
+  EXPECT_GT(red, 5000);
+  EXPECT_GT(metal, 2000);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 struct ShadowMatchContract {
-  using Manager = Exercise_ShadowMatch::ShadowMatchReGameManager;
+  using Manager = ShadowMatchReGameManager;
   static constexpr const char* page = "vaz_activities_p064";
   static void RegisterScenes() { ShadowMatchScene::RegisterScene(); }
   static bool Refuse() {

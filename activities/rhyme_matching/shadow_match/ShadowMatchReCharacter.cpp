@@ -1,7 +1,5 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
 
-namespace Exercise_ShadowMatch {
-
 void ShadowMatchReCharacter::Awake() {
   if (!anim) anim = GetComponent<Engine::Animator>();
 }
@@ -17,5 +15,3 @@ void ShadowMatchReCharacter::Walk() {
 void ShadowMatchReCharacter::LookAtFrame() {
   if (charAnim) charAnim->SetTrigger("look");
 }
-
-}  // namespace Exercise_ShadowMatch

@@ -3,8 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReCharacter : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Animator> charAnim;
@@ -17,5 +15,3 @@ class ShadowMatchReCharacter : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
-
-}  // namespace Exercise_ShadowMatch

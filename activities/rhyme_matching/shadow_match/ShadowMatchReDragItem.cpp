@@ -15,8 +15,6 @@
 
 using Lessons::ExerciseTutorial;
 
-namespace Exercise_ShadowMatch {
-
 namespace {
 constexpr float kTapPixels = 10;
 }  // namespace
@@ -126,5 +124,3 @@ void ShadowMatchReDragItem::Update() {
   transform()->SetLocalScale(s + (Engine::Vector3{1, 1, 1} - s) * std::min(1.0f, 10 * dt));
   if (transform()->localPosition() == Engine::Vector3{}) isReturn_ = false;
 }
-
-}  // namespace Exercise_ShadowMatch

@@ -7,8 +7,6 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/scene/GameObject.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReDragItem : public Engine::MonoBehaviour,
                               public Engine::IPointerDownHandler,
                               public Engine::IPointerUpHandler,
@@ -43,5 +41,3 @@ class ShadowMatchReDragItem : public Engine::MonoBehaviour,
   Engine::Vector2 tempMousePos_, lastPos_;
   Engine::Ref<Activities::DragPiece> piece_;
 };
-
-}  // namespace Exercise_ShadowMatch

@@ -19,8 +19,6 @@ using Lessons::ExerciseTutorial;
 using Lessons::LessonRoot;
 using Lessons::SequenceManager;
 
-namespace Exercise_ShadowMatch {
-
 void ShadowMatchReGameManager::Awake() {
   RegisterInstance();
   if (questBar) {
@@ -271,5 +269,3 @@ void ShadowMatchReGameManager::OnDestroy() {
   ExerciseTutorial::StopTutorial();
   ActivityManager::OnDestroy();
 }
-
-}  // namespace Exercise_ShadowMatch

@@ -14,8 +14,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReCharacter;
 class ShadowMatchReQuestBar;
 class ShadowMatchReReview;
@@ -85,5 +83,3 @@ class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchR
   std::shared_ptr<const Row> masterTable_;
   bool firstStage_ = true;
 };
-
-}  // namespace Exercise_ShadowMatch

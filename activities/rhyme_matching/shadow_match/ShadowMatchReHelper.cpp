@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Exercise_ShadowMatch {
-
 std::string ShadowMatchReHelper::PictureName(const std::string& keyword) {
   std::string name;
   for (char c : keyword)
@@ -17,5 +15,3 @@ bool ShadowMatchReHelper::SameName(const std::string& a, const std::string& b) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
-
-}  // namespace Exercise_ShadowMatch

@@ -10,8 +10,6 @@
 #include "platform/runtime/Reflection.h"
 #include "platform/ui/Image.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReHelper {
  public:
   struct AnswerInfo {
@@ -63,5 +61,3 @@ class ShadowMatchReHelper {
   // Equal ignoring case.
   static bool SameName(const std::string& a, const std::string& b);
 };
-
-}  // namespace Exercise_ShadowMatch

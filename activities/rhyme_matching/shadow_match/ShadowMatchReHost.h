@@ -8,8 +8,6 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "platform/runtime/Math.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReStage;
 
 class ShadowMatchReHost {
@@ -36,5 +34,3 @@ class ShadowMatchReHost {
 };
 
 using ShadowMatchReParts = Activities::PartHost<ShadowMatchReHost>;
-
-}  // namespace Exercise_ShadowMatch

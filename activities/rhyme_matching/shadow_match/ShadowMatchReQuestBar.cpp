@@ -12,8 +12,6 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 
-namespace Exercise_ShadowMatch {
-
 void ShadowMatchReQuestBar::Awake() {
   if (!anim) anim = GetComponent<Engine::Animator>();
 }
@@ -82,5 +80,3 @@ Engine::Routine ShadowMatchReQuestBar::Tutorial() {
   hands->gameObject()->SetActive(false);
   if (auto* again = host.Get()) again->TouchAble = true;
 }
-
-}  // namespace Exercise_ShadowMatch

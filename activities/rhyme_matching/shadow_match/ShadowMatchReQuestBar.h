@@ -9,8 +9,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReQuestBar : public Engine::MonoBehaviour {
  public:
   // The game: handed by it when it wakes.
@@ -29,5 +27,3 @@ class ShadowMatchReQuestBar : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
-
-}  // namespace Exercise_ShadowMatch

@@ -13,8 +13,6 @@
 
 using Lessons::SequenceManager;
 
-namespace Exercise_ShadowMatch {
-
 namespace {
 
 Engine::Transform* Part(Engine::GameObject* frame, const char* name) {
@@ -143,5 +141,3 @@ Engine::Routine ShadowMatchReReview::AfterTap() {
   if (darkObject) darkObject->SetActive(false);
   SequenceManager::S_Outro(std::nullopt, 1.0f);
 }
-
-}  // namespace Exercise_ShadowMatch

@@ -10,8 +10,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 
-namespace Exercise_ShadowMatch {
-
 class ShadowMatchReReview : public Engine::MonoBehaviour {
  public:
   // The game: handed by it when it wakes.
@@ -45,5 +43,3 @@ class ShadowMatchReReview : public Engine::MonoBehaviour {
   int shown_ = -1;
   std::vector<std::string> pictureNames_;
 };
-
-}  // namespace Exercise_ShadowMatch

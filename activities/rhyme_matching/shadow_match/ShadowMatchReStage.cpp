@@ -8,8 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace Exercise_ShadowMatch {
-
 Engine::Transform* ShadowMatchReStage::Part(Engine::GameObject* frame, const char* name) {
   auto* inner = frame ? frame->transform()->Find("frame") : nullptr;
   return inner ? inner->Find(name) : nullptr;
@@ -75,5 +73,3 @@ Engine::Vector3 ShadowMatchReStage::GetPositionByIndex(int i) const {
              ? frames[static_cast<size_t>(i)]->transform()->position()
              : Engine::Vector3{};
 }
-
-}  // namespace Exercise_ShadowMatch

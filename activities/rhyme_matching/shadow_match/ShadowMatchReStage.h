@@ -8,8 +8,6 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHost.h"
 #include "platform/scene/GameObject.h"
 
-namespace Exercise_ShadowMatch {
-
 // The name of the picture a frame's "keyword" image shows (on that image).
 class ShadowMatchReFramePicture : public Engine::MonoBehaviour {
  public:
@@ -30,5 +28,3 @@ class ShadowMatchReStage : public Engine::MonoBehaviour {
   // The parts of frame i.
   static Engine::Transform* Part(Engine::GameObject* frame, const char* name);
 };
-
-}  // namespace Exercise_ShadowMatch

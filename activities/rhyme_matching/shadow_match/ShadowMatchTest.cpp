@@ -26,8 +26,6 @@
 
 using Lessons::LessonRoot;
 
-namespace Exercise_ShadowMatch {
-
 namespace {
 
 using ActivityTest::StepUntil;
@@ -214,5 +212,3 @@ TEST_F(ShadowMatchTest, WithoutItsRowTheSceneIsLeftAtOnce) {
 }
 
 }  // namespace
-
-}  // namespace Exercise_ShadowMatch

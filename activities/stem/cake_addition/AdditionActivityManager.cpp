@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "activities/common/SceneKit.h"
-#include "activities/stem/addition_states/CakePictures.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -20,50 +20,9 @@ using Lessons::SequenceManager;
 
 namespace Addition {
 
-namespace Kit = Activities::SceneKit;
-
-namespace {
-constexpr float kBig = 1.0f, kSmall = 0.7f;
-
-void SetAlpha(Engine::Graphic* g, float a) {
-  if (!g) return;
-  auto c = g->color();
-  c.a = a;
-  g->SetColor(c);
-}
-}  // namespace
-
-void AdditionActivityCake::SizeAniamtion(bool toBig, bool withTouchState) {
-  big = toBig;
-  float s = toBig ? kBig : kSmall;
-  transform()->SetLocalScale({s, s, 1});
-  if (withTouchState) canTouch = toBig;
-}
-
-Engine::Routine AdditionActivityCake::Affordance() {
-  auto* m = AdditionActivityManager::Instance();
-  if (!m || CalcIndex != m->currentCalcIndex || m->InReview || !m->IsPassedTuto) co_return;
-  SizeAniamtion(false, false);
-  co_await Engine::WaitForSeconds(0.6f);
-  SizeAniamtion(true, false);
-}
-
-void AdditionActivityCake::OnPointerClick(Engine::PointerEventData&) {
-  auto* m = AdditionActivityManager::Instance();
-  if (!m || !canTouch || CalcIndex != m->currentCalcIndex || m->IsTouched) return;
-  m->fTime = 0;
-  m->CountingCake(this);
-}
-
 void AdditionActivityManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  if (backButton) {
-    Engine::Ref<AdditionActivityManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->BackButtonEvent();
-    });
-  }
 }
 
 bool AdditionActivityManager::CheckRow() {
@@ -79,12 +38,13 @@ bool AdditionActivityManager::CheckRow() {
   need(r.SoundEffect.size() >= 2, "two sound effects");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.OutroSentence,
                     r.OutroSentenceAudio);
-  need(!cakePrefabs.empty(), "the scene's cupcakes");
+  need(samples && !samples->cakePrefabs.empty(), "the scene's cupcakes");
   return Accept(need);
 }
 
-void AdditionActivityManager::LoadGameData() {
+void AdditionActivityManager::LoadGameData(std::function<void()> onFinish) {
   const auto& r = *quizInfo;
+  AllGameCount = fixedGameCount;
   int pairs = static_cast<int>(r.CupcakeColor.size() / 2);
   int previous = -1;
   for (size_t i = 0; i < activityData.size(); ++i) {
@@ -93,57 +53,69 @@ void AdditionActivityManager::LoadGameData() {
     int t = Engine::Random::Range(10, q.answer);
     q.counts = Engine::Random::Range(0, 2) == 0 ? std::array<int, 2>{t, q.answer - t}
                                                 : std::array<int, 2>{q.answer - t, t};
-    // The second question's pair is drawn among the others, so it always differs.
-    int pair = previous < 0 ? Engine::Random::Range(0, pairs) : Engine::Random::Range(0, pairs - 1);
-    if (previous >= 0 && pair >= previous) ++pair;
-    auto d = static_cast<size_t>(pair * 2);
+    int d = 0;
+    do {
+      d = 2 * Engine::Random::Range(0, pairs);
+    } while (d == previous && pairs > 1);
+    auto at = static_cast<size_t>(d);
     q.samplePrefabs = Engine::Random::Range(0, 2) == 0
-                          ? std::array<std::string, 2>{r.CupcakeColor[d], r.CupcakeColor[d + 1]}
-                          : std::array<std::string, 2>{r.CupcakeColor[d + 1], r.CupcakeColor[d]};
-    previous = pair;
+                          ? std::array<std::string, 2>{r.CupcakeColor[at], r.CupcakeColor[at + 1]}
+                          : std::array<std::string, 2>{r.CupcakeColor[at + 1], r.CupcakeColor[at]};
+    previous = d;
   }
   if (Engine::Random::Range(0, 2) == 1) std::swap(activityData[0], activityData[1]);
+  if (onFinish) onFinish();
 }
 
-bool AdditionActivityManager::HasSceneParts() const {
-  if (!Engine::FindObjectOfType<Engine::Canvas>()) {
+bool AdditionActivityManager::FindSceneParts() {
+  auto* canvas = Engine::FindObjectOfType<Engine::Canvas>();
+  if (!canvas) {
     Debug::LogWarning("No canvas in this scene pz check");
     return false;
   }
-  bool equation = true;
-  for (const auto& q : questions) equation = equation && q.number;
-  if (!gameCountText || !backButton || !equation || !samples) {
+  auto* root = canvas->transform();
+  auto find = [root](const char* path) { return root->Find(path); };
+  if (auto* t = find("MainPanel/Count")) gameCountText = t->GetComponent<Engine::Text>();
+  if (auto* t = find("MainPanel/Back")) backButton = t->GetComponent<Engine::Button>();
+  if (auto* t = find("Questions")) Question = t->GetComponent<AdditionActivityQuestionPanel>();
+  if (auto* t = find("Samples")) samples = t->GetComponent<AdditionActivitySamples>();
+  if (auto* t = find("Tutorial")) tuto = t->GetComponent<Engine::Animator>();
+  if (!gameCountText || !backButton || !Question || !samples) {
     Debug::LogWarning("Something not exit");
     return false;
   }
+  Question->host = this;
+  samples->host = this;
   return true;
 }
 
 void AdditionActivityManager::Start() {
   // Without its parts the activity cannot be played: it leaves its scene.
-  if (!HasSceneParts()) return BackButtonEvent();
+  if (!FindSceneParts()) return BackButtonEvent();
   IsTouched = true;
   Engine::Ref<AdditionActivityManager> self = this;
+  backButton->onClick.AddListener([self] {
+    if (self) self->BackButtonEvent();
+  });
   // The row is read and the questions drawn under the loading overlay.
   LoadingPopup::Show([self] {
     if (!self) return LoadingPopup::Hide();
     self->quizInfo = self->ReadRow<Orvane::MasterTableZentri2StemAdditionQuiz>();
-    bool playable = self->quizInfo && self->CheckRow();
-    if (playable) self->LoadGameData();
-    LoadingPopup::Hide();
-    if (playable) self->SetUpFrame();
+    if (!self->quizInfo || !self->CheckRow()) return LoadingPopup::Hide();
+    self->LoadGameData([self] {
+      LoadingPopup::Hide();
+      if (self) self->SetUpFrame();
+    });
   });
 }
 
 void AdditionActivityManager::SetUpFrame() {
   const auto& r = *quizInfo;
-  for (size_t i = 0; i < questions.size(); ++i)
-    SetQuestionState(static_cast<int>(i), QuestionState::Inactive_direct);
   Engine::Ref<AdditionActivityManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence.value_or(""), r.OutroSentence,
                 r.IntroSentenceAudio.value_or(""), r.OutroSentenceAudio, [self] {
                   if (!self) return;
-                  self->StartRoutine(self->SetGameStart());
+                  self->StartRoutine(self->SetGameState(GameState::Start));
                   EngineExtension::PlaySound(self->quizInfo->Bgm.value_or(""), activitySoundPath, true, 2);
                 });
 }
@@ -161,254 +133,175 @@ void AdditionActivityManager::BackButtonEvent() {
   LessonRoot::BeforeSceneChange();
 }
 
-void AdditionActivityManager::Update() {
-  if (IsTouched || InReview || !IsPassedTuto) return;
-  fTime += Engine::Time::deltaTime();
-  if (fTime < fAffordanceTime) return;
-  fTime = 0;
-  for (auto& cake : cakes)
-    if (cake) cake->StartRoutine(cake->Affordance());
+bool AdditionActivityManager::ChannelFree() {
+  auto* source = SoundManager::FindAudioSource(0);
+  return source && !source->isPlaying();
 }
 
-void AdditionActivityManager::InitializeSamples() {
-  for (auto& cake : cakes)
-    if (cake) Engine::Destroy(cake->gameObject());
-  cakes.clear();
-  const auto& q = Current();
-  for (int k = 0; k < 2; ++k) {
-    auto found = std::find_if(cakePrefabs.begin(), cakePrefabs.end(), [&](const CakeTemplate& t) {
-      return t.name == q.samplePrefabs[static_cast<size_t>(k)];
-    });
-    const auto& tpl = found == cakePrefabs.end() ? cakePrefabs.front() : *found;
-    for (int n = 0; n < q.counts[static_cast<size_t>(k)]; ++n) {
-      int at = static_cast<int>(cakes.size());
-      auto* cup = Kit::Image(
-          tpl.name, samples.Get(),
-          {-440.0f + 80.0f * static_cast<float>(at % 12), 60.0f - 110.0f * static_cast<float>(at / 12)},
-          {64, 64});
-      if (!cupSprite_) cupSprite_ = AdditionStates::CakeCupSprite();
-      if (!creamSprite_) creamSprite_ = AdditionStates::CakeCreamSprite();
-      cup->SetSprite(cupSprite_);
-      cup->SetColor(tpl.cup);
-      auto* cream = Kit::Image("cream", cup->transform(), {0, 30}, {56, 28});
-      cream->SetSprite(creamSprite_);
-      cream->raycastTarget = false;
-      cream->SetEnabled(false);
-      auto* cake = cup->gameObject()->AddComponent<AdditionActivityCake>();
-      cake->cream = cream;
-      cake->CalcIndex = k;
-      cake->SizeAniamtion(false, true);
-      cakes.emplace_back(cake);
-    }
-  }
-}
-
-void AdditionActivityManager::ReSizeSamplesForCalcIndex(bool all, int forceIndex) {
-  int step = forceIndex;
-  if (forceIndex == -1) {
-    step = currentCalcIndex;
-    if (step >= 2) return;
-  }
-  const auto& counts = Current().counts;
-  for (size_t i = 0; i < cakes.size(); ++i) {
-    int at = static_cast<int>(i);
-    bool selected = all || step >= 2 || (step == 0 ? at < counts[0] : at >= counts[0]);
-    if (cakes[i]) cakes[i]->SizeAniamtion(selected, true);
-  }
-}
-
-void AdditionActivityManager::AllSizeDown() {
-  for (auto& cake : cakes)
-    if (cake) cake->SizeAniamtion(false, true);
-}
-
-void AdditionActivityManager::ShowSamples(bool show) {
-  if (samplesAnim) samplesAnim->SetTrigger(show ? "show" : "hide");
-  samples->gameObject()->SetActive(show);
-  PlayEffectSound(ActivityEffectSound::Move_tray);
-}
-
-void AdditionActivityManager::SetQuestionState(int box, QuestionState state) {
-  auto& q = questions[static_cast<size_t>(box)];
-  q.Active = false;
-  if (state == QuestionState::None) return;
-  switch (state) {
-    case QuestionState::Inactive_direct:
-      SetAlpha(q.number.Get(), 0);
-      SetAlpha(q.outline.Get(), 0);
-      break;
-    case QuestionState::Active:
-      SetAlpha(q.number.Get(), 0);
-      q.Active = true;
-      break;
-    case QuestionState::ShowNumber:
-      if (q.number) {
-        q.number->SetText(std::to_string(q.answer));
-        SetAlpha(q.number.Get(), 1);
-      }
-      ShowText(std::to_string(q.answer));
-      break;
-    default:
-      break;
-  }
-  q.currentState = state;
-}
-
-void AdditionActivityManager::PlayNumberSound(int number) {
+void AdditionActivityManager::PlayNumberSound(int number, bool force) {
+  if (number <= 0) return;
+  if (!force && !ChannelFree()) return;
   const auto& list = quizInfo->NumberSound;
-  if (number <= 0 || number > static_cast<int>(list.size())) return;
+  if (number > static_cast<int>(list.size())) return;
   const auto& sound = list[static_cast<size_t>(number - 1)];
-  ReportAudio(sound);
   EngineExtension::PlayOneShotSound(sound, activitySoundPath, 0);
+  ReportAudio(sound);
 }
 
-void AdditionActivityManager::PlayCurrentNumberSound() { PlayNumberSound(Counting); }
+void AdditionActivityManager::PlayCurrentNumberSound() { PlayNumberSound(Counting, true); }
 
-void AdditionActivityManager::PlayEffectSound(ActivityEffectSound type) {
+void AdditionActivityManager::PlayEffectSound(ActivityEffectSound type, bool force) {
+  if (!force && !ChannelFree()) return;
   const auto& r = *quizInfo;
   if (type == ActivityEffectSound::Plus || type == ActivityEffectSound::Equals) {
-    const auto& sound = r.MathAudio[type == ActivityEffectSound::Plus ? 0 : 1];
-    ReportAudio(sound);
-    EngineExtension::PlayOneShotSound(sound, activitySoundPath, 0);
+    EngineExtension::PlayOneShotSound(r.MathAudio[type == ActivityEffectSound::Plus ? 0 : 1],
+                                      activitySoundPath, 0);
     return;
   }
   auto i = static_cast<size_t>(type);
   if (i < r.SoundEffect.size()) EngineExtension::PlayOneShotSound(r.SoundEffect[i], activitySoundPath, 1);
 }
 
-void AdditionActivityManager::OutlineEffectForMath(int count) {
-  if (count == 0) {
-    if (plusOutline) plusOutline->SetEnabled(false);
-    if (equalsOutline) equalsOutline->SetEnabled(false);
-  } else if (count == 1) {
-    if (plusOutline) plusOutline->SetEnabled(true);
-    PlayEffectSound(ActivityEffectSound::Plus);
-  } else if (count == 2) {
-    if (equalsOutline) equalsOutline->SetEnabled(true);
-    PlayEffectSound(ActivityEffectSound::Equals);
+void AdditionActivityManager::SetGameCountText() {
+  if (gameCountText) gameCountText->SetText(Engine::Format("{0}/{1}", CurrentGameCount + 1, AllGameCount));
+}
+
+void AdditionActivityManager::ActivityDataCollection() {
+  const auto& q = Current();
+  LogRecord(
+      AdditionActivityDataCollection{Counting, {q.counts[0], q.counts[1], q.answer}, CurrentGameCount + 1});
+}
+
+Engine::Routine AdditionActivityManager::SetGameState(GameState state) {
+  switch (state) {
+    case GameState::Start:
+      co_await GameStart();
+      break;
+    case GameState::Right:
+      co_await GameRight();
+      break;
+    case GameState::View:
+      co_await GameView();
+      break;
+    case GameState::Next:
+      co_await GameNext();
+      break;
+    case GameState::End:
+      if (backButton) backButton->gameObject()->SetActive(false);
+      finished_ = true;
+      FinishWithOutro();
+      break;
   }
 }
 
-void AdditionActivityManager::OutlineEffectForNumber(int count) {
-  if (count < 0 || count > 2) return;
-  auto& q = questions[static_cast<size_t>(count)];
-  PlayNumberSound(q.answer);
-  SetQuestionState(count, QuestionState::ShowNumber);
-  SetAlpha(q.outline.Get(), 1);
-}
-
-Engine::Routine AdditionActivityManager::SetGameStart() {
+Engine::Routine AdditionActivityManager::GameStart() {
   const auto& q = Current();
-  currentCalcIndex = 0;
-  questions[0].answer = q.counts[0];
-  questions[1].answer = q.counts[1];
-  questions[2].answer = q.answer;
-  for (int i = 0; i < 3; ++i) SetQuestionState(i, QuestionState::Inactive_direct);
-  OutlineEffectForMath(0);
-  InitializeSamples();
+  Question->InitializeQuestionData(q.counts);
+  samples->InitializeSamples(q.counts, q.samplePrefabs);
   co_await Engine::WaitForSeconds(0.2f);
-  gameCountText->SetText(std::to_string(CurrentGameCount + 1) + "/" + std::to_string(AllGameCount));
-  co_await Engine::WaitForSeconds(0.5f);
-  ShowSamples(true);
-  co_await Engine::WaitForSeconds(1.5f);
-  ReSizeSamplesForCalcIndex(false, -1);
-  PlayNumberSound(q.counts[0]);
+  SetGameCountText();
+  samples->StartRoutine(samples->ShowSamples(true, 0.5f));
+  co_await Engine::WaitForSeconds(2);
+  samples->ReSizeSamplesForCalcIndex(false, -1);
+  // The group's size as a prompt.
+  PlayNumberSound(q.counts[static_cast<size_t>(CurrentCalcIndex())], false);
   if (IsPassedTuto) {
     co_await Engine::WaitForSeconds(1);
   } else {
-    co_await Engine::WaitForSeconds(1);
-    if (tuto) tuto->SetTrigger("tuto");
-    co_await Engine::WaitForSeconds(2);
-    IsPassedTuto = true;
+    Engine::Ref<AdditionActivityManager> self = this;
+    co_await PlayTutorial([self] {
+      if (!self) return;
+      self->IsPassedTuto = true;
+      if (self->samples) self->samples->ResetTimer();
+    });
   }
-  fTime = 0;
+  samples->ResetTimer();
   IsTouched = false;
 }
 
-void AdditionActivityManager::CountingCake(AdditionActivityCake* cake) {
-  if (IsTouched || !IsPassedTuto) return;
-  const auto& q = Current();
-  ++Counting;
-  LogRecord(
-      AdditionActivityDataCollection{Counting, {q.counts[0], q.counts[1], q.answer}, CurrentGameCount + 1});
-  bool last = Counting >= q.counts[static_cast<size_t>(currentCalcIndex)];
-  if (cake->cream) cake->cream->SetEnabled(true);
-  cake->canTouch = false;
-  if (!last) {
-    PlayCurrentNumberSound();
-    return;
+Engine::Routine AdditionActivityManager::PlayTutorial(std::function<void()> onFinish) {
+  co_await Engine::WaitForSeconds(1);
+  float length = 0;
+  if (tuto) {
+    tuto->SetTrigger("tuto");
+    // The state the trigger leads to, entered now rather than at the animator's next update.
+    tuto->Update(0);
+    length = tuto->GetCurrentAnimatorStateInfo(0).length;
   }
-  IsTouched = true;
-  StartRoutine(SetGameRight());
-  if (!hasPickFx) {
-    Debug::Log("No effect on cake");
-    return;
-  }
-  Kit::Effect("PickFx", cake->transform())->Play();
-  PlayEffectSound(ActivityEffectSound::Correct);
+  if (length > 0) co_await Engine::WaitForSeconds(length);
+  if (onFinish) onFinish();
 }
 
-Engine::Routine AdditionActivityManager::SetGameRight() {
+void AdditionActivityManager::CountingCake(std::function<void(bool)> onSuccess) {
+  if (IsTouched || !IsPassedTuto) return;
+  ++Counting;
+  ActivityDataCollection();
+  if (Counting < Current().counts[static_cast<size_t>(CurrentCalcIndex())]) {
+    PlayCurrentNumberSound();
+    if (onSuccess) onSuccess(false);
+    return;
+  }
+  StartRoutine(SetGameState(GameState::Right));
+  if (onSuccess) onSuccess(true);
+}
+
+Engine::Routine AdditionActivityManager::GameRight() {
   IsTouched = true;
   co_await Engine::WaitForSeconds(1);
-  SetQuestionState(currentCalcIndex, QuestionState::ShowNumber);
-  ++currentCalcIndex;
-  if (currentCalcIndex < 2) {
-    Engine::Ref<AdditionActivityManager> self = this;
-    StartRoutine([](Engine::Ref<AdditionActivityManager> m) -> Engine::Routine {
-      co_await Engine::WaitForSeconds(1);
-      if (m && m->currentCalcIndex < 3) m->SetQuestionState(m->currentCalcIndex, QuestionState::Active);
-    }(self));
-  } else {
-    InReview = true;
-  }
+  Question->ShowCurrentAnswer();
+  // The group's size spoken again.
   PlayCurrentNumberSound();
   co_await Engine::WaitForSeconds(1.5f);
   if (InReview) {
+    StartRoutine(SetGameState(GameState::View));
     Counting = 0;
-    fTime = 0;
-    StartRoutine(SetGameView());
+    samples->ResetTimer();
     co_return;
   }
-  AllSizeDown();
+  samples->AllSizeDown();
   co_await Engine::WaitForSeconds(1);
-  PlayNumberSound(Current().counts[static_cast<size_t>(currentCalcIndex)]);
-  ReSizeSamplesForCalcIndex(false, -1);
+  PlayNumberSound(Current().counts[static_cast<size_t>(CurrentCalcIndex())], false);
+  samples->ReSizeSamplesForCalcIndex(false, -1);
   IsTouched = false;
   Counting = 0;
-  fTime = 0;
+  samples->ResetTimer();
 }
 
-Engine::Routine AdditionActivityManager::SetGameView() {
+Engine::Routine AdditionActivityManager::GameView() {
+  Engine::Ref<AdditionActivityManager> self = this;
+  co_await PlayReview([self] {
+    if (!self) return;
+    self->samples->ResetTimer();
+    self->StartRoutine(self->SetGameState(GameState::Next));
+  });
+}
+
+Engine::Routine AdditionActivityManager::PlayReview(std::function<void()> onFinish) {
   co_await Engine::WaitForSeconds(0.5f);
-  for (int i = 0; i < 3; ++i) {
-    AllSizeDown();
-    OutlineEffectForMath(i);
+  for (int i = 0; i < fixedCalcCount; ++i) {
+    samples->AllSizeDown();
+    Question->OutlineEffectForMath(i);
     co_await Engine::WaitForSeconds(0.8f);
-    OutlineEffectForNumber(i);
-    ReSizeSamplesForCalcIndex(false, i);
+    Question->OutlineEffectForNumber(i);
+    samples->ReSizeSamplesForCalcIndex(false, i);
     co_await Engine::WaitForSeconds(1);
   }
   co_await Engine::WaitForSeconds(2);
   InReview = false;
-  fTime = 0;
-  StartRoutine(SetGameNext());
+  if (onFinish) onFinish();
 }
 
-Engine::Routine AdditionActivityManager::SetGameNext() {
+Engine::Routine AdditionActivityManager::GameNext() {
   ++CurrentGameCount;
   if (CurrentGameCount < AllGameCount) {
-    ShowSamples(false);
-    for (int i = 0; i < 3; ++i) SetQuestionState(i, QuestionState::Inactive_direct);
-    OutlineEffectForMath(0);
-    currentCalcIndex = 0;
+    samples->StartRoutine(samples->ShowSamples(false, 0));
+    Question->ResetValues();
     co_await Engine::WaitForSeconds(1.5f);
-    StartRoutine(SetGameStart());
+    StartRoutine(SetGameState(GameState::Start));
     co_return;
   }
   CurrentGameCount = AllGameCount - 1;
-  finished_ = true;
-  FinishWithOutro();
+  co_await SetGameState(GameState::End);
 }
 
 }  // namespace Addition

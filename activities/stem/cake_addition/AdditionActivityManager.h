@@ -4,25 +4,24 @@
 // big cupcake of the group once (each gets its cream, the running count is spoken), then the
 // addend's box of the equation shows its number and the other group is counted. After the second
 // group the equation is reviewed part by part, the tray slides out and the next question (or the
-// outro) follows.
+// outro) follows. Its parts (the tray, the equation) are found under the scene's canvas by name
+// and take the manager as their host.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
 #include "activities/stem/addition_states/AdditionStates.h"
+#include "activities/stem/cake_addition/AdditionActivityHost.h"
+#include "activities/stem/cake_addition/AdditionActivityQuestionPanel.h"
+#include "activities/stem/cake_addition/AdditionActivitySamples.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "platform/anim/Animator.h"
-#include "platform/input/EventSystem.h"
-#include "platform/runtime/Enum.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace Addition {
-
-VESK_ENUM(ActivityEffectSound, int, Correct = 0, Move_tray = 1, Generate_number = 2, Erase_number = 3,
-          Plus = 4, Equals = 5)
 
 // One question: the sum, the addends in the order of the equation and of the tray's groups, and
 // the cupcake template of each group.
@@ -40,101 +39,62 @@ struct AdditionActivityDataCollection {
   VESK_RECORD(AdditionActivityDataCollection, count, randomInfo, stepCompleted)
 };
 
-// A cupcake template of the tray: its name (a `CupcakeColor` value) and its colours.
-struct CakeTemplate {
-  std::string name;
-  Engine::Color cup;
-};
-
-// One cupcake: taps count it once while it is big and of the equation's current step.
-class AdditionActivityCake : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
- public:
-  Engine::Ref<Engine::Image> cream;
-  int CalcIndex = 0;
-  bool canTouch = false;
-  bool big = false;
-
-  void SizeAniamtion(bool toBig, bool withTouchState);
-  Engine::Routine Affordance();
-  void OnPointerClick(Engine::PointerEventData& e) override;
-};
-
-// One box of the equation: its number text and state.
-struct AdditionActivityQuestion {
-  Engine::Ref<Engine::Text> number;
-  Engine::Ref<Engine::Image> outline;
-  int answer = 0;
-  bool Active = false;
-  QuestionState currentState = QuestionState::None;
-};
-
-class AdditionActivityManager : public Activities::ActivityManager<AdditionActivityManager> {
+class AdditionActivityManager : public Activities::ActivityManager<AdditionActivityManager>,
+                                public AdditionActivityHost {
  public:
   static constexpr const char* kSceneName = "Exercise_AdditionActivity";
   static constexpr const char* activitySoundPath = "Sounds_zentri2_stem_addition_quiz";
   static constexpr int fixedGameCount = 2;
-  static constexpr float fAffordanceTime = 10;
+  static constexpr int fixedCalcCount = 3;
 
   AdditionActivityManager() : ActivityManager(activitySoundPath, "AdditionActivity") {}
 
-  // Set in the scene.
-  Engine::Ref<Engine::Text> gameCountText;
-  Engine::Ref<Engine::Transform> samples;
-  Engine::Ref<Engine::Animator> samplesAnim;
-  Engine::Ref<Engine::Animator> tuto;
-  std::array<AdditionActivityQuestion, 3> questions;
-  Engine::Ref<Engine::Image> plusOutline, equalsOutline;
-  std::vector<CakeTemplate> cakePrefabs;
-  // The effect played on the last cupcake of a group (none: no effect and no sound).
-  bool hasPickFx = true;
-
   std::shared_ptr<const Orvane::MasterInfoZentri2StemAdditionQuiz> quizInfo;
   std::array<ActivityData, 2> activityData;
-  std::vector<Engine::Ref<AdditionActivityCake>> cakes;
+  // Found under the canvas when the scene starts.
+  Engine::Ref<AdditionActivityQuestionPanel> Question;
+  Engine::Ref<AdditionActivitySamples> samples;
+  Engine::Ref<Engine::Animator> tuto;
+  Engine::Ref<Engine::Text> gameCountText;
   int AllGameCount = fixedGameCount;
   int CurrentGameCount = 0;
-  int Counting = 0;
-  int currentCalcIndex = 0;
-  bool InReview = false;
-  bool IsPassedTuto = false;
-  bool IsTouched = true;
-  float fTime = 0;
 
-  int CurrentAnswer() const { return activityData[static_cast<size_t>(CurrentGameCount)].answer; }
+  int CurrentCalcIndex() const override { return Question ? Question->currentCalcIndex : 0; }
+  int CurrentAnswer() const override { return Current().answer; }
+  AdditionActivitySamples* Samples() const override { return samples.Get(); }
   const ActivityData& Current() const { return activityData[static_cast<size_t>(CurrentGameCount)]; }
-  void LoadGameData();
-  // A tap of `cake`: counted or refused (then nothing happens).
-  void CountingCake(AdditionActivityCake* cake);
+
+  // Both questions drawn from the row, then `onFinish`.
+  void LoadGameData(std::function<void()> onFinish = {});
+  // One step of the flow.
+  Engine::Routine SetGameState(GameState state);
+  void CountingCake(std::function<void(bool)> onSuccess) override;
+  Engine::Routine PlayTutorial(std::function<void()> onFinish);
+  Engine::Routine PlayReview(std::function<void()> onFinish);
+  void PlayNumberSound(int number, bool force) override;
+  void PlayCurrentNumberSound();
+  void PlayEffectSound(ActivityEffectSound type, bool force) override;
+  void SetGameCountText();
+  void ActivityDataCollection();
   void BackButtonEvent();
   bool finished() const { return finished_; }
 
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
-  // The cupcake's pictures, drawn on the first sample shown.
-  std::shared_ptr<Engine::Sprite> cupSprite_, creamSprite_;
   bool CheckRow();
-  // The canvas, counter, back button, equation and tray are there (each missing one logged).
-  bool HasSceneParts() const;
+  // The parts under the canvas, by name; false (with its warning) when one is missing.
+  bool FindSceneParts();
   void SetUpFrame();
-  Engine::Routine SetGameStart();
-  Engine::Routine SetGameRight();
-  Engine::Routine SetGameView();
-  Engine::Routine SetGameNext();
-  void InitializeSamples();
-  void ReSizeSamplesForCalcIndex(bool all, int forceIndex);
-  void AllSizeDown();
-  void ShowSamples(bool show);
-  void SetQuestionState(int box, QuestionState state);
-  void PlayNumberSound(int number);
-  void PlayCurrentNumberSound();
-  void PlayEffectSound(ActivityEffectSound type);
-  void OutlineEffectForMath(int count);
-  void OutlineEffectForNumber(int count);
+  Engine::Routine GameStart();
+  Engine::Routine GameRight();
+  Engine::Routine GameView();
+  Engine::Routine GameNext();
+  // Channel 0 has a source that is not playing.
+  static bool ChannelFree();
 
   bool finished_ = false;
 };

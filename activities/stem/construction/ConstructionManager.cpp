@@ -179,10 +179,9 @@ void ConstructionManager::PlayKeywordSound() const {
 }
 
 void ConstructionManager::ConstructionDataCollection(bool isCorrect) {
-  ConstructionData data{isCorrect, lineDataCollection ? lineDataCollection->GetLineData()
-                                                      : std::vector<LineDataCollection::PosData>{}};
-  if (!LessonRoot::Present()) return;
-  LogRecord(data);
+  ConstructionHelper::ConstructionDataCollection(isCorrect, lineDataCollection
+                                                                ? lineDataCollection->GetLineData()
+                                                                : std::vector<LineDataCollection::PosData>{});
 }
 
 void ConstructionManager::FinishConstruction() {

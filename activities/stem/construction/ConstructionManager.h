@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/stem/construction/ConstructionHelper.h"
 #include "activities/stem/construction/ConstructionObject.h"
 #include "activities/stem/construction/ConstructionQuest.h"
 #include "masterdata/tables/MasterTables.h"
@@ -22,13 +23,6 @@ namespace Construction {
 
 VESK_ENUM(SoundEffect, int, SeparatePart = 0, PickPart = 1, Success = 2, Fail = 3, Complete = 4,
           ChangeView = 5, Boom = 6)
-
-// The answer record of one drop on a slot.
-struct ConstructionData {
-  bool isCorrect = false;
-  std::vector<LineDataCollection::PosData> line;
-  VESK_RECORD(ConstructionData, isCorrect, line)
-};
 
 class ConstructionManager : public Activities::ActivityManager<ConstructionManager> {
  public:

@@ -8,6 +8,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/construction/ConstructionHelper.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
@@ -258,6 +259,23 @@ struct Contract {
                                                                                  "intro_sentence_audio = ''");
   }
 };
+
+// The answer record is the helper's: one JSON object with isCorrect and the drag's line, sent only
+// with the app's root object.
+TEST_F(ConstructionTest, TheHelperSendsTheAnswerRecordWithTheRootObjectOnly) {
+  events.records.clear();
+  ConstructionHelper::ConstructionDataCollection(true, {{"1.00", "-2.50"}});
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records.back(), "{\"isCorrect\":true,\"line\":[{\"x\":\"1.00\",\"y\":\"-2.50\"}]}");
+}
+
+class ConstructionHelperAloneTest : public Engine::TestWorld {};
+TEST_F(ConstructionHelperAloneTest, WithoutTheRootObjectNothingIsSent) {
+  ActivityTest::Events events;
+  ActivityTest::RecordInto(events);
+  ConstructionHelper::ConstructionDataCollection(false, {});
+  EXPECT_TRUE(events.records.empty());
+}
 
 }  // namespace
 }  // namespace Construction

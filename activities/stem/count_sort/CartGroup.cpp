@@ -66,30 +66,6 @@ Engine::Routine BubbleCounter::Show(FruitType type, int current, int total, floa
   bubble->gameObject()->SetActive(false);
 }
 
-// ---- The page counter
-
-void ZentriCounter::Awake() {
-  if (!currentText) currentText = GetComponent<Engine::Text>();
-  Show(false);
-}
-
-void ZentriCounter::Show(bool isShowing) {
-  shown_ = isShowing;
-  auto* parent = transform()->parent() ? transform()->parent() : transform();
-  for (auto* g : parent->GetComponentsInChildren<Engine::Graphic>()) g->SetEnabled(isShowing);
-}
-
-void ZentriCounter::Initialization(int totalPage, int startCount) {
-  if (totalPage == 0) return;
-  if (currentText) currentText->SetText(Engine::Format("{0}", startCount));
-  if (totalText) totalText->SetText(Engine::Format("/{0}", totalPage));
-}
-
-void ZentriCounter::PageCount(int currentPage) {
-  if (currentText) currentText->SetText(Engine::Format("{0}", currentPage));
-  Engine::TweenPunchScale(transform(), {1.5f, 1.5f, 1.5f}, 1.5f).SetEase(Engine::Ease::OutBack);
-}
-
 // ---- A cart's picture
 
 void FruitSpriteSetter::Awake() {
@@ -274,9 +250,9 @@ void CartGroup::SetCameraX(float x) {
 }
 
 void CartGroup::SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls,
-                      ZentriCounter* pageCounter, const std::vector<std::string>& keywordAudios,
-                      const std::string& correctSfx, const std::string& wrongSfx,
-                      const std::string& putAllFruitsSfx) {
+                      ZentriExercise::ZentriCounter* pageCounter,
+                      const std::vector<std::string>& keywordAudios, const std::string& correctSfx,
+                      const std::string& wrongSfx, const std::string& putAllFruitsSfx) {
   stallGroup = stalls;
   stalls->Stop();
   if (stalls->Count() > 0) SetCameraX(Local((*stalls)[0]->CartCenterPosition()).x);

@@ -2,13 +2,14 @@
 // The count-and-sort game's train of carts, each carrying one order: the current cart waits at
 // the open stall, takes fruits of its kind, shows its count bubble, and drives off when full; the
 // view pans from stall to stall and, after the last cart, to the checkout. Also the count bubble
-// and the page counter ("2/3").
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "activities/stem/count_sort/CountSortStateMachine.h"
 #include "activities/stem/count_sort/StallGroup.h"
+#include "activities/stem/count_sort/ZentriCounter.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -61,23 +62,6 @@ class BubbleCounter : public Engine::MonoBehaviour {
 
  protected:
   void OnDestroy() override;
-};
-
-// The page counter: the current count on its own text, "/{total}" on the total text.
-class ZentriCounter : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::Text> currentText;
-  Engine::Ref<Engine::Text> totalText;
-  void Show(bool isShowing);
-  void Initialization(int totalPage, int startCount);
-  void PageCount(int currentPage);
-  bool shown() const { return shown_; }
-
- protected:
-  void Awake() override;
-
- private:
-  bool shown_ = false;
 };
 
 class CartGroup;
@@ -137,13 +121,13 @@ class CartGroup : public Engine::MonoBehaviour {
   // Where the view goes for the checkout (its units).
   float checkoutX = 0;
   Engine::Ref<StallGroup> stallGroup;
-  Engine::Ref<ZentriCounter> counter;
+  Engine::Ref<ZentriExercise::ZentriCounter> counter;
   Engine::Ref<BubbleCounter> bubbleCounter;
   int currentIdx = 0;
 
-  void SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls, ZentriCounter* pageCounter,
-             const std::vector<std::string>& keywordAudios, const std::string& correctSfx,
-             const std::string& wrongSfx, const std::string& putAllFruitsSfx);
+  void SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls,
+             ZentriExercise::ZentriCounter* pageCounter, const std::vector<std::string>& keywordAudios,
+             const std::string& correctSfx, const std::string& wrongSfx, const std::string& putAllFruitsSfx);
   Engine::Routine MoveFirstCart();
   Engine::Routine MoveTo(int idx, float duration);
   bool IsCurrentCart(const Cart* cart) const { return cart && currentCart.Get() == cart; }

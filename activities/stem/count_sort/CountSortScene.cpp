@@ -244,7 +244,7 @@ void BuildScene(Engine::Scene) {
   Theme::SetProp(counterPlate, Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
   auto* current = Kit::Text("Counter", counterPanel, {-25, 0}, {60, 56});
   current->SetFontSize(40);
-  auto* counter = current->gameObject()->AddComponent<ZentriCounter>();
+  auto* counter = current->gameObject()->AddComponent<ZentriExercise::ZentriCounter>();
   counter->currentText = current;
   counter->totalText = Kit::Text("Total", counterPanel, {25, 0}, {70, 56});
   counter->totalText->SetFontSize(40);

@@ -11,7 +11,8 @@
 
 namespace StemCountSort {
 
-VESK_ENUM(FruitType, int, NONE = 0, APPLE = 1, LEMON = 2, ORANGE = 3)
+// LENGTH, the number of kinds, shares its value with ORANGE (whose name EnumName gives).
+VESK_ENUM(FruitType, int, NONE = 0, APPLE = 1, LEMON = 2, ORANGE = 3, LENGTH = 3)
 // The number of kinds.
 inline constexpr int kFruitKinds = 3;
 

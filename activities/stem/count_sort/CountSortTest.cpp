@@ -11,6 +11,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/count_sort/CountSortScene.h"
+#include "activities/stem/count_sort/ExerciseHelper.h"
 #include "activities/stem/count_sort/PosMachine.h"
 #include "appbase/state/PlayState.h"
 #include "platform/assets/Texture2D.h"
@@ -315,6 +316,26 @@ TEST_F(CountSortTest, ACartDrivenBySpeedArrivesExactlyEitherWay) {
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return done; }, 2)) << dx;
     EXPECT_EQ(cart->transform()->localPosition(), to) << dx;
   }
+}
+
+// The cleared-exercise test of the STEM games: with the app's root object, cleared once the exercise
+// is no longer a first play.
+TEST_F(CountSortTest, TheClearedExerciseTestFollowsTheRootAndTheTutorialFlag) {
+  *PlayState::isTutorial = true;
+  EXPECT_FALSE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
+  *PlayState::isTutorial = false;
+  EXPECT_TRUE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
+  // The kinds' count shares its value with the last kind, whose name stays "ORANGE".
+  EXPECT_EQ(static_cast<int>(FruitType::LENGTH), 3);
+  EXPECT_EQ(Engine::EnumName(FruitType::ORANGE), "ORANGE");
+}
+
+// Without the app's root object an exercise never counts as cleared, so the hint hand shows.
+class ExerciseHelperAloneTest : public Engine::TestWorld {};
+TEST_F(ExerciseHelperAloneTest, WithoutTheRootObjectNothingIsCleared) {
+  *PlayState::isTutorial = false;
+  EXPECT_FALSE(ZentriStemCommon::ExerciseHelper::IsClearedExercise());
+  *PlayState::isTutorial = true;
 }
 
 }  // namespace

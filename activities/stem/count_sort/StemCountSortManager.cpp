@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/Shuffles.h"
+#include "activities/stem/count_sort/ExerciseHelper.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -32,7 +33,7 @@ void StemCountSortManager::Awake() {
   }
   SoundManager::AllStop();
   if (!cursor) cursor = Engine::FindObjectOfType<ZentriExerciseCommon::Cursor>(true);
-  isCleared = IsClear();
+  isCleared = ZentriStemCommon::ExerciseHelper::IsClearedExercise();
 }
 
 bool StemCountSortManager::CheckRow() {

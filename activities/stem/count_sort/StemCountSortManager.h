@@ -24,7 +24,7 @@ class StemCountSortManager : public Activities::ActivityManager<StemCountSortMan
   StemCountSortManager() : ActivityManager(soundBundlePath, "StemCountSort") {}
 
   // Set in the scene.
-  Engine::Ref<ZentriCounter> counter;
+  Engine::Ref<ZentriExercise::ZentriCounter> counter;
   Engine::Ref<CartGroup> cartGroup;
   Engine::Ref<StallGroup> stallGroup;
   Engine::Ref<PosMachine> posMachine;

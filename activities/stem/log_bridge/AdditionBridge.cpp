@@ -240,4 +240,20 @@ Engine::Routine AdditionBridge::ShowAllBridgeNumber() {
   }
 }
 
+void AdditionLogBridge::GoForward() {
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({p.x, p.y, -0.1f});
+}
+
+void AdditionLogBridge::GoOrigin() {
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({p.x, p.y, 0});
+}
+
+bool AdditionBridge::IsOnFirstLogs() const {
+  for (const auto& log : logs)
+    if (log && !log->gameObject()->activeSelf()) return true;
+  return false;
+}
+
 }  // namespace Addition

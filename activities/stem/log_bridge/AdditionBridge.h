@@ -38,6 +38,9 @@ class AdditionLogBridge : public Engine::MonoBehaviour, public Engine::IPointerC
   void ShowCountingNumber(bool withSound);
   void OnHighlight(bool isOn);
   void ClickedThisNumber();
+  // Its local depth to -0.1 (in front of the other logs) and back to 0.
+  void GoForward();
+  void GoOrigin();
   void Destroy();
   // "Front" when not set; the first lookup of its own renderer switches that renderer off.
   void FindObjects();
@@ -76,6 +79,8 @@ class AdditionBridge : public Engine::MonoBehaviour {
   Engine::Vector3 GetBridgePosition() const;
   std::vector<Engine::Transform*> GetPostionObjects() const;
   Engine::Routine ShowAllBridgeNumber();
+  // Some bridge log's object is inactive.
+  bool IsOnFirstLogs() const;
 };
 
 }  // namespace Addition

@@ -112,4 +112,19 @@ void AdditionCharacter::Update() {
   }
 }
 
+Engine::Routine AdditionCharacter::TurnCharacter(bool right) {
+  const float target = right ? 90.0f : 0.0f, speed = right ? 90.0f : -90.0f;
+  SetAnimationState(AniState::Walk);
+  for (;;) {
+    auto angles = transform()->localEulerAngles();
+    float left = target - angles.y;
+    if (std::abs(left) < 1) break;
+    float step = speed * Engine::Time::deltaTime();
+    // The last step stops on the target instead of passing it.
+    if (std::abs(step) > std::abs(left)) step = left;
+    transform()->SetLocalEulerAngles({angles.x, angles.y + step, angles.z});
+    co_await Engine::NextFrame();
+  }
+}
+
 }  // namespace Addition

@@ -29,6 +29,9 @@ class AdditionCharacter : public Engine::MonoBehaviour {
   Engine::Routine CorrectAnswer(std::function<void()> onFinish);
   void SetAnimationState(AniState aniState);
   void PlayWalkSound();
+  // Turns toward a local yaw of 90 degrees (`right`) or 0, at 90 degrees a second, walking, until
+  // less than a degree remains.
+  Engine::Routine TurnCharacter(bool right);
 
  protected:
   void Awake() override;

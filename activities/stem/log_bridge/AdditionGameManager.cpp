@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 using Lessons::LessonRoot;
 using Lessons::SequenceManager;
@@ -40,7 +41,24 @@ void AdditionGameManager::Awake() {
     camera->orthographicSize = CameraSize(
         answer, static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height()));
   TakeExercise();
-  BindBack();
+  HandHost();
+  // The held count handed to the panel: 0 clears the equation text.
+  SetAddedNumber(addedNumber_);
+  if (backButton) {
+    Engine::Ref<AdditionGameManager> self = this;
+    backButton->onClick.AddListener([self] {
+      if (self) self->OnClickBackButton();
+    });
+  }
+}
+
+void AdditionGameManager::OnClickBackButton() {
+  Debug::Log("Click BackButton");
+  if (!ableBackKey) return;
+  ableBackKey = false;
+  SoundManager::AllStop();
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  LessonRoot::BeforeSceneChange();
 }
 
 bool AdditionGameManager::LoadGameData() {
@@ -85,17 +103,16 @@ void AdditionGameManager::HandHost() {
   if (character) character->host = this;
   if (bridge) bridge->host = this;
   if (countPanel) countPanel->host = this;
+  if (tuto) tuto->host = this;
 }
 
 void AdditionGameManager::Start() {
-  HandHost();
-  if (hand) hand->gameObject()->SetActive(false);
   Engine::Ref<AdditionGameManager> self = this;
   // The row is read under the loading overlay, which comes down before the frame's intro.
   LoadingPopup::Show([self] {
     if (!self || !self->LoadGameData()) return LoadingPopup::Hide();
     self->SetAnswer();
-    self->useTuto = !self->IsClear();
+    self->ableBackKey = true;
     self->bridge->SetBackground(self->answer, false);
     LoadingPopup::Hide();
     const auto& r = *self->gameInfo;
@@ -110,8 +127,6 @@ void AdditionGameManager::OnDestroy() {
   SoundManager::AllStop();
   ActivityManager::OnDestroy();
 }
-
-void AdditionGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 void AdditionGameManager::Sfx(const std::string& sound, bool report) const {
   if (report) ReportAudio(sound);
@@ -153,9 +168,11 @@ Engine::Routine AdditionGameManager::InitializeGame() {
       if (auto* animator = model->GetComponentInChildren<Engine::Animator>())
         animator->applyRootMotion = false;
     }
-  if (!hand && countPanel && countPanel->transform()->parent())
-    if (auto* panel = countPanel->transform()->parent()->Find("TutoPanel"); panel && panel->childCount() > 0)
-      hand = panel->GetChild(0);
+  if (!tuto && countPanel && countPanel->transform()->parent())
+    if (auto* panel = countPanel->transform()->parent()->Find("TutoPanel")) {
+      tuto = panel->GetComponent<AdditionTutorial>();
+      if (tuto) tuto->host = this;
+    }
   bridge->SetBackground(answer, true);
   if (!character) co_return;
   character->InitPositions(true);
@@ -232,39 +249,6 @@ void AdditionGameManager::AdditionDataCollection(int count, bool isCorrect) {
     LogRecord(AdditionData{count, std::move(line)});
   else
     LogRecord(BridgeData{logCreator->answerLogCounts, std::to_string(count), std::move(line), isCorrect});
-}
-
-void AdditionGameManager::Update() {
-  if (!useTuto || !bridge || bridge->currentEducationType != Education::Add) return;
-  tutoTime_ += Engine::Time::deltaTime();
-  if (tutoTime_ > 10) {
-    tutoTime_ = 0;
-    if (useTuto && hand) StartRoutine(MoveHand());
-  }
-}
-
-Engine::Routine AdditionGameManager::MoveHand() {
-  if (isFirstTuto) canClick = false;
-  auto* camera = Engine::Camera::main();
-  auto screen = [camera](Engine::Vector3 world) {
-    auto p = camera ? camera->WorldToScreenPoint(world) : world;
-    return Engine::Vector3{p.x, p.y, 0};
-  };
-  // The hand is on the screen's canvas: its world points are screen points.
-  Engine::Vector3 from = screen(logCreator->GetFirstLogPosition()), to = screen(bridge->GetBridgePosition());
-  hand->SetPosition(from);
-  hand->gameObject()->SetActive(true);
-  for (;;) {
-    auto at = hand->position();
-    float dx = to.x - at.x, dy = to.y - at.y;
-    if (dx * dx + dy * dy <= 25 || !useTuto) break;
-    float k = std::clamp(2.5f * Engine::Time::deltaTime(), 0.0f, 1.0f);
-    hand->SetPosition({at.x + dx * k, at.y + dy * k, at.z});
-    co_await Engine::NextFrame();
-  }
-  hand->gameObject()->SetActive(false);
-  canClick = true;
-  isFirstTuto = false;
 }
 
 }  // namespace Addition

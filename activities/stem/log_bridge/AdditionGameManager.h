@@ -14,6 +14,7 @@
 #include "activities/stem/log_bridge/AdditionCountingPanel.h"
 #include "activities/stem/log_bridge/AdditionHost.h"
 #include "activities/stem/log_bridge/AdditionInstanceCreator.h"
+#include "activities/stem/log_bridge/AdditionTutorial.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "records/detail/LineDataCollection.h"
 
@@ -47,18 +48,20 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
   Engine::Ref<AdditionBridge> bridge;
   Engine::Ref<AdditionCountingPanel> countPanel;
   Engine::Ref<LineDataCollection> lineData;
-  // The hint hand: the first child of "TutoPanel", found when the first round is set up unless set.
-  Engine::Ref<Engine::Transform> hand;
+  // The hint hand on "TutoPanel", found when the first round is set up unless set.
+  Engine::Ref<AdditionTutorial> tuto;
 
   int allGameCount = 0;
-  bool useTuto = false;
-  bool isFirstTuto = true;
+  // The back control may still act.
+  bool ableBackKey = true;
 
   static GameType TypeOf(const std::string& type);
   // The main camera's orthographic size for a sum and a screen aspect (width / height).
   static float CameraSize(int answer, float aspect);
   AdditionBridge* Bridge() const override { return bridge.Get(); }
   AdditionCountingPanel* CountPanel() const override { return countPanel.Get(); }
+  AdditionInstanceCreator* LogCreator() const override { return logCreator.Get(); }
+  bool TutorialCleared() const override { return IsClear(); }
   void ResetBundleWait() override {
     if (logCreator) logCreator->fTime = 0;
   }
@@ -74,7 +77,11 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
   Engine::Routine CheckAnswer(int currentLogsCount) override;
   Engine::Routine FinishAdding();
   void ResetAllState() override;
-  void UseTutorial() override { useTuto = false; }
+  void UseTutorial() override {
+    if (tuto) tuto->useTuto = false;
+  }
+  // The back control's press: once, every sound stopped, the unit closed and the scene left.
+  void OnClickBackButton();
   void AdditionDataCollection(int count, bool isCorrect) override;
   void Sfx(const std::string& sound, bool report = false) const override;
   const std::string& NumberSound(int n) const override;
@@ -83,20 +90,16 @@ class AdditionGameManager : public Activities::ActivityManager<AdditionGameManag
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
-  void OnLeaving() override;
 
  private:
   bool CheckRow();
   // The row and its rounds; without the row the scene is left. False when there is nothing to play.
   bool LoadGameData();
-  Engine::Routine MoveHand();
   // Hands the game to the parts it is given (and Kivo once found).
   void HandHost();
 
   int addedNumber_ = 0;
-  float tutoTime_ = 0;
   bool finished_ = false;
 };
 

@@ -15,6 +15,7 @@ namespace Addition {
 
 class AdditionBridge;
 class AdditionCountingPanel;
+class AdditionInstanceCreator;
 
 class AdditionHost {
  public:
@@ -36,6 +37,9 @@ class AdditionHost {
 
   virtual AdditionBridge* Bridge() const = 0;
   virtual AdditionCountingPanel* CountPanel() const = 0;
+  virtual AdditionInstanceCreator* LogCreator() const = 0;
+  // The exercise was cleared before, with the app manager there: no hint hand.
+  virtual bool TutorialCleared() const = 0;
   // The bundles' idle wiggle waits its whole time again.
   virtual void ResetBundleWait() = 0;
   // The hint hand is not shown again.

@@ -260,4 +260,13 @@ void AdditionInstanceCreator::Update() {
   }
 }
 
+void AdditionInstanceCreator::ResetAllBridge() {
+  for (int i = 0; i < transform()->childCount(); ++i) {
+    auto* child = transform()->GetChild(i);
+    child->gameObject()->SetActive(true);
+    if (auto* group = child->GetComponent<AdditionLogGroup>())
+      group->StartRoutine(group->GoBackOriginalPos({}));
+  }
+}
+
 }  // namespace Addition

@@ -68,6 +68,11 @@ class AdditionInstanceCreator : public Engine::MonoBehaviour {
   void RemoveAllLogs();
   void PlayAllScaleAnimation();
   Engine::Vector3 GetFirstLogPosition() const;
+  // The two true addends.
+  const std::vector<int>& GetLogsCountsForAnswers() const { return answerLogCounts; }
+  void ResetClickTimer() { fTime = 0; }
+  // Every child active again and every bundle sent back to its remembered place.
+  void ResetAllBridge();
   std::vector<AdditionLogGroup*> Bundles() const;
 
  protected:

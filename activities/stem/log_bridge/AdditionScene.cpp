@@ -89,10 +89,6 @@ std::shared_ptr<Engine::Sprite> EmptySpot() {
   });
 }
 
-std::shared_ptr<Engine::Sprite> Plain(Color fill) {
-  return Paint(4, 4, 4, [fill](float, float) { return fill; });
-}
-
 // The rounded plate under the bundles (9-sliced).
 std::shared_ptr<Engine::Sprite> Plate() {
   return Paint(48, 48, 48,
@@ -140,21 +136,77 @@ Engine::SpriteRenderer* Picture(const std::string& name, Engine::Transform* pare
   return renderer;
 }
 
-Engine::SpriteRenderer* Block(const std::string& name, Engine::Transform* parent, Vector3 at,
-                              Engine::Vector2 size, Color colour, int order) {
-  auto* renderer = Picture(name, parent, at, Plain(Color::white()), order);
-  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
-  renderer->size = size;
-  renderer->color = colour;
-  return renderer;
+// A grassy cliff 12 × 6.3 world units: a rounded turf edge with tufts over earth in layers with
+// pebbles, its face toward the gap (`outward` -1: the gap on the right) cut in a rough edge.
+std::shared_ptr<Engine::Sprite> CliffPicture(float outward) {
+  return Paint(384, 202, 32, [outward](float x, float y) {
+    float px = 2.0f / 202;
+    // The gap side: x toward the gap from -1 (far) to 1 (the edge).
+    float g = -outward * x;
+    float edge = 0.955f - 0.02f * std::sin(y * 7) - 0.01f * std::sin(y * 17 + 1);
+    float inside = Inside(g - edge, px * 2);
+    float top = 0.86f + 0.02f * std::sin(x * 40);
+    Color earth{0.5f + 0.05f * std::sin(y * 9), 0.32f + 0.03f * std::sin(y * 9), 0.17f, 1};
+    // Strata, darker with depth.
+    float depth = (top - y) / 2;
+    earth = {earth.r * (1 - 0.35f * depth), earth.g * (1 - 0.35f * depth), earth.b * (1 - 0.3f * depth), 1};
+    Color c = WithAlpha(earth, inside * Inside(y - top, px));
+    // Pebbles scattered in the earth.
+    for (int i = 0; i < 14; ++i) {
+      float cx = -0.95f + 0.14f * static_cast<float>(i) + 0.03f * std::sin(static_cast<float>(i) * 7.1f);
+      float cy = -0.8f + 0.45f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f) * 3;
+      float d = std::hypot((x - cx) * 2, y - cy) - 0.05f;
+      c = Over(c, WithAlpha({0.62f, 0.55f, 0.5f, 1}, inside * Inside(d, px) * Inside(y - top + 0.1f, px)));
+    }
+    // The turf: a band with a scalloped lower edge and tufts on top.
+    float turfTop = top + 0.1f + 0.04f * std::abs(std::sin(x * 55));
+    float turfBottom = top - 0.07f - 0.03f * std::abs(std::sin(x * 17));
+    float turf = Inside(y - turfTop, px) * Inside(turfBottom - y, px) * inside;
+    Color grass{0.36f + 0.1f * (y - turfBottom) * 4, 0.68f + 0.08f * (y - turfBottom) * 4, 0.26f, 1};
+    c = Over(c, WithAlpha(grass, turf));
+    return c;
+  });
+}
+
+// The river under the bridge: deep blue at the foot, lighter toward its surface, with rows of
+// pale ripples.
+std::shared_ptr<Engine::Sprite> RiverPicture() {
+  return Paint(640, 96, 16, [](float x, float y) {
+    float t = (y + 1) / 2;
+    Color c{0.12f + 0.2f * t, 0.38f + 0.25f * t, 0.66f + 0.2f * t, 1};
+    for (float row : {-0.6f, -0.1f, 0.4f, 0.8f}) {
+      float wave = y - row - 0.05f * std::sin(x * 40 + row * 9);
+      float dash = std::sin(x * 13 + row * 5) > 0.2f ? 1.0f : 0.0f;
+      c = Over(c, WithAlpha({0.85f, 0.94f, 1, 0.55f}, dash * Inside(std::abs(wave) - 0.02f, 2.0f / 96)));
+    }
+    return c;
+  });
+}
+
+// A soft white cloud, 6 x 2.5 world units: four puffs on a rounded base.
+std::shared_ptr<Engine::Sprite> CloudPicture() {
+  return Paint(192, 80, 32, [](float x, float y) {
+    float px = 2.0f / 80;
+    // In the picture's height units: X runs from -2.4 to 2.4.
+    float X = x * 2.4f;
+    struct Puff {
+      float cx, cy, r;
+    };
+    // The base: a bar with round ends along y -0.4.
+    float t = std::clamp(X, -1.5f, 1.5f);
+    float d = std::hypot(X - t, y + 0.4f) - 0.5f;
+    for (Puff p : {Puff{-1.2f, -0.1f, 0.6f}, Puff{-0.35f, 0.2f, 0.78f}, Puff{0.55f, 0.05f, 0.68f},
+                   Puff{1.35f, -0.2f, 0.5f}})
+      d = std::min(d, std::hypot(X - p.cx, y - p.cy) - p.r);
+    return WithAlpha({1, 1, 1, 0.92f}, Inside(d, px * 1.5f));
+  });
 }
 
 // One side of the gap: a grassy cliff stretching away from the gap and two walking points.
 // `outward` is -1 for the left side, 1 for the right one.
 Engine::Transform* Side(const char* name, Engine::Transform* parent, float outward) {
   auto* side = GameObject::Create(name, parent)->transform();
-  Block("Ground", side, {outward * 6, -2.55f, 0}, {12, 6}, {0.55f, 0.36f, 0.2f, 1}, kGroundOrder);
-  Block("Grass", side, {outward * 6, 0.3f, 0}, {12, 0.3f}, {0.42f, 0.72f, 0.3f, 1}, kGroundOrder + 1);
+  Picture("Ground", side, {outward * 6, -2.7f, 0}, CliffPicture(outward), kGroundOrder);
   bool left = outward < 0;
   auto* far = GameObject::Create(left ? "Pos_0" : "Pos_3", side)->transform();
   far->SetLocalPosition({outward * 4.5f, 1.35f, 0});
@@ -240,7 +292,12 @@ std::shared_ptr<Engine::Sprite> GlowPicture() {
 
 void BuildScene(Engine::Scene) {
   MainCamera();
-  Block("Water", nullptr, {0, -3.2f, 5}, {40, 6}, {0.3f, 0.6f, 0.85f, 1}, kBackdropOrder);
+  Picture("Water", nullptr, {0, -2.95f, 5}, RiverPicture(), kBackdropOrder);
+  auto cloud = CloudPicture();
+  Picture("Cloud", nullptr, {-4.5f, 3.1f, 6}, cloud, kBackdropOrder - 1);
+  Picture("Cloud", nullptr, {4.8f, 3.5f, 6}, cloud, kBackdropOrder - 1)
+      ->transform()
+      ->SetLocalScale({0.8f, 0.8f, 1});
 
   auto* bridgeObject = GameObject::Create("AdditionBridge");
   auto* bridge = bridgeObject->AddComponent<AdditionBridge>();
@@ -289,6 +346,7 @@ void BuildScene(Engine::Scene) {
   auto* tuto = Kit::Rect("TutoPanel", root, {}, {1000, 500});
   auto* hand = Kit::HandImage("Hand", tuto, {}, {90, 90});
   hand->gameObject()->SetActive(false);
+  auto* tutorial = tuto->gameObject()->AddComponent<AdditionTutorial>();
 
   auto* back = Kit::BackButton(root);
 
@@ -301,6 +359,7 @@ void BuildScene(Engine::Scene) {
   m->bridge = bridge;
   m->countPanel = panel;
   m->lineData = line;
+  m->tuto = tutorial;
   m->backButton = back;
   nextLog->game = m;
   managerObject->SetActive(true);

@@ -11,7 +11,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Addition {
@@ -278,13 +282,13 @@ TEST_F(AdditionTest, TheHintHandShowsOnAFirstPlayUntilABundleIsPressed) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   CountAll(m);
-  EXPECT_FALSE(m->hand->gameObject()->activeSelf());
-  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->hand->gameObject()->activeSelf(); }, 11));
+  EXPECT_FALSE(m->tuto->hand->gameObject()->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->tuto->hand->gameObject()->activeSelf(); }, 11));
   EXPECT_FALSE(m->canClick);
   ASSERT_TRUE(
-      ActivityTest::StepUntil([m] { return !m->hand->gameObject()->activeSelf() && m->canClick; }, 10));
+      ActivityTest::StepUntil([m] { return !m->tuto->hand->gameObject()->activeSelf() && m->canClick; }, 10));
   DropOnBridge(m, m->logCreator->Bundles().front());
-  EXPECT_FALSE(m->useTuto);
+  EXPECT_FALSE(m->tuto->useTuto);
 }
 
 TEST_F(AdditionTest, AReplayShowsNoHintHand) {
@@ -293,7 +297,9 @@ TEST_F(AdditionTest, AReplayShowsNoHintHand) {
   ASSERT_NE(m, nullptr);
   CountAll(m);
   StepSeconds(12);
-  EXPECT_FALSE(m->hand->gameObject()->activeSelf());
+  // The tutorial object is switched off, its hand with it.
+  EXPECT_FALSE(m->tuto->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(m->tuto->transform()->GetChild(0)->gameObject()->activeInHierarchy());
 }
 
 TEST_F(AdditionTest, RowsBreakingTheSumsAreRefused) {
@@ -333,6 +339,96 @@ TEST_F(AdditionTest, WithoutItsRowTheSceneIsLeftAtOnce) {
   EXPECT_EQ(root.backs, 1);
   EXPECT_FALSE(M()->introEnded());
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
+}
+
+// The hand waits the tutorial's own time between demonstrations: a longer wait shows it later.
+TEST_F(AdditionTest, TheHintHandWaitsItsTutorialsOwnTime) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  m->tuto->fWaitTime = 14;
+  CountAll(m);
+  auto* hand = m->tuto->transform()->GetChild(0)->gameObject();
+  StepSeconds(13);
+  EXPECT_FALSE(hand->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([hand] { return hand->activeSelf(); }, 3));
+  // It starts at the first bundle and heads for the bridge.
+  auto* camera = Engine::Camera::main();
+  auto first = camera->WorldToScreenPoint(m->logCreator->GetFirstLogPosition());
+  EXPECT_NEAR(hand->transform()->position().x, first.x, 40);
+}
+
+// Only the first press of the back control stops the sounds, closes the unit and leaves.
+TEST_F(AdditionTest, TheBackControlLogsEveryPressAndActsOnce) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ActivityTest::Voice(std::string(AdditionHost::additionSoundPath) + "/long_tune", 30);
+  EngineExtension::PlaySound("long_tune", AdditionHost::additionSoundPath, true, 1);
+  ASSERT_TRUE(SoundManager::FindAudioSource(1)->isPlaying());
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_FALSE(SoundManager::FindAudioSource(1)->isPlaying());
+  EXPECT_FALSE(m->ableBackKey);
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+}
+
+// The parts' operations that the game itself never calls.
+TEST_F(AdditionTest, ThePartsSpareOperationsDoWhatTheySay) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  // A log steps in front and back.
+  auto* log = m->bridge->logs[0].Get();
+  log->GoForward();
+  EXPECT_FLOAT_EQ(log->transform()->localPosition().z, -0.1f);
+  log->GoOrigin();
+  EXPECT_FLOAT_EQ(log->transform()->localPosition().z, 0);
+  EXPECT_FALSE(m->bridge->IsOnFirstLogs());
+  m->bridge->logs.back()->gameObject()->SetActive(false);
+  EXPECT_TRUE(m->bridge->IsOnFirstLogs());
+  m->bridge->logs.back()->gameObject()->SetActive(true);
+  // Kivo turns to a quarter turn and back, a degree at most off.
+  m->character->StartRoutine(m->character->TurnCharacter(true));
+  StepSeconds(1.5f);
+  EXPECT_NEAR(m->character->transform()->localEulerAngles().y, 90, 1);
+  m->character->StartRoutine(m->character->TurnCharacter(false));
+  StepSeconds(1.5f);
+  float yaw = m->character->transform()->localEulerAngles().y;
+  EXPECT_TRUE(yaw < 1 || yaw > 359) << yaw;
+  // The bundles: their true addends, the pulse timer, and every bundle sent home.
+  CountAll(m);
+  EXPECT_EQ(m->logCreator->GetLogsCountsForAnswers(), m->logCreator->answerLogCounts);
+  EXPECT_EQ(m->logCreator->GetLogsCountsForAnswers().size(), 2u);
+  m->logCreator->fTime = 3;
+  m->logCreator->ResetClickTimer();
+  EXPECT_FLOAT_EQ(m->logCreator->fTime, 0);
+  auto* bundle = m->logCreator->Bundles().front();
+  Engine::Vector3 home = bundle->originalPos;
+  bundle->transform()->SetPosition({home.x + 2, home.y + 1, home.z});
+  bundle->gameObject()->SetActive(false);
+  m->logCreator->ResetAllBridge();
+  EXPECT_TRUE(bundle->gameObject()->activeSelf());
+  StepSeconds(2);
+  EXPECT_NEAR(bundle->transform()->position().x, home.x, 0.05f);
+  EXPECT_NEAR(bundle->transform()->position().y, home.y, 0.05f);
+}
+
+// A counted log's number is drawn just above it, readable on the sky.
+TEST_F(AdditionTest, ACountedLogsNumberIsDrawnAboveIt) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  TapLog(m, 0);
+  auto* labels = m->countPanel->labels.Get();
+  ASSERT_EQ(labels->childCount(), 1);
+  auto* label = labels->GetChild(0)->GetComponent<Engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "1");
+  EXPECT_GT(ActivityTest::InkedPixels(label), 30);
+  auto [ll, lb, lr, lt] = ActivityTest::ScreenBoxOf(label->gameObject());
+  auto log = ActivityTest::At(m->bridge->logs[0]->gameObject());
+  EXPECT_GT(lb, log.y);
+  EXPECT_LT(ll, log.x);
+  EXPECT_GT(lr, log.x);
+  EXPECT_LE(lt, Engine::Screen::height());
 }
 
 struct Contract {
