@@ -834,4 +834,30 @@ TEST_F(OnlineRunTest, TheServicesRestartUnderARunningAppAndThePlayGoesOn) {
   EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_close"), 1);
 }
 
+// A fresh install started with the services' addresses while they are down: the first box, and
+// the same box after its OK restarts the app, read in words from the built-in texts (nothing of
+// the services' tables has come yet), and no text key is missing.
+TEST_F(OnlineRunTest, AFreshStartWithTheServicesDownShowsItsBoxesInWords) {
+  services.Stop();
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  Script script("", 0);
+  script.Add(0, "see Cannot connect to the network.")
+      .Wait(ok)
+      .Tap(ok, 30)
+      // Well after the restart the tap made: the box of the new start.
+      .Add(300, "see Please try again.")
+      .Wait(ok)
+      .Quit(30);
+  auto run = RunApp(script.Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Cannot connect to the network.")) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Please try again.")) << run.Text();
+  EXPECT_TRUE(run.Printed("tap: " + ok)) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  // The OK restarted the app: the intro ran again.
+  auto scenes = run.Scenes();
+  EXPECT_GE(std::count(scenes.begin(), scenes.end(), "IntroScene"), 2) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+}
+
 }  // namespace

@@ -232,6 +232,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
                         ->gameObject();
     auto* viewport = MakeImage("Viewport", t, {0, -40}, {1160, 360});
     viewport->SetColor({1, 1, 1, 0});
+    // Cards scrolled past the viewport's edges are cut off there, not drawn over the panel's.
+    viewport->gameObject()->AddComponent<Engine::RectMask2D>();
     view->phonemeItemViewport = viewport->rectTransform();
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
     auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {0, 340});

@@ -209,8 +209,17 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
     auto* view = Template<PhotoCaptureView>(templates, "PhotoCaptureView", {800, 600});
     auto* t = view->transform();
     MakePanel("Background", t, {0, 0}, {800, 600})->raycastTarget = false;
-    view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 70}, {340, 340});
-    view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 70}, {340, 340});
+    MakeText("Title", t, {0, 255}, {700, 60}, 34,
+             Localization::Localization::LT("DASHBOARD_NAV_PHOTO_CAPTURE"))
+        ->raycastTarget = false;
+    // Where the chosen picture shows: a light frame under each preview until there is one.
+    for (float x : {-190.0f, 190.0f}) {
+      auto* frame = MakeImage("PreviewFrame", t, {x, 40}, {340, 300});
+      frame->SetColor({0.93f, 0.95f, 1, 0.35f});
+      frame->raycastTarget = false;
+    }
+    view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 40}, {340, 300});
+    view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 40}, {340, 300});
     for (Engine::Image* preview : {view->photoPreviewImage.Get(), view->albumPreviewImage.Get()}) {
       preview->raycastTarget = false;
       preview->SetEnabled(false);
