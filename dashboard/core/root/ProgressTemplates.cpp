@@ -82,7 +82,8 @@ LearningPathProgressBarView* MakeBar(Engine::Transform* templates) {
   auto* programLabel = program->gameObject()->AddComponent<DynamicBgColorLabel>();
   programLabel->bgImage = program;
   programLabel->label = MakeText("Text", program->transform(), {0, 0}, {360, 56}, 30);
-  programLabel->label->SetColor(Engine::Color::white());
+  // Dark ink reads on the programs' light colours.
+  programLabel->label->SetColor(EngineCore::UI::Theme::kDarkInk);
   view->programLabel = programLabel;
   view->skillCategoryLabel = MakeText("SkillCategory", t, {-330, -30}, {380, 50}, 26);
   view->programImage = MakeImage("ProgramImage", t, {-40, 0}, {140, 140});
