@@ -576,11 +576,12 @@ TEST_F(OnlineRunTest, ThePlayedMinutesStandOnTheirProgramsBarOfTheTimeGraph) {
   std::string password = services.Password();
   ASSERT_FALSE(password.empty()) << services.Text();
   const std::string pages = "VazDashboardCanvas/PageContainer/";
+  const std::string stayed = folder / "stayed", log = folder / "app.log";
   Script script = ToTheMap(password);
   OpenPage(script, "vaz_rhyme_sampler_lesson_01", "vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001");
-  // Fifty seconds of the page's frames: most of a minute.
+  // The visit lasts until the test has let most of a minute pass on the clock.
   script.Wait("Canvas/Game/BottomPanel/Choice0")
-      .Add(3000, "wait Canvas/BackButton")
+      .Add(10, "wait @" + stayed)
       .TapUntilLeft("Canvas/BackButton", 20, 150)
       .Wait("MainCanvas")
       .Wait("NavigationBar/MenuButton")
@@ -597,7 +598,11 @@ TEST_F(OnlineRunTest, ThePlayedMinutesStandOnTheirProgramsBarOfTheTimeGraph) {
       .Tap("Bar(Clone)", 30)
       .Add(10, "see 1m")
       .Quit(30);
-  auto run = RunApp(script.Text());
+  auto app = StartApp(script.Text(), log);
+  ASSERT_TRUE(WaitForLine(log, "wait: Canvas/Game/BottomPanel/Choice0")) << ReadBytes(log);
+  std::this_thread::sleep_for(std::chrono::seconds(45));
+  WriteText(stayed, "");
+  auto run = app.get();
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   EXPECT_TRUE(run.Printed("see: 10m")) << run.Text();
   EXPECT_TRUE(run.Printed("tap: Bar(Clone)")) << run.Text();

@@ -36,7 +36,8 @@ using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
 using TemplateKit::Template;
 
-const Engine::Color kAccent{0.35f, 0.45f, 0.93f, 1};
+// Deep enough that white reads on it (4.5:1).
+const Engine::Color kAccent{0.16f, 0.33f, 0.75f, 1};
 
 void AddCategoryToggles(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   const char* ids[] = {"all", "lines", "letters", "shapes", "numbers", "keywords"};
