@@ -14,6 +14,7 @@
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/core/root/TemplateKit.h"
+#include "dashboard/widgets/Artwork.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
@@ -216,6 +217,7 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
     // Where the chosen picture shows: a light frame under each preview until there is one.
     for (float x : {-190.0f, 190.0f}) {
       auto* frame = MakeImage("PreviewFrame", t, {x, 40}, {340, 300});
+      frame->SetSprite(Artwork::White());
       frame->SetColor({0.93f, 0.95f, 1, 0.35f});
       frame->raycastTarget = false;
     }
