@@ -96,7 +96,8 @@ TEST_F(VideoControllerTest, NetworkRules) {
   for (const auto& c : {
            Case{"cellular not allowed", true, false, false,
                 NetworkReachability::ReachableViaCarrierDataNetwork, "COMMON_POPUP_STREAMING_CELLULAR"},
-           Case{"no network", true, false, true, NetworkReachability::NotReachable, "DNS_FAILURE"},
+           Case{"no network", true, false, true, NetworkReachability::NotReachable,
+                "Cannot connect to the network."},
            Case{"a bundled video needs no network", false, false, false, NetworkReachability::NotReachable,
                 ""},
            Case{"offline nothing is streamed", true, true, false, NetworkReachability::NotReachable, ""},
