@@ -38,7 +38,7 @@ TEST_F(CommonWebServerManagerTest, ProfileListFailuresRestartWithoutCallingBack)
   peer.Inject({.kind = FaultKind::Status, .value = 500});
   Manager().ProfileList([&](std::shared_ptr<ProfileListAck>) { ++calls; });
   ASSERT_TRUE(WaitForBox());
-  EXPECT_TRUE(BoxText().starts_with("DNS_FAILURE\n<size=24>(")) << BoxText();
+  EXPECT_TRUE(BoxText().starts_with("Cannot connect to the network.\n<size=24>(")) << BoxText();
   EXPECT_NE(BoxText().find("500"), std::string::npos);
   PressOk();
   EXPECT_EQ(restarts, 2);

@@ -27,7 +27,7 @@ TEST_F(CommonWebServerManagerTest, EmbeddedProfileListOnlyInAnEmbeddedBuild) {
   int calls = 0;
   Manager().RequestEmbeddedProfileList([&](std::shared_ptr<embed_ProfileListAck>) { ++calls; });
   Settle();
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   EXPECT_TRUE(peer.MessagesOf(1303).empty());
   PressOk();
   EXPECT_EQ(restarts, 1);
@@ -74,7 +74,7 @@ TEST_F(CommonWebServerManagerTest, TermsConsentIsSavedAndReadBack) {
   peer.Inject({.kind = FaultKind::Status, .value = 502, .msgType = 2801});
   Manager().AcceptTermsInfo(nullptr);
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   PressOk();
   EXPECT_EQ(restarts, 1);
 }

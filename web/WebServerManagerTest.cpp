@@ -186,7 +186,9 @@ TEST_F(WebServerManagerTest, LauncherFailuresShowTheirTextAndRestart) {
   client->reTryCount = 1;
   for (const auto& c :
        {Case{"code", {.kind = FaultKind::Code, .value = 1309, .msgType = 3403}, "PROFILE_NOT_FOUND"},
-        Case{"no answer", {.kind = FaultKind::Status, .value = 500, .msgType = 3403}, "DNS_FAILURE\n"}}) {
+        Case{"no answer",
+             {.kind = FaultKind::Status, .value = 500, .msgType = 3403},
+             "Cannot connect to the network.\n"}}) {
     restarts = 0;
     peer.ClearFaults();
     peer.Inject(c.fault);

@@ -72,6 +72,6 @@ TEST_F(EmbedWebServerTest, VersionCheck) {
   peer.RequireVersion("v999");
   peer.SetPhase("other");
   Run(server.VersionCheck());
-  EXPECT_EQ(boxes, (std::vector<std::string>{"NEW_VERSION"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"A new version is available. Please update."}));
   EXPECT_EQ(client->phase, "embed-kr");
 }

@@ -30,7 +30,7 @@ TEST_F(AccountPagesTest, NoAnswerOnAPageShowsTheFailureAndRestarts) {
   Type(At("AccountResetPassword", "emailInputObject/emailInputField"), "mum@example.com");
   Tap(At("AccountResetPassword", "sendVerificationCodeButton"));
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
   PressOk();
   EXPECT_EQ(restarts, 1);
@@ -51,7 +51,7 @@ TEST_F(AccountPagesTest, ASignInWithoutAServerAddressShowsTheFailure) {
   Type(At("AccountLogIn", "passwordInputField"), "Secret123");
   Tap(At("AccountLogIn", "logInButton"));
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(peer.Server().RequestCount(), requests);

@@ -708,6 +708,9 @@ void AccountManager::ShowMessageBox(const std::string& message, std::function<vo
 
 void AccountManager::ShowDNSFailureMessageAndRestart() {
   Debug::Log("ShowDNSFailureMessageAndRestart");
+  // The box restarts the app: the overlay a request ran under (a sign-in keeps its own up) goes,
+  // so that the box takes the taps.
+  LoadingPopup::Hide();
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
                                   [] { IAppControl::ReStart(); });
 }

@@ -34,9 +34,13 @@ TEST_F(AccountManagerTest, NoAnswerShowsDnsFailureAndRestarts) {
   AddUser("acc-1", "mum@example.com");
   peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3201, .times = -1});
   Outcome heard;
+  // The sign-in page's overlay, which a sign-in keeps up while it waits.
+  LoadingPopup::Show(nullptr);
   AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
+  // The overlay is gone from over the box, which takes the tap.
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(heard.calls, 0);
@@ -158,7 +162,7 @@ TEST_F(AccountManagerTest, RefreshWithBoxes) {
   peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = -1});
   AccountManager::RefreshAccessToken(response);
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(calls, 1);

@@ -52,7 +52,7 @@ TEST_F(AccountManagerTest, CheckEmailReportsTheAnswer) {
   bool called = false;
   AccountManager::CheckEmail("x@example.com", [&](auto) { called = true; });
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_FALSE(called);

@@ -29,7 +29,7 @@ TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
       finish();
     }(done));
   });
-  EXPECT_EQ(boxes, (std::vector<std::string>{"DNS_FAILURE_RECONNECT"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Cannot connect to the network.\nPlease try again."}));
   // One line per batch sent: the failed exchange as an error with its reason, the others with the
   // answer.
   EXPECT_EQ(capture.Count(Engine::LogType::Error,

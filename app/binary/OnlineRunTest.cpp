@@ -569,6 +569,54 @@ TEST_F(OnlineRunTest, APlayedPageShowsInTheDashboardsReportByItsActivityType) {
   EXPECT_FALSE(AnyLineHas(run.lines, "not found MasterInfoAppID")) << run.Text();
 }
 
+// The child stays a while on a page of the Rhyme curriculum; the overall progress page's time
+// tab then shows the minutes on the Rhyme program's bar (its value, shown when the bar is
+// tapped) and the scale in words, and the records give the page its program.
+TEST_F(OnlineRunTest, ThePlayedMinutesStandOnTheirProgramsBarOfTheTimeGraph) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string pages = "VazDashboardCanvas/PageContainer/";
+  const std::string stayed = folder / "stayed", log = folder / "app.log";
+  Script script = ToTheMap(password);
+  OpenPage(script, "vaz_rhyme_sampler_lesson_01", "vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001");
+  // The visit lasts until the test has let most of a minute pass on the clock.
+  script.Wait("Canvas/Game/BottomPanel/Choice0")
+      .Add(10, "wait @" + stayed)
+      .TapUntilLeft("Canvas/BackButton", 20, 150)
+      .Wait("MainCanvas")
+      .Wait("NavigationBar/MenuButton")
+      .Tap("NavigationBar/MenuButton")
+      .Wait("Menu/LearningSummaryButton")
+      .Tap("Menu/LearningSummaryButton")
+      .Wait(pages + "HomePresenter(Clone)")
+      .Tap("speakingButton", 30)
+      .Wait(pages + "SpeechAnalysisPresenter(Clone)")
+      .Tap("OverallProgressNavBarButton", 30)
+      .Wait(pages + "OverallProgressView(Clone)")
+      .Tap("TimeButton", 30)
+      .Add(30, "see 10m")
+      .Tap("Bar(Clone)", 30)
+      .Add(10, "see 1m")
+      .Quit(30);
+  auto app = StartApp(script.Text(), log);
+  ASSERT_TRUE(WaitForLine(log, "wait: Canvas/Game/BottomPanel/Choice0")) << ReadBytes(log);
+  std::this_thread::sleep_for(std::chrono::seconds(45));
+  WriteText(stayed, "");
+  auto run = app.get();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: 10m")) << run.Text();
+  EXPECT_TRUE(run.Printed("tap: Bar(Clone)")) << run.Text();
+  EXPECT_TRUE(run.Printed("see: 1m")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  // The page counts for its program.
+  std::string records = RecordsFile();
+  ASSERT_FALSE(records.empty());
+  auto program =
+      Rows(records, "SELECT program FROM activities WHERE activityId = '" + std::string(kPlayedPage) + "'");
+  ASSERT_EQ(program.size(), 1u);
+  EXPECT_EQ(program[0][0], "rhyme");
+}
+
 // The parents' dashboard online, page by page from its menu: every entry opens its page (the
 // photo capture its popup), the portfolio's tile its gallery and the home page's program tile its
 // achievements, and no page fails with an error box (each failure shows one, and logs it).
@@ -832,6 +880,78 @@ TEST_F(OnlineRunTest, TheServicesRestartUnderARunningAppAndThePlayGoesOn) {
   auto events = CollectedEvents(services.DataFolder());
   EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_open"), 1);
   EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_close"), 1);
+}
+
+// A fresh install started with the services' addresses while they are down: the first box, and
+// the same box after its OK restarts the app, read in words from the built-in texts (nothing of
+// the services' tables has come yet), and no text key is missing.
+TEST_F(OnlineRunTest, AFreshStartWithTheServicesDownShowsItsBoxesInWords) {
+  services.Stop();
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  Script script("", 0);
+  script.Add(0, "see Cannot connect to the network.")
+      .Wait(ok)
+      .Tap(ok, 30)
+      // Well after the restart the tap made: the box of the new start.
+      .Add(300, "see Please try again.")
+      .Wait(ok)
+      .Quit(30);
+  auto run = RunApp(script.Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Cannot connect to the network.")) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Please try again.")) << run.Text();
+  EXPECT_TRUE(run.Printed("tap: " + ok)) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  // The OK restarted the app: the intro ran again.
+  auto scenes = run.Scenes();
+  EXPECT_GE(std::count(scenes.begin(), scenes.end(), "IntroScene"), 2) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, "not found UiText key")) << run.Text();
+}
+
+// On the embedded default (no services at all) a parent signs in from the settings: the
+// parents' gate passed, the address and a password typed and the log-in tapped. The box that
+// says the network cannot be reached takes the tap on its OK (the sign-in's overlay is gone from
+// over it), which starts the app again.
+TEST(OfflineSignInTest, TheNoNetworkBoxOfASignInClosesByATapOnItsOk) {
+  Peers::TempFolder folder;
+  const std::string logIn = kLogIn;
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  Script script("", 0);
+  script.Wait("ModeSelect/LearnModeButton")
+      .Tap("ModeSelect/LearnModeButton", 30)
+      .Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("SettingsButton")
+      .Tap("SettingsButton", 30)
+      .Wait("NumberButton0");
+  // The gate's numbers are drawn anew after a wrong press: pressed in turn, some run of three
+  // goes from the smallest to the largest and opens it (later presses find no gate).
+  for (int i = 0; i < 120; ++i) script.Tap("NumberButton" + std::to_string(i % 3), 8);
+  script.Wait("MyAccount_btn")
+      .Tap("MyAccount_btn", 30)
+      .Wait(logIn + "/logInButton")
+      .Type(logIn + "/emailInputObject/emailInputField", "parent@example.com", 10)
+      .Type(logIn + "/passwordInputField", "Secret-1a", 10)
+      .Tap(logIn + "/logInButton", 10)
+      .Add(10, "see Cannot connect to the network.")
+      .Wait(ok)
+      .Tap(ok, 30)
+      // The app starts again, at its mode choice.
+      .Add(60, "wait ModeSelect/LearnModeButton")
+      .Quit(30);
+  WriteText(folder / "offline.touch", script.Text());
+  auto run =
+      BinaryRun::RunCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+                            std::string(LUMENO_BINARY) + " --headless --frames " + kFrameGuard + " --data " +
+                            (folder / "app") + " --touch-script " + (folder / "offline.touch"));
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("tap: " + logIn + "/logInButton")) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Cannot connect to the network.")) << run.Text();
+  EXPECT_TRUE(run.Printed("tap: " + ok)) << run.Text();
+  EXPECT_FALSE(AnyLineHas(run.lines, ok + " is covered")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "IntroScene"), 2) << run.Text();
 }
 
 }  // namespace

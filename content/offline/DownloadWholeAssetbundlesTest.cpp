@@ -164,7 +164,7 @@ TEST_F(DownloadWholeAssetbundlesTest, FreeSpaceEqualToTheNeedIsRefused) {
   freeMegabytes = 1;
   whole->StartCheckForDownload(DownloadType::total, nullptr);
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "STORAGE_CAPACITY");
+  EXPECT_EQ(BoxText(), "There is not enough storage space.");
   EXPECT_GT(AssetbundleDownloadQueue::Instance().Count(), 0);
 }
 
@@ -235,7 +235,7 @@ TEST_F(LoadingScreenTest, AFailedItemShowsItsReasonAndRestarts) {
   freeMegabytes = 0;
   Open();
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "STORAGE_CAPACITY");
+  EXPECT_EQ(BoxText(), "There is not enough storage space.");
   PressOk();
   EXPECT_EQ(restarts, 1);
 }

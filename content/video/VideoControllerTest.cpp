@@ -96,13 +96,14 @@ TEST_F(VideoControllerTest, NetworkRules) {
   for (const auto& c : {
            Case{"cellular not allowed", true, false, false,
                 NetworkReachability::ReachableViaCarrierDataNetwork, "COMMON_POPUP_STREAMING_CELLULAR"},
-           Case{"no network", true, false, true, NetworkReachability::NotReachable, "DNS_FAILURE"},
+           Case{"no network", true, false, true, NetworkReachability::NotReachable,
+                "Cannot connect to the network."},
            Case{"a bundled video is paused like a streamed one", false, false, false,
                 NetworkReachability::ReachableViaCarrierDataNetwork, "COMMON_POPUP_STREAMING_CELLULAR"},
            Case{"no network with cellular not allowed", false, false, false,
                 NetworkReachability::NotReachable, "COMMON_POPUP_STREAMING_CELLULAR"},
            Case{"a bundled video without network", false, false, true, NetworkReachability::NotReachable,
-                "DNS_FAILURE"},
+                "Cannot connect to the network."},
            Case{"offline no network is expected", true, true, false, NetworkReachability::NotReachable, ""},
        }) {
     SetUp();

@@ -107,7 +107,11 @@ void AchievementsPresenter::Hide() {
 }
 
 void AchievementsView::SetProgramSprite(Engine::Sprite* sprite) {
-  if (programImage) programImage->SetSprite(Borrowed(sprite));
+  if (programImage) {
+    programImage->SetSprite(Borrowed(sprite));
+    // No picture: nothing, rather than a plain square.
+    programImage->SetEnabled(sprite != nullptr);
+  }
 }
 
 void AchievementsView::SetProgramText(const std::string& text, Engine::Color color) {

@@ -77,7 +77,11 @@ void LearningPathProgressBarView::RenderValues(const std::string& programName,
     programLabel->SetBgColor(programColor);
   }
   if (skillCategoryLabel) skillCategoryLabel->SetText(skillCategory);
-  if (programImage) programImage->SetSprite(Borrowed(programSprite));
+  if (programImage) {
+    programImage->SetSprite(Borrowed(programSprite));
+    // No picture: nothing, rather than a plain square.
+    programImage->SetEnabled(programSprite != nullptr);
+  }
   const int percent = Percent::Floored(completion);
   const Engine::Color markColor = percent < 1 ? noProgressColor : programColor;
   if (completionPercentLabel) {

@@ -181,6 +181,8 @@ GraphBarView* MakeBar(Engine::Transform* parent, float width) {
         int w = static_cast<int>(width);
         auto* track = Picture("Track", rt, Artwork::RoundBar(w, 4 * w), kTrackColor);
         Stretch(track->rectTransform());
+        // The track ends at the top guide line: the graphs keep a fifth of head room above it.
+        track->rectTransform()->SetAnchorMax({1, 1 / kGraphHeadRoom});
         track->type = Engine::Image::Type::Sliced;
         view->backgroundGraphic = track;
         auto* fill = Picture("Fill", rt, Artwork::RoundBar(w, 4 * w), Engine::Color::white());

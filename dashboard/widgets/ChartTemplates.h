@@ -25,6 +25,8 @@ namespace VazDashboard::ChartTemplates {
 inline constexpr Engine::Color kGuideColor{0.85f, 0.87f, 0.9f, 1};
 
 inline constexpr Engine::Color kTrackColor{0.93f, 0.94f, 0.96f, 1};
+// The graphs' top of scale over their top label (the composition root builds them with it).
+inline constexpr float kGraphHeadRoom = 1.2f;
 
 inline constexpr Engine::Color kLimitColor{0.93f, 0.33f, 0.31f, 1};
 

@@ -3,6 +3,7 @@
 #include "dashboard/core/StringExtensions.h"
 #include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace VazDashboard {
 
@@ -44,10 +45,18 @@ std::string DateRangeView::FormatDate(const Engine::DateTime& date) {
 
 void DateRangeView::SetDateFrom(const Engine::DateTime& date) {
   if (fromDatePresenter) fromDatePresenter->SetText(FormatDate(date));
+  ShowHyphen();
 }
 
 void DateRangeView::SetDateUntil(const Engine::DateTime& date) {
   if (untilDatePresenter) untilDatePresenter->SetText(FormatDate(date));
+  ShowHyphen();
+}
+
+void DateRangeView::ShowHyphen() {
+  if (!hyphenView) return;
+  auto shown = [](LabelView* date) { return date && date->label && !date->label->text().empty(); };
+  hyphenView->gameObject()->SetActive(shown(fromDateView.Get()) && shown(untilDateView.Get()));
 }
 
 void DateRangeView::SetInteractive(bool interactive) {
@@ -59,6 +68,7 @@ void DateRangeView::Awake() {
   if (untilDateView) untilDatePresenter = std::make_shared<LabelPresenter>(untilDateView);
   if (hyphenView) hyphenPresenter = std::make_shared<LabelPresenter>(hyphenView);
   if (selectDateButton) selectDateButton->onClick.AddListener([this] { onClick.Raise(); });
+  ShowHyphen();
 }
 
 void DateRangeView::OnCloned(const Engine::CloneMap&) {

@@ -69,6 +69,8 @@ class DateRangeView : public BaseView, public virtual IDateRangeView {
  protected:
   void Awake() override;
   void OnCloned(const Engine::CloneMap& map) override;
+  // The hyphen stands between two dates only: a range without its dates shows nothing.
+  void ShowHyphen();
 
   // Shared so that a view template can be copied.
   std::shared_ptr<LabelPresenter> fromDatePresenter, untilDatePresenter, hyphenPresenter;

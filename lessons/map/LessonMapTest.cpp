@@ -292,9 +292,10 @@ TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
   struct Case {
     std::string error, text;
   };
-  for (const auto& c :
-       {Case{"", "DNS_FAILURE"}, Case{"timeout", "DNS_FAILURE\n<size=24>(timeout)</size>"},
-        Case{"file not found", "POPUP_FILE_DOESNOT_EXIST"}, Case{"Disk full", "STORAGE_CAPACITY"}}) {
+  for (const auto& c : {Case{"", "Cannot connect to the network."},
+                        Case{"timeout", "Cannot connect to the network.\n<size=24>(timeout)</size>"},
+                        Case{"file not found", "The learning data could not be loaded."},
+                        Case{"Disk full", "There is not enough storage space."}}) {
     FakeBundleStore::Install()->errorMessage = [c] { return c.error; };
     onFailed();
     Settle();
@@ -372,7 +373,8 @@ TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {
   EXPECT_EQ(ParseHtmlColor("red"), Engine::Color::red());  // colour names, as the engine's parser reads them
   EXPECT_FALSE(ParseHtmlColor("#FF00000"));
   EXPECT_EQ(HtmlColorAt({"#000000"}, 2), Engine::Color::white());  // a short list
-  EXPECT_EQ(MoreLessonPageManager::DownloadFailureText("404 not found"), "POPUP_FILE_DOESNOT_EXIST");
+  EXPECT_EQ(MoreLessonPageManager::DownloadFailureText("404 not found"),
+            "The learning data could not be loaded.");
 }
 
 }  // namespace

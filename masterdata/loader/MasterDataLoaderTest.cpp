@@ -145,7 +145,9 @@ TEST_F(MasterDataLoaderTest, WebRouteRefusesADownloadThatDiffersFromTheList) {
   EXPECT_EQ(Engine::Files::ReadAllText(path), old);
   EXPECT_EQ(LessonName(), "Old");
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(MessageBoxPopup::message->rfind("DNS_FAILURE\n<size=24>(master_data_online.bytes: MD5 ", 0), 0u)
+  EXPECT_EQ(MessageBoxPopup::message->rfind(
+                "Cannot connect to the network.\n<size=24>(master_data_online.bytes: MD5 ", 0),
+            0u)
       << *MessageBoxPopup::message;
 }
 
@@ -158,7 +160,7 @@ TEST_F(MasterDataLoaderTest, WebRouteLoadsTheFileOnTheDeviceWhenNothingIsFetched
   };
   std::vector<Case> cases = {
       {"no digest list", [](Peers::ContentServerPeer&) {}, false,
-       "DNS_FAILURE\n<size=24>(HTTP/1.1 404 Not Found)</size>"},
+       "Cannot connect to the network.\n<size=24>(HTTP/1.1 404 Not Found)</size>"},
       {"file not listed",
        [](Peers::ContentServerPeer& s) {
          s.SetHashList(kFolder, "master_data_merrowby_embed.bytes\t0123\nbroken line\n");
@@ -198,7 +200,8 @@ TEST_F(MasterDataLoaderTest, WebRouteGivesUpOnADigestListThatNeverComes) {
   StartLoader(true);
   ASSERT_TRUE(Loaded());
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(MessageBoxPopup::message->rfind("DNS_FAILURE\n<size=24>(", 0), 0u) << *MessageBoxPopup::message;
+  EXPECT_EQ(MessageBoxPopup::message->rfind("Cannot connect to the network.\n<size=24>(", 0), 0u)
+      << *MessageBoxPopup::message;
   EXPECT_EQ(server.GetCount(kFolder, kFile), 0u);
 }
 
@@ -316,9 +319,9 @@ TEST_F(MasterDataLoaderTest, AFailedBundleDownloadTellsWhyAndRestarts) {
     std::string error, box;
   };
   for (const auto& [error, box] : {
-           Case{"", "DNS_FAILURE"},
-           Case{"timed out", "DNS_FAILURE\n<size=24>(timed out)</size>"},
-           Case{"write failed: Disk full", "STORAGE_CAPACITY"},
+           Case{"", "Cannot connect to the network."},
+           Case{"timed out", "Cannot connect to the network.\n<size=24>(timed out)</size>"},
+           Case{"write failed: Disk full", "There is not enough storage space."},
        }) {
     SetUp();
     auto manager = std::make_shared<FakeBundleManager>();

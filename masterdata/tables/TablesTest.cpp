@@ -87,21 +87,22 @@ TEST_F(TablesTest, TablesOutsideTheStartupLoadLoadOnRequest) {
   EXPECT_NE(MasterTableWeather::GetInfo(20000000001), nullptr);
 }
 
+// A text the built-in table lacks comes from the master data's table once that is loaded.
 TEST_F(TablesTest, UiTextsReachTheEngineTextLookup) {
-  EXPECT_EQ(LocalizedTextManager::GetText("POPUP_FILE_DOESNOT_EXIST"), "POPUP_FILE_DOESNOT_EXIST");
+  EXPECT_EQ(LocalizedTextManager::GetText("COMMON_POPUP_REGION_CONFIRM"), "COMMON_POPUP_REGION_CONFIRM");
   LoadStartupTables();
   struct Case {
     Engine::SystemLanguage language;
     std::string text;
   };
   for (const auto& [language, text] : {
-           Case{Engine::SystemLanguage::English, "The learning data could not be loaded."},
-           Case{Engine::SystemLanguage::Korean, "학습 데이터를 불러올 수 없어요."},
-           Case{Engine::SystemLanguage::Indonesian, "Data belajar tidak dapat dimuat."},
-           Case{Engine::SystemLanguage::German, "The learning data could not be loaded."},
+           Case{Engine::SystemLanguage::English, "Use this region?"},
+           Case{Engine::SystemLanguage::Korean, "이 지역으로 할까요?"},
+           Case{Engine::SystemLanguage::Indonesian, "Gunakan wilayah ini?"},
+           Case{Engine::SystemLanguage::German, "Use this region?"},
        }) {
     LocalizedTextManager::SetLanguage(language);
-    EXPECT_EQ(LocalizedTextManager::GetText("POPUP_FILE_DOESNOT_EXIST"), text);
+    EXPECT_EQ(LocalizedTextManager::GetText("COMMON_POPUP_REGION_CONFIRM"), text);
   }
   LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
   EXPECT_EQ(LocalizedTextManager::GetText("DNS_FAILURE_RECONNECT"),

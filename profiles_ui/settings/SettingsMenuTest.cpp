@@ -36,8 +36,22 @@ TEST_F(SettingsPagesTest, HiddenEntriesShrinkTheMenu) {
   *AppEdition::settings_Account = false;
   auto* menu = OpenMenu();
   EXPECT_FALSE(menu->btnMyAccount->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(menu->parentBg->sizeDelta().y, 380 - menu->btnMyAccount->sizeDelta().y);
+  EXPECT_FLOAT_EQ(menu->parentBg->sizeDelta().y, 420 - menu->btnMyAccount->sizeDelta().y);
   *AppEdition::settings_Account = true;
+}
+
+// Every entry of the full menu, the support link at its foot too, lies on the menu's panel.
+TEST_F(SettingsPagesTest, EveryEntryLiesOnThePanel) {
+  auto* menu = OpenMenu();
+  auto* bg = menu->parentBg.Get();
+  const float bottom = bg->anchoredPosition().y - bg->sizeDelta().y / 2;
+  const float top = bg->anchoredPosition().y + bg->sizeDelta().y / 2;
+  auto* support = menu->supportLink->GetComponent<Engine::RectTransform>();
+  for (Engine::RectTransform* entry :
+       {menu->btnMyAccount.Get(), menu->btnUserProfiles.Get(), menu->btnOption.Get(), support}) {
+    EXPECT_GE(entry->anchoredPosition().y - entry->sizeDelta().y / 2, bottom) << entry->gameObject()->name();
+    EXPECT_LE(entry->anchoredPosition().y + entry->sizeDelta().y / 2, top) << entry->gameObject()->name();
+  }
 }
 
 TEST_F(SettingsPagesTest, TheSupportLinkOpensOnlyAnHttpsAddress) {

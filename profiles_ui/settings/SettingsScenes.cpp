@@ -89,7 +89,8 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   page->gameObject()->SetActive(false);
   Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Settings");
   BackButton(page);
-  auto* bg = Kit::Image("parentBg", page, {0, -20}, {640, 380});
+  // The panel holds every entry, the support link at its foot too.
+  auto* bg = Kit::Image("parentBg", page, {0, -35}, {640, 420});
   EngineCore::UI::Theme::StylePanel(bg);
   bg->raycastTarget = false;
   auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);

@@ -159,4 +159,55 @@ TEST_F(ActivityKeywordTablesTest, PageIdsWithoutTheDottedFormTakeTheTypeOfTheirP
   }
 }
 
+// The same pages take the program, subprogram and lesson of their lesson's curriculum (the name
+// its id contains), so that the time a child plays on them counts for that program.
+TEST_F(ActivityKeywordTablesTest, PageIdsWithoutTheDottedFormTakeTheProgramOfTheirLesson) {
+  {
+    SQLite::Database master(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    master.exec(R"(
+      CREATE TABLE vaz_lesson (vaz_lesson_mid TEXT, lesson_num_id TEXT);
+      INSERT INTO vaz_lesson VALUES ('vaz_rhyme_lesson_02', 'Lesson 02'), ('vaz_talk1_sampler_lesson_01', 'Lesson 01'),
+        ('vaz_other_lesson', 'Lesson');
+      CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, vaz_lesson_mid TEXT, activity_identifier TEXT,
+                                    content_index INTEGER);
+      INSERT INTO vaz_lesson_page VALUES
+        ('vaz_rhyme_l02_p01', 'vaz_rhyme_lesson_02', 'book', 10007),
+        ('vaz_activities_p130', 'vaz_talk1_sampler_lesson_01', 'talk_quiz_time', 12),
+        ('vaz_other_p01', 'vaz_other_lesson', 'song', 5),
+        ('activity.launcher.sound-lesson1-song-10004.korea.2020', 'vaz_rhyme_lesson_02', 'song', 10004);
+    )");
+    Orvane::MasterTableVazLesson::Load(master);
+    Orvane::MasterTableVazLessonPage::Load(master);
+  }
+  auto& records = Open(WordSeeds());
+  ASSERT_TRUE(records.CheckSucceeded());
+  // A dotted id keeps what it says itself.
+  EXPECT_EQ(Query("SELECT activityId, program, subprogram, lessonNumber, activityType, mid FROM activities "
+                  "ORDER BY activityId"),
+            (std::vector<std::string>{
+                "activity.launcher.sound-lesson1-song-10004.korea.2020|sound|sound|1|song|10004",
+                "vaz_activities_p130|talk|talk1|1|talk_quiz_time|12", "vaz_other_p01|NULL|NULL|NULL|song|5",
+                "vaz_rhyme_l02_p01|rhyme|rhyme|2|book|10007"}));
+
+  VeskData::InterpretJson interpret(records);
+  int64_t t = kT0;
+  for (const char* name : {"unit_open", "unit_close"}) {
+    DataCollectionCommonActivityReq req;
+    req.accId = "acc";
+    req.profId = "child";
+    req.activityId = "vaz_rhyme_l02_p01";
+    req.timestamp = t += 120000;
+    req.eventName = name;
+    req.specificField = std::string(name) == "unit_close" ? R"({"closeButton":"done"})" : "";
+    ASSERT_TRUE(interpret.InterpretRecord(req));
+  }
+  auto minutes = [&](const std::optional<std::string>& program) {
+    return records.GetTimeSpent("child", std::nullopt, program, std::nullopt, std::nullopt, std::nullopt)
+        .TotalMinutes();
+  };
+  EXPECT_DOUBLE_EQ(minutes("rhyme"), 2.0);
+  EXPECT_DOUBLE_EQ(minutes(std::nullopt), 2.0);
+  EXPECT_DOUBLE_EQ(minutes("sound"), 0.0);
+}
+
 }  // namespace

@@ -76,6 +76,35 @@ std::optional<std::string> ActivityWordsLoader::PageActivityType(const std::opti
   return page->ActivityIdentifier;
 }
 
+ParsedActivityId ActivityWordsLoader::PageActivity(const std::optional<std::string>& pageId) {
+  ParsedActivityId result;
+  if (!pageId || pageId->empty()) return result;
+  auto page = Orvane::MasterTableVazLessonPage::GetInfo(*pageId);
+  if (!page) return result;
+  result.activityType = PageActivityType(pageId);
+  result.mid = page->ContentIndex;
+  if (!page->VazLessonMid) return result;
+  // The curricula by the names their lessons' ids contain.
+  static constexpr std::string_view kCurricula[] = {"rhyme", "zentri", "stem",  "nature",
+                                                    "talk1", "talk2",  "sound", "read"};
+  for (std::string_view name : kCurricula)
+    if (page->VazLessonMid->find(name) != std::string::npos) {
+      result.subprogram = std::string(name);
+      auto letters = name.substr(0, name.find_first_of("0123456789"));
+      result.program = std::string(letters);
+      break;
+    }
+  auto lesson = Orvane::MasterTableVazLesson::GetInfo(*page->VazLessonMid);
+  // "Lesson 01": a seven-character prefix, then the number.
+  if (lesson && lesson->LessonNumID && lesson->LessonNumID->size() > 7) {
+    std::string_view digits = std::string_view(*lesson->LessonNumID).substr(7);
+    std::size_t n = 0;
+    while (n < digits.size() && digits[n] >= '0' && digits[n] <= '9') ++n;
+    if (n > 0 && n < 10) result.lessonNumber = std::stoll(std::string(digits.substr(0, n)));
+  }
+  return result;
+}
+
 void ActivityWordsLoader::ForEach(const std::function<void(const Row&)>& row) const {
   auto pages = Orvane::MasterTableVazLessonPage::GetDic();
   if (!pages) throw Engine::InvalidOperationException("The lesson-page table is not loaded.");

@@ -59,6 +59,12 @@ class ActivityWordsLoader : public ISeed {
   // The activity identifier of the lesson page `pageId` ("rhyme_play"), or none when the page
   // table is not loaded, has no such page or names no identifier. Main thread only.
   static std::optional<std::string> PageActivityType(const std::optional<std::string>& pageId);
+  // What the lesson page `pageId` of the loaded master data tells of its activity, for a page id
+  // without the dotted form: the program and subprogram of its lesson's curriculum (the curriculum
+  // name its lesson's id contains, "talk1" giving the program "talk"), the lesson number of its
+  // lesson, its activity identifier as the type and its content index as the mid. All empty when
+  // the page is not loaded. Main thread only.
+  static ParsedActivityId PageActivity(const std::optional<std::string>& pageId);
 };
 
 }  // namespace VeskData

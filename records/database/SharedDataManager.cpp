@@ -541,8 +541,9 @@ void SharedDataManager::WriteSeeds(const std::string& schema, const Seeds& seeds
         const Cell& id = row[0];
         if (!row[1]) {
           auto parsed = ParseActivityId(id);
-          // A page id without the dotted form names its type in its lesson page.
-          if (!parsed.activityType) parsed.activityType = ActivityWordsLoader::PageActivityType(id);
+          // A page id without the dotted form names its program, lesson and type in its lesson
+          // page, so that what a child plays counts for its program.
+          if (!parsed.program && !parsed.activityType) parsed = ActivityWordsLoader::PageActivity(id);
           RunInsert(activity, {Sql(id), Sql(parsed.program), Sql(parsed.subprogram), Sql(parsed.lessonNumber),
                                Sql(parsed.mid), Sql(parsed.activityType)});
         } else {

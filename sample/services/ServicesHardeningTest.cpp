@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -115,6 +116,44 @@ TEST_F(ServicesHardeningTest, AnotherAccountsChildIsNeitherReadNorChanged) {
   EXPECT_EQ(list["errCode"], 1309);
 }
 
+TEST_F(ServicesHardeningTest, ASignOutEndsTheSessionsRefreshTokenToo) {
+  Json signedIn = SignIn("parent.a@example.com", "Secret-a1");
+  ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
+  const std::string access = signedIn["accessToken"], refresh = signedIn["refreshToken"];
+  auto renew = [&](const std::string& token) {
+    return Send({{"msgType", 3203},
+                 {"sessionId", signedIn["sessionId"]},
+                 {"accountId", "acc-a"},
+                 {"deviceId", "d"},
+                 {"refreshToken", token},
+                 {"appId", "app"},
+                 {"accountType", 1}});
+  };
+  auto readChild = [&](const std::string& token) {
+    return Send({{"msgType", 3407}, {"accessToken", token}, {"accountType", 1}, {"profId", "p-a"}});
+  };
+  ASSERT_EQ(
+      Send({{"msgType", 3205}, {"accessToken", access}, {"deviceId", "d"}, {"appId", "app"}})["errCode"], 0);
+  // Neither the old access token nor one minted from the old refresh token reads the child.
+  EXPECT_NE(readChild(access)["errCode"], 0);
+  Json renewed = renew(refresh);
+  EXPECT_NE(renewed["errCode"], 0) << renewed.dump();
+  EXPECT_FALSE(renewed.contains("accessToken"));
+  EXPECT_NE(Send({{"msgType", 1245},
+                  {"accountId", "acc-a"},
+                  {"deviceId", "d"},
+                  {"refreshToken", refresh},
+                  {"accountType", 1}})["errCode"],
+            0);
+  // The next sign-in's refresh token renews as before.
+  Json again = SignIn("parent.a@example.com", "Secret-a1");
+  ASSERT_EQ(again["errCode"], 0);
+  EXPECT_NE(again["refreshToken"], refresh);
+  Json fresh = renew(again["refreshToken"]);
+  ASSERT_EQ(fresh["errCode"], 0) << fresh.dump();
+  EXPECT_EQ(readChild(fresh["accessToken"])["errCode"], 0);
+}
+
 TEST_F(ServicesHardeningTest, OnlyIdTokensTheProviderSignedForUsAndStillGoodSignIn) {
   std::string good = peer.IdTokenFor("acc-a");
   std::string tampered = good;
@@ -199,6 +238,45 @@ TEST_F(ServicesHardeningTest, BodiesBeyondTheLimitAreRefusedBeforeTheyAreRead) {
   // Neither reached the message server; a body within the limit still does.
   EXPECT_TRUE(peer.Messages().empty());
   EXPECT_EQ(Send({{"msgType", 1107}, {"padding", std::string(1 << 20, 'x')}})["errCode"], 0);
+}
+
+TEST_F(ServicesHardeningTest, HeadsChunkLinesAndTrailersThatNeverEndAreCutOff) {
+  const std::string chunkedHead =
+      "POST /region/Asia/ HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::string start;  // sent once
+    std::string piece;  // then again and again, up to 16 MiB
+    const char* status;
+  };
+  const std::vector<Case> cases = {
+      {"a head line that never ends", "POST /region/Asia/ HTTP/1.1\r\nX-Long: ", std::string(65536, 'h'),
+       "HTTP/1.1 431"},
+      {"a chunk extension that never ends", chunkedHead + "1;ext=", std::string(65536, 'e'), "HTTP/1.1 413"},
+      // Each line within bounds, but the extensions together pass the body's limit.
+      {"chunk extensions past the body's limit", chunkedHead, "1;" + std::string(60000, 'e') + "\r\nx\r\n",
+       "HTTP/1.1 413"},
+      {"trailers that never end", chunkedHead + "1\r\nx\r\n0\r\nX-Trailer: ", std::string(65536, 't'),
+       "HTTP/1.1 413"},
+  };
+  for (const auto& c : cases) {
+    Peers::RawConnection raw(peer.Server().Port());
+    bool sent = raw.Send(c.start);
+    for (std::size_t total = 0; sent && total < (16u << 20); total += c.piece.size())
+      sent = raw.Send(c.piece);
+    bool closed = false;
+    EXPECT_EQ(raw.Read(std::chrono::seconds(10), &closed).substr(0, 12), c.status) << c.what;
+    EXPECT_TRUE(closed) << c.what;
+  }
+  // None reached the message server; a chunked body with a short extension still does.
+  EXPECT_TRUE(peer.Messages().empty());
+  const std::string message = Json{{"msgType", 1107}}.dump();
+  Peers::RawConnection ok(peer.Server().Port());
+  char size[16];
+  std::snprintf(size, sizeof size, "%zx", message.size());
+  ASSERT_TRUE(ok.Send(chunkedHead.substr(0, chunkedHead.size() - 2) + "Connection: close\r\n\r\n" + size +
+                      ";name=value\r\n" + message + "\r\n0\r\n\r\n"));
+  EXPECT_NE(ok.Read(std::chrono::seconds(10)).find("\"errCode\":0"), std::string::npos);
 }
 
 TEST_F(ServicesHardeningTest, IdleConnectionsAndSlowHeadsLeaveOthersAnswered) {
@@ -575,6 +653,28 @@ TEST(SlowClientTest, SlowUpgradesOfTheSpeechSocketAreClosedAtTheirDeadline) {
   c.Read(std::chrono::seconds(10), &closed);
   EXPECT_TRUE(closed);
   EXPECT_LT(Clock::now() - asked, milliseconds(4000) + std::chrono::seconds(3));
+}
+
+TEST(SlowClientTest, IdleUpgradesOfTheSpeechSocketAreClosedAtTheFirstByteDeadline) {
+  ShortDeadlines deadlines({.idle = milliseconds(1000),
+                            .head = milliseconds(10000),
+                            .body = milliseconds(10000),
+                            .connections = 50});
+  Peers::SpeechSocketPeer socket;
+  int port = std::stoi(socket.Url().substr(socket.Url().rfind(':') + 1));
+  const auto start = Clock::now();
+  std::vector<Peers::RawConnection> idle;
+  for (int i = 0; i < 50; ++i) idle.emplace_back(port);
+  // Each is closed at the first-byte deadline, long before the head's...
+  for (auto& c : idle) {
+    bool closed = false;
+    c.Read(Until(start + milliseconds(6000)), &closed);
+    ASSERT_TRUE(closed);
+  }
+  EXPECT_LT(Clock::now() - start, milliseconds(6000));
+  // ...so the socket takes upgrades again.
+  Peers::RawConnection c(port);
+  EXPECT_EQ(c.UpgradeToWebSocket("/speech/stream").substr(0, 12), "HTTP/1.1 101");
 }
 
 // The Linux thread count of this process.

@@ -165,6 +165,13 @@ constexpr std::string_view kBusy =
 constexpr std::string_view kTooLarge =
     "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"
     "Connection: close\r\n\r\nPayload Too Large";
+constexpr std::string_view kHeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 31\r\n"
+    "Connection: close\r\n\r\nRequest Header Fields Too Large";
+
+// The most a request may send that the parser cannot take yet: a head, one chunk line (its size
+// and extensions) or the trailers.
+constexpr std::size_t kLineLimit = 64 * 1024;
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -243,8 +250,17 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
 
   Connection(Front& front, Stream stream, tcp::endpoint remote, tcp::endpoint local)
       : front_(front), stream_(std::move(stream)), remote_(remote), local_(local) {
-    parser_.header_limit(64 * 1024);
+    parser_.header_limit(kLineLimit);
     parser_.body_limit(std::numeric_limits<std::uint64_t>::max());
+    // Chunk extensions count into the body's limit as its data does (the parser counts the data).
+    chunkHeader_ = [this](std::uint64_t size, beast::string_view extensions, beast::error_code& ec) {
+      if (size > bodyLeft_ || extensions.size() > bodyLeft_ - size) {
+        ec = http::error::body_limit;
+        return;
+      }
+      bodyLeft_ -= size + extensions.size();
+    };
+    parser_.on_chunk_header(chunkHeader_);
   }
   ~Connection() override {
     std::lock_guard lock(front_.liveMutex);
@@ -298,6 +314,7 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
       fed_ += used;
       if (ec == http::error::need_more) break;
       if (ec == http::error::body_limit) return Reply(kTooLarge);
+      if (ec == http::error::header_limit) return Reply(deadline_ ? kTooLarge : kHeadTooLarge);
       // A head the parser refuses is httplib's to answer (400, 413, 414...).
       if (ec) return HandOff();
       if (parser_.is_header_done() && !deadline_) {
@@ -306,6 +323,8 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
       if (parser_.is_done()) return HandOff();
       if (used == 0) break;
     }
+    // A head, chunk line or trailer that never ends is cut off, not kept.
+    if (raw_.size() - fed_ > kLineLimit) return Reply(deadline_ ? kTooLarge : kHeadTooLarge);
     ReadSome();
   }
 
@@ -322,6 +341,7 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
       return false;
     }
     parser_.body_limit(limit);
+    bodyLeft_ = limit;
     parser_.eager(true);
     if (SameName(std::string_view(head[http::field::expect].data(), head[http::field::expect].size()),
                  "100-continue")) {
@@ -429,9 +449,12 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
   Front& front_;
   Stream stream_;
   tcp::endpoint remote_, local_;
+  // The parser holds the chunk callback by reference: it lives as long.
+  std::function<void(std::uint64_t, beast::string_view, beast::error_code&)> chunkHeader_;
   http::request_parser<http::string_body> parser_;
   std::string raw_;  // every byte of the request as it came
   std::size_t fed_ = 0;
+  std::uint64_t bodyLeft_ = std::numeric_limits<std::uint64_t>::max();  // of a chunked body's limit
   std::chrono::steady_clock::time_point firstByte_, headDeadline_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;  // the body's, once the head is read
 };

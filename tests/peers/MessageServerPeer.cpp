@@ -1357,6 +1357,9 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
           ++it;
         }
       account->accessToken.clear();
+      // ...and the session's refresh token: a new one comes with the next sign-in.
+      account->refreshToken.clear();
+      account->refreshTokenDigest.clear();
       return answer;
     }
     case 3403: {

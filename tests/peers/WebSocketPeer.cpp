@@ -162,8 +162,8 @@ struct WebSocketPeer::Impl {
   std::atomic<bool> stopping{false};
   std::atomic<int> finished{0};
   std::atomic<int> accepted{0};
-  // Upgrade requests being read, on the I/O thread: each must arrive (with its TLS handshake)
-  // within the head deadline, and none holds a thread meanwhile.
+  // Upgrade requests being read, on the I/O thread: each must start within the idle deadline and
+  // arrive (with its TLS handshake) within the head deadline, and none holds a thread meanwhile.
   struct Upgrade;
   std::map<Upgrade*, std::weak_ptr<Upgrade>> upgrades;
   asio::io_context ioc{1};
@@ -234,24 +234,36 @@ struct WebSocketPeer::Impl::Upgrade : std::enable_shared_from_this<Upgrade> {
 
   tcp::socket& Socket() { return secure ? beast::get_lowest_layer(*secure) : plain; }
 
+  // The first byte (a TLS handshake's whole) must come within the idle deadline, the whole head
+  // within the head deadline, as on the HTTP servers.
   void Begin() {
-    deadline.expires_after(impl.limits.head);
-    deadline.async_wait([weak = weak_from_this()](beast::error_code ec) {
-      if (auto self = weak.lock(); self && !ec) self->Close();
-    });
+    const auto now = std::chrono::steady_clock::now();
+    headDeadline = now + impl.limits.head;
+    Arm(std::min(now + impl.limits.idle, headDeadline));
     if (impl.ssl) {
       secure.emplace(std::move(plain), *impl.ssl);
       secure->async_handshake(
           asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
             if (ec) return self->Close();
+            self->Arm(self->headDeadline);
             beast::http::async_read(*self->secure, self->buffer, self->request,
                                     [self](beast::error_code ec, std::size_t) { self->Read(ec); });
           });
     } else {
-      beast::http::async_read(
-          plain, buffer, request,
-          [self = shared_from_this()](beast::error_code ec, std::size_t) { self->Read(ec); });
+      plain.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
+        if (ec) return self->Close();
+        self->Arm(self->headDeadline);
+        beast::http::async_read(self->plain, self->buffer, self->request,
+                                [self](beast::error_code ec, std::size_t) { self->Read(ec); });
+      });
     }
+  }
+
+  void Arm(std::chrono::steady_clock::time_point at) {
+    deadline.expires_at(at);
+    deadline.async_wait([weak = weak_from_this()](beast::error_code ec) {
+      if (auto self = weak.lock(); self && !ec) self->Close();
+    });
   }
 
   void Read(beast::error_code ec) {
@@ -270,6 +282,7 @@ struct WebSocketPeer::Impl::Upgrade : std::enable_shared_from_this<Upgrade> {
 
   Impl& impl;
   asio::steady_timer deadline;
+  std::chrono::steady_clock::time_point headDeadline;
   tcp::socket plain;
   std::optional<beast::ssl_stream<tcp::socket>> secure;
   beast::flat_buffer buffer;

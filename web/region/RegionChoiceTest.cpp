@@ -22,8 +22,9 @@ TEST_F(RegionChoiceTest, FailedAnswersShowTheirBoxAndRecoverOnOk) {
     int restarts, market;
   };
   for (const auto& c :
-       {Case{"Error", "DNS_FAILURE_RECONNECT", 1, 0},
-        Case{"SYS_VERSION_UPGRADE_REQUIRED", "NEW_VERSION", 0, 1}, Case{"SYS_DB_ERROR", "SYS_DB_ERROR", 1, 0},
+       {Case{"Error", "Cannot connect to the network.\nPlease try again.", 1, 0},
+        Case{"SYS_VERSION_UPGRADE_REQUIRED", "A new version is available. Please update.", 0, 1},
+        Case{"SYS_DB_ERROR", "SYS_DB_ERROR", 1, 0},
         Case{"TVPS_TOO_MANY_REQUESTS", "TVPS_TOO_MANY_REQUESTS", 1, 0}}) {
     restarts = marketOpened = 0;
     Handle(c.code, {Region("Asia")});
@@ -102,7 +103,7 @@ TEST_F(RegionChoiceTest, AStoredRegionThatIsNoLongerOfferedShowsTheRegionIssueBo
     for (const auto& name : offered) regions.push_back(Region(name));
     Handle("NONE", regions);
     ASSERT_TRUE(MessageBoxPopup::IsShowing()) << offered.size();
-    EXPECT_EQ(BoxText(), "COMMON_POPUP_NETWORK_REGION_ISSUE");
+    EXPECT_EQ(BoxText(), "The service is not available in this region.");
     EXPECT_FALSE(PopupLoaded());
     PressOk();
     EXPECT_EQ(restarts, 1);

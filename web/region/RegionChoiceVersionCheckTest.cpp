@@ -60,7 +60,7 @@ TEST_F(RegionChoiceTest, TheVersionCheckSettlesTheRegionThroughThePeer) {
       });
   manager.VersionCheck();
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "NEW_VERSION");
+  EXPECT_EQ(BoxText(), "A new version is available. Please update.");
   PressOk();
   EXPECT_EQ(marketOpened, 1);
 
@@ -69,7 +69,7 @@ TEST_F(RegionChoiceTest, TheVersionCheckSettlesTheRegionThroughThePeer) {
   client->reTryCount = 1;
   manager.VersionCheck();
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE_RECONNECT");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.\nPlease try again.");
 }
 
 }  // namespace

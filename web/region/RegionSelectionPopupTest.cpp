@@ -110,7 +110,7 @@ TEST_F(RegionSelectionPopupTest, NoRegionAnsweringShowsDnsFailureAndRestarts) {
   peer.Inject({.kind = FaultKind::Code, .value = 1025, .msgType = 1107, .times = -1});
   Show({Region("A"), Region("B")});
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_EQ(BoxText(), "Cannot connect to the network.");
   EXPECT_TRUE(Popup()->pingNregionDic.empty());
   PressOk();
   EXPECT_EQ(restarts, 1);

@@ -96,9 +96,12 @@ void KeywordsProgressView::PlaceUnreadIndicator(IUnreadIndicatorView* indicator)
 }
 
 void KeywordsProgressView::RenderValues(float completion, Engine::Sprite* programSprite) {
-  if (programImage)
+  if (programImage) {
     programImage->SetSprite(
         std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), programSprite));
+    // No picture: nothing, rather than a plain square.
+    programImage->SetEnabled(programSprite != nullptr);
+  }
   const int percent = Percent::Floored(completion);
   if (completionPercentText) {
     completionPercentText->SetText(Engine::Format("{0}<size=40>%</size>", percent));

@@ -94,6 +94,8 @@ void ReadingPortfolioPresenter::DetailButtonClicked(Proficiency proficiency) {
 
 void ReadingPortfolioPresenter::Show() {
   BasePresenter::Show();
+  // The filter's show writes its buttons' prompts, which nothing else writes.
+  if (programFilter) programFilter->Show();
   Subscribe(true);
   if (auto* view = TypedView()) view->HideNoItemsIndicator();
   for (auto& item : items) {

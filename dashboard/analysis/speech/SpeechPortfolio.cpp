@@ -36,6 +36,8 @@ SpeechPortfolioPresenter::~SpeechPortfolioPresenter() { Unsubscribe(); }
 
 void SpeechPortfolioPresenter::Show() {
   BasePresenter::Show();
+  // The filter's show writes its buttons' prompts, which nothing else writes.
+  if (filter) filter->Show();
   if (filter && !subscribed) {
     filter->Period()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::Period_ValueChanged});
     filter->Program()->ValueChanged().Subscribe({this, &SpeechPortfolioPresenter::Program_ValueChanged});

@@ -220,8 +220,9 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->colorBgStrengths = {0.9f, 0.96f, 0.92f, 1};
     view->colorBgWeaknesses = {0.99f, 0.93f, 0.9f, 1};
     view->proficientText = MakeText("Heading", t, {-420, 300}, {520, 60}, 32);
-    view->colorProficientStrengths = {0.2f, 0.55f, 0.3f, 1};
-    view->colorProficientWeaknesses = {0.8f, 0.35f, 0.2f, 1};
+    // Dark enough to read on the white page (4.5:1).
+    view->colorProficientStrengths = {0.13f, 0.45f, 0.22f, 1};
+    view->colorProficientWeaknesses = {0.7f, 0.25f, 0.12f, 1};
     auto* toggleImage = MakePanel("StrengthsToggle", t, {460, 300}, {320, 70});
     view->strengthsToggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
     view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28,
@@ -232,6 +233,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
                         ->gameObject();
     auto* viewport = MakeImage("Viewport", t, {0, -40}, {1160, 360});
     viewport->SetColor({1, 1, 1, 0});
+    // Cards scrolled past the viewport's edges are cut off there, not drawn over the panel's.
+    viewport->gameObject()->AddComponent<Engine::RectMask2D>();
     view->phonemeItemViewport = viewport->rectTransform();
     auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
     auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {0, 340});

@@ -1,14 +1,15 @@
 // The composition root's graphs, pickers, filters and toggle groups.
-#include "dashboard/core/root/RootContext.h"
-#include "dashboard/core/root/HandwritingModule.h"
 #include "dashboard/core/root/AnalysisModule.h"
-#include "dashboard/core/root/RootModule.h"
-#include "dashboard/core/root/ReportsModule.h"
-#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/HandwritingModule.h"
 #include "dashboard/core/root/HomeModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/SpeechModule.h"
 
 #include "dashboard/analysis/handwriting/HandwritingPortfolioFilter.h"
 #include "dashboard/analysis/handwriting/HandwritingToggle.h"
+#include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/DateRangeSelector.h"
 #include "dashboard/widgets/Graph.h"
@@ -53,11 +54,11 @@ std::shared_ptr<WeeklyGraphPresenter<Week>> RootContext::MakeWeeklyGraph(
   member.barColor = color;
   auto limit = makeLimit ? makeLimit() : nullptr;
   auto point = makePoint ? makePoint() : nullptr;
-  auto graph = std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
-                                                std::vector<std::shared_ptr<IGraphDataPresenter>>{bars},
-                                                home->horizontalGuideLinePool.Get(),
-                                                slots.HorizontalGraphLabelPool(), std::move(verticalLabels),
-                                                nullptr, std::move(limit), 10, 1.2f, std::move(point), 10);
+  auto graph = std::make_shared<GraphPresenter>(
+      refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+      std::vector<std::shared_ptr<IGraphDataPresenter>>{bars}, home->horizontalGuideLinePool.Get(),
+      slots.HorizontalGraphLabelPool(), std::move(verticalLabels), nullptr, std::move(limit), 10,
+      ChartTemplates::kGraphHeadRoom, std::move(point), 10);
   return std::make_shared<WeeklyGraphPresenter<Week>>(
       refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
       std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
@@ -92,7 +93,7 @@ std::shared_ptr<GraphPresenter> AnalysisModule::MakeVocabularySizeGraph() {
       ctx.refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
       std::vector<std::shared_ptr<IGraphDataPresenter>>{line}, ctx.home->horizontalGuideLinePool.Get(),
       ctx.slots.HorizontalGraphLabelPool(), ctx.home->keywordGuidelineLabelPool.Get(), guide, nullptr, 10,
-      1.2f, point, 10);
+      ChartTemplates::kGraphHeadRoom, point, 10);
 }
 
 std::shared_ptr<GraphPresenter> HandwritingModule::MakeHandwritingGraph() {

@@ -127,6 +127,9 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
       toggle->bgImage->SetColor({0.35f, 0.45f, 0.93f, 1});
       toggle->bgImage->raycastTarget = false;
       toggle->bgImage->SetEnabled(false);
+      // On the white page: the chosen tab in blue over its bar, the other in grey.
+      toggle->selectedTextColor = {0.12f, 0.33f, 0.75f, 1};
+      toggle->deselectedTextColor = {0.3f, 0.3f, 0.35f, 1};
       add(toggle);
     }
   }

@@ -14,6 +14,7 @@
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/core/root/TemplateKit.h"
+#include "dashboard/widgets/Artwork.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +37,8 @@ using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
 using TemplateKit::Template;
 
-const Engine::Color kAccent{0.35f, 0.45f, 0.93f, 1};
+// Deep enough that white reads on it (4.5:1).
+const Engine::Color kAccent{0.16f, 0.33f, 0.75f, 1};
 
 void AddCategoryToggles(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   const char* ids[] = {"all", "lines", "letters", "shapes", "numbers", "keywords"};
@@ -209,8 +211,18 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
     auto* view = Template<PhotoCaptureView>(templates, "PhotoCaptureView", {800, 600});
     auto* t = view->transform();
     MakePanel("Background", t, {0, 0}, {800, 600})->raycastTarget = false;
-    view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 70}, {340, 340});
-    view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 70}, {340, 340});
+    MakeText("Title", t, {0, 255}, {700, 60}, 34,
+             Localization::Localization::LT("DASHBOARD_NAV_PHOTO_CAPTURE"))
+        ->raycastTarget = false;
+    // Where the chosen picture shows: a light frame under each preview until there is one.
+    for (float x : {-190.0f, 190.0f}) {
+      auto* frame = MakeImage("PreviewFrame", t, {x, 40}, {340, 300});
+      frame->SetSprite(Artwork::White());
+      frame->SetColor({0.93f, 0.95f, 1, 0.35f});
+      frame->raycastTarget = false;
+    }
+    view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 40}, {340, 300});
+    view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 40}, {340, 300});
     for (Engine::Image* preview : {view->photoPreviewImage.Get(), view->albumPreviewImage.Get()}) {
       preview->raycastTarget = false;
       preview->SetEnabled(false);

@@ -21,6 +21,7 @@
 #include "dashboard/widgets/Pagination.h"
 #include "dashboard/widgets/SnapScroller.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/Theme.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -234,7 +235,9 @@ SkillsProgressWidgetView* MakeSkillsProgressView(Engine::Transform* templates) {
     skill.item->percentageLabel = MakeText("Percentage", b, {-39, 40}, {90, 50}, 30, "0");
     skill.item->percentageLabel->alignment = Engine::TextAnchor::MiddleRight;
     MakeText("PercentSign", b, {21, 40}, {30, 50}, 24, "%")->alignment = Engine::TextAnchor::MiddleLeft;
-    MakeText("Skill", b, {0, -90}, {150, 50}, 24, Localization::Localization::LT(skill.name));
+    // The name shrinks to its tile rather than running past it.
+    EngineCore::UI::Theme::FitText(
+        MakeText("Skill", b, {0, -90}, {140, 50}, 24, Localization::Localization::LT(skill.name)));
   }
   return view;
 }

@@ -16,6 +16,7 @@
 #include "dashboard/widgets/PieChartSegment.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,9 +65,13 @@ Engine::RectTransform* Column(const std::string& name, Engine::Transform* parent
 LabelView* Tab(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                const std::string& caption) {
   auto* button = MakeButton(name, parent, at, {300, 80}, caption);
+  // A light tab, so that both captions read on it: the chosen tab's in blue, the others' in grey.
+  EngineCore::UI::Theme::StyleButton(button, EngineCore::UI::Theme::kLightPanel);
   auto* tab = button->gameObject()->AddComponent<LabelView>();
   tab->button = button;
   tab->label = button->GetComponentInChildren<Engine::Text>(true);
+  tab->labelSelectedColor = {0.12f, 0.33f, 0.75f, 1};
+  tab->labelDeselectedColor = {0.42f, 0.42f, 0.45f, 1};
   return tab;
 }
 
@@ -77,7 +82,8 @@ LearningPathProgressBarView* MakeBar(Engine::Transform* templates) {
   auto* programLabel = program->gameObject()->AddComponent<DynamicBgColorLabel>();
   programLabel->bgImage = program;
   programLabel->label = MakeText("Text", program->transform(), {0, 0}, {360, 56}, 30);
-  programLabel->label->SetColor(Engine::Color::white());
+  // Dark ink reads on the programs' light colours.
+  programLabel->label->SetColor(EngineCore::UI::Theme::kDarkInk);
   view->programLabel = programLabel;
   view->skillCategoryLabel = MakeText("SkillCategory", t, {-330, -30}, {380, 50}, 26);
   view->programImage = MakeImage("ProgramImage", t, {-40, 0}, {140, 140});
@@ -96,6 +102,8 @@ LearningPathProgressBarView* MakeBar(Engine::Transform* templates) {
   view->arrowRt = dynamic_cast<Engine::RectTransform*>(arrow->transform());
   view->arrowGraphic = arrow;
   view->completionPercentLabel = MakeText("CompletionPercent", t, {440, 0}, {160, 70}, 44);
+  // A grey that reads on the panel.
+  view->noProgressColor = {0.75f, 0.75f, 0.75f, 1};
   auto* button = view->gameObject()->AddComponent<Engine::Button>();
   view->button = button;
   return view;

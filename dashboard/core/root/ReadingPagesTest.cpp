@@ -26,16 +26,16 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/core/root/AnalysisModule.h"
 #include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
-#include "dashboard/core/root/VazDashboardInstance.h"
-#include "dashboard/core/root/RootContext.h"
-#include "dashboard/core/root/RootModule.h"
-#include "dashboard/core/root/ReportsModule.h"
-#include "dashboard/core/root/SpeechModule.h"
 #include "dashboard/core/root/HandwritingModule.h"
 #include "dashboard/core/root/HomeModule.h"
-#include "dashboard/core/root/AnalysisModule.h"
+#include "dashboard/core/root/ReportsModule.h"
+#include "dashboard/core/root/RootContext.h"
+#include "dashboard/core/root/RootModule.h"
+#include "dashboard/core/root/SpeechModule.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/IProgramProgressDetailDataSource.h"
@@ -55,6 +55,7 @@
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PieChart.h"
 #include "dashboard/widgets/PieChartSegment.h"
+#include "dashboard/widgets/ProgramFilter.h"
 #include "dashboard/widgets/ProgramToggleGroup.h"
 #include "dashboard/widgets/Toggle.h"
 #include "dashboard/widgets/UnreadIndicator.h"
@@ -329,6 +330,25 @@ TEST_F(ReadingPagesTest, WordsNeverExposedAreNotListedAndAnEmptyListShowsTheEmpt
   Tap(page->TabBar()->Items()[1]->View());
   EXPECT_TRUE(portfolio->Items().empty());
   EXPECT_TRUE(PortfolioView()->noKeywordDataObject->activeSelf());
+}
+
+// The portfolio's program filter reads as prompts on each show: its program, part and lesson
+// buttons name what they choose.
+TEST_F(ReadingPagesTest, ThePortfoliosFilterButtonsReadAsPrompts) {
+  MakePage();
+  Tap(page->TabBar()->Items()[1]->View());
+  Settle();
+  auto* filter = PortfolioView()->filterBarContainer->GetComponentInChildren<ProgramFilterView>(true);
+  ASSERT_NE(filter, nullptr);
+  const std::pair<Engine::Text*, const char*> prompts[] = {
+      {filter->programText.Get(), ProgramFilterPresenter::SelectProgramTextID},
+      {filter->subprogramText.Get(), ProgramFilterPresenter::SelectSubprogramTextID},
+      {filter->lessonText.Get(), ProgramFilterPresenter::SelectLessonTextID}};
+  for (const auto& [text, key] : prompts) {
+    ASSERT_NE(text, nullptr) << key;
+    EXPECT_FALSE(text->text().empty()) << key;
+    EXPECT_EQ(text->text(), Localization::Localization::LT(key)) << key;
+  }
 }
 
 TEST_F(ReadingPagesTest, RescheduleOpensThePopupAndAddingMarksTheRowAtOnce) {

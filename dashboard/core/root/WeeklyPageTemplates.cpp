@@ -8,6 +8,7 @@
 #include "dashboard/widgets/TimeAndWordsReportWidget.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -45,11 +46,14 @@ L* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
 LabelView* GraphButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                        const std::string& caption) {
   auto* button = MakeButton(name, parent, at, {260, 70}, caption);
+  // A light button, so that both captions read on it: the shown graph's in blue, the other's
+  // in grey.
+  EngineCore::UI::Theme::StyleButton(button, EngineCore::UI::Theme::kLightPanel);
   auto* label = button->gameObject()->AddComponent<LabelView>();
   label->button = button;
   label->label = button->GetComponentInChildren<Engine::Text>(true);
-  label->labelSelectedColor = {0.35f, 0.45f, 0.93f, 1};
-  label->labelDeselectedColor = {0.5f, 0.5f, 0.5f, 1};
+  label->labelSelectedColor = {0.12f, 0.33f, 0.75f, 1};
+  label->labelDeselectedColor = {0.42f, 0.42f, 0.45f, 1};
   return label;
 }
 

@@ -211,7 +211,17 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     view->label = view->template GetComponentInChildren<Engine::Text>(true);
     add(view);
   };
-  toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
+  {
+    // On the white page: the chosen program in blue over a bar, the others in grey.
+    auto* program = MakeView<ProgramToggleView>(templates, {140, 80}, {}, true);
+    program->bgImage = MakeImage("Selected", program->transform(), {0, -34}, {120, 6});
+    program->bgImage->SetColor({0.35f, 0.45f, 0.93f, 1});
+    program->bgImage->raycastTarget = false;
+    program->bgImage->SetEnabled(false);
+    program->selectedTextColor = {0.12f, 0.33f, 0.75f, 1};
+    program->deselectedTextColor = {0.3f, 0.3f, 0.35f, 1};
+    toggle(program);
+  }
   AddSpeechPlayerViews(templates, add);
   {
     auto* dialog = MakeView<DialogView>(templates, {800, 500});
