@@ -242,8 +242,9 @@ void Build(const std::string& name) {
     spotObject->gameObject()->SetActive(true);
   }
 
-  // Pointed at the first spot's lower right rim, the hand lies beside it, clear of the shapes.
-  const float rim = kSpotSize / 2 * 0.7f;
+  // Pointed inside the first spot's lower right edge, the hand's fingertip rests just beyond it and
+  // the hand lies beside the spot, clear of the other shapes.
+  const float rim = kSpotSize / 2 * 0.35f;
   auto* hand = Kit::HandImage("TutorialHand", canvas->transform(), kSpots[0] + Point{rim, -rim}, {70, 70});
   hand->SetColor(Engine::Color(1, 1, 1, 0));
   auto* handAnimator = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", Kit::FadeClips());
