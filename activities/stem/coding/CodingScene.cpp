@@ -121,11 +121,17 @@ void BuildScene(Engine::Scene) {
   m->tapHand = tapAnimator;
 
   // The time on a plate, large enough to read.
-  auto* timerPlate = Kit::Image("TimerPlate", root, {400, 220}, {180, 70});
+  auto* timerPlate = Kit::Image("TimerPlate", root, {}, {180, 70});
   timerPlate->raycastTarget = false;
   EngineCore::UI::Theme::SetProp(timerPlate, EngineCore::UI::Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
-  auto* timerText = Kit::Text("Timer", root, {400, 220}, {150, 56});
+  auto* timerText = Kit::Text("Timer", root, {}, {150, 56});
   timerText->SetFontSize(40);
+  // In the screen's top right corner at every shape, level with the back button.
+  for (auto* rect : {timerPlate->rectTransform(), timerText->rectTransform()}) {
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetAnchoredPosition({-Kit::kCornerMargin - 90, -Kit::kCornerMargin - Kit::kCornerControlSize / 2});
+  }
   auto* timer = managerObject->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   m->timer = timer;
