@@ -110,7 +110,8 @@ void BuildScene(Engine::Scene) {
   m->tutorialStart = {430, 150};
   // The first of five slots.
   m->tutorialEnd = {-432.0f + 11 + 65, -190};
-  auto* tapHand = Kit::HandImage("TapHand", root, {330, -190}, {60, 60});
+  // On the run button, the hand hanging from it stays on the screen at every shape.
+  auto* tapHand = Kit::HandImage("TapHand", root, {310, -160}, {60, 60});
   tapHand->preserveAspect = true;
   auto tapController = Kit::TriggerController("TapHand", {});
   tapController->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
