@@ -227,10 +227,11 @@ TEST_F(SampleGameBookTest, PuzzlePiecesRestSmallBesideTheHolesAndADropOnItsHoleI
     auto pieces = game->PieceList();
     auto restsOffTheHoles = [&](BookGamePuzzlePiece* piece) {
       EXPECT_LE(piece->transform()->localScale().x, 0.61f) << piece->Index();
-      for (auto& other : pieces)
-        if (other->GoalPos()->activeInHierarchy())
-          EXPECT_FALSE(ActivityTest::Overlap(piece->gameObject(), other->GoalPos()))
-              << piece->Index() << " on " << other->Index();
+      for (auto& other : pieces) {
+        if (!other->GoalPos()->activeInHierarchy()) continue;
+        EXPECT_FALSE(ActivityTest::Overlap(piece->gameObject(), other->GoalPos()))
+            << piece->Index() << " on " << other->Index();
+      }
     };
     for (auto& piece : pieces) restsOffTheHoles(piece.Get());
 
