@@ -1,5 +1,7 @@
 #include "activities/common/SceneKit.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/components/TutorialHands.h"
@@ -18,6 +20,37 @@ using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
 
+namespace {
+
+// Sets the alpha of every picture on the animated object and below it as its state's clip plays.
+class FadeBehaviour : public Engine::StateMachineBehaviour {
+ public:
+  explicit FadeBehaviour(ClipFade fade) : fade_(fade) {}
+  void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int) override {
+    Apply(animator, info.normalizedTime);
+  }
+  void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int) override {
+    Apply(animator, info.normalizedTime);
+  }
+  void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+    Apply(animator, 1);
+  }
+
+ private:
+  void Apply(Engine::Animator& animator, float played) const {
+    const float t = std::clamp(played, 0.0f, 1.0f);
+    const float alpha = fade_ == ClipFade::In ? t : 1 - t;
+    for (auto* graphic : animator.gameObject()->GetComponentsInChildren<Engine::Graphic>(true)) {
+      Engine::Color c = graphic->color();
+      c.a = alpha;
+      graphic->SetColor(c);
+    }
+  }
+  ClipFade fade_;
+};
+
+}  // namespace
+
 std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
                                                               const std::vector<TriggerClip>& clips) {
   auto controller = Engine::AnimatorController::Create(name);
@@ -28,10 +61,15 @@ std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
     auto clip = Engine::AnimationClip::Create(name + "_" + c.trigger, c.length);
     if (!c.endEvent.empty()) clip->AddEvent(Engine::AnimationEvent(c.length, c.endEvent));
     auto& state = layer.AddState(c.trigger, clip);
+    if (c.fade != ClipFade::None) state.AddBehaviour(std::make_shared<FadeBehaviour>(c.fade));
     state.AddTransition("Entry").AfterExitTime(1);
     layer.AddAnyStateTransition(c.trigger).When(c.trigger);
   }
   return controller;
+}
+
+std::vector<TriggerClip> FadeClips(float seconds) {
+  return {{"fadein", seconds, "", ClipFade::In}, {"fadeout", seconds, "", ClipFade::Out}};
 }
 
 Engine::Animator* TriggerAnimator(GameObject* object, std::string name,

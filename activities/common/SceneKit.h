@@ -35,16 +35,26 @@ class TutorialHands;
 
 namespace Activities::SceneKit {
 
-// One trigger of an animator: the clip it plays, its length, and the operation called at its end.
+// What a clip does to the pictures of the animated object and its children while it plays.
+enum class ClipFade {
+  None,
+  In,   // from transparent to opaque over the clip
+  Out,  // from opaque to transparent over the clip; they stay transparent after it
+};
+
+// One trigger of an animator: the clip it plays, its length, the operation called at its end, and
+// its fade.
 struct TriggerClip {
   TriggerClip() = default;
   // `{"Appear", 1.0f}` or `{"Out", 0.5f, "DoneTrainOut"}`.
-  TriggerClip(std::string trigger, float length = 0.5f, std::string endEvent = {})
-      : trigger(std::move(trigger)), length(length), endEvent(std::move(endEvent)) {}
+  TriggerClip(std::string trigger, float length = 0.5f, std::string endEvent = {},
+              ClipFade fade = ClipFade::None)
+      : trigger(std::move(trigger)), length(length), endEvent(std::move(endEvent)), fade(fade) {}
 
   std::string trigger;
   float length = 0.5f;
   std::string endEvent;
+  ClipFade fade = ClipFade::None;
 };
 
 // A controller of one layer: a resting state "Entry" without length and, per trigger, a state of
@@ -54,6 +64,8 @@ std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
 // An animator with that controller on `object`.
 Engine::Animator* TriggerAnimator(Engine::GameObject* object, std::string name,
                                   const std::vector<TriggerClip>& clips);
+// A hand's "fadein" and "fadeout" triggers, each fading its pictures in or out over `seconds`.
+std::vector<TriggerClip> FadeClips(float seconds = 0.5f);
 
 // The generic builders, under their activity names.
 using EngineCore::UI::SceneBuilders::Button;

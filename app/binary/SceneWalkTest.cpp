@@ -864,7 +864,9 @@ TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
     std::string scene = OpenPageFromTheModeScreen(id);
     if (scene.empty()) continue;
     // As the child plays it: the character's intro over, a message the page opens with answered.
-    StepSeconds(8.0f, 0.1f);
+    // LUMENO_WALK_SECONDS="3" looks earlier (or later) than that.
+    const char* seconds = std::getenv("LUMENO_WALK_SECONDS");
+    StepSeconds(seconds ? std::stof(seconds) : 8.0f, 0.1f);
     if (MessageBoxPopup::IsShowing()) {
       MessageBoxPopup::ClickYesButton();
       StepSeconds(2.0f, 0.1f);

@@ -9,6 +9,7 @@
 #include "books/games/BookGameAlphabetPuzzle.h"
 #include "books/games/BookGameMagicPencil.h"
 #include "books/games/BookGamePuzzle.h"
+#include "books/games/BookGamePuzzlePiece.h"
 #include "books/games/BookGameRecording.h"
 #include "books/games/BookGameRecordingTemplate.h"
 #include "books/games/BookGameStamp.h"
@@ -157,7 +158,8 @@ std::vector<Narration::NarratorSentence::Word> Words(const char* text, float sec
   return words;
 }
 
-// Keeps a puzzle piece small while it waits in a scatter slot, and full size once it leaves one.
+// Keeps a puzzle piece small while it waits in a scatter slot (where its glide back ends, within
+// the glide's arrival distance), and full size once it leaves one.
 class RestingPieceSize : public Engine::MonoBehaviour {
  public:
   static constexpr float Resting = 0.6f;
@@ -169,7 +171,8 @@ class RestingPieceSize : public Engine::MonoBehaviour {
     auto at = transform()->localPosition();
     bool resting = false;
     for (int i = 0; i < holder->transform()->childCount() && !resting; ++i)
-      resting = Engine::Vector3::Distance(at, holder->transform()->GetChild(i)->localPosition()) < 2;
+      resting = Engine::Vector3::Distance(at, holder->transform()->GetChild(i)->localPosition()) <=
+                BookGamePuzzlePiece::ArriveDistance;
     float goal = resting ? Resting : 1, now = transform()->localScale().x;
     float next = std::abs(goal - now) < 0.01f ? goal : now + (goal - now) * 0.3f;
     transform()->SetLocalScale({next, next, 1});
@@ -191,6 +194,11 @@ class FadeWithImage : public Engine::MonoBehaviour {
   }
 };
 
+// The puzzle's grid in the middle of the page, with room in the margins beside it for the pieces.
+constexpr Vector2 kCell{420, 240};
+constexpr Vector2 kCellStep{430, 250};
+constexpr float kSlotX = 840;
+
 Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   auto child = [](const char* name, Engine::Transform* under, Vector3 at = {}) {
     auto* object = Engine::GameObject::Create(name, under);
@@ -203,7 +211,7 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   auto* block = root->AddComponent<BookGamePuzzleBlock>();
   block->soundClips = {Sound("puzzle_instruction"), Sound("puzzle_opening"), Sound("puzzle_placed"),
                        Sound("puzzle_wrong")};
-  auto* frame = Kit::Image("Frame", root->transform(), {}, {1830, 1080});
+  auto* frame = Kit::Image("Frame", root->transform(), {}, {kCellStep.x * 3 + 10, kCellStep.y * 3 + 10});
   frame->SetColor(Engine::Color(1, 1, 1, 0.25f));
   frame->raycastTarget = false;
   block->framePos = frame->gameObject();
@@ -224,22 +232,22 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   block->effPos = child("Effects", root->transform());
   block->piecePos = child("Slots", root->transform());
   for (int cell = 0; cell < BookGamePuzzle::CellCount; ++cell) {
-    Vector3 at{(cell % 3 - 1) * 600.f, (1 - cell / 3) * 350.f, 0};
+    Vector3 at{(cell % 3 - 1) * kCellStep.x, (1 - cell / 3) * kCellStep.y, 0};
     auto* hole = child("Hole", block->blankPos->transform(), at);
     hole->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.2f, 0.2f, 0.25f, 0.8f));
-    hole->GetComponent<Engine::RectTransform>()->SetSizeDelta({580, 330});
+    hole->GetComponent<Engine::RectTransform>()->SetSizeDelta(kCell);
     hole->GetComponent<Engine::Image>()->raycastTarget = false;
     auto* outline = child("Outline", hole->transform());
-    auto* mark = Kit::Image("Mark", outline->transform(), {}, {600, 350});
+    auto* mark = Kit::Image("Mark", outline->transform(), {}, {kCell.x + 20, kCell.y + 20});
     mark->SetColor(Engine::Color(1, 0.9f, 0.3f, 0.6f));
     mark->raycastTarget = false;
     mark->gameObject()->SetActive(false);
     hole->SetActive(false);
     auto* piece = child("Piece", block->puzzlePos->transform(), at);
-    piece->AddComponent<Engine::Image>()->rectTransform()->SetSizeDelta({580, 330});
+    piece->AddComponent<Engine::Image>()->rectTransform()->SetSizeDelta(kCell);
     // The piece shows its cell of the page picture inside a light rim.
     auto* mask = child("Mask", piece->transform());
-    mask->GetComponent<Engine::RectTransform>()->SetSizeDelta({560, 310});
+    mask->GetComponent<Engine::RectTransform>()->SetSizeDelta({kCell.x - 20, kCell.y - 20});
     mask->AddComponent<Engine::Image>()->raycastTarget = false;
     mask->AddComponent<Engine::Mask>()->showMaskGraphic = false;
     child("Picture", mask->transform())->AddComponent<Engine::RawImage>()->raycastTarget = false;
@@ -248,12 +256,16 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
     piece->SetActive(false);
     child("Effect", block->effPos->transform())->SetActive(false);
   }
-  // The scatter slots at the sides, clear of the book's buttons, each turned its own way.
+  // The scatter slots in the margins beside the grid, each turned its own way: a resting piece,
+  // small and turned, stays clear of the holes, of its neighbours and of the book's buttons (on
+  // the left between the back button above and the turning buttons below, on the right above and
+  // below the forward button).
+  const float slotY[2][3] = {{290, 0, -290}, {420, 180, -220}};
   for (int k = 0; k < BookGamePuzzle::HoleCount; ++k) {
     auto* slot =
-        child("Slot", block->piecePos->transform(), {k < 3 ? -620.f : 620.f, (k % 3 - 1) * 330.f, 0});
-    slot->transform()->SetLocalEulerAngles({0, 0, (k % 2 ? -1.f : 1.f) * (10.f + 5.f * k)});
-    slot->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        child("Slot", block->piecePos->transform(), {k < 3 ? -kSlotX : kSlotX, slotY[k / 3][k % 3], 0});
+    slot->transform()->SetLocalEulerAngles({0, 0, (k % 2 ? -1.f : 1.f) * (4.f + 1.6f * k)});
+    slot->transform()->SetLocalScale({RestingPieceSize::Resting, RestingPieceSize::Resting, 1});
   }
   return root;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "activities/common/ActivityEventsTest.h"
@@ -47,9 +50,9 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
   }
   ~SampleGameBookTest() override { *AppSettings::IsOfflineMode = false; }
 
-  void Open(bool offline) {
+  void Open(bool offline, int width = 1024, int height = 576) {
     *AppSettings::IsOfflineMode = offline;
-    Engine::Screen::SetResolution(1024, 576);
+    Engine::Screen::SetResolution(width, height);
     Books::BookLaunchState::Current().bookName = kSampleGameBook;
     Engine::SceneManager::LoadScene(Books::kBook2Scene);
     Step();
@@ -59,8 +62,12 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     ASSERT_TRUE(StepUntil([] { return Book::PageCount() > 0 && !B()->isAutoPageCurl; }));
     ASSERT_TRUE(StepUntil([] { return !CommonGlobalStateData::IsPopupScene(); }));
   }
+  // The screen point of a point in book units: the whole book fits the screen about its middle.
   static Engine::Vector2 ScreenOf(Engine::Vector3 book) {
-    return {(book.x / 2048 + 0.5f) * 1024, (book.y / 1152 + 0.5f) * 576};
+    const float w = static_cast<float>(Engine::Screen::width()),
+                h = static_cast<float>(Engine::Screen::height());
+    const float factor = std::min(w / 2048, h / 1152);
+    return {w / 2 + book.x * factor, h / 2 + book.y * factor};
   }
   int PagesOpened(int page) const { return Testing::CountPagesOpened(events.records, page); }
   // Waits for the page's narration to end, then turns to the next page.
@@ -68,11 +75,13 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     ASSERT_TRUE(StepUntil([] { return !B()->isGame && !B()->narrator->IsReading(); }));
     int next = B()->currentPageIndex + 1;
     B()->NextPage(false);
-    ASSERT_TRUE(StepUntil([next] { return B()->currentPageIndex == next && !B()->isAutoPageCurl && !B()->IsDragging(); }));
+    ASSERT_TRUE(StepUntil(
+        [next] { return B()->currentPageIndex == next && !B()->isAutoPageCurl && !B()->IsDragging(); }));
   }
   // Each page's game, started and played to its end (the stamp page to its first print).
   void PlayPuzzle() {
-    ASSERT_TRUE(StepUntil([] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
+    ASSERT_TRUE(StepUntil(
+        [] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
     EXPECT_TRUE(B()->isGame);
     for (auto& piece : GameOn<BookGamePuzzle>(0)->PieceList()) {
       ActivityTest::Drag(ScreenOf(piece->transform()->localPosition()),
@@ -85,8 +94,8 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     auto* game = GameOn<BookGameSticker>(1);
     ASSERT_TRUE(game);
     ASSERT_TRUE(StepUntil([game] {
-      return game->State() == BookGameSticker::StickerState::Idle && !game->IsTutorialRunning() && game->TouchBlock() &&
-             game->TouchBlock()->activeSelf();
+      return game->State() == BookGameSticker::StickerState::Idle && !game->IsTutorialRunning() &&
+             game->TouchBlock() && game->TouchBlock()->activeSelf();
     }));
     EXPECT_TRUE(B()->isGame);
     auto* prefab = game->Prefab();
@@ -108,7 +117,8 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
         if (copy && !copy->AbleTouch()) return false;
       return true;
     };
-    ASSERT_TRUE(StepUntil([game, released] { return game->RemoveImages().size() == 3 && game->IsPlaying() && released(); }));
+    ASSERT_TRUE(StepUntil(
+        [game, released] { return game->RemoveImages().size() == 3 && game->IsPlaying() && released(); }));
     EXPECT_TRUE(B()->isGame);
     for (auto& image : game->images) {
       // Rubbed in three rows over the whole picture in one stroke.
@@ -133,7 +143,8 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     ASSERT_TRUE(game);
     auto draggable = [game](Case board) {
       auto pieces = game->PiecesOf(board);
-      return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [](auto* p) { return p->AbleDrag(); });
+      return !pieces.empty() &&
+             std::all_of(pieces.begin(), pieces.end(), [](auto* p) { return p->AbleDrag(); });
     };
     EXPECT_TRUE(B()->isGame);
     for (auto board : {Case::Upper, Case::Lower}) {
@@ -153,7 +164,8 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
   void PlayStamp() {
     auto* game = GameOn<BookGameStamp>(4);
     ASSERT_TRUE(game);
-    ASSERT_TRUE(StepUntil([game] { return game->IsPlaying() && game->StampButton()->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(
+        StepUntil([game] { return game->IsPlaying() && game->StampButton()->gameObject()->activeSelf(); }));
     ActivityTest::Tap(ScreenOf(game->StampButton()->transform()->localPosition() +
                                game->StampButton()->transform()->parent()->localPosition()));
     ASSERT_TRUE(StepUntil([game] { return game->IsSwitch(); }));
@@ -176,7 +188,8 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(StepUntil([] { return !B()->narrator->IsReading(); }));
     B()->NextPage(false);
-    ASSERT_TRUE(StepUntil([] { return B()->currentPageIndex == 5 && !B()->isAutoPageCurl && !B()->IsDragging(); }));
+    ASSERT_TRUE(
+        StepUntil([] { return B()->currentPageIndex == 5 && !B()->isAutoPageCurl && !B()->IsDragging(); }));
     for (int page = 1; page < 6; ++page) EXPECT_EQ(PagesOpened(page + 1), 1) << page;
   }
   template <class T>
@@ -193,10 +206,63 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
 
 TEST_F(SampleGameBookTest, OnePagePerGameInOrder) {
   EXPECT_EQ(SampleGameBookKinds(),
-            (std::vector<GameType>{GameType::Puzzle, GameType::Sticker, GameType::MagicPencil, GameType::AlphabetPuzzle,
-                                   GameType::Stamp, GameType::Recording}));
+            (std::vector<GameType>{GameType::Puzzle, GameType::Sticker, GameType::MagicPencil,
+                                   GameType::AlphabetPuzzle, GameType::Stamp, GameType::Recording}));
   Open(true);
   EXPECT_EQ(Book::PageCount(), 7) << "six pages and the closing page";
+}
+
+// At the shapes of the phones a child holds, the loose pieces wait small beside the holes, a piece
+// lifted follows the finger across the screen, one dropped away from its hole glides back small,
+// and one dropped on its hole is taken.
+TEST_F(SampleGameBookTest, PuzzlePiecesRestSmallBesideTheHolesAndADropOnItsHoleIsTaken) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1440, 1080}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(width);
+    Open(true, width, height);
+    Engine::Random::InitState(21);
+    ASSERT_TRUE(StepUntil(
+        [] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
+    auto* game = GameOn<BookGamePuzzle>(0);
+    StepSeconds(1);
+    auto pieces = game->PieceList();
+    auto restsOffTheHoles = [&](BookGamePuzzlePiece* piece) {
+      EXPECT_LE(piece->transform()->localScale().x, 0.61f) << piece->Index();
+      for (auto& other : pieces) {
+        if (!other->GoalPos()->activeInHierarchy()) continue;
+        EXPECT_FALSE(ActivityTest::Overlap(piece->gameObject(), other->GoalPos()))
+            << piece->Index() << " on " << other->Index();
+      }
+    };
+    for (auto& piece : pieces) restsOffTheHoles(piece.Get());
+
+    // Lifted and carried to the screen's right edge, the piece stays under the finger.
+    auto* first = pieces[0].Get();
+    const Engine::Vector2 from = ScreenOf(first->transform()->localPosition());
+    const Engine::Vector2 edge{static_cast<float>(width) - 40, static_cast<float>(height) / 2};
+    Engine::Input::TouchDown(0, from);
+    Step();
+    for (int i = 1; i <= 8; ++i) {
+      Engine::Input::TouchMove(0, from + (edge - from) * (i / 8.0f));
+      Step();
+    }
+    const Engine::Vector2 under = ScreenOf(first->transform()->localPosition());
+    EXPECT_NEAR(under.x, edge.x, 2);
+    EXPECT_NEAR(under.y, edge.y, 2);
+    Engine::Input::TouchUp(0);
+    Step();
+    EXPECT_TRUE(first->AbleTouch());
+    // It glides a share of the way each frame.
+    StepFrames(60);
+    restsOffTheHoles(first);
+
+    for (auto& piece : pieces) {
+      ActivityTest::Drag(ScreenOf(piece->transform()->localPosition()),
+                         ScreenOf(piece->GoalPos()->transform()->localPosition()));
+      EXPECT_FALSE(piece->AbleTouch()) << piece->Index();
+      StepFrames(30);
+    }
+    ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
+  }
 }
 
 // Offline: the puzzle blocks the first page's narration until its six pieces are in; the pages

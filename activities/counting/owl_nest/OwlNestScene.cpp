@@ -57,8 +57,16 @@ constexpr float kClumps[][3] = {{0, 0.1f, 0.62f},       {-0.5f, -0.2f, 0.48f}, {
                                 {-0.35f, 0.45f, 0.45f}, {0.35f, 0.45f, 0.45f}, {0, -0.45f, 0.45f}};
 
 // A round owl with big eyes, a beak and wings, in its own feathers (one unit across).
+// A picture drawn three times finer than its size in `Drawn`'s pixels (the same size in the world),
+// so that its edges do not show steps on a large screen.
+std::shared_ptr<Engine::Sprite> Fine(int w, int h, const Counting::Inside& inside, const Counting::Fill& fill,
+                                     float ppu = 1) {
+  constexpr int kFiner = 3;
+  return Drawn(w * kFiner, h * kFiner, inside, fill, ppu * kFiner);
+}
+
 std::shared_ptr<Engine::Sprite> OwlPicture(Engine::Color feathers) {
-  return Drawn(
+  return Fine(
       70, 70,
       [](float u, float v) {
         bool body = u * u / 0.6f + (v + 0.1f) * (v + 0.1f) / 0.8f <= 1;
@@ -135,7 +143,7 @@ void Build(Engine::Scene) {
   // The night wood: a starry sky deepening upwards, a moon, the grass, and the tree with its two
   // nests.
   SpriteObject("Sky", nullptr, {0, -60, 0},
-               Drawn(
+               Fine(
                    280, 140, [](float, float) { return true; },
                    [](float u, float v) {
                      // A fixed scatter of small stars over the upper sky.
@@ -149,19 +157,19 @@ void Build(Engine::Scene) {
                    0.25f),
                -30);
   SpriteObject("Moon", nullptr, {360, 120, -10},
-               Drawn(80, 80, InDisc,
-                     [](float u, float v) {
-                       // A full moon with soft craters.
-                       const float a = (u - 0.3f) * (u - 0.3f) + (v - 0.2f) * (v - 0.2f);
-                       const float b = (u + 0.35f) * (u + 0.35f) + (v + 0.3f) * (v + 0.3f);
-                       const float c = (u + 0.1f) * (u + 0.1f) + (v - 0.5f) * (v - 0.5f);
-                       if (a < 0.04f || b < 0.06f || c < 0.02f) return Engine::Color(0.9f, 0.86f, 0.65f, 1);
-                       return Engine::Color(0.98f, 0.95f, 0.75f, 1);
-                     }),
+               Fine(80, 80, InDisc,
+                    [](float u, float v) {
+                      // A full moon with soft craters.
+                      const float a = (u - 0.3f) * (u - 0.3f) + (v - 0.2f) * (v - 0.2f);
+                      const float b = (u + 0.35f) * (u + 0.35f) + (v + 0.3f) * (v + 0.3f);
+                      const float c = (u + 0.1f) * (u + 0.1f) + (v - 0.5f) * (v - 0.5f);
+                      if (a < 0.04f || b < 0.06f || c < 0.02f) return Engine::Color(0.9f, 0.86f, 0.65f, 1);
+                      return Engine::Color(0.98f, 0.95f, 0.75f, 1);
+                    }),
                -25);
   SpriteObject(
       "Ground", nullptr, {0, -290, -20},
-      Drawn(
+      Fine(
           280, 24,
           [](float u, float v) {
             // Grass tufts along the top edge.
@@ -171,7 +179,7 @@ void Build(Engine::Scene) {
       -24);
   SpriteObject(
       "Trunk", nullptr, {-230, -150, -30},
-      Drawn(
+      Fine(
           16, 80, [](float, float) { return true; },
           [](float u, float v) {
             // Bark: darker streaks down the trunk.
@@ -181,7 +189,7 @@ void Build(Engine::Scene) {
           0.25f),
       -22);
   SpriteObject("Leaves", nullptr, {-210, 40, -40},
-               Drawn(
+               Fine(
                    360, 260,
                    [](float u, float v) {
                      for (const auto& c : kClumps)
@@ -211,7 +219,7 @@ void Build(Engine::Scene) {
     area3d->isTrigger = true;
     area3d->size = {130, 100, 360};
     SpriteObject("NestPicture", nest->transform(), {0, -30, 0},
-                 Drawn(
+                 Fine(
                      130, 50, [](float u, float v) { return u * u + v * v * 0.6f <= 1 && v < 0.5f; },
                      [](float u, float v) {
                        bool twig = std::fmod(std::abs(u * 7 + v * 3), 1.0f) < 0.25f;
@@ -223,7 +231,8 @@ void Build(Engine::Scene) {
 
   // The owls: the first sits on the ground, the second waits beyond the right edge.
   auto controller = OwlController();
-  Engine::Vector3 places[2] = {{104, -244, -600}, {650, 150, -600}};
+  // The first owl stands on the grass, its feet clear of the screen's foot.
+  Engine::Vector3 places[2] = {{104, -215, -600}, {650, 150, -600}};
   Engine::Color feathers[2] = {{0.6f, 0.4f, 0.25f, 1}, {0.55f, 0.55f, 0.6f, 1}};
   for (int i = 0; i < 2; ++i) {
     auto* loader = Counting::Character("Owl" + std::to_string(i), places[i], {0.8f, 0.9f, 0.5f},

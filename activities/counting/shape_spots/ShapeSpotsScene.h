@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Math.h"
+
 namespace ShapeSpots {
+
+// A shape drawn in the picture but not a spot: its middle and half its size, in canvas units.
+struct PictureShape {
+  Engine::Vector2 at;
+  float radius = 0;
+};
+// The picture's other shapes, which the hand must leave clear.
+std::vector<PictureShape> OtherShapes();
 
 // The shapes, in the order of their scenes; the scene of a shape is "Zentri_Spot_<Shape>".
 const std::vector<std::string>& Shapes();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,8 +15,9 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ShapeSpots {
@@ -56,7 +58,9 @@ class ShapeSpotsTest : public Engine::TestWorld {
     }
     return m;
   }
-  static Engine::Vector2 SpotAt(Manager* m, int i) { return ActivityTest::At(m->spotList[i]->Spots()->gameObject()); }
+  static Engine::Vector2 SpotAt(Manager* m, int i) {
+    return ActivityTest::At(m->spotList[i]->Spots()->gameObject());
+  }
   static json Record(const std::string& text) { return json::parse(text); }
 
   Peers::TestInstall install;
@@ -76,8 +80,9 @@ TEST_F(ShapeSpotsTest, EverySpotTappedIsFoundAndRecordedThenTheOutroFollows) {
     if (i == 0) {
       // The canvas is the screen's size here: the press less the screen's middle.
       int x = static_cast<int>(std::trunc(at.x - 500)), y = static_cast<int>(std::trunc(at.y - 250));
-      EXPECT_EQ(events.records[0], "{\"coordinate\":{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
-                                       "},\"coordinateHint\":{\"x\":0,\"y\":0},\"answer\":\"circle\",\"isCorrect\":true}");
+      EXPECT_EQ(events.records[0],
+                "{\"coordinate\":{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+                    "},\"coordinateHint\":{\"x\":0,\"y\":0},\"answer\":\"circle\",\"isCorrect\":true}");
     }
     EXPECT_TRUE(m->spotList[i]->found()) << i;
     EXPECT_TRUE(Record(events.records.back())["isCorrect"]);
@@ -94,7 +99,10 @@ TEST_F(ShapeSpotsTest, EverySpotTappedIsFoundAndRecordedThenTheOutroFollows) {
   ActivityTest::Tap(SpotAt(m, 0));
   EXPECT_EQ(events.records.size(), 4u);
   ASSERT_TRUE(ActivityTest::StepUntil(
-      [&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "You found them all!"); },
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") ||
+               ActivityTest::Has(events.texts, "You found them all!");
+      },
       5));
   EXPECT_FALSE(m->isFirstGame);
   // The found shapes are drawn in.
@@ -118,7 +126,8 @@ TEST_F(ShapeSpotsTest, PressesBesideTheSpotsOrOnTheBackButtonAreWrongAndAFoundSp
   EXPECT_TRUE(Record(events.records[2])["isCorrect"]);
   EXPECT_EQ(m->hintList, (std::vector<int>{0, 2, 3}));
   // Only a spot's shape object is a hit: another button is not.
-  auto* other = Activities::SceneKit::Button("Other", m->backButton->transform()->parent(), {0, -200}, {80, 80});
+  auto* other =
+      Activities::SceneKit::Button("Other", m->backButton->transform()->parent(), {0, -200}, {80, 80});
   ActivityTest::Tap(ActivityTest::At(other->gameObject()));
   ASSERT_EQ(events.records.size(), 4u);
   EXPECT_FALSE(Record(events.records[3])["isCorrect"]);
@@ -134,7 +143,8 @@ TEST_F(ShapeSpotsTest, AFirstGameShowsTheHandThenHintsSpotZeroAndRecordsTheHints
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->tutorialHandAnimator->gameObject()->activeSelf(); }, 20));
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return m->tutorialHandAnimator->gameObject()->activeSelf(); }, 20));
   EXPECT_FALSE(m->isGameStart);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->isGameStart; }, 3));
   // Spot 0 moved to the middle column: a hint there lies at x 0 and is still recorded.
@@ -148,6 +158,49 @@ TEST_F(ShapeSpotsTest, AFirstGameShowsTheHandThenHintsSpotZeroAndRecordsTheHints
   ActivityTest::Tap({900, 50});
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_EQ(Record(events.records[0])["coordinateHint"], json({{"x", 0}, {"y", 60}}));
+}
+
+TEST_F(ShapeSpotsTest, TheFirstPlayHandStandsBesideTheFirstSpotClearOfTheShapesAndFadesAfterTwoSeconds) {
+  *PlayState::isTutorial = true;
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  auto* hand = m->tutorialHandAnimator->GetComponent<Engine::Image>();
+  ASSERT_NE(hand, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return hand->gameObject()->activeSelf(); }, 20));
+  StepSeconds(1, ActivityTest::kFrame);
+  EXPECT_FLOAT_EQ(hand->color().a, 1);
+
+  // Canvas units to screen pixels, from the first spot's rectangle.
+  auto* spot = m->spotList[0]->Spots()->GetComponent<Engine::RectTransform>();
+  auto box = ActivityTest::ScreenBoxOf(spot->gameObject());
+  const float scale = (box[2] - box[0]) / spot->rect().width;
+  const Engine::Vector2 centre{(box[0] + box[2]) / 2, (box[1] + box[3]) / 2};
+  const Engine::Vector3 spotAt = m->spotList[0]->transform()->localPosition();
+  auto toScreen = [&](Engine::Vector2 p) {
+    return Engine::Vector2{centre.x + (p.x - spotAt.x) * scale, centre.y + (p.y - spotAt.y) * scale};
+  };
+  auto h = ActivityTest::ScreenBoxOf(hand->gameObject());
+  // Its fingertip (near the picture's top left) just beyond the spot's rim, its picture off the spot.
+  const Engine::Vector2 tip{h[0] + 0.18f * (h[2] - h[0]), h[1] + 0.92f * (h[3] - h[1])};
+  const float tipFromCentre = std::hypot(tip.x - centre.x, tip.y - centre.y) / scale;
+  EXPECT_GT(tipFromCentre, spot->rect().width / 2 * 0.8f);
+  EXPECT_LT(tipFromCentre, spot->rect().width);
+  EXPECT_FALSE(centre.x > h[0] && centre.x < h[2] && centre.y > h[1] && centre.y < h[3]);
+  for (size_t i = 1; i < m->spotList.size(); ++i)
+    EXPECT_FALSE(ActivityTest::Overlap(hand->gameObject(), m->spotList[i]->Spots()->gameObject())) << i;
+  for (const auto& other : OtherShapes()) {
+    Engine::Vector2 c = toScreen(other.at);
+    const float nx = std::clamp(c.x, h[0], h[2]), ny = std::clamp(c.y, h[1], h[3]);
+    EXPECT_GT(std::hypot(c.x - nx, c.y - ny), other.radius * scale) << other.at.x << "," << other.at.y;
+  }
+
+  // Two seconds after it came it fades, and stays gone.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->isGameStart; }, 3));
+  StepSeconds(1, ActivityTest::kFrame);
+  EXPECT_FLOAT_EQ(hand->color().a, 0);
+  StepSeconds(20, ActivityTest::kFrame);
+  EXPECT_FLOAT_EQ(hand->color().a, 0);
 }
 
 TEST_F(ShapeSpotsTest, CanvasPositionsUseWholePixelHalvesOfTheScreen) {
@@ -172,7 +225,8 @@ TEST_F(ShapeSpotsTest, CanvasPositionsUseWholePixelHalvesOfTheScreen) {
 
 TEST_F(ShapeSpotsTest, ARowWithoutItsWordIsRefused) {
   ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriShapeSpot>(
-      "zentri_shape_spot", "UPDATE zentri_shape_spot SET object_audio = '' WHERE zentri_shape_spot_mid = 10001"));
+      "zentri_shape_spot",
+      "UPDATE zentri_shape_spot SET object_audio = '' WHERE zentri_shape_spot_mid = 10001"));
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);

@@ -29,7 +29,9 @@ Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
 
 Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas, bool animated) {
   auto* hand = Kit::HandImage(name, canvas, {}, {90, 90});
-  Counting::Beside(hand);
+  // Placed up and right of the first sheep (by the manager), the fingertip rests just beyond that
+  // sheep's lower right corner and the hand hangs below the queue: it hides no sheep.
+  hand->rectTransform()->SetPivot({0.29f, 2.03f});
   if (animated) Kit::TriggerAnimator(hand->gameObject(), name, {{"fadein", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   return static_cast<Engine::RectTransform*>(hand->transform());

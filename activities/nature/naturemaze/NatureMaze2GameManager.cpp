@@ -316,11 +316,12 @@ Engine::Routine NatureMaze2GameManager::Tutorial() {
   if (tutorial) {
     stage = GameStage::tutorial;
     for (auto point : mapDataManager.GetTutorialPoint()) {
-      auto* marker = Kit::Image("TutorialMarker", objectParent.Get(), {point.x + 8, point.y - 38}, {60, 60});
-      marker->raycastTarget = false;
+      // A pointing hand beside the first pictures the child may tap, fading in and out.
+      auto* marker =
+          Kit::HandImage("TutorialMarker", objectParent.Get(), {point.x + 8, point.y - 38}, {60, 60});
+      marker->SetColor(Engine::Color(1, 1, 1, 0));
       marker->transform()->SetLocalScale({0.8f, 0.8f, 1});
-      auto* animator =
-          Kit::TriggerAnimator(marker->gameObject(), "TutorialMarker", {{"fadein", 0.5f}, {"fadeout", 0.5f}});
+      auto* animator = Kit::TriggerAnimator(marker->gameObject(), "TutorialMarker", Kit::FadeClips());
       animator->SetTrigger("fadein");
       tutorialMarkers.emplace_back(marker->gameObject());
     }

@@ -121,6 +121,33 @@ TEST_F(NatureMazeTest, TappingTheRouteWalksToTheGoalAndTheOutro) {
   EXPECT_EQ(events.records.size(), 2u);
 }
 
+TEST_F(NatureMazeTest, TheTutorialMarkersAreHandsBesideTheFirstPicturesThatFadeAndGo) {
+  LoadRow();
+  ActivityTest::OpenPage("p53");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::tutorial; }, 30));
+  StepSeconds(1, ActivityTest::kFrame);
+  ASSERT_FALSE(M()->tutorialMarkers.empty());
+  std::vector<Engine::Image*> markers;
+  for (auto& marker : M()->tutorialMarkers) {
+    auto* image = marker->GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    // A picture, not a plain square, and one that takes no taps from the pictures it points at.
+    EXPECT_NE(image->sprite(), nullptr);
+    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_FLOAT_EQ(image->color().a, 1);
+    EXPECT_GT(ActivityTest::InkedPixels(image), 0);
+    markers.push_back(image);
+  }
+  // Two seconds after they came they fade out, then go, and the walk begins.
+  StepSeconds(1.6f, ActivityTest::kFrame);
+  for (auto* image : markers) EXPECT_FLOAT_EQ(image->color().a, 0);
+  ASSERT_TRUE(StepUntil([] { return M()->stage != Stage::tutorial; }, 2));
+  EXPECT_TRUE(M()->tutorialMarkers.empty());
+  Step();
+  EXPECT_EQ(Engine::GameObject::Find("TutorialMarker"), nullptr);
+}
+
 TEST_F(NatureMazeTest, AWrongTapKeepsWaitingAndTapsOutsideWaitingDoNothing) {
   LoadRow();
   ActivityTest::OpenPage("p53");

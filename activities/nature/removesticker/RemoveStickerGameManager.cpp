@@ -282,8 +282,9 @@ void RemoveStickerGameManager::InitializeMap(int index) {
   stage->bgImage->preserveAspect = true;
   if (bgSprite[index]) stage->bgImage->SetSprite(bgSprite[index]);
   stage->stickerParent = Kit::Rect("Stickers", stageRect, {}, {900, 440});
-  auto* gaugeBack = Kit::Image("GaugeBack", stageRect, {430, -155}, {24, 310});
-  // The gauge's groove, rounded.
+  // The gauge's groove, rounded, standing on the picture's lower right edge with the stars above
+  // it: all of it on the picture.
+  auto* gaugeBack = Kit::Image("GaugeBack", stageRect, {430, -65}, {24, 310});
   gaugeBack->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
   gaugeBack->SetColor({0.3f, 0.3f, 0.3f, 0.4f});
   stage->gauge = Kit::Rect("Gauge", gaugeBack->transform(), {0, -155}, {24, 0});
@@ -293,7 +294,7 @@ void RemoveStickerGameManager::InitializeMap(int index) {
   fill->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
   fill->SetColor({0.45f, 0.8f, 0.35f, 1});
   for (int s = 0; s < 3; ++s) {
-    auto* star = Kit::Image(Engine::Format("Star{0}", s), stageRect, {430, 120.0f - 60 * s}, {40, 40});
+    auto* star = Kit::Image(Engine::Format("Star{0}", s), stageRect, {430, 195.0f - 40 * s}, {36, 36});
     star->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
     star->SetColor({1, 0.85f, 0.2f, 1});
     star->gameObject()->SetActive(false);

@@ -50,20 +50,22 @@ void BuildScene(Engine::Scene) {
   managerObject->AddComponent<LineDataCollection>();
   auto* controller = managerObject->AddComponent<ZentriBlendSyllablesAnimationController>();
 
-  auto* question = Kit::Rect("Question", root, {0, 150}, {700, 200});
+  // The word and its syllable tiles above the characters, the plate below them: none over another
+  // at any screen shape.
+  auto* question = Kit::Rect("Question", root, {0, 180}, {700, 200});
   controller->questionAppear = Kit::TriggerAnimator(
       question->gameObject(), "Question",
       {{"2", 0.5f, ""}, {"3", 0.5f, ""}, {"4", 0.5f, ""}, {"merge", 0.5f, ""}, {"end", 0.5f, ""}});
-  auto* mainAnswer = Kit::Text("MainAnswer", question, {0, 40}, {400, 70});
+  auto* mainAnswer = Kit::Text("MainAnswer", question, {0, 35}, {400, 70});
   mainAnswer->SetFontSize(56);
   auto two = Blocks(2, question, controller->twoSyllablesBlend);
   auto three = Blocks(3, question, controller->threeSyllablesBlend);
   auto four = Blocks(4, question, controller->fourSyllablesBlend);
 
-  auto* stage = Kit::Image("Stage", root, {0, -150}, {300, 160});
+  auto* stage = Kit::Image("Stage", root, {0, -190}, {300, 110});
   Theme::SetProp(stage, Theme::Prop::Plate, {0.6f, 0.45f, 0.85f, 1});
   auto* dropoint = stage->gameObject()->AddComponent<ZentriBlendSyllablesDropoint>();
-  dropoint->dropTransform = Kit::Rect("DropPoint", stage->transform(), {0, 20}, {10, 10});
+  dropoint->dropTransform = Kit::Rect("DropPoint", stage->transform(), {0, 15}, {10, 10});
   controller->dropZoneEffects = Kit::TriggerAnimator(
       stage->gameObject(), "Stage",
       {{"stageAfford", 0.5f, ""}, {"stageLightStart", 0.5f, ""}, {"stageLightEnd", 0.5f, ""}});
@@ -71,7 +73,7 @@ void BuildScene(Engine::Scene) {
   auto* group = Kit::Rect("Fennixs", root, {}, {1000, 500});
   std::vector<Engine::Ref<ZentriBlendSyllablesFennix>> fennixs;
   for (int e = 0; e < 3; ++e) {
-    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, -10}, {10, 10});
+    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
     auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {120, 140});
     body->SetSprite(Theme::CharacterSprite("fennix"));
     body->preserveAspect = true;
@@ -107,7 +109,7 @@ void BuildScene(Engine::Scene) {
   auto* hands = Kit::Rect("TutorialHands", root, {}, {10, 10});
   auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
   tutorialHands->startObject = Kit::Rect("Start", hands, {-350, 0}, {10, 10});
-  tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -150}, {10, 10});
+  tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -190}, {10, 10});
   auto* hand = Kit::HandImage("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
   tutorialHands->hand = hand->transform();
 

@@ -27,7 +27,8 @@ constexpr Engine::Vector2 kHatPlace{0, 90};
 
 RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
   auto* hatImage = Kit::Image("Hat", anchor, {}, {260, 180});
-  Theme::SetProp(hatImage, levelTwo ? Theme::Prop::Box : Theme::Prop::Hat,
+  // A hat at both levels: the instruction asks for "the word on the hat".
+  Theme::SetProp(hatImage, Theme::Prop::Hat,
                  levelTwo ? Engine::Color{0.95f, 0.55f, 0.3f, 1} : Engine::Color{0.35f, 0.25f, 0.65f, 1});
   auto* hat = hatImage->gameObject()->AddComponent<RhymePhonemeIsolationHat>();
   auto* point = Kit::Rect("HatPoint", hatImage->transform(), {0, 10}, {10, 10});

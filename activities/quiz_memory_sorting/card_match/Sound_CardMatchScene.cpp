@@ -27,8 +27,9 @@ void BuildScene(Engine::Scene) {
   auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Sound_CardMatchManager>();
   manager->startCardPosition = Kit::Rect("Deck", root, {0, -300}, {120, 150});
   for (int i = 0; i < 8; ++i)
-    manager->cardPositions.emplace_back(
-        Kit::Rect("Slot_" + std::to_string(i), root, {-330.0f + 220.0f * (i % 4), 80.0f - 180.0f * (i / 4)}, {150, 160}));
+    manager->cardPositions.emplace_back(Kit::Rect("Slot_" + std::to_string(i), root,
+                                                  {-330.0f + 220.0f * (i % 4), 80.0f - 180.0f * (i / 4)},
+                                                  {150, 160}));
 
   auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
   auto* button = Kit::Button("Card", templates, {}, {150, 160});
@@ -42,19 +43,27 @@ void BuildScene(Engine::Scene) {
   auto* full = Kit::Rect("Full", button->transform(), {}, {150, 160});
   card->keywordFullImage = Still("Picture", full, {}, {150, 160}, Engine::Color::white());
   full->gameObject()->SetActive(false);
-  card->keywordText = Kit::Text("Word", button->transform(), {}, {140, 60});
+  // The word as large as the card's face holds it, so that a child reads it at a glance.
+  card->keywordText = Kit::Text("Word", button->transform(), {}, {140, 80});
+  card->keywordText->SetFontSize(44);
+  // A long word shrinks to stay on the card.
+  card->keywordText->resizeTextForBestFit = true;
+  card->keywordText->resizeTextMinSize = 20;
+  card->keywordText->resizeTextMaxSize = 44;
   card->selectImage = Still("Select", button->transform(), {}, {158, 168}, {1, 0.85f, 0.2f, 0.45f});
   card->selectImage->SetSprite(Theme::RoundedSprite(Engine::Color::white()));
   card->selectImage->gameObject()->SetActive(false);
   card->successFX = Kit::Effect("Sparkle", button->transform());
-  Kit::TriggerAnimator(button->gameObject(), "Card",
-                       {{"idle", 0.1f, ""}, {"select", 0.2f, ""}, {"wrong", 0.3f, ""}, {"affondance", 0.4f, ""}});
+  Kit::TriggerAnimator(
+      button->gameObject(), "Card",
+      {{"idle", 0.1f, ""}, {"select", 0.2f, ""}, {"wrong", 0.3f, ""}, {"affondance", 0.4f, ""}});
   templates->gameObject()->SetActive(false);
   manager->cardPrefab = button->gameObject();
   // Each card's button speaks to its own card (bound on the copy, not the template).
   for (int r = 1; r <= 2; ++r) {
     auto* round = Still("Round" + std::to_string(r), root, {0, 200}, {200, 50}, {1, 1, 1, 0});
-    manager->roundAnimators.emplace_back(Kit::TriggerAnimator(round->gameObject(), "Round", {{"play", 0.5f, ""}}));
+    manager->roundAnimators.emplace_back(
+        Kit::TriggerAnimator(round->gameObject(), "Round", {{"play", 0.5f, ""}}));
   }
   manager->finishedEffects.emplace_back(Kit::Effect("Finished", root));
   manager->countingUI = Kit::Gauge(root);

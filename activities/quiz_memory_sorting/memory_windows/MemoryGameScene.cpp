@@ -160,7 +160,8 @@ void BuildSoundScene(Engine::Scene) {
   popupPanel->gameObject()->SetActive(false);
   manager->sound_MemoryGamePopup = popup;
 
-  auto* recordTap = Kit::Button("RecordButton", root, {0, -210}, {90, 90});
+  // Below the windows, clear of them and of the screen's foot at every shape.
+  auto* recordTap = Kit::Button("RecordButton", root, {0, -200}, {90, 90});
   EngineCore::UI::Theme::StyleButton(recordTap, {0.85f, 0.3f, 0.35f, 1});
   Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
                        {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});
@@ -172,7 +173,8 @@ void BuildSoundScene(Engine::Scene) {
   button->recordingTimeIndicatorImage->SetFillAmount(0);
   Theme::SetIcon(recordTap, Theme::Icon::Record);
   button->particles.push_back(Kit::Effect("Voice", recordTap->transform(), 0.5f));
-  auto* bubble = Still("Bubble", recordTap->transform(), {0, 90}, {220, 60}, Engine::Color::white());
+  // Beside the button, not over the lower windows.
+  auto* bubble = Still("Bubble", recordTap->transform(), {170, 0}, {220, 60}, Engine::Color::white());
   Kit::Text("BubbleText", bubble->transform(), {}, {210, 56});
   bubble->gameObject()->SetActive(false);
   button->speechBubble = bubble->gameObject();

@@ -95,6 +95,10 @@ void BuildScene(Engine::Scene) {
   // White drawings: the series' colours tint the day and the book.
   auto* backdrop = Still("Background", root, {}, {1000, 500}, {0.75f, 0.88f, 0.95f, 1});
   backdrop->SetSprite(Theme::DaySceneSprite(Engine::Color::white()));
+  // Over the whole canvas at every screen shape: no band above or below it.
+  backdrop->rectTransform()->SetAnchorMin({0, 0});
+  backdrop->rectTransform()->SetAnchorMax({1, 1});
+  backdrop->rectTransform()->SetSizeDelta({0, 0});
 
   auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
   book->SetSprite(Theme::PropSprite(Theme::Prop::Cover));

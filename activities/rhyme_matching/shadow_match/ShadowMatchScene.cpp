@@ -30,12 +30,10 @@ using Engine::Transform;
 
 namespace {
 
-// A plain frame style in one colour.
+// A frame style: the theme's picture frame in one colour.
 std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
-  auto texture = Engine::Texture2D::Create(4, 4);
-  texture->SetPixels32(std::vector<Engine::Color32>(16, colour));
-  texture->Apply();
-  return Engine::Sprite::FromTexture(texture);
+  return Theme::PropSprite(Theme::Prop::Frame, Engine::Color(colour.r / 255.0f, colour.g / 255.0f,
+                                                             colour.b / 255.0f, colour.a / 255.0f));
 }
 
 Engine::Text* Label(const char* name, Transform* parent, Engine::Vector2 at, bool taps) {
@@ -53,6 +51,7 @@ GameObject* Frame(const std::string& name, Transform* parent, Engine::Vector2 at
   auto* root = Kit::Rect(name, parent, at, {180, 200});
   auto* frame = Kit::Image("frame", root, {}, {170, 170});
   frame->raycastTarget = false;
+  Theme::SetProp(frame, Theme::Prop::Frame, {0.78f, 0.58f, 0.36f, 1});
   auto* keyword = Kit::Image("keyword", frame->transform(), {0, 10}, {130, 130});
   if (wall) {
     keyword->gameObject()->AddComponent<Engine::Button>();
@@ -61,8 +60,15 @@ GameObject* Frame(const std::string& name, Transform* parent, Engine::Vector2 at
   auto* shadow = Kit::Image("keyword_shadow", frame->transform(), {0, 10}, {130, 130});
   shadow->raycastTarget = false;
   shadow->SetColor({0, 0, 0, 1});
-  Label("right_Text", frame->transform(), {0, -95}, false)->gameObject()->SetActive(false);
-  Label("dim_Text", frame->transform(), {0, -95}, wall)->SetColor({1, 1, 1, 0.4f});
+  // The words on a light plate under the frame, in dark ink that reads on it; the dimmed word
+  // greyer than the solved one.
+  auto* plate = Kit::Image("LabelPlate", frame->transform(), {0, -100}, {160, 44});
+  plate->raycastTarget = false;
+  Theme::SetProp(plate, Theme::Prop::Plate, {1, 0.95f, 0.85f, 1});
+  auto* right = Label("right_Text", frame->transform(), {0, -100}, false);
+  right->SetColor({0.12f, 0.1f, 0.2f, 1});
+  right->gameObject()->SetActive(false);
+  Label("dim_Text", frame->transform(), {0, -100}, wall)->SetColor({0.32f, 0.3f, 0.4f, 1});
   return root->gameObject();
 }
 
@@ -139,7 +145,8 @@ void Build(Engine::Scene) {
     Kit::Text("Label", banner->transform(), {}, {400, 120})->SetText(r == 0 ? "Round 1" : "Round 2");
     m->rounds.emplace_back(banner->gameObject());
   }
-  auto* person = Kit::Image("Character", root, {-380, -60}, {120, 200});
+  // Low at the left, clear of the first frame and its word.
+  auto* person = Kit::Image("Character", root, {-400, -135}, {120, 200});
   person->raycastTarget = false;
   person->SetSprite(Theme::CharacterSprite("rusk"));
   person->preserveAspect = true;

@@ -47,10 +47,13 @@ TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transf
                  slot == 0 ? Engine::Color{0.9f, 0.4f, 0.35f, 1} : Engine::Color{0.35f, 0.55f, 0.9f, 1});
   auto* h = house->gameObject()->AddComponent<TalkSpeakingConveyorHouse>();
   h->houseImage = house;
-  if (slot == 0)
+  if (slot == 0) {
     h->keywordText = HouseText(house->transform());
-  else
+  } else {
+    // Standing on the roof, so that the house stays whole under it.
     h->keywordImage = HousePicture(house->transform());
+    h->keywordImage->transform()->SetLocalPosition({0, 92, 0});
+  }
   return h;
 }
 

@@ -110,7 +110,8 @@ void BuildScene(Engine::Scene) {
   m->tutorialStart = {430, 150};
   // The first of five slots.
   m->tutorialEnd = {-432.0f + 11 + 65, -190};
-  auto* tapHand = Kit::HandImage("TapHand", root, {330, -190}, {60, 60});
+  // On the run button, the hand hanging from it stays on the screen at every shape.
+  auto* tapHand = Kit::HandImage("TapHand", root, {310, -160}, {60, 60});
   tapHand->preserveAspect = true;
   auto tapController = Kit::TriggerController("TapHand", {});
   tapController->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
@@ -121,11 +122,17 @@ void BuildScene(Engine::Scene) {
   m->tapHand = tapAnimator;
 
   // The time on a plate, large enough to read.
-  auto* timerPlate = Kit::Image("TimerPlate", root, {400, 220}, {180, 70});
+  auto* timerPlate = Kit::Image("TimerPlate", root, {}, {180, 70});
   timerPlate->raycastTarget = false;
   EngineCore::UI::Theme::SetProp(timerPlate, EngineCore::UI::Theme::Prop::Plate, {0.95f, 0.8f, 0.35f, 1});
-  auto* timerText = Kit::Text("Timer", root, {400, 220}, {150, 56});
+  auto* timerText = Kit::Text("Timer", root, {}, {150, 56});
   timerText->SetFontSize(40);
+  // In the screen's top right corner at every shape, level with the back button.
+  for (auto* rect : {timerPlate->rectTransform(), timerText->rectTransform()}) {
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetAnchoredPosition({-Kit::kCornerMargin - 90, -Kit::kCornerMargin - Kit::kCornerControlSize / 2});
+  }
   auto* timer = managerObject->AddComponent<ExerciseTimer>();
   timer->timeText = timerText;
   m->timer = timer;

@@ -1,8 +1,14 @@
 #include "activities/stem/coding_map/TileMapItem.h"
 
+#include <memory>
+#include <tuple>
+#include <utility>
+
 #include "activities/common/SceneKit.h"
 #include "activities/stem/coding_map/CodingMap.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/widgets/PixelPainter.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -79,6 +85,44 @@ std::optional<Look> DecorationLook(int value) {
   return std::nullopt;
 }
 
+// What a tile shows on its top: the goal's flag on an END tile, a landing ring on a START tile,
+// pebbles on a road, tufts of grass on ground; none for a conveyor (its arrow says it all).
+std::shared_ptr<Engine::Sprite> TileTopSprite(int n) {
+  using EngineCore::UI::PixelPainter;
+  if (n == TileType::END)
+    return EngineCore::UI::Theme::DrawnSprite("coding_tile_flag", 96, 96, [](PixelPainter& p) {
+      const Color pole{0.35f, 0.25f, 0.2f, 1}, cloth{0.9f, 0.2f, 0.2f, 1}, light{1, 1, 1, 1};
+      p.Ellipse({36, 14}, {20, 6}, {0.3f, 0.5f, 0.25f, 0.6f});
+      p.Line({36, 12}, {36, 88}, 5, pole);
+      p.Circle({36, 88}, 5, {1, 0.8f, 0.2f, 1});
+      const Engine::Vector2 flag[] = {{38, 84}, {82, 70}, {38, 54}};
+      p.Polygon(flag, cloth);
+      const Engine::Vector2 band[] = {{38, 74}, {60, 69}, {38, 64}};
+      p.Polygon(band, light);
+    });
+  if (n == TileType::START)
+    return EngineCore::UI::Theme::DrawnSprite("coding_tile_start", 96, 96, [](PixelPainter& p) {
+      p.Arc({48, 48}, 30, 7, 0, 360, {1, 1, 1, 0.85f});
+      p.Circle({48, 48}, 8, {1, 1, 1, 0.85f});
+    });
+  if (n == 2 || n == 3)
+    return EngineCore::UI::Theme::DrawnSprite("coding_tile_road", 96, 96, [](PixelPainter& p) {
+      const Color pebble{0.62f, 0.52f, 0.4f, 1};
+      for (auto [x, y, r] : {std::tuple{22.f, 70.f, 5.f},
+                             {58.f, 80.f, 4.f},
+                             {74.f, 40.f, 6.f},
+                             {34.f, 30.f, 4.f},
+                             {50.f, 52.f, 3.f}})
+        p.Circle({x, y}, r, pebble);
+    });
+  if (n >= 4 && n <= 7) return nullptr;
+  return EngineCore::UI::Theme::DrawnSprite("coding_tile_grass", 96, 96, [](PixelPainter& p) {
+    const Color blade{0.25f, 0.5f, 0.25f, 1};
+    for (auto [x, y] : {std::pair{24.f, 26.f}, {66.f, 66.f}, {70.f, 22.f}, {28.f, 68.f}})
+      for (float dx : {-6.f, 0.f, 6.f}) p.Line({x + dx * 0.4f, y}, {x + dx, y + 12}, 3, blade);
+  });
+}
+
 }  // namespace
 
 TileMapItem* MakeTile(int n, Engine::Transform* parent) {
@@ -87,6 +131,11 @@ TileMapItem* MakeTile(int n, Engine::Transform* parent) {
   // A white tile: the tile's colour tints it.
   image->SetSprite(EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Tile));
   image->SetColor(TileColor(n));
+  if (auto top = TileTopSprite(n)) {
+    auto* picture = Kit::Image("Top", image->transform(), {}, {kTile - 6, kTile - 6});
+    picture->SetSprite(top);
+    picture->raycastTarget = false;
+  }
   auto* tile = image->gameObject()->AddComponent<TileMapItem>();
   tile->collider = image->gameObject()->AddComponent<Engine::BoxCollider2D>();
   tile->collider->isTrigger = true;

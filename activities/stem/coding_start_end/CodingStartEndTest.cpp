@@ -70,6 +70,27 @@ class CodingStartEndTest : public Engine::TestWorld {
   ActivityTest::RootStandIn root;
 };
 
+// The goal the instruction names is drawn: a flag on every END tile, a landing ring on every START
+// tile; the hand that shows the first drag is the pointing hand, not a plain square.
+TEST_F(CodingStartEndTest, TheEndTilesShowTheFlagAndTheHandIsAPicture) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  int ends = 0;
+  for (auto& tile : m->tileMapList) {
+    if (!tile || (tile->tileType != TileType::END && tile->tileType != TileType::START)) continue;
+    ends += tile->tileType == TileType::END;
+    auto* top = tile->transform()->Find("Top");
+    ASSERT_NE(top, nullptr) << tile->tileType;
+    auto* picture = top->GetComponent<Engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(ActivityTest::InkedPixels(picture), 0) << tile->tileType;
+  }
+  EXPECT_GT(ends, 0);
+  auto* hand = m->handTransform->GetComponent<Engine::Image>();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NE(hand->sprite(), nullptr);
+}
+
 TEST_F(CodingStartEndTest, EachCharacterIsAModelOutsideTheViewFilmedIntoItsWaitingPicture) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);

@@ -6,6 +6,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
+#include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -185,9 +186,13 @@ void BuildScene(Engine::Scene) {
   auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
   ruskObject->transform()->SetLocalScale({3, 3, 3});
   ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
+  // Rusk himself (the theme's character picture, 3 : 4), standing on the ground line.
+  auto ruskPicture = Theme::CharacterSprite("rusk");
   auto* model =
-      Quad("rusk_LetterCatch", ruskObject->transform(), Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
-  model->transform()->SetLocalScale({0.8f, 0.8f, 1});
+      Quad("rusk_LetterCatch", ruskObject->transform(),
+           ruskPicture ? ruskPicture->texture() : Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
+  model->transform()->SetLocalScale({0.75f, 1, 1});
+  model->transform()->SetLocalPosition({0, 0.2f, 0});
   auto controller = Kit::TriggerController("rusk_LetterCatch", {});
   for (const char* flag : {"left", "right", "success", "wrong", "stun"})
     controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
@@ -221,9 +226,14 @@ void BuildScene(Engine::Scene) {
   clock->CountText = count;
   m->countUI = clock;
 
+  // The rules on a light card in a blue rim, Rusk beside them.
   auto* help = Kit::Image("HowToPlay", root, {}, {700, 360});
-  help->SetColor({1, 1, 1, 0.95f});
-  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {0, 60}, {640, 200});
+  Theme::SetProp(help, Theme::Prop::Card, {0.3f, 0.55f, 0.9f, 1});
+  auto* helpRusk = Kit::Image("HowToPlayRusk", help->transform(), {-270, 40}, {120, 160});
+  helpRusk->SetSprite(Theme::CharacterSprite("rusk"));
+  helpRusk->preserveAspect = true;
+  helpRusk->raycastTarget = false;
+  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {70, 60}, {500, 200});
   helpText->alignment = Engine::TextAnchor::MiddleCenter;
   helpText->SetText("Move Rusk left and right to catch the letter you hear.");
   auto* resume = Kit::Button("ResumeButton", help->transform(), {0, -120}, {220, 80});

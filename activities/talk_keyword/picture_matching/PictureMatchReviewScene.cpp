@@ -34,7 +34,7 @@ PictureMatchReviewFrame* Frame(const std::string& name, Engine::Transform* paren
 PictureMatchReviewer* Layout(int count, Engine::Transform* parent) {
   auto* rect = Kit::Rect("Review_" + std::to_string(count), parent, {}, {1000, 500});
   auto* reviewer = rect->gameObject()->AddComponent<PictureMatchReviewer>();
-  auto* wall = Kit::Image("Wall", rect, {}, {1000, 500});
+  auto* wall = Kit::Image("Wall", rect, {}, {1100, 760});
   wall->SetColor({0.08f, 0.08f, 0.12f, 0.92f});
   wall->raycastTarget = false;
   auto* frames = Kit::Rect("Frames", rect, {}, {1000, 500});
@@ -62,7 +62,7 @@ PictureMatchReviewer* Layout(int count, Engine::Transform* parent) {
   light->light_component = lightImage;
   light->PinLightAnimator = Kit::TriggerAnimator(lightImage->gameObject(), "MaskLight", kLightClips);
   reviewer->maskLight = light;
-  auto* black = Kit::Image("BigReviewBlack", rect, {}, {1000, 500});
+  auto* black = Kit::Image("BigReviewBlack", rect, {}, {1200, 800});
   black->SetColor({0, 0, 0, 0.7f});
   black->gameObject()->SetActive(false);
   reviewer->BigReviewBlack = black->gameObject();

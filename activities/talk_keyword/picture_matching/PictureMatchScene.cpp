@@ -25,7 +25,8 @@ void BuildScene(Engine::Scene) {
   // The wall holds both pages side by side; it slides left by a page and back.
   auto* wallT = Kit::Rect("Background", inGame, {}, {1000, 500});
   // The wall takes drops too, so a drop between frames is a drop on no frame.
-  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 500});
+  // Taller than the layout, so that no band shows above or below it at any screen shape.
+  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 760});
   Theme::SetDayScene(wallImage, {0.93f, 0.88f, 0.80f, 1});
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
@@ -79,7 +80,7 @@ void BuildScene(Engine::Scene) {
     }
   }
 
-  auto* black = Kit::Image("MoveBlackMask", root, {}, {1000, 500});
+  auto* black = Kit::Image("MoveBlackMask", root, {}, {1200, 800});
   black->SetColor({0, 0, 0, 0.4f});
   black->raycastTarget = false;
   black->gameObject()->SetActive(false);
@@ -87,7 +88,7 @@ void BuildScene(Engine::Scene) {
 
   auto* bannerRect = Kit::Rect("RoundDisplay", root, {}, {1000, 500});
   auto* banner = bannerRect->gameObject()->AddComponent<PictureMatchRoundDisplay>();
-  auto* dim = Kit::Image("Dimmed", bannerRect, {}, {1000, 500});
+  auto* dim = Kit::Image("Dimmed", bannerRect, {}, {1200, 800});
   dim->SetColor({0, 0, 0, 0.5f});
   dim->gameObject()->SetActive(false);
   banner->dimmedBlack = dim->gameObject();
