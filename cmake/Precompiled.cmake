@@ -30,13 +30,6 @@ function(lumeno_precompiled_headers)
   if(NOT LUMENO_PCH)
     return()
   endif()
-  # GCC 12 reports the string warnings of libstdc++'s inlined code (GCC bug 105329) when the
-  # headers come from a precompiled one, as if they were not system headers; an optimized build,
-  # where they appear and where the parse is the smaller part of the time, parses them instead.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
-     AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-    return()
-  endif()
   set(empty ${CMAKE_BINARY_DIR}/pch/empty.cpp)
   if(NOT EXISTS ${empty})
     file(WRITE ${empty} "")
