@@ -64,8 +64,8 @@ void BM_FramedPictureToJpeg(benchmark::State& state) {
   // machine's load. Framing a framed picture again does the same work as the first time.
   for (auto _ : state) {
     const double start = CpuNs();
-    ScreenShotModule::PaintBorderLine(*picture, kWidth, kHeight, kBorder);
-    ScreenShotModule::PaintLogo(*picture, *mark, kBorder);
+    Colouring::ScreenShotModule::PaintBorderLine(*picture, kWidth, kHeight, kBorder);
+    Colouring::ScreenShotModule::PaintLogo(*picture, *mark, kBorder);
     picture->Apply();
     benchmark::DoNotOptimize(picture->EncodeToJPG(75));
     const double middle = CpuNs();

@@ -25,6 +25,7 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 using BenchFrame::kStep;
+using TraceParts::TraceImageData;
 
 constexpr int kStrokePoints = 400;
 constexpr int kEvents = 4000;

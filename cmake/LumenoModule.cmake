@@ -108,13 +108,3 @@ function(lumeno_library name)
       PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
-
-# lumeno_gcc12_string_warnings(<sources>...)
-# GCC 12 reports -Wrestrict inside libstdc++'s string code, inlined at -O2 and above, where no
-# overlap can happen (GCC bug 105329). Silenced only for the sources of the calling folder where
-# it does so; all other code keeps the warning.
-function(lumeno_gcc12_string_warnings)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-restrict)
-  endif()
-endfunction()

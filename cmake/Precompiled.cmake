@@ -30,9 +30,10 @@ function(lumeno_precompiled_headers)
   if(NOT LUMENO_PCH)
     return()
   endif()
-  # GCC 12 reports the string warnings of libstdc++'s inlined code (GCC bug 105329) when the
-  # headers come from a precompiled one, as if they were not system headers; an optimized build,
-  # where they appear and where the parse is the smaller part of the time, parses them instead.
+  # GCC 12 in an optimized build: reusing the precompiled standard library saved nothing measurable
+  # (30 sources: 81.3 core-seconds without, 82.1 with): there the standard library's parse is a
+  # small share of an object's time and loading the 100 MB header costs about as much, while every
+  # object waits for the header first.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
      AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()

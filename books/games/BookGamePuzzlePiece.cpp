@@ -91,4 +91,6 @@ Engine::Routine BookGamePuzzlePiece::MoveToGoal(Engine::Vector3 goal, bool corre
   gameObject()->SetActive(false);
 }
 
+void BookGamePuzzlePiece::SetPuzzleManager(BookGamePuzzle* value) { puzzleManager = value; }
+
 }  // namespace VeskBook2::Game

@@ -35,7 +35,8 @@ class BookGamePuzzlePiece : public Engine::MonoBehaviour,
   Engine::Vector3 Rotate() const { return rotate; }
   void SetRotate(Engine::Vector3 value) { rotate = value; }
   BookGamePuzzle* PuzzleManager() const { return puzzleManager.Get(); }
-  void SetPuzzleManager(BookGamePuzzle* value) { puzzleManager = value; }
+  // Out of line: a handle is made from the complete type.
+  void SetPuzzleManager(BookGamePuzzle* value);
   void SetAct(std::function<void(int)> value) { act = std::move(value); }
   void SetSoundPlay(std::function<void(int)> value) { soundPlay = std::move(value); }
 

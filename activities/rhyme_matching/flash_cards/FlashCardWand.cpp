@@ -61,4 +61,6 @@ Engine::Routine FlashCardWand::Swing(bool first) {
   swing_ = {};
 }
 
+void FlashCardWand::SetGamemanager(FlashCardsGameManager* m) { gamemanager_ = m; }
+
 }  // namespace FlashCards

@@ -22,7 +22,8 @@ class FlashCardWand : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> effect;
 
   FlashCardsGameManager* Gamemanager() const { return gamemanager_.Get(); }
-  void SetGamemanager(FlashCardsGameManager* m) { gamemanager_ = m; }
+  // Out of line: a handle is made from the complete type.
+  void SetGamemanager(FlashCardsGameManager* m);
 
   // "swing01" for the first swing, "swing02" for later ones. A swing under way gives way.
   void StartAnimation(bool first);

@@ -354,4 +354,6 @@ void FlashCardsCard::SetCardScale(float x) {
   if (std::fabs(p.x + x) < 65 && p.y > -200) transform()->SetAsLastSibling();
 }
 
+void FlashCardsCard::SetGamemanager(FlashCardsGameManager* m) { gamemanager_ = m; }
+
 }  // namespace FlashCards

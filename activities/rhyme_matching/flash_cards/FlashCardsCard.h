@@ -51,7 +51,8 @@ class FlashCardsCard : public Engine::MonoBehaviour, public Engine::IPointerClic
   const std::shared_ptr<Engine::AudioClip>& SoundClip() const { return testClip_; }
   void SetSoundClip(std::shared_ptr<Engine::AudioClip> clip) { testClip_ = std::move(clip); }
   FlashCardsGameManager* Gamemanager() const { return gamemanager_.Get(); }
-  void SetGamemanager(FlashCardsGameManager* m) { gamemanager_ = m; }
+  // Out of line: a handle is made from the complete type.
+  void SetGamemanager(FlashCardsGameManager* m);
   // The keyword as shown (line breaks kept) and with every line break as one space.
   std::string Word() const;
   std::string SpacedWord() const;
