@@ -12,8 +12,10 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "records/hooks/RecordStampSource.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 #include "web/FakeSignedInTest.h"
@@ -21,6 +23,14 @@
 namespace {
 
 using namespace AssetBundleManager;
+
+// The signed-in global account as the learning records read it.
+class SignedInStamps : public RecordStampSource {
+ public:
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+    return GlobalAccountIds{"acc-1", "s-1"};
+  }
+};
 
 struct Page {
   const char* id;
@@ -38,7 +48,8 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     DownloadWholeAssetbundlesLoadingManger::RegisterScene();
     DownloadWholeAssetbundlesLoadingManger::DownloadComplete() = [this] { ++completes; };
     FakeAppControl::Install()->reStartApplication = [this] { ++restarts; };
-    FakeSessionStore::Install("V2_s-1", "acc-1");
+    // The legacy session store holds other ids: the switch must not take them.
+    FakeSessionStore::Install("legacy-s", "legacy-acc");
     FakeCurrentProfile::Install("p-1");
     *PlayState::currentLessonState = LessonState::MOREPAGE;
     AssetbundleDownloadQueue::Init();
@@ -150,6 +161,7 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(restarts, 0);
 
   StoreAll();
+  RecordStampSource::Install(std::make_shared<SignedInStamps>());
   whole->StartCheckForDownload(DownloadType::checkoffline, nullptr);
   ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
@@ -158,6 +170,16 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "V2_s-1");
   EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, TheOfflineSwitchWithoutAnAccountKeepsTheDeviceId) {
+  StoreAll();
+  DownloadWholeAssetbundles::GoToOffLineMode();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID),
+            "DEVICE_ID_" + Engine::Application::DeviceUniqueIdentifier());
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, FreeSpaceEqualToTheNeedIsRefused) {
