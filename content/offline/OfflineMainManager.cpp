@@ -218,9 +218,9 @@ Engine::Routine OfflineMainManager::SetRememberedLessonPosition(int index) {
   if (listContent) listContent->SetLocalPosition({0, y, 0});
   if (listScrollRect) listScrollRect->StopMovement();
   co_await Engine::NextFrame();
-  // The list shows with its tab bar hidden: the page's scroll rule run here would show it again
-  // at once whenever the hidden page sits near its top.
   OnClickedNaviTabToggle(false);
+  // Near the page's top this shows the bar again, so the tabs stay in reach.
+  OnChangePageScroll(pageContent ? pageContent->localPosition().y : 0);
 }
 
 void OfflineMainManager::GoToLessonList() {

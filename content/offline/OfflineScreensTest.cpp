@@ -287,8 +287,10 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   EXPECT_TRUE(main->listShown);
   EXPECT_FALSE(main->pageShown);
   EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+  // The restored list hides the tab bar, and the page's rule shows it again: the page is at its top.
+  main->OnClickedNaviTabToggle(false);
   StepFrames(4);
-  EXPECT_FALSE(main->tabBarShown);
+  EXPECT_TRUE(main->tabBarShown);
   EXPECT_EQ(main->debugButtons, nullptr);  // the log is off
   Engine::Log::SetEnabled(logging);
 
