@@ -774,6 +774,8 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
       for (const auto& cut : CutOffAtTheEdges()) failures.push_back(name + " at " + shape + ": " + cut);
       WriteScreen("shape_" + name + "_" + shape);
     };
+    // The canvases take the new shape in the frames after it.
+    StepSeconds(0.5f, 0.05f);
     Tap(ShownButton("NaviTab", "Tab0"), std::string("the Rhyme tab at ") + shape);
     EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON) << shape;
     look("offline_home");
