@@ -306,7 +306,7 @@ INSERT INTO ui_text VALUES
   ('POPUP_TRY_LOGOUT', 1, '로그아웃할까요?', 'Sign out?', 'Đăng xuất?', '¿Cerrar la sesión?', '要退出登录吗？', 'Keluar dari akun?'),
   ('POPUP_UNFORESEEN_LAUNCHER', 1, '문제가 생겼어요. 앱을 다시 시작해 주세요.', 'Something went wrong. Please start the app again.', 'Đã xảy ra lỗi. Vui lòng mở lại ứng dụng.', 'Algo salió mal. Vuelve a abrir la aplicación.', '出了点问题，请重新启动应用。', 'Terjadi masalah. Buka lagi aplikasinya.'),
   ('POP_UP_CHANGE_ACCOUNT', 1, '계정이 바뀌었어요. 다시 시작할게요.', 'The account has changed. The app will start again.', 'Tài khoản đã thay đổi. Ứng dụng sẽ khởi động lại.', 'La cuenta ha cambiado. La aplicación se reiniciará.', '账户已更改，应用将重新启动。', 'Akun telah berubah. Aplikasi akan dimulai ulang.'),
-  ('POP_UP_DOWNLOAD_CONTENT', 1, '{0}를 내려받을까요?', 'Download {0} of content?', 'Tải xuống {0} nội dung?', '¿Descargar {0} de contenido?', '要下载 {0} 的内容吗？', 'Unduh konten sebesar {0}?'),
+  ('POP_UP_DOWNLOAD_CONTENT', 1, '{0}MB를 내려받을까요?', 'Download {0} MB of content?', 'Tải xuống {0} MB nội dung?', '¿Descargar {0} MB de contenido?', '要下载 {0} MB 的内容吗？', 'Unduh konten sebesar {0} MB?'),
   ('RESET_PASSWORD', 1, '비밀번호 재설정', 'Reset password', 'Đặt lại mật khẩu', 'Restablecer contraseña', '重置密码', 'Atur ulang kata sandi'),
   ('SUCCESS_AGAIN_SENT_VERIFYCODE', 1, '인증 코드를 다시 보냈어요.', 'The verification code was sent again.', 'Mã xác minh đã được gửi lại.', 'El código de verificación se envió de nuevo.', '验证码已重新发送。', 'Kode verifikasi telah dikirim ulang.'),
   ('SYNC_SUCCESSED_DELETE_TITLE', 1, '삭제됨', 'Deleted', 'Đã xóa', 'Eliminado', '已删除', 'Dihapus'),

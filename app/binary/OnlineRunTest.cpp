@@ -29,8 +29,9 @@
 namespace {
 
 constexpr const char* kLogIn = "Account/AccountPageManager/AccountLogIn";
-// Only a guard against a hang: every step of the scripts waits on its object.
-constexpr const char* kFrameGuard = "2000000";
+// Only a guard against a hang: every step of the scripts waits on its object. Headless frames
+// run as fast as they can between requests: downloading everything takes many of them.
+constexpr const char* kFrameGuard = "50000000";
 
 void WriteText(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
 

@@ -231,6 +231,21 @@ TEST_F(LoadingScreenTest, ProgressCountsItems) {
   EXPECT_TRUE(Manager::IsCached("zentri_a"));
 }
 
+// Two pages naming the same bundle: the second item has nothing left to fetch and finishes as
+// soon as it starts, and the run still goes on to its end.
+TEST_F(LoadingScreenTest, AnItemStoredByTheOneBeforeItFinishesTheRun) {
+  queue().AddItem("page_1", {"rhyme_a"}, {"rhyme_common"}, false);
+  queue().AddItem("page_2", {"rhyme_a"}, {"rhyme_common"}, false);
+  queue().AddItem("page_3", {"rhyme_a", "zentri_a"}, {}, false);
+  Open();
+  auto* screen = Engine::GameObject::Find("DownloadWholeAssetBundleCanvas")
+                     ->GetComponent<DownloadWholeAssetbundlesLoadingManger>();
+  ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+  EXPECT_FLOAT_EQ(screen->Progress(), 1.0f);
+  EXPECT_TRUE(Manager::IsCached("zentri_a"));
+  EXPECT_EQ(queue().Count(), 0);
+}
+
 TEST_F(LoadingScreenTest, CancelEmptiesTheQueueAndClosesTheScreen) {
   bundleServer.Stall("content", "rhyme_a", 1000, "a");
   queue().AddItem("page_1", {"rhyme_a"}, {}, false);
