@@ -843,7 +843,8 @@ TEST_F(OnlineRunTest, TheServicesRestartUnderARunningAppAndThePlayGoesOn) {
 TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndGoesOnlineAgain) {
   std::string password = services.Password();
   ASSERT_FALSE(password.empty()) << services.Text();
-  const std::string stopped = folder / "stopped", started = folder / "started", log = folder / "app.log";
+  const std::string stopped = folder / "stopped", started = folder / "started",
+                    uploaded = folder / "uploaded", log = folder / "app.log";
   const std::string lesson = "vaz_rhyme_sampler_lesson_01";
   const std::string icon = lesson + "_rhyme_count_syllables_10001";
   const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
@@ -881,8 +882,9 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
       .Add(10, "see Cannot connect to the network.")
       .Add(10, "wait @" + started)
       .TapUntilLeft("MessagePopupScene/Panel/OneButtonGroup/YesButton", 20, 30)
-      .Wait("NavigationBar/SettingsButton")
-      .Quit(600);
+      .Wait("ModeSelect/LearnModeButton")
+      .Add(10, "wait @" + uploaded)
+      .Quit();
   auto app = StartApp(script.Text(), log);
   ASSERT_TRUE(WaitForLine(log, "wait: " + offline + "NaviTabHolder/NaviTab/Tab0")) << ReadBytes(log);
   auto before = CollectedEvents(services.DataFolder());
@@ -892,6 +894,13 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
   services.Restart();
   ASSERT_TRUE(services.WaitReady()) << services.Text();
   WriteText(started, "");
+  // Online again: the events played offline are sent from the queue.
+  ASSERT_TRUE(WaitForLine(log, "wait: ModeSelect/LearnModeButton")) << ReadBytes(log);
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (CountEvents(CollectedEvents(services.DataFolder()), kPlayedPage, "unit_open") == 0 &&
+         std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  WriteText(uploaded, "");
   auto run = app.get();
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   EXPECT_TRUE(run.Printed("quit")) << run.Text();
