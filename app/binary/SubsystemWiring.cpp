@@ -18,6 +18,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -62,6 +63,13 @@ using AssetBundleManager::AssetbundleManager;
 class BundleSignedUrls : public Lessons::ISignedUrlRefresher {
  public:
   void UpdateSignedURL(std::vector<std::string> bundles, std::function<void()> done) override {
+    // Built-in content, the offline mode or a manager not ready: no address to refresh, and the
+    // manager would not answer.
+    if (!AssetbundleManager::UseAssetbundle() || *AppSettings::IsOfflineMode ||
+        !AssetbundleManager::IsReady()) {
+      if (done) done();
+      return;
+    }
     AssetbundleManager::UpdateSignedURL(bundles, std::move(done));
   }
 };

@@ -145,6 +145,7 @@ void OfflineMainManager::Awake() {
   if (Engine::Log::IsEnabled()) {
     debugButtons = Engine::GameObject::Create("DebugButtons");
     debugButtons->transform()->SetParent(transform(), false);
+    // Drawn nowhere in the scene: hidden, so no child meets a button it cannot see.
     debugButtons->SetActive(false);
     auto* clear =
         Engine::GameObject::Create("ClearButton", debugButtons->transform())->AddComponent<Engine::Button>();
