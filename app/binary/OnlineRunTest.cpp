@@ -29,8 +29,9 @@
 namespace {
 
 constexpr const char* kLogIn = "Account/AccountPageManager/AccountLogIn";
-// Only a guard against a hang: every step of the scripts waits on its object.
-constexpr const char* kFrameGuard = "2000000";
+// Only a guard against a hang: every step of the scripts waits on its object. Headless frames
+// run as fast as they can between requests: downloading everything takes many of them.
+constexpr const char* kFrameGuard = "50000000";
 
 void WriteText(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
 
@@ -952,6 +953,103 @@ TEST(OfflineSignInTest, TheNoNetworkBoxOfASignInClosesByATapOnItsOk) {
   EXPECT_TRUE(run.Printed("quit")) << run.Text();
   auto scenes = run.Scenes();
   EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "IntroScene"), 2) << run.Text();
+}
+
+// The offline mode end to end: the parent opens the settings behind the parents' gate, asks for
+// the offline mode, downloads everything from its page and the app restarts on the offline home.
+// There, with the services stopped, the child opens a lesson from its tab and plays an activity,
+// which comes back to its page; going online without the services says so, and with them started
+// again the app goes online and the events played offline reach them with the session's ids.
+TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndGoesOnlineAgain) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string stopped = folder / "stopped", started = folder / "started",
+                    uploaded = folder / "uploaded", log = folder / "app.log";
+  const std::string lesson = "vaz_rhyme_sampler_lesson_01";
+  const std::string icon = lesson + "_rhyme_count_syllables_10001";
+  const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
+  const std::string offline = "OfflineMainCanvas/";
+  Script script = ToTheMap(password);
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("NavigationBar/SettingsButton")
+      .Tap("NavigationBar/SettingsButton")
+      .Wait(gate + "0");
+  // The gate's three numbers are drawn at random: its buttons are pressed in turn, a wrong one
+  // starting it over, until the order is right (the presses left over miss the closed gate).
+  for (int i = 0; i < 240; ++i) script.Tap(gate + std::to_string(i % 3), 3);
+  script.Wait("Canvas/SettingManager/Option_btn")
+      .Tap("Canvas/SettingManager/Option_btn")
+      .Wait("Canvas/Setting_Options/OptionHolder/OptionParent/option_offlineMode/Button")
+      .Tap("Canvas/Setting_Options/OptionHolder/OptionParent/option_offlineMode/Button")
+      .Wait("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button")
+      .Add(10, "see MB")
+      .TapUntilLeft("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button", 20, 30)
+      .Wait("MessagePopupScene/Panel/TwoButtonGroup/YesButton")
+      .Tap("MessagePopupScene/Panel/TwoButtonGroup/YesButton")
+      .Wait(offline + "NaviTabHolder/NaviTab/Tab0")
+      .Add(10, "wait @" + stopped)
+      .Tap(offline + "NaviTabHolder/NaviTab/Tab0", 30)
+      .Wait(lesson + "/playButton")
+      .TapUntilLeft(lesson + "/playButton", 20, 30)
+      .Wait(icon)
+      .TapUntilLeft(icon, 20, 30)
+      .Wait("Canvas/Game/BottomPanel/Choice0")
+      .TapUntilLeft("Canvas/BackButton", 20, 150)
+      .Wait(offline + "LessonPage/Content/Header/LessonPageTitle")
+      .Wait(icon)
+      .Tap(offline + "TopBar/GoOnlineButton", 30)
+      .Add(10, "see Cannot connect to the network.")
+      .Add(10, "wait @" + started)
+      .TapUntilLeft("MessagePopupScene/Panel/OneButtonGroup/YesButton", 20, 30)
+      .Wait("ModeSelect/LearnModeButton")
+      .Add(10, "wait @" + uploaded)
+      .Quit();
+  auto app = StartApp(script.Text(), log);
+  ASSERT_TRUE(WaitForLine(log, "wait: " + offline + "NaviTabHolder/NaviTab/Tab0")) << ReadBytes(log);
+  auto before = CollectedEvents(services.DataFolder());
+  services.Stop();
+  WriteText(stopped, "");
+  ASSERT_TRUE(WaitForLine(log, "see: Cannot connect to the network.")) << ReadBytes(log);
+  services.Restart();
+  ASSERT_TRUE(services.WaitReady()) << services.Text();
+  WriteText(started, "");
+  // Online again: the events played offline are sent from the queue.
+  ASSERT_TRUE(WaitForLine(log, "wait: ModeSelect/LearnModeButton")) << ReadBytes(log);
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (CountEvents(CollectedEvents(services.DataFolder()), kPlayedPage, "unit_open") == 0 &&
+         std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  WriteText(uploaded, "");
+  auto run = app.get();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  auto home = std::find(scenes.begin(), scenes.end(), "OfflineMainScene");
+  ASSERT_NE(home, scenes.end()) << run.Text();
+  // The loading screen downloaded everything before the restart into the offline home.
+  auto loading = std::find(scenes.begin(), scenes.end(), "DownloadWholeAssetBundleLoadingScene");
+  ASSERT_NE(loading, scenes.end()) << run.Text();
+  EXPECT_LT(loading, home);
+  // The activity played in the offline home and led back to it.
+  auto played = std::find(home, scenes.end(), kPlayedScene);
+  ASSERT_NE(played, scenes.end()) << run.Text();
+  EXPECT_NE(std::find(played, scenes.end(), "OfflineMainScene"), scenes.end()) << run.Text();
+  // Online again: the offline start's events reached the services with the ids of the session
+  // that switched, the same as the events sent before it.
+  ASSERT_FALSE(before.empty());
+  const std::string accId = before.back().value("accId", ""),
+                    sessionId = before.back().value("sessionId", "");
+  EXPECT_EQ(sessionId.rfind("V2_", 0), 0u) << sessionId;
+  auto events = CollectedEvents(services.DataFolder());
+  int offlineOpens = 0;
+  for (const auto& e : events)
+    if (e.value("activityId", "") == kPlayedPage && e.value("eventName", "") == "unit_open") {
+      ++offlineOpens;
+      EXPECT_EQ(e.value("accId", ""), accId);
+      EXPECT_EQ(e.value("sessionId", ""), sessionId);
+    }
+  EXPECT_EQ(offlineOpens, 1) << services.Text();
 }
 
 }  // namespace

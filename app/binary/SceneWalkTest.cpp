@@ -30,6 +30,7 @@
 #include "app/scenes/AppScenes.h"
 #include "appbase/state/PlayState.h"
 #include "books/reader/BookScene.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/widgets/Theme.h"
@@ -58,6 +59,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "profiles_ui/settings/Setting_Options.h"
 #include "records/collection/LessonEventsBridge.h"
 
 using Lessons::LessonRoot;
@@ -744,6 +746,44 @@ TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
     OfflineGoToExercise launcher;
     launcher.GoExercise("vaz_rhyme_l02_p01");
     if (WaitForScene(VeskBook2::Books::kBookScene)) look("book");
+  }
+  Engine::Screen::SetResolution(1920, 1080);
+  std::string all;
+  for (const auto& failure : failures) all += failure + "\n";
+  EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << all;
+}
+
+// The offline home after the settings' switch (the embedded default has every bundle, so the
+// offline button switches at once) at the shapes of the phones and tablets a child holds: a tab's
+// list and a lesson page opened from its card, every picture, word and button on the screen, each
+// written as a PNG.
+TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  (*ProfilesUi::Setting_Options::DownloadAllAssets)(AssetBundleManager::DownloadType::checkoffline, nullptr);
+  ASSERT_TRUE(WaitForScene("OfflineMainScene"));
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  for (auto [shape, width, height] :
+       {Shape{"16x9", 1920, 1080}, Shape{"4x3", 1440, 1080}, Shape{"19.5x9", 2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    auto look = [&](const std::string& name) {
+      StepSeconds(1.5f, 0.05f);
+      for (const auto& cut : CutOffAtTheEdges()) failures.push_back(name + " at " + shape + ": " + cut);
+      WriteScreen("shape_" + name + "_" + shape);
+    };
+    // The canvases take the new shape in the frames after it.
+    StepSeconds(0.5f, 0.05f);
+    Tap(ShownButton("NaviTab", "Tab0"), std::string("the Rhyme tab at ") + shape);
+    EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON) << shape;
+    look("offline_home");
+    Tap(ShownButton("vaz_rhyme_sampler_lesson_01", "playButton"), std::string("a lesson card at ") + shape);
+    EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE) << shape;
+    look("offline_lesson_page");
+    // The page's activity icons are the lesson's pages.
+    EXPECT_NE(ShownButton("vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001"), nullptr) << shape;
   }
   Engine::Screen::SetResolution(1920, 1080);
   std::string all;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "accounts/hooks/AppSettingsPage.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/sync/ProfileSyncUI.h"
@@ -17,6 +18,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -24,22 +26,26 @@
 #include "content/bundles/ContentSettings.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+#include "content/offline/OfflineMainScene.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
-#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/core/root/VazDashboardInstance.h"
 #include "dashboard/data/IProfileDataProvider.h"
 #include "dashboard/data/ProfileInformationModel.h"
 #include "engine/debug/Debug.h"
+#include "engine/device/VeskMedia.h"
 #include "engine/devtools/StopwatchManager.h"
 #include "engine/localization/LanguageLoader.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/map/SignedUrlRefresher.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
+#include "profiles_ui/settings/Setting_Options.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
@@ -53,9 +59,33 @@ namespace {
 
 using AssetBundleManager::AssetbundleManager;
 
+// The map's pictures ask the bundle manager for fresh signed addresses first.
+class BundleSignedUrls : public Lessons::ISignedUrlRefresher {
+ public:
+  void UpdateSignedURL(std::vector<std::string> bundles, std::function<void()> done) override {
+    // Built-in content, the offline mode or a manager not ready: no address to refresh, and the
+    // manager would not answer.
+    if (!AssetbundleManager::UseAssetbundle() || *AppSettings::IsOfflineMode ||
+        !AssetbundleManager::IsReady()) {
+      if (done) done();
+      return;
+    }
+    AssetbundleManager::UpdateSignedURL(bundles, std::move(done));
+  }
+};
+
+// The terms screen's way to the app's page of the platform settings: the media plug-in's.
+class MediaPluginSettingsPage : public IAppSettingsPage {
+ public:
+  void OpenAppSettings() override {
+    if (auto& plugin = *VeskMedia::CrossMedia::Implementation) plugin->OpenAppSettings();
+  }
+};
+
 void WireAccounts() {
   // The root object starts the accounts' profile store.
   AppScenes::Root().useProfileStore = true;
+  IAppSettingsPage::Install(std::make_shared<MediaPluginSettingsPage>());
   AccountsWiring::InstallWebServices();
   AccountsWiring::InstallChildProfile();
   InstallRootStartUp();
@@ -91,8 +121,17 @@ void WireContent(bool contentBundles) {
   InstallAppIntroFirstRun();
   InstallMasterDataSources();
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
+  // The settings' download-everything and offline-mode requests go to the root object's
+  // whole-content downloader; the offline home replaces its stand-in.
+  *ProfilesUi::Setting_Options::DownloadAllAssets = [](AssetBundleManager::DownloadType type,
+                                                       std::function<void(int)> sizeCallback) {
+    if (auto* whole = AssetBundleManager::DownloadWholeAssetbundles::Instance())
+      whole->StartCheckForDownload(type, std::move(sizeCallback));
+  };
+  AssetBundleManager::OfflineMainScene::Register();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();
+  Lessons::ISignedUrlRefresher::Install(std::make_shared<BundleSignedUrls>());
 }
 
 void WireSpeech(const Options& options) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "accounts/hooks/AppSettingsPage.h"
 #include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/ContentEdition.h"
 #include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
@@ -15,26 +17,41 @@
 #include "app/root/AppTest.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/services/ChildProfile.h"
+#include "appbase/services/WifiPopup.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
+#include "content/offline/IntroFirstRun.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
+#include "lessons/launch/DownloadQueue.h"
 #include "lessons/launch/LoadingScene.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/state/LearningEvents.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
+#include "profiles_ui/profiles/ProfileBarHost.h"
+#include "profiles_ui/settings/Setting_Options.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/collection/LessonEventsBridge.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
+#include "web/AccessTokenRefresher.h"
+#include "web/AppControl.h"
+#include "web/ContentServerPicker.h"
+#include "web/CurrentProfile.h"
+#include "web/LauncherProgress.h"
+#include "web/SessionStore.h"
 
 using Lessons::ILoadingScene;
 namespace LearningEvents = Lessons::LearningEvents;
@@ -79,6 +96,57 @@ TEST_F(SubsystemWiringTest, EmbeddedDefaultStartsEveryLongLivedManagerAndReaches
   EXPECT_FALSE(LogManager::Instance()->LogEnabled());
   LearningEvents::SetSongExerciseId(12);
   EXPECT_EQ(VeskMedia::DataCollectionData::ExerciseID(), 12);
+}
+
+// Every hook whose header leaves it to a layer above: the binary's wiring fills each one.
+TEST_F(SubsystemWiringTest, EveryHookLeftToALayerAboveIsInstalledByTheBinary) {
+  Wire();
+  SubsystemWiring::RegisterActivityScenes();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  struct Hook {
+    const char* header;
+    bool installed;
+  };
+  for (auto [header, installed] : {
+           Hook{"accounts/hooks/AppSettingsPage.h", IAppSettingsPage::Current() != nullptr},
+           Hook{"accounts/hooks/AppStartUp.h", IAppStartUp::Current() != nullptr},
+           Hook{"accounts/hooks/ContentEdition.h", IContentEdition::Current() != nullptr},
+           Hook{"accounts/hooks/PushAuthorization.h", IPushAuthorization::Current() != nullptr},
+           Hook{"appbase/services/BundleStore.h", IBundleStore::Current() != nullptr},
+           Hook{"appbase/services/ChildProfile.h", IChildProfile::Current() != nullptr},
+           Hook{"appbase/services/WifiPopup.h", IWifiPopup::Current() != nullptr},
+           Hook{"content/offline/IntroFirstRun.h", IIntroFirstRun::Current() != nullptr},
+           Hook{"lessons/launch/DownloadQueue.h", Lessons::IDownloadQueue::Current() != nullptr},
+           Hook{"lessons/launch/LoadingScene.h", ILoadingScene::Current() != nullptr},
+           Hook{"lessons/map/ParentsDashboard.h", Lessons::IParentsDashboard::Current() != nullptr},
+           Hook{"lessons/map/SignedUrlRefresher.h", Lessons::ISignedUrlRefresher::Current() != nullptr},
+           Hook{"lessons/state/LearningEvents.h", Lessons::ILearningEvents::Current() != nullptr},
+           Hook{"lessons/state/LearningEvents.h song", Lessons::ISongPlayRecord::Current() != nullptr},
+           Hook{"lessons/state/OfflineLessonPage.h", Lessons::IOfflineLessonPage::Current() != nullptr},
+           Hook{"profiles_ui/profiles/ProfileBarHost.h", ProfilesUi::IProfileBarHost::Current() != nullptr},
+           Hook{"profiles_ui/settings/Setting_Options.h",
+                static_cast<bool>(*ProfilesUi::Setting_Options::DownloadAllAssets)},
+           Hook{"web/AccessTokenRefresher.h", IAccessTokenRefresher::Current() != nullptr},
+           Hook{"web/AppControl.h", IAppControl::Current() != nullptr},
+           Hook{"web/ContentServerPicker.h", IContentServerPicker::Current() != nullptr},
+           Hook{"web/CurrentProfile.h", ICurrentProfile::Current() != nullptr},
+           Hook{"web/LauncherProgress.h", ILauncherProgress::Current() != nullptr},
+           Hook{"web/SessionStore.h", ISessionStore::Current() != nullptr},
+       })
+    EXPECT_TRUE(installed) << header;
+}
+
+TEST_F(SubsystemWiringTest, TheSettingsDownloadRequestsReachTheWholeContentDownloader) {
+  Wire();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  // Bundles off: everything counts as stored, so a size query answers 0 megabytes.
+  std::optional<int> megabytes;
+  (*ProfilesUi::Setting_Options::DownloadAllAssets)(AssetBundleManager::DownloadType::rhyme,
+                                                    [&megabytes](int size) { megabytes = size; });
+  ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
+  EXPECT_EQ(*megabytes, 0);
 }
 
 TEST_F(SubsystemWiringTest, LearningEventsReachTheUploadQueueAndAreWrittenAtShutdown) {

@@ -15,6 +15,7 @@
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/DownloadLogManager.h"
+#include "content/offline/OfflineMainManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -312,6 +313,9 @@ void IntroManager::Awake() {
 
 void IntroManager::Start() {
   if (*AppSettings::IsOfflineMode) {
+    // After the settings' switch the offline intro opens the offline home; the embedded default
+    // goes on to the mode choice.
+    if (AssetBundleManager::OfflineIntroManager::Acts()) return;
     StartRoutine(OfflineIntro());
     return;
   }
@@ -381,4 +385,12 @@ void IntroManager::BuildScene(Engine::Scene) {
   intro->slider = bar;
   intro->connectLoadingObj = connect->gameObject();
   intro->taptoStart = tap->gameObject();
+  // The offline start's splash: nothing to tap, the offline home follows by itself.
+  if (AssetBundleManager::OfflineIntroManager::Acts()) tap->gameObject()->SetActive(false);
+  auto* offline = root->gameObject()->AddComponent<AssetBundleManager::OfflineIntroManager>();
+  offline->introAudio = intro->introAudio;
+  offline->setIdentificationInfos = [] {
+    if (auto* app = AppManager::Instance(); app && app->schemeManager)
+      app->schemeManager->SetIdentificationInfos();
+  };
 }

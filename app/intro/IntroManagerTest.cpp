@@ -24,6 +24,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -132,11 +133,18 @@ TEST_F(IntroTest, ALaterVisitSkipsTheSplash) {
   EXPECT_LT(Engine::Time::time(), 4.5f);
 }
 
-TEST_F(IntroTest, OfflineIntroOpensTheModeChoice) {
+// After the settings' switch the offline intro opens the offline home, past the mode choice,
+// and nothing is asked of the message server.
+TEST_F(IntroTest, OfflineIntroOpensTheOfflineHome) {
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  std::vector<std::string> entered;
+  Engine::SceneManager::sceneLoaded().Connect(
+      [&entered](Engine::Scene scene, Engine::LoadSceneMode) { entered.push_back(scene.name()); });
   StartApp();
-  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  ASSERT_TRUE(WaitForScene("OfflineMainScene"));
   EXPECT_TRUE(peer.Messages().empty());
+  EXPECT_EQ(std::count(entered.begin(), entered.end(), "ModeSelectScene"), 0);
+  EXPECT_EQ(std::count(entered.begin(), entered.end(), "IntroScene"), 1);
 }
 
 // The embedded edition's server: each update is recorded and ends when the test releases it.

@@ -29,7 +29,8 @@ class LoadingSceneTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+    // The embedded default: offline without a server, on to the mode choice.
+    AppScenes::Root().forceOffline = true;
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
     // The root object installs its manager at start; this one counts the opened units.

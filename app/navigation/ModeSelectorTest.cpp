@@ -17,7 +17,8 @@ class ModeChoiceTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+    // The embedded default: offline without a server, on to the mode choice.
+    AppScenes::Root().forceOffline = true;
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
     StepFrames(2);

@@ -29,7 +29,8 @@ class SlideShowTest : public AppTest {
       learning->welcomeRewards = &welcomeRewards;
       return learning;
     };
-    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+    // The embedded default: offline without a server, on to the mode choice.
+    AppScenes::Root().forceOffline = true;
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
     SlideShowManager::Show();

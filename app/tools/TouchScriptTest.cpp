@@ -73,7 +73,8 @@ TEST(TouchScriptTest, ParsesStepsAndRejectsBadLines) {
 class TouchScriptRunTest : public AppTest {};
 
 TEST_F(TouchScriptRunTest, ATapOnTheLearnButtonOpensTheLessonMap) {
-  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  // The embedded default: offline without a server, on to the mode choice.
+  AppScenes::Root().forceOffline = true;
   StartApp();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   std::string error;

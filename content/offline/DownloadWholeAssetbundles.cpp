@@ -18,9 +18,9 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "web/AppControl.h"
 #include "web/CurrentProfile.h"
-#include "web/SessionStore.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -173,9 +173,10 @@ Engine::Routine DownloadWholeAssetbundles::CheckingNetworkWhileConfirmDownload()
 }
 
 void DownloadWholeAssetbundles::GoToOffLineMode() {
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, ISessionStore::AccountId());
+  // The ids the learning records carry now: the offline run stamps its events with them.
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, CommonDataCollectionManager::AccID());
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, ICurrentProfile::Id());
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, ISessionStore::Session());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, CommonDataCollectionManager::SessioniD());
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
   *PlayState::currentLessonState = LessonState::MORELESSON;
   IAppControl::ReStart();

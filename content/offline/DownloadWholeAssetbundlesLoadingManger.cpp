@@ -137,7 +137,8 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
       message = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
     MessageBoxPopup::ShowMessageBox(message, [] { IAppControl::ReStart(); });
   });
-  if (!AssetbundleManager::IsDownloading() && !Queue().IsDownloading()) Queue().StartDownload();
+  // The slots and the count come before the start: an item whose bundles an earlier item already
+  // stored finishes inside the start.
   totalCount = Queue().Count();
   currentDownloadCount = 0;
   Queue().SetOnCompleteDownload([this](const AssetbundleQueueItem&) {
@@ -151,6 +152,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
     Queue().SetOnCancelDownload(nullptr);
     EndScreen();
   });
+  if (!AssetbundleManager::IsDownloading() && !Queue().IsDownloading()) Queue().StartDownload();
   delayCount = 0;
   while (Queue().Count() > 0) {
     co_await Engine::WaitUntil([this] { return isOneQueueComplete; });
@@ -160,8 +162,8 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
       delayCount = 0;
       co_await Engine::WaitForSeconds(1.0f);
     }
-    Queue().StartDownload();
     isOneQueueComplete = false;
+    Queue().StartDownload();
   }
   Debug::Log("######## AssetbundleDown is Done #########");
   std::string error = AssetbundleManager::ErrorMessage();

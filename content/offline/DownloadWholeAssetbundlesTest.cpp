@@ -12,8 +12,10 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "records/hooks/RecordStampSource.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 #include "web/FakeSignedInTest.h"
@@ -21,6 +23,14 @@
 namespace {
 
 using namespace AssetBundleManager;
+
+// The signed-in global account as the learning records read it.
+class SignedInStamps : public RecordStampSource {
+ public:
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+    return GlobalAccountIds{"acc-1", "s-1"};
+  }
+};
 
 struct Page {
   const char* id;
@@ -38,7 +48,8 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     DownloadWholeAssetbundlesLoadingManger::RegisterScene();
     DownloadWholeAssetbundlesLoadingManger::DownloadComplete() = [this] { ++completes; };
     FakeAppControl::Install()->reStartApplication = [this] { ++restarts; };
-    FakeSessionStore::Install("V2_s-1", "acc-1");
+    // The legacy session store holds other ids: the switch must not take them.
+    FakeSessionStore::Install("legacy-s", "legacy-acc");
     FakeCurrentProfile::Install("p-1");
     *PlayState::currentLessonState = LessonState::MOREPAGE;
     AssetbundleDownloadQueue::Init();
@@ -150,6 +161,7 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(restarts, 0);
 
   StoreAll();
+  RecordStampSource::Install(std::make_shared<SignedInStamps>());
   whole->StartCheckForDownload(DownloadType::checkoffline, nullptr);
   ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
@@ -158,6 +170,16 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "V2_s-1");
   EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, TheOfflineSwitchWithoutAnAccountKeepsTheDeviceId) {
+  StoreAll();
+  DownloadWholeAssetbundles::GoToOffLineMode();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID),
+            "DEVICE_ID_" + Engine::Application::DeviceUniqueIdentifier());
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, FreeSpaceEqualToTheNeedIsRefused) {
@@ -207,6 +229,21 @@ TEST_F(LoadingScreenTest, ProgressCountsItems) {
   bundleServer.Server().OpenGate("b");
   ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
   EXPECT_TRUE(Manager::IsCached("zentri_a"));
+}
+
+// Two pages naming the same bundle: the second item has nothing left to fetch and finishes as
+// soon as it starts, and the run still goes on to its end.
+TEST_F(LoadingScreenTest, AnItemStoredByTheOneBeforeItFinishesTheRun) {
+  queue().AddItem("page_1", {"rhyme_a"}, {"rhyme_common"}, false);
+  queue().AddItem("page_2", {"rhyme_a"}, {"rhyme_common"}, false);
+  queue().AddItem("page_3", {"rhyme_a", "zentri_a"}, {}, false);
+  Open();
+  auto* screen = Engine::GameObject::Find("DownloadWholeAssetBundleCanvas")
+                     ->GetComponent<DownloadWholeAssetbundlesLoadingManger>();
+  ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+  EXPECT_FLOAT_EQ(screen->Progress(), 1.0f);
+  EXPECT_TRUE(Manager::IsCached("zentri_a"));
+  EXPECT_EQ(queue().Count(), 0);
 }
 
 TEST_F(LoadingScreenTest, CancelEmptiesTheQueueAndClosesTheScreen) {

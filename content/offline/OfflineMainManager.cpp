@@ -14,12 +14,15 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/QSKNavi.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -111,14 +114,39 @@ int OfflineMainManager::TabBarMove(float y, float& previous, float margin, bool 
 
 void OfflineMainManager::Awake() {
   *current = this;
+  Engine::Ref<OfflineMainManager> self(this);
+  if (backBindingButton)
+    backBindingButton->onClick.AddListener([self] {
+      if (auto* live = self.Get()) live->OnClicked_backKeyBindingButton();
+    });
+  if (goToTopOnLessonListButton)
+    goToTopOnLessonListButton->onClick.AddListener([self] {
+      auto* live = self.Get();
+      if (!live || !live->listContent) return;
+      Engine::Tweens::Complete(live->listContent.Get());
+      live->listContent->SetLocalPosition({0, 0, 0});
+      live->listY = 0;
+      if (live->listScrollRect) live->listScrollRect->StopMovement();
+    });
+  for (std::size_t i = 0; i < naviButtonList.size(); ++i)
+    if (naviButtonList[i])
+      naviButtonList[i]->onClick.AddListener([self, i] {
+        if (auto* live = self.Get()) live->OnClickLessonList(static_cast<int>(i));
+      });
+  if (goOnlineButton)
+    goOnlineButton->onClick.AddListener([self] {
+      if (auto* live = self.Get()) live->GoToOnlineMode();
+    });
   currentPageMid = *PlayState::tryMeLesson;
+  if (auto* learning = Lessons::LearningManager::Instance()) learning->isPlayExercise = true;
   if (ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, kDefaultPositions);
   // Debug controls are for testing only: they exist while the engine log is on.
   if (Engine::Log::IsEnabled()) {
     debugButtons = Engine::GameObject::Create("DebugButtons");
     debugButtons->transform()->SetParent(transform(), false);
-    Engine::Ref<OfflineMainManager> self(this);
+    // Drawn nowhere in the scene: hidden, so no child meets a button it cannot see.
+    debugButtons->SetActive(false);
     auto* clear =
         Engine::GameObject::Create("ClearButton", debugButtons->transform())->AddComponent<Engine::Button>();
     clear->onClick.AddListener([self] {
@@ -133,8 +161,10 @@ void OfflineMainManager::Awake() {
 }
 
 void OfflineMainManager::Start() {
-  previousLessonPagePosY = 0;
-  previousLessonListPosY = listY;
+  previousLessonPagePosY = pageContent ? pageContent->localPosition().y : 0;
+  previousLessonListPosY = listContent ? listContent->localPosition().y : listY;
+  if (*PlayState::isRewardsPopup)
+    if (auto* navi = Lessons::QSKNaviManager::Instance()) navi->OnClickRewardButton();
   MianUIUpdate();
 }
 
@@ -152,17 +182,22 @@ void OfflineMainManager::MianUIUpdate() {
   SetNaviBar(-1);
   int index = TabOfLesson(*PlayState::vaz_lesson_mid);
   if (*PlayState::currentLessonState == LessonState::MORELESSON) {
-    pageShown = false;
-    listShown = true;
+    ShowViews(false);
     OnClickLessonList(index);
   } else {
-    pageShown = true;
-    listShown = false;
+    ShowViews(true);
     if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid))
       if (auto* page = OfflineMoreLessonPageManager::Instance())
         page->LessonPageInitialization(*lesson, false);
     SetNaviBar(index);
   }
+}
+
+void OfflineMainManager::ShowViews(bool page) {
+  pageShown = page;
+  listShown = !page;
+  if (pageScrollRect) pageScrollRect->gameObject()->SetActive(page);
+  if (listScrollRect) listScrollRect->gameObject()->SetActive(!page);
 }
 
 void OfflineMainManager::OnClickLessonList(int index) {
@@ -177,29 +212,44 @@ Engine::Routine OfflineMainManager::SetRememberedLessonPosition(int index) {
   std::string remembered = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION);
   Debug::Log("######## rememberFormat : " + remembered);
   float y = RememberedY(remembered, index);
+  Debug::LogFormat("######## Y position [{0}]", y);
+  if (listContent) Engine::Tweens::Complete(listContent.Get());
   co_await Engine::NextFrame();
   listY = y;
+  if (listContent) listContent->SetLocalPosition({0, y, 0});
+  if (listScrollRect) listScrollRect->StopMovement();
   co_await Engine::NextFrame();
   OnClickedNaviTabToggle(false);
+  // Near the page's top this shows the bar again, so the tabs stay in reach.
+  OnChangePageScroll(pageContent ? pageContent->localPosition().y : 0);
 }
 
 void OfflineMainManager::GoToLessonList() {
   Debug::Log("######## GoToLessonList ###########");
-  pageShown = false;
-  listShown = true;
+  ShowViews(false);
   *PlayState::currentLessonState = LessonState::MORELESSON;
 }
 
 void OfflineMainManager::GoToMoreLessonPage(const std::string&, bool) {
-  listShown = false;
-  pageShown = true;
+  ShowViews(true);
+  if (goToTopOnLessonListButton) goToTopOnLessonListButton->gameObject()->SetActive(false);
   previousLessonPagePosY = 0;
-  OnChangePageScroll(0);
+  OnChangePageScroll(pageContent ? pageContent->localPosition().y : 0);
 }
 
-void OfflineMainManager::SetNaviBar(int index) { highlightedTab = index >= 0 && index <= 4 ? index : -1; }
+void OfflineMainManager::SetNaviBar(int index) {
+  highlightedTab = index >= 0 && index <= 4 ? index : -1;
+  for (std::size_t i = 0; i < naviButtonList.size(); ++i)
+    if (naviButtonList[i] && naviButtonList[i]->transform()->childCount() > 0)
+      naviButtonList[i]->transform()->GetChild(0)->gameObject()->SetActive(static_cast<int>(i) == index);
+}
 
-void OfflineMainManager::OnClickedNaviTabToggle(bool show) { tabBarShown = show; }
+void OfflineMainManager::OnClickedNaviTabToggle(bool show) {
+  tabBarShown = show;
+  if (naviTab)
+    Engine::TweenLocalMoveY(naviTab.Get(), show ? 0.0f : 145.0f, 0.7f).SetEase(Engine::Ease::OutExpo);
+  if (listShown && goToTopOnLessonListButton) goToTopOnLessonListButton->gameObject()->SetActive(!show);
+}
 
 void OfflineMainManager::OnChangePageScroll(float y) {
   int move = TabBarMove(y, previousLessonPagePosY, 50, false);
@@ -212,7 +262,7 @@ void OfflineMainManager::OnChangeListScroll(float y) {
 }
 
 void OfflineMainManager::OnClicked_backKeyBindingButton() {
-  backButtonShown = false;
+  SetBackButton(false);
   *SessionState::block_button_click = true;
   Engine::Ref<OfflineMainManager> self(this);
   MessageBoxPopup::ShowMessageBox(
@@ -225,10 +275,15 @@ void OfflineMainManager::OnClicked_backKeyBindingButton() {
         if (auto* live = self.Get())
           live->StartRoutine([](OfflineMainManager* m) -> Engine::Routine {
             co_await Engine::WaitForSeconds(0.1f);
-            m->backButtonShown = true;
+            m->SetBackButton(true);
             *SessionState::block_button_click = false;
           }(live));
       });
+}
+
+void OfflineMainManager::SetBackButton(bool shown) {
+  backButtonShown = shown;
+  if (backBindingButton) backBindingButton->gameObject()->SetActive(shown);
 }
 
 void OfflineMainManager::GoToOnlineMode() {
@@ -304,20 +359,31 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
 
 // ---- intro ----
 
+bool OfflineIntroManager::Acts() {
+  return *AppSettings::IsOfflineMode && ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+}
+
 void OfflineIntroManager::Awake() {
-  if (!*AppSettings::IsOfflineMode) return;
+  if (!Acts()) return;
   if (!AssetbundleManager::IsReady()) AssetbundleManager::Initialize(nullptr);
-  if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>()) {
-    auto* client = WebRequestManager::instance();
-    loader->Initialize(client ? client->phase : std::string("prod"));
+  if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
+    // The root object may have started it already: a second load would run beside the first.
+    if (!MasterDataLoader::IsLoaded()) {
+      auto* client = WebRequestManager::instance();
+      loader->Initialize(client ? client->phase : std::string("prod"));
+    }
   } else {
     Debug::LogError("Not found MasterDataLoader.");
   }
+  if (introAudio) SoundManager::Play(introAudio, false, 1.0f, 0);
   StartRoutine(AfterIntroSplash(true));
 }
 
 Engine::Routine OfflineIntroManager::AfterIntroSplash(bool wait) {
   if (wait) co_await Engine::WaitForSeconds(splashPlayTime);
+  // The lesson screens read the master data from here on.
+  co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+  if (setIdentificationInfos) setIdentificationInfos();
   co_await Engine::WaitForSeconds(0.5f);
   bool loaded = false;
   auto* app = AppNavigator::Instance();

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "appbase/services/AppServices.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace AssetBundleManager {
 
@@ -46,6 +51,15 @@ class OfflineMainManager : public Engine::MonoBehaviour {
   void OnClickClearButton();
   void OnClickPassLessonCheat();
 
+  // The scene's objects (any may be missing: the screen's state below still follows).
+  Engine::Ref<Engine::ScrollRect> pageScrollRect, listScrollRect;
+  Engine::Ref<Engine::Transform> pageContent, listContent;
+  // The tab bar and its five tab buttons (Rhyme, Zentri, Talk, Sound, Read); child 0 of a button is its
+  // highlight.
+  Engine::Ref<Engine::Transform> naviTab;
+  std::vector<Engine::Ref<Engine::Button>> naviButtonList;
+  Engine::Ref<Engine::Button> backBindingButton, goToTopOnLessonListButton, goOnlineButton;
+
   std::string currentPageMid;
   bool pageShown = false;
   bool listShown = true;
@@ -63,17 +77,27 @@ class OfflineMainManager : public Engine::MonoBehaviour {
 
  private:
   Engine::Routine SetRememberedLessonPosition(int index);
+  // Shows the page view (true) or the list view.
+  void ShowViews(bool page);
+  void SetBackButton(bool shown);
   Engine::Routine ClearLessonLoop(std::string lessonId);
   float previousLessonPagePosY = 0;
   float previousLessonListPosY = 0;
 };
 
-// The intro scene's offline twin: in the offline mode it starts the content-bundle manager and
-// the master data, plays the splash, loads the progress store and opens the offline home.
-// Kept as a named part of the module's surface; nothing in the app uses it yet.
+// The intro scene's offline twin: after the settings' switch into the offline mode it starts the
+// content-bundle manager and the master data, plays the splash, loads the progress store and
+// opens the offline home. The binary's embedded default (offline without that switch) keeps the
+// regular intro.
 class OfflineIntroManager : public Engine::MonoBehaviour {
  public:
+  std::shared_ptr<Engine::AudioClip> introAudio;
   float splashPlayTime = 4.5f;
+  // Fills the URL-scheme manager's app list from the master data (set by the intro scene).
+  std::function<void()> setIdentificationInfos;
+
+  // Whether this start runs the offline home: the offline mode entered through the settings.
+  static bool Acts();
   Engine::Routine AfterIntroSplash(bool wait);
 
  protected:

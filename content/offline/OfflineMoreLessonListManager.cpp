@@ -3,10 +3,19 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentNames.h"
 #include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/MasterTableUIText.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/map/MoreLessonListManager.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 
 namespace AssetBundleManager {
 
@@ -37,9 +46,32 @@ void OfflineMoreLessonListManager::Awake() {
     content = Engine::GameObject::Create("Content");
     content->transform()->SetParent(transform(), false);
   }
+  if (!titlePrefab) titlePrefab = Lessons::LessonListTemplates::Title();
+  if (!cardPrefab) cardPrefab = Lessons::LessonListTemplates::Grid();
+  if (!nonePrefab) nonePrefab = PlaceholderTemplate();
   if (auto lessons = Orvane::MasterTableVazLesson::GetDic())
     for (const auto& [id, lesson] : *lessons) masterLessonInfoList.push_back(lesson);
+  if (auto* learning = Lessons::LearningManager::Instance()) learning->GetLessonIndex();
   Initialization();
+}
+
+std::shared_ptr<Engine::TemplateAsset> OfflineMoreLessonListManager::PlaceholderTemplate() {
+  return std::make_shared<Engine::TemplateAsset>("OfflineDownloadPlaceholder", [](Engine::Transform* parent) {
+    namespace Theme = EngineCore::UI::Theme;
+    auto* panel = PopupSceneKit::MakePanel("Placeholder", parent, {0, 0}, {1240, 160});
+    auto* mark = PopupSceneKit::MakeImage("DownloadMark", panel->transform(), {-540, 0}, {100, 100});
+    mark->SetSprite(Theme::IconSprite(Theme::Icon::Settings));
+    mark->SetColor(Theme::kAccent);
+    mark->raycastTarget = false;
+    // The words from the UI text table; a table without them shows the English text.
+    std::string words = MasterTableUIText::GetInfo("OFFLINE_DOWNLOAD_REQUIRED")
+                            ? CommonExtension::ToLocalizedText("OFFLINE_DOWNLOAD_REQUIRED")
+                            : std::string("Download this in the settings to play it offline.");
+    auto* text = PopupSceneKit::MakeText("Text", panel->transform(), {60, 0}, {1040, 120}, 34, words);
+    text->alignment = Engine::TextAnchor::MiddleLeft;
+    panel->gameObject()->AddComponent<Engine::LayoutElement>()->preferredHeightValue = 160;
+    return panel->gameObject();
+  });
 }
 
 void OfflineMoreLessonListManager::OnDestroy() {
@@ -55,15 +87,32 @@ void OfflineMoreLessonListManager::Initialization() {
       masterLessonInfoListBundle.emplace_back();
     masterLessonInfoListBundle.back().push_back(lesson);
   }
-  auto add = [this](const std::string& name) {
-    auto* entry = Engine::GameObject::Create(name);
-    entry->transform()->SetParent(content->transform(), false);
+  Engine::Transform* parent = content->transform();
+  auto add = [this, parent](const std::shared_ptr<Engine::TemplateAsset>& prefab, const std::string& name) {
+    Engine::GameObject* entry = prefab ? prefab->Instantiate(parent) : nullptr;
+    if (!entry) {
+      Debug::LogError("not made list entry : " + name);
+      entry = Engine::GameObject::Create(name, parent);
+    }
+    entry->SetName(name);
     lessonList.push_back(entry);
+    return entry;
   };
-  for (const auto& group : masterLessonInfoListBundle) {
+  for (std::size_t j = 0; j < masterLessonInfoListBundle.size(); ++j) {
+    const auto& group = masterLessonInfoListBundle[j];
     std::string app = group.front().AppName.value_or("");
-    add(app + "_Title");
-    add(CheckBundleDownload(group) ? app : app + "_None");
+    auto* title = add(titlePrefab, app + "_Title");
+    if (auto* info = title->GetComponent<Lessons::MoreLessonTitleInfo>())
+      info->Title_info_initialization(j == 0, group.front());
+    if (CheckBundleDownload(group)) {
+      auto* card = add(cardPrefab, app);
+      if (auto* grid = card->GetComponent<Lessons::MoreLessonGridInfo>())
+        grid->LessonCard_initialization(static_cast<int>(j), group);
+      // The grid names its cards by lesson; the entry keeps the app's name.
+      card->SetName(app);
+    } else {
+      add(nonePrefab, app + "_None");
+    }
   }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The offline lesson list: for every app of the curriculum (a run of lessons with the same app
 // name) a title entry, then a card of its lessons when every bundle they need is stored, or a
-// download placeholder when something is missing. Entries are objects under `content`, named
+// download placeholder when something is missing. Entries are made from three templates (the
+// title and the card grid shared with the lesson map, and the placeholder) under `content`, named
 // "<app>_Title", "<app>" and "<app>_None"; a tab shows the entries whose names contain its name.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/scene/GameObject.h"
 
 namespace AssetBundleManager {
@@ -20,6 +22,12 @@ class OfflineMoreLessonListManager : public Engine::MonoBehaviour {
 
   // The list content; entries go below it. Made by Awake when the scene gave none.
   Engine::GameObject* content = nullptr;
+  // The entry templates: the title, the card (a grid of the app's lesson cards) and the download
+  // placeholder; Awake takes the shared ones for any the scene gave none.
+  std::shared_ptr<Engine::TemplateAsset> titlePrefab, cardPrefab, nonePrefab;
+
+  // The download placeholder: the app's name and what it needs, in the theme's look.
+  static std::shared_ptr<Engine::TemplateAsset> PlaceholderTemplate();
 
   void Initialization();
   // True when everything the lessons need is stored.

@@ -89,6 +89,21 @@ TEST_F(OfflineScreensTest, AppsWithAMissingBundleShowTheDownloadPlaceholder) {
   // Rhyme's second lesson lacks its thumbnail; Zentri's song page needs only its thumbnail.
   EXPECT_EQ(names, (std::vector<std::string>{"Kivo Rhyme 1.1_Title", "Kivo Rhyme 1.1_None",
                                              "Kivo Zentri.1_Title", "Kivo Zentri.1"}));
+  // The entries are the lesson map's title and card grid and the download placeholder.
+  const auto& entries = list->LessonList();
+  auto* title = entries[2]->GetComponent<Lessons::MoreLessonTitleInfo>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->lessonTitle->text(), "Kivo Zentri.1");
+  ASSERT_NE(entries[3]->GetComponent<Lessons::MoreLessonGridInfo>(), nullptr);
+  auto* card = entries[3]->transform()->Find("vaz_zentri_l1");
+  ASSERT_NE(card, nullptr);
+  auto* info = card->gameObject()->GetComponent<Lessons::MoreLessonListContentInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->lessonTitle->text(), "Count");
+  EXPECT_NE(info->playButton.Get(), nullptr);
+  auto* words = entries[1]->GetComponentInChildren<Engine::Text>();
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->text(), "Download this in the settings to play it offline.");
   list->ShowLessonList("Zentri");
   std::vector<bool> shown;
   for (auto* entry : list->LessonList()) shown.push_back(entry->activeSelf());
@@ -272,8 +287,10 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   EXPECT_TRUE(main->listShown);
   EXPECT_FALSE(main->pageShown);
   EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+  // The restored list hides the tab bar, and the page's rule shows it again: the page is at its top.
+  main->OnClickedNaviTabToggle(false);
   StepFrames(4);
-  EXPECT_FALSE(main->tabBarShown);
+  EXPECT_TRUE(main->tabBarShown);
   EXPECT_EQ(main->debugButtons, nullptr);  // the log is off
   Engine::Log::SetEnabled(logging);
 

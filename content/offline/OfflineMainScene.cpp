@@ -1,0 +1,156 @@
+#include "content/offline/OfflineMainScene.h"
+
+#include <string>
+
+#include "content/offline/OfflineMainManager.h"
+#include "content/offline/OfflineMoreLessonListManager.h"
+#include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/MasterTableUIText.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+
+namespace AssetBundleManager::OfflineMainScene {
+
+namespace {
+
+using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeImage;
+using PopupSceneKit::MakeRect;
+using PopupSceneKit::MakeText;
+namespace Theme = EngineCore::UI::Theme;
+
+// A caption from the UI text table; a scene built before the table is loaded shows the English text.
+std::string Caption(const char* key, const char* english) {
+  return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
+}
+
+// A vertical scroll view under the tab bar whose content hangs from its top edge: the content's
+// local y is how far it is scrolled, which the tab bar's rule and the remembered positions use.
+Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
+                               Engine::RectTransform*& content) {
+  auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
+  view->SetPivot({0.5f, 1});
+  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  view->gameObject()->AddComponent<Engine::RectMask2D>();
+  content = MakeRect("Content", view, {0, 0}, {0, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childForceExpandHeight = false;
+  layout->childControlHeight = false;
+  layout->spacing = 10;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  return scroll;
+}
+
+void BuildPage(OfflineMainManager* main, Engine::Transform* canvas) {
+  Engine::RectTransform* pageContent = nullptr;
+  main->pageScrollRect = MakeScroll("LessonPage", canvas, pageContent);
+  main->pageContent = pageContent;
+  auto* page = pageContent->gameObject()->AddComponent<OfflineMoreLessonPageManager>();
+  page->pageContent = pageContent;
+  auto* header = MakeRect("Header", pageContent, {0, 0}, {1280, 200});
+  header->gameObject()->AddComponent<Engine::LayoutElement>()->preferredHeightValue = 200;
+  page->appTitle = MakeRect("AppTitle", header, {0, 60}, {800, 60})->gameObject();
+  page->appTitleText = MakeText("AppTitleText", page->appTitle->transform(), {0, 0}, {800, 60}, 36);
+  page->appTitleText->alignment = Engine::TextAnchor::MiddleCenter;
+  page->lesosnPageLevelText = MakeText("LevelText", header, {-480, 20}, {300, 50}, 28);
+  page->lesosnNumText = MakeText("LessonNumText", header, {-480, -30}, {300, 50}, 28);
+  page->lessonPageTitle = MakeText("LessonPageTitle", header, {0, -10}, {600, 60}, 40);
+  page->lessonPageTitle->alignment = Engine::TextAnchor::MiddleCenter;
+  page->lessonPageKeywordButton =
+      MakeButton("KeywordButton", header, {440, -10}, {180, 70}, Caption("LESSON_PAGE_KEYWORDS", "Words"));
+  page->lessonInfoButton = MakeButton("InfoButton", header, {590, -10}, {70, 70}, "i");
+  // The page's layout of activity icons goes third among the content's children.
+  MakeRect("Gap", pageContent, {0, 0}, {1280, 20})
+      ->gameObject()
+      ->AddComponent<Engine::LayoutElement>()
+      ->preferredHeightValue = 20;
+}
+
+void BuildList(OfflineMainManager* main, Engine::Transform* canvas) {
+  Engine::RectTransform* listContent = nullptr;
+  main->listScrollRect = MakeScroll("LessonList", canvas, listContent);
+  main->listContent = listContent;
+  auto* list = listContent->gameObject()->AddComponent<OfflineMoreLessonListManager>();
+  list->content = listContent->gameObject();
+}
+
+void BuildBars(OfflineMainManager* main, Engine::Transform* canvas) {
+  auto* bar = PopupSceneKit::MakePanel("TopBar", canvas, {0, 470}, {1880, 120});
+  auto* title = MakeText("Title", bar->transform(), {0, 0}, {900, 80}, 44,
+                         Caption("OFFLINE_MODE_TITLE", "Offline lessons"));
+  title->alignment = Engine::TextAnchor::MiddleCenter;
+  main->backBindingButton = PopupSceneKit::MakeIconButton("BackKeyButton", bar->transform(), {-860, 0},
+                                                          {100, 100}, Theme::Icon::Close);
+  main->goOnlineButton = MakeButton("GoOnlineButton", bar->transform(), {760, 0}, {320, 90},
+                                    Caption("OFFLINE_GO_ONLINE", "Go online"));
+
+  // The tab bar slides between local y 0 (shown) and 145 (hidden): its holder clips it away
+  // behind the top bar.
+  auto* holder = MakeRect("NaviTabHolder", canvas, {0, 300}, {1920, 90});
+  holder->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* tabs = MakeRect("NaviTab", holder, {0, 0}, {1920, 90});
+  main->naviTab = tabs;
+  for (int i = 0; i < 5; ++i) {
+    auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},
+                           {280, 90}, OfflineMainManager::GetCurriculumType(i));
+    auto* highlight = MakeImage("Highlight", tab->transform(), {0, -40}, {280, 10});
+    highlight->SetColor(Theme::kAccent);
+    Theme::MarkPlain(highlight);
+    highlight->raycastTarget = false;
+    highlight->transform()->SetAsFirstSibling();
+    highlight->gameObject()->SetActive(false);
+    main->naviButtonList.emplace_back(tab);
+  }
+  main->goToTopOnLessonListButton =
+      MakeButton("GoToTopButton", canvas, {850, -400}, {120, 100}, Caption("MAP_GO_TO_TOP", "Top"));
+  main->goToTopOnLessonListButton->gameObject()->SetActive(false);
+}
+
+void Build() {
+  auto* canvas = PopupSceneKit::MakeCanvas("OfflineMainCanvas", 0);
+  canvas->gameObject()->SetActive(false);
+  auto* main = canvas->gameObject()->AddComponent<OfflineMainManager>();
+  BuildList(main, canvas);
+  BuildPage(main, canvas);
+  BuildBars(main, canvas);
+  Engine::Ref<OfflineMainManager> self(main);
+  // The tab bar follows the scrolling: it slides away going down and comes back near the top.
+  main->listScrollRect->onValueChanged.AddListener([self](Engine::Vector2) {
+    if (auto* live = self.Get(); live && live->listContent)
+      live->OnChangeListScroll(live->listContent->localPosition().y);
+  });
+  main->pageScrollRect->onValueChanged.AddListener([self](Engine::Vector2) {
+    if (auto* live = self.Get(); live && live->pageContent)
+      live->OnChangePageScroll(live->pageContent->localPosition().y);
+  });
+  canvas->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+void Register() {
+  Engine::SceneManager::RegisterScene(kName, [](Engine::Scene) {
+    if (!Engine::EventSystem::current()) {
+      auto* system = Engine::GameObject::Create("EventSystem");
+      system->AddComponent<Engine::EventSystem>();
+      system->AddComponent<Engine::StandaloneInputModule>();
+    }
+    Build();
+  });
+}
+
+}  // namespace AssetBundleManager::OfflineMainScene
