@@ -167,7 +167,8 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
   RunScene(state, CountThreeSyllables::kSceneName, [] {
     auto* manager = CountThreeSyllablesManager::Instance();
     if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
-      manager->bottomPanel->choiceSet.Choose(manager->CurrentQuestion()->syllableCount);
+      for (const auto& choice : manager->bottomPanel->Choices())
+        if (choice && choice->number == manager->CurrentQuestion()->syllableCount) choice->OnClick();
     }
   });
   Engine::Runtime::Reset();

@@ -171,7 +171,7 @@ TEST_F(WebServerManagerTest, RecommendationPopupPause) {
   peer.Inject({.kind = FaultKind::Status, .value = 500, .msgType = 3411});
   Manager().DoNotShowForAMonth(false, [&] { ++completed; });
   ASSERT_TRUE(WaitForBox());
-  EXPECT_TRUE(BoxText().starts_with("DNS_FAILURE\n")) << BoxText();
+  EXPECT_TRUE(BoxText().starts_with("Cannot connect to the network.\n")) << BoxText();
   PressOk();
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(restarts, 2);

@@ -137,7 +137,7 @@ class ActivityBase : public Engine::MonoBehaviour {
   // without the root object's navigator); `needsRoot`: not at all without the root object;
   // `stopsGauge`: the gauge stops and the button stops taking taps.
   struct BackRule {
-    std::optional<SceneLevel> scene;
+    std::optional<SceneLevel> scene = std::nullopt;
     bool needsRoot = false;
     bool stopsGauge = true;
   };

@@ -666,7 +666,9 @@ TEST_F(OnlineRunTest, EveryDashboardPageOpensFromItsMenuEntryWithNoErrorBox) {
   for (const auto& entry : entries) {
     EXPECT_TRUE(run.Printed(std::string("tap: ") + entry.button)) << entry.button << "\n" << run.Text();
     EXPECT_TRUE(run.Printed("wait: " + entry.page)) << entry.page;
-    if (entry.words) EXPECT_TRUE(run.Printed(std::string("see: ") + entry.words)) << entry.words;
+    if (entry.words) {
+      EXPECT_TRUE(run.Printed(std::string("see: ") + entry.words)) << entry.words;
+    }
   }
   // No page's work failed: a failure shows the error box and logs its exception.
   for (const auto& line : run.lines) {

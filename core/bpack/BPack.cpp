@@ -10,9 +10,9 @@
 
 namespace Utils {
 
-using Engine::TypeInfo;
-using Engine::TypeKind;
-using Engine::Value;
+using ::Engine::TypeInfo;
+using ::Engine::TypeKind;
+using ::Engine::Value;
 using Serialization::SerializationException;
 using DataType = BPack::DataType;
 using DS = BPack::DataStructure;
@@ -23,7 +23,7 @@ namespace {
 // Off at the start of each world; serializers on any thread read it.
 ::Engine::PerWorld<std::atomic<bool>> enableLogging;
 
-std::string Name(DataType t) { return Engine::EnumName(t); }
+std::string Name(DataType t) { return ::Engine::EnumName(t); }
 
 bool IsComplex(DataType t) { return static_cast<uint8_t>(t) > 124; }
 
@@ -38,7 +38,7 @@ template <class T>
 DataType ScalarDataType(bool packed) {
   if constexpr (std::is_same_v<T, bool>)
     return DataType::Boolean;
-  else if constexpr (Engine::CharScalar<T> || std::is_same_v<T, uint16_t>)
+  else if constexpr (::Engine::CharScalar<T> || std::is_same_v<T, uint16_t>)
     return DataType::UInt16;
   else if constexpr (std::is_same_v<T, int8_t>)
     return DataType::SByte;
@@ -58,9 +58,9 @@ DataType ScalarDataType(bool packed) {
     return DataType::Single;
   else if constexpr (std::is_same_v<T, double>)
     return DataType::Double;
-  else if constexpr (std::is_same_v<T, Engine::Decimal>)
+  else if constexpr (std::is_same_v<T, ::Engine::Decimal>)
     return DataType::Decimal;
-  else if constexpr (std::is_same_v<T, Engine::DateTime>)
+  else if constexpr (std::is_same_v<T, ::Engine::DateTime>)
     return DataType::DateTime;
   else if constexpr (std::is_same_v<T, std::string>)
     return DataType::String;
@@ -72,9 +72,9 @@ DataType ScalarDataType(bool packed) {
 DataType DataTypeOf(const TypeInfo* t, bool packed, bool& canBeNull) {
   canBeNull = false;
   if (!t) return DataType::None;
-  if (Engine::IsScalarKind(t->kind)) {
+  if (::Engine::IsScalarKind(t->kind)) {
     canBeNull = t->kind == TypeKind::String;
-    return Engine::VisitScalarKind(
+    return ::Engine::VisitScalarKind(
         t->kind, [packed]<class T>(std::type_identity<T>) { return ScalarDataType<T>(packed); });
   }
   switch (t->kind) {
@@ -161,9 +161,9 @@ bool Readable(DataType stored, DataType expected) {
   }
 }
 
-int64_t UnixMilliseconds(const Engine::DateTime& d) {
-  Engine::DateTime utc = d.Kind() == Engine::DateTimeKind::Utc ? d : d.ToUniversalTime();
-  return (utc.Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::TimeSpan::TicksPerMillisecond;
+int64_t UnixMilliseconds(const ::Engine::DateTime& d) {
+  ::Engine::DateTime utc = d.Kind() == ::Engine::DateTimeKind::Utc ? d : d.ToUniversalTime();
+  return (utc.Ticks() - ::Engine::DateTime::UnixEpochTicks) / ::Engine::TimeSpan::TicksPerMillisecond;
 }
 
 // Recursive kinds make definitions that hold themselves; their parts are let go with the context.
@@ -199,7 +199,7 @@ class Writer {
       own = WriteStructure(q ? kind : nullptr, false);
       s = own.get();
       if (q && (s->dataType == DataType::None || s->dataType == DataType::Any))
-        throw Engine::InvalidOperationException(
+        throw ::Engine::InvalidOperationException(
             "DataType " + Name(s->dataType) +
             " was serialized in front of value. This is unsupported and should not happen.");
     }
@@ -215,7 +215,7 @@ class Writer {
         w_.WriteString(*static_cast<const std::string*>(p));
         return;
       case TypeKind::DateTime:
-        w_.WriteInt64(UnixMilliseconds(*static_cast<const Engine::DateTime*>(p)));
+        w_.WriteInt64(UnixMilliseconds(*static_cast<const ::Engine::DateTime*>(p)));
         return;
       case TypeKind::List:
         return Guarded(p, *type, [&] { WriteList(p, *type, *s, depth); });
@@ -314,12 +314,12 @@ class Writer {
   void Put(uint64_t v) { w_.WriteUInt64(v); }
   void Put(float v) { w_.WriteSingle(v); }
   void Put(double v) { w_.WriteDouble(v); }
-  void Put(const Engine::Decimal& v) { w_.WriteDecimal(v); }
+  void Put(const ::Engine::Decimal& v) { w_.WriteDecimal(v); }
 
   // A scalar goes straight out when the data type is its own, packed or not; false otherwise.
   template <class T>
   bool WriteNative(const T& v, DataType dt) {
-    if constexpr (Engine::IntegerScalar<T> && sizeof(T) >= 4) {
+    if constexpr (::Engine::IntegerScalar<T> && sizeof(T) >= 4) {
       // Packed forms carry signed values as their two's-complement image.
       if (dt == ScalarDataType<T>(true)) {
         if constexpr (sizeof(T) == 4)
@@ -329,8 +329,8 @@ class Writer {
         return true;
       }
     }
-    if constexpr (std::is_same_v<T, bool> || Engine::IntegerScalar<T> || std::is_floating_point_v<T> ||
-                  std::is_same_v<T, Engine::Decimal>) {
+    if constexpr (std::is_same_v<T, bool> || ::Engine::IntegerScalar<T> || std::is_floating_point_v<T> ||
+                  std::is_same_v<T, ::Engine::Decimal>) {
       if (dt == ScalarDataType<T>(false)) {
         Put(v);
         return true;
@@ -340,7 +340,7 @@ class Writer {
   }
 
   void WriteValue(const void* p, const TypeInfo& type, DataType dt) {
-    if (Engine::VisitScalar(type, p, [&](const auto& v) { return WriteNative(v, dt); })) return;
+    if (::Engine::VisitScalar(type, p, [&](const auto& v) { return WriteNative(v, dt); })) return;
     // Otherwise the number converted to the data type's own kind; enum values as their underlying number.
     Value v;
     if (type.kind == TypeKind::Enum) {
@@ -420,31 +420,31 @@ class Writer {
         return w_.WriteDouble(x);
       }
       case DataType::Decimal: {
-        Engine::Decimal x;
+        ::Engine::Decimal x;
         as(x);
         return w_.WriteDecimal(x);
       }
       default:
-        throw Engine::NotSupportedException("The data type is not supported: " + Name(dt));
+        throw ::Engine::NotSupportedException("The data type is not supported: " + Name(dt));
     }
   }
 
   void WriteList(const void* p, const TypeInfo& type, const DS& s, int depth) {
     if (!s.elementType)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to serialize an array without element data structure.");
     auto* list = const_cast<void*>(p);
     if (type.onBeforeSerialize) type.onBeforeSerialize(list);
     std::size_t n = type.list->size(list);
     w_.WritePackedUInt32(static_cast<uint32_t>(n));
     const DS& e = *s.elementType;
-    if (n > 0 && IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
+    if (n > 0 && IsSimpleData(e.dataType) && !e.canBeNull && ::Engine::IsPrimitiveKind(type.element->kind)) {
       // Numbers under a fixed simple structure: the element type is found once for the whole list.
       const void* first = type.list->at(list, 0);
-      return Engine::VisitScalar(*type.element, first, [&]<class T>(const T&) {
+      return ::Engine::VisitScalar(*type.element, first, [&]<class T>(const T&) {
         for (std::size_t i = 0; i < n; ++i) {
           const void* at = type.list->at(list, i);
-          if constexpr (!std::is_same_v<T, Engine::NotScalar>)
+          if constexpr (!std::is_same_v<T, ::Engine::NotScalar>)
             if (WriteNative(*static_cast<const T*>(at), e.dataType)) continue;
           WriteValue(at, *type.element, e.dataType);
         }
@@ -456,10 +456,10 @@ class Writer {
 
   void WriteDictionary(const void* p, const TypeInfo& type, const DS& s, int depth) {
     if (!s.elementType)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to serialize a dictionary without key data structure.");
     if (!s.dictValueType)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to serialize a dictionary without value data structure.");
     if (type.onBeforeSerialize) type.onBeforeSerialize(const_cast<void*>(p));
     w_.WritePackedUInt32(static_cast<uint32_t>(type.dict->size(p)));
@@ -471,11 +471,11 @@ class Writer {
 
   void WriteObject(const void* p, const TypeInfo& type, const DS& s, int depth) {
     if (!s.hasFields)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to serialize an object without field data structure.");
     auto fields = mapper_.GetTypeMapper(type).GetAllSerializedFields();
     if (fields.size() != s.fields.size())
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to serialize an object with field count not matching field data structure.");
     if (type.onBeforeSerialize) type.onBeforeSerialize(const_cast<void*>(p));
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -643,7 +643,7 @@ class Reader {
         auto obj = std::make_shared<BPackObject>(static_cast<int>(std::min<uint32_t>(count, 4096)));
         for (uint32_t i = 0; i < count; ++i) {
           std::string key;
-          ReadTyped(Engine::TypeOf<std::string>(), &key, s->elementType, depth + 1);
+          ReadTyped(::Engine::TypeOf<std::string>(), &key, s->elementType, depth + 1);
           Value v = ReadUntyped(s->dictValueType, depth + 1);
           obj->Add(key, std::move(v));
         }
@@ -651,15 +651,15 @@ class Reader {
       }
       case DataType::Array: {
         if (!s->elementType)
-          throw Engine::InvalidOperationException(
+          throw ::Engine::InvalidOperationException(
               "Attempted to deserialize an array without element data structure.");
         uint32_t count = r_.ReadPackedUInt32();
         CheckCount(count, MinBits(*s->elementType, 0));
         const DS& e = *s->elementType;
         if (IsSimpleData(e.dataType)) return SimpleArray(e, count, s->elementType, depth);
-        std::shared_ptr<Engine::ValueList> list = e.dataType == DataType::Any
+        std::shared_ptr<::Engine::ValueList> list = e.dataType == DataType::Any
                                                       ? std::make_shared<BPackArray>()
-                                                      : std::make_shared<Engine::ValueList>();
+                                                      : std::make_shared<::Engine::ValueList>();
         list->reserve(std::min<uint32_t>(count, 4096));
         for (uint32_t i = 0; i < count; ++i) list->push_back(ReadUntyped(s->elementType, depth + 1));
         return Value(list);
@@ -683,7 +683,7 @@ class Reader {
   void CheckCount(uint64_t count, uint64_t minBits) {
     int64_t left = r_.RemainingBits();
     if (left >= 0 && count * std::max<uint64_t>(minBits, 1) > static_cast<uint64_t>(left))
-      throw Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
+      throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
   }
 
   static uint64_t MinBits(const DS& s, int depth) {
@@ -722,10 +722,10 @@ class Reader {
 
   static void RequireKeyValue(const DS& s, const char* verb) {
     if (!s.elementType)
-      throw Engine::InvalidOperationException(std::string("Attempted to ") + verb +
+      throw ::Engine::InvalidOperationException(std::string("Attempted to ") + verb +
                                               " a dictionary without key data structure.");
     if (!s.dictValueType)
-      throw Engine::InvalidOperationException(std::string("Attempted to ") + verb +
+      throw ::Engine::InvalidOperationException(std::string("Attempted to ") + verb +
                                               " a dictionary without value data structure.");
   }
 
@@ -765,12 +765,12 @@ class Reader {
         return Value(r_.ReadDecimal());
       case DataType::DateTime: {
         int64_t ms = r_.ReadInt64();
-        constexpr int64_t lo = -Engine::DateTime::UnixEpochTicks / Engine::TimeSpan::TicksPerMillisecond;
-        constexpr int64_t hi = (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) /
-                               Engine::TimeSpan::TicksPerMillisecond;
+        constexpr int64_t lo = -::Engine::DateTime::UnixEpochTicks / ::Engine::TimeSpan::TicksPerMillisecond;
+        constexpr int64_t hi = (::Engine::DateTime::MaxTicks - ::Engine::DateTime::UnixEpochTicks) /
+                               ::Engine::TimeSpan::TicksPerMillisecond;
         if (ms < lo || ms > hi)
           throw SerializationException("The date " + std::to_string(ms) + " lies outside the calendar.");
-        return Value(Engine::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime());
+        return Value(::Engine::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime());
       }
       case DataType::String:
         return Value(r_.ReadString());
@@ -784,7 +784,7 @@ class Reader {
     std::vector<T> items;
     items.reserve(std::min<uint32_t>(count, 4096));
     for (uint32_t i = 0; i < count; ++i)
-      ReadTyped(Engine::TypeOf<T>(), &items.emplace_back(), element, depth + 1);
+      ReadTyped(::Engine::TypeOf<T>(), &items.emplace_back(), element, depth + 1);
     return Value::Box(std::move(items));
   }
 
@@ -821,9 +821,9 @@ class Reader {
       case DataType::Double:
         return TypedArray<double>(count, element, depth);
       case DataType::Decimal:
-        return TypedArray<Engine::Decimal>(count, element, depth);
+        return TypedArray<::Engine::Decimal>(count, element, depth);
       case DataType::DateTime:
-        return TypedArray<Engine::DateTime>(count, element, depth);
+        return TypedArray<::Engine::DateTime>(count, element, depth);
       default:
         return TypedArray<std::string>(count, element, depth);
     }
@@ -880,21 +880,21 @@ class Reader {
     if (!ok) {
       std::string message = "Unable to convert type [" + natural.Type()->fullName + "] to type [" +
                             k.fullName + "] with value: " + natural.ToString();
-      if (!inner) inner = std::make_exception_ptr(Engine::FormatException(message));
+      if (!inner) inner = std::make_exception_ptr(::Engine::FormatException(message));
       throw SerializationException(message, inner);
     }
   }
 
   void ReadList(const TypeInfo& k, void* list, const DS& s, int depth) {
     if (!s.elementType)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to deserialize an array without element data structure.");
     uint32_t count = r_.ReadPackedUInt32();
     CheckCount(count, MinBits(*s.elementType, 0));
     k.list->clear(list);
     k.list->reserve(list, std::min<uint32_t>(count, 65536));
     const DS& e = *s.elementType;
-    if (IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(k.element->kind)) {
+    if (IsSimpleData(e.dataType) && !e.canBeNull && ::Engine::IsPrimitiveKind(k.element->kind)) {
       // Numbers under a fixed simple structure: no per-element structure or presence bit.
       for (uint32_t i = 0; i < count; ++i) ReadPresent(*k.element, k.list->append(list), e, depth + 1);
     } else {
@@ -916,7 +916,7 @@ class Reader {
       ReadTyped(*k.key, key.get(), s.elementType, depth + 1);
       ReadTyped(*k.value, value.get(), s.dictValueType, depth + 1);
       if (!k.dict->insert(dict, key.get(), value.get()))
-        throw Engine::DuplicateKeyException(Value::FromTyped(key.get(), *k.key).ToString());
+        throw ::Engine::DuplicateKeyException(Value::FromTyped(key.get(), *k.key).ToString());
     }
     if (k.onAfterDeserialize) k.onAfterDeserialize(dict);
   }
@@ -937,7 +937,7 @@ class Reader {
     const auto& table = mapper_.GetTypeMapper(k);
     for (uint32_t i = 0; i < count; ++i) {
       std::string key;
-      ReadTyped(Engine::TypeOf<std::string>(), &key, s.elementType, depth + 1);
+      ReadTyped(::Engine::TypeOf<std::string>(), &key, s.elementType, depth + 1);
       const Serialization::IObjectField* field = table.GetField(key);
       if (field && field->AllowDeserialize())
         ReadIntoField(*field, obj, s.dictValueType, depth);
@@ -949,7 +949,7 @@ class Reader {
 
   void FieldsIntoDictionary(const TypeInfo& k, void* dict, const DS& s, int depth) {
     if (!s.hasFields)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to deserialize an object without field data structure.");
     if (k.key->kind != TypeKind::String && k.key->kind != TypeKind::Object)
       throw SerializationException(
@@ -961,14 +961,14 @@ class Reader {
       Value(f->fieldName).ConvertTo(*k.key, key.get());
       auto value = k.value->make();
       ReadTyped(*k.value, value.get(), f, depth + 1);
-      if (!k.dict->insert(dict, key.get(), value.get())) throw Engine::DuplicateKeyException(f->fieldName);
+      if (!k.dict->insert(dict, key.get(), value.get())) throw ::Engine::DuplicateKeyException(f->fieldName);
     }
     if (k.onAfterDeserialize) k.onAfterDeserialize(dict);
   }
 
   void FieldsIntoRecord(const TypeInfo& k, void* obj, const DS& s, int depth) {
     if (!s.hasFields)
-      throw Engine::InvalidOperationException(
+      throw ::Engine::InvalidOperationException(
           "Attempted to deserialize an object without field data structure.");
     const Serialization::IObjectType* table = nullptr;
     for (auto& f : s.fields) {
@@ -1040,13 +1040,13 @@ Value BPack::Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper) {
 }
 
 Value BPack::Deserialize(IO::Stream* stream, IObjectMapper* mapper) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
   IO::BitReader reader(stream);
   return Deserialize(reader, mapper);
 }
 
 void BPack::Deserialize(IO::BitReader& reader, const TypeInfo& type, void* dest, IObjectMapper* mapper) {
-  if (!dest) throw Engine::ArgumentNullException("obj");
+  if (!dest) throw ::Engine::ArgumentNullException("obj");
   type.zero(dest);
   Reader r(reader, MapperOr(mapper));
   r.ReadTyped(type, dest, nullptr, 0);
@@ -1060,13 +1060,13 @@ void BPack::Deserialize(std::span<const uint8_t> data, const TypeInfo& type, voi
 }
 
 void BPack::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IObjectMapper* mapper) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
   IO::BitReader reader(stream);
   Deserialize(reader, type, dest, mapper);
 }
 
 void BPack::Populate(IO::BitReader& reader, const TypeInfo& type, void* obj, IObjectMapper* mapper) {
-  if (!obj) throw Engine::ArgumentNullException("obj");
+  if (!obj) throw ::Engine::ArgumentNullException("obj");
   Reader r(reader, MapperOr(mapper));
   r.Populate(type, obj, nullptr, 0);
 }
@@ -1090,7 +1090,7 @@ bool BPack::TryDeserialize(std::span<const uint8_t> data, Value& result, IObject
 
 bool BPack::TryDeserialize(std::span<const uint8_t> data, const TypeInfo& type, void* result,
                            IObjectMapper* mapper) {
-  if (!result) throw Engine::ArgumentNullException("result");
+  if (!result) throw ::Engine::ArgumentNullException("result");
   try {
     Deserialize(data, type, result, mapper);
     return true;

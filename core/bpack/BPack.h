@@ -5,7 +5,7 @@
 //
 //   std::vector<uint8_t> bytes = Utils::BPack::Serialize(record);
 //   auto back = Utils::BPack::Deserialize<Record>(bytes);
-//   Engine::Value doc = Utils::BPack::Deserialize(bytes);  // BPackObject / BPackArray / leaves
+//   ::Engine::Value doc = Utils::BPack::Deserialize(bytes);  // BPackObject / BPackArray / leaves
 //
 // A record held by value is an Object slot that cannot be null; a std::shared_ptr or std::optional slot
 // can be. Counts and lengths in the data are checked against the data that is left before anything is
@@ -47,7 +47,7 @@ class BPack {
     std::string fieldName;
     // Reading against a known record kind: that kind's member of the same name (never written).
     const Serialization::IObjectField* fieldInfo = nullptr;
-    const Engine::TypeInfo* fieldOwner = nullptr;
+    const ::Engine::TypeInfo* fieldOwner = nullptr;
   };
 
   static constexpr int MaxDepth = 512;
@@ -56,53 +56,53 @@ class BPack {
 
   // ---- writing; `packed` writes 32- and 64-bit integers in the packed forms ----
   // Into a caller's writer, then a non-final flush. A null `value` writes the None structure and fails.
-  static void Serialize(const void* value, const Engine::TypeInfo& type, IO::BitWriter& writer,
+  static void Serialize(const void* value, const ::Engine::TypeInfo& type, IO::BitWriter& writer,
                         IObjectMapper* mapper = nullptr, bool packed = true);
   // Into a stream, then the final flush.
-  static void Serialize(const void* value, const Engine::TypeInfo& type, IO::Stream* stream,
+  static void Serialize(const void* value, const ::Engine::TypeInfo& type, IO::Stream* stream,
                         IObjectMapper* mapper = nullptr, bool packed = true);
-  static std::vector<uint8_t> Serialize(const void* value, const Engine::TypeInfo& type,
+  static std::vector<uint8_t> Serialize(const void* value, const ::Engine::TypeInfo& type,
                                         IObjectMapper* mapper = nullptr, bool packed = true);
   template <class T>
   static std::vector<uint8_t> Serialize(const T& value, IObjectMapper* mapper = nullptr, bool packed = true) {
-    return Serialize(&value, Engine::TypeOf<T>(), mapper, packed);
+    return Serialize(&value, ::Engine::TypeOf<T>(), mapper, packed);
   }
 
   // ---- reading ----
-  static Engine::Value Deserialize(IO::BitReader& reader, IObjectMapper* mapper = nullptr);
-  static Engine::Value Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper = nullptr);
-  static Engine::Value Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr);
+  static ::Engine::Value Deserialize(IO::BitReader& reader, IObjectMapper* mapper = nullptr);
+  static ::Engine::Value Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper = nullptr);
+  static ::Engine::Value Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr);
   // Typed: `dest` is an instance of `type`; it is set to zero first.
-  static void Deserialize(IO::BitReader& reader, const Engine::TypeInfo& type, void* dest,
+  static void Deserialize(IO::BitReader& reader, const ::Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr);
-  static void Deserialize(std::span<const uint8_t> data, const Engine::TypeInfo& type, void* dest,
+  static void Deserialize(std::span<const uint8_t> data, const ::Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr);
-  static void Deserialize(IO::Stream* stream, const Engine::TypeInfo& type, void* dest,
+  static void Deserialize(IO::Stream* stream, const ::Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr);
   template <class T>
   static T Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper = nullptr) {
-    auto made = Engine::TypeOf<T>().make();
-    Deserialize(data, Engine::TypeOf<T>(), made.get(), mapper);
+    auto made = ::Engine::TypeOf<T>().make();
+    Deserialize(data, ::Engine::TypeOf<T>(), made.get(), mapper);
     return std::move(*static_cast<T*>(made.get()));
   }
   // In place: fills the existing object.
-  static void Populate(IO::BitReader& reader, const Engine::TypeInfo& type, void* obj,
+  static void Populate(IO::BitReader& reader, const ::Engine::TypeInfo& type, void* obj,
                        IObjectMapper* mapper = nullptr);
-  static void Populate(std::span<const uint8_t> data, const Engine::TypeInfo& type, void* obj,
+  static void Populate(std::span<const uint8_t> data, const ::Engine::TypeInfo& type, void* obj,
                        IObjectMapper* mapper = nullptr);
   template <class T>
   requires(!std::is_pointer_v<T>) static void Deserialize(std::span<const uint8_t> data, T& obj,
                                                           IObjectMapper* mapper = nullptr) {
-    Populate(data, Engine::TypeOf<T>(), &obj, mapper);
+    Populate(data, ::Engine::TypeOf<T>(), &obj, mapper);
   }
 
-  static bool TryDeserialize(std::span<const uint8_t> data, Engine::Value& result,
+  static bool TryDeserialize(std::span<const uint8_t> data, ::Engine::Value& result,
                              IObjectMapper* mapper = nullptr);
-  static bool TryDeserialize(std::span<const uint8_t> data, const Engine::TypeInfo& type, void* result,
+  static bool TryDeserialize(std::span<const uint8_t> data, const ::Engine::TypeInfo& type, void* result,
                              IObjectMapper* mapper = nullptr);
   template <class T>
   static bool TryDeserialize(std::span<const uint8_t> data, T& result, IObjectMapper* mapper = nullptr) {
-    return TryDeserialize(data, Engine::TypeOf<T>(), &result, mapper);
+    return TryDeserialize(data, ::Engine::TypeOf<T>(), &result, mapper);
   }
 };
 

@@ -5,18 +5,18 @@
 
 namespace Utils {
 
-using Engine::Value;
+using ::Engine::Value;
 
 namespace {
 
 void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) throw Engine::ArgumentOutOfRangeException("index", std::to_string(index));
+  if (index < 0 || index >= count) throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
 }
 
 }  // namespace
 
 BPackArray::BPackArray(int capacity) {
-  if (capacity < 0) throw Engine::ArgumentOutOfRangeException("capacity", std::to_string(capacity));
+  if (capacity < 0) throw ::Engine::ArgumentOutOfRangeException("capacity", std::to_string(capacity));
   reserve(static_cast<std::size_t>(capacity));
 }
 
@@ -40,7 +40,7 @@ int BPackArray::Add(Value value) {
 
 void BPackArray::Insert(int index, Value value) {
   if (index < 0 || index > Length())
-    throw Engine::ArgumentOutOfRangeException("index", std::to_string(index));
+    throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
   insert(begin() + index, std::move(value));
 }
 

@@ -23,38 +23,38 @@ struct BPackConversions {
   using Array = BPackArray;
   using Object = BPackObject;
   template <class T>
-  static bool Convert(const Engine::Value& item, T& out) {
+  static bool Convert(const ::Engine::Value& item, T& out) {
     return item.ConvertTo(out);
   }
 };
 
 // The typed getters (GetInt(index, default)...) fail for an index out of range, whatever the default.
-class BPackArray : public Engine::ValueList, public DocumentGetters<BPackArray, int, BPackConversions> {
+class BPackArray : public ::Engine::ValueList, public DocumentGetters<BPackArray, int, BPackConversions> {
  public:
   BPackArray() = default;
   // ArgumentOutOfRangeException("capacity") below 0.
   explicit BPackArray(int capacity);
-  explicit BPackArray(std::vector<Engine::Value> items);
-  const Engine::TypeInfo& ListType() const override { return Engine::TypeOf<BPackArray>(); }
+  explicit BPackArray(std::vector<::Engine::Value> items);
+  const ::Engine::TypeInfo& ListType() const override { return ::Engine::TypeOf<BPackArray>(); }
 
   int Length() const { return static_cast<int>(size()); }
   int Count() const { return Length(); }
   // ArgumentOutOfRangeException("index") outside 0..Count-1.
-  const Engine::Value& Item(int index) const;
-  void SetItem(int index, Engine::Value value);
-  int Add(Engine::Value value);
-  void Insert(int index, Engine::Value value);
+  const ::Engine::Value& Item(int index) const;
+  void SetItem(int index, ::Engine::Value value);
+  int Add(::Engine::Value value);
+  void Insert(int index, ::Engine::Value value);
   void RemoveAt(int index);
-  void Remove(const Engine::Value& value);
-  bool Contains(const Engine::Value& value) const { return IndexOf(value) >= 0; }
-  int IndexOf(const Engine::Value& value) const;
+  void Remove(const ::Engine::Value& value);
+  bool Contains(const ::Engine::Value& value) const { return IndexOf(value) >= 0; }
+  int IndexOf(const ::Engine::Value& value) const;
   void Clear() { clear(); }
   bool IsReadOnly() const { return false; }
   bool IsFixedSize() const { return true; }
   bool IsSynchronized() const { return false; }
   // The lock offered to callers that share the array between threads; the array never takes it.
   std::mutex& SyncRootObject() const { return syncRoot_.Get(); }
-  void CopyTo(std::vector<Engine::Value>* array, int index) const;
+  void CopyTo(std::vector<::Engine::Value>* array, int index) const;
 
   // The element alone as BPack bytes, packing preferred; a null element fails with SerializationException.
   std::vector<uint8_t> GetPackedData(int index) const;
@@ -69,21 +69,21 @@ class BPackArray : public Engine::ValueList, public DocumentGetters<BPackArray, 
 
  private:
   friend class DocumentGetters<BPackArray, int, BPackConversions>;
-  const Engine::Value* Lookup(int index) const { return &Item(index); }
+  const ::Engine::Value* Lookup(int index) const { return &Item(index); }
 
   mutable Collections::SyncRoot syncRoot_;
 };
 
 // The typed getters (GetInt(key, default)...) give the default for a missing key.
-class BPackObject : public Engine::ValueMap,
+class BPackObject : public ::Engine::ValueMap,
                     public DocumentGetters<BPackObject, std::string_view, BPackConversions> {
  public:
   BPackObject() = default;
   explicit BPackObject(int capacity) { reserve(static_cast<std::size_t>(std::max(capacity, 0))); }
-  explicit BPackObject(const Engine::ValueMap& other) : Engine::ValueMap(other) {}
-  const Engine::TypeInfo& MapType() const override { return Engine::TypeOf<BPackObject>(); }
+  explicit BPackObject(const ::Engine::ValueMap& other) : ::Engine::ValueMap(other) {}
+  const ::Engine::TypeInfo& MapType() const override { return ::Engine::TypeOf<BPackObject>(); }
 
-  const Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
+  const ::Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
 
   // Null for a missing key.
   std::optional<std::vector<uint8_t>> GetPackedData(std::string_view key) const;
@@ -96,7 +96,7 @@ class BPackObject : public Engine::ValueMap,
   bool TryGet(std::string_view key, T& result) const {
     auto data = GetPackedData(key);
     if (!data) {
-      Engine::TypeOf<T>().zero(&result);
+      ::Engine::TypeOf<T>().zero(&result);
       return false;
     }
     return BPack::TryDeserialize(*data, result);
@@ -109,7 +109,7 @@ class BPackObject : public Engine::ValueMap,
 
  private:
   friend class DocumentGetters<BPackObject, std::string_view, BPackConversions>;
-  const Engine::Value* Lookup(std::string_view key) const { return Find(key); }
+  const ::Engine::Value* Lookup(std::string_view key) const { return Find(key); }
 };
 
 }  // namespace Utils

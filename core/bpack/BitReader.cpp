@@ -20,9 +20,9 @@ int64_t StreamBits(Stream* stream) {
 BitReader::BitReader(Stream* stream) : BitReader(stream, StreamBits(stream)) {}
 
 BitReader::BitReader(Stream* stream, int64_t bitLength) : stream_(stream), bitLength_(bitLength) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!stream->CanRead()) throw Engine::ArgumentException("The stream cannot be read from.", "stream");
-  if (bitLength < -1) throw Engine::ArgumentOutOfRangeException("bitLength", std::to_string(bitLength));
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!stream->CanRead()) throw ::Engine::ArgumentException("The stream cannot be read from.", "stream");
+  if (bitLength < -1) throw ::Engine::ArgumentOutOfRangeException("bitLength", std::to_string(bitLength));
   ReadNextChunk();
 }
 
@@ -55,7 +55,7 @@ void BitReader::ReadNextChunk() {
 void BitReader::EnsureBit() {
   if (BitsLeft() <= 0) {
     ReadNextChunk();
-    if (BitsLeft() <= 0) throw Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
+    if (BitsLeft() <= 0) throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
   }
 }
 
@@ -86,7 +86,7 @@ uint8_t BitReader::ReadByte() {
 
 uint8_t BitReader::ReadByteBits(int bitCount) {
   if (bitCount < 0 || bitCount > 8)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   if (bitCount == 8) return ReadByte();
   uint8_t b = 0;
   for (int i = 0; i < bitCount; ++i) b |= static_cast<uint8_t>(ReadBit() << i);
@@ -117,13 +117,13 @@ uint64_t BitReader::ReadUInt64() {
 
 uint32_t BitReader::ReadIntBits32(int bitCount) {
   if (bitCount < 0 || bitCount > 32)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   return static_cast<uint32_t>(ReadIntBits64(bitCount));
 }
 
 uint64_t BitReader::ReadIntBits64(int bitCount) {
   if (bitCount < 0 || bitCount > 64)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   uint64_t v = 0;
   int i = 0;
   for (; i + 8 <= bitCount; i += 8) v |= static_cast<uint64_t>(ReadByte()) << i;
@@ -163,19 +163,19 @@ double BitReader::ReadDouble() {
   return d;
 }
 
-Engine::Decimal BitReader::ReadDecimal() {
+::Engine::Decimal BitReader::ReadDecimal() {
   uint32_t lo = ReadUInt32(), mid = ReadUInt32(), hi = ReadUInt32(), flags = ReadUInt32();
-  return Engine::Decimal::FromBits(lo, mid, hi, flags);
+  return ::Engine::Decimal::FromBits(lo, mid, hi, flags);
 }
 
 std::string BitReader::ReadString() {
   int64_t count = static_cast<int32_t>(ReadPackedUInt32());
-  if (count < 0) throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+  if (count < 0) throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   // A byte count taken from the data must fit the data that is left: a damaged count would otherwise
   // allocate up to 2 GiB of zeros.
   int64_t remaining = RemainingBits();
   if (remaining >= 0 && count * 8 > remaining)
-    throw Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
+    throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
   std::string out;
   if (remaining >= 0) {
     out.resize(static_cast<std::size_t>(count));
@@ -187,7 +187,7 @@ std::string BitReader::ReadString() {
   while (count > 0) {
     int n = static_cast<int>(std::min<int64_t>(count, sizeof piece));
     int got = Read(piece, 0, n);
-    if (got < n) throw Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
+    if (got < n) throw ::Engine::EndOfStreamException("Unable to read beyond the end of the stream.");
     out.append(reinterpret_cast<char*>(piece), static_cast<std::size_t>(got));
     count -= got;
   }
@@ -224,15 +224,15 @@ int64_t BitReader::ReadBitsInternal(uint8_t* dest, int64_t destBit, int64_t coun
 int BitReader::Read(std::span<uint8_t> buffer, int offset, int count) {
   if (count == 0) return 0;
   if (offset < 0 || static_cast<std::size_t>(offset) >= buffer.size())
-    throw Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
+    throw ::Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
   if (count < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) > buffer.size())
-    throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+    throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   int64_t bits = ReadBitsInternal(buffer.data(), int64_t{offset} * 8, int64_t{count} * 8, true);
   return static_cast<int>((bits + 7) / 8);
 }
 
 std::vector<uint8_t> BitReader::ReadBytes(int count) {
-  if (count < 0) throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+  if (count < 0) throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   std::vector<uint8_t> out(static_cast<std::size_t>(count));
   if (count > 0) Read(out, 0, count);
   return out;
@@ -242,14 +242,14 @@ int64_t BitReader::ReadBitsBuffer(std::span<uint8_t> buffer, int64_t offset, int
   if (count == 0) return 0;
   int64_t bits = static_cast<int64_t>(buffer.size()) * 8;
   if (offset < 0 || offset >= bits)
-    throw Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
+    throw ::Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
   if (count < 0 || offset + count > bits)
-    throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+    throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   return ReadBitsInternal(buffer.data(), offset, count, false);
 }
 
 std::vector<uint8_t> BitReader::ReadBitsBuffer(int bitCount) {
-  if (bitCount < 0) throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+  if (bitCount < 0) throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   std::vector<uint8_t> out(static_cast<std::size_t>((bitCount + 7) / 8));
   if (bitCount / 8 > 0) Read(out, 0, bitCount / 8);
   if (bitCount % 8 != 0) out.back() = ReadByteBits(bitCount % 8);
@@ -278,18 +278,18 @@ int64_t BitReader::Seek(int64_t offset, SeekOrigin origin) {
       break;
     case SeekOrigin::End:
       if (bitLength_ < 0)
-        throw Engine::InvalidOperationException(
+        throw ::Engine::InvalidOperationException(
             "Unable to seek from the end of the stream, because the length is unknown.");
       target = bitLength_ + offset;
       break;
     default:
-      throw Engine::ArgumentException("The seek origin is not supported.", "origin");
+      throw ::Engine::ArgumentException("The seek origin is not supported.", "origin");
   }
   if (target < 0) target = 0;
   if (target == position) return position;
   if (target < position) {
     if (!stream_->CanSeek())
-      throw Engine::NotSupportedException(
+      throw ::Engine::NotSupportedException(
           "The base stream does not allow seeking. So you can only seek forward with this reader.");
     if (position - target <= bitIndex_)
       bitIndex_ -= static_cast<int32_t>(position - target);

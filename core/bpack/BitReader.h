@@ -49,7 +49,7 @@ class BitReader {
   uint64_t ReadPackedUInt64();
   float ReadSingle();
   double ReadDouble();
-  Engine::Decimal ReadDecimal();
+  ::Engine::Decimal ReadDecimal();
   std::string ReadString();
   // Up to `count` whole bytes into buffer[offset...]; the number read.
   int Read(std::span<uint8_t> buffer, int offset, int count);

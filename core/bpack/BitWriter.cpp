@@ -7,8 +7,8 @@
 namespace Utils::IO {
 
 BitWriter::BitWriter(Stream* stream) : stream_(stream) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!stream->CanWrite()) throw Engine::ArgumentException("The stream cannot be written to.", "stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!stream->CanWrite()) throw ::Engine::ArgumentException("The stream cannot be written to.", "stream");
 }
 
 void BitWriter::FlushIfNecessary(int bits) {
@@ -37,19 +37,19 @@ void BitWriter::WriteBit(bool bit) { PutBits(bit ? 1 : 0, 1); }
 
 void BitWriter::WriteByteBits(uint8_t value, int bitCount) {
   if (bitCount < 0 || bitCount > 8)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   if (bitCount > 0) PutBits(value, bitCount);
 }
 
 void BitWriter::WriteIntBits32(uint32_t value, int bitCount) {
   if (bitCount < 0 || bitCount > 32)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   if (bitCount > 0) PutBits(value, bitCount);
 }
 
 void BitWriter::WriteIntBits64(uint64_t value, int bitCount) {
   if (bitCount < 0 || bitCount > 64)
-    throw Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
+    throw ::Engine::ArgumentOutOfRangeException("bitCount", std::to_string(bitCount));
   if (bitCount > 0) PutBits(value, bitCount);
 }
 
@@ -73,7 +73,7 @@ void BitWriter::WriteDouble(double value) {
   PutBits(bits, 64);
 }
 
-void BitWriter::WriteDecimal(const Engine::Decimal& value) {
+void BitWriter::WriteDecimal(const ::Engine::Decimal& value) {
   PutBits(value.Lo(), 32);
   PutBits(value.Mid(), 32);
   PutBits(value.Hi(), 32);
@@ -89,9 +89,9 @@ void BitWriter::WriteString(std::string_view value) {
 void BitWriter::Write(std::span<const uint8_t> buffer, int offset, int count) {
   if (count == 0) return;
   if (offset < 0 || static_cast<std::size_t>(offset) >= buffer.size())
-    throw Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
+    throw ::Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
   if (count < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) > buffer.size())
-    throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+    throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   const uint8_t* p = buffer.data() + offset;
   while (count > 0) {
     FlushIfNecessary(8);
@@ -112,9 +112,9 @@ void BitWriter::WriteBitsBuffer(std::span<const uint8_t> buffer, int64_t offset,
   if (count == 0) return;
   int64_t bits = static_cast<int64_t>(buffer.size()) * 8;
   if (offset < 0 || offset >= bits)
-    throw Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
+    throw ::Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
   if (count < 0 || offset + count > bits)
-    throw Engine::ArgumentOutOfRangeException("count", std::to_string(count));
+    throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   int s = static_cast<int>(offset % 8);
   std::size_t byte = static_cast<std::size_t>(offset / 8);
   if (s != 0) {
@@ -132,7 +132,7 @@ void BitWriter::WriteBitsBuffer(std::span<const uint8_t> buffer, int64_t offset,
 void BitWriter::Flush(bool final) {
   if (final) {
     if (hasFlushedFinal_)
-      throw Engine::InvalidOperationException("The final flush can only be once per bit writer.");
+      throw ::Engine::InvalidOperationException("The final flush can only be once per bit writer.");
     hasFlushedFinal_ = true;
   }
   if (bitIndex_ == 0) return;

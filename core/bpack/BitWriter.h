@@ -34,7 +34,7 @@ class BitWriter {
   void WritePackedUInt64(uint64_t value);
   void WriteSingle(float value);
   void WriteDouble(double value);
-  void WriteDecimal(const Engine::Decimal& value);
+  void WriteDecimal(const ::Engine::Decimal& value);
   // The UTF-8 byte count, packed, then the bytes.
   void WriteString(std::string_view value);
   void Write(std::span<const uint8_t> buffer) { Write(buffer, 0, static_cast<int>(buffer.size())); }

@@ -9,9 +9,9 @@
 namespace Utils::Collections {
 namespace {
 
-using Engine::ArgumentException;
-using Engine::ArgumentOutOfRangeException;
-using Engine::InvalidOperationException;
+using ::Engine::ArgumentException;
+using ::Engine::ArgumentOutOfRangeException;
+using ::Engine::InvalidOperationException;
 
 std::vector<int> Drain(CircularBuffer<int>& buffer) {
   std::vector<int> out;

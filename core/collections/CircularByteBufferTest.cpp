@@ -39,7 +39,7 @@ TEST(CircularByteBufferTest, VacatedSlotsKeepTheirBytesButAreNotHeld) {
   buffer.Clear();
   EXPECT_EQ(buffer.Count(), 0);
   EXPECT_EQ(buffer.Capacity(), 4);
-  EXPECT_THROW(buffer.Peek(), Engine::InvalidOperationException);
+  EXPECT_THROW(buffer.Peek(), ::Engine::InvalidOperationException);
   buffer.Put(1);
   EXPECT_EQ(buffer.ToArray(), (std::vector<uint8_t>{1}));
 }

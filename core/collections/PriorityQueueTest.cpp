@@ -84,18 +84,18 @@ TEST(PriorityQueueTest, EmptyQueueAndCopyErrors) {
     try {
       action(queue);
       ADD_FAILURE();
-    } catch (const Engine::InvalidOperationException& e) {
+    } catch (const ::Engine::InvalidOperationException& e) {
       EXPECT_STREQ(e.what(), "The queue is empty.");
     }
   }
   queue.Enqueue(1, 1);
   queue.Enqueue(2, 1);
   std::vector<int> one(1);
-  EXPECT_THROW(queue.CopyTo(std::span<int>(one), 2), Engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(queue.CopyTo(std::span<int>(one), 2), ::Engine::ArgumentOutOfRangeException);
   try {
     queue.CopyTo(std::span<int>(one), 0);
     ADD_FAILURE();
-  } catch (const Engine::ArgumentException& e) {
+  } catch (const ::Engine::ArgumentException& e) {
     EXPECT_EQ(e.ParamName(), "array");
     EXPECT_EQ(e.Message(), "The array doesn't hold enough length to fit the content of this queue.");
   }
@@ -118,7 +118,7 @@ TEST(PriorityQueueTest, ContainsClearAndEnumeration) {
   try {
     e.MoveNext();
     ADD_FAILURE();
-  } catch (const Engine::InvalidOperationException& ex) {
+  } catch (const ::Engine::InvalidOperationException& ex) {
     EXPECT_STREQ(ex.what(), "The enumeration has been modified.");
   }
   queue.Clear();

@@ -49,7 +49,7 @@ TEST(ShuffledCollectionTest, RangeConstructor) {
   try {
     ShuffledIntCollection bad(5, 2);
     ADD_FAILURE();
-  } catch (const Engine::ArgumentOutOfRangeException& e) {
+  } catch (const ::Engine::ArgumentOutOfRangeException& e) {
     EXPECT_EQ(e.ParamName(), "rangeMinimum");
     EXPECT_NE(std::string(e.what()).find("The minimum value is greater than the maximum value."),
               std::string::npos);
@@ -99,7 +99,7 @@ TEST(ShuffledCollectionTest, EmptySequenceIsRefused) {
   try {
     ShuffledStringCollection empty({}, true);
     ADD_FAILURE();
-  } catch (const Engine::ArgumentException& e) {
+  } catch (const ::Engine::ArgumentException& e) {
     EXPECT_EQ(e.ParamName(), "collection");
     EXPECT_EQ(e.Message(), "Collection is empty.");
   }
@@ -136,17 +136,17 @@ TEST(ShuffledCollectionTest, DealsFromAnOutsideDraw) {
 TEST(ShuffledCollectionTest, PermuteOnTheSharedGeneratorRepeatsForTheSameSeed) {
   std::vector<int> values{1, 2, 3, 4, 5, 6, 7, 8};
   std::vector<int> first = values, second = values;
-  Engine::Random::InitState(42);
+  ::Engine::Random::InitState(42);
   Permute(first, SharedRandomDraw());
-  Engine::Random::InitState(42);
+  ::Engine::Random::InitState(42);
   Permute(second, SharedRandomDraw());
   EXPECT_EQ(first, second);
   std::sort(first.begin(), first.end());
   EXPECT_EQ(first, values);
 
   // A generator of its own with the same seed draws the same values.
-  Engine::RandomGenerator own(7);
-  Engine::RandomGenerator same(7);
+  ::Engine::RandomGenerator own(7);
+  ::Engine::RandomGenerator same(7);
   std::vector<int> a = values, b = values;
   Permute(a, DrawFrom(own));
   Permute(b, [&](int n) { return same.Next(n); });
@@ -168,10 +168,10 @@ TEST(ShuffledCollectionTest, PermuteOnTheSharedGeneratorRepeatsForTheSameSeed) {
 
 TEST(ShuffledCollectionTest, PermutationIsTheWholeSetAndLeavesTheDealAlone) {
   ShuffledIntCollection distinct({3, 1, 3, 2}, false, SharedRandomDraw());
-  Engine::Random::InitState(5);
+  ::Engine::Random::InitState(5);
   auto order = distinct.Permutation();
   std::vector<int> expected{3, 1, 2};
-  Engine::Random::InitState(5);
+  ::Engine::Random::InitState(5);
   Permute(expected, SharedRandomDraw());
   EXPECT_EQ(order, expected);
 

@@ -1,10 +1,10 @@
 #pragma once
 // One-call compression and decompression of byte arrays, ranges and streams through zlib, shared by
 // Deflate (raw deflate), GZip and Utils::Compression. `Level` is the caller's level enumeration.
-// Argument errors: an unreadable input stream or unwritable output stream (Engine::ArgumentException
+// Argument errors: an unreadable input stream or unwritable output stream (::Engine::ArgumentException
 // "Cannot read from the provided stream." / "Cannot write to the provided stream."); ranges as
 // Utils::IO::CheckByteRange, so an empty array is refused naming "offset". Invalid compressed data
-// fails with Engine::InvalidDataException.
+// fails with ::Engine::InvalidDataException.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -2,7 +2,7 @@
 // A stream that compresses what is written to it into an underlying stream, or decompresses what
 // it reads from one, through zlib: raw deflate (RFC 1951) or gzip (RFC 1952).
 // Data that is not valid compressed data, or that ends early, fails the read with
-// Engine::InvalidDataException carrying zlib's message.
+// ::Engine::InvalidDataException carrying zlib's message.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -3,11 +3,11 @@
 // vector and salt; the key is derived anew on every call with PBKDF2 (HMAC-SHA1, 1000 rounds) from
 // the password's UTF-8 bytes. Output is the bare cipher text (no header, vector or salt).
 //
-// Argument errors, in the order tested: an empty password (Engine::ArgumentException "The password
+// Argument errors, in the order tested: an empty password (::Engine::ArgumentException "The password
 // cannot be empty.", "password"); an unreadable input stream ("Cannot read from the provided
 // stream.", "stream"); ranges as Utils::IO::CheckByteRange (so an empty array is refused naming
 // "offset"); an unwritable output stream ("Cannot write to the provided stream.", naming it).
-// A cipher text of a wrong length or padding fails with Engine::CryptographicException.
+// A cipher text of a wrong length or padding fails with ::Engine::CryptographicException.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -18,7 +18,7 @@ std::vector<uint8_t> Pbkdf2Sha1(std::span<const uint8_t> password, std::span<con
 // whole stream in chunks of `chunk` bytes. Without padding the input must fill whole blocks.
 // `rc2KeyBits`, when not 0, is RC2's effective key length: OpenSSL's "RC2-CBC", "RC2-ECB", ...
 // otherwise use 128 bits whatever the key's length. Errors (an unknown or unavailable cipher,
-// named in the message; a wrong key or vector length; bad padding) are Engine::CryptographicException.
+// named in the message; a wrong key or vector length; bad padding) are ::Engine::CryptographicException.
 void CipherStream(std::string_view cipherName, bool encrypt, bool padding, std::span<const uint8_t> key,
                   std::span<const uint8_t> iv, IO::Stream& input, IO::Stream& output, size_t chunk = 128,
                   int rc2KeyBits = 0);
@@ -29,7 +29,7 @@ std::vector<uint8_t> CipherBytes(std::string_view cipherName, bool encrypt, bool
 // Decrypts cipher-text stealing as OpenSSL's "-CBC-CTS" ciphers write it by default (CBC-CS1):
 // CBC whose last block may be partial, the one before it cut to the partial length; no padding.
 // `blockCipher` names the cipher without its mode ("AES-256", "DES-EDE3", "RC2"), so that every
-// block cipher has the mode. Data shorter than one block is Engine::CryptographicException.
+// block cipher has the mode. Data shorter than one block is ::Engine::CryptographicException.
 std::vector<uint8_t> DecryptCbcCts(std::string_view blockCipher, std::span<const uint8_t> key,
                                    std::span<const uint8_t> iv, std::span<const uint8_t> data,
                                    int rc2KeyBits = 0);

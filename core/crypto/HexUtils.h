@@ -16,8 +16,8 @@ class HexUtils {
   static std::string BytesToHex(std::span<const uint8_t> bytes);
   // The same for a range (Utils::IO::CheckByteRange, so an empty array is refused).
   static std::string BytesToHex(std::span<const uint8_t> bytes, int offset, int count);
-  // Digits 0-9, a-f and A-F; an odd length is Engine::ArgumentException "The hex length must be an
-  // even number." ("hex"); any other character Engine::FormatException "Invalid hex character: c".
+  // Digits 0-9, a-f and A-F; an odd length is ::Engine::ArgumentException "The hex length must be an
+  // even number." ("hex"); any other character ::Engine::FormatException "Invalid hex character: c".
   static std::vector<uint8_t> HexToBytes(std::string_view hex);
 };
 

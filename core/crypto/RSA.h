@@ -4,7 +4,7 @@
 // or encrypted the traditional OpenSSL way), PKCS#8 PrivateKeyInfo and PKCS#8
 // EncryptedPrivateKeyInfo (PBES2 with PBKDF2-HMAC-SHA1 and DES-EDE3-CBC). Neither generates nor
 // exports keys. Every DER read is bounds-checked: malformed keys give
-// Engine::InvalidDataException "The provided key is of invalid or unsupported format.".
+// ::Engine::InvalidDataException "The provided key is of invalid or unsupported format.".
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,18 +35,18 @@ class RSA {
   static constexpr std::string_view PemP8EncHeader = "-----BEGIN ENCRYPTED PRIVATE KEY-----";
   static constexpr std::string_view PemP8EncFooter = "-----END ENCRYPTED PRIVATE KEY-----";
 
-  // Takes ownership of a provider key; null is Engine::ArgumentNullException("crypto").
+  // Takes ownership of a provider key; null is ::Engine::ArgumentNullException("crypto").
   explicit RSA(evp_pkey_st* crypto);
   ~RSA();
   RSA(RSA&& other) noexcept;
   RSA& operator=(RSA&& other) noexcept;
   RSA(const RSA&) = delete;
   RSA& operator=(const RSA&) = delete;
-  // Releases the key once; later operations fail with Engine::CryptographicException.
+  // Releases the key once; later operations fail with ::Engine::CryptographicException.
   void Dispose();
 
   // RSAES-PKCS1-v1_5. Data longer than the modulus length minus 11 bytes, and provider failures,
-  // are Engine::CryptographicException.
+  // are ::Engine::CryptographicException.
   std::vector<uint8_t> Encrypt(std::span<const uint8_t> data) const;
   std::vector<uint8_t> Decrypt(std::span<const uint8_t> data) const;
 
@@ -61,16 +61,16 @@ class RSA {
   bool VerifyHash(std::span<const uint8_t> rgbHash, std::span<const uint8_t> rgbSignature,
                   EncryptionHashAlgs hashAlg) const;
 
-  // Engine::IOException / FileNotFoundException when the file cannot be read.
+  // ::Engine::IOException / FileNotFoundException when the file cannot be read.
   static RSA CreateFromPemFile(const std::string& pemFile, std::optional<std::string_view> password = {});
   // An unknown PEM label, or a traditional encrypted key that cannot be read or decrypted, is
-  // Engine::NotSupportedException "The provided PEM encoded key is not supported.".
+  // ::Engine::NotSupportedException "The provided PEM encoded key is not supported.".
   static RSA CreateFromPemKey(std::string_view pemKey, std::optional<std::string_view> password = {});
   static RSA CreateFromX509PublicKey(std::span<const uint8_t> publicKey);
   static RSA CreateFromRSAPrivateKey(std::span<const uint8_t> privateKey);
   static RSA CreateFromPkcs8PrivateKey(std::span<const uint8_t> privateKey);
-  // A missing password is Engine::ArgumentNullException("password"); a wrong one is logged and
-  // reported as Engine::ArgumentNullException("privateKey").
+  // A missing password is ::Engine::ArgumentNullException("password"); a wrong one is logged and
+  // reported as ::Engine::ArgumentNullException("privateKey").
   static RSA CreateFromEncPkcs8PrivateKey(std::span<const uint8_t> privateKey,
                                           std::optional<std::string_view> password);
 

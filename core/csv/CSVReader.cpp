@@ -16,14 +16,14 @@ constexpr std::size_t kMaxSequence = 4;
 
 // Unicode white space other than the line breaks, which always end a record.
 bool IsWhiteSpace(int c) {
-  return c >= 0 && c != '\n' && c != '\r' && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
+  return c >= 0 && c != '\n' && c != '\r' && ::Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
 }
 
 }  // namespace
 
 CSVReader::CSVReader(IO::Stream* stream, bool leaveOpen) : stream_(stream), leaveOpen_(leaveOpen) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!stream->CanRead()) throw Engine::ArgumentException("The stream cannot be read from.", "stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!stream->CanRead()) throw ::Engine::ArgumentException("The stream cannot be read from.", "stream");
   buffer_.resize(64 * 1024);
   // A byte-order mark may arrive over several reads.
   while (end_ - pos_ < 3 && Fill()) {
@@ -32,7 +32,7 @@ CSVReader::CSVReader(IO::Stream* stream, bool leaveOpen) : stream_(stream), leav
 }
 
 CSVReader::CSVReader(std::unique_ptr<std::istream> reader) : reader_(std::move(reader)) {
-  if (!reader_) throw Engine::ArgumentNullException("reader");
+  if (!reader_) throw ::Engine::ArgumentNullException("reader");
   buffer_.resize(64 * 1024);
 }
 
@@ -57,14 +57,14 @@ void CSVReader::Dispose() {
 
 void CSVReader::SetDelimiter(char16_t value) {
   if (value == u'"' || value == u'\n' || value == u'\r')
-    throw Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
+    throw ::Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
   if (value >= 0xD800 && value <= 0xDFFF)
-    throw Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
+    throw ::Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
   delimiter_ = value;
 }
 
 bool CSVReader::Fill() {
-  if (disposed_) throw Engine::InvalidOperationException("The reader has been disposed.");
+  if (disposed_) throw ::Engine::InvalidOperationException("The reader has been disposed.");
   if (sourceDone_) return false;
   // What is left of the buffer moves to its front; the new bytes follow it.
   if (pos_ > 0) {
@@ -91,7 +91,7 @@ int CSVReader::Peek() {
     if (pos_ == end_) return -1;
   }
   std::size_t next = 0;
-  char32_t c = Engine::Utf8::Decode(std::string_view(buffer_.data() + pos_, end_ - pos_), next);
+  char32_t c = ::Engine::Utf8::Decode(std::string_view(buffer_.data() + pos_, end_ - pos_), next);
   peekLength_ = next;
   return static_cast<int>(c);
 }
@@ -155,7 +155,7 @@ std::optional<std::string> CSVReader::ReadField() {
         afterQuote = true;
         continue;
       }
-      Engine::Utf8::Append(sb, static_cast<char32_t>(c));
+      ::Engine::Utf8::Append(sb, static_cast<char32_t>(c));
       continue;
     }
     if (c == static_cast<int>(delimiter_)) break;
@@ -170,10 +170,10 @@ std::optional<std::string> CSVReader::ReadField() {
       break;
     }
     if (afterQuote && !ignoreErrors_)
-      throw Engine::InvalidDataException("Expected a delimiter or a line-ending, but read: '" +
-                                         Engine::Utf8::Encode(static_cast<char32_t>(c)) + "' (" +
+      throw ::Engine::InvalidDataException("Expected a delimiter or a line-ending, but read: '" +
+                                         ::Engine::Utf8::Encode(static_cast<char32_t>(c)) + "' (" +
                                          std::to_string(c) + ")");
-    Engine::Utf8::Append(sb, static_cast<char32_t>(c));
+    ::Engine::Utf8::Append(sb, static_cast<char32_t>(c));
     if (!IsWhiteSpace(c)) contentEnd = sb.size();
   }
   if (contentEnd != std::string::npos && sb.size() > contentEnd) sb.resize(contentEnd);

@@ -6,12 +6,12 @@
 namespace Utils::Serialization {
 
 CSVWriter::CSVWriter(IO::Stream* stream, bool leaveOpen) : stream_(stream), leaveOpen_(leaveOpen) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!stream->CanWrite()) throw Engine::ArgumentException("The stream cannot be written to.", "stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!stream->CanWrite()) throw ::Engine::ArgumentException("The stream cannot be written to.", "stream");
 }
 
 CSVWriter::CSVWriter(std::ostream* writer) : writer_(writer) {
-  if (!writer) throw Engine::ArgumentNullException("writer");
+  if (!writer) throw ::Engine::ArgumentNullException("writer");
 }
 
 CSVWriter::~CSVWriter() {
@@ -23,15 +23,15 @@ CSVWriter::~CSVWriter() {
 
 void CSVWriter::SetDelimiter(char16_t value) {
   if (value == u'"' || value == u'\n' || value == u'\r')
-    throw Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
+    throw ::Engine::ArgumentException("The delimiter cannot be a double-quote or a line-break.", "value");
   if (value >= 0xD800 && value <= 0xDFFF)
-    throw Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
+    throw ::Engine::ArgumentException("The delimiter cannot be a surrogate code unit.", "value");
   delimiter_ = value;
   delimiterText_ = ::Engine::Utf8::Encode(value);
 }
 
 void CSVWriter::CheckOpen() const {
-  if (disposed_) throw Engine::InvalidOperationException("The writer has been closed.");
+  if (disposed_) throw ::Engine::InvalidOperationException("The writer has been closed.");
 }
 
 void CSVWriter::Emit(std::string_view s) {

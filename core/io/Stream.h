@@ -1,7 +1,7 @@
 #pragma once
 // Byte streams: the abstract Stream, an in-memory MemoryStream and a FileStream over a file.
 // Reads answer how many bytes arrived (0 at the end); operations a stream cannot do throw
-// Engine::NotSupportedException, operations on a closed stream Engine::InvalidOperationException.
+// ::Engine::NotSupportedException, operations on a closed stream ::Engine::InvalidOperationException.
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -87,7 +87,7 @@ class MemoryStream : public Stream {
 enum class FileMode { Open, Create, OpenOrCreate };
 enum class FileAccess { Read, Write, ReadWrite };
 
-// A stream over a file. Opening errors are Engine::IOException (FileNotFoundException when
+// A stream over a file. Opening errors are ::Engine::IOException (FileNotFoundException when
 // the file is missing and the mode is Open).
 class FileStream : public Stream {
  public:

@@ -5,14 +5,14 @@
 
 namespace Utils {
 
-using Engine::Value;
+using ::Engine::Value;
 
 JsonArray::JsonArray(std::vector<Value> items)
     : ValueList(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end())) {}
 
 const Value& JsonArray::Item(int index) const {
   if (index < 0 || index >= Length())
-    throw Engine::ArgumentOutOfRangeException("index", std::to_string(index));
+    throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
   return (*this)[static_cast<std::size_t>(index)];
 }
 
@@ -21,15 +21,15 @@ void JsonArray::SetItem(int index, Value value) {
   (*this)[static_cast<std::size_t>(index)] = std::move(value);
 }
 
-void JsonArray::Add(const Value&) { throw Engine::NotSupportedException("Collection was of a fixed size."); }
-void JsonArray::Clear() { throw Engine::NotSupportedException("Collection was of a fixed size."); }
+void JsonArray::Add(const Value&) { throw ::Engine::NotSupportedException("Collection was of a fixed size."); }
+void JsonArray::Clear() { throw ::Engine::NotSupportedException("Collection was of a fixed size."); }
 void JsonArray::Insert(int, const Value&) {
-  throw Engine::NotSupportedException("Collection was of a fixed size.");
+  throw ::Engine::NotSupportedException("Collection was of a fixed size.");
 }
 void JsonArray::Remove(const Value&) {
-  throw Engine::NotSupportedException("Collection was of a fixed size.");
+  throw ::Engine::NotSupportedException("Collection was of a fixed size.");
 }
-void JsonArray::RemoveAt(int) { throw Engine::NotSupportedException("Collection was of a fixed size."); }
+void JsonArray::RemoveAt(int) { throw ::Engine::NotSupportedException("Collection was of a fixed size."); }
 
 int JsonArray::IndexOf(const Value& value) const { return IndexOfValue(*this, value); }
 

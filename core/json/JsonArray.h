@@ -22,12 +22,12 @@ struct JsonConversions {
   using Array = JsonArray;
   using Object = JsonObject;
   template <class T>
-  static bool Convert(const Engine::Value& item, T& out) {
-    Engine::TypeKind kind = item.GetKind();
+  static bool Convert(const ::Engine::Value& item, T& out) {
+    ::Engine::TypeKind kind = item.GetKind();
     if constexpr (std::is_same_v<T, bool>) {
-      if (!item.IsString() && kind != Engine::TypeKind::Bool && !item.IsNumber()) return false;
+      if (!item.IsString() && kind != ::Engine::TypeKind::Bool && !item.IsNumber()) return false;
     } else {
-      if (!Engine::IsScalarKind(kind) || kind == Engine::TypeKind::DateTime) return false;
+      if (!::Engine::IsScalarKind(kind) || kind == ::Engine::TypeKind::DateTime) return false;
     }
     return item.ConvertTo(out);
   }
@@ -35,34 +35,34 @@ struct JsonConversions {
 
 // A fixed-length array of values: elements can be replaced but the array never grows or shrinks.
 // The typed getters (GetInt(index, default)...) fail for an index out of range, whatever the default.
-class JsonArray : public Engine::ValueList, public DocumentGetters<JsonArray, int, JsonConversions> {
+class JsonArray : public ::Engine::ValueList, public DocumentGetters<JsonArray, int, JsonConversions> {
  public:
   static constexpr bool veskFixedSize = true;
 
   JsonArray() = default;
-  explicit JsonArray(std::vector<Engine::Value> items);
-  const Engine::TypeInfo& ListType() const override { return Engine::TypeOf<JsonArray>(); }
+  explicit JsonArray(std::vector<::Engine::Value> items);
+  const ::Engine::TypeInfo& ListType() const override { return ::Engine::TypeOf<JsonArray>(); }
 
   int Length() const { return static_cast<int>(size()); }
   int Count() const { return Length(); }
   // ArgumentOutOfRangeException("index") outside 0..Count-1.
-  const Engine::Value& Item(int index) const;
-  void SetItem(int index, Engine::Value value);
+  const ::Engine::Value& Item(int index) const;
+  void SetItem(int index, ::Engine::Value value);
   // The collection operations that would change the length fail with NotSupportedException.
-  [[noreturn]] void Add(const Engine::Value&);
+  [[noreturn]] void Add(const ::Engine::Value&);
   [[noreturn]] void Clear();
-  [[noreturn]] void Insert(int, const Engine::Value&);
-  [[noreturn]] void Remove(const Engine::Value&);
+  [[noreturn]] void Insert(int, const ::Engine::Value&);
+  [[noreturn]] void Remove(const ::Engine::Value&);
   [[noreturn]] void RemoveAt(int);
   bool IsFixedSize() const { return true; }
   bool IsReadOnly() const { return false; }
   bool IsSynchronized() const { return false; }
   // The lock offered to callers that share the array between threads; the array never takes it.
   std::mutex& SyncRootObject() const { return syncRoot_.Get(); }
-  bool Contains(const Engine::Value& value) const { return IndexOf(value) >= 0; }
-  int IndexOf(const Engine::Value& value) const;
+  bool Contains(const ::Engine::Value& value) const { return IndexOf(value) >= 0; }
+  int IndexOf(const ::Engine::Value& value) const;
   // Copies every element to target[index...]; failures as the collection's CopyTo.
-  void CopyTo(std::vector<Engine::Value>* target, int index) const;
+  void CopyTo(std::vector<::Engine::Value>* target, int index) const;
 
   // The element in compact JSON ("null" for an absent one).
   std::string GetJson(int index) const;
@@ -77,20 +77,20 @@ class JsonArray : public Engine::ValueList, public DocumentGetters<JsonArray, in
 
  private:
   friend class DocumentGetters<JsonArray, int, JsonConversions>;
-  const Engine::Value* Lookup(int index) const { return &Item(index); }
+  const ::Engine::Value* Lookup(int index) const { return &Item(index); }
 
   mutable Collections::SyncRoot syncRoot_;
 };
 
 // A dictionary from text to values, in insertion order, with exact key comparison. The typed getters
 // (GetInt(key, default)...) give the default for a missing key.
-class JsonObject : public Engine::ValueMap,
+class JsonObject : public ::Engine::ValueMap,
                    public DocumentGetters<JsonObject, std::string_view, JsonConversions> {
  public:
-  using Engine::ValueMap::ValueMap;
+  using ::Engine::ValueMap::ValueMap;
   JsonObject() = default;
   explicit JsonObject(int capacity) { reserve(static_cast<std::size_t>(capacity)); }
-  const Engine::TypeInfo& MapType() const override { return Engine::TypeOf<JsonObject>(); }
+  const ::Engine::TypeInfo& MapType() const override { return ::Engine::TypeOf<JsonObject>(); }
 
   // Null for a missing key.
   std::optional<std::string> GetJson(std::string_view key) const;
@@ -102,7 +102,7 @@ class JsonObject : public Engine::ValueMap,
   template <class T>
   bool TryGet(std::string_view key, T& result) const {
     auto json = GetJson(key);
-    const auto& type = Engine::TypeOf<T>();
+    const auto& type = ::Engine::TypeOf<T>();
     if (!json || (*json == "null" && type.valueType)) {
       type.zero(&result);
       return false;
@@ -110,7 +110,7 @@ class JsonObject : public Engine::ValueMap,
     return Json::TryDeserialize(*json, result, nullptr, true);
   }
   // The value under `key`, or null.
-  const Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
+  const ::Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
 
   // The whole object written compactly and read back as a T.
   template <class T>
@@ -120,7 +120,7 @@ class JsonObject : public Engine::ValueMap,
 
  private:
   friend class DocumentGetters<JsonObject, std::string_view, JsonConversions>;
-  const Engine::Value* Lookup(std::string_view key) const { return Find(key); }
+  const ::Engine::Value* Lookup(std::string_view key) const { return Find(key); }
 };
 
 }  // namespace Utils

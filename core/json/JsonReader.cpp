@@ -12,9 +12,9 @@
 
 namespace Utils {
 
-using Engine::TypeInfo;
-using Engine::TypeKind;
-using Engine::Value;
+using ::Engine::TypeInfo;
+using ::Engine::TypeKind;
+using ::Engine::Value;
 using Serialization::SerializationException;
 
 namespace {
@@ -28,7 +28,7 @@ constexpr int kRawByte = 0x110000;
 // Every character that Unicode counts as white space (space, tab, line ends, U+0085, U+00A0, U+2028...).
 bool IsWhiteSpace(int c) {
   if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return c < kRawByte && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
+  return c < kRawByte && ::Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
 }
 
 // How the bytes of the input encode its characters. Texts and character readers are UTF-8; a byte
@@ -176,7 +176,7 @@ bool ParseIntegerText(std::string_view s, I& out) {
 }
 
 // The writer's form, exactly: yyyy-MM-ddTHH:mm:ss.fffZ.
-bool ParseJsonDate(std::string_view s, Engine::DateTime& out) {
+bool ParseJsonDate(std::string_view s, ::Engine::DateTime& out) {
   if (s.size() != 24) return false;
   static constexpr char shape[] = "dddd-dd-ddTdd:dd:dd.dddZ";
   for (std::size_t i = 0; i < 24; ++i) {
@@ -188,18 +188,18 @@ bool ParseJsonDate(std::string_view s, Engine::DateTime& out) {
     return v;
   };
   try {
-    out = Engine::DateTime(num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2), num(17, 2), num(20, 3),
-                           Engine::DateTimeKind::Utc);
+    out = ::Engine::DateTime(num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2), num(17, 2), num(20, 3),
+                           ::Engine::DateTimeKind::Utc);
     return true;
-  } catch (const Engine::Exception&) {
+  } catch (const ::Engine::Exception&) {
     return false;
   }
 }
 
 // The writer's form, a count of milliseconds since the Unix origin, or any invariant date text (UTC
 // when it names no zone); the result in local time.
-bool TryParseDateTime(std::string_view s, Engine::DateTime& out) {
-  Engine::DateTime utc;
+bool TryParseDateTime(std::string_view s, ::Engine::DateTime& out) {
+  ::Engine::DateTime utc;
   if (ParseJsonDate(s, utc)) {
     out = utc.ToLocalTime();
     return true;
@@ -207,18 +207,18 @@ bool TryParseDateTime(std::string_view s, Engine::DateTime& out) {
   uint64_t ms = 0;
   if (ParseIntegerText(s, ms)) {
     if (ms == 0) {
-      out = Engine::DateTime::MinValue();
+      out = ::Engine::DateTime::MinValue();
       return true;
     }
-    if (ms > static_cast<uint64_t>((Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / 10000))
+    if (ms > static_cast<uint64_t>((::Engine::DateTime::MaxTicks - ::Engine::DateTime::UnixEpochTicks) / 10000))
       return false;
-    out = Engine::DateTime::FromUnixTimeMilliseconds(static_cast<int64_t>(ms)).ToLocalTime();
+    out = ::Engine::DateTime::FromUnixTimeMilliseconds(static_cast<int64_t>(ms)).ToLocalTime();
     return true;
   }
-  auto parsed = Engine::DateTime::TryParse(s);
+  auto parsed = ::Engine::DateTime::TryParse(s);
   if (!parsed) return false;
-  if (parsed->Kind() == Engine::DateTimeKind::Unspecified)
-    parsed = Engine::DateTime::SpecifyKind(*parsed, Engine::DateTimeKind::Utc);
+  if (parsed->Kind() == ::Engine::DateTimeKind::Unspecified)
+    parsed = ::Engine::DateTime::SpecifyKind(*parsed, ::Engine::DateTimeKind::Utc);
   out = parsed->ToLocalTime();
   return true;
 }
@@ -390,7 +390,7 @@ class Reader {
           if (src_.Read() != ':')
             throw SerializationException("End of stream or failed to deserialize a dictionary.");
           Value v = ReadUntyped();
-          if (!object->emplace(key, std::move(v)).second) throw Engine::DuplicateKeyException(key);
+          if (!object->emplace(key, std::move(v)).second) throw ::Engine::DuplicateKeyException(key);
         });
         Leave();
         return Value(object);
@@ -407,8 +407,8 @@ class Reader {
       case TypeKind::Enum: {
         // A number of the underlying type; any number is taken, also one that names no member.
         std::string_view text = ScanScalar();
-        Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
-          if constexpr (Engine::IntegerScalar<T>) {
+        ::Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
+          if constexpr (::Engine::IntegerScalar<T>) {
             T n{};
             ParseScalar(text, n, *type.element);
             type.enumOps->set(dest, static_cast<int64_t>(n));
@@ -471,7 +471,7 @@ class Reader {
  private:
   template <class T>
   static const TypeInfo& TypeOf() {
-    return Engine::TypeOf<T>();
+    return ::Engine::TypeOf<T>();
   }
 
   void Enter() {
@@ -545,10 +545,10 @@ class Reader {
                     : h >= 'a' && h <= 'f' ? h - 'a' + 10
                     : h >= 'A' && h <= 'F' ? h - 'A' + 10
                                            : -1;
-            if (v < 0) throw Engine::FormatException("Could not find any recognizable digits.");
+            if (v < 0) throw ::Engine::FormatException("Could not find any recognizable digits.");
             unit = unit * 16 + static_cast<uint32_t>(v);
           }
-          if (digits == 0) throw Engine::FormatException("Could not find any recognizable digits.");
+          if (digits == 0) throw ::Engine::FormatException("Could not find any recognizable digits.");
           if (unit >= 0xD800 && unit <= 0xDBFF) {
             flushPending();
             pendingHigh = unit;
@@ -583,7 +583,7 @@ class Reader {
   void ReadKeyText(std::string& key) {
     bool absent = false;
     ReadText(key, absent);
-    if (absent) throw Engine::ArgumentNullException("key");
+    if (absent) throw ::Engine::ArgumentNullException("key");
   }
 
   // One scalar's characters, quotes dropped.
@@ -623,12 +623,12 @@ class Reader {
 
   [[noreturn]] static void Unsupported(const TypeInfo& type) {
     throw SerializationException("Unsupported value typecode: " +
-                                 std::string(Engine::TypeKindName(type.kind)));
+                                 std::string(::Engine::TypeKindName(type.kind)));
   }
 
   // The collected characters of one scalar into `dest`, an instance of `type`.
   static void ConvertScalar(const TypeInfo& type, std::string_view s, void* dest) {
-    Engine::VisitScalar(type, dest, [&](auto& out) { ParseScalar(s, out, type); });
+    ::Engine::VisitScalar(type, dest, [&](auto& out) { ParseScalar(s, out, type); });
   }
 
   // Bools: "0", "1", or four or five characters by their first letter.
@@ -643,24 +643,24 @@ class Reader {
       Fail("a bool", s);
   }
   template <class I>
-  requires Engine::IntegerScalar<I>
+  requires ::Engine::IntegerScalar<I>
   static void ParseScalar(std::string_view s, I& out, const TypeInfo&) {
     if (!ParseIntegerText(s, out)) Fail(IntegerName<I>(), s);
   }
   static void ParseScalar(std::string_view s, float& out, const TypeInfo&) {
-    auto v = FloatText(s) ? Engine::TryParseFloat(s) : std::nullopt;
+    auto v = FloatText(s) ? ::Engine::TryParseFloat(s) : std::nullopt;
     if (!v) Fail("a float", s);
     out = *v;
   }
   static void ParseScalar(std::string_view s, double& out, const TypeInfo&) {
-    auto v = FloatText(s) ? Engine::TryParseDouble(s) : std::nullopt;
+    auto v = FloatText(s) ? ::Engine::TryParseDouble(s) : std::nullopt;
     if (!v) Fail("a double", s);
     out = *v;
   }
-  static void ParseScalar(std::string_view s, Engine::Decimal& out, const TypeInfo&) {
-    if (!Engine::Decimal::TryParse(s, out)) Fail("a decimal", s);
+  static void ParseScalar(std::string_view s, ::Engine::Decimal& out, const TypeInfo&) {
+    if (!::Engine::Decimal::TryParse(s, out)) Fail("a decimal", s);
   }
-  static void ParseScalar(std::string_view s, Engine::DateTime& out, const TypeInfo&) {
+  static void ParseScalar(std::string_view s, ::Engine::DateTime& out, const TypeInfo&) {
     if (!TryParseDateTime(s, out)) Fail("a DateTime", s);
   }
   // Characters, texts and the rest have no scalar form here.
@@ -692,8 +692,8 @@ class Reader {
       int64_t l = 0;
       if (ParseIntegerText(s, l)) return Value(l);
     }
-    if (auto d = Engine::TryParseDouble(s)) return Value(*d);
-    Engine::DateTime date;
+    if (auto d = ::Engine::TryParseDouble(s)) return Value(*d);
+    ::Engine::DateTime date;
     if (!s.empty() && TryParseDateTime(s, date)) return Value(date);
     return Value();
   }
@@ -753,7 +753,7 @@ class Reader {
       auto value = type.value->make();
       ReadTyped(*type.value, value.get());
       if (!type.dict->insert(dict, key.get(), value.get()))
-        throw Engine::DuplicateKeyException(Value::FromTyped(key.get(), *type.key).ToString());
+        throw ::Engine::DuplicateKeyException(Value::FromTyped(key.get(), *type.key).ToString());
     });
     Leave();
     if (type.onAfterDeserialize) type.onAfterDeserialize(dict);
@@ -814,7 +814,7 @@ Value Json::Deserialize(std::string_view json, IObjectMapper* mapper, bool optim
 }
 
 Value Json::Deserialize(std::istream* reader, IObjectMapper* mapper, bool optimized) {
-  if (!reader) throw Engine::ArgumentNullException("reader");
+  if (!reader) throw ::Engine::ArgumentNullException("reader");
   StreamSource src{*reader};
   src.SkipByteOrderMark();
   Reader<StreamSource> r(src, MapperOr(mapper), optimized);
@@ -822,7 +822,7 @@ Value Json::Deserialize(std::istream* reader, IObjectMapper* mapper, bool optimi
 }
 
 Value Json::Deserialize(IO::Stream* stream, IObjectMapper* mapper, bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
   auto src = std::make_unique<ByteStreamSource>(*stream);
   src->SkipByteOrderMark();
   Reader<ByteStreamSource> r(*src, MapperOr(mapper), optimized);
@@ -831,8 +831,8 @@ Value Json::Deserialize(IO::Stream* stream, IObjectMapper* mapper, bool optimize
 
 void Json::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IObjectMapper* mapper,
                        bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!dest) throw Engine::ArgumentNullException("obj");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!dest) throw ::Engine::ArgumentNullException("obj");
   type.zero(dest);
   auto src = std::make_unique<ByteStreamSource>(*stream);
   src->SkipByteOrderMark();
@@ -842,7 +842,7 @@ void Json::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IOb
 
 void Json::Deserialize(std::string_view json, const TypeInfo& type, void* dest, IObjectMapper* mapper,
                        bool optimized) {
-  if (!dest) throw Engine::ArgumentNullException("obj");
+  if (!dest) throw ::Engine::ArgumentNullException("obj");
   type.zero(dest);
   StringSource src{json.data(), json.data() + json.size()};
   src.SkipByteOrderMark();
@@ -852,8 +852,8 @@ void Json::Deserialize(std::string_view json, const TypeInfo& type, void* dest, 
 
 void Json::Deserialize(std::istream* reader, const TypeInfo& type, void* dest, IObjectMapper* mapper,
                        bool optimized) {
-  if (!reader) throw Engine::ArgumentNullException("reader");
-  if (!dest) throw Engine::ArgumentNullException("obj");
+  if (!reader) throw ::Engine::ArgumentNullException("reader");
+  if (!dest) throw ::Engine::ArgumentNullException("obj");
   type.zero(dest);
   StreamSource src{*reader};
   src.SkipByteOrderMark();
@@ -863,7 +863,7 @@ void Json::Deserialize(std::istream* reader, const TypeInfo& type, void* dest, I
 
 void Json::Populate(std::string_view json, const TypeInfo& type, void* obj, IObjectMapper* mapper,
                     bool optimized) {
-  if (!obj) throw Engine::ArgumentNullException("obj");
+  if (!obj) throw ::Engine::ArgumentNullException("obj");
   StringSource src{json.data(), json.data() + json.size()};
   src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);
@@ -872,8 +872,8 @@ void Json::Populate(std::string_view json, const TypeInfo& type, void* obj, IObj
 
 void Json::Populate(std::istream* reader, const TypeInfo& type, void* obj, IObjectMapper* mapper,
                     bool optimized) {
-  if (!reader) throw Engine::ArgumentNullException("reader");
-  if (!obj) throw Engine::ArgumentNullException("obj");
+  if (!reader) throw ::Engine::ArgumentNullException("reader");
+  if (!obj) throw ::Engine::ArgumentNullException("obj");
   StreamSource src{*reader};
   src.SkipByteOrderMark();
   Reader<StreamSource> r(src, MapperOr(mapper), optimized);
@@ -882,8 +882,8 @@ void Json::Populate(std::istream* reader, const TypeInfo& type, void* obj, IObje
 
 void Json::Populate(IO::Stream* stream, const TypeInfo& type, void* obj, IObjectMapper* mapper,
                     bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!obj) throw Engine::ArgumentNullException("obj");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!obj) throw ::Engine::ArgumentNullException("obj");
   auto src = std::make_unique<ByteStreamSource>(*stream);
   src->SkipByteOrderMark();
   Reader<ByteStreamSource> r(*src, MapperOr(mapper), optimized);
@@ -920,26 +920,26 @@ bool CatchingTyped(const TypeInfo& type, void* result, Read read) {
 }  // namespace
 
 bool Json::TryDeserialize(std::istream* reader, Value& result, IObjectMapper* mapper, bool optimized) {
-  if (!reader) throw Engine::ArgumentNullException("reader");
+  if (!reader) throw ::Engine::ArgumentNullException("reader");
   return CatchingUntyped(result, [&] { return Deserialize(reader, mapper, optimized); });
 }
 
 bool Json::TryDeserialize(IO::Stream* stream, Value& result, IObjectMapper* mapper, bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
   return CatchingUntyped(result, [&] { return Deserialize(stream, mapper, optimized); });
 }
 
 bool Json::TryDeserialize(std::istream* reader, const TypeInfo& type, void* result, IObjectMapper* mapper,
                           bool optimized) {
-  if (!reader) throw Engine::ArgumentNullException("reader");
-  if (!result) throw Engine::ArgumentNullException("result");
+  if (!reader) throw ::Engine::ArgumentNullException("reader");
+  if (!result) throw ::Engine::ArgumentNullException("result");
   return CatchingTyped(type, result, [&] { Deserialize(reader, type, result, mapper, optimized); });
 }
 
 bool Json::TryDeserialize(IO::Stream* stream, const TypeInfo& type, void* result, IObjectMapper* mapper,
                           bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
-  if (!result) throw Engine::ArgumentNullException("result");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!result) throw ::Engine::ArgumentNullException("result");
   return CatchingTyped(type, result, [&] { Deserialize(stream, type, result, mapper, optimized); });
 }
 
@@ -956,7 +956,7 @@ bool Json::TryDeserialize(std::string_view json, Value& result, IObjectMapper* m
 
 bool Json::TryDeserialize(std::string_view json, const TypeInfo& type, void* result, IObjectMapper* mapper,
                           bool optimized) {
-  if (!result) throw Engine::ArgumentNullException("result");
+  if (!result) throw ::Engine::ArgumentNullException("result");
   try {
     Deserialize(json, type, result, mapper, optimized);
     return true;

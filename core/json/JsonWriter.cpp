@@ -16,8 +16,8 @@
 
 namespace Utils {
 
-using Engine::TypeInfo;
-using Engine::TypeKind;
+using ::Engine::TypeInfo;
+using ::Engine::TypeKind;
 using Serialization::SerializationException;
 
 namespace {
@@ -279,7 +279,7 @@ void AppendText(Out& out, std::string_view s) {
     }
     // Ill-formed UTF-8 becomes one U+FFFD per maximal bad subpart.
     std::size_t pos = static_cast<std::size_t>(p - begin);
-    uint32_t cp = Engine::Utf8::Decode(s, pos);
+    uint32_t cp = ::Engine::Utf8::Decode(s, pos);
     p = begin + pos;
     if (cp >= 0x10000) {
       cp -= 0x10000;
@@ -293,8 +293,8 @@ void AppendText(Out& out, std::string_view s) {
   out.Advance(q);
 }
 
-void AppendDate(Out& out, const Engine::DateTime& value) {
-  Engine::DateTime utc = value.Kind() == Engine::DateTimeKind::Utc ? value : value.ToUniversalTime();
+void AppendDate(Out& out, const ::Engine::DateTime& value) {
+  ::Engine::DateTime utc = value.Kind() == ::Engine::DateTimeKind::Utc ? value : value.ToUniversalTime();
   char b[32];
   std::snprintf(b, sizeof b, "\"%04d-%02d-%02dT%02d:%02d:%02d.%03dZ\"", utc.Year(), utc.Month(), utc.Day(),
                 utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
@@ -369,14 +369,14 @@ class Writer {
   std::string_view Text() const { return {out_.Data(), out_.Size()}; }
 
   void SerializeItem(const void* value, const TypeInfo& type, int level) {
-    if (Engine::IsScalarKind(type.kind))
-      return Engine::VisitScalar(type, value, [this](const auto& v) { Scalar(v); });
+    if (::Engine::IsScalarKind(type.kind))
+      return ::Engine::VisitScalar(type, value, [this](const auto& v) { Scalar(v); });
     switch (type.kind) {
       case TypeKind::Enum: {
         // The underlying number; unsigned underlying types come as their bit pattern.
         int64_t n = type.enumOps->get(value);
-        return Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
-          if constexpr (Engine::IntegerScalar<T>)
+        return ::Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
+          if constexpr (::Engine::IntegerScalar<T>)
             AppendInteger(out_, static_cast<T>(n));
           else
             AppendInteger(out_, n);
@@ -394,7 +394,7 @@ class Writer {
       case TypeKind::Record:
         return Guarded(value, type, level, &Writer::SerializeObject);
       case TypeKind::Object: {
-        const auto& v = *static_cast<const Engine::Value*>(value);
+        const auto& v = *static_cast<const ::Engine::Value*>(value);
         if (v.IsNull()) return out_.Put("null");
         return SerializeItem(v.Data(), *v.Type(), level);
       }
@@ -408,7 +408,7 @@ class Writer {
   void Scalar(bool v) { out_.Put(v ? "true" : "false"); }
   // A character is written as a one-character text, so that the output stays JSON.
   template <class C>
-  requires Engine::CharScalar<C>
+  requires ::Engine::CharScalar<C>
   void Scalar(C c) {
     uint32_t unit = std::is_same_v<C, char> ? static_cast<unsigned char>(c) : static_cast<uint32_t>(c);
     char* q = out_.Reserve(8);
@@ -421,14 +421,14 @@ class Writer {
     out_.Advance(q);
   }
   template <class I>
-  requires Engine::IntegerScalar<I>
+  requires ::Engine::IntegerScalar<I>
   void Scalar(I v) { AppendInteger(out_, v); }
   void Scalar(float v) { AppendFloating(out_, v); }
   void Scalar(double v) { AppendFloating(out_, v); }
-  void Scalar(const Engine::Decimal& v) { out_.Put(v.ToString()); }
+  void Scalar(const ::Engine::Decimal& v) { out_.Put(v.ToString()); }
   void Scalar(const std::string& v) { AppendText(out_, v); }
-  void Scalar(const Engine::DateTime& v) { AppendDate(out_, v); }
-  void Scalar(Engine::NotScalar) {}
+  void Scalar(const ::Engine::DateTime& v) { AppendDate(out_, v); }
+  void Scalar(::Engine::NotScalar) {}
 
   // Containers: nesting is bounded, and an object met again inside itself is a cycle.
   void Guarded(const void* value, const TypeInfo& type, int level,
@@ -474,15 +474,15 @@ class Writer {
     if (type.onBeforeSerialize) type.onBeforeSerialize(list);
     std::size_t n = type.list->size(list);
     const TypeInfo& element = *type.element;
-    const Engine::ListOps& ops = *type.list;
+    const ::Engine::ListOps& ops = *type.list;
     // Lists of scalars choose the element's writer once.
-    if (Engine::IsScalarKind(element.kind)) {
+    if (::Engine::IsScalarKind(element.kind)) {
       const auto scalars = [&]<class T>(std::type_identity<T>) {
-        if constexpr (!std::is_same_v<T, Engine::NotScalar>)
+        if constexpr (!std::is_same_v<T, ::Engine::NotScalar>)
           Elements(n, level, [&](std::size_t i) { Scalar(*static_cast<const T*>(ops.at(list, i))); });
       };
       if (element.kind == TypeKind::Char && element.size == 1) return scalars(std::type_identity<char>{});
-      return Engine::VisitScalarKind(element.kind, scalars);
+      return ::Engine::VisitScalarKind(element.kind, scalars);
     }
     Elements(n, level, [&](std::size_t i) { SerializeItem(ops.at(list, i), element, level + 1); });
   }
@@ -491,7 +491,7 @@ class Writer {
     if (keyType.kind == TypeKind::String) return AppendText(out_, *static_cast<const std::string*>(key));
     // Other keys by their text; enumeration keys as numbers, so that the reader takes them back.
     if (keyType.kind == TypeKind::Enum) return AppendText(out_, std::to_string(keyType.enumOps->get(key)));
-    AppendText(out_, Engine::Value::FromTyped(key, keyType).ToString());
+    AppendText(out_, ::Engine::Value::FromTyped(key, keyType).ToString());
   }
 
   void SerializeDictionary(const void* value, const TypeInfo& type, int level) {
@@ -601,7 +601,7 @@ std::string Json::Serialize(const void* value, const TypeInfo& type, IObjectMapp
 
 void Json::Serialize(const void* value, const TypeInfo& type, std::ostream* writer, IObjectMapper* mapper,
                      bool optimized) {
-  if (!writer) throw Engine::ArgumentNullException("writer");
+  if (!writer) throw ::Engine::ArgumentNullException("writer");
   WorkLease work;
   Writer w(work.Get(), mapper ? *mapper : Serialization::ObjectMappers::AllFieldMapper, optimized);
   auto put = [&] {
@@ -620,7 +620,7 @@ void Json::Serialize(const void* value, const TypeInfo& type, std::ostream* writ
 
 void Json::Serialize(const void* value, const TypeInfo& type, IO::Stream* stream, IObjectMapper* mapper,
                      bool optimized) {
-  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
   WorkLease work;
   Writer w(work.Get(), mapper ? *mapper : Serialization::ObjectMappers::AllFieldMapper, optimized);
   auto put = [&] {

@@ -3,11 +3,11 @@
 // reads one stored value leniently: a missing key gives the caller's default, a stored null gives
 // zero, false or a null text, and a value that does not convert gives the default; nothing is logged.
 //
-// `Self` (the document) gives `const Engine::Value* Lookup(Key) const`: the stored value, or null for a
+// `Self` (the document) gives `const ::Engine::Value* Lookup(Key) const`: the stored value, or null for a
 // missing key; an index out of range fails there, before any conversion. `Conversions` is the
 // format's part:
 //   using Array = ...; using Object = ...;       // the format's document types
-//   template <class T> static bool Convert(const Engine::Value& item, T& out);  // bool and numbers
+//   template <class T> static bool Convert(const ::Engine::Value& item, T& out);  // bool and numbers
 #include <exception>
 #include <memory>
 #include <optional>
@@ -32,20 +32,20 @@ class DocumentGetters {
   // The item's invariant text; null for a stored null, the default only for a missing key.
   std::optional<std::string> GetString(Key key,
                                        std::optional<std::string> defaultValue = std::nullopt) const {
-    const Engine::Value* item = Find(key);
+    const ::Engine::Value* item = Find(key);
     if (!item) return defaultValue;
     if (item->IsNull()) return std::nullopt;
     return item->ToString();
   }
   // The item when it is the format's array (or derives from it), else the default.
   std::shared_ptr<Array> GetArray(Key key, std::shared_ptr<Array> defaultValue = nullptr) const {
-    const Engine::Value* item = Find(key);
+    const ::Engine::Value* item = Find(key);
     auto array = item ? std::dynamic_pointer_cast<Array>(item->ListPtr()) : nullptr;
     return array ? array : defaultValue;
   }
   // The item when it is the format's object (or derives from it), else the default.
   std::shared_ptr<Object> GetObject(Key key, std::shared_ptr<Object> defaultValue = nullptr) const {
-    const Engine::Value* item = Find(key);
+    const ::Engine::Value* item = Find(key);
     auto object = item ? std::dynamic_pointer_cast<Object>(item->MapPtr()) : nullptr;
     return object ? object : defaultValue;
   }
@@ -55,11 +55,11 @@ class DocumentGetters {
   ~DocumentGetters() = default;
 
  private:
-  const Engine::Value* Find(Key key) const { return static_cast<const Self&>(*this).Lookup(key); }
+  const ::Engine::Value* Find(Key key) const { return static_cast<const Self&>(*this).Lookup(key); }
 
   template <class T>
   T Converted(Key key, T defaultValue) const {
-    const Engine::Value* item = Find(key);
+    const ::Engine::Value* item = Find(key);
     if (!item) return defaultValue;
     if (item->IsNull()) return T{};
     // Every conversion runs inside a guard: whatever fails gives the default.

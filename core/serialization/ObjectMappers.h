@@ -28,14 +28,14 @@ class IObjectField {
  public:
   virtual ~IObjectField() = default;
   virtual const std::string& Name() const = 0;
-  virtual const Engine::TypeInfo& FieldType() const = 0;
+  virtual const ::Engine::TypeInfo& FieldType() const = 0;
   virtual bool AllowSerialize() const = 0;
   virtual bool AllowDeserialize() const = 0;
   // Whether `value` (an instance of FieldType()) is worth writing for the record `obj`.
   virtual bool ShouldSerialize(const void* obj, const void* value) const = 0;
   virtual FieldValue GetValue(const void* obj) const = 0;
-  // Stores with the lenient conversions of Engine::Value::ConvertTo; false when nothing was stored.
-  virtual bool SetValue(void* obj, const Engine::Value& value) const = 0;
+  // Stores with the lenient conversions of ::Engine::Value::ConvertTo; false when nothing was stored.
+  virtual bool SetValue(void* obj, const ::Engine::Value& value) const = 0;
 
   // The member's storage inside `obj`, for filling in place; null for properties.
   virtual void* Address(void* obj) const = 0;
@@ -52,31 +52,31 @@ class IObjectType {
   // Exact, case-sensitive; null when there is no such member.
   virtual const IObjectField* GetField(std::string_view fieldName) const = 0;
   virtual bool SetFieldValue(void* obj, std::string_view fieldName,
-                             const Engine::Value& fieldValue) const = 0;
+                             const ::Engine::Value& fieldValue) const = 0;
 };
 
 class IObjectMapper {
  public:
   virtual ~IObjectMapper() = default;
-  virtual const IObjectType& GetTypeMapper(const Engine::TypeInfo& type) = 0;
+  virtual const IObjectType& GetTypeMapper(const ::Engine::TypeInfo& type) = 0;
 };
 
 // A field or a property of a mapped record.
 class MappedMember : public IObjectField {
  public:
-  MappedMember(const Engine::MemberInfo& member, const Engine::TypeInfo& owner);
+  MappedMember(const ::Engine::MemberInfo& member, const ::Engine::TypeInfo& owner);
   const std::string& Name() const override { return name_; }
-  const Engine::TypeInfo& FieldType() const override { return *member_.type; }
+  const ::Engine::TypeInfo& FieldType() const override { return *member_.type; }
   bool AllowSerialize() const override { return allowSerialize_; }
   bool AllowDeserialize() const override { return allowDeserialize_; }
   bool ShouldSerialize(const void* obj, const void* value) const override;
   FieldValue GetValue(const void* obj) const override;
-  bool SetValue(void* obj, const Engine::Value& value) const override;
+  bool SetValue(void* obj, const ::Engine::Value& value) const override;
   void* Address(void* obj) const override { return member_.isProperty ? nullptr : member_.Address(obj); }
   bool Store(void* obj, const void* value) const override { return member_.Set(obj, value); }
 
  private:
-  const Engine::MemberInfo& member_;
+  const ::Engine::MemberInfo& member_;
   std::string name_;
   bool isValueType_;
   bool allowSerialize_ = true;
@@ -88,14 +88,14 @@ class MappedMember : public IObjectField {
 // member order, and a map by name.
 class MappedTypeFields : public IObjectType {
  public:
-  MappedTypeFields(const Engine::TypeInfo& type, bool properties, bool includePrivate, bool includePublic);
+  MappedTypeFields(const ::Engine::TypeInfo& type, bool properties, bool includePrivate, bool includePublic);
   std::span<const IObjectField* const> GetAllFields() const override { return fields_; }
   std::span<const IObjectField* const> GetAllSerializedFields() const override { return serializeFields_; }
   std::span<const IObjectField* const> GetAllDeserializedFields() const override {
     return deserializeFields_;
   }
   const IObjectField* GetField(std::string_view fieldName) const override;
-  bool SetFieldValue(void* obj, std::string_view fieldName, const Engine::Value& fieldValue) const override;
+  bool SetFieldValue(void* obj, std::string_view fieldName, const ::Engine::Value& fieldValue) const override;
 
  private:
   std::vector<std::unique_ptr<MappedMember>> owned_;
@@ -109,12 +109,12 @@ class TypeMemberMapper : public IObjectMapper {
  public:
   TypeMemberMapper(bool properties, bool includePrivate, bool includePublic)
       : properties_(properties), includePrivate_(includePrivate), includePublic_(includePublic) {}
-  const IObjectType& GetTypeMapper(const Engine::TypeInfo& type) override;
+  const IObjectType& GetTypeMapper(const ::Engine::TypeInfo& type) override;
 
  private:
   bool properties_, includePrivate_, includePublic_;
   std::mutex mutex_;
-  std::unordered_map<const Engine::TypeInfo*, std::unique_ptr<MappedTypeFields>> cachedTypes_;
+  std::unordered_map<const ::Engine::TypeInfo*, std::unique_ptr<MappedTypeFields>> cachedTypes_;
 };
 
 class TypeFieldMapper final : public TypeMemberMapper {
@@ -142,6 +142,6 @@ struct ObjectMappers {
 
 // Whether a member of this declared type may be mapped: every type but records that are declared
 // not serializable (and shared references to them).
-bool IsSerializableType(const Engine::TypeInfo& type);
+bool IsSerializableType(const ::Engine::TypeInfo& type);
 
 }  // namespace Utils::Serialization

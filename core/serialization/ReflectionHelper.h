@@ -8,19 +8,19 @@ namespace Utils::Helpers {
 
 struct ReflectionHelper {
   // The element type of a list type (the universal Value for a ValueList), or null.
-  static const Engine::TypeInfo* GetListElementType(const Engine::TypeInfo& type);
+  static const ::Engine::TypeInfo* GetListElementType(const ::Engine::TypeInfo& type);
   // True with the key and value types of a dictionary type, or false with both null.
-  static bool GetDictionaryKeyValueType(const Engine::TypeInfo& type, const Engine::TypeInfo*& keyType,
-                                        const Engine::TypeInfo*& valueType);
-  static bool IsListType(const Engine::TypeInfo& type) { return type.kind == Engine::TypeKind::List; }
-  static bool IsDictionaryType(const Engine::TypeInfo& type) {
-    return type.kind == Engine::TypeKind::Dictionary;
+  static bool GetDictionaryKeyValueType(const ::Engine::TypeInfo& type, const ::Engine::TypeInfo*& keyType,
+                                        const ::Engine::TypeInfo*& valueType);
+  static bool IsListType(const ::Engine::TypeInfo& type) { return type.kind == ::Engine::TypeKind::List; }
+  static bool IsDictionaryType(const ::Engine::TypeInfo& type) {
+    return type.kind == ::Engine::TypeKind::Dictionary;
   }
-  static bool IsNullableType(const Engine::TypeInfo& type) { return type.kind == Engine::TypeKind::Nullable; }
+  static bool IsNullableType(const ::Engine::TypeInfo& type) { return type.kind == ::Engine::TypeKind::Nullable; }
   // A new all-zero instance for value types; null for texts, containers, nullables and Values.
-  static std::shared_ptr<void> GetNullOrDefaultValue(const Engine::TypeInfo& type);
+  static std::shared_ptr<void> GetNullOrDefaultValue(const ::Engine::TypeInfo& type);
   // Lists and dictionaries can reserve room for a count.
-  static bool HasCapacityConstructor(const Engine::TypeInfo& type) { return type.list || type.dict; }
+  static bool HasCapacityConstructor(const ::Engine::TypeInfo& type) { return type.list || type.dict; }
 };
 
 }  // namespace Utils::Helpers

@@ -28,10 +28,10 @@ class SerializedPropertyAttribute {
     return mark_.serializeWhenEmpty = value, *this;
   }
 
-  operator const Engine::SerializedProperty&() const { return mark_; }  // NOLINT: used as a marking
+  operator const ::Engine::SerializedProperty&() const { return mark_; }  // NOLINT: used as a marking
 
  private:
-  Engine::SerializedProperty mark_;
+  ::Engine::SerializedProperty mark_;
 };
 
 }  // namespace Utils

@@ -36,7 +36,7 @@ class IStorageEntry {
 };
 
 // Walks the entries in table order. A step after the storage changed fails with
-// Engine::InvalidOperationException "The storage has been modified.".
+// ::Engine::InvalidOperationException "The storage has been modified.".
 class IStorageEnumerator {
  public:
   virtual ~IStorageEnumerator() = default;
@@ -94,7 +94,7 @@ class IStorage {
     CheckKey(key);
     SetStringData(key, secure, Json::Serialize(data, nullptr, true));
   }
-  // Any registered record by its type; a null `data` is Engine::ArgumentNullException("data").
+  // Any registered record by its type; a null `data` is ::Engine::ArgumentNullException("data").
   void SetData(std::string_view key, bool secure, const void* data, const ::Engine::TypeInfo& type);
 
   // Writes pending changes; false when some entry could not be saved (it stays unsaved).
@@ -103,7 +103,7 @@ class IStorage {
   virtual void Dispose() = 0;
 
  protected:
-  // An empty key is Engine::ArgumentException "The key cannot be empty." naming "key".
+  // An empty key is ::Engine::ArgumentException "The key cannot be empty." naming "key".
   static void CheckKey(std::string_view key);
 };
 

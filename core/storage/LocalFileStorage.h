@@ -35,11 +35,11 @@ class LocalFileStorage : public StorageBase {
   class Entry;
 
   // Opens the store file, or creates its folder and an empty 12-byte store. An empty path is
-  // Engine::ArgumentNullException("filePath"); a damaged file gives Engine::FormatException
+  // ::Engine::ArgumentNullException("filePath"); a damaged file gives ::Engine::FormatException
   // ("Invalid local file storage format.", "The storage is of a newer version than we support.",
   // "The local file storage appears to be corrupt."), a truncated table (or a count or key length
-  // beyond the file) Engine::EndOfStreamException and a key named twice
-  // Engine::DuplicateKeyException. An entry whose stored bytes lie outside the file fails when read.
+  // beyond the file) ::Engine::EndOfStreamException and a key named twice
+  // ::Engine::DuplicateKeyException. An entry whose stored bytes lie outside the file fails when read.
   explicit LocalFileStorage(const std::string& filePath);
   ~LocalFileStorage() override;
   LocalFileStorage(const LocalFileStorage&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // The abstract base of keyed storages: the text forms of get and set on top of a few byte
 // operations that a concrete storage supplies.
-// Key checks of every operation: an empty key is Engine::ArgumentException "The key cannot be
+// Key checks of every operation: an empty key is ::Engine::ArgumentException "The key cannot be
 // empty." naming "key".
 #include "core/storage/IStorage.h"
 

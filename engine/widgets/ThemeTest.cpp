@@ -245,7 +245,7 @@ TEST_F(ThemeSceneTest, ALabelThatDoesNotStandOutGetsAHaloInTheOppositeInk) {
     panel->SetColor(c.fill);
     if (c.ink) label->SetColor(*c.ink);
     Step();
-    if (c.ink) EXPECT_EQ(Engine::Color32(label->color()), Engine::Color32(*c.ink)) << c.name;
+    if (c.ink) { EXPECT_EQ(Engine::Color32(label->color()), Engine::Color32(*c.ink)) << c.name; }
     auto ring = halo();
     ASSERT_EQ(ring.has_value(), c.expected.has_value()) << c.name;
     if (ring) {
@@ -542,7 +542,7 @@ TEST_F(ThemeSceneTest, PropsAreDrawnPicturesInTheirColourEachItsOwn) {
     EXPECT_GT(shown, static_cast<int>(pixels.size()) / 20) << static_cast<int>(prop);
     // Shades and rims are one colour at many strengths; the rest are shaded.
     bool oneColour = prop == Theme::Prop::Shadow || prop == Theme::Prop::Glow || prop == Theme::Prop::Outline;
-    if (!oneColour) EXPECT_GE(colours.size(), 2u) << static_cast<int>(prop);
+    if (!oneColour) { EXPECT_GE(colours.size(), 2u) << static_cast<int>(prop); }
     for (const auto& other : seen) EXPECT_NE(other, pixels) << static_cast<int>(prop);
     seen.push_back(pixels);
     // The colour changes the picture, except for the props drawn in their own colours.

@@ -227,7 +227,7 @@ TEST_F(MasterDataLoaderTest, WithoutAnyFileNothingIsLoaded) {
   // No digest list, no file on the device.
   StartLoader(true);
   ASSERT_TRUE(BoxShown());  // the failed digest list
-  EXPECT_EQ(*MessageBoxPopup::message, "DNS_FAILURE\n<size=24>(HTTP/1.1 404 Not Found)</size>");
+  EXPECT_EQ(*MessageBoxPopup::message, "Cannot connect to the network.\n<size=24>(HTTP/1.1 404 Not Found)</size>");
   MessageBoxPopup::ClickYesButton();
   StepFrames(10);
   EXPECT_FALSE(MasterDataLoader::IsLoaded());

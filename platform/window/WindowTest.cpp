@@ -419,7 +419,7 @@ TEST_F(WindowTest, TheKeyboardTypesIntoTheFieldClickedAndItsKeysEditIt) {
   auto* code = makeField("Code", {-200, -150});
   std::vector<std::string> submitted;
   code->onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
-  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Window window(WindowOptions{"Lumeno test", 500, 250, {}});
   Step();
   window.PushClick(Screen({-200, 150}));
   StepFrames(3);

@@ -370,8 +370,9 @@ TEST_F(ContentMakerTest, LandscapesAndSkiesAreWidePicturesWithNoEmptyParts) {
     EXPECT_EQ(clear, 0u) << file << " has see-through parts";
     EXPECT_GT(colours.size(), 50u) << file << " is one plain colour";
     if (std::string(file) == "Skies/sky1.png") firstSky = picture.rgba;
-    if (std::string(file) == "Skies/sky2.png")
+    if (std::string(file) == "Skies/sky2.png") {
       EXPECT_NE(picture.rgba, firstSky) << "the two skies share a tint";
+    }
   }
 }
 

@@ -173,7 +173,7 @@ TEST_F(ConsonantsAndShortVowelTest, TheWheelBringsEachAskedSeatDownAndThePasseng
     // The asked seat hangs lowest, at the platform.
     const float y = SeatPoint().y;
     for (auto& other : M()->CNSVFerrisWheel->seatArr) {
-      if (other.Get() != Seat()) EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question;
+      if (other.Get() != Seat()) { EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question; }
     }
     // The tutorial hand points at it.
     Engine::Vector3 seat = Q()->transform()->InverseTransformPoint(Seat()->transform()->position());

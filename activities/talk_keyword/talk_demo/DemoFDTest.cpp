@@ -85,7 +85,7 @@ class DemoFDTest : public Engine::TestWorld {
     Engine::Random::InitState(3);
     ActivityTest::OpenPage("p70");
     ASSERT_NE(M(), nullptr);
-    if (!M()->refused()) ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+    if (!M()->refused()) { ASSERT_TRUE(ActivityTest::AnswerVolumePrompt()); }
   }
   void OpenAndPlay(bool firstPlay = false) {
     Open(firstPlay);

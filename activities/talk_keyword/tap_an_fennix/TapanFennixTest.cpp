@@ -81,7 +81,7 @@ class TapanFennixTest : public Engine::TestWorld {
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
     ASSERT_NE(M(), nullptr);
-    if (!M()->refused()) ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+    if (!M()->refused()) { ASSERT_TRUE(ActivityTest::AnswerVolumePrompt()); }
   }
   void OpenAndPlay(const char* page = "p84") {
     Open(page);
