@@ -1,39 +1,13 @@
 #include "speech/score/SpeechCredentials.h"
 
-#include "engine/state/CommonGlobalStateData.h"
-#include "platform/runtime/PerWorld.h"
-#include "platform/scene/Runtime.h"
-#include "web/AccessTokenRefresher.h"
+#include "web/SignedInSession.h"
 
 namespace VeskSpeechModule {
-namespace {
-// The last token the main thread saw, for the worker threads.
-Engine::LockedPerWorld<std::string> tokenCopy;
-}  // namespace
 
-std::string SpeechCredentials::AccessToken() {
-  if (Engine::Runtime::IsMainThread()) {
-    std::string token = CommonGlobalStateData::accessToken();
-    tokenCopy.With([&](std::string& copy) { copy = token; });
-    return token;
-  }
-  return tokenCopy.With([](std::string& copy) { return copy; });
-}
+std::string SpeechCredentials::AccessToken() { return SignedInSession::Current().AccessToken(); }
 
 Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
-  Engine::TaskCompletionSource<std::optional<std::string>> done;
-  auto* refresher = IAccessTokenRefresher::Current();
-  if (!refresher) {
-    done.SetResult(std::nullopt);
-    return done.Task();
-  }
-  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
-    // An answer with a code refreshed nothing.
-    bool refreshed = success && code == ErrCode::NONE;
-    if (refreshed) tokenCopy.With([&](std::string& copy) { copy = token; });
-    done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
-  });
-  return done.Task();
+  return SignedInSession::Current().Refresh();
 }
 
 }  // namespace VeskSpeechModule

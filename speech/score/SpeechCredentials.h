@@ -1,9 +1,6 @@
 #pragma once
 // The signed-in account's access token as the speech and handwriting clients take it, and the
-// session refresh they ask for. The token getter may be called on any thread: on the main thread
-// it reads the process-wide token (CommonGlobalStateData) and keeps a copy; other threads read
-// that copy under a lock. The refresher asks the account service client's installed token
-// refresher, on the main thread.
+// session refresh they ask for, both from the accounts' signed-in session (SignedInSession).
 #include <optional>
 #include <string>
 
@@ -13,7 +10,7 @@ namespace VeskSpeechModule {
 
 class SpeechCredentials {
  public:
-  // The current access token; empty when nobody is signed in.
+  // The current access token (any thread); empty when nobody is signed in.
   static std::string AccessToken();
   // Starts a refresh (main thread); ends with the new token, or none when it failed or no
   // account service client is installed.
