@@ -1,6 +1,6 @@
 #pragma once
-// A session set and a profile store for tests: fixed ids, and what was kept. Install() makes them
-// the world's.
+// A session set, a profile store and a signed-in session for tests: fixed ids, and what was
+// kept. Install() makes them the world's.
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
+#include "web/SignedInSession.h"
 
 class FakeSessionStore : public ISessionStore {
  public:
@@ -47,5 +48,30 @@ class FakeCurrentProfile : public ICurrentProfile {
     profile->profileId = std::move(id);
     ICurrentProfile::Install(profile);
     return profile;
+  }
+};
+
+// A signed-in session with the tokens and ids it is given; a refresh goes through the installed
+// token refresher and keeps the new token.
+class FakeSignedInSession : public SignedInSession {
+ public:
+  // Set before other threads read it.
+  mutable std::string accessToken;
+  std::string refreshToken, accountId, profileId;
+
+  std::string AccessToken() const override { return accessToken; }
+  std::string RefreshToken() const override { return refreshToken; }
+  std::string AccountId() const override { return accountId; }
+  std::string ProfileId() const override { return profileId; }
+  Engine::Task<std::optional<std::string>> Refresh() const override {
+    return RefreshThroughAccounts([this](const std::string& token) { accessToken = token; });
+  }
+
+  // A new fake with this access token, installed as the world's signed-in session.
+  static std::shared_ptr<FakeSignedInSession> Install(std::string token) {
+    auto session = std::make_shared<FakeSignedInSession>();
+    session->accessToken = std::move(token);
+    SignedInSession::Install(session);
+    return session;
   }
 };

@@ -4,6 +4,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/service/AccountSession.h"
 #include "accounts/session/SessionSet.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
@@ -96,6 +97,7 @@ void InstallWebServices() {
   ISessionStore::Install(std::make_shared<SessionSetStore>());
   Common::AccountManager::InstallTokenRefresher();
   ICurrentProfile::Install(std::make_shared<ProfileStoreProfile>());
+  Common::AccountSession::Install();
 }
 
 void InstallChildProfile() { IChildProfile::Install(std::make_shared<StoreChildProfile>()); }

@@ -1,7 +1,7 @@
 #pragma once
 // Installs what the accounts provide to the layers below them: the session set as the session
-// store, the profile store's current profile and the access-token refresh. The app calls it at
-// start-up and again after a world reset.
+// store, the profile store's current profile, the access-token refresh and the signed-in
+// session of the service clients. The app calls it at start-up and again after a world reset.
 namespace AccountsWiring {
 
 void InstallWebServices();

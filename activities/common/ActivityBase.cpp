@@ -145,16 +145,22 @@ void ActivityBase::Play(const std::string& sound, Action onComplete) const {
   EngineExtension::PlayOneShotSound(sound, soundFolder_, SoundManager::FindIndex(), std::move(onComplete));
 }
 
+void ActivityBase::PlayLoop(const std::string& sound, int channel) const {
+  EngineExtension::PlaySound(sound, soundFolder_, true, channel);
+}
+
+void ActivityBase::StopChannel(int channel) const { SoundManager::Stop(channel); }
+
 Engine::Routine ActivityBase::PlayAndWait(std::string sound) const {
   auto done = std::make_shared<bool>(false);
-  Play(sound, [done] { *done = true; });
+  ActivityBase::Play(sound, [done] { *done = true; });
   Engine::WaitUntil ended([done] { return *done; });
   co_await ended;
 }
 
 void ActivityBase::Say(const std::string& text, const std::string& sound, Action onComplete) const {
   ReportAudio(text);
-  Play(sound, std::move(onComplete));
+  ActivityBase::Play(sound, std::move(onComplete));
 }
 
 Engine::Routine ActivityBase::SayAndWait(std::string text, std::string sound) const {

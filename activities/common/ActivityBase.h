@@ -20,6 +20,7 @@
 
 #include "activities/common/IdleWatch.h"
 #include "activities/common/RowChecks.h"
+#include "activities/common/SoundPort.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/widgets/CountingUI.h"
 #include "lessons/frame/SequenceManager.h"
@@ -44,9 +45,9 @@ struct DropRecord {
   VESK_RECORD(DropRecord, lineUp, question, randomInfo, line, answer, isCorrect)
 };
 
-class ActivityBase : public Engine::MonoBehaviour {
+class ActivityBase : public Engine::MonoBehaviour, public virtual SoundPort {
  public:
-  using Action = std::function<void()>;
+  using Action = SoundPort::Action;
   using Texts = std::vector<std::string>;
   using RowChecks = Activities::RowChecks;
 
@@ -73,10 +74,12 @@ class ActivityBase : public Engine::MonoBehaviour {
   const std::string& soundFolder() const { return soundFolder_; }
 
   // A sound of the folder once on a free channel; `onComplete` after its length (at once when missing).
-  void Play(const std::string& sound, Action onComplete = {}) const;
+  void Play(const std::string& sound, Action onComplete = {}) const override;
   Engine::Routine PlayAndWait(std::string sound) const;
   // Reported as audio played, then played.
-  void Say(const std::string& text, const std::string& sound, Action onComplete = {}) const;
+  void Say(const std::string& text, const std::string& sound, Action onComplete = {}) const override;
+  void PlayLoop(const std::string& sound, int channel) const override;
+  void StopChannel(int channel) const override;
   Engine::Routine SayAndWait(std::string text, std::string sound) const;
   static void ShowText(const std::string& text);
   static void ReportAudio(const std::string& text);

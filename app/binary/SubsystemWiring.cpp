@@ -5,7 +5,6 @@
 
 #include "accounts/hooks/AppSettingsPage.h"
 #include "accounts/profiles/ProfileManager.h"
-#include "accounts/service/AccountManager.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "app/dashboard/HoplarkDashboard.h"
@@ -52,6 +51,7 @@
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "speech/score/VeskSpeech.h"
+#include "web/SignedInSession.h"
 
 namespace SubsystemWiring {
 
@@ -189,16 +189,18 @@ class HostDashboard : public Lessons::IParentsDashboard {
       std::shared_ptr<VeskSpeechModule::IVeskSpeech> speech;
       std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> handwriting;
       if (!serviceUri.empty()) {
-        speech = VeskSpeechModule::VeskSpeech::Create(serviceUri, &Lessons::QSKNaviManager::GetAccessToken,
-                                                      &Lessons::QSKNaviManager::RefreshSession);
+        // Both clients take the token and its refresh from the accounts' signed-in session.
+        auto token = [] { return SignedInSession::Current().AccessToken(); };
+        auto refresh = [] { return SignedInSession::Current().Refresh(); };
+        speech = VeskSpeechModule::VeskSpeech::Create(serviceUri, token, refresh);
         handwriting = std::make_shared<VeskHandwritingModule::VeskHandwriting>(
             serviceUri,
-            []() -> std::optional<std::string> {
-              auto token = Lessons::QSKNaviManager::GetAccessToken();
-              if (token.empty()) return std::nullopt;
-              return token;
+            [token]() -> std::optional<std::string> {
+              auto current = token();
+              if (current.empty()) return std::nullopt;
+              return current;
             },
-            &Lessons::QSKNaviManager::RefreshSession);
+            refresh);
       }
       SetDashboardLanguage();
       VazDashboardInstance::Show(std::make_shared<NaviProfiles>(), data, speech, handwriting,
@@ -215,7 +217,7 @@ class HostDashboard : public Lessons::IParentsDashboard {
     auto current = profiles ? profiles->CurrentProfile() : nullptr;
     VazDashboardInstance::SetProfileID(current ? current->profile_ID()
                                                : (profiles ? profiles->KidsProfileID() : std::string()));
-    VazDashboardInstance::SetAccountID(Common::AccountManager::Current().accountId);
+    VazDashboardInstance::SetAccountID(SignedInSession::Current().AccountId());
     VazDashboardInstance::SetProfileNameClickedAction([](const std::string& message) {
       if (message.empty()) {
         Debug::LogError("### MessageFromDashboards strMsg is null");

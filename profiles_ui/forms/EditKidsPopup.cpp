@@ -17,9 +17,7 @@ void EditKidsPopup::Awake() {
 
 void EditKidsPopup::Open(const std::string& profileID, std::function<void()> onUpdate) {
   profile_ID = profileID;
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
-  avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
+  ShowAvatarOf(profile_ID);
   OnUpdate = std::move(onUpdate);
   // Shown first: a form never shown has not found its controls yet, and would load nothing.
   gameObject()->SetActive(true);
@@ -27,8 +25,7 @@ void EditKidsPopup::Open(const std::string& profileID, std::function<void()> onU
 }
 
 void EditKidsPopup::Initialized() {
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto profile = StoredProfile(profile_ID);
   if (!profile) return;
   ShowStoredProfile(*profile, profile->birthYear());
   CloseYearPicker();
@@ -43,8 +40,7 @@ bool EditKidsPopup::OnInputDataCheck() {
 }
 
 void EditKidsPopup::OnSaveEvent() {
-  auto* store = ProfileManager::Instance();
-  auto stored = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto stored = StoredProfile(profile_ID);
   if (!stored) return;
   auto gender = genderSelect ? genderSelect->Current() : stored->gender();
   auto birth = BirthText();

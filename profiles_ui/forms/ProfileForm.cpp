@@ -396,4 +396,14 @@ Engine::Routine ProfileForm::OnEditEvent(ProfileRef stored, ProfileRef edited, s
   co_await Engine::NextFrame();
 }
 
+ProfileRef ProfileForm::StoredProfile(const std::string& profileId) {
+  auto* store = ProfileManager::Instance();
+  return store ? store->GetProfileUUID(profileId) : nullptr;
+}
+
+void ProfileForm::ShowAvatarOf(const std::string& profileId) {
+  auto profile = StoredProfile(profileId);
+  avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
+}
+
 }  // namespace ProfilesUi

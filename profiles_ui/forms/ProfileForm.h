@@ -146,6 +146,10 @@ class ProfileForm : public Engine::MonoBehaviour {
   void ShowEmptyForm();
   // The stored child's name, `birth` as the birth text and its avatar; the character picker closed.
   void ShowStoredProfile(const ProfileInfo& profile, const std::string& birth);
+  // The stored profile of `profileId`; none without a profile store or such a profile.
+  static ProfileRef StoredProfile(const std::string& profileId);
+  // An edit form's opening: the avatar of the stored profile `profileId` (the first without one).
+  void ShowAvatarOf(const std::string& profileId);
   void CloseCalendar();
   void CloseYearPicker();
   std::string NameText() const;

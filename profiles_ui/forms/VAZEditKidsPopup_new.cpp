@@ -26,9 +26,7 @@ void VAZEditKidsPopup_new::Awake() {
 
 void VAZEditKidsPopup_new::Open(const std::string& profileID, std::function<void()> onUpdate) {
   profile_ID = profileID;
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
-  avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
+  ShowAvatarOf(profile_ID);
   OnUpdate = std::move(onUpdate);
   gameObject()->SetActive(true);
   Initialized();
@@ -39,8 +37,7 @@ void VAZEditKidsPopup_new::Open(const std::string& profileID, std::function<void
 }
 
 void VAZEditKidsPopup_new::Initialized() {
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto profile = StoredProfile(profile_ID);
   if (!profile) return;
   ShowStoredProfile(
       *profile, ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
@@ -54,8 +51,7 @@ void VAZEditKidsPopup_new::Initialized() {
 }
 
 void VAZEditKidsPopup_new::Init() {
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto profile = StoredProfile(profile_ID);
   if (!profile) return;
   if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
   screenTime.Load(profile->DailyScreenTimeLimit());
@@ -79,8 +75,7 @@ std::vector<int> VAZEditKidsPopup_new::GetInterestListFromDic(const std::map<std
 }
 
 void VAZEditKidsPopup_new::OnSaveEvent() {
-  auto* store = ProfileManager::Instance();
-  auto stored = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto stored = StoredProfile(profile_ID);
   if (!stored) return;
   auto birth = birthYText ? birthYText->text() : std::string();
   auto name = ProfileFormRules::TrimmedName(nameInputField ? nameInputField->text() : "");

@@ -13,6 +13,7 @@
 #include "speech/score/SpeechCredentials.h"
 #include "tests/peers/SpeechServicePeer.h"
 #include "web/FakeAccessTokenRefresherTest.h"
+#include "web/FakeSignedInTest.h"
 
 namespace Common::ModuleInitializer {
 namespace {
@@ -56,7 +57,7 @@ class VeskSpeechWrapperTest : public Engine::TestWorld {
 };
 
 TEST_F(VeskSpeechWrapperTest, ARecordingReachesTheServiceThroughTheStartUpWiring) {
-  CommonGlobalStateData::accessToken() = "expired";
+  FakeSignedInSession::Install("expired");
   InstallRefresh(true);
   auto* initializer = VeskSpeechInitializer::InstallAtStartUp(peer.BaseUrl());
   ASSERT_NE(initializer, nullptr);
@@ -93,8 +94,9 @@ TEST_F(VeskSpeechWrapperTest, UploadsAreSkippedWithoutWhatTheyNeed) {
   EXPECT_THROW(VeskSpeechInitializer::InstallAtStartUp(""), Engine::ArgumentNullException);
 }
 
-TEST_F(VeskSpeechWrapperTest, TheTokenIsSafeToReadOffTheMainThreadAndRefreshesReportTheirOutcome) {
-  CommonGlobalStateData::accessToken() = "token-a";
+TEST_F(VeskSpeechWrapperTest, TheTokenAndItsRefreshComeFromTheSignedInSession) {
+  EXPECT_EQ(SpeechCredentials::AccessToken(), "");
+  FakeSignedInSession::Install("token-a");
   EXPECT_EQ(SpeechCredentials::AccessToken(), "token-a");
   std::string seen;
   std::thread worker([&] { seen = SpeechCredentials::AccessToken(); });

@@ -55,4 +55,13 @@ float ScreenDepth(Engine::Vector3 world) {
   return camera ? camera->WorldToScreenPoint(world).z : 0;
 }
 
+bool PressedOn(const Engine::Collider* collider) {
+  if (!collider || !collider->enabled() || !Engine::Input::GetMouseButtonDown(0)) return false;
+  auto* camera = Engine::Camera::main();
+  if (!camera) return false;
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) return false;
+  return hit.collider && hit.collider->gameObject() == collider->gameObject();
+}
+
 }  // namespace ZentriExerciseNumbers::PointerRay

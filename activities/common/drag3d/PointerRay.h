@@ -15,5 +15,8 @@ Engine::Collider* NearestUnderPointer(int mask);
 Engine::Vector3 PointerWorldPoint(float zCoord);
 // The screen depth of a world point seen from the main camera; 0 without one.
 float ScreenDepth(Engine::Vector3 world);
+// A press began this frame and the main camera's first hit under the pointer is `collider`'s
+// object (an enabled collider only).
+bool PressedOn(const Engine::Collider* collider);
 
 }  // namespace ZentriExerciseNumbers::PointerRay

@@ -26,6 +26,7 @@
 #include "tests/peers/SpeechServicePeer.h"
 #include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TestInstall.h"
+#include "web/FakeSignedInTest.h"
 
 namespace SpeakingTest {
 
@@ -79,6 +80,7 @@ class SpeakingWorld : public Engine::TestWorld {
     uploads = std::make_unique<Peers::SpeechServicePeer>();
     Engine::HttpTransfer::SetExtraCaFile(uploads->CaFile());
     CommonGlobalStateData::accessToken() = uploads->Token();
+    FakeSignedInSession::Install(uploads->Token());
     Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(uploads->BaseUrl());
     return *uploads;
   }

@@ -42,6 +42,7 @@ void MazeHunterGameManager::Awake() {
   TakeExercise();
   BindBack();
   if (!map) map = GetComponent<MazeHunterMapCreator>();
+  if (map) map->game = this;
   CheckRows();
 }
 

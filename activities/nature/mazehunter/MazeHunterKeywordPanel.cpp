@@ -13,7 +13,7 @@ namespace MazeHunter {
 void MazeHunterKeywordPanel::Start() {
   icons.clear();
   auto* self = transform();
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   for (int i = 0; i < self->childCount(); ++i) {
     auto* icon = self->GetChild(i)->gameObject();
     icons.emplace_back(icon);
@@ -25,8 +25,8 @@ void MazeHunterKeywordPanel::Start() {
     auto* trigger = icon->GetComponent<Engine::EventTrigger>();
     if (!trigger) trigger = icon->AddComponent<Engine::EventTrigger>();
     Engine::Ref<Engine::GameObject> clicked = icon;
-    trigger->Add(Engine::EventTriggerType::PointerClick, [clicked](Engine::BaseEventData&) {
-      auto* m = MazeHunterGameManager::Instance();
+    trigger->Add(Engine::EventTriggerType::PointerClick, [host = game, clicked](Engine::BaseEventData&) {
+      auto* m = host.Get();
       if (!m || !m->CanTouch || !clicked) return;
       try {
         m->PlayKeywordSound(std::stoi(clicked->name()), true);

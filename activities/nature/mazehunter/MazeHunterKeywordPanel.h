@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -12,12 +13,16 @@
 
 namespace MazeHunter {
 
+class MazeHunterGameManager;
+
 class MazeHunterKeywordPanel : public Engine::MonoBehaviour {
  public:
   // The icons, each with the children "gray" and "color"; named by their keyword's index at start.
   std::vector<Engine::Ref<Engine::GameObject>> icons;
   // The picture name of each icon's "color" child, in child order.
   std::vector<std::string> colorNames;
+  // The game, handed by the map creator that builds the panel.
+  Activities::PartHost<MazeHunterGameManager> game;
 
   Engine::Vector2 GetPositionByIndex(int index) const;
   Engine::Vector2 GetSizeByIndex(int index) const;

@@ -116,7 +116,7 @@ bool MazeHunterMapCreator::LoadData(int exerciseID) {
     Debug::LogWarning("No maze data pz check");
     return false;
   }
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   int chosen = Engine::Random::Range(0, static_cast<int>(rows.size()));
   tempMazeInfo = rows[chosen];
   if (manager) {
@@ -168,7 +168,7 @@ Engine::Routine MazeHunterMapCreator::CreateBlocks(std::function<void()> onDone)
 }
 
 void MazeHunterMapCreator::LoadDecoration() {
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   int number = (manager ? manager->SelectedCountInLesson : 0) + 1;
   auto sprite = Sprite(Engine::Format("MazeHunterCommon/map_deco0{0}", number));
   if (!sprite) {
@@ -182,7 +182,7 @@ void MazeHunterMapCreator::LoadDecoration() {
 }
 
 void MazeHunterMapCreator::CreateKeyword() {
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   if (!manager || !tempMazeInfo) return;
   manager->assetFolderPath = Engine::Format("MazeHunter_{0}", manager->exerciseID);
   const auto& coords = tempMazeInfo->KeywordCoord;
@@ -193,6 +193,8 @@ void MazeHunterMapCreator::CreateKeyword() {
     image->raycastTarget = false;
     Kit::TriggerAnimator(image->gameObject(), "MazeHunterKeyword", {{"affordance", 0.6f}});
     auto* keyword = image->gameObject()->AddComponent<MazeHunterKeyword>();
+    keyword->game = game;
+    keyword->maze = this;
     keyword->image = image;
     keyword->SetKeywordImage(manager->assetFolderPath, name);
     keyword->SetPositionByIndex(
@@ -206,7 +208,7 @@ void MazeHunterMapCreator::CreateKeyword() {
 }
 
 void MazeHunterMapCreator::CreateKeywordPanel() {
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   if (!manager || !iconParent) {
     Debug::LogWarning("No keyword Icons object in assets pz check");
     return;
@@ -215,6 +217,7 @@ void MazeHunterMapCreator::CreateKeywordPanel() {
   auto* panelRect = Kit::Rect(Engine::Format("icons_{0}", manager->SelectedSetNumber + 1), iconParent.Get(),
                               {}, {600, 120});
   auto* panel = panelRect->gameObject()->AddComponent<MazeHunterKeywordPanel>();
+  panel->game = game;
   for (int i = 0; i < fixedKeywordCount; ++i) {
     auto* icon = Kit::Image("icon" + std::to_string(i), panelRect, {-225.0f + 150.0f * i, 0}, {110, 110});
     icon->SetColor({1, 1, 1, 0.01f});
@@ -230,7 +233,7 @@ void MazeHunterMapCreator::CreateKeywordPanel() {
 }
 
 void MazeHunterMapCreator::SpawnEnemy() {
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   if (!manager || !tempMazeInfo) return;
   const auto& coords = tempMazeInfo->GrumbleCoord;
   auto picture = ScowlbyPicture();
@@ -239,6 +242,8 @@ void MazeHunterMapCreator::SpawnEnemy() {
         Kit::Rect("Enemy" + std::to_string(i / 2), movingPanel.Get(), {}, {basePlayerSize, basePlayerSize});
     AddBody(rect->gameObject(), basePlayerSize * 0.8f);
     auto* enemy = rect->gameObject()->AddComponent<MazeHunterEnemy>();
+    enemy->game = game;
+    enemy->maze = this;
     enemy->views = Views(rect, basePlayerSize, picture);
     enemy->SetSize(basePlayerSize);
     enemy->SetPositionByIndex(
@@ -248,11 +253,13 @@ void MazeHunterMapCreator::SpawnEnemy() {
 }
 
 void MazeHunterMapCreator::SpawnPlayer() {
-  auto* manager = MazeHunterGameManager::Instance();
+  auto* manager = game.Get();
   if (!tempMazeInfo || tempMazeInfo->FennixCoord.size() < 2) return;
   auto* rect = Kit::Rect("Player", movingPanel.Get(), {}, {basePlayerSize, basePlayerSize});
   AddBody(rect->gameObject(), basePlayerSize * 0.8f);
   auto* p = rect->gameObject()->AddComponent<MazeHunterPlayer>();
+  p->game = game;
+  p->maze = this;
   p->views = Views(rect, basePlayerSize, Theme::CharacterSprite("fennix"));
   p->collisionEffect = Kit::Effect("CollisionEffect", rect);
   p->SetSize(basePlayerSize);

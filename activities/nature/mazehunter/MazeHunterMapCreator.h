@@ -2,13 +2,15 @@
 // The maze hunter's map: the choice of the played row among the rows of the launched row's set,
 // the cells on the map panel with their wall pictures and corner pieces, the decoration, the
 // keyword items, the keyword icon panel, the foes and the character, and the grid queries the
-// movers rest on. One per scene; the movers reach it through Instance().
+// movers rest on. One per scene; the game hands itself to it, and it hands the game and itself
+// to the movers and the keyword panel it places.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/nature/mazehunter/MazeHunterMaze.h"
 #include "activities/nature/mazehunter/WayFinder.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace MazeHunter {
+
+class MazeHunterGameManager;
 
 class MazeHunterPlayer;
 
@@ -46,6 +50,8 @@ class MazeHunterMapCreator : public Engine::MonoBehaviour {
 
   // Set in the scene.
   Engine::Ref<Engine::RectTransform> decoParent, iconParent, mapPanel, movingPanel;
+  // The game of the scene, handed by it as it wakes.
+  Activities::PartHost<MazeHunterGameManager> game;
 
   float basePlayerSize = 70;
   float baseKeywordSize = 128;

@@ -14,8 +14,6 @@ using Lessons::ExerciseTutorial;
 namespace MazeHunter {
 
 namespace {
-MazeHunterMapCreator* Map() { return MazeHunterMapCreator::Instance(); }
-MazeHunterGameManager* Manager() { return MazeHunterGameManager::Instance(); }
 
 void SetDirectionParameter(const Engine::Ref<Engine::GameObject>& view, Direction d) {
   if (!view) return;
@@ -46,12 +44,12 @@ void MazeHunterBasePlayer::SetMovingDirectionAndShow(Direction direction) {
 }
 
 void MazeHunterBasePlayer::SetPositionByIndex(int index) {
-  if (auto* map = Map()) SetPosition(map->GetPositionByIndex(index));
+  if (auto* map = maze.Get()) SetPosition(map->GetPositionByIndex(index));
   currentBlockIndex = index;
 }
 
 int MazeHunterBasePlayer::GetNextWayCount() const {
-  auto* map = Map();
+  auto* map = maze.Get();
   if (!map) return 0;
   int count = 0;
   for (auto d : {Direction::UP, Direction::DOWN, Direction::LEFT, Direction::RIGHT})
@@ -66,7 +64,7 @@ void MazeHunterBasePlayer::Moving() {
 
 Engine::Routine MazeHunterBasePlayer::GoToNextPosition() {
   if (isMoving) co_return;
-  auto* map = Map();
+  auto* map = maze.Get();
   if (!map || !map->IsWayNextPosition(currentBlockIndex, movingDirection)) {
     // Only this step ends: stopping every routine here would also drop a keyword halt under way
     // and leave the foes running through the popup.
@@ -119,7 +117,7 @@ void MazeHunterPlayer::Start() {
 }
 
 void MazeHunterPlayer::OnBeginDrag() {
-  auto* m = Manager();
+  auto* m = game.Get();
   if (isDamaged || !m || !m->CanTouch) return;
   m->SetTouchedFirst();
   deltaPos = {};
@@ -127,7 +125,7 @@ void MazeHunterPlayer::OnBeginDrag() {
 }
 
 void MazeHunterPlayer::OnEndDrag() {
-  auto* m = Manager();
+  auto* m = game.Get();
   if (isDamaged || !m || !m->CanTouch) return;
   Direction direction = SwipeDirection(deltaPos);
   if (!(IsOppositeDirection(direction) || GetNextWayCount() > 2 || afterDamaged)) return;
@@ -146,7 +144,7 @@ void MazeHunterPlayer::OnEndDrag() {
 }
 
 void MazeHunterPlayer::OnClick() {
-  auto* m = Manager();
+  auto* m = game.Get();
   if (!m || !m->CanTouch) return;
   m->SetTouchedFirst();
   stop = true;
@@ -170,7 +168,7 @@ void MazeHunterPlayer::OnChangeAnimation(bool setForce, Direction direction) {
 }
 
 void MazeHunterPlayer::OnTriggerEnter2D(Engine::Collider2D* other) {
-  auto* m = Manager();
+  auto* m = game.Get();
   if (!other || !m) return;
   auto* mover = other->GetComponent<MazeHunterBasePlayer>();
   if (!mover) return;
@@ -197,19 +195,19 @@ void MazeHunterPlayer::OnTriggerEnter2D(Engine::Collider2D* other) {
 
 Engine::Routine MazeHunterPlayer::KeywordHalt() {
   stop = true;
-  if (auto* m = Manager()) {
+  if (auto* m = game.Get()) {
     m->CanTouch = false;
     m->SetTimerState(false);
   }
   Engine::WaitForSeconds wait(0.7f);
   co_await wait;
-  if (auto* m = Manager()) m->StopEveryoneMoving();
+  if (auto* m = game.Get()) m->StopEveryoneMoving();
 }
 
 Engine::Routine MazeHunterPlayer::Damaged() {
   isDamaged = true;
   OnChangeAnimation(true, Direction::NONE);
-  if (auto* m = Manager()) m->PlayEffectSound(EffectSound::COLLISION);
+  if (auto* m = game.Get()) m->PlayEffectSound(EffectSound::COLLISION);
   for (int i = 0; i < 3; ++i) {
     if (views.anim_iud) views.anim_iud->SetActive(false);
     Engine::WaitForSeconds hidden(0.3f);
@@ -234,7 +232,7 @@ void MazeHunterEnemy::Start() {
 
 void MazeHunterEnemy::FindNextDirection(bool setDirection) {
   ableToGoWays.clear();
-  auto* map = Map();
+  auto* map = maze.Get();
   for (auto d : {Direction::UP, Direction::DOWN, Direction::LEFT, Direction::RIGHT})
     if (map && map->IsWayNextPosition(currentBlockIndex, d)) ableToGoWays.push_back(d);
   if (setDirection) {
@@ -253,9 +251,9 @@ void MazeHunterEnemy::OnDestination() {
     return;
   }
   if (movingDirection == Direction::NONE) FindNextDirection(true);
-  auto* m = Manager();
+  auto* m = game.Get();
   bool near = m && m->IsNearBetweenEnemy();
-  auto* map = Map();
+  auto* map = maze.Get();
   bool turn = !map || !map->IsWayNextPosition(currentBlockIndex, movingDirection) || IsCrossWay();
   if (near || turn) {
     FindNextDirection(false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/nature/mazehunter/MazeHunterMaze.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/RectTransform.h"
 
 namespace MazeHunter {
+
+class MazeHunterGameManager;
+class MazeHunterMapCreator;
 
 enum class PlayerType { NONE = 0, PLAYER = 1, ENEMY = 2, KEYWORD = 3 };
 
@@ -27,6 +31,9 @@ class MazeHunterBasePlayer : public Engine::MonoBehaviour {
   bool isMoving = false;
   bool stop = false;
   float movingSpeed = 3;
+  // The game and the maze, handed by the map creator that places the mover.
+  Activities::PartHost<MazeHunterGameManager> game;
+  Activities::PartHost<MazeHunterMapCreator> maze;
 
   // Also updates the animation.
   void SetMovingDirectionAndShow(Direction direction);

@@ -63,9 +63,9 @@ std::string WithoutBlanks(std::string text) {
 }  // namespace
 
 void SceneActor::Update() {
-  auto* m = SceneGameManager::Instance();
+  auto* m = host.Get();
   if (!m || !m->canTouch || isTouched || !actor || !Engine::Input::GetMouseButtonDown(0)) return;
-  if (m->tutoHand && m->tutoHand->gameObject()->activeSelf()) m->tutoHand->gameObject()->SetActive(false);
+  m->HideTutorialHand();
   auto p = Engine::Input::mousePosition();
   auto* hit = Engine::Physics2D::OverlapPoint({p.x, p.y});
   if (!hit || hit->gameObject() != actor.Get()) return;
@@ -206,6 +206,7 @@ void SceneGameManager::SetNextActor(int turn) {
   auto* holder = Kit::Rect("Actor" + std::to_string(turn), backView.Get(),
                            {(10.0f * turn + 6) * kUnit, -0.12f * kUnit}, {10, 10});
   auto* actor = holder->gameObject()->AddComponent<SceneActor>();
+  actor->host = this;
   actor->keyword = word;
   std::string name = "pf_" + WithoutBlanks(word);
   auto* object = Kit::Image(name, holder, {}, {150, 150});
@@ -239,6 +240,10 @@ Engine::Routine SceneGameManager::TutorialAfter(float seconds, int turn) {
   tutoHand->gameObject()->SetActive(true);
   tutoHand->SetPosition(currentActor->actor->transform()->position());
   EngineExtension::PlayOneShotSound(Txt(sceneInfo->SoundAllert), sceneSoundPath, 0);
+}
+
+void SceneGameManager::HideTutorialHand() {
+  if (tutoHand && tutoHand->gameObject()->activeSelf()) tutoHand->gameObject()->SetActive(false);
 }
 
 void SceneGameManager::TakePicture() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PartHost.h"
 #include "masterdata/zentri/nature/NatureSceneTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Reflection.h"
@@ -26,18 +27,29 @@ struct SceneData {
   VESK_RECORD(SceneData, interactedWord)
 };
 
+// What a keyword object asks of the walk: whether taps count now, the hint hand hidden, the photo
+// taken. The walk hands itself to each object it places.
+class SceneActorHost {
+ public:
+  virtual ~SceneActorHost() = default;
+  bool canTouch = false;
+  virtual void HideTutorialHand() = 0;
+  virtual void TakePicture() = 0;
+};
+
 // One turn's keyword object, under the scrolling scenery.
 class SceneActor : public Engine::MonoBehaviour {
  public:
   std::string keyword;
   Engine::Ref<Engine::GameObject> actor;
   bool isTouched = false;
+  Activities::PartHost<SceneActorHost> host;
 
  protected:
   void Update() override;
 };
 
-class SceneGameManager : public Activities::ActivityManager<SceneGameManager> {
+class SceneGameManager : public Activities::ActivityManager<SceneGameManager>, public SceneActorHost {
  public:
   using Row = Orvane::MasterInfoZentri2NatureScene;
   static constexpr const char* sceneSoundPath = "Sounds_zentri2_nature_scene";
@@ -59,7 +71,6 @@ class SceneGameManager : public Activities::ActivityManager<SceneGameManager> {
   int allGameCount = 0;
   int currentGameCount = 0;
   bool isStartGame = false;
-  bool canTouch = false;
   bool isCompleted = false;
   CharacterType charType = CharacterType::Basic;
   Engine::Ref<SceneActor> currentActor;
@@ -68,7 +79,8 @@ class SceneGameManager : public Activities::ActivityManager<SceneGameManager> {
   GameState GetGameState() const;
   std::string GetCurrentKeyword() const;
   void NextGame();
-  void TakePicture();
+  void TakePicture() override;
+  void HideTutorialHand() override;
 
  protected:
   void Awake() override;

@@ -424,9 +424,10 @@ Engine::Routine NatureSortingGameManager::Place(NatureSortingDragObject* object,
   auto* trigger = t->gameObject()->GetComponent<Engine::EventTrigger>();
   if (!trigger) trigger = t->gameObject()->AddComponent<Engine::EventTrigger>();
   Engine::Ref<NatureSortingDragObject> boat = object;
-  trigger->Add(Engine::EventTriggerType::PointerClick, [boat](Engine::BaseEventData&) {
-    if (auto* m = NatureSortingGameManager::Instance(); m && boat) m->OnTap(boat.Get());
-  });
+  trigger->Add(Engine::EventTriggerType::PointerClick,
+               [self = Engine::Ref<NatureSortingGameManager>(this), boat](Engine::BaseEventData&) {
+                 if (self && boat) self->OnTap(boat.Get());
+               });
 }
 
 void NatureSortingGameManager::CountTheSorting() {

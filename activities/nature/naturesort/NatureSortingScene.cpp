@@ -111,17 +111,16 @@ void BuildScene(Engine::Scene) {
     piece->mayPress = [boat = Engine::Ref<NatureSortingDragObject>(boat)](const Activities::DragPiece&) {
       return boat && !boat->isDragOver && !boat->isTutorial;
     };
-    piece->onTap = [boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
-      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat) manager->OnTap(boat.Get());
+    Engine::Ref<NatureSortingGameManager> game = m;
+    piece->onTap = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+      if (game && boat) game->OnTap(boat.Get());
     };
-    piece->onBeginDrag = [boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
-      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat)
-        manager->OnBeginDrag(boat.Get());
+    piece->onBeginDrag = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+      if (game && boat) game->OnBeginDrag(boat.Get());
     };
-    piece->onDrop = [boat = Engine::Ref<NatureSortingDragObject>(boat)](
+    piece->onDrop = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](
                         Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat)
-        manager->OnDrop(boat.Get(), target);
+      if (game && boat) game->OnDrop(boat.Get(), target);
     };
     boat->piece = piece;
     m->sortingDragObject_List.emplace_back(boat);

@@ -33,7 +33,6 @@ const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
   return text ? *text : none;
 }
-RemoveStickerGameManager* Manager() { return RemoveStickerGameManager::Instance(); }
 }  // namespace
 
 // ---- sticker ----
@@ -64,7 +63,7 @@ void RemoveStickerSticker::PlayAnimation(int index) {
 }
 
 void RemoveStickerSticker::OnPointerDown(Engine::PointerEventData& e) {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m || m->state != State::wait) return;
   if (m->erazerId != -1 && !(answer && id == m->erazerId)) {
     m->timer = 0;
@@ -95,7 +94,7 @@ void RemoveStickerSticker::OnPointerDown(Engine::PointerEventData& e) {
 }
 
 void RemoveStickerSticker::OnDrag(Engine::PointerEventData& e) {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
   if (touch && tex) {
     m->MoveErazer(e.position);
@@ -109,7 +108,7 @@ void RemoveStickerSticker::OnDrag(Engine::PointerEventData& e) {
 }
 
 void RemoveStickerSticker::OnPointerUp(Engine::PointerEventData&) {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (!m) return;
   if (wrongTouch) {
     m->ShowErazer(false, false);
@@ -153,7 +152,7 @@ Engine::Routine RemoveStickerSticker::DestroySticker() {
 void RemoveStickerStage::RemoveSticker(RemoveStickerSticker* sticker) {
   std::erase_if(stickers, [sticker](const auto& s) { return s.Get() == sticker; });
   if (--answerCount <= 0)
-    if (auto* m = Manager()) m->FinishStage();
+    if (auto* m = host.Get()) m->FinishStage();
 }
 
 void RemoveStickerStage::PlayAffordance() {
@@ -169,7 +168,7 @@ void RemoveStickerStage::PlayAffordanceId(int id) {
 void RemoveStickerStage::StartFullGauge() { StartRoutine(FullGauge()); }
 
 Engine::Routine RemoveStickerStage::FullGauge() {
-  if (auto* m = Manager()) m->PlaySound(3);
+  if (auto* m = host.Get()) m->PlaySound(3);
   float from = gauge ? gauge->sizeDelta().y : 0, to = from + MaskHeight / 3;
   for (float e = 0; e < 1 && gauge; e += Engine::Time::deltaTime()) {
     gauge->SetSizeDelta({gauge->sizeDelta().x, from + (to - from) * e});
@@ -181,7 +180,7 @@ Engine::Routine RemoveStickerStage::FullGauge() {
       star->SetActive(true);
       break;
     }
-  auto* m = Manager();
+  auto* m = host.Get();
   if (m) m->PlaySound(4);
   // A stage finish that began meanwhile keeps its state.
   if (m && m->state == State::fullgauge) m->state = State::wait;
@@ -271,6 +270,7 @@ void RemoveStickerGameManager::InitializeMap(int index) {
       Kit::Rect(Engine::Format("Stage{0}", index + 1), stageParent.Get(), {0, -1000.0f * index}, {900, 440});
   stageRect->SetSiblingIndex(index);
   auto* stage = stageRect->gameObject()->AddComponent<RemoveStickerStage>();
+  stage->host = this;
   // A drawn landscape under the stage's picture, so that a picture narrower than the stage (a
   // keyword picture) stands in a scene rather than being stretched over it.
   auto* scenery = Kit::Image("Scenery", stageRect, {}, {900, 440});
@@ -308,6 +308,7 @@ void RemoveStickerGameManager::InitializeMap(int index) {
     auto* sticker = image->gameObject()->AddComponent<RemoveStickerSticker>();
     sticker->image = image;
     sticker->stage = stage;
+    sticker->host = this;
     sticker->answer = place.answer;
     sticker->id = place.id;
     size_t k = static_cast<size_t>(place.id + 3 * index);
@@ -361,17 +362,6 @@ void RemoveStickerGameManager::Update() {
   if (stage - 1 < static_cast<int>(gameStage.size())) gameStage[stage - 1]->PlayAffordance();
   timer = 0;
 }
-
-void RemoveStickerGameManager::PlaySound(int index) {
-  if (index < static_cast<int>(effSound.size()) && !effSound[index].empty()) Play(effSound[index]);
-}
-
-void RemoveStickerGameManager::PlaySoundLoop(int index) {
-  if (index < static_cast<int>(effSound.size()) && !effSound[index].empty())
-    EngineExtension::PlaySound(effSound[index], kSoundFolder, true, kLoopChannel);
-}
-
-void RemoveStickerGameManager::StopSoundLoop() { SoundManager::Stop(kLoopChannel); }
 
 void RemoveStickerGameManager::ShowErazer(bool visible, bool effect) {
   if (erazer) erazer->SetActive(visible);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/nature/removesticker/RemoveStickerHost.h"
 #include "activities/nature/removesticker/RemoveStickerRubbing.h"
 #include "masterdata/zentri/nature/NatureGameTables.h"
 #include "platform/assets/Texture2D.h"
@@ -42,6 +43,7 @@ class RemoveStickerSticker : public Engine::MonoBehaviour,
   std::shared_ptr<Engine::Texture2D> tex;
   Engine::Vector2 tempPos;
   Engine::Ref<RemoveStickerStage> stage;
+  StickerHost host;
   std::vector<Engine::Color> originalImage, removedImage;
   std::string keyword;
   bool answer = false;
@@ -71,6 +73,7 @@ class RemoveStickerStage : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<Engine::GameObject>> stars;
   std::vector<Engine::Ref<RemoveStickerSticker>> stickers;
   int answerCount = 3;
+  StickerHost host;
 
   void RemoveSticker(RemoveStickerSticker* sticker);
   void PlayAffordance();
@@ -81,12 +84,13 @@ class RemoveStickerStage : public Engine::MonoBehaviour {
   Engine::Routine FullGauge();
 };
 
-class RemoveStickerGameManager : public Activities::ActivityManager<RemoveStickerGameManager> {
+class RemoveStickerGameManager : public Activities::ActivityManager<RemoveStickerGameManager>,
+                                 public RemoveStickerHost {
  public:
   using Row = Orvane::MasterInfoZentri2NatureRemovestk;
-  enum class GameState { none, tutorial, affordance, wait, fullgauge, remove, changeStage, end };
+  using GameState = RemoveStickerHost::GameState;
   static constexpr const char* kSoundFolder = "Sounds_zentri2_nature_remove_sticker";
-  static constexpr int kLoopChannel = 90, kMusicChannel = 99;
+  static constexpr int kMusicChannel = 99;
 
   RemoveStickerGameManager() : ActivityManager(kSoundFolder, "RemoveSticker") {}
 
@@ -96,28 +100,20 @@ class RemoveStickerGameManager : public Activities::ActivityManager<RemoveSticke
   Engine::Ref<Engine::Text> text;
 
   int answerSum = 3;
-  GameState state = GameState::none;
   std::vector<Engine::Vector3> tutorialPos;
   std::vector<Engine::Ref<RemoveStickerStage>> gameStage;
   int stage = 1;
-  int erazerId = -1;
   std::vector<std::shared_ptr<Engine::Texture2D>> bmpFile, answerSprites, wrongSprites;
   std::vector<std::shared_ptr<Engine::Sprite>> bgSprite;
-  std::vector<std::string> effSound, correctAnswer, wrongAnswer;
+  std::vector<std::string> correctAnswer, wrongAnswer;
   std::string backgroundSound;
-  float timer = 0;
   bool checkTutorial = true;
   int version = 0;
-  bool isCompleted = false;
-  int answerCount = 0;
 
-  void PlaySound(int index);
-  void PlaySoundLoop(int index);
-  void StopSoundLoop();
-  void ShowErazer(bool visible, bool effect);
-  void MoveErazer(Engine::Vector2 screen);
-  void FinishStage();
-  void LogSticker(const std::string& word, bool outcome, int percentage);
+  void ShowErazer(bool visible, bool effect) override;
+  void MoveErazer(Engine::Vector2 screen) override;
+  void FinishStage() override;
+  void LogSticker(const std::string& word, bool outcome, int percentage) override;
 
  protected:
   void Awake() override;

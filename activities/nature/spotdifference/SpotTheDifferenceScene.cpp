@@ -119,6 +119,7 @@ void Build(const SceneLayout& layout) {
     auto at = layout.differences[n];
     auto* itemRect = Kit::Rect("Difference" + std::to_string(n), pictures[1]->transform(), at, {80, 80});
     auto* item = itemRect->gameObject()->AddComponent<SpotTheDifference_TouchItem>();
+    item->host = m;
     for (int side = 0; side < 2; ++side) {
       auto* button = Kit::Button("Difference" + std::to_string(n), pictures[side]->transform(), at, {80, 80});
       button->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.01f});

@@ -23,7 +23,6 @@ const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
   return text ? *text : none;
 }
-SpotTheDifference_GameManager* Manager() { return SpotTheDifference_GameManager::Instance(); }
 }  // namespace
 
 // ---- marks ----
@@ -94,10 +93,9 @@ void SpotTheDifference_TouchItem::ShowHint() {
 }
 
 void SpotTheDifference_TouchItem::OnClickButton() {
-  auto* m = Manager();
+  auto* m = host.Get();
   if (isLock || !m || EnableCorrect()) return;
-  m->spotTheDifferenceData.answer = keyword;
-  m->ClearItem(keyword);
+  m->FoundDifference(keyword);
   EngineExtension::PlayOneShotSound(voicePath, SpotTheDifference_GameManager::soundBundleName, 1);
   Activities::ActivityBase::ReportAudio(keyword);
   for (auto& mark : correctItems)
@@ -108,6 +106,11 @@ void SpotTheDifference_TouchItem::OnClickButton() {
 }
 
 // ---- manager ----
+
+void SpotTheDifference_GameManager::FoundDifference(const std::string& keyword) {
+  spotTheDifferenceData.answer = keyword;
+  ClearItem(keyword);
+}
 
 void SpotTheDifference_GameManager::SetTouchLock(bool lock) {
   for (auto& item : touchItems)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PartHost.h"
 #include "lessons/widgets/ExerciseTimer.h"
 #include "masterdata/zentri/nature/NatureSceneTables.h"
 #include "platform/anim/Animator.h"
@@ -50,9 +51,18 @@ class SpotTheDifference_CorrectItem : public Engine::MonoBehaviour {
   Engine::RoutineHandle hint_;
 };
 
+// What a difference's button asks of the game: a found difference answered and cleared. The
+// scene hands the game to each button.
+class SpotTouchHost {
+ public:
+  virtual ~SpotTouchHost() = default;
+  virtual void FoundDifference(const std::string& keyword) = 0;
+};
+
 // The button over one difference, with its marks in both pictures.
 class SpotTheDifference_TouchItem : public Engine::MonoBehaviour {
  public:
+  Activities::PartHost<SpotTouchHost> host;
   std::vector<Engine::Ref<SpotTheDifference_CorrectItem>> correctItems;
   bool isLock = true;
   std::string voicePath, keyword;
@@ -75,7 +85,8 @@ struct SpotTheDifferenceData {
   VESK_RECORD(SpotTheDifferenceData, hintInfo, affordInfo, answer, touchPosition)
 };
 
-class SpotTheDifference_GameManager : public Activities::ActivityManager<SpotTheDifference_GameManager> {
+class SpotTheDifference_GameManager : public Activities::ActivityManager<SpotTheDifference_GameManager>,
+                                      public SpotTouchHost {
  public:
   using Row = Orvane::MasterInfoZentri2NatureSpot;
   static constexpr const char* soundBundleName = "Sounds_zentri2_nature_spotthedifferences";
@@ -114,6 +125,8 @@ class SpotTheDifference_GameManager : public Activities::ActivityManager<SpotThe
   void ShowHint(bool requested);
   void OnClickHintButton();
   void ClearItem(const std::string& word);
+  // The answer record takes the word, then the difference is cleared.
+  void FoundDifference(const std::string& keyword) override;
 
  protected:
   void Awake() override;

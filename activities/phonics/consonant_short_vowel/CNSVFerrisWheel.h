@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/phonics/consonant_short_vowel/CNSVSeatCheck.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelData.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -27,7 +28,7 @@ class CNSVFerrisWheelSeatText : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> currentText;
 };
 
-class CNSVFerrisWheelSeat : public Engine::MonoBehaviour {
+class CNSVFerrisWheelSeat : public Engine::MonoBehaviour, public CNSVSeatCheck {
  public:
   // Set in the scene.
   Engine::Ref<ConsonantsAndShortVowelFennix> seatFennix;
@@ -35,12 +36,11 @@ class CNSVFerrisWheelSeat : public Engine::MonoBehaviour {
   Engine::Ref<CNSVFerrisWheelSeatText> seatQuestionText;
   Engine::Ref<Engine::ParticleSystem> correctParticle;
 
-  // The letter of its question; "" while not prepared.
-  std::string Letter() const { return letterData ? letterData->letter : std::string(); }
+  std::string Letter() const override { return letterData ? letterData->letter : std::string(); }
   int Index() const { return index; }
 
   void Init(ConsonantsAndShortVowelData* dataManager, int index, std::function<void()> OnComplete);
-  bool isCorrect(const std::string& letter, const std::string& skinName);
+  bool isCorrect(const std::string& letter, const std::string& skinName) override;
 
  private:
   ConsonantsAndShortVowelData* dataManager = nullptr;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
-#include "activities/phonics/consonant_short_vowel/CNSVFerrisWheel.h"
+#include "activities/phonics/consonant_short_vowel/CNSVSeatCheck.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -180,7 +180,7 @@ void ConsonantsAndShortVowelFennix::ResetPosition() { transform()->SetPosition(o
 
 void ConsonantsAndShortVowelFennix::OnCollectCheck(Engine::GameObject* seatHit) {
   const std::string letter = letterData ? letterData->letter : std::string();
-  if (auto* seat = seatHit ? seatHit->GetComponent<CNSVFerrisWheelSeat>() : nullptr) {
+  if (auto* seat = seatHit ? seatHit->GetComponent<CNSVSeatCheck>() : nullptr) {
     if (seat->isCorrect(letter, FennixSkinName())) {
       ExerciseTutorial::ResetTimer();
       ExerciseTutorial::Pause();
@@ -270,7 +270,7 @@ void CNSVFennixDragHandler::Awake() {
   // A hit named as a seat but without the seat's part is passed over.
   dropTest = [](Engine::GameObject* hit) {
     if (!hit || hit->name().find("seat") == std::string::npos) return false;
-    if (hit->GetComponent<CNSVFerrisWheelSeat>()) return true;
+    if (hit->GetComponent<CNSVSeatCheck>()) return true;
     Debug::Log("seat component is null : " + hit->name());
     return false;
   };

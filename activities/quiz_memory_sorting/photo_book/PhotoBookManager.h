@@ -187,6 +187,44 @@ class PhotoBookManager : public Activities::ActivityManager<Derived> {
       }
   }
 
+  // The idle prompt while waiting for a drag: the rope shows its hint.
+  void WatchRopeIdle(float idleSeconds) {
+    Engine::Ref<Derived> self = &game();
+    this->WatchIdle([self] { return self && self->state == GameState::Wait; },
+                    [self] {
+                      if (self) self->PlayRopeAnimation("affordance");
+                    },
+                    {idleSeconds});
+  }
+  // The current question's slot is masked on its page and the right card goes onto that page.
+  void PutCardOnPage(Engine::Component* card) {
+    int p = CurrentPage();
+    if (p >= static_cast<int>(pages.size()) || !pages[p]) return;
+    pages[p]->SetMask(true, CurrentSlot());
+    if (card) card->transform()->SetParent(pages[p]->transform(), true);
+  }
+  // The word reported as audio played, its clip once on channel 0 and waited for.
+  Engine::Routine SayClip(std::string word, std::shared_ptr<Engine::AudioClip> clip) {
+    Activities::ActivityBase::ReportAudio(word);
+    SoundManager::PlayOneShot(clip, 1.0f, 0);
+    co_await Engine::WaitForSeconds(clip ? clip->length() : 0.0f);
+  }
+  // After a turn: the new pages made (ChangePage), the old ones in the first three holders gone at
+  // the end of the frame, then the turn's end; `rebindTurn`: the turning animator starts afresh.
+  Engine::Routine ReplacePages(bool rebindTurn) {
+    std::vector<Engine::Ref<Engine::GameObject>> old;
+    for (int h = 0; h < 3; ++h)
+      if (pagesParent[h] && pagesParent[h]->childCount() > 0)
+        old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
+    ChangePage();
+    co_await Engine::EndOfFrame();
+    for (auto& object : old)
+      if (object) Engine::Destroy(object.Get());
+    this->StartRoutine(EndFlip());
+    if (rebindTurn && bookAnimator[1]) bookAnimator[1]->Rebind();
+    if (dPaper) dPaper->SetActive(false);
+  }
+
   Engine::Ref<LineDataCollection> lineDataCollection;
   bool outroStarted_ = false;
 

@@ -21,8 +21,6 @@ namespace {
 
 using PhotoBook::Txt;
 
-float Length(const std::shared_ptr<Engine::AudioClip>& clip) { return clip ? clip->length() : 0; }
-
 // The book's own cover and page pictures: without one the scene's drawn cover and paper stay.
 std::shared_ptr<Engine::Sprite> BookPicture(const std::string& folder, const std::string& name) {
   return Resources::Load<Engine::Sprite>(Engine::Format("{0}/{1}", folder, name));
@@ -51,12 +49,7 @@ void PhotoQuizGameManager::Awake() {
   CreatePage(0);
   CreatePage(3);
   SetPhoto();
-  Engine::Ref<PhotoQuizGameManager> self = this;
-  WatchIdle([self] { return self && self->state == GameState::Wait; },
-            [self] {
-              if (self) self->PlayRopeAnimation("affordance");
-            },
-            {idleSeconds});
+  WatchRopeIdle(idleSeconds);
 }
 
 bool PhotoQuizGameManager::CheckRow() {
@@ -237,10 +230,7 @@ void PhotoQuizGameManager::RightAnswer(PhotoQuizPhoto* card) {
     if (card) card->transform()->SetParent(lastPage->transform(), true);
     return;
   }
-  int p = CurrentPage();
-  if (p >= static_cast<int>(pages.size()) || !pages[p]) return;
-  pages[p]->SetMask(true, CurrentSlot());
-  if (card) card->transform()->SetParent(pages[p]->transform(), true);
+  PutCardOnPage(card);
 }
 
 void PhotoQuizGameManager::SetLastPage() {
@@ -264,10 +254,7 @@ Engine::Routine PhotoQuizGameManager::PlayAnswerSound() {
 
 Engine::Routine PhotoQuizGameManager::AnswerSound() {
   if (quizCount >= static_cast<int>(answerAudio.size())) co_return;
-  ReportAudio(CoverQuestion() ? coverKeyword[0] : answerKeyword[quizCount]);
-  auto clip = answerAudio[quizCount];
-  SoundManager::PlayOneShot(clip, 1.0f, 0);
-  co_await Engine::WaitForSeconds(Length(clip));
+  co_await SayClip(CoverQuestion() ? coverKeyword[0] : answerKeyword[quizCount], answerAudio[quizCount]);
 }
 
 void PhotoQuizGameManager::StartNextQuiz() { StartRoutine(NextQuizFlow()); }
@@ -344,18 +331,7 @@ void PhotoQuizGameManager::FlipPage() {
   PlayEffectSound(5);
 }
 
-Engine::Routine PhotoQuizGameManager::EndBeforeFlip() {
-  std::vector<Engine::Ref<Engine::GameObject>> old;
-  for (int h = 0; h < 3; ++h)
-    if (pagesParent[h] && pagesParent[h]->childCount() > 0)
-      old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
-  ChangePage();
-  co_await Engine::EndOfFrame();
-  for (auto& object : old)
-    if (object) Engine::Destroy(object.Get());
-  StartRoutine(EndFlip());
-  if (dPaper) dPaper->SetActive(false);
-}
+Engine::Routine PhotoQuizGameManager::EndBeforeFlip() { co_await ReplacePages(false); }
 
 void PhotoQuizGameManager::DataCollectionDisplayText() {
   for (auto& page : pages)

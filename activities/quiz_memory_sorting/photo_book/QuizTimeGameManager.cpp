@@ -99,12 +99,7 @@ void QuizTimeGameManager::Awake() {
   CreatePage(0);
   CreatePage(3);
   SetPhoto();
-  Engine::Ref<QuizTimeGameManager> self = this;
-  WatchIdle([self] { return self && self->state == GameState::Wait; },
-            [self] {
-              if (self) self->PlayRopeAnimation("affordance");
-            },
-            {idleSeconds});
+  WatchRopeIdle(idleSeconds);
 }
 
 bool QuizTimeGameManager::SetUpAlone() {
@@ -309,10 +304,7 @@ void QuizTimeGameManager::QuizTimeeDataCollection(const std::string& keyword, bo
 
 void QuizTimeGameManager::RightAnswer(QuizTimePhoto* card) {
   PlayRopeAnimation("up");
-  int p = CurrentPage();
-  if (p >= static_cast<int>(pages.size()) || !pages[p]) return;
-  pages[p]->SetMask(true, CurrentSlot());
-  if (card) card->transform()->SetParent(pages[p]->transform(), true);
+  PutCardOnPage(card);
 }
 
 void QuizTimeGameManager::PhotoUp() { PlayRopeAnimation("up"); }
@@ -332,10 +324,7 @@ Engine::Routine QuizTimeGameManager::PlayAnswerSound() {
 Engine::Routine QuizTimeGameManager::AnswerSound() {
   if (quizCount >= static_cast<int>(answerList.size())) co_return;
   int k = answerList[quizCount];
-  ReportAudio(answerKeyword[k]);
-  auto clip = answerAudio[k];
-  SoundManager::PlayOneShot(clip, 1.0f, 0);
-  co_await Engine::WaitForSeconds(Length(clip));
+  co_await SayClip(answerKeyword[k], answerAudio[k]);
 }
 
 void QuizTimeGameManager::StartNextQuiz() { StartRoutine(NextQuizFlow()); }
@@ -398,17 +387,7 @@ void QuizTimeGameManager::ChangePageAtoB(int from, int to) {
 
 Engine::Routine QuizTimeGameManager::EndBeforeFlip() {
   // The old left page, the turned page and the page that is copied go at the end of the frame.
-  std::vector<Engine::Ref<Engine::GameObject>> old;
-  for (int h = 0; h < 3; ++h)
-    if (pagesParent[h] && pagesParent[h]->childCount() > 0)
-      old.emplace_back(pagesParent[h]->GetChild(0)->gameObject());
-  ChangePage();
-  co_await Engine::EndOfFrame();
-  for (auto& object : old)
-    if (object) Engine::Destroy(object.Get());
-  StartRoutine(EndFlip());
-  if (bookAnimator[1]) bookAnimator[1]->Rebind();
-  if (dPaper) dPaper->SetActive(false);
+  co_await ReplacePages(true);
 }
 
 void QuizTimeGameManager::DataCollectionDisplayText() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/drag3d/PointerRay.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -9,8 +10,6 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/anim/TweenShortcuts.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -24,15 +23,6 @@ namespace {
 ReadWritingManager* M() { return ReadWritingManager::Instance(); }
 
 // Whether a press begins on `collider`'s object in this frame, seen from the main camera.
-bool PressedOn(const Engine::Collider* collider) {
-  if (!collider || !collider->enabled() || !Engine::Input::GetMouseButtonDown(0)) return false;
-  auto* camera = Engine::Camera::main();
-  if (!camera) return false;
-  Engine::RaycastHit hit;
-  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) return false;
-  return hit.collider && hit.collider->gameObject() == collider->gameObject();
-}
-
 // Sets the trigger and waits for the clip it starts.
 Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
   if (!animator || !host) co_return;
@@ -87,7 +77,7 @@ bool KeywordView::IsCorrect() const {
 }
 
 void KeywordView::Update() {
-  if (PressedOn(collider.Get())) Select();
+  if (ZentriExerciseNumbers::PointerRay::PressedOn(collider.Get())) Select();
 }
 
 void KeywordView::Select() {
@@ -284,7 +274,7 @@ void PlayerView::Complete() {
 }
 
 void PlayerView::Update() {
-  if (PressedOn(collider.Get())) Select(std::function<void()>{});
+  if (ZentriExerciseNumbers::PointerRay::PressedOn(collider.Get())) Select(std::function<void()>{});
 }
 
 Engine::Routine CompleteZoneView::Complete() {

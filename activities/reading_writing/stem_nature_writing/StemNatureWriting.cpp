@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/drag3d/PointerRay.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -9,8 +10,6 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/TweenShortcuts.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -24,15 +23,6 @@ namespace StemNatureWriting {
 namespace {
 
 StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
-
-bool PressedOn(const Engine::Collider* collider) {
-  if (!collider || !collider->enabled() || !Engine::Input::GetMouseButtonDown(0)) return false;
-  auto* camera = Engine::Camera::main();
-  if (!camera) return false;
-  Engine::RaycastHit hit;
-  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) return false;
-  return hit.collider && hit.collider->gameObject() == collider->gameObject();
-}
 
 std::string Plain(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -136,7 +126,7 @@ void QuestionView::Select() {
 }
 
 void QuestionView::Update() {
-  if (PressedOn(collider.Get())) Select();
+  if (ZentriExerciseNumbers::PointerRay::PressedOn(collider.Get())) Select();
 }
 
 Engine::Routine QuestionsView::Show(Keyword answer) {
@@ -193,7 +183,7 @@ void KeywordTrainCarView::Hide() {
 }
 
 void KeywordTrainCarView::Update() {
-  if (PressedOn(collider.Get())) Select();
+  if (ZentriExerciseNumbers::PointerRay::PressedOn(collider.Get())) Select();
 }
 
 void KeywordTrainCarView::Select() {
