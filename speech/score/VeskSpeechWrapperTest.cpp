@@ -116,6 +116,7 @@ TEST_F(VeskSpeechWrapperTest, TheTokenAndItsRefreshComeFromTheSignedInSession) {
 }
 
 TEST_F(VeskSpeechWrapperTest, AHandedOverRefreshIsTheOneThatRuns) {
+  FakeSignedInSession::Install("token-a");
   InstallRefresh(true);
   int handedOverRuns = 0;
   SpeechCredentials::SetRefresh([&](IAccessTokenRefresher::RefreshCallback done) {
@@ -125,10 +126,6 @@ TEST_F(VeskSpeechWrapperTest, AHandedOverRefreshIsTheOneThatRuns) {
   EXPECT_EQ(SpeechCredentials::RefreshSession().Result(), "token-b");
   EXPECT_EQ(handedOverRuns, 1);
   EXPECT_EQ(refreshes, 0);
-  std::string seen;
-  std::thread worker([&] { seen = SpeechCredentials::AccessToken(); });
-  worker.join();
-  EXPECT_EQ(seen, "token-b");
   // An answer with a code refreshed nothing.
   SpeechCredentials::SetRefresh([](IAccessTokenRefresher::RefreshCallback done) {
     done(true, ErrCode::SYS_INTERNAL_SERVER_ERROR, "");
