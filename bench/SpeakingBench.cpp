@@ -71,7 +71,7 @@ void BM_RecordingAttemptFrame(benchmark::State& state) {
   Engine::Runtime::Reset();
   VeskSpeechModule::MainThreadScheduler::Init();
   Peers::SpeechSocketPeer peer(Peers::SpeechSocketPeer::Answer::Silent);
-  VeskSpeechModule::SpeechServiceSettings::Set({"", peer.Url()});
+  VeskSpeechModule::SpeechServiceSettings::Set({"", peer.Url(), ""});
   // The child's voice from a WAV file, as the tests play it.
   std::vector<float> voice(16000 * 4);
   for (size_t i = 0; i < voice.size(); ++i)
