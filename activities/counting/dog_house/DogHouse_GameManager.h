@@ -63,7 +63,7 @@ class DogHouse_GameManager : public Activities::ActivityManager<DogHouse_GameMan
   Engine::Routine ScaleIndicator();
   void StartIndicator(bool isDrag);
   void StopIndicator();
-  void Play(const std::string& sound, Action onComplete = {}) const;
+  void Play(const std::string& sound, Action onComplete = {}) const override;
 
   Engine::RoutineHandle currentTask_, indicatorTask_, scaleTask_;
   Engine::Ref<::CountDataCollection> countDataCollection_;
