@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -54,7 +55,6 @@ bool ConstructionManager::LoadData() {
   Debug::Log("LoadData");
   // Without the table there is nothing to build: the activity leaves.
   if (!Orvane::MasterTableCommonConstruction::GetDic()) {
-    Debug::LogError("ConstructionManager : the common_construction table is not loaded");
     OnClickBackButton();
     return false;
   }
@@ -73,7 +73,6 @@ bool ConstructionManager::CheckRow() {
   for (const auto& k : r.KeywordText) parts = parts && PartCount(r.KeywordImage, KeywordName(k)) >= 1;
   need(parts, "a part picture for every keyword");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
-  need(keywordButton && completeButton, "the scene's buttons");
   return Accept(need);
 }
 
@@ -96,7 +95,7 @@ void ConstructionManager::Start() {
 }
 
 void ConstructionManager::SetUpFrame() {
-  isTutorial = !LessonRoot::Present() || !IsClear();
+  isTutorial = !LessonRoot::Present() || PlayState::IsTutorial();
   if (!LoadData()) return;
   ShowDeskByType();
   const auto& r = *constructionData;
@@ -141,18 +140,18 @@ void ConstructionManager::InitailizeConstruction() {
   const auto& r = *constructionData;
   currentAnswerIndex = Engine::Random::Range(0, static_cast<int>(r.KeywordText.size()));
   keyword = KeywordName(r.KeywordText[currentAnswerIndex]);
-  int named = PartCount(r.KeywordImage, keyword);
+  // The part pictures' names give the count of parts to place.
+  allAnswerCount += PartCount(r.KeywordImage, keyword);
   std::string path = Engine::Format("Construction_{0}/Quest_{1}", exerciseID, keyword);
   if (auto asset = ::Resources::Load<Engine::TemplateAsset>(path)) {
     auto* made = asset->Instantiate();
     made->transform()->SetPositionAndRotation({0, 0.01f, 0}, Engine::Quaternion::identity());
     quest = made->GetComponent<ConstructionQuest>();
-    // The puzzle's slots give the part count: a differing picture count would end the game early
-    // or never.
-    allAnswerCount = static_cast<int>(made->GetComponentsInChildren<ConstructionAnswer>(true).size());
-    if (allAnswerCount != named)
-      Debug::LogError(Engine::Format("KeywordImage counts {0} parts of {1}, the puzzle has {2}", named,
-                                     keyword, allAnswerCount));
+    // A content fault: the game ends after the pictures' count, early or never.
+    int slots = static_cast<int>(made->GetComponentsInChildren<ConstructionAnswer>(true).size());
+    if (slots != allAnswerCount)
+      Debug::LogError(Engine::Format("KeywordImage counts {0} parts of {1}, the puzzle has {2}",
+                                     allAnswerCount, keyword, slots));
   } else {
     Debug::LogError(path);
     Debug::LogError(Engine::Format("No quest of the construction exercise {0}", exerciseID));
@@ -309,10 +308,15 @@ void ConstructionManager::ShowCompleteButton(bool on) {
       if (!self) return;
       // Further presses do nothing.
       self->completeButton->onClick.RemoveAllListeners();
-      self->isFinishAllGame = true;
-      self->completeButton->gameObject()->SetActive(false);
-      if (self->backButton) self->backButton->gameObject()->SetActive(false);
-      SequenceManager::S_Outro(std::nullopt, 0);
+      LoadingPopup::Show([self] {
+        if (self) {
+          self->isFinishAllGame = true;
+          self->completeButton->gameObject()->SetActive(false);
+          if (self->backButton) self->backButton->gameObject()->SetActive(false);
+          SequenceManager::S_Outro(std::nullopt, 0);
+        }
+        LoadingPopup::Hide();
+      });
     });
   }
   completeButton->gameObject()->SetActive(on);

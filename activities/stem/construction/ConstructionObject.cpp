@@ -10,6 +10,7 @@ namespace Construction {
 
 void ConstructionObject::Awake() {
   if (!anim) anim = GetComponentInChildren<Engine::Animator>();
+  if (anim && overController) anim->set_runtimeAnimatorController(overController);
 }
 
 void ConstructionObject::ShowTouchAnimation() {

@@ -1,6 +1,8 @@
 #pragma once
 // The finished keyword object of the construction game: a tap (released where it was pressed)
 // plays its "touch" animation and its sparkle; a press while "touch" plays is ignored.
+#include <memory>
+
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +13,8 @@ class ConstructionObject : public Engine::MonoBehaviour,
                            public Engine::IPointerDownHandler,
                            public Engine::IPointerUpHandler {
  public:
+  // Set in the scene, optional: becomes the animator's controller when the object is made.
+  std::shared_ptr<Engine::AnimatorController> overController;
   Engine::Ref<Engine::Animator> anim;
   bool isClick = false;
   Engine::Vector2 clickPosition;

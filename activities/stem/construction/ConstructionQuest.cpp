@@ -132,7 +132,8 @@ void ConstructionSample::Update() {
       SampleMouseDown();
       isClicked = true;
     }
-  } else if (Engine::Input::GetMouseButton(0) && isClicked) {
+  }
+  if (Engine::Input::GetMouseButton(0) && isClicked) {
     SampleMouseDrag();
     isDrag = true;
   }

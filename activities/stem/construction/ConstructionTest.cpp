@@ -8,10 +8,13 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/construction/ConstructionContent.h"
 #include "activities/stem/construction/ConstructionHelper.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
@@ -109,11 +112,72 @@ TEST_F(ConstructionTest, EveryPartOnItsSlotRevealsTheObjectAndCompleteEndsIt) {
   // Tapping the finished object plays its touch.
   ActivityTest::Tap(ActivityTest::At(m->keyword3DObject->gameObject()));
   EXPECT_GE(m->keyword3DObject->touches, 1);
+  // The complete button goes on to the outro under the loading overlay, once.
   ActivityTest::Tap(ActivityTest::At(m->completeButton->gameObject()));
-  EXPECT_TRUE(m->isFinishAllGame);
+  EXPECT_EQ(m->completeButton->onClick.GetListenerCount(), 0);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->isFinishAllGame; }, 5));
+  EXPECT_TRUE(ActivityTest::StepUntil(LoadingPopup::IsUnloaded, 2));
   EXPECT_FALSE(m->completeButton->gameObject()->activeSelf());
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   EXPECT_EQ(static_cast<int>(events.records.size()), parts + 1);
+}
+
+// The part count comes from the row's part pictures: three frog pictures end the four-slot frog
+// puzzle at its third part.
+TEST_F(ConstructionTest, ThePartPicturesCountThePartsToPlace) {
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableCommonConstruction>(
+      "common_construction",
+      "UPDATE common_construction SET keywordText = 'frog', keywordAudio = 'con_frog', keyword3dOBJ = "
+      "'frog_model', keyword_Image = 'frog_1;frog_2;frog_3;butterfly_1' WHERE common_construction_mid = "
+      "10001"));
+  ActivityTest::OpenPage(kPage);
+  // The scene's puzzle has four slots; the row names three frog pictures.
+  ASSERT_TRUE(ActivityTest::StepUntil([] { return M() && M()->constructionData; }, 5));
+  Engine::Resources::Register(
+      "Construction_10001/Quest_frog",
+      std::make_shared<Engine::TemplateAsset>(
+          "Quest_frog", [](Engine::Transform* parent) { return BuildQuest(parent, "frog", 4); }));
+  ASSERT_TRUE(ActivityTest::StepUntil(Playable, 40));
+  auto* m = M();
+  EXPECT_EQ(m->keyword, "frog");
+  EXPECT_EQ(m->allAnswerCount, 3);
+  EXPECT_EQ(m->quest->answers.size(), 4u);
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(ActivityTest::StepUntil(Playable, 5));
+    Put(m, k, k);
+  }
+  EXPECT_TRUE(m->IsFinishPuzzle());
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 10));
+  EXPECT_FALSE(m->quest->samples[3]->IsSubmitted());
+}
+
+// The hand is wanted when the global play state says tutorial; otherwise only the affordance.
+TEST_F(ConstructionTest, TheHandFollowsTheGlobalTutorialState) {
+  for (bool tutorial : {true, false}) {
+    *PlayState::isTutorial = tutorial;
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->isTutorial, tutorial);
+    EXPECT_EQ(m->quest->timeState,
+              tutorial ? ConstructionQuest::TimeState::Tutorial : ConstructionQuest::TimeState::Affordance);
+    bool shown = ActivityTest::StepUntil([m] { return m->handParent->gameObject()->activeSelf(); }, 12);
+    EXPECT_EQ(shown, tutorial);
+  }
+}
+
+// A scene-set override becomes the finished object's animator controller when the object is made.
+TEST_F(ConstructionTest, TheOverrideControllerBecomesTheObjectsAnimatorController) {
+  auto* original = Engine::GameObject::Create("frog_model");
+  auto* model = Engine::GameObject::Create("model");
+  model->transform()->SetParent(original->transform());
+  model->AddComponent<Engine::Animator>();
+  auto controller = Engine::AnimatorController::Create("frog_touch");
+  original->AddComponent<ConstructionObject>()->overController = controller;
+  auto* made = Engine::Instantiate(original)->GetComponent<ConstructionObject>();
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(made->anim.Get(), nullptr);
+  EXPECT_EQ(made->anim->gameObject()->transform()->parent(), made->transform());
+  EXPECT_EQ(made->anim->runtimeAnimatorController(), controller);
 }
 
 TEST_F(ConstructionTest, ADropBesideEverySlotGoesBackSilently) {
@@ -209,7 +273,7 @@ TEST_F(ConstructionTest, TheFinishedObjectTurnsWithTheFingerUntilTheCompleteButt
   Engine::Input::TouchUp(0);
   Step(ActivityTest::kFrame);
   ActivityTest::Tap(ActivityTest::At(m->completeButton->gameObject()));
-  ASSERT_TRUE(m->isFinishAllGame);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->isFinishAllGame; }, 5));
   float after = turned();
   ActivityTest::Drag(from, from + Engine::Vector2{60, 0});
   EXPECT_EQ(turned(), after);
