@@ -132,6 +132,8 @@ class AbstractBalloonPopManager : public Activities::ActivityManager<T>, public 
         if (done()) co_return;
       }
       co_await Engine::WaitForSeconds(Engine::Random::Range(startMinTime, startMaxTime));
+      // The last answer may come during the pause: nothing is launched after it.
+      if (endsWhileWaiting && done()) co_return;
       if (!waitingBalloons.empty()) {
         Engine::Ref<Balloon> next = waitingBalloons.front();
         waitingBalloons.erase(waitingBalloons.begin());

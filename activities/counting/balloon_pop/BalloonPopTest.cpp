@@ -18,8 +18,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseBalloonPop {
@@ -360,10 +360,11 @@ TEST_F(BalloonPopTest, OneQuestionEndsAtTheFirstPopAndNoneEndsAtOnce) {
       auto* b = WaitTappable(m, true);
       ASSERT_NE(b, nullptr);
       TapBalloon(b);
+      // The last answer empties the queue at once (balloons still rising may queue again later).
+      EXPECT_TRUE(m->waitingBalloons.empty());
     }
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->isComplete; }, 10)) << c.total;
     EXPECT_EQ(events.records.size(), c.records) << c.total;
-    EXPECT_TRUE(m->waitingBalloons.empty() || c.total == 0) << c.total;
     for (auto& b : m->balloons) EXPECT_FALSE(b->MyCollider()->enabled()) << c.total;
   }
 }
