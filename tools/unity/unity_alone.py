@@ -7,8 +7,9 @@
   define what it declares (MESSAGE_RECORD_TYPES, ORVANE_MASTER_TABLE_DEFINITIONS): in a batch the
   macro would reach the next source's includes, or find its header already read without it.
 
-Usage: unity_alone.py <list> <out>: <list> holds lines "<target> <source>"; <out> gets the lines of
-the sources to compile alone, in the same form.
+Usage: unity_alone.py <list> <listed> <out>: <list> holds lines "<target> <source>"; <listed>, in the
+same form, the sources named to compile alone by hand (each must be a source of its library, when that
+library is built); <out> gets the lines of every source to compile alone, in the same form.
 """
 import re
 import sys
@@ -66,14 +67,29 @@ def main():
             if source.endswith(".cpp"):
                 by_target.setdefault(target, []).append(source)
     alone = []
+    stale = []
+    with open(sys.argv[2], encoding="utf-8") as f:
+        for line in f:
+            target, _, source = line.rstrip("\n").partition(" ")
+            if target not in by_target:
+                continue
+            if source not in by_target[target]:
+                stale.append(f"{target} {source}")
+            else:
+                alone.append(f"{target} {source}")
+    if stale:
+        for line in stale:
+            print(f"unity_alone.py: listed to compile alone but not a source of its library: {line}", file=sys.stderr)
+        sys.exit(1)
     for target, sources in by_target.items():
         seen = set()
         for source in sources:
             names = file_scope_names(source)
-            if names & seen or defines_before_includes(source):
-                alone.append(f"{target} {source}")
+            line = f"{target} {source}"
+            if (names & seen or defines_before_includes(source)) and line not in alone:
+                alone.append(line)
             seen |= names
-    with open(sys.argv[2], "w", encoding="utf-8") as f:
+    with open(sys.argv[3], "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in alone))
 
 
