@@ -111,6 +111,8 @@ constexpr std::uint64_t kMaxSettingsBytes = 1ULL << 20;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything the run writes, the first start's copies included, is listed as saved at its end.
+  auto started = std::filesystem::file_time_type::clock::now();
   CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
   std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav, versionUri,
                                 dataCollectionUri, cdnListUri;
@@ -302,7 +304,6 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
   }
-  auto started = std::filesystem::file_time_type::clock::now();
   // The loading scene's bar, as a bar on the terminal whenever it moves.
   int shownPercent = -1;
   Engine::ScopedHook loadingBar(Engine::FramePhase::LateUpdate, [&shownPercent] {
