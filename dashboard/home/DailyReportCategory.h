@@ -1,5 +1,5 @@
 #pragma once
-#include "dashboard/data/DailyReportCardModel.h"
+#include "dashboard/data/dailyreport/DailyReportCardModel.h"
 
 namespace VazDashboard {
 

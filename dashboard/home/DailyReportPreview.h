@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/data/DailyReportCardModel.h"
-#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/dailyreport/DailyReportCardModel.h"
+#include "dashboard/data/dailyreport/IDailyReportService.h"
 
 namespace VazDashboard {
 

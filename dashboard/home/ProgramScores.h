@@ -6,7 +6,7 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
-#include "dashboard/data/ProgramScoreRepository.h"
+#include "dashboard/data/programscore/ProgramScoreRepository.h"
 
 namespace VazDashboard {
 

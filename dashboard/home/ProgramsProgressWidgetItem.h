@@ -3,7 +3,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/SnapScroller.h"
 #include "platform/input/UIEvent.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "dashboard/data/ProfileProgramID.h"
+#include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 
 namespace VazDashboard {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/data/IWeeklyReportService.h"
-#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/weeklyreport/IWeeklyReportService.h"
+#include "dashboard/data/weeklyreport/WeeklyReportModel.h"
 
 namespace VazDashboard {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
 #include "dashboard/widgets/BaseTogglePresenter.h"
 #include "dashboard/widgets/Toggle.h"
 

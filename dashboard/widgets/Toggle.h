@@ -5,7 +5,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
 #include "dashboard/widgets/BaseTogglePresenter.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"

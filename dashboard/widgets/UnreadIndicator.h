@@ -3,8 +3,8 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/IUnreadContentService.h"
-#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/base/ProgramProgressModel.h"
+#include "dashboard/data/unread/IUnreadContentService.h"
 
 namespace VazDashboard {
 

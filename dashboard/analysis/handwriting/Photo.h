@@ -9,7 +9,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ISpriteCreator.h"
+#include "dashboard/data/media/ISpriteCreator.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ViewEvent.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+#include "dashboard/data/media/ICellularNetworkDetector.h"
+
+namespace VazDashboard::Services {
+
+class EngineCellularNetworkDetector final : public ICellularNetworkDetector {
+ public:
+  bool IsOnCellularNetwork() override;
+};
+
+}  // namespace VazDashboard::Services

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "dashboard/data/weeklyreport/WeeklyProgramProgressStatus.h"
+
+namespace VazDashboard::Model::WeeklyReport {
+
+struct WeeklyProgramProgressModel {
+  std::string ID;
+  WeeklyProgramProgressStatus Status = WeeklyProgramProgressStatus::NotStarted;
+};
+
+}  // namespace VazDashboard::Model::WeeklyReport
