@@ -1,19 +1,8 @@
-#include "dashboard/root/AnalysisModule.h"
-#include "dashboard/root/HandwritingModule.h"
-#include "dashboard/root/HomeModule.h"
-#include "dashboard/root/ReportsModule.h"
-#include "dashboard/root/RootContext.h"
-#include "dashboard/root/RootModule.h"
-#include "dashboard/root/SpeechModule.h"
+// The composition root: its modules made and disposed, and the shared slots of data sources, pools and
+// services.
+#include "dashboard/root/CompositionRoot.h"
 
 #include "core/storage/IStorage.h"
-#include "dashboard/core/LiveData.h"
-#include "dashboard/core/MutableLiveData.h"
-#include "dashboard/data/dailyreport/DefaultDailyReportService.h"
-#include "dashboard/data/dailyreport/IDailyReportService.h"
-#include "dashboard/data/storage/StorageInstanceProxy.h"
-#include "dashboard/data/writing/WritingPortfolioDataSource.h"
-
 #include "dashboard/analysis/handwriting/Photo.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
@@ -22,14 +11,28 @@
 #include "dashboard/core/Dialog.h"
 #include "dashboard/core/ErrorInformation.h"
 #include "dashboard/core/IPresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
 #include "dashboard/core/UITask.h"
+#include "dashboard/data/dailyreport/DefaultDailyReportService.h"
+#include "dashboard/data/dailyreport/IDailyReportService.h"
 #include "dashboard/data/storage/DefaultStorageProvider.h"
+#include "dashboard/data/storage/StorageInstanceProxy.h"
+#include "dashboard/data/writing/WritingPortfolioDataSource.h"
+#include "dashboard/root/AnalysisModule.h"
+#include "dashboard/root/HandwritingModule.h"
+#include "dashboard/root/HomeModule.h"
+#include "dashboard/root/ReportsModule.h"
+#include "dashboard/root/RootContext.h"
+#include "dashboard/root/RootModule.h"
+#include "dashboard/root/SpeechModule.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 
 namespace VazDashboard::Ioc {
 
 using namespace Repository;
 namespace Svc = ::VazDashboard::Services;
+using Presentation::Enums::PageId;
 
 CompositionRoot::CompositionRoot(References references) : refs(std::move(references)) {
   context = std::unique_ptr<RootContext>(
@@ -68,6 +71,7 @@ CompositionRoot::CompositionRoot(References references) : refs(std::move(referen
 }
 
 RootSlots::RootSlots() = default;
+
 RootSlots::~RootSlots() = default;
 
 CompositionRoot::~CompositionRoot() {
@@ -104,56 +108,6 @@ void CompositionRoot::Dispose() {
   reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
   ReleaseUiTaskDefaults();
-}
-
-// ---- the context ----
-
-void RootContext::ResetTo(const std::shared_ptr<IPagePresenter>& page) const {
-  if (Live() && refs.navigationService) refs.navigationService->PushAndReset(page);
-}
-
-void RootContext::Push(const std::shared_ptr<IPagePresenter>& page) const {
-  if (Live() && refs.navigationService) refs.navigationService->Push(page);
-}
-
-void RootContext::Present(const std::shared_ptr<IPresenter>& popup) const {
-  if (Live() && refs.navigationService) refs.navigationService->PresentModal(popup);
-}
-
-std::shared_ptr<Utils::IO::IStorage> RootContext::SharedStorage(const std::string& file) const {
-  return reports->storageProviderService.Get()->GetSharedStorage(file);
-}
-
-WritingPortfolio::ImagePathFactory RootContext::PhotoPathFactory() const {
-  auto path = persistentStoragePath;
-  return WritingPortfolio::PortfolioPathFactory([path] { return path->Value().value_or(""); },
-                                                settings.WritingPortfolioPhotoDirectory);
-}
-
-std::function<int()> RootContext::StartLevel() const {
-  std::weak_ptr<Repository::Profile::IProfileInformationRepository> profiles =
-      slots.ProfileInformationRepository();
-  return [profiles] {
-    auto repository = profiles.lock();
-    auto level = repository ? repository->Level() : nullptr;
-    return level ? level->Value() : 0;
-  };
-}
-
-std::shared_ptr<Svc::IDailyReportService> HomeModule::MakeDailyReportService() {
-  return std::make_shared<Svc::DefaultDailyReportService>(
-      ctx.refs.veskData, ctx.refs.veskSpeech, ctx.refs.programConfigRegistry,
-      [show = ctx.showDailyReport, alive = ctx.alive](const Model::DailyReportCardModel& card) {
-        if (*alive) show(card);
-      },
-      ctx.StartLevel());
-}
-
-void HomeModule::DisplayErrorInformation(const UserError& error) {
-  if (!ctx.Live() || !ctx.refs.viewResolver) return;
-  auto popup = errorInformationPresenter.Get();
-  popup->PresentError(error);
-  if (ctx.refs.navigationService) ctx.refs.navigationService->PresentModal(popup);
 }
 
 #define SLOT(Type, Name, slot) \
@@ -198,117 +152,64 @@ SLOT(std::shared_ptr<Svc::IPhonemeSchedulerService>, PhonemeSchedulerService,
 
 #undef SLOT
 
-std::shared_ptr<TimeGraphPresenter> HomeModule::TimeSpentGraph() { return timeSpentGraph.Get(); }
-std::shared_ptr<KeywordGraphPresenter> HomeModule::KeywordGraph() { return keywordGraph.Get(); }
-std::shared_ptr<SpeechCountGraphPresenter> SpeechModule::SpeechCountGraph() { return speechCountGraph.Get(); }
-std::shared_ptr<AccuracyGraphPresenter> SpeechModule::AccuracyGraph() { return accuracyGraph.Get(); }
-std::shared_ptr<GraphPresenter> AnalysisModule::VocabularySizeGraph() { return vocabularySizeGraph.Get(); }
-std::shared_ptr<const HomeModule::HomeStatistics> HomeModule::DailyMetricsStatistics() {
-  return dailyMetricsStatistics.Get();
-}
-std::shared_ptr<const SpeechModule::SpeechStatistics> SpeechModule::SpeechCountAndAccuracyStatistics() {
-  return speechCountAndAccuracyStatistics.Get();
-}
-std::shared_ptr<DateRangeSelectorPresenter> HomeModule::HomeDateRange() { return homeDateRange.Get(); }
-std::shared_ptr<ItemPickerPresenter> HomeModule::DateRangePicker() { return dateRangePicker.Get(); }
-std::shared_ptr<DateRangeSelectorPresenter> SpeechModule::SpeechAnalysisDateRange() {
-  return speechAnalysisDateRange.Get();
-}
-std::shared_ptr<ItemPickerPresenter> SpeechModule::SpeechAnalysisDateRangePicker() {
-  return speechAnalysisDateRangePicker.Get();
-}
-std::shared_ptr<ItemPickerPresenter> HomeModule::FilterPicker() { return filterPicker.Get(); }
 std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> RootSlots::KeywordGroupListItemPool() {
   return analysis->keywordGroupListItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::LabelPool() { return home->labelPool.Get(); }
+
 std::shared_ptr<DefaultPool<GuideLinePresenter>> RootSlots::HorizontalGuideLinePool() {
   return home->horizontalGuideLinePool.Get();
 }
+
 std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::TimeGuidelineLabelPool() {
   return home->timeGuidelineLabelPool.Get();
 }
+
 std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::KeywordGuidelineLabelPool() {
   return home->keywordGuidelineLabelPool.Get();
 }
+
 std::shared_ptr<DefaultPool<DateRangeItemPresenter>> RootSlots::DateRangeItemPool() {
   return home->dateRangeItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<GraphDotPresenter>> RootSlots::DotsPool() { return home->dotsPool.Get(); }
+
 std::shared_ptr<DefaultPool<GraphBarPresenter>> RootSlots::GraphBarPresenterPool() {
   return home->graphBarPresenterPool.Get();
 }
+
 std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> RootSlots::MilestoneTableItemPool() {
   return home->milestoneTableItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<LabelPresenter>> RootSlots::HorizontalGraphLabelPool() {
   return home->horizontalGraphLabelPool.Get();
 }
+
 std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> RootSlots::KeywordItemsPool() {
   return analysis->keywordItemsPool.Get();
 }
+
 std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> RootSlots::SpeechAnalysisItemPool() {
   return speech->speechAnalysisItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<PhonemeItemPresenter>> RootSlots::PhonemeItemPool() {
   return analysis->phonemeItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> RootSlots::KeywordsProgressListItemPool() {
   return home->keywordsProgressListItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> RootSlots::HandwritingPortfolioItemPool() {
   return handwriting->handwritingPortfolioItemPool.Get();
 }
+
 std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> RootSlots::HandwritingGalleryItemPool() {
   return handwriting->handwritingGalleryItemPool.Get();
-}
-std::shared_ptr<HomePresenter> HomeModule::HomePage() { return homePage.Get(); }
-std::shared_ptr<OverallProgressPresenter> HomeModule::OverallProgressPage() {
-  return overallProgressPage.Get();
-}
-std::shared_ptr<AchievementsPresenter> HomeModule::AchievementsPage() { return achievementsPage.Get(); }
-std::shared_ptr<ReadingAnalysisPresenter> AnalysisModule::ReadingAnalysisPage() {
-  return readingAnalysisPage.Get();
-}
-std::shared_ptr<KeywordListPresenter> AnalysisModule::SchedulePage() { return schedulePage.Get(); }
-std::shared_ptr<VocabularySizePresenter> AnalysisModule::VocabularySizePage() {
-  return vocabularySizePage.Get();
-}
-std::shared_ptr<PhonemeAnalysisPresenter> AnalysisModule::PhonemeAnalysisPage() {
-  return phonemeAnalysisPage.Get();
-}
-std::shared_ptr<HandwritingAnalysisPresenter> HandwritingModule::PrewritingAnalysisPage() {
-  return prewritingAnalysisPage.Get();
-}
-std::shared_ptr<SpeechAnalysisPresenter> SpeechModule::SpeechAnalysisPage() {
-  return speechAnalysisPage.Get();
-}
-std::shared_ptr<PhotoCapturePresenter> HandwritingModule::PhotoCapturePage() {
-  return photoCapturePage.Get();
-}
-std::shared_ptr<HandwritingPortfolioPresenter> HandwritingModule::WritingPortfolioPage() {
-  return writingPortfolioPage.Get();
-}
-std::shared_ptr<WritingAnalysisPresenter> HandwritingModule::WritingAnalysisPage() {
-  return writingAnalysisPage.Get();
-}
-std::shared_ptr<HandwritingGalleryPresenter> HandwritingModule::HandwritingGalleryPage() {
-  return handwritingGalleryPage.Get();
-}
-std::shared_ptr<PhonemeInformationPresenter> AnalysisModule::PhonemeInformationPopup() {
-  return phonemeInformationPopup.Get();
-}
-std::shared_ptr<PhotoPresenter> HandwritingModule::PhotoPopup() { return photoPresenter.Get(); }
-std::shared_ptr<KeywordSchedulerPresenter> AnalysisModule::KeywordSchedulerAddPresenter() {
-  return keywordSchedulerAdd.Get();
-}
-std::shared_ptr<KeywordSchedulerPresenter> AnalysisModule::KeywordSchedulerRemovePresenter() {
-  return keywordSchedulerRemove.Get();
-}
-std::shared_ptr<DialogPresenter> HomeModule::Dialog() { return dialog.Get(); }
-std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechModule::SpeechPlayer() { return speechPlayer.Get(); }
-std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ReportsModule::ProfileSettingsRepository() {
-  return profileSettingsRepository.Get();
 }
 
 }  // namespace VazDashboard::Ioc

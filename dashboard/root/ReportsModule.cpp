@@ -1,17 +1,24 @@
-// The composition root's reports module: the factories of its slots.
-#include "dashboard/root/AnalysisModule.h"
-#include "dashboard/root/HandwritingModule.h"
-#include "dashboard/root/HomeModule.h"
+// The reports module: the data sources, repositories and services the pages read.
 #include "dashboard/root/ReportsModule.h"
-#include "dashboard/root/RootContext.h"
-#include "dashboard/root/RootModule.h"
-#include "dashboard/root/SpeechModule.h"
 
+#include "core/storage/IStorage.h"
+#include "dashboard/analysis/handwriting/Photo.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/core/ActivityIndicator.h"
 #include "dashboard/core/CallBackActionsWithLauncherService.h"
+#include "dashboard/core/Dialog.h"
+#include "dashboard/core/ErrorInformation.h"
+#include "dashboard/core/IPresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/MutableLiveData.h"
+#include "dashboard/core/UITask.h"
 #include "dashboard/data/dailymetrics/DailyMetricsReportRepository.h"
 #include "dashboard/data/dailymetrics/IDailyMetricsDataSource.h"
 #include "dashboard/data/dailymetrics/LocalDailyMetricsReportDataSource.h"
 #include "dashboard/data/dailymetrics/RandomDailyMetricsReportDataSource.h"
+#include "dashboard/data/dailyreport/DefaultDailyReportService.h"
+#include "dashboard/data/dailyreport/IDailyReportService.h"
 #include "dashboard/data/keywords/IKeywordScheduler.h"
 #include "dashboard/data/keywords/MockKeywordScheduler.h"
 #include "dashboard/data/keywords/VeskDataKeywordScheduler.h"
@@ -30,6 +37,7 @@
 #include "dashboard/data/programprogress/MockProfileProgressDataSource.h"
 #include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/data/storage/DefaultStorageProvider.h"
+#include "dashboard/data/storage/StorageInstanceProxy.h"
 #include "dashboard/data/vocabulary/LocalVocabularySizeDataSource.h"
 #include "dashboard/data/vocabulary/RandomVocabularySizeDataSource.h"
 #include "dashboard/data/vocabulary/VocabularySizeModel.h"
@@ -41,6 +49,14 @@
 #include "dashboard/data/weeklyreport/WeeklyReportModel.h"
 #include "dashboard/data/weeklyreport/WeeklyReportNotificationService.h"
 #include "dashboard/data/weeklyreport/WeeklyReportRepository.h"
+#include "dashboard/data/writing/WritingPortfolioDataSource.h"
+#include "dashboard/root/AnalysisModule.h"
+#include "dashboard/root/HandwritingModule.h"
+#include "dashboard/root/HomeModule.h"
+#include "dashboard/root/RootContext.h"
+#include "dashboard/root/RootModule.h"
+#include "dashboard/root/SpeechModule.h"
+#include "dashboard/widgets/KeywordScheduler.h"
 #include "web/rest/connectivity/GlobalConnectivity.h"
 #include "web/rest/connectivity/OnlineStatusExecutionSelector.h"
 
@@ -48,6 +64,11 @@ namespace VazDashboard::Ioc {
 
 using namespace Repository;
 namespace Svc = ::VazDashboard::Services;
+using Presentation::Enums::PageId;
+
+std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ReportsModule::ProfileSettingsRepository() {
+  return profileSettingsRepository.Get();
+}
 
 void ReportsModule::Bind() {
   profileProgressDataSource.Bind([this]() -> std::shared_ptr<ProgramProgress::ProfileProgressSource> {
