@@ -1,4 +1,5 @@
 #pragma once
+// The daily report category.
 #include "dashboard/data/dailyreport/DailyReportCardModel.h"
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #pragma once
+// The daily report preview.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The daily report section.
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"

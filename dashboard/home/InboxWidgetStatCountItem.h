@@ -1,4 +1,5 @@
 #pragma once
+// The inbox widget stat count item.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

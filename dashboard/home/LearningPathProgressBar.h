@@ -1,4 +1,5 @@
 #pragma once
+// The learning path progress bar: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The milestone table: its presenter and view.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The milestone table item: its presenter and view.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The overall progress: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The programs progress widget item.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The skills progress widget: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>

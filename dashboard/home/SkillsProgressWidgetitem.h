@@ -1,4 +1,5 @@
 #pragma once
+// One item of the skills progress widget.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/data/programprogress/ProfileProgressRepository.h"

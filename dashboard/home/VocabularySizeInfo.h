@@ -1,4 +1,5 @@
 #pragma once
+// The vocabulary size info: its presenter and view.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly page setup.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly report messages.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The analysis module: the reading, schedule, vocabulary size and phoneme pages.
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/LazySlot.h"
 #include "dashboard/root/RootModule.h"

@@ -74,7 +74,7 @@ class CompositionRootTest : public DashboardTest {
         std::vector<std::shared_ptr<Configuration::ProgramConfig>>{
             Configuration::ProgramConfig::Construct(rhyme)});
     refs.phonemeConfigRegistry = std::make_shared<Configuration::PhonemeConfigRegistry>();
-    refs.veskData = std::make_shared<VeskData::OfflineDataCollection>();
+    refs.veskData = std::make_shared<::VeskData::OfflineDataCollection>();
     refs.useMockData = mock;
     auto root = std::make_unique<CompositionRoot>(refs);
     root->SetPersistantStoragePath(Engine::Application::PersistentDataPath());

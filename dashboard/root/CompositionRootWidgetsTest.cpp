@@ -51,7 +51,7 @@ void RootWidgetsTest::SetUp() {
   DashboardTest::SetUp();
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr,
+  VazDashboardInstance::Show(nullptr, std::make_shared<::VeskData::OfflineDataCollection>(), nullptr, nullptr,
                              true);
   Step();
   dashboard = VazDashboardInstance::Instance();

@@ -37,7 +37,7 @@
 namespace VazDashboard {
 
 void Dashboard::Initialize(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-                           std::shared_ptr<VeskData::IVeskData> veskData,
+                           std::shared_ptr<::VeskData::IVeskData> veskData,
                            std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
                            std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
                            bool useMockData) {

@@ -52,7 +52,7 @@ class Dashboard : public DashboardBehaviour {
   Engine::Ref<Engine::Button> closeButton;
 
   void Initialize(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-                  std::shared_ptr<VeskData::IVeskData> veskData,
+                  std::shared_ptr<::VeskData::IVeskData> veskData,
                   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
                   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData);
   // Activates the object and resets the page stack to the home page.

@@ -74,7 +74,7 @@ class DashboardEntryTest::Names : public Repository::Profile::IProfileDataProvid
 };
 
 DashboardEntryTest::DashboardEntryTest()
-    : names(std::make_shared<Names>()), data(std::make_shared<VeskData::OfflineDataCollection>()) {}
+    : names(std::make_shared<Names>()), data(std::make_shared<::VeskData::OfflineDataCollection>()) {}
 DashboardEntryTest::~DashboardEntryTest() = default;
 
 void DashboardEntryTest::SetUp() {
@@ -124,7 +124,7 @@ TEST_F(DashboardEntryTest, ShowBuildsOnceAndRebuildsForNewServicesAFlagOrALangua
   EXPECT_EQ(ShowDashboard(), first);
   EXPECT_TRUE(first->gameObject()->activeSelf());
 
-  data = std::make_shared<VeskData::OfflineDataCollection>();
+  data = std::make_shared<::VeskData::OfflineDataCollection>();
   auto* second = ShowDashboard();
   EXPECT_NE(second, first);
   auto* third = ShowDashboard(false);

@@ -38,7 +38,7 @@ class DashboardEntryTest : public DashboardTest {
   static std::shared_ptr<IPagePresenter> Active(Dashboard* dashboard);
 
   std::shared_ptr<Names> names;
-  std::shared_ptr<VeskData::IVeskData> data;
+  std::shared_ptr<::VeskData::IVeskData> data;
 };
 
 }  // namespace VazDashboard

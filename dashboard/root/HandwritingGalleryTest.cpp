@@ -102,8 +102,8 @@ class HandwritingGalleryTest : public DashboardTest {
         [] { return Engine::Task<>::FromResult(std::optional<std::string>("t")); });
     OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
-                               nullptr, client, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(),
+                               std::make_shared<::VeskData::OfflineDataCollection>(), nullptr, client, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);

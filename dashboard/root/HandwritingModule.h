@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting module: the writing analysis and portfolio pages, photo capture and gallery.
 #include "dashboard/core/PageId.h"
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/LazySlot.h"

@@ -89,7 +89,7 @@ void HandwritingPagesTest::SetUp() {
       [] { return Engine::Task<>::FromResult(std::optional<std::string>("t")); });
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<::VeskData::OfflineDataCollection>(),
                              nullptr, client, false);
   Step();
   dashboard = VazDashboardInstance::Instance();

@@ -45,8 +45,8 @@ class OpenDashboardTest : public DashboardTest {
   }
   void Open(std::shared_ptr<Repository::Profile::IProfileDataProvider> names = std::make_shared<Names>()) {
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(std::move(names), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
-                               nullptr, true);
+    VazDashboardInstance::Show(std::move(names), std::make_shared<::VeskData::OfflineDataCollection>(),
+                               nullptr, nullptr, true);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);

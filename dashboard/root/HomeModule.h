@@ -1,4 +1,5 @@
 #pragma once
+// The home module: the home, report, progress and achievements pages and their navigation.
 #include <functional>
 
 #include "dashboard/core/PageId.h"

@@ -146,7 +146,7 @@ void InboxWidgetTest::SetUp() {
   Localization::Localization::SetDB(db);
   OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
-  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
+  VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<::VeskData::OfflineDataCollection>(),
                              nullptr, nullptr, true);
   Step();
   dashboard = VazDashboardInstance::Instance();

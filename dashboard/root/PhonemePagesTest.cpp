@@ -96,8 +96,9 @@ class PhonemePagesTest : public DashboardTest {
     Open();
   }
   void Open() {
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
-                               nullptr, nullptr, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(),
+                               std::make_shared<::VeskData::OfflineDataCollection>(), nullptr, nullptr,
+                               false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);

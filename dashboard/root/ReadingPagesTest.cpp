@@ -86,13 +86,13 @@ using Model::WordStatisticsModel;
 namespace Detail = Repository::ProgramProgressDetail;
 
 // The learning records with their schedule calls recorded (and failing when asked).
-class RecordingData : public VeskData::OfflineDataCollection {
+class RecordingData : public ::VeskData::OfflineDataCollection {
  public:
-  void AddReteachToSchedule(const VeskData::OptText& profileId,
+  void AddReteachToSchedule(const ::VeskData::OptText& profileId,
                             const std::vector<std::string>& keywords) override {
     Record("add", profileId, keywords);
   }
-  void RemoveFromSchedule(const VeskData::OptText& profileId,
+  void RemoveFromSchedule(const ::VeskData::OptText& profileId,
                           const std::vector<std::string>& keywords) override {
     Record("remove", profileId, keywords);
   }
@@ -100,7 +100,7 @@ class RecordingData : public VeskData::OfflineDataCollection {
   bool failing = false;
 
  private:
-  void Record(const std::string& what, const VeskData::OptText& profileId,
+  void Record(const std::string& what, const ::VeskData::OptText& profileId,
               const std::vector<std::string>& keywords) {
     if (failing) throw std::runtime_error("records are locked");
     std::string call = what + " " + profileId.value_or("-") + ":";

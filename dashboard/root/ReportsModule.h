@@ -1,4 +1,5 @@
 #pragma once
+// The reports module: the data sources, repositories and services the pages read.
 #include "dashboard/core/PageId.h"
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/LazySlot.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The base of the composition root's modules: the context they build from.
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/RootContext.h"
 #include "dashboard/root/RootSlots.h"

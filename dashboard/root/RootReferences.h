@@ -24,7 +24,7 @@ struct RootReferences {
   std::shared_ptr<Configuration::IMedalConfigRegistry> medalConfigRegistry;
   std::shared_ptr<Configuration::IHandwritingConfigRegistry> handwritingConfigRegistry;
   std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
   bool useMockData = false;

@@ -1,4 +1,5 @@
 #pragma once
+// The settings the composition root is made with.
 #include <array>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The speech module: the speech analysis page, its graphs, date range and player.
 #include "dashboard/core/PageId.h"
 #include "dashboard/root/CompositionRoot.h"
 #include "dashboard/root/LazySlot.h"

@@ -147,8 +147,8 @@ class SpeechPlayerTest : public DashboardTest {
         });
     OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(),
-                               speech, nullptr, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(),
+                               std::make_shared<::VeskData::OfflineDataCollection>(), speech, nullptr, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);

@@ -32,7 +32,7 @@ namespace {
 
 struct FacadeState {
   Engine::Ref<Dashboard> instance;
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
   bool useMockData = false;
@@ -55,7 +55,8 @@ Dashboard* VazDashboardInstance::Instance() { return state->instance.Get(); }
 
 void VazDashboardInstance::Show(
     std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-    std::shared_ptr<VeskData::IVeskData> veskData, std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+    std::shared_ptr<::VeskData::IVeskData> veskData,
+    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
     std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData) {
   const std::string* current = Localization::Localization::CurrentLanguageCode();
   const std::string language = current ? *current : std::string();

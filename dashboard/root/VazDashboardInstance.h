@@ -30,7 +30,7 @@ class VazDashboardInstance {
   // Rebuilds when a service object, the flag or the UI language differs from the live
   // dashboard's; then shows it on its home page.
   static void Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
-                   std::shared_ptr<VeskData::IVeskData> veskData,
+                   std::shared_ptr<::VeskData::IVeskData> veskData,
                    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
                    std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
                    bool useMockData);

@@ -1,4 +1,5 @@
 #pragma once
+// The graph: its presenter and view.
 #include <array>
 #include <functional>
 #include <memory>

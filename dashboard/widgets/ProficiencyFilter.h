@@ -1,4 +1,5 @@
 #pragma once
+// The proficiency filter: its presenter and view.
 #include <array>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The profile information: its presenter and view.
 #include <memory>
 #include <string>
 

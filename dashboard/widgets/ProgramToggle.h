@@ -1,4 +1,5 @@
 #pragma once
+// The program toggle: its presenter and view.
 #include <memory>
 #include <string>
 

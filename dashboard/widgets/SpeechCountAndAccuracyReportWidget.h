@@ -1,4 +1,5 @@
 #pragma once
+// The speech count and accuracy report widget view.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The time and words report widget: its presenter and view.
 #include <memory>
 #include <optional>
 #include <string>

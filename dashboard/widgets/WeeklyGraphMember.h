@@ -1,4 +1,5 @@
 #pragma once
+// The weekly graph member.
 #include <functional>
 #include <string>
 #include <vector>

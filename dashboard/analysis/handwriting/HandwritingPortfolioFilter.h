@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting portfolio filter: its presenter and view.
 #include <array>
 #include <functional>
 #include <memory>

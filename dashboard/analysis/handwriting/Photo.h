@@ -1,4 +1,5 @@
 #pragma once
+// The photo: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>

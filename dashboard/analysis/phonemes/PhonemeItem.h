@@ -1,4 +1,5 @@
 #pragma once
+// The phoneme item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// The keyword group.
 #include <string>
 #include <vector>
 

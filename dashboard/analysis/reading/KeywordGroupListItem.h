@@ -1,4 +1,5 @@
 #pragma once
+// The keyword group list item: its presenter and view.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// The keyword list keyword label view.
 #include <functional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The speech player navigator: its presenter and view.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// The speech portfolio item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>

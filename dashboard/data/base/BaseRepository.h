@@ -1,4 +1,5 @@
 #pragma once
+// The base of the repositories: a data source read through.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The base of the repositories that keep their models by id.
 #include <map>
 #include <memory>
 #include <type_traits>

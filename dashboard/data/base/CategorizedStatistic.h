@@ -1,4 +1,5 @@
 #pragma once
+// The categorized statistic.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The program progress model.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of an endpoint.
 #include <string>
 
 #include "dashboard/data/configuration/EndpointStage.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The registry of endpoint config (with `IEndpointConfigRegistry`).
 #include <map>
 #include <optional>
 #include <vector>

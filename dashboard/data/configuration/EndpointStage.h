@@ -1,4 +1,5 @@
 #pragma once
+// The endpoint stage.
 #include "dashboard/core/PageId.h"
 #include "platform/runtime/Enum.h"
 

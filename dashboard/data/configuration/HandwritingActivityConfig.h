@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a handwriting activity.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The registry of handwriting config (with `IHandwritingConfigRegistry`).
 #include <map>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a handwriting item (with `IHandwritingItemConfig`).
 #include <optional>
 #include <string>
 #include <utility>

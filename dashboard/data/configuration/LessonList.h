@@ -1,4 +1,5 @@
 #pragma once
+// The lesson list.
 #include <memory>
 #include <optional>
 #include <vector>

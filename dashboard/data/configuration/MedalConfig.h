@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a medal.
 #include <string>
 #include <utility>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The registry of medal config (with `IMedalConfigRegistry`).
 #include <map>
 #include <optional>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a milestone.
 #include <string>
 #include <utility>
 

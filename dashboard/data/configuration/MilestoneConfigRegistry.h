@@ -1,4 +1,5 @@
 #pragma once
+// The registry of milestone config (with `IMilestoneConfigRegistry`).
 #include <vector>
 
 #include "dashboard/data/configuration/MilestoneConfig.h"

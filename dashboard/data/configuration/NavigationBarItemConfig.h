@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a navigation bar item.
 #include <string>
 
 #include "dashboard/core/PageId.h"

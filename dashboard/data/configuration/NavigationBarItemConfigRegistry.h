@@ -1,4 +1,5 @@
 #pragma once
+// The registry of navigation bar item config (with `INavigationBarItemConfigRegistry`).
 #include <vector>
 
 #include "dashboard/data/configuration/NavigationBarItemConfig.h"

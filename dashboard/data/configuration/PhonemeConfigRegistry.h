@@ -1,4 +1,5 @@
 #pragma once
+// The registry of phoneme config (with `IPhonemeConfigRegistry`).
 #include <map>
 #include <memory>
 #include <optional>

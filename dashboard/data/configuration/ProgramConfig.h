@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a program.
 #include <memory>
 #include <optional>
 #include <string>

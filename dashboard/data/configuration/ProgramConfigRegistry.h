@@ -1,4 +1,5 @@
 #pragma once
+// The registry of program config (with `IProgramConfigRegistry`).
 #include <map>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// The configuration of a subprogram.
 #include <optional>
 #include <string>
 

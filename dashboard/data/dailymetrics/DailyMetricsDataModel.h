@@ -1,4 +1,5 @@
 #pragma once
+// The daily metrics data model.
 #include <cstdint>
 #include <optional>
 #include <vector>

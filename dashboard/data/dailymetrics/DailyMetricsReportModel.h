@@ -1,4 +1,5 @@
 #pragma once
+// The daily metrics report model.
 #include <cstdint>
 #include <memory>
 #include <vector>

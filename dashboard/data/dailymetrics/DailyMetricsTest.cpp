@@ -35,9 +35,9 @@ class DailyMetricsTest : public DashboardTest {
     clock->Set(Local(2025, 1, 2, 12, 0));  // a Thursday
     LoadLessonPages({"activity.launcher.rhyme-lesson1-book-10001.korea.2020",
                      "activity.launcher.sound-lesson1-book-10002.korea.2020"});
-    VeskData::OfflineDataCollection::MainThreadInitialization();
+    ::VeskData::OfflineDataCollection::MainThreadInitialization();
     source = std::make_shared<LocalDailyMetricsReportDataSource>(
-        std::make_shared<VeskData::OfflineDataCollection>(), Engine::DayOfWeek::Monday,
+        std::make_shared<::VeskData::OfflineDataCollection>(), Engine::DayOfWeek::Monday,
         std::vector<std::string>{"rhyme", "sound"});
   }
   static DateTime Local(int y, int m, int d, int h = 0, int mi = 0) {
@@ -51,13 +51,13 @@ class DailyMetricsTest : public DashboardTest {
     EXPECT_TRUE(q.executeStep()) << program;
     return q.getColumn(0).getString();
   }
-  VeskData::SharedDataManager& Db() { return VeskData::OfflineDataCollection::SharedData(); }
+  ::VeskData::SharedDataManager& Db() { return ::VeskData::OfflineDataCollection::SharedData(); }
   void Study(const std::string& activity, DateTime open, std::optional<DateTime> close) {
     Db().LogTimeSpent("app", "user", "p1", activity, "type", Ms(open),
                       close ? std::optional<int64_t>(Ms(*close)) : std::nullopt);
   }
   void See(const std::string& activity, const char* keyword, DateTime at) {
-    Db().LogExposure("app", "user", "p1", activity, "type", keyword, VeskData::ExposureType::Text, Ms(at));
+    Db().LogExposure("app", "user", "p1", activity, "type", keyword, ::VeskData::ExposureType::Text, Ms(at));
   }
   std::shared_ptr<DailyMetricsReportModel> Report(const char* profile,
                                                   std::optional<std::string> program = {}) {

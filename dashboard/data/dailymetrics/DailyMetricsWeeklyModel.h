@@ -1,4 +1,5 @@
 #pragma once
+// The daily metrics weekly model.
 #include <cstdint>
 #include <memory>
 

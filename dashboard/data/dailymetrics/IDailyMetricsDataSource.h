@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of daily metrics.
 #include <memory>
 
 #include "dashboard/data/base/IDataSource.h"

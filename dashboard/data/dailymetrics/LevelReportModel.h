@@ -1,4 +1,5 @@
 #pragma once
+// The level report model.
 #include <string>
 
 #include "platform/runtime/DateTime.h"

@@ -34,7 +34,8 @@ std::optional<std::string> ProgramFilter(const ProfileProgramID& id) {
 namespace VazDashboard::Repository::DailyMetrics {
 
 LocalDailyMetricsReportDataSource::LocalDailyMetricsReportDataSource(
-    std::shared_ptr<VeskData::IVeskData> data, Engine::DayOfWeek weekStart, std::vector<std::string> programs)
+    std::shared_ptr<::VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
+    std::vector<std::string> programs)
     : data(std::move(data)), weekStart(weekStart), programs(std::move(programs)) {}
 
 Engine::TimeSpan LocalDailyMetricsReportDataSource::Time(const ProfileProgramID& id,

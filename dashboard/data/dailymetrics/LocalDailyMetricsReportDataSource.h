@@ -1,4 +1,5 @@
 #pragma once
+// Daily metrics report read from the learning records.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ class LocalDailyMetricsReportDataSource : public IDailyMetricsDataSource {
   static constexpr int MaximumEventDuration = 30;
 
   // Programs are the configured program ids, in configuration order.
-  LocalDailyMetricsReportDataSource(std::shared_ptr<VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
+  LocalDailyMetricsReportDataSource(std::shared_ptr<::VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
                                     std::vector<std::string> programs);
 
   // Reads the records in a later turn of the main thread.
@@ -46,7 +47,7 @@ class LocalDailyMetricsReportDataSource : public IDailyMetricsDataSource {
   int32_t Words(const ProfileProgramID& id, std::optional<Engine::DateTime> from,
                 std::optional<Engine::DateTime> until, const std::optional<std::string>& program);
 
-  std::shared_ptr<VeskData::IVeskData> data;
+  std::shared_ptr<::VeskData::IVeskData> data;
   Engine::DayOfWeek weekStart;
   std::vector<std::string> programs;
 };

@@ -1,4 +1,5 @@
 #pragma once
+// The daily report card model.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -18,18 +18,18 @@ using Engine::DateTimeKind;
 using Engine::TimeSpan;
 
 // The real records, with canned activity rows and latest-activity map.
-class Records : public VeskData::OfflineDataCollection {
+class Records : public ::VeskData::OfflineDataCollection {
  public:
-  std::vector<VeskData::ActivityTypes> types;
-  VeskData::InfoMap latest;
-  VeskData::OptTime askedFrom;
-  std::vector<VeskData::ActivityTypes> GetActivityTypeCountWithTimestamps(const VeskData::OptText&,
-                                                                          VeskData::OptTime from,
-                                                                          VeskData::OptTime) override {
+  std::vector<::VeskData::ActivityTypes> types;
+  ::VeskData::InfoMap latest;
+  ::VeskData::OptTime askedFrom;
+  std::vector<::VeskData::ActivityTypes> GetActivityTypeCountWithTimestamps(const ::VeskData::OptText&,
+                                                                            ::VeskData::OptTime from,
+                                                                            ::VeskData::OptTime) override {
     askedFrom = from;
     return types;
   }
-  VeskData::InfoMap GetLatestActivityInfo(const VeskData::OptText&, VeskData::OptTime) override {
+  ::VeskData::InfoMap GetLatestActivityInfo(const ::VeskData::OptText&, ::VeskData::OptTime) override {
     return latest;
   }
 };
@@ -69,7 +69,7 @@ class DailyReportServiceTest : public DashboardTest {
     DashboardTest::SetUp();
     clock->Set(DateTime(2025, 1, 2, 12, 0, 0, DateTimeKind::Local).ToUniversalTime());
     LoadLessonPages({"activity.launcher.rhyme-lesson1-book-10001.korea.2020"});
-    VeskData::OfflineDataCollection::MainThreadInitialization();
+    ::VeskData::OfflineDataCollection::MainThreadInitialization();
     Configuration::ProgramConfig::Fields rhyme;
     rhyme.id = "rhyme", rhyme.order = 2;
     service = std::make_shared<DefaultDailyReportService>(
@@ -101,7 +101,7 @@ TEST_F(DailyReportServiceTest, AQuietDayGivesFiveZeroLinesThatNeverHappened) {
   const auto older = DateTime(2024, 12, 20, 8, 0, 0, DateTimeKind::Utc);
   speech->answer = {0, older};
   records->latest.Add("program", std::string("rhyme"));
-  records->latest.Add("lessonNumber", VeskData::InfoValue(int64_t{4}));
+  records->latest.Add("lessonNumber", ::VeskData::InfoValue(int64_t{4}));
   auto card = Card("p1");
   EXPECT_EQ(records->askedFrom, DateTime(2025, 1, 1, 12, 0, 0, DateTimeKind::Local));
   ASSERT_EQ(card.StatsOrderedByMostRecent().size(), 5u);
@@ -155,7 +155,7 @@ TEST_F(DailyReportServiceTest, ActivitiesSumTheirTypesAndTheLatestLineComesFirst
 
 TEST_F(DailyReportServiceTest, LevelAndLessonEdgesAndTheEmptyProfile) {
   records->latest.Add("program", std::string("unknown"));
-  records->latest.Add("lessonNumber", VeskData::InfoValue());
+  records->latest.Add("lessonNumber", ::VeskData::InfoValue());
   EXPECT_EQ(service->GetLevelAndLesson("p1"), std::pair(1, 0));  // no lesson number in the id
 
   // A child the records place in no program is at the level the host gave (the placement's),

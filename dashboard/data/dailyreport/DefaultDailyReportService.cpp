@@ -33,7 +33,7 @@ struct Gathered {
 
 namespace VazDashboard::Services {
 
-static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
+static std::pair<int, int> LevelAndLesson(::VeskData::IVeskData& veskData,
                                           const Configuration::IProgramConfigRegistry& programs,
                                           const std::string& profileID, int unknownLevel);
 
@@ -128,7 +128,7 @@ std::pair<int, int> DefaultDailyReportService::GetLevelAndLesson(const std::stri
   return LevelAndLesson(*veskData, *programs, profileID, UnknownLevel(startLevel));
 }
 
-static std::pair<int, int> LevelAndLesson(VeskData::IVeskData& veskData,
+static std::pair<int, int> LevelAndLesson(::VeskData::IVeskData& veskData,
                                           const Configuration::IProgramConfigRegistry& programs,
                                           const std::string& profileID, int unknownLevel) {
   const auto info = veskData.GetLatestActivityInfo(profileID, std::nullopt);

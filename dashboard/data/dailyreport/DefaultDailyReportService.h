@@ -1,4 +1,5 @@
 #pragma once
+// The default daily report service.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ class DefaultDailyReportService final : public IDailyReportService {
   // gave none); read on the calling thread.
   using StartLevel = std::function<int()>;
 
-  DefaultDailyReportService(std::shared_ptr<VeskData::IVeskData> veskData,
+  DefaultDailyReportService(std::shared_ptr<::VeskData::IVeskData> veskData,
                             std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
                             std::shared_ptr<const Configuration::IProgramConfigRegistry> programs,
                             DisplayAction display, StartLevel startLevel = {})
@@ -50,7 +51,7 @@ class DefaultDailyReportService final : public IDailyReportService {
   std::pair<int, int> GetLevelAndLesson(const std::string& profileID);
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
   std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;
   DisplayAction display;

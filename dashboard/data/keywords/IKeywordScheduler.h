@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the keyword scheduler.
 #include <string>
 #include <vector>
 

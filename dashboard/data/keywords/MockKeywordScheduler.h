@@ -1,4 +1,5 @@
 #pragma once
+// The mock keyword scheduler.
 #include <string>
 #include <vector>
 

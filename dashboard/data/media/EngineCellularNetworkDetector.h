@@ -1,4 +1,5 @@
 #pragma once
+// The engine cellular network detector.
 #include "dashboard/data/media/ICellularNetworkDetector.h"
 
 namespace VazDashboard::Services {

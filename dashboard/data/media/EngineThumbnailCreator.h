@@ -1,4 +1,5 @@
 #pragma once
+// The engine thumbnail creator.
 #include <string>
 
 #include "dashboard/data/media/IThumbnailCreator.h"

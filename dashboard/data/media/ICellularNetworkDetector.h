@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the cellular network detector.
 namespace VazDashboard::Services {
 
 class ICellularNetworkDetector {

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the sprite creator.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the thumbnail creator.
 #include <string>
 
 namespace VazDashboard::Services {

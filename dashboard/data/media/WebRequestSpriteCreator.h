@@ -1,4 +1,5 @@
 #pragma once
+// The web request sprite creator.
 #include <memory>
 #include <string>
 

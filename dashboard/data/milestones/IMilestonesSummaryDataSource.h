@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of milestones summary.
 #include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/data/milestones/MilestonesSummaryModel.h"
 

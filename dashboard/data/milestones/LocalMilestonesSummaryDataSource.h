@@ -1,4 +1,5 @@
 #pragma once
+// Milestones summary read from the learning records.
 #include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/data/milestones/IMilestonesSummaryDataSource.h"
 #include "dashboard/data/milestones/MilestonesSummaryModel.h"

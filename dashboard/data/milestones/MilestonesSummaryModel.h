@@ -1,4 +1,5 @@
 #pragma once
+// The milestones summary model.
 #include <memory>
 #include <vector>
 

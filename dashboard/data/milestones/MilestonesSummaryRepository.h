@@ -1,4 +1,5 @@
 #pragma once
+// The repository of milestones summary (with `IMilestonesSummaryRepository`).
 #include <memory>
 
 #include "dashboard/data/base/ProfileProgramID.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Fixed sample milestones summary for the mock mode and the tests.
 #include <memory>
 #include <unordered_map>
 

@@ -1,4 +1,5 @@
 #pragma once
+// A clock time with its offset from UTC.
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Reflection.h"
 #include "web/rest/api/BaseRestApi.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the learning progress service's REST client.
 #include <string>
 
 #include "dashboard/data/online/DateTimeOffset.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The learning progress service's REST client.
 #include <string>
 
 #include "dashboard/data/base/BaseRestApi.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The program completion as the progress service sends it.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The total progress response body as the progress service sends it.
 #include <cstdint>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly progress response body as the progress service sends it.
 #include "dashboard/data/online/TimeSpentDto.h"
 #include "dashboard/data/online/WordCountDto.h"
 #include "platform/runtime/Reflection.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The word count as the progress service sends it.
 #include <cstdint>
 #include <vector>
 

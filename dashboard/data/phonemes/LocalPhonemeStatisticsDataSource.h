@@ -1,4 +1,5 @@
 #pragma once
+// Phoneme statistics read from the learning records.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ namespace VazDashboard::Repository::PhonemeStatistics {
 class LocalPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSource {
  public:
   LocalPhonemeStatisticsDataSource(std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes,
-                                   std::shared_ptr<VeskData::IVeskData> veskData,
+                                   std::shared_ptr<::VeskData::IVeskData> veskData,
                                    std::shared_ptr<Services::IPhonemeSchedulerService> scheduler)
       : phonemes(std::move(phonemes)), veskData(std::move(veskData)), scheduler(std::move(scheduler)) {}
   Engine::Task<Statistics> GetAsync(const std::string& profileID) override;
@@ -31,7 +32,7 @@ class LocalPhonemeStatisticsDataSource final : public IPhonemeStatisticsDataSour
 
  private:
   std::shared_ptr<const Configuration::IPhonemeConfigRegistry> phonemes;
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   std::shared_ptr<Services::IPhonemeSchedulerService> scheduler;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// The phoneme scheduler service (with `IPhonemeSchedulerService`).
 #include <map>
 #include <memory>
 #include <string>

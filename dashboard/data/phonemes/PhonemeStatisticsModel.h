@@ -1,4 +1,5 @@
 #pragma once
+// The phoneme statistics model.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of phoneme statistics (with `IPhonemeStatisticsRepository`).
 #include <memory>
 #include <string>
 

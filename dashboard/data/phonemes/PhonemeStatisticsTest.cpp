@@ -17,11 +17,11 @@
 namespace VazDashboard::Repository::PhonemeStatistics {
 namespace {
 
-class Records : public VeskData::OfflineDataCollection {
+class Records : public ::VeskData::OfflineDataCollection {
  public:
-  Engine::OrderedMap<std::string, VeskData::PhonicsStatistics> rows;
-  Engine::OrderedMap<std::string, VeskData::PhonicsStatistics> GetPhonicsStatistics(
-      const VeskData::OptText&, VeskData::OptTime, VeskData::OptTime) override {
+  Engine::OrderedMap<std::string, ::VeskData::PhonicsStatistics> rows;
+  Engine::OrderedMap<std::string, ::VeskData::PhonicsStatistics> GetPhonicsStatistics(
+      const ::VeskData::OptText&, ::VeskData::OptTime, ::VeskData::OptTime) override {
     return rows;
   }
 };
@@ -42,8 +42,8 @@ class PhonemeStatisticsTest : public DashboardTest {
     return std::make_shared<Services::PhonemeSchedulerService>(
         std::make_shared<Utils::IO::LocalFileStorage>(folder / "PhonemeScheduler.dat"));
   }
-  static VeskData::PhonicsStatistics Row(int64_t strength, int64_t weakness) {
-    VeskData::PhonicsStatistics row;
+  static ::VeskData::PhonicsStatistics Row(int64_t strength, int64_t weakness) {
+    ::VeskData::PhonicsStatistics row;
     row.Strength = strength, row.Weakness = weakness;
     return row;
   }

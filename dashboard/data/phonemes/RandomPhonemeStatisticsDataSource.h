@@ -1,4 +1,5 @@
 #pragma once
+// Random phoneme statistics for the mock mode.
 #include <map>
 #include <memory>
 #include <string>

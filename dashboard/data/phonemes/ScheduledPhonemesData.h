@@ -1,4 +1,5 @@
 #pragma once
+// The scheduled phonemes data.
 #include <string>
 #include <vector>
 

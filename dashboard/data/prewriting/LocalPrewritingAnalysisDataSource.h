@@ -1,4 +1,5 @@
 #pragma once
+// Prewriting analysis read from the learning records.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace VazDashboard::Repository::PrewritingAnalysis {
 // today, one query per local calendar day, on the calling thread.
 class LocalPrewritingAnalysisDataSource final : public IPrewritingAnalysisDataSource {
  public:
-  LocalPrewritingAnalysisDataSource(std::shared_ptr<VeskData::IVeskData> veskData,
+  LocalPrewritingAnalysisDataSource(std::shared_ptr<::VeskData::IVeskData> veskData,
                                     Engine::DayOfWeek firstDayOfWeek)
       : veskData(std::move(veskData)), firstDayOfWeek(firstDayOfWeek) {}
   Engine::Task<Analysis> GetAsync(const std::string& profileID) override;
@@ -26,7 +27,7 @@ class LocalPrewritingAnalysisDataSource final : public IPrewritingAnalysisDataSo
   Engine::Task<std::vector<Analysis>> GetAllAsync() override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   Engine::DayOfWeek firstDayOfWeek;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// Maps prewriting analysis records to models.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

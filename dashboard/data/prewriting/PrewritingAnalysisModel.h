@@ -1,4 +1,5 @@
 #pragma once
+// The prewriting analysis model.
 #include <memory>
 #include <optional>
 #include <string>

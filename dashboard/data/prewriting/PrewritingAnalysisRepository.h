@@ -1,4 +1,5 @@
 #pragma once
+// The repository of prewriting analysis (with `IPrewritingAnalysisRepository`).
 #include <memory>
 #include <string>
 

@@ -20,26 +20,26 @@ using Engine::TimeSpan;
 using Model::PrewritingCategory;
 
 // Canned first record and statistics per local day; remembers the windows asked.
-class Records : public VeskData::OfflineDataCollection {
+class Records : public ::VeskData::OfflineDataCollection {
  public:
-  VeskData::OptTime first;
-  std::map<DateTime, Engine::OrderedMap<std::string, VeskData::HandwritingStatistics>> byDay;
+  ::VeskData::OptTime first;
+  std::map<DateTime, Engine::OrderedMap<std::string, ::VeskData::HandwritingStatistics>> byDay;
   std::vector<std::pair<DateTime, DateTime>> windows;
-  std::pair<VeskData::OptTime, VeskData::OptTime> GetDateRange(const VeskData::OptText&,
-                                                               const VeskData::OptText&) override {
+  std::pair<::VeskData::OptTime, ::VeskData::OptTime> GetDateRange(const ::VeskData::OptText&,
+                                                                   const ::VeskData::OptText&) override {
     return {first, first};
   }
-  Engine::OrderedMap<std::string, VeskData::HandwritingStatistics> GetHandwritingStatistics(
-      const VeskData::OptText&, VeskData::OptTime from, VeskData::OptTime until) override {
+  Engine::OrderedMap<std::string, ::VeskData::HandwritingStatistics> GetHandwritingStatistics(
+      const ::VeskData::OptText&, ::VeskData::OptTime from, ::VeskData::OptTime until) override {
     windows.emplace_back(*from, *until);
     auto found = byDay.find(*from);
-    return found == byDay.end() ? Engine::OrderedMap<std::string, VeskData::HandwritingStatistics>{}
+    return found == byDay.end() ? Engine::OrderedMap<std::string, ::VeskData::HandwritingStatistics>{}
                                 : found->second;
   }
 };
 
-VeskData::HandwritingStatistics Row(float speed, float accuracy) {
-  VeskData::HandwritingStatistics row;
+::VeskData::HandwritingStatistics Row(float speed, float accuracy) {
+  ::VeskData::HandwritingStatistics row;
   row.Speed = speed, row.Accuracy = accuracy;
   return row;
 }

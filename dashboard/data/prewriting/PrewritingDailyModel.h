@@ -1,4 +1,5 @@
 #pragma once
+// The prewriting daily model.
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/prewriting/PrewritingScoreModel.h"
 #include "platform/runtime/DateTime.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The prewriting score model.
 namespace VazDashboard::Model {
 
 struct PrewritingScoreModel {

@@ -1,4 +1,5 @@
 #pragma once
+// Random prewriting analysis for the mock mode.
 #include <string>
 #include <vector>
 

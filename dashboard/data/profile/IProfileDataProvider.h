@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the profile data provider.
 #include <memory>
 #include <string>
 

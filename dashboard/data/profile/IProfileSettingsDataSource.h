@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of profile settings.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Profile read from the learning records.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The source of prefs profile settings.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of profile information (with `IProfileInformationRepository`).
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The profile settings model.
 #include <string>
 
 #include "dashboard/data/base/IHasUniqueID.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of profile settings (with `IProfileSettingsRepository`).
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The default keyword proficiency grouper.
 #include <string>
 #include <vector>
 

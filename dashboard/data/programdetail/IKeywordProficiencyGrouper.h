@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the keyword proficiency grouper.
 #include <vector>
 
 #include "dashboard/data/programdetail/KeywordGroupModel.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of program progress detail.
 #include <memory>
 #include <optional>
 #include <string>

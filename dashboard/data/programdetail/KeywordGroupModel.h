@@ -1,4 +1,5 @@
 #pragma once
+// The keyword group model.
 #include <memory>
 #include <string>
 #include <vector>

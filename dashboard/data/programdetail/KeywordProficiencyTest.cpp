@@ -140,14 +140,15 @@ TEST(KeywordProficiencyTest, SkillsAreSharesOfTheKeywordsDetailsLoadedOncePerKey
   EXPECT_FLOAT_EQ(skills.GetReadingScore(ProfileProgramID::GetForProfile("p3")), 0.0f);  // no record
 }
 
-class ScheduleRecords : public VeskData::OfflineDataCollection {
+class ScheduleRecords : public ::VeskData::OfflineDataCollection {
  public:
   std::vector<std::string> calls;
-  void AddReteachToSchedule(const VeskData::OptText& profile,
+  void AddReteachToSchedule(const ::VeskData::OptText& profile,
                             const std::vector<std::string>& words) override {
     for (const auto& w : words) calls.push_back("add " + profile.value_or("-") + " " + w);
   }
-  void RemoveFromSchedule(const VeskData::OptText& profile, const std::vector<std::string>& words) override {
+  void RemoveFromSchedule(const ::VeskData::OptText& profile,
+                          const std::vector<std::string>& words) override {
     for (const auto& w : words) calls.push_back("remove " + profile.value_or("-") + " " + w);
   }
 };

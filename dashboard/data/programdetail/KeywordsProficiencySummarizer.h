@@ -1,4 +1,5 @@
 #pragma once
+// The keywords proficiency summarizer (with `IKeywordsProficiencySummarizer`).
 #include <memory>
 
 #include "dashboard/data/base/Proficiency.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Program progress detail read from the learning records.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ namespace VazDashboard::Repository::ProgramProgressDetail {
 
 class LocalProgramProgressDetailDataSource final : public IProgramProgressDetailDataSource {
  public:
-  explicit LocalProgramProgressDetailDataSource(std::shared_ptr<VeskData::IVeskData> veskData)
+  explicit LocalProgramProgressDetailDataSource(std::shared_ptr<::VeskData::IVeskData> veskData)
       : veskData(std::move(veskData)) {}
   Engine::Task<Detail> GetAsync(const Model::ProfileProgramID& key,
                                 const std::optional<std::string>& subprogram, int lessonNumber,
@@ -26,7 +27,7 @@ class LocalProgramProgressDetailDataSource final : public IProgramProgressDetail
                                 std::optional<Engine::DateTime> until) override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
 };
 
 }  // namespace VazDashboard::Repository::ProgramProgressDetail

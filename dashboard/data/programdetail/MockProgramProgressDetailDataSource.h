@@ -1,4 +1,5 @@
 #pragma once
+// Fixed sample program progress detail for the mock mode and the tests.
 #include <optional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The program progress detail model.
 #include <memory>
 #include <string>
 #include <vector>

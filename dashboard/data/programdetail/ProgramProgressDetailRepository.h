@@ -1,4 +1,5 @@
 #pragma once
+// The repository of program progress detail (with `IProgramProgressDetailRepository`).
 #include <memory>
 #include <optional>
 #include <string>

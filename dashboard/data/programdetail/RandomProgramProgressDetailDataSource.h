@@ -1,4 +1,5 @@
 #pragma once
+// Random program progress detail for the mock mode.
 #include <optional>
 #include <string>
 #include <unordered_map>

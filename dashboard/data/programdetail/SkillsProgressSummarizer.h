@@ -1,4 +1,5 @@
 #pragma once
+// The skills progress summarizer (with `ISkillsProgressSummarizer`).
 #include <functional>
 #include <map>
 #include <memory>

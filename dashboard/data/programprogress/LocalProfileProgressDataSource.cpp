@@ -20,7 +20,7 @@ using Model::ProgramProgressModel;
 
 Engine::Task<std::shared_ptr<const ProfileProgressModel>> LocalProfileProgressDataSource::GetAsync(
     const std::string& profileID) {
-  std::map<std::string, VeskData::ProgramCompletion> completions;
+  std::map<std::string, ::VeskData::ProgramCompletion> completions;
   for (auto& row : veskData->GetProgramCompletion(profileID, std::nullopt, std::nullopt, std::nullopt)) {
     if (Engine::Strings::IsNullOrWhiteSpace(row.Program)) {
       Debug::LogWarning(

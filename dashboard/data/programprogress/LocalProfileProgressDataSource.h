@@ -1,4 +1,5 @@
 #pragma once
+// Profile progress read from the learning records.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace VazDashboard::Repository::ProgramProgress {
 // One entry per program with statistics, in the records' order, keyed by the configured order.
 class LocalProfileProgressDataSource final : public ProfileProgressSource {
  public:
-  LocalProfileProgressDataSource(std::shared_ptr<VeskData::IVeskData> veskData,
+  LocalProfileProgressDataSource(std::shared_ptr<::VeskData::IVeskData> veskData,
                                  std::shared_ptr<const Configuration::IProgramConfigRegistry> programs)
       : veskData(std::move(veskData)), programs(std::move(programs)) {}
   Engine::Task<std::shared_ptr<const Model::ProfileProgressModel>> GetAsync(
@@ -30,7 +31,7 @@ class LocalProfileProgressDataSource final : public ProfileProgressSource {
   Engine::Task<std::vector<std::shared_ptr<const Model::ProfileProgressModel>>> GetAllAsync() override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// Fixed sample profile progress for the mock mode and the tests.
 #include <memory>
 #include <string>
 #include <vector>

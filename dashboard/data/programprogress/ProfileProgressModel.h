@@ -1,4 +1,5 @@
 #pragma once
+// The profile progress model.
 #include <memory>
 #include <string>
 #include <vector>

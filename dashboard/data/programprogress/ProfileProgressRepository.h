@@ -1,4 +1,5 @@
 #pragma once
+// The repository of profile progress (with `IProfileProgressRepository`).
 #include <memory>
 #include <string>
 

@@ -6,9 +6,9 @@
 
 namespace VazDashboard::Mappers {
 
-Model::ProgramProgressModel ProgramProgressMapper::ToModel(const VeskData::ProgramStatistics& statistics,
+Model::ProgramProgressModel ProgramProgressMapper::ToModel(const ::VeskData::ProgramStatistics& statistics,
                                                            const std::string& profileID,
-                                                           const VeskData::ProgramCompletion* completion,
+                                                           const ::VeskData::ProgramCompletion* completion,
                                                            int order) {
   int activityCount = 0, completedActivityCount = 0;
   if (!completion) {

@@ -14,9 +14,9 @@ class ProgramProgressMapper {
  public:
   // Without a completion row both activity counts are 0 (with a warning); the program id is the
   // statistics row's, else the completion row's.
-  static Model::ProgramProgressModel ToModel(const VeskData::ProgramStatistics& statistics,
+  static Model::ProgramProgressModel ToModel(const ::VeskData::ProgramStatistics& statistics,
                                              const std::string& profileID,
-                                             const VeskData::ProgramCompletion* completion, int order);
+                                             const ::VeskData::ProgramCompletion* completion, int order);
 };
 
 }  // namespace VazDashboard::Mappers

@@ -22,23 +22,25 @@ namespace {
 using Model::Medal;
 
 // The real learning records with canned answers for the three program queries.
-class CannedRecords : public VeskData::OfflineDataCollection {
+class CannedRecords : public ::VeskData::OfflineDataCollection {
  public:
-  std::vector<VeskData::ProgramStatistics> statistics;
-  std::vector<VeskData::ProgramCompletion> completions;
-  std::vector<VeskData::ProgramScores> scores;
-  std::vector<VeskData::ProgramStatistics> GetProgramStatistics(const VeskData::OptText&,
-                                                                const VeskData::OptText&, VeskData::OptTime,
-                                                                VeskData::OptTime) override {
+  std::vector<::VeskData::ProgramStatistics> statistics;
+  std::vector<::VeskData::ProgramCompletion> completions;
+  std::vector<::VeskData::ProgramScores> scores;
+  std::vector<::VeskData::ProgramStatistics> GetProgramStatistics(const ::VeskData::OptText&,
+                                                                  const ::VeskData::OptText&,
+                                                                  ::VeskData::OptTime,
+                                                                  ::VeskData::OptTime) override {
     return statistics;
   }
-  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&,
-                                                                const VeskData::OptText&, VeskData::OptTime,
-                                                                VeskData::OptTime) override {
+  std::vector<::VeskData::ProgramCompletion> GetProgramCompletion(const ::VeskData::OptText&,
+                                                                  const ::VeskData::OptText&,
+                                                                  ::VeskData::OptTime,
+                                                                  ::VeskData::OptTime) override {
     return completions;
   }
-  std::vector<VeskData::ProgramScores> GetProgramScores(const VeskData::OptText&, VeskData::OptTime,
-                                                        VeskData::OptTime) override {
+  std::vector<::VeskData::ProgramScores> GetProgramScores(const ::VeskData::OptText&, ::VeskData::OptTime,
+                                                          ::VeskData::OptTime) override {
     return scores;
   }
 };
@@ -83,9 +85,9 @@ TEST_F(ProgramProgressTest, StatisticsMeetTheirCompletionAndConfiguredOrder) {
 
 TEST_F(ProgramProgressTest, AProfileWithoutRecordsGetsZeroCountsForEveryProgramWithWords) {
   LoadLessonPages({"activity.launcher.rhyme-lesson1-book-10001.korea.2020"});
-  VeskData::OfflineDataCollection::MainThreadInitialization();
-  ProgramProgress::LocalProfileProgressDataSource source(std::make_shared<VeskData::OfflineDataCollection>(),
-                                                         Programs());
+  ::VeskData::OfflineDataCollection::MainThreadInitialization();
+  ProgramProgress::LocalProfileProgressDataSource source(
+      std::make_shared<::VeskData::OfflineDataCollection>(), Programs());
   auto progress = Done(source.GetAsync("nobody"));
   ASSERT_FALSE(progress->ProgramProgressModels.empty());
   for (const auto& program : progress->ProgramProgressModels) {

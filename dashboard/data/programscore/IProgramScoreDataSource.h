@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of program score.
 #include <memory>
 #include <string>
 #include <vector>

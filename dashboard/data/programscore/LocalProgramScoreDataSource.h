@@ -1,4 +1,5 @@
 #pragma once
+// Program score read from the learning records.
 #include <memory>
 #include <string>
 
@@ -15,12 +16,12 @@ namespace VazDashboard::Repository::ProgramScore {
 
 class LocalProgramScoreDataSource final : public IProgramScoreDataSource {
  public:
-  explicit LocalProgramScoreDataSource(std::shared_ptr<VeskData::IVeskData> veskData)
+  explicit LocalProgramScoreDataSource(std::shared_ptr<::VeskData::IVeskData> veskData)
       : veskData(std::move(veskData)) {}
   Engine::Task<ProgramScores> GetAllAsync(const std::string& profileID) override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
 };
 
 }  // namespace VazDashboard::Repository::ProgramScore

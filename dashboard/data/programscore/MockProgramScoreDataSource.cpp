@@ -14,7 +14,7 @@ Engine::Task<ProgramScores> MockProgramScoreDataSource::GetAllAsync(const std::s
   };
   static constexpr Sample kSamples[] = {
       {"rhyme", 1.0f}, {"zentri", 0.9f}, {"kivotalk", 0.6f}, {"kivosound", 0.4f}, {"kivoread", 0.1f}};
-  std::vector<VeskData::ProgramScores> rows;
+  std::vector<::VeskData::ProgramScores> rows;
   for (const auto& s : kSamples) rows.push_back({s.program, 0.0f, 0.0f, s.mean});
   return Engine::Task<>::FromResult(Mappers::ProgramScoreMapper::ToModels(&rows, profileID));
 }

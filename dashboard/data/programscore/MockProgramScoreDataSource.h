@@ -1,4 +1,5 @@
 #pragma once
+// Fixed sample program score for the mock mode and the tests.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

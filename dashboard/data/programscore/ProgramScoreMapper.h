@@ -1,4 +1,5 @@
 #pragma once
+// Maps program score records to models (with `ProgramScoreSequence`).
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -53,8 +54,8 @@ class ProgramScoreSequence {
 
   // No rows: an empty sequence.
   ProgramScoreSequence() = default;
-  ProgramScoreSequence(std::vector<VeskData::ProgramScores> rows, std::string profileID)
-      : rows(std::make_shared<const std::vector<VeskData::ProgramScores>>(std::move(rows))),
+  ProgramScoreSequence(std::vector<::VeskData::ProgramScores> rows, std::string profileID)
+      : rows(std::make_shared<const std::vector<::VeskData::ProgramScores>>(std::move(rows))),
         profileID(std::move(profileID)) {}
 
   iterator begin() const { return iterator(this, 0); }
@@ -65,16 +66,16 @@ class ProgramScoreSequence {
   std::vector<value_type> ToList() const { return {begin(), end()}; }
 
  private:
-  std::shared_ptr<const std::vector<VeskData::ProgramScores>> rows;
+  std::shared_ptr<const std::vector<::VeskData::ProgramScores>> rows;
   std::string profileID;
 };
 
 class ProgramScoreMapper {
  public:
-  static std::shared_ptr<const Model::ProgramScoreModel> ToModel(const VeskData::ProgramScores& row,
+  static std::shared_ptr<const Model::ProgramScoreModel> ToModel(const ::VeskData::ProgramScores& row,
                                                                  const std::string& profileID);
   // The rows mapped with ToModel whenever the result is enumerated; none gives an empty sequence.
-  static ProgramScoreSequence ToModels(const std::vector<VeskData::ProgramScores>* rows,
+  static ProgramScoreSequence ToModels(const std::vector<::VeskData::ProgramScores>* rows,
                                        const std::string& profileID);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// The program score model.
 #include <memory>
 
 #include "dashboard/data/base/IHasUniqueID.h"

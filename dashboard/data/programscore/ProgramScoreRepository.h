@@ -1,4 +1,5 @@
 #pragma once
+// The repository of program score (with `IProgramScoreRepository`).
 #include <memory>
 #include <string>
 

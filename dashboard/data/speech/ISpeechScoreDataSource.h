@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of speech score.
 #include <string>
 
 #include "dashboard/data/speech/SpeechScoreModel.h"

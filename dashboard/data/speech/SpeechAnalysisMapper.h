@@ -1,4 +1,5 @@
 #pragma once
+// Maps speech analysis records to models.
 #include <cstdint>
 
 #include "dashboard/data/speech/SpeechAnalysisModel.h"

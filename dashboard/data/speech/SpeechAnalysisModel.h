@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis model.
 #include <vector>
 
 #include "dashboard/data/speech/SpeechAnalysisRecommendation.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis recommendation.
 #include "platform/runtime/Enum.h"
 #include "speech/score/SpeechScore.h"
 

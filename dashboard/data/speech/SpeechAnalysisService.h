@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis service (with `ISpeechAnalysisService`).
 #include <deque>
 #include <map>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Maps speech score records to models.
 #include <vector>
 
 #include "dashboard/data/speech/SpeechScoreModel.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of speech score (with `ISpeechScoreRepository`).
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Speech scores read from the speech service.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of speech score daily metrics.
 #include "dashboard/core/LiveData.h"
 #include "dashboard/data/base/IDataSource.h"
 #include "dashboard/data/base/ProfileProgramID.h"

@@ -15,7 +15,7 @@ namespace VazDashboard::Repository::SpeechScoreDailyMetrics {
 using Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyReportModel;
 
 LocalSpeechScoreDailyMetricsReportDataSource::LocalSpeechScoreDailyMetricsReportDataSource(
-    std::shared_ptr<VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
+    std::shared_ptr<::VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
     std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysis)
     : data(std::move(data)), weekStart(weekStart), speechAnalysis(std::move(speechAnalysis)) {}
 

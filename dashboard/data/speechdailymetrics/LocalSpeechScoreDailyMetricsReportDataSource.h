@@ -1,4 +1,5 @@
 #pragma once
+// Speech score daily metrics report read from the learning records.
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,7 +33,7 @@ class LocalSpeechScoreDailyMetricsReportDataSource final
   static constexpr int ScoreCount = 100;
 
   LocalSpeechScoreDailyMetricsReportDataSource(
-      std::shared_ptr<VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
+      std::shared_ptr<::VeskData::IVeskData> data, Engine::DayOfWeek weekStart,
       std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysis);
 
   // Reads the records in a later turn of the main thread, then the latest scores.
@@ -47,7 +48,7 @@ class LocalSpeechScoreDailyMetricsReportDataSource final
   ReportPtr Build(const ProfileProgramID& id, std::optional<Engine::DateTime> begin,
                   const std::shared_ptr<const Scores>& scores) const;
 
-  std::shared_ptr<VeskData::IVeskData> data;
+  std::shared_ptr<::VeskData::IVeskData> data;
   Engine::DayOfWeek weekStart;
   std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysis;
   mutable std::mutex scoresMutex;

@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis daily metrics data model.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis daily metrics report model.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The speech analysis daily metrics weekly model.
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of speech score daily metrics report (with `ISpeechScoreDailyMetricsReportRepository`).
 #include <memory>
 #include <vector>
 

@@ -53,11 +53,11 @@ class FakeSpeechAnalysis : public Services::ISpeechAnalysisService {
 };
 
 // The learning records' first day, or none.
-class FirstDay : public VeskData::OfflineDataCollection {
+class FirstDay : public ::VeskData::OfflineDataCollection {
  public:
   std::optional<DateTime> first;
-  std::pair<VeskData::OptTime, VeskData::OptTime> GetDateRange(const VeskData::OptText&,
-                                                               const VeskData::OptText&) override {
+  std::pair<::VeskData::OptTime, ::VeskData::OptTime> GetDateRange(const ::VeskData::OptText&,
+                                                                   const ::VeskData::OptText&) override {
     return {first ? std::optional(first->ToUniversalTime()) : std::nullopt, std::nullopt};
   }
 };

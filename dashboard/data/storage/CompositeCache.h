@@ -1,4 +1,5 @@
 #pragma once
+// The composite cache.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The default storage provider.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The persistent cache.
 #include <memory>
 
 #include "core/storage/IStorage.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The default unread content service.
 #include <memory>
 #include <optional>
 

@@ -1,4 +1,5 @@
 #pragma once
+// How each kind of unread content is stored and compared.
 #include "dashboard/data/base/ProgramProgressModel.h"
 #include "dashboard/data/programprogress/StoredProgramProgress.h"
 

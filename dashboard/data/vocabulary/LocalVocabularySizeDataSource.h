@@ -1,4 +1,5 @@
 #pragma once
+// Vocabulary size read from the learning records.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace VazDashboard::Repository::VocabularySize {
 class LocalVocabularySizeDataSource final : public VocabularySource {
  public:
   static constexpr int ResampleColumnCount = 10;
-  explicit LocalVocabularySizeDataSource(std::shared_ptr<VeskData::IVeskData> veskData)
+  explicit LocalVocabularySizeDataSource(std::shared_ptr<::VeskData::IVeskData> veskData)
       : veskData(std::move(veskData)) {}
   Engine::Task<std::shared_ptr<const Model::VocabularySizeModel>> GetAsync(
       const std::string& profileID) override;
@@ -24,7 +25,7 @@ class LocalVocabularySizeDataSource final : public VocabularySource {
   Engine::Task<std::vector<std::shared_ptr<const Model::VocabularySizeModel>>> GetAllAsync() override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
 };
 
 }  // namespace VazDashboard::Repository::VocabularySize

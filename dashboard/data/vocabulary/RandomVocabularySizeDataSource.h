@@ -1,4 +1,5 @@
 #pragma once
+// Random vocabulary size for the mock mode.
 #include <memory>
 #include <string>
 #include <vector>

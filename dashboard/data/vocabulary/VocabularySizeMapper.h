@@ -1,4 +1,5 @@
 #pragma once
+// Maps vocabulary size records to models.
 #include "dashboard/data/base/GraphDataModel.h"
 #include "dashboard/data/vocabulary/VocabularySizeModel.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of vocabulary size (with `IVocabularySizeRepository`).
 #include <memory>
 #include <string>
 

@@ -6,14 +6,14 @@
 
 namespace VazDashboard::Mappers {
 
-Model::WordStatisticsModel WordStatisticsMapper::ToModel(const VeskData::WordStatistics& row) {
+Model::WordStatisticsModel WordStatisticsMapper::ToModel(const ::VeskData::WordStatistics& row) {
   return Model::WordStatisticsModel(row.word, row.exposureTotalCount, row.exposureTextCount,
                                     row.exposureAudioCount, row.quizTotalCount, row.quizCorrectCount,
                                     row.correctStreak, row.streakLength, row.scheduledForReteach);
 }
 
 std::vector<Model::WordStatisticsModel> WordStatisticsMapper::ToModels(
-    const std::vector<VeskData::WordStatistics>& rows) {
+    const std::vector<::VeskData::WordStatistics>& rows) {
   std::vector<Model::WordStatisticsModel> models;
   models.reserve(rows.size());
   for (const auto& row : rows) models.push_back(ToModel(row));

@@ -1,4 +1,5 @@
 #pragma once
+// Maps word statistics records to models.
 #include <vector>
 
 #include "dashboard/data/vocabulary/WordStatisticsModel.h"
@@ -8,8 +9,9 @@ namespace VazDashboard::Mappers {
 
 class WordStatisticsMapper {
  public:
-  static Model::WordStatisticsModel ToModel(const VeskData::WordStatistics& row);
-  static std::vector<Model::WordStatisticsModel> ToModels(const std::vector<VeskData::WordStatistics>& rows);
+  static Model::WordStatisticsModel ToModel(const ::VeskData::WordStatistics& row);
+  static std::vector<Model::WordStatisticsModel> ToModels(
+      const std::vector<::VeskData::WordStatistics>& rows);
 };
 
 }  // namespace VazDashboard::Mappers

@@ -1,4 +1,5 @@
 #pragma once
+// The word statistics model.
 #include <string>
 
 namespace VazDashboard::Model {

@@ -21,20 +21,20 @@ namespace {
 using Model::ProfileProgramID;
 
 // The real learning records with canned word statistics and vocabulary bins.
-class CannedRecords : public VeskData::OfflineDataCollection {
+class CannedRecords : public ::VeskData::OfflineDataCollection {
  public:
-  std::vector<VeskData::WordStatistics> words;
+  std::vector<::VeskData::WordStatistics> words;
   std::vector<int32_t> bins;
   std::optional<int32_t> askedLesson = -1;
-  VeskData::OptText askedProgram, askedProfile, askedSubprogram;
-  std::vector<VeskData::WordStatistics> GetWordsStatisticsByProgram(
-      const VeskData::OptText& program, const VeskData::OptText& subprogram, std::optional<int32_t> lesson,
-      const VeskData::OptText& profile, const VeskData::OptText&, VeskData::OptTime,
-      VeskData::OptTime) override {
+  ::VeskData::OptText askedProgram, askedProfile, askedSubprogram;
+  std::vector<::VeskData::WordStatistics> GetWordsStatisticsByProgram(
+      const ::VeskData::OptText& program, const ::VeskData::OptText& subprogram,
+      std::optional<int32_t> lesson, const ::VeskData::OptText& profile, const ::VeskData::OptText&,
+      ::VeskData::OptTime, ::VeskData::OptTime) override {
     askedProgram = program, askedSubprogram = subprogram, askedLesson = lesson, askedProfile = profile;
     return words;
   }
-  std::vector<int32_t> GetVocabularyDurationGraphBinned(const VeskData::OptText&, int32_t,
+  std::vector<int32_t> GetVocabularyDurationGraphBinned(const ::VeskData::OptText&, int32_t,
                                                         std::optional<Engine::TimeSpan>, bool) override {
     return bins;
   }
@@ -125,8 +125,8 @@ TEST_F(WordStatisticsTest, VocabularyCurveIsTenBinsPaddedOrCut) {
 
 TEST_F(WordStatisticsTest, AProfileWithNothingScheduledHasTenZeros) {
   LoadLessonPages({"activity.launcher.rhyme-lesson1-book-10001.korea.2020"});
-  VeskData::OfflineDataCollection::MainThreadInitialization();
-  VocabularySize::LocalVocabularySizeDataSource source(std::make_shared<VeskData::OfflineDataCollection>());
+  ::VeskData::OfflineDataCollection::MainThreadInitialization();
+  VocabularySize::LocalVocabularySizeDataSource source(std::make_shared<::VeskData::OfflineDataCollection>());
   EXPECT_EQ(Done(source.GetAsync("nobody"))->WordCount(), std::vector<int64_t>(10, 0));
   EXPECT_THROW(source.GetAllAsync().Result(), Engine::NotImplementedException);
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The default weekly report service.
 #include <functional>
 #include <memory>
 #include <string>

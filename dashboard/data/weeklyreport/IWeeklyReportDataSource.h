@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of weekly report.
 #include <string>
 
 #include "dashboard/data/base/IDataSource.h"

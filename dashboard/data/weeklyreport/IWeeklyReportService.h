@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the weekly report service.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

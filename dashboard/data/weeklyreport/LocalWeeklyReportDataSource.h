@@ -1,4 +1,5 @@
 #pragma once
+// Weekly report read from the learning records.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
  public:
   // `startLevel`: the level the child is at before it has done a program (the level the host
   // gave, 0 when it gave none; 1 without one), read on the calling thread.
-  LocalWeeklyReportDataSource(std::shared_ptr<VeskData::IVeskData> veskData, Engine::DayOfWeek reportDay,
+  LocalWeeklyReportDataSource(std::shared_ptr<::VeskData::IVeskData> veskData, Engine::DayOfWeek reportDay,
                               float completedProgramShare,
                               std::shared_ptr<const Configuration::IProgramConfigRegistry> programs,
                               std::function<int()> startLevel = {})
@@ -41,7 +42,7 @@ class LocalWeeklyReportDataSource final : public IWeeklyReportDataSource {
   Engine::Task<void> SaveWeeklyReport(Report report) override;
 
  private:
-  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<::VeskData::IVeskData> veskData;
   Engine::DayOfWeek reportDay;
   float completedProgramShare;
   std::shared_ptr<const Configuration::IProgramConfigRegistry> programs;

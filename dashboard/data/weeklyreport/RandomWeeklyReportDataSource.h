@@ -1,4 +1,5 @@
 #pragma once
+// Random weekly report for the mock mode.
 #include <map>
 #include <string>
 

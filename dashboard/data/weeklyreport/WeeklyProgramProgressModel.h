@@ -1,4 +1,5 @@
 #pragma once
+// The weekly program progress model.
 #include <string>
 
 #include "dashboard/data/weeklyreport/WeeklyProgramProgressStatus.h"

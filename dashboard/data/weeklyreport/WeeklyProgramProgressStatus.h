@@ -1,4 +1,5 @@
 #pragma once
+// The weekly program progress status.
 #include "dashboard/core/TaskExtensions.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly report notification model.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly report notification service (with `IWeeklyReportNotificationService`).
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The repository of weekly report (with `IWeeklyReportRepository`).
 #include <memory>
 #include <string>
 

@@ -23,22 +23,23 @@ using Engine::DateTimeKind;
 using Engine::TimeSpan;
 
 // The real records, with canned completion and cards; remembers the card range.
-class Records : public VeskData::OfflineDataCollection {
+class Records : public ::VeskData::OfflineDataCollection {
  public:
-  std::vector<VeskData::ProgramCompletion> completion;
-  VeskData::OptTime cardFrom, cardUntil, projectionFrom;
-  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&,
-                                                                const VeskData::OptText&, VeskData::OptTime,
-                                                                VeskData::OptTime) override {
+  std::vector<::VeskData::ProgramCompletion> completion;
+  ::VeskData::OptTime cardFrom, cardUntil, projectionFrom;
+  std::vector<::VeskData::ProgramCompletion> GetProgramCompletion(const ::VeskData::OptText&,
+                                                                  const ::VeskData::OptText&,
+                                                                  ::VeskData::OptTime,
+                                                                  ::VeskData::OptTime) override {
     return completion;
   }
-  VeskData::ReportCard GetReportCard(const VeskData::OptText&, VeskData::OptTime from,
-                                     VeskData::OptTime until) override {
+  ::VeskData::ReportCard GetReportCard(const ::VeskData::OptText&, ::VeskData::OptTime from,
+                                       ::VeskData::OptTime until) override {
     cardFrom = from, cardUntil = until;
     return {1, 2, 3, 4, 5, 6, 7, 8};
   }
-  VeskData::ProjectionCard GetProjectionCard(const VeskData::OptText&, VeskData::OptTime from,
-                                             VeskData::OptTime) override {
+  ::VeskData::ProjectionCard GetProjectionCard(const ::VeskData::OptText&, ::VeskData::OptTime from,
+                                               ::VeskData::OptTime) override {
     projectionFrom = from;
     return {9, 10, 11};
   }
@@ -71,7 +72,7 @@ TEST_F(WeeklyReportTest, LocalReportCoversTheWeekBeforeTheReportDayWithTheLevelO
   LocalWeeklyReportDataSource source(records, Engine::DayOfWeek::Sunday, 0.9f, Programs());
   struct Case {
     DateTime today, reportDate;
-    std::vector<VeskData::ProgramCompletion> completion;
+    std::vector<::VeskData::ProgramCompletion> completion;
     std::string level;
   } cases[] = {
       {Local(2025, 1, 8, 15), Local(2025, 1, 5), {{"zentri", "p", 95, 100}}, "3"},  // a Wednesday
@@ -99,7 +100,7 @@ TEST_F(WeeklyReportTest, LocalReportCoversTheWeekBeforeTheReportDayWithTheLevelO
   SetToday(Local(2025, 1, 8, 15));
   struct Placed {
     int host;
-    std::vector<VeskData::ProgramCompletion> completion;
+    std::vector<::VeskData::ProgramCompletion> completion;
     std::string level;
   } placedCases[] = {
       {0, {}, "1"}, {2, {}, "2"}, {2, {{"zentri", "p", 95, 100}}, "3"}, {3, {{"rhyme", "p", 1, 1}}, "3"}};

@@ -1,4 +1,5 @@
 #pragma once
+// Writing scores of the handwriting service, cached.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the source of writing score.
 #include <string>
 
 #include "dashboard/data/writing/WritingScoreMapper.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Fixed sample writing portfolio for the mock mode and the tests.
 #include <map>
 #include <string>
 

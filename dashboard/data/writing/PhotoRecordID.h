@@ -1,4 +1,5 @@
 #pragma once
+// The photo record ID.
 #include <optional>
 #include <string>
 

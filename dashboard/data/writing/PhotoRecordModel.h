@@ -1,4 +1,5 @@
 #pragma once
+// The photo record model.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Writing scores read from the handwriting service.
 #include <memory>
 #include <string>
 

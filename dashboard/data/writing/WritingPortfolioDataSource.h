@@ -1,4 +1,5 @@
 #pragma once
+// The source of writing portfolio (with `IWritingPortfolioDataSource`).
 #include <functional>
 #include <memory>
 #include <optional>

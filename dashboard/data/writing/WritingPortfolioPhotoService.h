@@ -1,4 +1,5 @@
 #pragma once
+// The writing portfolio photo service (with `IWritingPortfolioPhotoService`).
 #include <memory>
 #include <string>
 

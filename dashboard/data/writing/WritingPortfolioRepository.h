@@ -1,4 +1,5 @@
 #pragma once
+// The repository of writing portfolio.
 #include <memory>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Maps writing score records to models.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The writing score model.
 #include <cstdint>
 #include <memory>
 #include <optional>

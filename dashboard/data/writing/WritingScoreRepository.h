@@ -1,4 +1,5 @@
 #pragma once
+// The repository of writing score (with `IWritingScoreRepository`).
 #include <memory>
 #include <string>
 
