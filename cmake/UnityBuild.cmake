@@ -24,14 +24,14 @@ set(LUMENO_UNITY_ALONE
   lumeno_core core/serialization/ReflectionHelper.cpp
   lumeno_dashboard dashboard/analysis/handwriting/HandwritingPortfolioFilter.cpp
   lumeno_dashboard dashboard/analysis/handwriting/HandwritingPortfolioItem.cpp
-  lumeno_dashboard dashboard/data/LocalDailyMetricsReportDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalPhonemeStatisticsDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalPrewritingAnalysisDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalProfileProgressDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalProgramProgressDetailDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalSpeechScoreDailyMetricsReportDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalVocabularySizeDataSource.cpp
-  lumeno_dashboard dashboard/data/LocalWeeklyReportDataSource.cpp
+  lumeno_dashboard dashboard/data/dailymetrics/LocalDailyMetricsReportDataSource.cpp
+  lumeno_dashboard dashboard/data/phonemes/LocalPhonemeStatisticsDataSource.cpp
+  lumeno_dashboard dashboard/data/prewriting/LocalPrewritingAnalysisDataSource.cpp
+  lumeno_dashboard dashboard/data/programprogress/LocalProfileProgressDataSource.cpp
+  lumeno_dashboard dashboard/data/programdetail/LocalProgramProgressDetailDataSource.cpp
+  lumeno_dashboard dashboard/data/speechdailymetrics/LocalSpeechScoreDailyMetricsReportDataSource.cpp
+  lumeno_dashboard dashboard/data/vocabulary/LocalVocabularySizeDataSource.cpp
+  lumeno_dashboard dashboard/data/weeklyreport/LocalWeeklyReportDataSource.cpp
   lumeno_dashboard dashboard/widgets/ProgramFilter.cpp
   lumeno_dashboard dashboard/widgets/TimeAndWordsReportWidget.cpp
   lumeno_dashboard dashboard/widgets/WeeklyGraphMember.cpp

@@ -12,8 +12,8 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/UserError.h"
-#include "dashboard/data/SpeechAnalysisService.h"
-#include "dashboard/data/SpeechScoreModel.h"
+#include "dashboard/data/speech/SpeechAnalysisService.h"
+#include "dashboard/data/speech/SpeechScoreModel.h"
 #include "dashboard/widgets/Popups.h"
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #pragma once
+// The activity indicator: its presenter and view.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The call back actions with launcher service (with `ICallBackActionsWithLauncherService`).
 #include <functional>
 #include <stack>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The common button sound.
 #include <memory>
 
 #include "platform/assets/AudioClip.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The create and destroy pool.
 #include <functional>
 #include <memory>
 #include <stack>

@@ -1,4 +1,5 @@
 #pragma once
+// The error.
 #include "platform/runtime/Enum.h"
 
 namespace VazDashboard {

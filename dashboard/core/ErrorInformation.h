@@ -1,4 +1,5 @@
 #pragma once
+// The error information: its presenter and view.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Maps an error kind to its title and message.
 #include <exception>
 #include <string>
 #include <utility>

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of what makes a view from its template.
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 

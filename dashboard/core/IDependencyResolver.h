@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the dependency resolver.
 #include <any>
 #include <functional>
 #include <memory>

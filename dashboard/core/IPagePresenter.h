@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the page presenter.
 #include <stack>
 
 #include "dashboard/core/IPresenter.h"

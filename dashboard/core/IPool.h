@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the pool.
 #include <memory>
 #include <stack>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Helpers over pools.
 #include <memory>
 #include <stack>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the presenter of a view interface.
 #include "dashboard/core/IPresenter.h"
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the presenter pool.
 #include <memory>
 #include <stack>
 

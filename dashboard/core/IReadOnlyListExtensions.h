@@ -1,4 +1,5 @@
 #pragma once
+// Helpers over read-only lists.
 #include <stack>
 
 namespace VazDashboard {

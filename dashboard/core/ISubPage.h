@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the sub page.
 #include <stack>
 
 namespace VazDashboard {

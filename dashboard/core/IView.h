@@ -1,4 +1,5 @@
 #pragma once
+// The interface of the view.
 #include <functional>
 #include <string>
 

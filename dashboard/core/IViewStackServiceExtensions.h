@@ -1,4 +1,5 @@
 #pragma once
+// Helpers over the view stack service.
 #include <memory>
 #include <stack>
 

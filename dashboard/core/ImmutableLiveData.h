@@ -1,4 +1,5 @@
 #pragma once
+// The immutable live data.
 #include <cstring>
 #include <utility>
 

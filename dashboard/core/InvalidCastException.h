@@ -1,4 +1,5 @@
 #pragma once
+// The invalid cast exception.
 #include "platform/runtime/Errors.h"
 
 namespace VazDashboard::Ioc {

@@ -1,4 +1,5 @@
 #pragma once
+// The live data value changed event handler.
 #include <cmath>
 #include <cstring>
 #include <functional>

@@ -1,4 +1,5 @@
 #pragma once
+// The mutable live data.
 #include <cstring>
 #include <utility>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Maps a not-implemented exception to the error shown to the parent.
 #include <exception>
 
 #include "dashboard/core/UserError.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The null reference exception.
 #include <string>
 #include <typeinfo>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The size unit.
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 

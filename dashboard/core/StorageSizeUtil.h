@@ -1,4 +1,5 @@
 #pragma once
+// Storage sizes in words and units.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// String helpers.
 #include <string>
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #pragma once
+// Task helpers (with `ResultOrException`).
 #include <exception>
 #include <utility>
 #include <vector>

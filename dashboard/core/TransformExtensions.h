@@ -1,4 +1,5 @@
 #pragma once
+// The transform extensions.
 #include <string>
 
 namespace Engine {

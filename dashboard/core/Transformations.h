@@ -1,4 +1,5 @@
 #pragma once
+// The transformations.
 #include <cstring>
 #include <memory>
 #include <type_traits>

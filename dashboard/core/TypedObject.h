@@ -1,4 +1,5 @@
 #pragma once
+// The typed object.
 #include <memory>
 
 #include "platform/runtime/Reflection.h"

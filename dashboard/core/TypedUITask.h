@@ -1,4 +1,5 @@
 #pragma once
+// The typed UI task.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// The UI task run.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// The registry of view (with `IViewRegistry`).
 #include <vector>
 
 #include "dashboard/core/BaseView.h"

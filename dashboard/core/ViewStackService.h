@@ -1,4 +1,5 @@
 #pragma once
+// The view stack service (with `IViewStackService`).
 #include <functional>
 #include <memory>
 #include <stack>

@@ -11,7 +11,7 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetricsReportRepository.h"
+#include "dashboard/data/dailymetrics/DailyMetricsReportRepository.h"
 #include "dashboard/home/WeeklyPage.h"
 #include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/TimeAndWordsReportWidget.h"

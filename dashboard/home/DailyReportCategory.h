@@ -1,5 +1,6 @@
 #pragma once
-#include "dashboard/data/DailyReportCardModel.h"
+// The daily report category.
+#include "dashboard/data/dailyreport/DailyReportCardModel.h"
 
 namespace VazDashboard {
 

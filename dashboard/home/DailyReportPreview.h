@@ -1,9 +1,10 @@
 #pragma once
+// The daily report preview.
 #include <string>
 #include <vector>
 
-#include "dashboard/data/DailyReportCardModel.h"
-#include "dashboard/data/IDailyReportService.h"
+#include "dashboard/data/dailyreport/DailyReportCardModel.h"
+#include "dashboard/data/dailyreport/IDailyReportService.h"
 
 namespace VazDashboard {
 

@@ -9,9 +9,9 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileSettingsModel.h"
-#include "dashboard/data/ProfileSettingsRepository.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/profile/ProfileSettingsModel.h"
+#include "dashboard/data/profile/ProfileSettingsRepository.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

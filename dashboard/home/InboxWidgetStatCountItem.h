@@ -1,13 +1,14 @@
 #pragma once
+// The inbox widget stat count item.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/data/DailyReportCardModel.h"
-#include "dashboard/data/IDailyReportService.h"
-#include "dashboard/data/IWeeklyReportService.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/dailyreport/DailyReportCardModel.h"
+#include "dashboard/data/dailyreport/IDailyReportService.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/weeklyreport/IWeeklyReportService.h"
+#include "dashboard/data/weeklyreport/WeeklyReportModel.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The learning path progress bar: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +10,10 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ProfileInformationModel.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileProgressRepository.h"
-#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/widgets/DynamicBgColorLabel.h"
 #include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/Label.h"

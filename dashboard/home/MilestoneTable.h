@@ -1,4 +1,5 @@
 #pragma once
+// The milestone table: its presenter and view.
 #include <memory>
 #include <vector>
 
@@ -10,11 +11,11 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/MilestoneModel.h"
-#include "dashboard/data/MilestonesSummaryRepository.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramScoreRepository.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/milestones/MilestoneModel.h"
+#include "dashboard/data/milestones/MilestonesSummaryRepository.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/programscore/ProgramScoreRepository.h"
 #include "dashboard/home/MilestoneTableItem.h"
 #include "platform/runtime/Task.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The milestone table item: its presenter and view.
 #include <memory>
 #include <string>
 
@@ -8,12 +9,12 @@
 #include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/MilestoneModel.h"
-#include "dashboard/data/MilestonesSummaryRepository.h"
-#include "dashboard/data/ProfileInformationModel.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramScoreRepository.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/milestones/MilestoneModel.h"
+#include "dashboard/data/milestones/MilestonesSummaryRepository.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/programscore/ProgramScoreRepository.h"
 #include "platform/scene/Object.h"
 
 namespace Engine {

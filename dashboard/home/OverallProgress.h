@@ -1,4 +1,5 @@
 #pragma once
+// The overall progress: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +11,8 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/home/LearningPath.h"
 #include "dashboard/home/WeeklyMetricsTabs.h"
 #include "dashboard/widgets/DynamicBgColorLabel.h"

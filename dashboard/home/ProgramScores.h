@@ -1,4 +1,5 @@
 #pragma once
+// The program scores: its presenter and view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"
@@ -6,7 +7,7 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/NavigationService.h"
-#include "dashboard/data/ProgramScoreRepository.h"
+#include "dashboard/data/programscore/ProgramScoreRepository.h"
 
 namespace VazDashboard {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The programs progress snap scroller.
 #include <vector>
 
 #include "dashboard/home/ProgramsProgressWidgetItem.h"

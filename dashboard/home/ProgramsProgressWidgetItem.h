@@ -1,9 +1,10 @@
 #pragma once
+// The programs progress widget item.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/SnapScroller.h"
 #include "platform/input/UIEvent.h"

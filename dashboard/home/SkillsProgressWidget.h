@@ -1,4 +1,5 @@
 #pragma once
+// The skills progress widget: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +9,10 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileProgressRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/SkillsProgressSummarizer.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/programdetail/SkillsProgressSummarizer.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/home/SkillsProgressWidgetitem.h"
 #include "dashboard/widgets/PlaceholderPage.h"

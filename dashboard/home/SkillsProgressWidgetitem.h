@@ -1,7 +1,8 @@
 #pragma once
+// One item of the skills progress widget.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
-#include "dashboard/data/ProfileProgressRepository.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/SnapScroller.h"
 #include "platform/input/UIEvent.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The vocabulary size info: its presenter and view.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"
@@ -7,9 +8,9 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/VocabularySizeModel.h"
-#include "dashboard/data/VocabularySizeRepository.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/vocabulary/VocabularySizeModel.h"
+#include "dashboard/data/vocabulary/VocabularySizeRepository.h"
 #include "dashboard/widgets/Graph.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The weekly metrics tabs.
 #include <functional>
 #include <memory>
 

@@ -1,9 +1,10 @@
 #pragma once
+// The weekly page setup.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "dashboard/data/ProfileProgramID.h"
+#include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 
 namespace VazDashboard {

@@ -1,9 +1,10 @@
 #pragma once
+// The weekly report messages.
 #include <string>
 #include <vector>
 
-#include "dashboard/data/IWeeklyReportService.h"
-#include "dashboard/data/WeeklyReportModel.h"
+#include "dashboard/data/weeklyreport/IWeeklyReportService.h"
+#include "dashboard/data/weeklyreport/WeeklyReportModel.h"
 
 namespace VazDashboard {
 

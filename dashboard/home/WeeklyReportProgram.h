@@ -1,18 +1,19 @@
 #pragma once
+// The weekly report program: its presenter and view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationModel.h"
-#include "dashboard/data/ProfileInformationRepository.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/WeeklyProgramProgressModel.h"
-#include "dashboard/data/WeeklyProgramProgressStatus.h"
-#include "dashboard/data/WeeklyReportModel.h"
-#include "dashboard/data/WeeklyReportNotificationService.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
+#include "dashboard/data/weeklyreport/WeeklyProgramProgressModel.h"
+#include "dashboard/data/weeklyreport/WeeklyProgramProgressStatus.h"
+#include "dashboard/data/weeklyreport/WeeklyReportModel.h"
+#include "dashboard/data/weeklyreport/WeeklyReportNotificationService.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

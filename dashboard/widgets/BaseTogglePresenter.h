@@ -1,4 +1,5 @@
 #pragma once
+// The base toggle presenter.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// The clickable placeholder view.
 #include <functional>
 
 #include "dashboard/widgets/IClickableView.h"

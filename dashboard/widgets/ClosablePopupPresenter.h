@@ -1,4 +1,5 @@
 #pragma once
+// The closable popup presenter.
 #include "dashboard/widgets/InformationPopup.h"
 
 namespace VazDashboard {

@@ -1,4 +1,5 @@
 #pragma once
+// The date range item view.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/widgets/DateRange.h"
 #include "platform/input/EventSystem.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The date range selector: its presenter and view.
 #include <memory>
 
 #include "dashboard/core/NavigationService.h"

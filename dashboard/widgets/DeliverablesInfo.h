@@ -1,4 +1,5 @@
 #pragma once
+// The deliverables info: its presenter and view.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/ClosablePopupPresenter.h"
 #include "dashboard/widgets/InformationPopup.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The dynamic background color label.
 #include <string>
 
 #include "platform/runtime/Math.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The graph: its presenter and view.
 #include <array>
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/IPool.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/GraphDataModel.h"
+#include "dashboard/data/base/GraphDataModel.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphLimit.h"
 #include "dashboard/widgets/GraphPoint.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The graph bar data: its presenter and view.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The graph dot: its presenter and view.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The graph information: its presenter and view.
 #include <functional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The graph limit: its presenter and view.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

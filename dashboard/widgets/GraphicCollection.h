@@ -1,4 +1,5 @@
 #pragma once
+// The graphic collection.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The guide line: its presenter and view.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/PresenterTypeAttribute.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The held view.
 #include "dashboard/core/BasePresenter.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"

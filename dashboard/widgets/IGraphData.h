@@ -7,7 +7,7 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
-#include "dashboard/data/GraphDataModel.h"
+#include "dashboard/data/base/GraphDataModel.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The indexed image: its presenter and view.
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The item picker: its presenter and view.
 #include <functional>
 #include <map>
 #include <memory>

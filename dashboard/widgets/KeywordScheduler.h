@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/data/IKeywordScheduler.h"
-#include "dashboard/data/WordStatisticsModel.h"
+#include "dashboard/data/keywords/IKeywordScheduler.h"
+#include "dashboard/data/vocabulary/WordStatisticsModel.h"
 #include "dashboard/widgets/InformationPopup.h"
 #include "dashboard/widgets/WordModels.h"
 #include "platform/input/UIEvent.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The label kind values.
 
 namespace VazDashboard::ChartTemplates {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/LocalFileStorage.h"
-#include "dashboard/data/DefaultUnreadContentService.h"
+#include "dashboard/data/unread/DefaultUnreadContentService.h"
 #include "dashboard/widgets/WidgetTest.h"
 #include "engine/localization/Localization.h"
 #include "platform/ui/Button.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The navigation bar: its presenter and view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

@@ -11,7 +11,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
 #include "dashboard/widgets/ClickablePlaceholderView.h"
 #include "dashboard/widgets/IClickableView.h"
 #include "dashboard/widgets/ITogglePresenter.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The number label view.
 #include <string>
 
 #include "dashboard/widgets/Label.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The pie chart.
 #include <vector>
 
 #include "dashboard/widgets/PieChartSegment.h"

@@ -7,7 +7,7 @@
 #include "dashboard/core/IPagePresenter.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
-#include "dashboard/data/ProfileInformationRepository.h"
+#include "dashboard/data/profile/ProfileInformationRepository.h"
 
 namespace VazDashboard {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The placeholder view.
 #include "dashboard/core/BaseView.h"
 
 namespace VazDashboard {

@@ -8,8 +8,8 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationModel.h"
-#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/base/ProgramProgressModel.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The proficiency filter: its presenter and view.
 #include <array>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/Proficiency.h"
+#include "dashboard/data/base/Proficiency.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/ItemPicker.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The profile information: its presenter and view.
 #include <memory>
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileInformationModel.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
 #include "dashboard/widgets/ClickablePlaceholderView.h"
 #include "dashboard/widgets/IClickableView.h"
 #include "dashboard/widgets/Toggle.h"

@@ -1,9 +1,10 @@
 #pragma once
+// The program toggle: its presenter and view.
 #include <memory>
 #include <string>
 
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
 #include "dashboard/widgets/BaseTogglePresenter.h"
 #include "dashboard/widgets/Toggle.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The program toggle group: its presenter and view.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/ToggleGroup.h"
 

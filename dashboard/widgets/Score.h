@@ -1,4 +1,5 @@
 #pragma once
+// The score: its presenter and view.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/IndexedImage.h"

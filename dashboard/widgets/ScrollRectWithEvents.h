@@ -1,4 +1,5 @@
 #pragma once
+// The scroll rect with events (with `IScrollRectWithEvents`).
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/ui/ScrollRect.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The scrolling dashboard level.
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The snap scroller.
 #include <vector>
 
 #include "dashboard/widgets/Pagination.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The speech graph view.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The spline: its presenter and view.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The subscription.
 namespace VazDashboard {
 
 // Keeps one subscription to a view event while it is held.

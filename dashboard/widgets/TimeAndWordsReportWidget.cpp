@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "dashboard/data/DailyMetricsReportMapper.h"
-#include "dashboard/data/SpeechAnalysisDailyMetricsReportMapper.h"
+#include "dashboard/data/dailymetrics/DailyMetricsReportMapper.h"
+#include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsReportMapper.h"
 #include "dashboard/widgets/SpeechCountAndAccuracyReportWidget.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Format.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The time and words report widget: its presenter and view.
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,8 +8,8 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/DailyMetricsWeeklyModel.h"
-#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/dailymetrics/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsWeeklyModel.h"
 #include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/NumberLabelView.h"
 #include "platform/input/UIEvent.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The time label view.
 #include <string>
 
 #include "dashboard/widgets/Label.h"

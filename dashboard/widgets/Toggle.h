@@ -1,11 +1,12 @@
 #pragma once
+// The toggle: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
 #include "dashboard/widgets/BaseTogglePresenter.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"

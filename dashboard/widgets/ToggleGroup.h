@@ -1,4 +1,5 @@
 #pragma once
+// The toggle group: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,10 +1,11 @@
 #pragma once
+// The unread indicator: its presenter and view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/IUnreadContentService.h"
-#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/base/ProgramProgressModel.h"
+#include "dashboard/data/unread/IUnreadContentService.h"
 
 namespace VazDashboard {
 

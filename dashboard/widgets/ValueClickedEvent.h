@@ -1,4 +1,5 @@
 #pragma once
+// The value clicked event.
 #include "dashboard/widgets/IGraphData.h"
 #include "platform/input/UIEvent.h"
 

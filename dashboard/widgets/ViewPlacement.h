@@ -1,4 +1,5 @@
 #pragma once
+// The view placement: TransformOf, PlaceUnder.
 #include <memory>
 
 #include "dashboard/core/BaseView.h"

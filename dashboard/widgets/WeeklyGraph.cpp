@@ -1,7 +1,7 @@
 #include "dashboard/widgets/WeeklyGraph.h"
 
-#include "dashboard/data/DailyMetricsReportMapper.h"
-#include "dashboard/data/SpeechAnalysisDailyMetricsReportMapper.h"
+#include "dashboard/data/dailymetrics/DailyMetricsReportMapper.h"
+#include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsReportMapper.h"
 #include "dashboard/widgets/WeeklyGraphMember.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Format.h"

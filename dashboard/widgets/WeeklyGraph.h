@@ -9,9 +9,9 @@
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/LiveData.h"
-#include "dashboard/data/DailyMetricsWeeklyModel.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/dailymetrics/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsWeeklyModel.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/WeeklyGraphMember.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"

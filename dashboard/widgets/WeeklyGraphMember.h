@@ -1,14 +1,15 @@
 #pragma once
+// The weekly graph member.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/LiveData.h"
-#include "dashboard/data/DailyMetricsWeeklyModel.h"
-#include "dashboard/data/GraphDataModel.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/SpeechAnalysisDailyMetricsWeeklyModel.h"
+#include "dashboard/data/base/GraphDataModel.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/dailymetrics/DailyMetricsWeeklyModel.h"
+#include "dashboard/data/speechdailymetrics/SpeechAnalysisDailyMetricsWeeklyModel.h"
 #include "dashboard/widgets/IGraphData.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "platform/input/UIEvent.h"

@@ -112,18 +112,18 @@ class CheckIncludesTest(unittest.TestCase):
             # (file, added text, expected message or None when it passes)
             ('dashboard/data/Store.h', '#include "dashboard/home/HomePage.h"\n',
              'dashboard/data/Store.h:2: includes "dashboard/home/HomePage.h": dashboard/data may not use dashboard/home'),
-            ('dashboard/data/Keys.h', '#include "dashboard/core/root/Root.h"\n',
-             'dashboard/data/Keys.h:1: includes "dashboard/core/root/Root.h": dashboard/data may not use dashboard/core/root'),
+            ('dashboard/data/Keys.h', '#include "dashboard/root/Root.h"\n',
+             'dashboard/data/Keys.h:1: includes "dashboard/root/Root.h": dashboard/data may not use dashboard/root'),
             ('dashboard/core/LiveData.h', '#include "dashboard/data/Store.h"\n',
              'dashboard/core/LiveData.h:2: includes "dashboard/data/Store.h": dashboard/core may not use dashboard/data'),
             ('dashboard/data/Store.h', '#include "dashboard/core/LiveData.h"\n', None),
-            ('dashboard/core/root/Root.h', '#include "dashboard/home/HomePage.h"\n', None),
+            ('dashboard/root/Root.h', '#include "dashboard/home/HomePage.h"\n', None),
         ]
         for path, text, message in cases:
             with self.subTest(path=path, text=text):
                 self.root = tempfile.mkdtemp()
                 self.copies.append(self.root)
-                for name in ('dashboard/home/HomePage.h', 'dashboard/core/root/Root.h', 'dashboard/data/Store.h',
+                for name in ('dashboard/home/HomePage.h', 'dashboard/root/Root.h', 'dashboard/data/Store.h',
                              'dashboard/core/LiveData.h'):
                     self.add(name, '#pragma once\n')
                 self.add(path, text)

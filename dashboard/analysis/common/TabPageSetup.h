@@ -1,4 +1,5 @@
 #pragma once
+// The tab page setup.
 #include <array>
 #include <cstddef>
 #include <functional>

@@ -13,8 +13,8 @@
 #include "dashboard/core/IPool.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProfileProgressRepository.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/programprogress/ProfileProgressRepository.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

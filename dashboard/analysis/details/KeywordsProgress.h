@@ -9,7 +9,7 @@
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/base/ProgramProgressModel.h"
 #include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/UnreadIndicator.h"

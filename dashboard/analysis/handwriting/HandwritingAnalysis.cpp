@@ -4,7 +4,7 @@
 #include "dashboard/analysis/handwriting/WritingAnalysis.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
-#include "dashboard/data/PrewritingAnalysisMapper.h"
+#include "dashboard/data/prewriting/PrewritingAnalysisMapper.h"
 
 namespace VazDashboard {
 

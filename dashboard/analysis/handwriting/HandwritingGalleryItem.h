@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting gallery item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,12 +13,12 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ISpriteCreator.h"
-#include "dashboard/data/MediaCaptureService.h"
-#include "dashboard/data/PhotoRecordModel.h"
-#include "dashboard/data/WritingPortfolioPhotoService.h"
-#include "dashboard/data/WritingScoreMapper.h"
-#include "dashboard/data/WritingScoreModel.h"
+#include "dashboard/data/media/ISpriteCreator.h"
+#include "dashboard/data/media/MediaCaptureService.h"
+#include "dashboard/data/writing/PhotoRecordModel.h"
+#include "dashboard/data/writing/WritingPortfolioPhotoService.h"
+#include "dashboard/data/writing/WritingScoreMapper.h"
+#include "dashboard/data/writing/WritingScoreModel.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/PlaceholderPage.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting portfolio filter: its presenter and view.
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,10 +17,10 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/HandwritingConfigRegistry.h"
-#include "dashboard/data/TimePeriod.h"
-#include "dashboard/data/WritingPortfolioPhotoService.h"
-#include "dashboard/data/WritingScoreMapper.h"
+#include "dashboard/data/base/TimePeriod.h"
+#include "dashboard/data/configuration/HandwritingConfigRegistry.h"
+#include "dashboard/data/writing/WritingPortfolioPhotoService.h"
+#include "dashboard/data/writing/WritingScoreMapper.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/ItemPicker.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting portfolio item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,9 +14,9 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/HandwritingActivityConfig.h"
-#include "dashboard/data/HandwritingConfigRegistry.h"
-#include "dashboard/data/HandwritingItemConfig.h"
+#include "dashboard/data/configuration/HandwritingActivityConfig.h"
+#include "dashboard/data/configuration/HandwritingConfigRegistry.h"
+#include "dashboard/data/configuration/HandwritingItemConfig.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/ItemPicker.h"

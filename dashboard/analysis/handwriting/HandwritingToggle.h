@@ -1,4 +1,5 @@
 #pragma once
+// The handwriting toggle: its presenter and view.
 #include <functional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The photo: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,7 +10,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ISpriteCreator.h"
+#include "dashboard/data/media/ISpriteCreator.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ViewEvent.h"
 

@@ -14,8 +14,8 @@
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ISpriteCreator.h"
-#include "dashboard/data/MediaCaptureService.h"
+#include "dashboard/data/media/ISpriteCreator.h"
+#include "dashboard/data/media/MediaCaptureService.h"
 #include "dashboard/widgets/GraphDot.h"
 #include "dashboard/widgets/ViewEvent.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The writing analysis: its presenter and view.
 #include <memory>
 
 #include "dashboard/analysis/common/TabPage.h"

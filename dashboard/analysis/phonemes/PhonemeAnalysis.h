@@ -16,8 +16,8 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/PhonemeStatisticsModel.h"
-#include "dashboard/data/PhonemeStatisticsRepository.h"
+#include "dashboard/data/phonemes/PhonemeStatisticsModel.h"
+#include "dashboard/data/phonemes/PhonemeStatisticsRepository.h"
 
 namespace Engine {
 class Image;

@@ -1,6 +1,6 @@
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 
-#include "dashboard/data/PhonemeConfig.h"
+#include "dashboard/data/configuration/PhonemeConfig.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Format.h"

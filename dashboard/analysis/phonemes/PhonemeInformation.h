@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "dashboard/data/PhonemeModel.h"
-#include "dashboard/data/PhonemeSchedulerService.h"
+#include "dashboard/data/configuration/PhonemeModel.h"
+#include "dashboard/data/phonemes/PhonemeSchedulerService.h"
 #include "dashboard/widgets/InformationPopup.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "platform/input/UIEvent.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dashboard/data/PhonemeConfig.h"
+#include "dashboard/data/configuration/PhonemeConfig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

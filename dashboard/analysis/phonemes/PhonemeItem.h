@@ -1,4 +1,5 @@
 #pragma once
+// The phoneme item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,8 +9,8 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/PhonemeStatisticsModel.h"
-#include "dashboard/data/PhonemeStatisticsRepository.h"
+#include "dashboard/data/phonemes/PhonemeStatisticsModel.h"
+#include "dashboard/data/phonemes/PhonemeStatisticsRepository.h"
 
 namespace Engine {
 class Image;

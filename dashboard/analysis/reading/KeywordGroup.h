@@ -1,11 +1,12 @@
 #pragma once
+// The keyword group.
 #include <string>
 #include <vector>
 
-#include "dashboard/data/IKeywordProficiencyGrouper.h"
-#include "dashboard/data/Proficiency.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/base/Proficiency.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/programdetail/IKeywordProficiencyGrouper.h"
 #include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/Label.h"

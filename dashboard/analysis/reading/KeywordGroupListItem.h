@@ -1,4 +1,5 @@
 #pragma once
+// The keyword group list item: its presenter and view.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,10 +12,10 @@
 #include "dashboard/core/IPool.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/IKeywordProficiencyGrouper.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/programdetail/IKeywordProficiencyGrouper.h"
+#include "dashboard/data/programdetail/ProgramProgressDetailRepository.h"
 #include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/Label.h"

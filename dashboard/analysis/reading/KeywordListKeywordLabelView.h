@@ -1,13 +1,14 @@
 #pragma once
+// The keyword list keyword label view.
 #include <functional>
 #include <string>
 
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/IKeywordProficiencyGrouper.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
+#include "dashboard/data/configuration/ProgramConfigRegistry.h"
+#include "dashboard/data/programdetail/IKeywordProficiencyGrouper.h"
+#include "dashboard/data/programdetail/ProgramProgressDetailRepository.h"
 #include "dashboard/widgets/IndexedImage.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/Label.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The keywords proficiency item.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/widgets/GraphDot.h"

@@ -6,8 +6,8 @@
 
 #include "dashboard/analysis/reading/IProgramButtonView.h"
 #include "dashboard/core/BasePresenter.h"
-#include "dashboard/data/ProgramConfig.h"
-#include "dashboard/data/ProgramProgressModel.h"
+#include "dashboard/data/base/ProgramProgressModel.h"
+#include "dashboard/data/configuration/ProgramConfig.h"
 #include "dashboard/widgets/UnreadIndicator.h"
 #include "platform/input/UIEvent.h"
 

@@ -2,8 +2,8 @@
 
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/core/UITask.h"
-#include "dashboard/data/DefaultKeywordProficiencyGrouper.h"
-#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/programdetail/DefaultKeywordProficiencyGrouper.h"
+#include "dashboard/data/programdetail/ProgramProgressDetailRepository.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

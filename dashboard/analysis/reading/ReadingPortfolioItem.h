@@ -1,4 +1,5 @@
 #pragma once
+// The reading portfolio item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,8 +12,8 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/IProgramProgressDetailDataSource.h"
-#include "dashboard/data/ProgramProgressDetailRepository.h"
+#include "dashboard/data/programdetail/IProgramProgressDetailDataSource.h"
+#include "dashboard/data/programdetail/ProgramProgressDetailRepository.h"
 #include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/ProficiencyFilter.h"

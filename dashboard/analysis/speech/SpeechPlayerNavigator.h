@@ -1,4 +1,5 @@
 #pragma once
+// The speech player navigator: its presenter and view.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,9 +16,9 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/core/ViewStackService.h"
-#include "dashboard/data/ProfileInformationModel.h"
-#include "dashboard/data/SpeechAnalysisService.h"
-#include "dashboard/data/SpeechScoreModel.h"
+#include "dashboard/data/profile/ProfileInformationModel.h"
+#include "dashboard/data/speech/SpeechAnalysisService.h"
+#include "dashboard/data/speech/SpeechScoreModel.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Object.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The speech portfolio item: its presenter and view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +10,8 @@
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/IView.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
-#include "dashboard/data/SpeechAnalysisService.h"
-#include "dashboard/data/SpeechScoreModel.h"
+#include "dashboard/data/speech/SpeechAnalysisService.h"
+#include "dashboard/data/speech/SpeechScoreModel.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/ProgramFilter.h"
 #include "platform/input/UIEvent.h"

@@ -1,9 +1,0 @@
-#include "dashboard/data/CategorizedStatistic.h"
-
-#include "engine/localization/Localization.h"
-
-namespace VazDashboard::Model {
-
-std::string CategorizedStatistic::Category() const { return Localization::Localization::LT(categoryTextID); }
-
-}  // namespace VazDashboard::Model

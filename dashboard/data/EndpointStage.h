@@ -1,9 +1,0 @@
-#pragma once
-#include "dashboard/core/PageId.h"
-#include "platform/runtime/Enum.h"
-
-namespace VazDashboard::Configuration {
-
-VESK_ENUM(EndpointStage, int, None = 0, Beta = 1, Test = 2, Production = 3)
-
-}  // namespace VazDashboard::Configuration

@@ -1,0 +1,21 @@
+#pragma once
+// The interface of the sprite creator.
+#include <memory>
+#include <string>
+
+#include "engine/device/VeskMedia.h"
+#include "platform/runtime/Task.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace VazDashboard::Services {
+
+class ISpriteCreator {
+ public:
+  virtual ~ISpriteCreator() = default;
+  virtual Engine::Task<std::shared_ptr<Engine::Sprite>> Create(const std::string& imagePath) = 0;
+};
+
+}  // namespace VazDashboard::Services

@@ -1,0 +1,17 @@
+#pragma once
+// The interface of the keyword proficiency grouper.
+#include <vector>
+
+#include "dashboard/data/programdetail/KeywordGroupModel.h"
+#include "dashboard/data/vocabulary/WordStatisticsModel.h"
+
+namespace VazDashboard::Services {
+
+class IKeywordProficiencyGrouper {
+ public:
+  virtual ~IKeywordProficiencyGrouper() = default;
+  virtual std::vector<Model::KeywordGroupModel> Group(
+      const std::vector<Model::WordStatisticsModel>& words) = 0;
+};
+
+}  // namespace VazDashboard::Services

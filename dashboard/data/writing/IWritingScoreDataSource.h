@@ -1,0 +1,25 @@
+#pragma once
+// The interface of the source of writing score.
+#include <string>
+
+#include "dashboard/data/writing/WritingScoreMapper.h"
+#include "dashboard/data/writing/WritingScoreModel.h"
+#include "platform/runtime/CancellationToken.h"
+#include "platform/runtime/Task.h"
+
+namespace VazDashboard::Repository::WritingScoreRepository {
+
+using Model::WritingPortfolio::Score;
+using Model::WritingPortfolio::Scores;
+
+class IWritingScoreDataSource {
+ public:
+  virtual ~IWritingScoreDataSource() = default;
+  virtual Engine::Task<void> AddAsync(Score score) = 0;
+  virtual Engine::Task<Scores> GetWritingScoresAsync(const std::string& profileID,
+                                                     const std::string& activityID, const std::string& itemID,
+                                                     Engine::CancellationToken token) = 0;
+  virtual void Save() = 0;
+};
+
+}  // namespace VazDashboard::Repository::WritingScoreRepository

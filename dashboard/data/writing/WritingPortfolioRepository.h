@@ -1,0 +1,34 @@
+#pragma once
+// The repository of writing portfolio.
+#include <memory>
+#include <string>
+
+#include "dashboard/data/writing/PhotoRecordID.h"
+#include "dashboard/data/writing/PhotoRecordModel.h"
+#include "dashboard/data/writing/WritingPortfolioDataSource.h"
+#include "dashboard/data/writing/WritingScoreModel.h"
+#include "platform/runtime/Task.h"
+
+namespace VazDashboard::Repository::WritingPortfolio {
+
+using Model::WritingPortfolio::PhotoRecordID;
+using Model::WritingPortfolio::Score;
+
+class WritingPortfolioRepository final : public IWritingPortfolioRepository {
+ public:
+  explicit WritingPortfolioRepository(std::shared_ptr<IWritingPortfolioDataSource> source)
+      : source(std::move(source)) {}
+  Engine::Task<void> AddAsync(Score s, const std::string& path) override {
+    return source->AddAsync(std::move(s), path);
+  }
+  Engine::Task<Record> GetAsync(const PhotoRecordID& id) override { return source->GetAsync(id); }
+  Engine::Task<Record> GetThumbnailAsync(const PhotoRecordID& id) override {
+    return source->GetThumbnailAsync(id);
+  }
+  bool IsCached(const PhotoRecordID& id) override { return source->IsCached(id); }
+
+ private:
+  std::shared_ptr<IWritingPortfolioDataSource> source;
+};
+
+}  // namespace VazDashboard::Repository::WritingPortfolio
