@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "accounts/session/SessionSet.h"
 #include "accounts/wiring/AccountsWiring.h"
+#include "appbase/state/SessionState.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "web/MessageServerTest.h"
@@ -34,7 +34,7 @@ class AccountsTest : public MessageServerTest {
     Peers::MessageServerPeer::Account account;
     account.accountId = accountId;
     peer.AddAccount(account);
-    Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession(accountId), accountId};
+    *SessionState::sessionSet = SessionSet{peer.OpenSession(accountId), accountId};
   }
 
   static void WriteFile(const std::string& path, const std::string& text) {

@@ -4,8 +4,8 @@
 #include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/session/SessionSet.h"
 #include "accounts/sync/DataSync.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -45,7 +45,7 @@ void InitializeStore(std::function<void()> onFailed, std::function<void()> onDon
         }
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [] {
           AccountManager::Reset();
-          SessionSet::Current().SaveSession("", "");
+          SessionState::sessionSet->SaveSession("", "");
           IAppControl::ReStart();
         });
       });

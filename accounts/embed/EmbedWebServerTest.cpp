@@ -55,7 +55,7 @@ TEST_F(EmbedWebServerTest, UpdateInitialisesTheProfileStore) {
   Run(server.Update(false, false));
   EXPECT_EQ(boxes, (std::vector<std::string>{"EMBED_KR_NO_PROFILE"}));
   EXPECT_EQ(restarts, 1);
-  EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
+  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
 }
 
 TEST_F(EmbedWebServerTest, VersionCheck) {

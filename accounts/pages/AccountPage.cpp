@@ -201,7 +201,8 @@ void SingleSignOnButtons::SignOn() {
 
 void AppLogos::Show() const {
   const auto& id = *CommonGlobalStateData::appIdentificationMid;
-  bool steam = id == "Steam", vaz = id == "Launcher";
+  bool steam = id == "Steam" || CommonGlobalStateData::RunsAsSteamEdition();
+  bool vaz = !steam && (id == "Launcher" || CommonGlobalStateData::RunsAsLauncher());
   if (steam_logo) steam_logo->SetActive(steam);
   if (vaz_logo) vaz_logo->SetActive(vaz);
   if (hoplark_logo) hoplark_logo->SetActive(!steam && !vaz);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/MasterTableUICountrycode.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldTest.h"
 
@@ -92,4 +94,33 @@ TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {
   manager->GoBack();
   EXPECT_EQ(root->backs, 1);
   EXPECT_FALSE(*AccountPageManager::OnLogIn);
+}
+
+// The verification and password pages show one logo: the Steam edition's by its identification or
+// its package identifier, then the launcher's the same way, otherwise the partner's.
+TEST_F(AccountPageWorldTest, OneLogoByTheAppsIdentificationOrItsPackage) {
+  Common::AppLogos logos;
+  logos.vaz_logo = Engine::GameObject::Create("vaz_logo");
+  logos.steam_logo = Engine::GameObject::Create("steam_logo");
+  logos.hoplark_logo = Engine::GameObject::Create("hoplark_logo");
+  const std::string running = Engine::Application::Identifier();
+  struct Case {
+    std::string mid, steamPackage, launcherPackage;
+    const char* shown;
+  };
+  for (const auto& c :
+       {Case{"Steam", "com.lumeno.steam", "com.veskid.skyloft.launcher", "steam_logo"},
+        Case{"Songs", running, "com.veskid.skyloft.launcher", "steam_logo"},
+        Case{"Launcher", running, "", "steam_logo"}, Case{"Launcher", "com.lumeno.steam", "", "vaz_logo"},
+        Case{"Songs", "com.lumeno.steam", running, "vaz_logo"},
+        Case{"Songs", "com.lumeno.steam", "com.veskid.skyloft.launcher", "hoplark_logo"},
+        Case{"", "", "", "hoplark_logo"}}) {
+    *CommonGlobalStateData::appIdentificationMid = c.mid;
+    *CommonGlobalStateData::steamIdentification = c.steamPackage;
+    *CommonGlobalStateData::identification = c.launcherPackage;
+    logos.Show();
+    for (const auto& logo : {logos.vaz_logo, logos.steam_logo, logos.hoplark_logo})
+      EXPECT_EQ(logo->activeSelf(), logo->name() == c.shown)
+          << c.mid << " " << c.steamPackage << " " << logo->name();
+  }
 }

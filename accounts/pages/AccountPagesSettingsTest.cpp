@@ -150,7 +150,7 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   account.email = "dad@example.com";
   account.pw = "Secret123";
   peer.AddAccount(account);
-  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   Common::LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
   OpenScene();
   auto* page = manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "dad@example.com");

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "accounts/profiles/ProfileIds.h"
-#include "accounts/session/SessionSet.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
 #include "engine/device/DefineUtil.h"
@@ -46,11 +46,11 @@ std::string EmbeddedProfilePaths::ProfileRoot() {
   return root.lexically_normal().string() + "/";
 }
 
-bool EmbeddedProfilePaths::IsSignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
+bool EmbeddedProfilePaths::IsSignedIn() { return !SessionState::sessionSet->IsNullOrEmpty(); }
 
 std::string EmbeddedProfilePaths::ProfileFolder() {
   if (!IsSignedIn()) return ProfileRoot() + "NotAccount/";
-  const auto& accountId = Common::SessionSet::Current().accId;
+  const auto& accountId = SessionState::sessionSet->accId;
   // The account id comes from the shared session file: it names a folder only when it is plain.
   if (!ProfileIds::IsValid(accountId)) {
     Debug::LogError("the session's account id cannot name a profile folder");

@@ -107,14 +107,14 @@ TEST_F(ProfileStoreTest, MerrowbyKeepsProfilesInTheSharedFolder) {
   EXPECT_GT(deleted[0].UpdateTime_packet(), 0);
 
   // Signed in, the current-profile file of the signed-in state is written.
-  Common::SessionSet::Current() = Common::SessionSet{"s-1", "acc-9"};
+  *SessionState::sessionSet = SessionSet{"s-1", "acc-9"};
   store.OnInitialize(nullptr, nullptr);
   EXPECT_TRUE(Engine::Files::FileExists(SharedProfileFolder("Vesk", "Account/CurrentProfileLogin.data")));
   EXPECT_EQ(store.Path(), SharedProfileFolder("Vesk", "Account/acc-9/"));
 }
 
 TEST_F(ProfileStoreTest, SharedFolderRefusesAnAccountIdThatIsNoPlainName) {
-  Common::SessionSet::Current() = Common::SessionSet{"s-1", "../../x"};
+  *SessionState::sessionSet = SessionSet{"s-1", "../../x"};
   EXPECT_EQ(EmbeddedProfilePaths::ProfileFolder(), "");
   auto& store = Make<PM_Sriranka_Embed>();
   store.OnInitialize(nullptr, nullptr);

@@ -15,7 +15,7 @@ bool AccountInfo::IsNullOrEmpty() const { return LegacyAccount::IsAccountNullOrE
 
 void AccountInfo::Initialize(Completion complete) {
   // The account information of the running session, else of the stored one.
-  const auto& current = SessionSet::Current();
+  const auto& current = *SessionState::sessionSet;
   std::string sessionId = current.session, accountId = current.accId;
   if (current.IsNullOrEmpty()) {
     sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);

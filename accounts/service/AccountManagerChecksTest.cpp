@@ -66,7 +66,7 @@ TEST_F(AccountManagerTest, ProvidersByLoginType) {
   ASSERT_TRUE(apple);
   Engine::SignInResult faulted;
   faulted.outcome = Engine::SignInOutcome::Faulted;
-  faulted.statusCode = 7;
+  faulted.statusCode = Engine::SignInStatusCode::NETWORK_ERROR;
   Engine::SignIn::Configure(Engine::SignInProvider::Apple, faulted);
   Common::LoginResult failure = Common::LoginResult::Succeed;
   std::string message;

@@ -74,28 +74,38 @@ TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService)
   EXPECT_EQ(failure, Common::LoginResult::Canceled);
   EXPECT_TRUE(provider->IsSignIn());
 
-  // A fault reports the provider's status code; one without a code is an unexpected exception. Each
-  // outcome is a warning of the engine's own log.
+  // A fault reports the provider's status code by its name (a code without one by its number); one
+  // without a code is an unexpected exception. Each outcome is a warning of the engine's own log.
   std::string reason = "-";
   provider->OnFailedSignIn([&](Common::LoginResult r, const std::string& text) {
     failure = r;
     reason = text;
   });
-  for (int code : {12501, 0}) {
+  struct Case {
+    Engine::SignInStatusCode code;
+    std::string reason;
+  };
+  for (const auto& c : {Case{Engine::SignInStatusCode::SIGN_IN_CANCELLED, "SIGN_IN_CANCELLED"},
+                        Case{Engine::SignInStatusCode::DEVELOPER_ERROR, "DEVELOPER_ERROR"},
+                        Case{static_cast<Engine::SignInStatusCode>(424242), "424242"},
+                        Case{Engine::SignInStatusCode::SUCCESS, ""}}) {
     Engine::SignInResult faulted;
     faulted.outcome = Engine::SignInOutcome::Faulted;
-    faulted.statusCode = code;
+    faulted.statusCode = c.code;
     faulted.message = "no account chosen";
     Engine::SignIn::Configure(Engine::SignInProvider::Google, faulted);
     failure = Common::LoginResult::Succeed;
     provider->SignIn();
     ASSERT_TRUE(StepUntil([&] { return failure != Common::LoginResult::Succeed; }));
     EXPECT_EQ(failure, Common::LoginResult::Faulted);
-    EXPECT_EQ(reason, code ? "12501" : "");
+    EXPECT_EQ(reason, c.reason);
   }
   EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Success"), 1);
   EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Cancel"), 1);
-  EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Error : 12501, no account chosen"), 1);
+  EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Error : SIGN_IN_CANCELLED, no account chosen"),
+            1);
+  EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Error : DEVELOPER_ERROR, no account chosen"), 1);
+  EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Error : 424242, no account chosen"), 1);
   EXPECT_EQ(logs.Count(Engine::LogType::Warning, "GoogleSign Unexpected Exception : no account chosen"), 1);
   Common::LoginManager::Destroy();
   EXPECT_FALSE(Common::LoginManager::Instance());

@@ -28,7 +28,7 @@ int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
 
 // The session the session-bound requests need; none (overlay hidden, caller told) when missing.
 const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response) {
-  const auto& session = SessionSet::Current();
+  const auto& session = *SessionState::sessionSet;
   if (!session.IsNullOrEmpty()) return &session;
   LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
@@ -88,7 +88,7 @@ bool LegacyAccount::IsExpired(const AccountInfoRecord& record, int64_t nowMs) {
 }
 
 void LegacyAccount::InitializeForEmbedded() {
-  auto& session = SessionSet::Current();
+  auto& session = *SessionState::sessionSet;
   session.SetSession(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION),
                      ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID));
   try {
@@ -117,7 +117,8 @@ void LegacyAccount::RequestAccountInfo(const std::string& session, const std::st
                                                           "AccountInfoGetReq",
                                                           [response, session, accId](AccountInfoGetAck& ack) {
                                                             SetAccountInfo(ack.account);
-                                                            SessionSet::Current().SaveSession(session, accId);
+                                                            SessionState::sessionSet->SaveSession(session,
+                                                                                                  accId);
                                                             if (response) response(true, ErrCode::NONE);
                                                           },
                                                           FlagCode(response)));
@@ -212,7 +213,7 @@ void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const
 }
 
 void LegacyAccount::LogOut(FlagCodeCallback response) {
-  SessionSet::Current().SaveSession("", "");
+  SessionState::sessionSet->SaveSession("", "");
   if (response) response(true, ErrCode::NONE);
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/session/SessionSet.h"
+#include "appbase/state/SessionState.h"
 #include "web/messages/ErrCode.h"
 
 namespace Common {

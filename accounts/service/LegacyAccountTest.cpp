@@ -23,16 +23,16 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing.substr(passing.find(';') + 1), "acc-7");
   EXPECT_EQ(AccountManager::Email(), "dad@example.com");
-  EXPECT_FALSE(Common::SessionSet::Current().IsNullOrEmpty());
+  EXPECT_FALSE(SessionState::sessionSet->IsNullOrEmpty());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
-  auto shared = Common::SessionSet::ReadSharedSession();
+  auto shared = SessionSet::ReadSharedSession();
   ASSERT_TRUE(shared);
   EXPECT_EQ(shared->accId_data, "acc-7");
-  auto info = Common::SessionSet::ReadSharedAccountInfo();
+  auto info = SessionSet::ReadSharedAccountInfo();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->account.email, "dad@example.com");
   // No file of the shared folder holds the password.
-  for (const auto& file : Engine::Files::GetFiles(Common::SessionSet::SharedAccountFolder()))
+  for (const auto& file : Engine::Files::GetFiles(SessionSet::SharedAccountFolder()))
     EXPECT_EQ(Engine::Files::ReadAllText(file).find("Secret123"), std::string::npos) << file;
 
   // The legacy scheme has no tokens and no verified check: each answers at once.
@@ -65,8 +65,8 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   AccountManager::LogOut([&](bool s, ErrCode) { out = s; });
   EXPECT_TRUE(out);
   EXPECT_EQ(Sent(peer).size(), sent);
-  EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
-  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
+  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
   EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
 }
 
@@ -100,7 +100,7 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(changed, 1);
 
   // Without a session anywhere: nothing is sent, English, and the hook still runs.
-  Common::SessionSet::Current().SaveSession("", "");
+  SessionState::sessionSet->SaveSession("", "");
   heard = {};
   before = Sent(peer).size();
   AccountManager::Info().Initialize(complete);
@@ -111,7 +111,7 @@ TEST_F(LegacyAccountTest, InitializeReloadsTheSessionsAccount) {
   EXPECT_EQ(changed, 2);
 
   // A session the server refuses: its box, then not initialised (no account information came).
-  Common::SessionSet::Current().SaveSession("no-such-session", "acc-x");
+  SessionState::sessionSet->SaveSession("no-such-session", "acc-x");
   heard = {};
   AccountManager::Info().Initialize(complete);
   ASSERT_TRUE(WaitForBox());
@@ -158,7 +158,7 @@ TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
 
 TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
   // Without a session: refused at once, and the overlay the page showed is hidden.
-  Common::SessionSet::Current() = Common::SessionSet{};
+  *SessionState::sessionSet = SessionSet{};
   LoadingPopup::Show(nullptr);
   Settle();
   bool success = true;
@@ -178,7 +178,7 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
   EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
   EXPECT_TRUE(SentOf(peer, 1223).empty());
 
-  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   code = ErrCode::UNKNOWN;
   AccountManager::ChangeEmail("new@example.com", [&](bool, ErrCode c) { code = c; });
   ASSERT_TRUE(StepUntil([&] { return code != ErrCode::UNKNOWN; }));
@@ -236,7 +236,7 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
 }  // namespace
 
 TEST_F(LegacyAccountTest, OnlyTheNamedOperationsWriteTheirRefusalsAsErrors) {
-  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  *SessionState::sessionSet = SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   Engine::LogCapture log;
   // The e-mail change's code step: its error line.
   ErrCode code = ErrCode::UNKNOWN;

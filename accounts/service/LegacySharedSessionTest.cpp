@@ -16,7 +16,7 @@ using Common::AccountManager;
 using Common::LegacyAccount;
 
 TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
-  Common::SessionSet::Current() = Common::SessionSet{};
+  *SessionState::sessionSet = SessionSet{};
   bool success = true;
   ErrCode code = ErrCode::NONE;
   LegacyAccount::RequestAccountInfo("", "acc", [&](bool s, ErrCode c) {
@@ -33,15 +33,15 @@ TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
 }
 
 TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
-  auto folder = Common::SessionSet::SharedAccountFolder();
-  WriteFile(folder + Common::SessionSet::kSessionFile, "garbage that is no record");
-  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
-  WriteFile(folder + Common::SessionSet::kSessionFile, std::string(70 * 1024, 'x'));
-  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
+  auto folder = SessionSet::SharedAccountFolder();
+  WriteFile(folder + SessionSet::kSessionFile, "garbage that is no record");
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  WriteFile(folder + SessionSet::kSessionFile, std::string(70 * 1024, 'x'));
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
   Session_Serializable good{"s-1", "acc-7"};
-  UtilFileReader::SDCardSaveSerializableFile(Common::SessionSet::kSessionFile, folder, &good);
-  ASSERT_TRUE(Common::SessionSet::ReadSharedSession());
-  EXPECT_EQ(Common::SessionSet::ReadSharedSession()->session_data, "s-1");
+  UtilFileReader::SDCardSaveSerializableFile(SessionSet::kSessionFile, folder, &good);
+  ASSERT_TRUE(SessionSet::ReadSharedSession());
+  EXPECT_EQ(SessionSet::ReadSharedSession()->session_data, "s-1");
 
   // The embedded start installs a stored account information only when it holds an account.
   LegacyAccount::Clear();
@@ -98,7 +98,7 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
     if (child == 0) {
       ::close(fds[0]);
       for (int64_t n = lastCompleted + 1;; ++n) {
-        Common::SessionSet::Current().SaveSession(sessionOf(n), "acc-" + std::to_string(n));
+        SessionState::sessionSet->SaveSession(sessionOf(n), "acc-" + std::to_string(n));
         if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(1);
       }
     }
@@ -121,7 +121,7 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
     }
     ::close(fds[0]);
 
-    auto shared = Common::SessionSet::ReadSharedSession();
+    auto shared = SessionSet::ReadSharedSession();
     ASSERT_TRUE(shared) << "round " << round;
     int64_t saved = std::stoll(shared->accId_data.substr(4));
     EXPECT_TRUE(saved == done || saved == done + 1)
@@ -130,22 +130,20 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
     lastCompleted = saved;
   }
   struct stat info {};
-  ASSERT_EQ(
-      ::stat((Common::SessionSet::SharedAccountFolder() + Common::SessionSet::kSessionFile).c_str(), &info),
-      0);
+  ASSERT_EQ(::stat((SessionSet::SharedAccountFolder() + SessionSet::kSessionFile).c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat(Common::SessionSet::SharedAccountFolder().c_str(), &info), 0);
+  ASSERT_EQ(::stat(SessionSet::SharedAccountFolder().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 }  // namespace
 
 TEST(SessionSetTest, TheSetKeepsEmptyValuesAndNamesItsParts) {
-  Common::SessionSet set;
+  SessionSet set;
   EXPECT_TRUE(set.IsNullOrEmpty());
   set.SetSession("sess-1", "");
   EXPECT_EQ(set.Session(), "sess-1");
-  EXPECT_EQ(set.AccId(), Common::SessionSet::EMPTY_STRING);
+  EXPECT_EQ(set.AccId(), SessionSet::EMPTY_STRING);
   EXPECT_TRUE(set.IsNullOrEmpty());
   set.SetSession("sess-1", "acc-1");
   EXPECT_FALSE(set.IsNullOrEmpty());

@@ -53,13 +53,14 @@ void PlatformLogin::Complete(const Engine::SignInResult& result) {
   switch (result.outcome) {
     case Engine::SignInOutcome::Faulted:
       // A fault without the provider's sign-in error carries no status code.
-      if (result.statusCode == 0) {
+      if (result.statusCode == Engine::SignInStatusCode::SUCCESS) {
         Engine::Log::Warning(Engine::Format("{0} Unexpected Exception : {1}", sign, result.message));
         if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, "");
         return;
       }
-      Engine::Log::Warning(Engine::Format("{0} Error : {1}, {2}", sign, result.statusCode, result.message));
-      if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
+      Engine::Log::Warning(
+          Engine::Format("{0} Error : {1}, {2}", sign, result.StatusCodeName(), result.message));
+      if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, result.StatusCodeName());
       return;
     case Engine::SignInOutcome::Canceled:
       Engine::Log::Warning(sign + " Cancel");

@@ -7,9 +7,9 @@
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/profiles/ProfileManager.h"
-#include "accounts/session/SessionSet.h"
 #include "accounts/sync/SyncLogFiles.h"
 #include "accounts/sync/UserDataSaver.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -161,8 +161,8 @@ std::string ProfileText(const char* key, const DataSync::SyncProfile& p) {
   return CommonExtension::ToLocalizedText(key, p.name, GenderName(p.gender), p.birthYear);
 }
 
-std::string Session() { return SessionSet::Current().session; }
-std::string AccId() { return SessionSet::Current().accId; }
+std::string Session() { return SessionState::sessionSet->session; }
+std::string AccId() { return SessionState::sessionSet->accId; }
 
 // A request of the current session.
 template <class Req>

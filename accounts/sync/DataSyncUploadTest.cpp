@@ -28,7 +28,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari"));
   AddProfile(peer, "acc-1", ServerProfileText("srv-b", "Bo"));
   embed_ProfileDataMergeLocalReq a;
-  a.session = Common::SessionSet::Current().session;
+  a.session = SessionState::sessionSet->session;
   a.logAccId = "acc-1";
   a.profId = "srv-a";
   a.quickClips = {1, 2};
@@ -44,7 +44,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   Run([](auto done) { DataSync::PostProcess(true, done); });
   auto sent = SentOf(peer, 1315);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().session);
+  EXPECT_EQ(sent[0]["session"], SessionState::sessionSet->session);
   EXPECT_EQ(sent[0]["logAccId"], "acc-1");
   EXPECT_EQ(sent[1]["session"], "other-session");
   EXPECT_EQ(sent[1]["logAccId"], "acc-other");

@@ -4,7 +4,7 @@
 
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
-#include "accounts/session/SessionSet.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -51,8 +51,8 @@ Engine::Routine Fetch(Req request, std::function<void(Ack&)> append) {
 template <class Req>
 Req BatchRequest(const std::vector<std::string>& ids) {
   Req request;
-  request.session = SessionSet::Current().session;
-  request.logAccId = SessionSet::Current().accId;
+  request.session = SessionState::sessionSet->session;
+  request.logAccId = SessionState::sessionSet->accId;
   request.profIds = ids;
   return request;
 }
@@ -70,7 +70,7 @@ std::string UserDataSaver::rootPath() {
 }
 
 std::string UserDataSaver::SessionFolder() {
-  const auto& session = SessionSet::Current().session;
+  const auto& session = SessionState::sessionSet->session;
   if (!ProfileIds::IsValid(session)) return {};
   return rootPath() + session + "/";
 }

@@ -5,11 +5,11 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/AccountSession.h"
-#include "accounts/session/SessionSet.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "records/hooks/RecordStampSource.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
@@ -21,10 +21,10 @@ namespace {
 // The session set of the session records.
 class SessionSetStore : public ISessionStore {
  public:
-  std::string SessionId() const override { return Common::SessionSet::Current().session; }
-  std::string AccId() const override { return Common::SessionSet::Current().accId; }
+  std::string SessionId() const override { return SessionState::sessionSet->session; }
+  std::string AccId() const override { return SessionState::sessionSet->accId; }
   void SaveSession(const std::string& session, const std::string& accId) override {
-    Common::SessionSet::Current().SaveSession(session, accId);
+    SessionState::sessionSet->SaveSession(session, accId);
   }
 };
 

@@ -10,12 +10,12 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "web/SignedInSession.h"
 
 void ModeSelector::Start() {
   if (!ConfigPlayerPrefs::hasKey(CONFIGIDX::BGM_PLAY)) ConfigPlayerPrefs::setInt(CONFIGIDX::BGM_PLAY, 1);
@@ -118,7 +118,7 @@ void GoToPlacementTestScene::Start() {
 }
 
 void GoToPlacementTestScene::GoToPlacementTest(int count) {
-  if (CommonGlobalStateData::accessToken().empty()) {
+  if (SignedInSession::Current().AccessToken().empty()) {
     MessageBoxPopup::ShowMessageBox("You need to log in for this Test!", nullptr);
     return;
   }

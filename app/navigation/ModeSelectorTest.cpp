@@ -5,6 +5,7 @@
 
 #include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountSession.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -82,6 +83,8 @@ TEST_F(ModeChoiceTest, PlacementLevelNeedsASignInAndSetsTenTimesTheLevel) {
   EXPECT_EQ(BoxText(), "You need to log in for this Test!");
   EXPECT_EQ(profile->englishLevel_packet(), 0);
   MessageBoxPopup::ClickYesButton();
+  // Signed in: the session the accounts install answers the account's token.
+  Common::AccountSession::Install();
   CommonGlobalStateData::accessToken() = "token";
   panel->GoToPlacementTest(3);
   EXPECT_EQ(profile->englishLevel_packet(), 30);

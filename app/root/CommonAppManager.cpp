@@ -6,7 +6,6 @@
 #include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/session/SessionSet.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppServices.h"
@@ -489,8 +488,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
         Common::AccountManager::Reset();
         // An empty session saved: the preferences and, in an embedded build, the shared files
         // that the next start would read the same session from again.
-        Common::SessionSet::Current().SaveSession("", "");
-        *SessionState::sessionSet = {};
+        SessionState::sessionSet->SaveSession("", "");
         if (self) self->ReStartApplication();
       });
       return;

@@ -3,7 +3,6 @@
 #include "accounts/hooks/FakeContentEditionTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
-#include "accounts/session/SessionSet.h"
 #include "app/root/AppTest.h"
 #include "app/root/SharedAccountFiles.h"
 #include "appbase/state/SessionState.h"
@@ -56,7 +55,10 @@ TEST_F(EmbeddedStartTest, WithASessionTheSignedInProfileIsStored) {
   ASSERT_TRUE(WaitForLogin());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "sess-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-1");
+  // One record: what the start read is the session the accounts' profile stores go by.
   EXPECT_EQ(SessionState::sessionSet->session, "sess-1");
+  EXPECT_EQ(SessionState::sessionSet->accId, "acc-1");
+  EXPECT_TRUE(EmbeddedProfilePaths::IsSignedIn());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL), "kid-in");
 }
 
@@ -101,8 +103,8 @@ TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsShare
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
   ProfileManager::Install(std::make_unique<FailingKoreaStore>());
-  Common::SessionSet::Current().SaveSession("sess-1", "acc-1");
-  std::string sessionFile = Common::SessionSet::SharedAccountFolder() + Common::SessionSet::kSessionFile;
+  SessionState::sessionSet->SaveSession("sess-1", "acc-1");
+  std::string sessionFile = SessionSet::SharedAccountFolder() + SessionSet::kSessionFile;
   ASSERT_TRUE(Engine::Files::FileExists(sessionFile));
   auto* first = App();
   first->StartRoutine(first->InitProfileManager(false, nullptr, nullptr, nullptr));
@@ -110,7 +112,7 @@ TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsShare
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"));
   MessageBoxPopup::ClickYesButton();
   EXPECT_FALSE(Engine::Files::FileExists(sessionFile));
-  EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
+  EXPECT_TRUE(SessionState::sessionSet->IsNullOrEmpty());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "");
   EXPECT_NE(App(), first);  // restarted

@@ -3,7 +3,7 @@
 // through the fixed-schema record codec (its length checks refuse damaged or foreign files).
 #include <string>
 
-#include "accounts/session/SessionSet.h"  // Session_Serializable, the shared session file
+#include "appbase/state/SessionState.h"  // Session_Serializable, the shared session file
 #include "platform/runtime/Reflection.h"
 
 // The embedded editions' shared account information.

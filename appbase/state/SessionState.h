@@ -7,16 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "appbase/state/SessionSet.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
-
-// The session of the session-based records and of the embedded editions.
-struct SessionSet {
-  std::string session;
-  std::string accId;
-  bool IsNullOrEmpty() const { return session.empty() || accId.empty(); }
-  VESK_FIELDS(SessionSet, void, session, accId)
-};
 
 // The partner app's launch message: who signed in there, which profile, which content.
 struct KidsAppAuthentication {

@@ -8,6 +8,15 @@
 
 Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
 Engine::PerWorld<std::string> CommonGlobalStateData::identification;
+Engine::PerWorld<std::string> CommonGlobalStateData::steamIdentification{std::string("com.lumeno.steam")};
+
+bool CommonGlobalStateData::RunsAsSteamEdition() {
+  return !steamIdentification->empty() && Engine::Application::Identifier() == *steamIdentification;
+}
+
+bool CommonGlobalStateData::RunsAsLauncher() {
+  return !identification->empty() && Engine::Application::Identifier() == *identification;
+}
 
 namespace {
 struct RootFolder {

@@ -25,7 +25,13 @@ class CommonGlobalStateData {
   static bool IsPopupScene();
 
   static Engine::PerWorld<std::string> appIdentificationMid;
+  // This app's package identifier, set by the root object; it is also the maker's launcher's.
   static Engine::PerWorld<std::string> identification;
+  // The package identifier of the maker's Steam edition, a built-in text of the app.
+  static Engine::PerWorld<std::string> steamIdentification;
+  // The running app, by its package identifier, is the maker's Steam edition or its launcher.
+  static bool RunsAsSteamEdition();
+  static bool RunsAsLauncher();
 
   // The process-wide values the message client and the server managers read, kept per world.
   // The name of the content server picked in the content-server list (empty: none).

@@ -22,7 +22,6 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
-#include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Reachability.h"
@@ -236,34 +235,27 @@ TEST_F(LaunchTest, AStreamOverMobileDataAsksTheWifiQuestionWithTheStreamingText)
   IWifiPopup::Install(nullptr);
 }
 
-// An offline home that is or is not the scene shown.
-class FakeOfflineHome : public IOfflineLessonPage {
- public:
-  explicit FakeOfflineHome(bool shown) : shown_(shown) {}
-  void OpenFromList(const Orvane::MasterInfoVazLesson&) override {}
-  bool IsShown() const override { return shown_; }
-
- private:
-  bool shown_;
-};
-
-TEST_F(LaunchTest, OfflineTheHomePlaysOneActivityWhileTheEmbeddedMapAndTownGoOnToTheNextPage) {
-  *AppSettings::IsOfflineMode = true;
-  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<Lessons::LearningManager>();
-  Step();
+// Offline, whichever screen the press came from, the activity is played once; online the town's
+// Play mode goes on and every other mode plays once.
+TEST_F(LaunchTest, OfflineEveryLaunchPlaysOnceOnlineOnlyThePlayModeGoesOn) {
   struct Case {
-    std::shared_ptr<IOfflineLessonPage> home;
+    bool offline;
+    PlayMode mode;
     bool playOnce;
   };
-  for (const auto& [home, playOnce] :
-       {Case{std::make_shared<FakeOfflineHome>(true), true},
-        Case{std::make_shared<FakeOfflineHome>(false), false}, Case{nullptr, false}}) {
-    IOfflineLessonPage::Install(home);
-    offline->isPlayExercise = true;
-    offline->GoToExercise("a1");
-    EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << (home ? "installed" : "none");
+  for (const auto& [offline, mode, playOnce] :
+       {Case{true, PlayMode::Play, true}, Case{true, PlayMode::Learn, true},
+        Case{false, PlayMode::Play, false}, Case{false, PlayMode::Learn, true}}) {
+    *AppSettings::IsOfflineMode = offline;
+    *PlayState::playMode = mode;
+    auto* manager = Engine::GameObject::Create("Learning")->AddComponent<Lessons::LearningManager>();
+    Step();
+    *PlayState::isExercisePlayOnce = !playOnce;
+    manager->GoToExercise("a1");
+    EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << offline << " " << static_cast<int>(mode);
+    Engine::DestroyImmediate(manager->gameObject());
+    Step();
   }
-  IOfflineLessonPage::Install(nullptr);
 }
 
 // The sample master data with the content tables registered as the app does.

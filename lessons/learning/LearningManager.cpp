@@ -17,7 +17,6 @@
 #include "lessons/launch/DownloadQueue.h"
 #include "lessons/progress/ProgressStore.h"
 #include "lessons/state/LessonRoot.h"
-#include "lessons/state/OfflineLessonPage.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -94,9 +93,9 @@ void LearningManager::GoToExercise(const std::string& pageId) {
   isPlayExercise = false;
   if (!launcher_) Start();
   if (*AppSettings::IsOfflineMode) {
-    // The offline home plays one activity and comes back; the embedded default's map and town
-    // go on from the outro to the next page.
-    *PlayState::isExercisePlayOnce = IOfflineLessonPage::Shown() != nullptr;
+    // Offline every activity is played once: its end goes back to the screen it was opened from.
+    *PlayState::isExercisePlayOnce = true;
+    Debug::Log("offline launch: " + pageId);
     return launcher_->GoExercise(pageId);
   }
   *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;

@@ -118,8 +118,14 @@ TEST_F(SignInTest, AnswersWithTheConfiguredIdentityOnlyAsRequested) {
   SignInResult result;
   SignIn::SignInWith(SignInProvider::Google, [&](const SignInResult& r) { result = r; });
   EXPECT_EQ(result.outcome, SignInOutcome::Faulted);
-  SignIn::Configure(SignInProvider::Google,
-                    {SignInOutcome::Success, {"id-token", "user-1", "a@b.c", "Kim", "code"}, 0, ""});
+  // A fault's status code goes by its name; a code without one by its number.
+  EXPECT_EQ(result.StatusCodeName(), "SIGN_IN_FAILED");
+  result.statusCode = static_cast<SignInStatusCode>(99);
+  EXPECT_EQ(result.StatusCodeName(), "99");
+  SignIn::Configure(SignInProvider::Google, {SignInOutcome::Success,
+                                             {"id-token", "user-1", "a@b.c", "Kim", "code"},
+                                             SignInStatusCode::SUCCESS,
+                                             ""});
   SignIn::SignInWith(SignInProvider::Google, [&](const SignInResult& r) { result = r; });
   EXPECT_EQ(result.user.idToken, "");
   SignIn::GoogleConfiguration() = GoogleSignInConfiguration{"client", false, true, true, true};
@@ -129,7 +135,7 @@ TEST_F(SignInTest, AnswersWithTheConfiguredIdentityOnlyAsRequested) {
   EXPECT_TRUE(SignIn::IsSignedIn(SignInProvider::Google));
   SignIn::SignOut(SignInProvider::Google);
   EXPECT_FALSE(SignIn::IsSignedIn(SignInProvider::Google));
-  SignIn::Configure(SignInProvider::Apple, {SignInOutcome::Canceled, {}, 0, ""});
+  SignIn::Configure(SignInProvider::Apple, {SignInOutcome::Canceled, {}, SignInStatusCode::SUCCESS, ""});
   SignIn::SignInWith(SignInProvider::Apple, [&](const SignInResult& r) { result = r; });
   EXPECT_EQ(result.outcome, SignInOutcome::Canceled);
   EXPECT_EQ(SignIn::SignInCount(SignInProvider::Google), 3);

@@ -8,7 +8,10 @@ namespace Engine {
 
 namespace {
 struct ProviderState {
-  SignInResult configured{SignInOutcome::Faulted, {}, 12500, "No account is configured for this sign-in."};
+  SignInResult configured{SignInOutcome::Faulted,
+                          {},
+                          SignInStatusCode::SIGN_IN_FAILED,
+                          "No account is configured for this sign-in."};
   bool signedIn = false;
   int count = 0;
 };

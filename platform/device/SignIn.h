@@ -6,10 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/Enum.h"
+
 namespace Engine {
 
 enum class SignInProvider { Google = 0, Apple = 1 };
 enum class SignInOutcome { Success, Canceled, Faulted };
+
+// The status codes a sign-in error carries, by the names the phone's sign-in service gives them
+// (`EnumName` gives the number of a code that has none).
+VESK_ENUM(SignInStatusCode, int, SUCCESS_CACHE = -1, SUCCESS = 0, SIGN_IN_REQUIRED = 4, INVALID_ACCOUNT = 5,
+          NETWORK_ERROR = 7, INTERNAL_ERROR = 8, DEVELOPER_ERROR = 10, ERROR = 13, INTERRUPTED = 14,
+          TIMEOUT = 15, CANCELED = 16, API_NOT_CONNECTED = 17, SIGN_IN_FAILED = 12500,
+          SIGN_IN_CANCELLED = 12501, SIGN_IN_CURRENTLY_IN_PROGRESS = 12502)
 
 struct SignInUser {
   std::string idToken;
@@ -22,8 +31,11 @@ struct SignInUser {
 struct SignInResult {
   SignInOutcome outcome = SignInOutcome::Faulted;
   SignInUser user;
-  int statusCode = 0;  // the provider's error code when faulted
+  // The sign-in error's code when faulted; SUCCESS when the fault came without a sign-in error.
+  SignInStatusCode statusCode = SignInStatusCode::SUCCESS;
   std::string message;
+  // The status code by its name ("SIGN_IN_CANCELLED").
+  std::string StatusCodeName() const { return EnumName(statusCode); }
 };
 
 // The Google plug-in's configuration, none until the app sets it.

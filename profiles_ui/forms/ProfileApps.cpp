@@ -12,8 +12,8 @@ namespace ProfileApps {
 bool IsRhymeApp() { return Engine::Application::Identifier() == *rhymeIdentifier; }
 
 bool IsSteamEdition() {
-  return *CommonGlobalStateData::appIdentificationMid == *steamIdentifier ||
-         Engine::Application::Identifier() == *steamIdentifier;
+  return *CommonGlobalStateData::appIdentificationMid == *CommonGlobalStateData::steamIdentification ||
+         CommonGlobalStateData::RunsAsSteamEdition();
 }
 
 bool IsKoreaEmbedOffline() {

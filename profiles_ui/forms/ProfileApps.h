@@ -11,10 +11,9 @@ namespace ProfileApps {
 
 // The rhyme app, the only one that shows a profile's learning progress.
 inline Engine::PerWorld<std::string> rhymeIdentifier{std::string("com.lumeno.rhyme")};
-// The STEAM edition, whose screens leave out the review rows.
-inline Engine::PerWorld<std::string> steamIdentifier{std::string("com.lumeno.steam")};
-
 bool IsRhymeApp();
+// The STEAM edition (`CommonGlobalStateData::steamIdentification`), whose screens leave out the
+// review rows.
 bool IsSteamEdition();
 // The Korean embedded edition without a network connection.
 bool IsKoreaEmbedOffline();

@@ -116,7 +116,8 @@ TEST_F(ProfileFormsTest, CreateChecksTheInputAndBackResetsTheForm) {
 // object; any other app keeps them.
 TEST_F(ProfileFormsTest, TheSteamEditionsCreateFormLeavesOutTheReviewRowsOnce) {
   for (bool steam : {false, true}) {
-    *CommonGlobalStateData::appIdentificationMid = steam ? *ProfileApps::steamIdentifier : "Launcher";
+    *CommonGlobalStateData::appIdentificationMid =
+        steam ? *CommonGlobalStateData::steamIdentification : "Launcher";
     OpenHost();
     ASSERT_NE(create, nullptr);
     const float height = create->whiteBackground->sizeDelta().y;
@@ -138,7 +139,8 @@ TEST_F(ProfileFormsTest, TheSteamEditionsCreateFormLeavesOutTheReviewRowsOnce) {
 TEST_F(ProfileFormsTest, TheSteamEditionsEditFormLeavesOutTheReviewRowsOnce) {
   for (bool steam : {false, true}) {
     SCOPED_TRACE(steam);
-    *CommonGlobalStateData::appIdentificationMid = steam ? *ProfileApps::steamIdentifier : "Launcher";
+    *CommonGlobalStateData::appIdentificationMid =
+        steam ? *CommonGlobalStateData::steamIdentification : "Launcher";
     ASSERT_TRUE(ServerStore(ServerChildJson(0)));
     OpenHost();
     ASSERT_NE(edit, nullptr);

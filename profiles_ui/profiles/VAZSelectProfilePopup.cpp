@@ -5,9 +5,9 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
-#include "engine/state/CommonGlobalStateData.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
+#include "web/SignedInSession.h"
 
 namespace ProfilesUi {
 
@@ -37,7 +37,7 @@ void VAZSelectProfilePopup::ShowWhyEmpty() {
   emptyText->gameObject()->SetActive(empty);
   if (!empty) return;
   // Without a signed-in account (the embedded default) the device has no child's profile to list.
-  bool signedIn = !CommonGlobalStateData::accessToken().empty();
+  bool signedIn = !SignedInSession::Current().AccessToken().empty();
   emptyText->SetText(
       CommonExtension::ToLocalizedText(signedIn ? "EMBED_KR_NO_PROFILE" : "POPUP_NO_PROFILE_NOT_LOGIN"));
 }

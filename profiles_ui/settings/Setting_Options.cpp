@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "accounts/session/SessionSet.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/SessionState.h"
@@ -38,7 +37,7 @@ void Box(const char* key) {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
 }
 
-bool SignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
+bool SignedIn() { return !SessionState::sessionSet->IsNullOrEmpty(); }
 
 // Opens another installed app with a message; a plug-in failure is logged, not passed on.
 void OpenInstalled(const std::string& package, const std::string& message) {

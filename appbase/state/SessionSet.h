@@ -1,8 +1,9 @@
 #pragma once
-// The legacy session of the embedded editions: a session id and an account id, process-wide.
-// Saving it writes the SESSION and LOGIN_ACCID preferences and, in an embedded build, the shared
-// files that the maker's other apps read: "Session_Serializable.data" and
-// "AccountInfo_Serializable.data" in "<persistent>/../../../<data root>/Profile/Account/".
+// The legacy session of the session-based records and the embedded editions: a session id and an
+// account id, one per world (`SessionState::sessionSet`). Saving it writes the SESSION and LOGIN_ACCID
+// preferences and, in an embedded build, the shared files that the maker's other apps read:
+// "Session_Serializable.data" and "AccountInfo_Serializable.data" in "<persistent>/../../../<data
+// root>/Profile/Account/".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,13 +26,15 @@ struct AccountInfoRecord {
   VESK_RECORD(AccountInfoRecord, account, signInDate)
 };
 
-namespace Common {
-
 struct SessionSet {
   static constexpr const char* EMPTY_STRING = "";
 
   std::string session;
   std::string accId;
+
+  SessionSet() = default;
+  // Keeps both values through SetSession.
+  SessionSet(const std::string& session, const std::string& accId) { SetSession(session, accId); }
 
   const std::string& Session() const { return session; }
   const std::string& AccId() const { return accId; }
@@ -44,8 +47,6 @@ struct SessionSet {
   // Keeps and stores the session; two empty ids sign out and remove the shared files.
   void SaveSession(const std::string& session, const std::string& accId);
 
-  // The session of this world (created empty).
-  static SessionSet& Current();
   // The legacy scheme's installed account information of this world (none while the token
   // scheme is in use); kept beside the session it goes with, read and set through LegacyAccount.
   static std::optional<AccountInfoRecord>& LegacyAccountInfo();
@@ -58,6 +59,6 @@ struct SessionSet {
 
   static constexpr const char* kSessionFile = "Session_Serializable.data";
   static constexpr const char* kAccountInfoFile = "AccountInfo_Serializable.data";
-};
 
-}  // namespace Common
+  VESK_FIELDS(SessionSet, void, session, accId)
+};

@@ -1,4 +1,4 @@
-#include "accounts/session/SessionSet.h"
+#include "appbase/state/SessionSet.h"
 
 #include <filesystem>
 
@@ -13,17 +13,16 @@
 
 namespace {
 
-Engine::PerWorld<Common::SessionSet> current;
 Engine::PerWorld<std::optional<AccountInfoRecord>> legacyAccountInfo;
 constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
 
 template <class T>
 std::optional<T> ReadShared(const char* name) {
-  auto path = Common::SessionSet::SharedAccountFolder() + name;
+  auto path = SessionSet::SharedAccountFolder() + name;
   try {
     if (!Engine::Files::FileExists(path) || Engine::Files::FileSize(path) > kMaxSharedFile)
       return std::nullopt;
-    return UtilFileReader::SDCardLoadSerializableFile<T>(name, Common::SessionSet::SharedAccountFolder());
+    return UtilFileReader::SDCardLoadSerializableFile<T>(name, SessionSet::SharedAccountFolder());
   } catch (const std::exception& e) {
     Debug::LogWarning(std::string("shared file not read: ") + e.what(), Common::DLogType::Warning);
     return std::nullopt;
@@ -31,10 +30,6 @@ std::optional<T> ReadShared(const char* name) {
 }
 
 }  // namespace
-
-namespace Common {
-
-SessionSet& SessionSet::Current() { return *current; }
 
 std::optional<AccountInfoRecord>& SessionSet::LegacyAccountInfo() { return *legacyAccountInfo; }
 
@@ -84,5 +79,3 @@ std::optional<Session_Serializable> SessionSet::ReadSharedSession() {
 std::optional<AccountInfoRecord> SessionSet::ReadSharedAccountInfo() {
   return ReadShared<AccountInfoRecord>(kAccountInfoFile);
 }
-
-}  // namespace Common
