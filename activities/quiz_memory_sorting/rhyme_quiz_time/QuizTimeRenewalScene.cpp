@@ -220,16 +220,20 @@ void BuildScene(Engine::Scene) {
   auto* manager = game->AddComponent<QuizTimeRenewalManager>();
   game->AddComponent<KeywordObjectMaker>()->manager = manager;
   manager->upperBlock = MakeBlock("UpperBlock", {0, 3, 0}, false);
+  // The empty place the answer goes to, drawn as large as a block's face; its drop area and the
+  // answer's place stay a block's own size.
+  constexpr float kSlot = 1.7f;
   auto* mark = Engine::GameObject::Create("QuestionMark");
   mark->transform()->SetPosition({0, 1.2f, 0});
-  mark->AddComponent<Engine::BoxCollider>()->size = {1.6f, 1.6f, 0.6f};
+  mark->transform()->SetLocalScale({kSlot, kSlot, 1});
+  mark->AddComponent<Engine::BoxCollider>()->size = {1.6f / kSlot, 1.6f / kSlot, 0.6f};
   auto* markPlane = mark->AddComponent<Engine::MeshRenderer>();
   markPlane->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
-  // The empty place the answer goes to.
   markPlane->sharedMaterial()->SetMainTexture(PropTexture(Theme::Prop::Slot, {0.55f, 0.7f, 0.95f, 1}));
   manager->questionsMarkToPut = mark->AddComponent<QuestionMark>();
   auto* release = Engine::GameObject::Create("ReleasePoint", mark->transform());
   release->transform()->SetLocalPosition({0, 0, -0.2f});
+  release->transform()->SetLocalScale({1 / kSlot, 1 / kSlot, 1});
   manager->transformToRelease = release->transform();
   for (int i = 0; i < 3; ++i)
     manager->bottomBlocks.emplace_back(
