@@ -30,7 +30,19 @@ void Show(Engine::Component* part, bool on) {
 }
 }  // namespace
 
-void StickerQuizShapeReQuest::Awake() { CollectObjects(); }
+void StickerQuizShapeReQuest::Awake() {
+  CollectObjects();
+  card_ = GetComponent<Engine::Image>();
+  if (card_) cardColor_ = card_->color();
+}
+
+void StickerQuizShapeReQuest::SetWaiting(bool waiting) {
+  waiting_ = waiting;
+  if (!card_) return;
+  Engine::Color faded = cardColor_;
+  faded.a *= 0.4f;
+  card_->SetColor(waiting ? faded : cardColor_);
+}
 
 void StickerQuizShapeReQuest::CollectObjects() {
   text = Child<Engine::Text>(transform(), "Text");
@@ -48,6 +60,7 @@ void StickerQuizShapeReQuest::ClearQuest() {
   Show(image.Get(), false);
   Show(blank.Get(), false);
   questState = QuestState::Cleared;
+  SetWaiting(true);
 }
 
 Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
@@ -61,6 +74,7 @@ Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
       break;
     case QuestState::ShowBox:
       questState = QuestState::ShowBox;
+      SetWaiting(false);
       Show(blank.Get(), true);
       if (text) text->SetText("");
       RegistEvent();
@@ -68,6 +82,7 @@ Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
       break;
     case QuestState::Answered: {
       questState = QuestState::Answered;
+      SetWaiting(false);
       SetAnswerImage(true);
       SetAnswerText(true);
       auto* m = game.Get();

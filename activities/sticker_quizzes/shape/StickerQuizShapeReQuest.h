@@ -41,12 +41,19 @@ class StickerQuizShapeReQuest : public Engine::MonoBehaviour {
   void RegistEvent();
   Engine::Routine ShowAffordance(std::function<void()> onComplete);
   Engine::Vector3 GetImagePosition() const;
+  // A cleared box waits faded until its quest opens, so that it reads as the next one to come.
+  bool Waiting() const { return waiting_; }
 
  protected:
   void Awake() override;
 
  private:
   void PlayQuestSound() const;
+  void SetWaiting(bool waiting);
+
+  Engine::Ref<Engine::Image> card_;
+  Engine::Color cardColor_ = Engine::Color::white();
+  bool waiting_ = false;
 };
 
 }  // namespace StickerQuiz
