@@ -42,6 +42,8 @@ std::string Voice(const std::string& sound) { return "voice/" + sound; }
 
 void ZentriBlendSyllablesGameManager::Awake() {
   RegisterInstance();
+  for (auto& fennix : fennixs)
+    if (fennix) fennix->_instance = this;
   WatchIdleWhile(this, &ZentriBlendSyllablesGameManager::isAffordMonitoring,
                  &ZentriBlendSyllablesGameManager::TutorialAndAffordance);
   TakeExercise();

@@ -195,7 +195,7 @@ void ZentriBlendSyllablesFennix::Awake() {
 }
 
 void ZentriBlendSyllablesFennix::Start() {
-  if (auto* manager = ZentriBlendSyllablesGameManager::Instance()) drag_->gate = manager->FennixGate();
+  if (auto* manager = _instance.Get()) drag_->gate = manager->FennixGate();
 }
 
 void ZentriBlendSyllablesFennix::Initialization(const std::string& answerSet,
@@ -242,11 +242,11 @@ void ZentriBlendSyllablesFennix::OnBeginDrag() {
   if (shadow) shadow->SetActive(false);
   if (originalParent) originalParent->SetAsLastSibling();
   // The drag path of this drag goes into its record.
-  if (auto* manager = ZentriBlendSyllablesGameManager::Instance()) manager->StartLineDataCollection();
+  if (auto* manager = _instance.Get()) manager->StartLineDataCollection();
 }
 
 void ZentriBlendSyllablesFennix::OnDrop(Engine::GameObject* stageHit) {
-  auto* manager = ZentriBlendSyllablesGameManager::Instance();
+  auto* manager = _instance.Get();
   if (auto* stage = stageHit ? stageHit->GetComponent<ZentriBlendSyllablesDropoint>() : nullptr) {
     if (isCorrectFennix_) {
       Engine::Tweens::Kill(transform());

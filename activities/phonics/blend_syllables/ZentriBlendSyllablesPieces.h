@@ -109,6 +109,8 @@ class ZentriBlendSyllablesFennix : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> item, shadow;
   int index = 0;
   Engine::Ref<Engine::Text> testText;
+  // The game, handed by the game as it wakes.
+  Engine::Ref<ZentriBlendSyllablesGameManager> _instance;
 
   void Initialization(const std::string& answerSet, const std::string& soundBundleName,
                       const std::vector<std::string>& soundEffect,
@@ -132,7 +134,6 @@ class ZentriBlendSyllablesFennix : public Engine::MonoBehaviour {
   void OnDrop(Engine::GameObject* stageHit);
   void PlayEffect(size_t position) const;
 
-  Engine::Ref<ZentriBlendSyllablesGameManager> _instance;
   Engine::Ref<ZentriBlendSyllablesAnimationController> animationController;
   Engine::Ref<Activities::DragPiece> drag_;
   Engine::Vector3 defaultPos_;

@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Enum.h"
 
@@ -21,11 +22,10 @@ VESK_ENUM(SoundIndex, int, Bgm = 0, Sfx = 1, Instruction = 2, Keyword = 3, Phone
 // Positions in the row's effect sounds.
 VESK_ENUM(SFXIndex, int, In_balloon = 0, In_Frame = 1, Answer = 2, Wrong = 3, Out_balloon = 4)
 
-class BlendingWordsHost {
+class BlendingWordsHost : public virtual Activities::SoundPort {
  public:
   using Row = Orvane::MasterInfoRhymeBlendingWord;
   using PartsByWord = std::map<int, std::vector<std::string>>;
-  using Action = Activities::ActivityBase::Action;
 
   virtual ~BlendingWordsHost() = default;
 
@@ -46,9 +46,13 @@ class BlendingWordsHost {
   virtual void BlendingWordsDataCollection(const std::string& question,
                                            const std::vector<std::string>& randomInfo,
                                            const std::string& answer, bool isCorrect) = 0;
-  // A sound of the row's folder once on its channel; `onComplete` after it.
+  // A sound of the row's folder once on its fixed channel (over what the channel plays);
+  // `onComplete` after it. The sound port plays on a free channel only.
   virtual void PlayOn(SoundIndex channel, const std::string& sound, Action onComplete = {}) const = 0;
-  virtual void PlayEffect(SFXIndex index) const = 0;
+  // The row's effect `index` once on the effect channel.
+  void PlayEffect(SFXIndex index) const {
+    PlayOn(SoundIndex::Sfx, Info()->EffectSound.at(static_cast<size_t>(index)));
+  }
 };
 
 using BlendingWordsParts = Activities::PartHost<BlendingWordsHost>;

@@ -156,10 +156,6 @@ Engine::Routine BlendingWordsManager::PlayOnAndWait(SoundIndex channel, std::str
   co_await ended;
 }
 
-void BlendingWordsManager::PlayEffect(SFXIndex index) const {
-  PlayOn(SoundIndex::Sfx, info_->EffectSound.at(At(index)));
-}
-
 void BlendingWordsManager::SetAbleTouch(bool enable) {
   if (choiceFrame) choiceFrame->SetAbleTouch(enable);
   if (currentAirBalloon_ && currentAirBalloon_->FrontBalloons())

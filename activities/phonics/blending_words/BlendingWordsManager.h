@@ -82,7 +82,6 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
 
   void PlayOn(SoundIndex channel, const std::string& sound, Action onComplete = {}) const override;
   Engine::Routine PlayOnAndWait(SoundIndex channel, std::string sound) const;
-  void PlayEffect(SFXIndex index) const override;
   // Cards and small balloons take touches or not.
   void SetAbleTouch(bool enable);
 

@@ -20,6 +20,9 @@ namespace OnsetRimeSythesis {
 
 void OnsetRimeSythesisGameManager::Awake() {
   RegisterInstance();
+  if (cupItem) cupItem->game = this;
+  for (auto& item : icecreamItems)
+    if (item) item->game = this;
   TakeExercise();
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
   BindBack({.scene = SceneLevel::Rhyme01_OnsetRimeSythesis_scene, .needsRoot = true, .stopsGauge = false});

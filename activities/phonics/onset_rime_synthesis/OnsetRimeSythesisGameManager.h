@@ -58,6 +58,8 @@ class OnsetRimeSythesisGameManager : public Activities::ActivityManager<OnsetRim
 
   void SetLock(bool locked);
   void PlayEffect(int position) const;
+  // The round's routine; the sound port's Play stays callable beside it.
+  using ActivityBase::Play;
   Engine::Routine Play();
   void SetQuestion();
   void SetAnswerItems(const QuestionData& question);

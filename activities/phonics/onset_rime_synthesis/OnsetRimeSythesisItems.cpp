@@ -48,17 +48,17 @@ void OnsetRimeSythesisCupItem::HideText() {
 
 void OnsetRimeSythesisCupItem::PlaySuccess() {
   Trigger(animator, "Success");
-  if (auto* manager = OnsetRimeSythesisGameManager::Instance()) manager->PlayEffect(6);
+  if (auto* manager = game.Get()) manager->PlayEffect(6);
 }
 
 void OnsetRimeSythesisCupItem::PlayApperText() {
   Trigger(textAnimator, "Apper");
-  if (auto* manager = OnsetRimeSythesisGameManager::Instance()) manager->PlayEffect(1);
+  if (auto* manager = game.Get()) manager->PlayEffect(1);
 }
 
 void OnsetRimeSythesisCupItem::PlayKeywordSound(std::function<void()> onComplete) {
   CommonDataCollectionManager::AudioPlayed(keyword);
-  auto* manager = OnsetRimeSythesisGameManager::Instance();
+  auto* manager = game.Get();
   EngineExtension::PlaySound(soundPath, manager ? manager->soundFolder() : std::string(), false, 0,
                              std::move(onComplete));
 }
@@ -80,7 +80,7 @@ void OnsetRimeSythesisIcecreamItem::Awake() {
     self->transform()->SetSiblingIndex(2);
     self->isMove = false;
     CommonDataCollectionManager::AudioPlayed(self->answer_);
-    if (auto* manager = OnsetRimeSythesisGameManager::Instance())
+    if (auto* manager = self->game.Get())
       EngineExtension::PlayOneShotSound(self->keywordSoundPath, manager->soundFolder(), 0);
     if (self->onBeginDragEvent) self->onBeginDragEvent(*self);
   };

@@ -8,6 +8,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/common/Feedback.h"
+#include "activities/common/PartHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -18,6 +19,8 @@
 namespace OnsetRimeSythesis {
 
 class OnsetRimeSythesisGameManager;
+// The game, handed by the game to its cup and ice creams as it wakes.
+using SythesisGame = Activities::PartHost<OnsetRimeSythesisGameManager>;
 
 class OnsetRimeSythesisCupItem : public Engine::MonoBehaviour {
  public:
@@ -27,6 +30,7 @@ class OnsetRimeSythesisCupItem : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> textAnimator, answerTextAnimator, animator;
   std::string keyword, answer, soundPath;
   bool isLock = false;
+  SythesisGame game;
 
   void Set(const std::string& question, const std::string& answer, const std::string& keyword,
            const std::string& soundPath);
@@ -54,6 +58,7 @@ class OnsetRimeSythesisIcecreamItem : public Engine::MonoBehaviour {
   Engine::Ref<Engine::ParticleSystem> effect;
   Engine::Ref<Engine::Animator> animator;
   std::string keywordSoundPath;
+  SythesisGame game;
   Engine::Vector3 startPos;
   bool isMove = false;
   std::function<void(OnsetRimeSythesisIcecreamItem&)> onBeginDragEvent;

@@ -19,7 +19,6 @@ void PhonemeIdentityHat::Awake() {
 }
 
 void PhonemeIdentityHat::Start() {
-  manager_ = PhonemeIdentityManager::Instance();
   // From row 10100 on the box is the hat's own animation.
   if (manager_ && !manager_->Look().parrotHat) animator = GetComponent<Engine::Animator>();
 }
@@ -52,7 +51,8 @@ void PhonemeIdentityPoint::SetAniTrigger(const char* trigger) { Activities::Trig
 
 void PhonemeIdentityPoint::DropAfter() {
   if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);
-  auto* manager = PhonemeIdentityManager::Instance();
+  auto* hat = GetComponentInParent<PhonemeIdentityHat>(true);
+  auto* manager = hat ? hat->manager() : nullptr;
   if (manager && manager->hat) manager->hat->PlaySuccessFX();
   if (manager) manager->IsDone = true;
 }

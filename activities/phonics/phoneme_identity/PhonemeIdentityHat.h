@@ -24,6 +24,9 @@ class PhonemeIdentityHat : public Engine::MonoBehaviour {
   Engine::Vector3 SpeakerPos() const;
   void PlaySuccessFX();
   void OnClickSpeakerButton();
+  // The game, handed by the game as it wakes; its point reaches the game through it.
+  void SetManager(PhonemeIdentityManager* game) { manager_ = game; }
+  PhonemeIdentityManager* manager() const { return manager_.Get(); }
 
  protected:
   void Awake() override;

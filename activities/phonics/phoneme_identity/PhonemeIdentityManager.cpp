@@ -5,6 +5,7 @@
 #include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -37,6 +38,10 @@ void PhonemeIdentityManager::Awake() {
   info = ReadRow<Orvane::MasterTableRhymePaPidentity>();
   if (!potionGroup) potionGroup = Engine::FindObjectOfType<PhonemeIdentityPotionGroup>();
   if (!hat) hat = Engine::FindObjectOfType<PhonemeIdentityHat>();
+  // The hat, the group and its pieces play on the game handed to them here.
+  if (potionGroup) potionGroup->SetManager(this);
+  if (hat) hat->SetManager(this);
+  for (auto* potion : Engine::FindObjectsOfType<PhonemeIdentityPotion>(true)) potion->SetManager(this);
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
   RoundIdx.Reset();
   if (countingUI) countingUI->countLimit = RoundCount;

@@ -26,7 +26,6 @@ void PhonemeIdentityPotion::Awake() {
 }
 
 void PhonemeIdentityPotion::Start() {
-  manager_ = PhonemeIdentityManager::Instance();
   group_ = GetComponentInParent<PhonemeIdentityPotionGroup>();
   if (manager_) hat_ = manager_->hat;
   if (!manager_) return;

@@ -35,6 +35,9 @@ class PhonemeIdentityPotion : public Engine::MonoBehaviour {
   void SetPos();
   bool isMoving() const { return moving_; }
 
+  // The game, handed by the game as it wakes.
+  void SetManager(PhonemeIdentityManager* game) { manager_ = game; }
+
  protected:
   void Awake() override;
   void Start() override;

@@ -25,8 +25,6 @@ void PhonemeIdentityPotionGroup::Awake() {
   OnMessage("SetPotionPos", [this] { SetPotionPos(); });
 }
 
-void PhonemeIdentityPotionGroup::Start() { manager_ = PhonemeIdentityManager::Instance(); }
-
 void PhonemeIdentityPotionGroup::SetChoiceList(const Pool& answerPool, const WrongPool& wrongPool) {
   choiceIdxList.clear();
   choiceIdxList.push_back(answerPool.at(manager_->RoundIdx));
@@ -44,7 +42,6 @@ void PhonemeIdentityPotionGroup::SetChoiceList(const Pool& answerPool, const Wro
 
 Engine::Routine PhonemeIdentityPotionGroup::InitializePotions(const Pool& answerPool,
                                                               const WrongPool& wrongPool) {
-  if (!manager_) manager_ = PhonemeIdentityManager::Instance();
   SetChoiceList(answerPool, wrongPool);
   Activities::Shuffle(choiceIdxList);
   for (size_t i = 0; i < potions.size(); ++i)

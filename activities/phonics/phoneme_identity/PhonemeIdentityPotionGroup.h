@@ -35,10 +35,11 @@ class PhonemeIdentityPotionGroup : public Engine::MonoBehaviour {
   void SetAnimatorEnabled(bool enabled);
   void SetAbleTouch(bool enable, const PhonemeIdentityPotion* except = nullptr);
   void SetActivePotions(bool enable);
+  // The game, handed by the game as it wakes.
+  void SetManager(PhonemeIdentityManager* game) { manager_ = game; }
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
   Engine::Ref<PhonemeIdentityManager> manager_;

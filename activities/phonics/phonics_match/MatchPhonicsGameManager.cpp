@@ -42,14 +42,20 @@ void MatchPhonicsGameManager::Awake() {
   masterInfo = ReadRow<Orvane::MasterTableZentriPhonicsMatching>();
   if (iceCreamParent)
     for (auto* o :
-         iceCreamParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_IceCream>(true))
+         iceCreamParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_IceCream>(true)) {
+      o->game = this;
       iceCreamChildList.emplace_back(o);
+    }
   if (cornParent)
-    for (auto* o : cornParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_Corn>(true))
+    for (auto* o : cornParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_Corn>(true)) {
+      o->game = this;
       cornChildList.emplace_back(o);
+    }
   if (flagParent)
-    for (auto* o : flagParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_Flag>(true))
+    for (auto* o : flagParent->gameObject()->GetComponentsInChildren<MatchPhonicsMatchObject_Flag>(true)) {
+      o->game = this;
       flagChildList.emplace_back(o);
+    }
   // A row that breaks a need would index past its lists or leave a letter without its match.
   if (masterInfo && CheckRow()) InitializeObjects(false);
   tutorialHands = Engine::FindObjectOfType<TutorialHands>(true);

@@ -16,8 +16,6 @@ namespace ZentriExerciseMatch_Phonics {
 
 namespace {
 
-MatchPhonicsGameManager* Manager() { return MatchPhonicsGameManager::Instance(); }
-
 bool ChannelZeroPlaying() {
   auto* source = SoundManager::FindAudioSource(0);
   return source && source->isPlaying();
@@ -82,7 +80,7 @@ void MatchPhonicsMatchObject_IceCream::SetDragOff(bool off) {
 }
 
 void MatchPhonicsMatchObject_IceCream::Start() {
-  auto* manager = Manager();
+  auto* manager = game.Get();
   if (!manager) return;
   Engine::Ref<MatchPhonicsMatchObject_IceCream> self = this;
   manager->IntroStart.Connect([self](bool first) {
@@ -127,12 +125,12 @@ void MatchPhonicsMatchObject_IceCream::OnBeginDrag() {
   isDragingNow_ = true;
   Engine::TweenScale(transform(), 1.0f, 0.3f);
   SetButtonEnabled(iceCreamButton.Get(), false);
-  if (auto* manager = Manager(); manager && manager->GetLineDataCollection())
+  if (auto* manager = game.Get(); manager && manager->GetLineDataCollection())
     manager->GetLineDataCollection()->StartDataCollection();
 }
 
 void MatchPhonicsMatchObject_IceCream::OnDrop(Engine::GameObject* cone) {
-  auto* manager = Manager();
+  auto* manager = game.Get();
   auto* corn = cone ? cone->GetComponent<MatchPhonicsMatchObject_Corn>() : nullptr;
   std::string upper = Engine::Strings::ToUpper(letter_iceCream);
   int lineUp = MatchPhonicsGameManager::LineUp_MatchLetters();
@@ -172,7 +170,7 @@ void MatchPhonicsMatchObject_IceCream::OnMatchTriedByFlag(Engine::GameObject* ma
     if (!held) return;
     if (held->Particle()) held->Particle()->SetActive(true);
     PlayEffect("common_correct_answer_01");
-    if (auto* manager = Manager()) manager->OnMatchTried();
+    if (auto* manager = held->game.Get()) manager->OnMatchTried();
   });
 }
 
@@ -185,7 +183,7 @@ void MatchPhonicsMatchObject_Corn::Awake() {
 }
 
 void MatchPhonicsMatchObject_Corn::Start() {
-  auto* manager = Manager();
+  auto* manager = game.Get();
   if (!manager) return;
   Engine::Ref<MatchPhonicsMatchObject_Corn> self = this;
   manager->IntroStart.Connect([self](bool first) {
@@ -247,7 +245,7 @@ void MatchPhonicsMatchObject_Corn::OnMatchTriedByIceCream(Engine::GameObject* ma
     if (!held) return;
     if (held->Particle()) held->Particle()->SetActive(true);
     PlayEffect("common_correct_answer_01");
-    if (auto* manager = Manager()) manager->OnMatchTried();
+    if (auto* manager = held->game.Get()) manager->OnMatchTried();
   });
 }
 
@@ -289,12 +287,12 @@ void MatchPhonicsMatchObject_Flag::OnButtonClicked() {
 void MatchPhonicsMatchObject_Flag::OnBeginDrag() {
   isDragingNow_ = true;
   SetButtonEnabled(flagButton.Get(), false);
-  if (auto* manager = Manager(); manager && manager->GetLineDataCollection())
+  if (auto* manager = game.Get(); manager && manager->GetLineDataCollection())
     manager->GetLineDataCollection()->StartDataCollection();
 }
 
 void MatchPhonicsMatchObject_Flag::OnDrop(Engine::GameObject* iceCream) {
-  auto* manager = Manager();
+  auto* manager = game.Get();
   auto* ice = iceCream ? iceCream->GetComponent<MatchPhonicsMatchObject_IceCream>() : nullptr;
   int lineUp = MatchPhonicsGameManager::LineUp_MatchKeywords();
   if (ice && ice->Letter_iceCream() == letter_Keyword) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/common/PartHost.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -17,12 +18,16 @@
 namespace ZentriExerciseMatch_Phonics {
 
 class MatchPhonicsMatchObject_Corn;
+class MatchPhonicsGameManager;
+// The game, handed by the game to each object as it gathers them.
+using MatchGame = Activities::PartHost<MatchPhonicsGameManager>;
 
 // The first character of a text, as a text of its own.
 std::string LetterKey(const std::string& text);
 
 class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour {
  public:
+  MatchGame game;
   static constexpr float iceCreamPicking_Y_PosistionValue = 5.0f;
 
   // Set in the scene.
@@ -78,6 +83,7 @@ class MatchPhonicsMatchObject_Corn : public Engine::MonoBehaviour,
                                      public Engine::IPointerDownHandler,
                                      public Engine::IPointerUpHandler {
  public:
+  MatchGame game;
   // Set in the scene.
   Engine::Ref<Engine::Transform> iceCreamParent;
   Engine::Ref<Engine::Transform> flagParent;
@@ -111,6 +117,7 @@ class MatchPhonicsMatchObject_Corn : public Engine::MonoBehaviour,
 
 class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour {
  public:
+  MatchGame game;
   static constexpr float flagPicking_Y_PosistionValue = 10.0f;
 
   // Set in the scene.

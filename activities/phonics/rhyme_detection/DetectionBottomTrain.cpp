@@ -24,8 +24,6 @@ void DetectionBottomTrain::Awake() {
   OnMessage("DoneTrainOut", [this] { DoneTrainOut(); });
 }
 
-void DetectionBottomTrain::Start() { manager = DetectionManager::Instance(); }
-
 Engine::Routine DetectionBottomTrain::CreateQuiz(std::vector<KeywordData> choiceList) {
   for (size_t i = 0; i < fennixs.size() && i < choiceList.size(); ++i)
     if (fennixs[i]) {

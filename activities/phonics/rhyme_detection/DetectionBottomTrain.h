@@ -18,6 +18,7 @@ class DetectionBottomTrain : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> tutorialHand;
   Engine::Ref<Engine::Animator> Animator;
   bool TrainOut = false;
+  // Handed by the game as it wakes.
   Engine::Ref<DetectionManager> manager;
 
   Engine::Routine CreateQuiz(std::vector<KeywordData> choiceList);
@@ -37,7 +38,6 @@ class DetectionBottomTrain : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
   Engine::Routine TutorialFlow();

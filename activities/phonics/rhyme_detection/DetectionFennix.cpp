@@ -48,7 +48,9 @@ void DetectionFennix::Awake() {
   SetCollider(false);
 }
 
-void DetectionFennix::Start() { manager_ = DetectionManager::Instance(); }
+void DetectionFennix::Start() {
+  if (auto* train = Train()) manager_ = train->manager;
+}
 
 DetectionBottomTrain* DetectionFennix::Train() const {
   return GetComponentInParent<DetectionBottomTrain>(true);

@@ -31,6 +31,10 @@ const DetectionLevel& DetectionLevel::For(int exerciseID) {
 
 void DetectionManager::Awake() {
   RegisterInstance();
+  // The trains, their figures and quiz cars reach the game through the trains it hands itself to
+  // (the bottom train's copies keep it).
+  for (auto* train : Engine::FindObjectsOfType<DetectionTopTrain>(true)) train->manager = this;
+  if (bottomTrainObj) bottomTrainObj->manager = this;
   TakeExercise();
   Initialize();
   BindBack();

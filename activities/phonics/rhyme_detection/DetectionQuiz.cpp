@@ -43,7 +43,8 @@ void DetectionQuiz::SetCollider(bool enabled) {
 void DetectionQuiz::SetAnimationTrigger(const char* trigger) { Activities::Trigger(animatorQuiz, trigger); }
 
 void DetectionQuiz::OnClickPlayBtn() {
-  auto* manager = DetectionManager::Instance();
+  auto* train = GetComponentInParent<DetectionTopTrain>(true);
+  auto* manager = train ? train->manager.Get() : nullptr;
   if (!touchable_ || !manager || !manager->TopTrain) return;
   ExerciseTutorial::ResetTimer();
   manager->TopTrain->SetPlayBtnAnimationTrigger("Select");

@@ -6,7 +6,6 @@
 namespace RhymeDetection {
 
 void DetectionTopTrain::Start() {
-  manager = DetectionManager::Instance();
   if (!HeadAnimator && headTrain) HeadAnimator = headTrain->GetComponent<Engine::Animator>();
   FillQuizTrains();
 }

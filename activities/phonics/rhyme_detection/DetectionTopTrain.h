@@ -20,6 +20,7 @@ class DetectionTopTrain : public Engine::MonoBehaviour {
 
   Engine::Ref<Engine::Animator> HeadAnimator;
   std::vector<Engine::Ref<DetectionQuiz>> quizTrains;
+  // Handed by the game as it wakes.
   Engine::Ref<DetectionManager> manager;
 
   Engine::Routine CreateQuiz(KeywordData data);

@@ -58,7 +58,6 @@ void SegmentSyllablesButton::Awake() {
 }
 
 void SegmentSyllablesButton::Start() {
-  manager = SegmentSyllablesManager::Instance();
   if (!manager) Debug::LogError("manager is null.");
 }
 

@@ -41,13 +41,6 @@ void TakeButtons(Engine::Transform* holder, std::vector<Engine::Ref<SegmentSylla
 
 void SegmentSyllablesFloor::Awake() { FindParts(); }
 
-void SegmentSyllablesFloor::Start() { Manager(); }
-
-SegmentSyllablesManager* SegmentSyllablesFloor::Manager() {
-  if (!manager) manager = SegmentSyllablesManager::Instance();
-  return manager.Get();
-}
-
 bool SegmentSyllablesFloor::FindParts() {
   if (scanned_) return complete_;
   scanned_ = true;
@@ -168,7 +161,7 @@ void SegmentSyllablesFloor::SetQuiz(const std::string& keyword, int count,
 }
 
 Engine::Routine SegmentSyllablesFloor::ShowQuiz() {
-  auto* m = Manager();
+  auto* m = manager.Get();
   const std::string word = fullKeywordText ? fullKeywordText->text() : std::string();
   SignSetTrigger("Appear");
   co_await Engine::WaitForSeconds(0.5f);
@@ -192,7 +185,7 @@ Engine::Routine SegmentSyllablesFloor::ShowQuiz() {
 }
 
 Engine::Routine SegmentSyllablesFloor::Feedback() {
-  auto* m = Manager();
+  auto* m = manager.Get();
   for (size_t i = 0; i < syllableAnimators.size(); ++i) {
     Trigger(syllableAnimators[i].Get(), "Play");
     if (i < syllableAudioPath.size()) m->Play(syllableAudioPath[i]);
@@ -229,7 +222,7 @@ Engine::Routine SegmentSyllablesFloor::Reset() {
 }
 
 Engine::Routine SegmentSyllablesFloor::TutorialFlow() {
-  auto* m = Manager();
+  auto* m = manager.Get();
   const auto& r = *m->Info();
   ExerciseTutorial::Pause();
   SetEnableTouchButton(false, false);
@@ -271,7 +264,7 @@ Engine::Routine SegmentSyllablesFloor::TutorialFlow() {
 
 Engine::Routine SegmentSyllablesFloor::AffordanceFlow() {
   if (buttons.empty()) co_return;
-  auto* m = Manager();
+  auto* m = manager.Get();
   const auto& r = *m->Info();
   ExerciseTutorial::Pause();
   SetEnableTouchButton(false, false);
@@ -337,7 +330,7 @@ std::vector<std::string> SegmentSyllablesFloor::GetCurrentButtonsText() const {
 }
 
 void SegmentSyllablesFloor::OnClickKeyword() {
-  auto* m = Manager();
+  auto* m = manager.Get();
   if (!m) return;
   ExerciseTutorial::ResetTimer();
   Trigger(audioAnimator.Get(), "Play");
@@ -346,7 +339,7 @@ void SegmentSyllablesFloor::OnClickKeyword() {
 }
 
 void SegmentSyllablesFloor::OnClickSyllable(int index) {
-  auto* m = Manager();
+  auto* m = manager.Get();
   if (!m || index < 0 || index >= static_cast<int>(syllableAnimators.size())) return;
   ExerciseTutorial::ResetTimer();
   Trigger(syllableAnimators[index].Get(), "Play");

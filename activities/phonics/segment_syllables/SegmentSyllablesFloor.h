@@ -71,10 +71,8 @@ class SegmentSyllablesFloor : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
-  SegmentSyllablesManager* Manager();
   // The cover of a slot (its third child), or none.
   static Engine::GameObject* CoverOf(Engine::Transform* slot);
 

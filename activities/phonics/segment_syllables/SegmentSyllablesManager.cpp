@@ -5,6 +5,7 @@
 
 #include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "engine/debug/Debug.h"
@@ -30,6 +31,10 @@ const std::string& SegmentSyllablesManager::Text(const std::optional<std::string
 
 void SegmentSyllablesManager::Awake() {
   RegisterInstance();
+  // The panel, its floors and their syllable buttons play on the game handed to them here.
+  for (auto* panel : Engine::FindObjectsOfType<SegmentSyllablesPanel>(true)) panel->manager = this;
+  for (auto* floor : Engine::FindObjectsOfType<SegmentSyllablesFloor>(true)) floor->manager = this;
+  for (auto* button : Engine::FindObjectsOfType<SegmentSyllablesButton>(true)) button->manager = this;
   TakeExercise();
   BindBack();
   panel_ = Engine::FindObjectOfType<SegmentSyllablesPanel>(true);

@@ -21,7 +21,6 @@ void SegmentSyllablesPanel::Awake() {
 }
 
 void SegmentSyllablesPanel::Start() {
-  manager = SegmentSyllablesManager::Instance();
   if (!manager) Debug::LogError("manager is null.");
 }
 
@@ -33,7 +32,6 @@ std::vector<SegmentSyllablesFloor*> SegmentSyllablesPanel::FloorsInPlay() const 
 }
 
 Engine::Routine SegmentSyllablesPanel::EnterFloor(int round) {
-  if (!manager) manager = SegmentSyllablesManager::Instance();
   SegmentSyllablesFloor* floor = nullptr;
   const char* trigger = nullptr;
   if (round == 0) {

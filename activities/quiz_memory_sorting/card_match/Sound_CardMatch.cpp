@@ -61,13 +61,18 @@ void Sound_CardMatchCardItem::Awake() {
       if (self) self->OnClickButton();
     });
   }
-  if (auto* manager = Sound_CardMatchManager::Instance())
-    rootPath = Engine::Format("CardMatch{0}", manager->exerciseID);
-  if (bgImage && !rootPath.empty()) {
-    auto path = rootPath + "/s_r01_cm_d01_btn_card";
-    auto sprite = Resources::Load<Engine::Sprite>(path);
-    if (sprite) bgImage->SetSprite(sprite);
-  }
+  LoadFace();
+}
+
+void Sound_CardMatchCardItem::SetRootPath(std::string path) {
+  rootPath = std::move(path);
+  LoadFace();
+}
+
+void Sound_CardMatchCardItem::LoadFace() {
+  if (!bgImage || rootPath.empty()) return;
+  if (auto sprite = Resources::Load<Engine::Sprite>(rootPath + "/s_r01_cm_d01_btn_card"))
+    bgImage->SetSprite(sprite);
 }
 
 int Sound_CardMatchCardItem::CardIndex() const {
@@ -206,7 +211,7 @@ void Sound_CardMatchManager::InitCardItems() {
     auto* object = Engine::Instantiate(cardPrefab.Get(), startCardPosition.Get());
     object->SetName(cardPrefab->name());
     auto* card = object->GetComponent<Sound_CardMatchCardItem>();
-    card->rootPath = root;
+    card->SetRootPath(root);
     object->SetActive(true);
     object->transform()->SetLocalPosition(Engine::Vector3::zero());
     object->transform()->SetLocalRotation(Engine::Quaternion::identity());

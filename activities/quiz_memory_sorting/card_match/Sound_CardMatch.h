@@ -47,6 +47,8 @@ class Sound_CardMatchCardItem : public Engine::MonoBehaviour {
   Sound_CardMatchItem cardMatchItem;
   std::string rootPath;
 
+  // The picture folder of the game's exercise; the card face is loaded from it.
+  void SetRootPath(std::string path);
   bool Selected() const { return selectImage && selectImage->gameObject()->activeSelf(); }
   int CardIndex() const;
   void UpdateItem(const Sound_CardMatchItem& item, bool isWord);
@@ -62,6 +64,7 @@ class Sound_CardMatchCardItem : public Engine::MonoBehaviour {
 
  private:
   void Trigger(const char* name);
+  void LoadFace();
   Engine::Ref<Engine::Animator> animator_;
 };
 

@@ -12,10 +12,6 @@
 
 namespace PhotoQuiz {
 
-namespace {
-PhotoQuizGameManager* Game() { return PhotoQuizGameManager::Instance(); }
-}  // namespace
-
 // ---- page ----
 
 void PhotoQuizPage::SetTextColor(int index, Engine::Color color) {
@@ -62,7 +58,7 @@ void PhotoQuizPage::SetLayerImgae(std::shared_ptr<Engine::Sprite> picture) {
 }
 
 std::shared_ptr<Engine::Sprite> PhotoQuizPage::GetPageSprite(int index) const {
-  auto* game = Game();
+  auto* game = PhotoQuizGameManager::Instance();
   return game ? game->GetPageSprite(index) : nullptr;
 }
 
@@ -96,7 +92,7 @@ Engine::Routine PhotoQuizPage::SideFlash(int slot) {
 }
 
 void PhotoQuizPage::ClickButton(int button) {
-  if (auto* game = Game()) game->CheckAndPlayAnswer(button + buttonTemp);
+  if (auto* game = PhotoQuizGameManager::Instance()) game->CheckAndPlayAnswer(button + buttonTemp);
 }
 
 // ---- photo ----
@@ -109,13 +105,17 @@ void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword,
   PrepareRotation();
 }
 
-Engine::Transform* PhotoQuizPhoto::AnswerSpot() const { return Game()->GetAnswerTransform(); }
+Engine::Transform* PhotoQuizPhoto::AnswerSpot() const {
+  return PhotoQuizGameManager::Instance()->GetAnswerTransform();
+}
 
-void PhotoQuizPhoto::RecordRelease() { Game()->PhotoQuizeDataCollection(keyword_, answer_); }
+void PhotoQuizPhoto::RecordRelease() {
+  PhotoQuizGameManager::Instance()->PhotoQuizeDataCollection(keyword_, answer_);
+}
 
 // The card's picture gives way to its first child's sparkle.
 Engine::Routine PhotoQuizPhoto::Arrive() {
-  Game()->RightAnswer(this);
+  PhotoQuizGameManager::Instance()->RightAnswer(this);
   auto* t = transform();
   if (auto* image = GetComponent<Engine::Image>()) image->SetColor({1, 1, 1, 0});
   if (t->childCount() > 0)
@@ -126,17 +126,17 @@ Engine::Routine PhotoQuizPhoto::Arrive() {
 // ---- last page ----
 
 void PhotoQuizLastPage::ClickButton() {
-  if (auto* game = Game()) game->CheckAndPlayAnswer(4);
+  if (auto* game = PhotoQuizGameManager::Instance()) game->CheckAndPlayAnswer(4);
 }
 
 // ---- page-turn relay ----
 
 void PhotoQuizeAnimation::Awake() {
   OnMessage("MovePage", [] {
-    if (auto* game = Game()) game->MovePage();
+    if (auto* game = PhotoQuizGameManager::Instance()) game->MovePage();
   });
   OnMessage("EndBeforeFlip", [this] {
-    if (auto* game = Game()) StartRoutine(game->EndBeforeFlip());
+    if (auto* game = PhotoQuizGameManager::Instance()) StartRoutine(game->EndBeforeFlip());
   });
 }
 

@@ -128,13 +128,13 @@ void QuizTimePhoto::SetText(bool right, const std::string& keyword, const std::s
   PrepareRotation();
 }
 
-namespace {
-QuizTimeGameManager* Game() { return QuizTimeGameManager::Instance(); }
-}  // namespace
+Engine::Transform* QuizTimePhoto::AnswerSpot() const {
+  return QuizTimeGameManager::Instance()->GetPhotoAnswerTransform();
+}
 
-Engine::Transform* QuizTimePhoto::AnswerSpot() const { return Game()->GetPhotoAnswerTransform(); }
-
-void QuizTimePhoto::RecordRelease() { Game()->QuizTimeeDataCollection(keyword_, answer_); }
+void QuizTimePhoto::RecordRelease() {
+  QuizTimeGameManager::Instance()->QuizTimeeDataCollection(keyword_, answer_);
+}
 
 // A word card shrinks as it flies to the page.
 void QuizTimePhoto::FlyStep() {
@@ -143,7 +143,7 @@ void QuizTimePhoto::FlyStep() {
 
 // A photo gives way to its sparkle; a word card sends the photo up, flashes and hides.
 Engine::Routine QuizTimePhoto::Arrive() {
-  auto* manager = Game();
+  auto* manager = QuizTimeGameManager::Instance();
   auto* t = transform();
   auto* particle = GetComponentInChildren<Engine::ParticleSystem>(true);
   if (!typePhoto) {

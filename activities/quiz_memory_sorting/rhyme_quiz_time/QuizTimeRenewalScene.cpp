@@ -1,5 +1,6 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -207,9 +208,16 @@ void RegisterKeywordObjects(int mid) {
 void BuildScene(Engine::Scene) {
   ZentriExerciseNumbers::DragHandler::EnsureLayers();
   auto* mainCamera = DragKit::MainCamera();
+  // The stage stands where the manager's camera fit for narrow screens (4:3) looks: 28 units along
+  // its view from (0, 32, -27), 9 degrees down. The wide screens' camera looks at it straight from
+  // 10 units in front, as it did at the origin.
+  const Engine::Vector3 stage{0, 32 - 28 * std::sin(Engine::Mathf::Deg2Rad * 9),
+                              -27 + 28 * std::cos(Engine::Mathf::Deg2Rad * 9)};
+  mainCamera->transform()->SetPosition(stage + Engine::Vector3{0, 0, -10});
   // A drawn day behind the blocks, far enough to fill the camera's view.
-  auto* sky = Quad("Backdrop", nullptr, {0, 0, 10}, 1);
-  sky->transform()->SetLocalScale({44, 25, 1});
+  auto* sky = Quad("Backdrop", nullptr, stage + Engine::Vector3{0, 0, 10}, 1);
+  // Wide enough for a 19.5:9 screen, in the picture's own proportions.
+  sky->transform()->SetLocalScale({56, 32, 1});
   // Drawn before every picture of the world (the world is drawn in sorting order, not by depth).
   sky->sortingOrder = -1;
   if (auto day = Theme::DaySceneSprite({0.75f, 0.88f, 0.98f, 1}))
@@ -219,23 +227,27 @@ void BuildScene(Engine::Scene) {
   game->AddComponent<CountDataCollection>();
   auto* manager = game->AddComponent<QuizTimeRenewalManager>();
   game->AddComponent<KeywordObjectMaker>()->manager = manager;
-  manager->upperBlock = MakeBlock("UpperBlock", {0, 3, 0}, false);
+  manager->upperBlock = MakeBlock("UpperBlock", stage + Engine::Vector3{0, 3, 0}, false);
+  // The empty place the answer goes to, drawn as large as a block's face; its drop area and the
+  // answer's place stay a block's own size.
+  constexpr float kSlot = 1.7f;
   auto* mark = Engine::GameObject::Create("QuestionMark");
-  mark->transform()->SetPosition({0, 1.2f, 0});
-  mark->AddComponent<Engine::BoxCollider>()->size = {1.6f, 1.6f, 0.6f};
+  mark->transform()->SetPosition(stage + Engine::Vector3{0, 1.2f, 0});
+  mark->transform()->SetLocalScale({kSlot, kSlot, 1});
+  mark->AddComponent<Engine::BoxCollider>()->size = {1.6f / kSlot, 1.6f / kSlot, 0.6f};
   auto* markPlane = mark->AddComponent<Engine::MeshRenderer>();
   markPlane->SetSharedMaterial(Engine::Material::Create("Unlit/Texture"));
-  // The empty place the answer goes to.
   markPlane->sharedMaterial()->SetMainTexture(PropTexture(Theme::Prop::Slot, {0.55f, 0.7f, 0.95f, 1}));
   manager->questionsMarkToPut = mark->AddComponent<QuestionMark>();
   auto* release = Engine::GameObject::Create("ReleasePoint", mark->transform());
   release->transform()->SetLocalPosition({0, 0, -0.2f});
+  release->transform()->SetLocalScale({1 / kSlot, 1 / kSlot, 1});
   manager->transformToRelease = release->transform();
   for (int i = 0; i < 3; ++i)
     manager->bottomBlocks.emplace_back(
-        MakeBlock("Block" + std::to_string(i), {-3.5f + 3.5f * i, -2.5f, 0}, true));
+        MakeBlock("Block" + std::to_string(i), stage + Engine::Vector3{-3.5f + 3.5f * i, -2.5f, 0}, true));
   auto* objectParent = Engine::GameObject::Create("ObjectParent");
-  objectParent->transform()->SetPosition({0, 0.5f, -3});
+  objectParent->transform()->SetPosition(stage + Engine::Vector3{0, 0.5f, -3});
   manager->objectParentTr = objectParent->transform();
   manager->objectStartAnimController =
       Kit::TriggerController("KeywordObject", {{"appearance_Animation", 1.0f, ""}});

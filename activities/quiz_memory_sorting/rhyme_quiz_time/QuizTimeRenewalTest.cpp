@@ -164,6 +164,55 @@ TEST_F(QuizTimeRenewalTest, EachKeywordsBlockThenItsWordLeadsToTheOutro) {
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 10));
 }
 
+// The empty place is drawn as large as the blocks a child drops on it, and the block that lands on
+// it keeps its own size.
+TEST_F(QuizTimeRenewalTest, TheMarkIsDrawnAsLargeAsABlockAndTheBlockOnItKeepsItsSize) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(BlocksTouchable));
+  auto* block = BlockOf(Round().text);
+  ASSERT_NE(block, nullptr);
+  auto* face = block->transform()->Find("Face");
+  ASSERT_NE(face, nullptr);
+  auto* mark = M()->questionsMarkToPut->transform();
+  ASSERT_NE(mark->GetComponent<Engine::MeshRenderer>(), nullptr);
+  EXPECT_GE(mark->lossyScale().x, 0.95f * face->lossyScale().x);
+  EXPECT_GE(mark->lossyScale().y, 0.95f * face->lossyScale().y);
+  Engine::Vector3 size = block->transform()->lossyScale();
+  DragOnto(block, Mark());
+  ASSERT_TRUE(StepUntil(ButtonsTouchable, 5));
+  EXPECT_NEAR(block->transform()->lossyScale().x, size.x, 1e-3f);
+  EXPECT_NEAR(block->transform()->lossyScale().y, size.y, 1e-3f);
+  // The block lies on the mark, over its picture.
+  EXPECT_NEAR(block->transform()->position().x, Mark().x, 1e-3f);
+  EXPECT_NEAR(block->transform()->position().y, Mark().y, 1e-3f);
+}
+
+// On a 4:3 screen the manager's camera fit moves the cameras; the blocks and the mark stay in sight
+// and the round plays.
+TEST_F(QuizTimeRenewalTest, OnANarrowScreenTheFittedCameraSeesTheBlocksAndTheMark) {
+  int width = Engine::Screen::width(), height = Engine::Screen::height();
+  Engine::Screen::SetResolution(1440, 1080);
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(BlocksTouchable));
+  auto* camera = Engine::Camera::main();
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 18);
+  std::vector<Engine::Vector3> places{Mark(), M()->upperBlock->transform()->position()};
+  for (auto& b : M()->bottomBlocks) places.push_back(b->transform()->position());
+  for (const auto& place : places) {
+    auto p = camera->WorldToScreenPoint(place);
+    EXPECT_GT(p.z, 0) << place.x << "," << place.y;
+    EXPECT_GT(p.x, 0.05f * 1440) << place.x << "," << place.y;
+    EXPECT_LT(p.x, 0.95f * 1440) << place.x << "," << place.y;
+    EXPECT_GT(p.y, 0.05f * 1080) << place.x << "," << place.y;
+    EXPECT_LT(p.y, 0.95f * 1080) << place.x << "," << place.y;
+  }
+  DragOnto(BlockOf(Round().text), Mark());
+  EXPECT_TRUE(StepUntil(ButtonsTouchable, 5));
+  Engine::Screen::SetResolution(width, height);
+}
+
 TEST_F(QuizTimeRenewalTest, TheKeywordsObjectShowsOverTheDimmedScreenUntilItsWordIsTapped) {
   // Each keyword's picture in a colour of its own.
   const std::map<std::string, Engine::Color32> colours{

@@ -57,7 +57,6 @@ const std::string& At(const std::vector<std::string>& list, size_t i) {
 void Once(const std::string& sound, std::function<void()> done = {}) {
   EngineExtension::PlayOneShotSound(sound, SortingAnimalGameManager::soundBundle, 0, std::move(done));
 }
-SortingAnimalGameManager* Game() { return SortingAnimalGameManager::Instance(); }
 Engine::Transform* Model(Engine::Component* target) {
   auto* t = target->transform();
   return t->childCount() > 1 ? t->GetChild(1) : nullptr;
@@ -105,7 +104,7 @@ void SortingAnimalField::Awake() {
 }
 
 void SortingAnimalField::Start() {
-  auto* game = Game();
+  auto* game = this->game.Get();
   if (!game || game->refused() || !mastertable_) return;
   StartRoutine(StartSequence(4));
 }
@@ -120,7 +119,7 @@ Engine::Routine SortingAnimalField::StartSequence(float delay) {
   Once(PluralSound());
   CommonDataCollectionManager::AudioPlayed(fieldType_);
   TextAlphaAffordacneEffect();
-  co_await Engine::WaitUntil([] { return !Game() || !Game()->IsAppearSequenceNow(); });
+  co_await Engine::WaitUntil([this] { return !game || !game.Get()->IsAppearSequenceNow(); });
   if (signPanelButton_) signPanelButton_->SetInteractable(true);
 }
 
@@ -203,14 +202,14 @@ Engine::Routine SortingAnimalMainTarget::FindModelParts() {
 void SortingAnimalMainTarget::ReadyToPaly() { startPosition_ = transform()->position(); }
 
 bool SortingAnimalMainTarget::Guarded() const {
-  auto* game = Game();
+  auto* game = this->game.Get();
   return !game || game->IsAppearSequenceNow() || !dragHandler_ || !dragHandler_->isDragging ||
          !dragHandler_->Draggable();
 }
 
 void SortingAnimalMainTarget::OnPress() {
   if (Guarded()) return;
-  if (auto* lines = Game()->GetLineDataCollection()) lines->StartDataCollection();
+  if (auto* lines = game.Get()->GetLineDataCollection()) lines->StartDataCollection();
   if (shadowPlane_) shadowPlane_->SetActive(false);
   if (shadowStage_) shadowStage_->SetActive(false);
   for (auto* mesh : GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true))
@@ -220,7 +219,7 @@ void SortingAnimalMainTarget::OnPress() {
 
 void SortingAnimalMainTarget::OnRelease() {
   if (Guarded()) return;
-  auto* game = Game();
+  auto* game = this->game.Get();
   const auto& row = *game->mastertable;
   Engine::Vector3 mouse = Engine::Input::mousePosition();
   std::vector<Engine::RaycastResult> hits;
@@ -304,7 +303,7 @@ Engine::Routine SortingAnimalMainTarget::AffordanceState() {
 }
 
 void SortingAnimalMainTarget::Update() {
-  auto* game = Game();
+  auto* game = this->game.Get();
   if (!game || !game->mastertable) return;
   float dt = Engine::Time::deltaTime();
   if (isAffordanceAvailable_) {
@@ -330,6 +329,7 @@ void SortingAnimalMainTarget::Update() {
 
 void SortingAnimalGameManager::Awake() {
   RegisterInstance();
+  for (auto* field : Engine::FindObjectsOfType<SortingAnimalField>(true)) field->game = this;
   BindBack();
   TakeExercise();
   if (!Require(launch().exercise.exerciseType == static_cast<int>(ExerciseType::zentri2_sort), "type 52"))
@@ -383,6 +383,7 @@ void SortingAnimalGameManager::MakeTarget(const std::string& name, const std::st
   object->SetActive(true);
   object->transform()->SetLocalPosition({0, 100, 0});
   auto* target = object->GetComponent<SortingAnimalMainTarget>();
+  target->game = this;
   target->SetAnimalName(name);
   target->SetMyType(category);
   target->SetDestinationParent(place);
@@ -579,7 +580,7 @@ void SortingAnimalGameManager::WatchMeIfYouWant() {
 
 void SortingAnimalGameManager::DataCollectionSortingAnimal(const std::vector<std::string>& questionInfo,
                                                            const std::string& word, bool correct) {
-  auto* game = Game();
+  auto* game = Instance();
   if (!game) return;
   DataCollection_SortingAnimal data;
   data.questionInfo = questionInfo;

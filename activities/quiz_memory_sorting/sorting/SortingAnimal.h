@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PartHost.h"
 #include "activities/quiz_memory_sorting/sorting/StemDragHandler.h"
 #include "lessons/widgets/ExerciseTimer.h"
 #include "masterdata/zentri/nature/NatureGameTables.h"
@@ -40,6 +41,10 @@ struct DataCollection_SortingAnimal {
   VESK_RECORD(DataCollection_SortingAnimal, questionInfo, interactedWord, line, isCorrect)
 };
 
+class SortingAnimalGameManager;
+// The game, handed by the game to each panel it finds and each animal it makes.
+using AnimalGame = Activities::PartHost<SortingAnimalGameManager>;
+
 // The panel title of a category: "water animals", "farm animals", else the category itself.
 std::string FieldTitle(const std::string& category);
 // The presentation order of the adult-and-baby mode: at each odd index the element found at
@@ -61,6 +66,7 @@ class SortingAnimalField : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Text> titleText;
   FieldSide fieldSide = FieldSide::LEFT;
+  AnimalGame game;
 
   const std::string& FieldType() const { return fieldType_; }
   Engine::Routine StartSequence(float delay);
@@ -84,6 +90,7 @@ class SortingAnimalField : public Engine::MonoBehaviour {
 class SortingAnimalMainTarget : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::GameObject> bubble;
+  AnimalGame game;
 
   const std::string& MyType() const { return myType_; }
   void SetMyType(std::string type);

@@ -46,7 +46,6 @@ std::shared_ptr<Engine::Sprite> Sprite(const std::string& path) {
 void Once(const std::string& sound, int channel, std::function<void()> done = {}) {
   EngineExtension::PlayOneShotSound(sound, SortingJarGameManager::soundBundle, channel, std::move(done));
 }
-SortingJarGameManager* Game() { return SortingJarGameManager::Instance(); }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ Engine::Transform* SortingJarField::GetDestination() {
   if (destinations_.empty()) return nullptr;
   auto slot = destinations_.front();
   destinations_.erase(destinations_.begin());
-  if (auto* game = Game()) game->GameProgressState();
+  if (auto* g = game.Get()) g->GameProgressState();
   return slot.Get();
 }
 
@@ -111,18 +110,17 @@ void SortingJarField::Announce(int count, int index, std::function<void()> done)
 }
 
 Engine::Routine SortingJarField::IntroState(Side s, int animalSoundIndex, bool isFrontFence) {
-  co_await Engine::WaitUntil([] { return Game() && Game()->isFieldIntroGo; });
-  auto* game = Game();
+  co_await Engine::WaitUntil([this] { return game && game.Get()->isFieldIntroGo; });
   if (s == Side::LEFT) {
     TextAlphaAffordacneEffect(GetComponent<Engine::Image>());
-    if (!isFrontFence) Announce(game->leftObjectCount, animalSoundIndex);
+    if (!isFrontFence) Announce(game.Get()->leftObjectCount, animalSoundIndex);
     co_return;
   }
   co_await Engine::WaitForSeconds(2);
   TextAlphaAffordacneEffect(GetComponent<Engine::Image>());
-  if (!isFrontFence) Announce(game->rightObjectCount, animalSoundIndex);
+  if (auto* g = game.Get(); g && !isFrontFence) Announce(g->rightObjectCount, animalSoundIndex);
   co_await Engine::WaitForSeconds(1.5f);
-  if (auto* g = Game()) g->isFieldIntroGo = false;
+  if (auto* g = game.Get()) g->isFieldIntroGo = false;
 }
 
 void SortingJarField::TextAlphaAffordacneEffect(Engine::Image* image) {
@@ -155,14 +153,14 @@ void SortingJarDragableObject::Awake() {
 }
 
 void SortingJarDragableObject::BeginDrag() {
-  auto* game = Game();
+  auto* game = this->game.Get();
   if (isThisDone || !game) return;
   game->isDoSomeThingNow = true;
   if (auto* lines = game->GetLineDataCollection()) lines->StartDataCollection();
 }
 
 void SortingJarDragableObject::Drop(const std::vector<Engine::RaycastResult>& hits) {
-  auto* game = Game();
+  auto* game = this->game.Get();
   if (isThisDone || !game) return;
   game->isDoSomeThingNow = false;
   for (const auto& hit : hits) {
@@ -198,9 +196,9 @@ void SortingJarSignPanel::SignTextInitialize(const std::string& left, int leftCo
   lrCcount_ = isLeft ? leftCount : rightCount;
   if (titleText) titleText->SetText(SignTitle(titleTextOrigin_, lrCcount_));
   if (countText) countText->SetText(std::to_string(lrCcount_));
-  if (auto* game = Game(); picture && game && game->mastertable)
+  if (auto* g = game.Get(); picture && g && g->mastertable)
     picture->SetSprite(Sprite(
-        Engine::Format("sorting_{0}/jar_obj_{1}01", game->mastertable->Zentri2SortMid, titleTextOrigin_)));
+        Engine::Format("sorting_{0}/jar_obj_{1}01", g->mastertable->Zentri2SortMid, titleTextOrigin_)));
   signImage_ = GetComponent<Engine::Image>();
   if (bound_) return;
   bound_ = true;
@@ -213,7 +211,7 @@ void SortingJarSignPanel::SignTextInitialize(const std::string& left, int leftCo
 }
 
 void SortingJarSignPanel::PanelClicked() {
-  auto* game = Game();
+  auto* game = this->game.Get();
   if (!game || !game->mastertable || lrCcount_ < 1) return;
   if (auto* source = SoundManager::FindAudioSource(1); source && source->isPlaying()) return;
   const auto& r = *game->mastertable;
@@ -309,6 +307,7 @@ void SortingJarGameManager::InitializeDragableObjects(const std::string& left, c
         if (auto* glow = object->transform()->GetChild(0)->GetComponent<Engine::Image>())
           glow->SetSprite(Sprite(path + "_affordance"));
       auto* item = object->GetComponent<SortingJarDragableObject>();
+      item->game = this;
       item->SetName(category);
       instanceList.emplace_back(item);
     }
@@ -326,8 +325,10 @@ void SortingJarGameManager::InitializeDragableObjects(const std::string& left, c
     t->SetLocalScale(Engine::Vector3::one());
     if (auto* piece = instanceList[k]->GetComponent<Activities::DragPiece>()) piece->SetHome();
   }
-  for (auto* panel : Engine::FindObjectsOfType<SortingJarSignPanel>())
+  for (auto* panel : Engine::FindObjectsOfType<SortingJarSignPanel>()) {
+    panel->game = this;
     panel->SignTextInitialize(left, leftObjectCount, right, rightObjectCount);
+  }
 }
 
 void SortingJarGameManager::InitializeField(int leftIndex, int rightIndex) {
@@ -340,8 +341,10 @@ void SortingJarGameManager::InitializeField(int leftIndex, int rightIndex) {
   };
   field(backGroundImage.Get(), bg[0]);
   field(backGroundBottomImage.Get(), bg[1]);
-  for (auto* field : Engine::FindObjectsOfType<SortingJarField>())
+  for (auto* field : Engine::FindObjectsOfType<SortingJarField>()) {
+    field->game = this;
     field->FieldInitialize(mastertable, leftIndex, rightIndex);
+  }
 }
 
 void SortingJarGameManager::Start() {
@@ -467,7 +470,7 @@ Engine::Routine SortingJarGameManager::GameEndState() {
 
 void SortingJarGameManager::DataCollectionSortingJar(const DataCollection_RandomInfo& info,
                                                      const std::string& word, bool correct) {
-  auto* game = Game();
+  auto* game = Instance();
   if (!game) return;
   DataCollection_SortingJar data;
   data.randomInfo = info;

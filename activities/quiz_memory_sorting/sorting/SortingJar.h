@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/common/PartHost.h"
 #include "lessons/widgets/ExerciseTimer.h"
 #include "masterdata/zentri/nature/NatureGameTables.h"
 #include "platform/runtime/Reflection.h"
@@ -35,6 +36,10 @@ struct DataCollection_SortingJar {
   VESK_RECORD(DataCollection_SortingJar, randomInfo, interactedWord, line, isCorrect)
 };
 
+class SortingJarGameManager;
+// The game, handed by the game to each part it builds or finds.
+using JarGame = Activities::PartHost<SortingJarGameManager>;
+
 // "butterfly" as "butterflies", any other title with "s", for a count above one.
 std::string SignTitle(const std::string& category, int count);
 
@@ -45,6 +50,7 @@ class SortingJarField : public Engine::MonoBehaviour {
 
   Side side = Side::LEFT;
   FieldType fieldType = FieldType::FENCE;
+  JarGame game;
 
   bool IsDestination() const { return isDestination_; }
   const std::string& TargetName() const { return targetName_; }
@@ -71,6 +77,7 @@ class SortingJarField : public Engine::MonoBehaviour {
 class SortingJarDragableObject : public Engine::MonoBehaviour {
  public:
   bool isThisDone = false;
+  JarGame game;
   const std::string& MyName() const { return myName_; }
   void SetName(std::string name) { myName_ = std::move(name); }
 
@@ -90,6 +97,7 @@ class SortingJarSignPanel : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> countText;
   // Shows the category's object picture beside its name, when set.
   Engine::Ref<Engine::Image> picture;
+  JarGame game;
 
   void SignTextInitialize(const std::string& left, int leftCount, const std::string& right, int rightCount);
   void PanelClicked();

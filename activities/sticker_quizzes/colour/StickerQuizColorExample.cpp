@@ -15,12 +15,10 @@ using Lessons::ExerciseTutorial;
 
 namespace StickerQuiz {
 
-namespace {
-StickerQuizColorManager* M() { return StickerQuizColorManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 void StickerQuizColorExample::BeginDrag() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->TouchAble()) return;
   ExerciseTutorial::OnTouch();
   isReturn = false;
@@ -38,7 +36,7 @@ void StickerQuizColorExample::BeginDrag() {
 }
 
 void StickerQuizColorExample::OnFollow() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   ExerciseTutorial::ResetTimer();
   auto at = transform()->position();
@@ -68,7 +66,7 @@ bool StickerQuizColorExample::IsRightAnswer() const {
 }
 
 void StickerQuizColorExample::Release(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->TouchAble()) return;
   ExerciseTutorial::ResetTimer();
   raycastResults = hits;
@@ -82,8 +80,8 @@ void StickerQuizColorExample::Release(const std::vector<Engine::RaycastResult>& 
     if (currentAnswerObject && currentAnswerObject->transform()->childCount() > 0)
       currentAnswerObject->transform()->GetChild(0)->gameObject()->SetActive(true);
     std::string sound = answer.subSoundPath;
-    m->StartRoutine(m->RightAnswer([sound] {
-      auto* mm = M();
+    m->StartRoutine(m->RightAnswer([sound, game = game] {
+      auto* mm = game.Get();
       if (!mm) return;
       EngineExtension::PlayOneShotSound(sound, StickerQuizColorManager::colorSoundName, 0);
       int at = mm->GetSecondStepSoundIndex(sound);

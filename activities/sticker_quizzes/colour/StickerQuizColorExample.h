@@ -3,12 +3,18 @@
 // spot whose picture is its own; a right one fills the spot and flies back hidden.
 #include <string>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 
 namespace StickerQuiz {
 
+class StickerQuizColorManager;
+// The quiz, handed by the quiz to its question, colour choices and examples as it wakes.
+using ColorQuizGame = Activities::PartHost<StickerQuizColorManager>;
+
 class StickerQuizColorExample : public StickerQuizExample {
  public:
+  ColorQuizGame game;
   std::string currentQuestion;
   Engine::Ref<Engine::GameObject> currentAnswerObject;
   bool dragStart = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/Shuffles.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorExample.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorQuestion.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
@@ -42,6 +43,10 @@ const std::string& At(const std::vector<std::string>& list, int i) {
 
 void StickerQuizColorManager::Awake() {
   RegisterInstance();
+  // The question, the colour choices and the examples play on the quiz handed to them here.
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizColorQuestion>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizColorSelect>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizColorExample>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   auto& f = *frame_;

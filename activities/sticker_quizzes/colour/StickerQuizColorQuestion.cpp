@@ -22,12 +22,11 @@ using Lessons::ExerciseTutorial;
 namespace StickerQuiz {
 
 namespace {
-StickerQuizColorManager* M() { return StickerQuizColorManager::Instance(); }
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
 }  // namespace
 
 void StickerQuizColorQuestion::Initialize(const std::string& folder) {
-  auto* m = M();
+  auto* m = game.Get();
   auto asset = folder.empty() ? nullptr
                               : Engine::AssetAs<Engine::TemplateAsset>(Engine::Resources::Load(
                                     folder + "/" + folder, Engine::AssetType::Template));
@@ -55,7 +54,7 @@ void StickerQuizColorQuestion::SetQuestText(const std::string& text, bool show) 
   }
   questText->SetText(text);
   CommonDataCollectionManager::TextDisplayed(text);
-  if (auto* m = M()) m->AnswerForCollect = text;
+  if (auto* m = game.Get()) m->AnswerForCollect = text;
 }
 
 void StickerQuizColorQuestion::ShowTextAnimation() {
@@ -64,7 +63,7 @@ void StickerQuizColorQuestion::ShowTextAnimation() {
 }
 
 void StickerQuizColorQuestion::RegistTutorial() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   Engine::Ref<StickerQuizColorQuestion> self = this;
   ExerciseTutorial::CreateExerciseTutorial(
@@ -79,7 +78,7 @@ void StickerQuizColorQuestion::RegistTutorial() {
 }
 
 Engine::Routine StickerQuizColorQuestion::Turorial() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->ExampleBar || !m->QuizStage) co_return;
   m->SetTouchAble(false);
   StickerQuizExample* answer = nullptr;
@@ -91,7 +90,7 @@ Engine::Routine StickerQuizColorQuestion::Turorial() {
   EngineExtension::PlayOneShotSound(Txt(m->QuizInfo()->Step2InstSentenceAudio),
                                     StickerQuizColorManager::colorSoundName, 0);
   co_await Engine::WaitForSeconds(0.5f);
-  if (!(m = M()) || !m->tutorialHand) {
+  if (!(m = game.Get()) || !m->tutorialHand) {
     if (m) m->SetTouchAble(true);
     co_return;
   }
@@ -108,11 +107,11 @@ Engine::Routine StickerQuizColorQuestion::Turorial() {
     co_await Engine::NextFrame();
   }
   hand->SetTrigger("hide");
-  if ((m = M())) m->SetTouchAble(true);
+  if ((m = game.Get())) m->SetTouchAble(true);
 }
 
 void StickerQuizColorQuestion::Affordance() {
-  if (auto* m = M(); m && m->ExampleBar) m->ExampleBar->ShowAffordance();
+  if (auto* m = game.Get(); m && m->ExampleBar) m->ExampleBar->ShowAffordance();
 }
 
 void StickerQuizStage::HideAll() {

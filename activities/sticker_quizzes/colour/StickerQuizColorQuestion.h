@@ -3,14 +3,20 @@
 // question, and owns the step's idle tutorial with the hint hand that runs from the answer
 // sticker to its spot.
 #include <string>
+#include "activities/common/PartHost.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {
 
+class StickerQuizColorManager;
+// The quiz, handed by the quiz to its question, colour choices and examples as it wakes.
+using ColorQuizGame = Activities::PartHost<StickerQuizColorManager>;
+
 class StickerQuizColorQuestion : public Engine::MonoBehaviour {
  public:
+  ColorQuizGame game;
   // Set in the scene.
   Engine::Ref<Engine::Text> questText;
   Engine::Ref<Engine::Transform> stageParent;

@@ -25,7 +25,6 @@ namespace StickerQuiz {
 
 namespace {
 
-StickerQuizColorManager* M() { return StickerQuizColorManager::Instance(); }
 using SoundType = StickerQuizHelper::SoundType;
 
 // A colour button's tap, passed to its step.
@@ -73,7 +72,7 @@ void StickerQuizColorSelect::ShowSelectColorQuestion() {
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
   ResetQuestion();
-  if (auto* m = M()) m->SetTouchAble(false);
+  if (auto* m = game.Get()) m->SetTouchAble(false);
   StartRoutine(Present());
 }
 
@@ -81,7 +80,7 @@ Engine::Routine StickerQuizColorSelect::Present() {
   co_await SetColorImage();
   co_await SetQuizView();
   RegistTutorial();
-  if (auto* m = M()) m->SetTouchAble(true);
+  if (auto* m = game.Get()) m->SetTouchAble(true);
   ExerciseTutorial::Resume();
 }
 
@@ -101,7 +100,7 @@ std::vector<Engine::GameObject*> StickerQuizColorSelect::Buttons() const {
 
 Engine::Routine StickerQuizColorSelect::SetColorImage() {
   co_await Engine::WaitForSeconds(1);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !colorParent) co_return;
   for (size_t i = 0; i < images.size(); ++i) {
     auto* button = Activities::SceneKit::Image(std::to_string(i), colorParent.Get(), {}, buttonSize);
@@ -121,7 +120,7 @@ Engine::Routine StickerQuizColorSelect::SetColorImage() {
       rect->SetAnchoredPosition(
           {-width / 2 + buttonSize.x / 2 + static_cast<float>(i) * (buttonSize.x + kButtonGap), 0});
   co_await Engine::EndOfFrame();
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   std::vector<std::string> names;
   for (auto* button : Buttons()) {
     auto* image = button->GetComponent<Engine::Image>();
@@ -136,11 +135,11 @@ Engine::Routine StickerQuizColorSelect::SetColorImage() {
 void StickerQuizColorSelect::SetColorText(const std::string& text) {
   if (colorNameText) colorNameText->SetText(text);
   CommonDataCollectionManager::TextDisplayed(text);
-  if (auto* m = M()) m->AnswerForCollect = text;
+  if (auto* m = game.Get()) m->AnswerForCollect = text;
 }
 
 Engine::Routine StickerQuizColorSelect::SetQuizView() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   SetColorText(texts[static_cast<size_t>(selectCount)]);
   m->PlaySound(SoundType::ShowText);
@@ -151,15 +150,15 @@ Engine::Routine StickerQuizColorSelect::SetQuizView() {
     if (!button) continue;
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetEnabled(true);
     if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("appear");
-    if ((m = M())) m->PlaySound(SoundType::ShowExample);
+    if ((m = game.Get())) m->PlaySound(SoundType::ShowExample);
     co_await Engine::WaitForSeconds(0.3f);
   }
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   if (selectCount == 0) {
     m->PlaySound(SoundType::Instruction_step1);
     co_await Engine::WaitForSeconds(3.3f);
   }
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   const std::string& sound = audioQuest[static_cast<size_t>(selectCount)];
   EngineExtension::PlaySound(sound, StickerQuizColorManager::colorSoundName, false, 0);
   CommonDataCollectionManager::AudioPlayed(audioTextDC[static_cast<size_t>(selectCount)]);
@@ -169,7 +168,7 @@ Engine::Routine StickerQuizColorSelect::SetQuizView() {
 }
 
 void StickerQuizColorSelect::OnPointerClick(Engine::GameObject* button) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->TouchAble() || !button) return;
   m->SetTouchAble(false);
   int index = NameNumber(button->name());
@@ -197,11 +196,11 @@ void StickerQuizColorSelect::OnPointerClick(Engine::GameObject* button) {
 }
 
 Engine::Routine StickerQuizColorSelect::OnCorrectAnswer() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->PlaySound(SoundType::Correct);
   co_await Engine::WaitForSeconds(1);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   EngineExtension::PlayOneShotSound(audioAnswer[static_cast<size_t>(selectCount)],
                                     StickerQuizColorManager::colorSoundName, 0);
   CommonDataCollectionManager::AudioPlayed(texts[static_cast<size_t>(selectCount)]);
@@ -217,7 +216,7 @@ Engine::Routine StickerQuizColorSelect::OnCorrectAnswer() {
 
 void StickerQuizColorSelect::FinishColorSelect() {
   ExerciseTutorial::StopTutorial();
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   m->SetTouchAble(true);
   Engine::Ref<StickerQuizColorSelect> self = this;
@@ -227,13 +226,13 @@ void StickerQuizColorSelect::FinishColorSelect() {
 }
 
 void StickerQuizColorSelect::RegistTutorial() {
-  auto* m = M();
+  auto* m = game.Get();
   if (selectCount != 0 || !m) return;
   Engine::Ref<StickerQuizColorSelect> self = this;
   ExerciseTutorial::CreateExerciseTutorial(
       gameObject(),
-      [self] {
-        auto* mm = M();
+      [self, game = game] {
+        auto* mm = game.Get();
         if (!self || !mm) return;
         if (auto* answer = self->GetAnswerObject())
           mm->Tutorial_SelectColor(answer->transform()->position().x, answer->transform()->position().y);
@@ -254,7 +253,7 @@ Engine::GameObject* StickerQuizColorSelect::GetAnswerObject() const {
 void StickerQuizColorSelect::Affordance() {
   for (auto* button : Buttons())
     if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("affordance");
-  if (auto* m = M()) m->PlaySound(SoundType::Affordance);
+  if (auto* m = game.Get()) m->PlaySound(SoundType::Affordance);
 }
 
 }  // namespace StickerQuiz

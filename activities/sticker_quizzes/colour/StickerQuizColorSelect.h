@@ -4,6 +4,7 @@
 // button (its name is the colour's index) closes the question; then the sticker step begins.
 #include <string>
 #include <vector>
+#include "activities/common/PartHost.h"
 
 #include "masterdata/zentri/sticker/ColorStickerTables.h"
 #include "platform/anim/ParticleSystem.h"
@@ -13,8 +14,13 @@
 
 namespace StickerQuiz {
 
+class StickerQuizColorManager;
+// The quiz, handed by the quiz to its question, colour choices and examples as it wakes.
+using ColorQuizGame = Activities::PartHost<StickerQuizColorManager>;
+
 class StickerQuizColorSelect : public Engine::MonoBehaviour {
  public:
+  ColorQuizGame game;
   // Set in the scene: the size of a colour button.
   Engine::Vector2 buttonSize{130, 130};
   Engine::Ref<Engine::ParticleSystem> effect;

@@ -15,13 +15,11 @@ namespace ListeningQuiz {
 using QuizTimeHelper::GameType;
 using QuizTimeHelper::SoundType;
 
-namespace {
-QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 void QuizTimeBottomBar::CollectExamples() {
   examples.clear();
-  auto* m = M();
+  auto* m = game.Get();
   bool image = !m || m->currentGameType == GameType::Image;
   for (int i = 0; i < transform()->childCount(); ++i) {
     auto* slot = transform()->GetChild(i);
@@ -54,7 +52,7 @@ void QuizTimeBottomBar::ShowExamples(std::vector<QuizTimeHelper::AnswerInfo> ans
 }
 
 void QuizTimeBottomBar::SetTextColor() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || m->currentGameType != GameType::Letter || textColors.size() < 3) return;
   int g = Engine::Random::Range(0, static_cast<int>(textColors.size() / 3));
   for (size_t i = 0; i < examples.size() && i < 3; ++i)
@@ -68,8 +66,8 @@ Engine::Routine QuizTimeBottomBar::ChangeExamples(std::vector<QuizTimeHelper::An
   co_await Engine::EndOfFrame();
   if (auto* bar = Bar())
     bar->ShowBottomBar(type,
-                       [] {
-                         if (auto* m = M()) m->PlaySoundByType(SoundType::ShowBar);
+                       [game = game] {
+                         if (auto* m = game.Get()) m->PlaySoundByType(SoundType::ShowBar);
                        },
                        {});
   ShowExamples(std::move(answers));
@@ -85,7 +83,7 @@ void QuizTimeBottomBar::ResetBottomBar() {
 }
 
 void QuizTimeBottomBar::IdleHint() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   CollectExamples();
   if (m->currentGameCount == 0) {

@@ -5,14 +5,21 @@
 // allowed without a touch, speaking the instructions in the first game.
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
 #include "platform/runtime/Math.h"
 
 namespace ListeningQuiz {
 
+class QuizTimeSoundGameManager;
+// The quiz, handed by the quiz to its quest panels, blanks, examples and bottom bar as it wakes (copies keep
+// it).
+using ListeningQuizGame = Activities::PartHost<QuizTimeSoundGameManager>;
+
 class QuizTimeBottomBar : public StickerQuiz::StickerQuizBottomBar {
  public:
+  ListeningQuizGame game;
   QuizTimeBottomBar() { waitTimeForClick = 7; }
 
   // Set in the scene: text colours in groups of three.

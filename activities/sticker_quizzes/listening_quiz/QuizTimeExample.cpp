@@ -21,9 +21,8 @@ using QuizTimeHelper::GameType;
 using QuizTimeHelper::SoundType;
 
 namespace {
-QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
-void ResetTimer() {
-  if (auto* m = M(); m && m->BottomBar()) m->BottomBar()->ResetClickTimer();
+void ResetTimer(QuizTimeSoundGameManager* m) {
+  if (m && m->BottomBar()) m->BottomBar()->ResetClickTimer();
 }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
@@ -36,7 +35,7 @@ void QuizTimeExample::Awake() {
 void QuizTimeExample::SetAnswer(const QuizTimeHelper::AnswerInfo& info) {
   quizAnswer = info;
   answer = {info.spriteName, info.isAnswer, info.soundPath, {}};
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || m->currentGameType == GameType::Image)
     SetSprite();
   else if (txt)
@@ -44,7 +43,7 @@ void QuizTimeExample::SetAnswer(const QuizTimeHelper::AnswerInfo& info) {
 }
 
 void QuizTimeExample::SetSprite() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   auto sprite = Engine::Resources::Load<Engine::Sprite>(m->quizTimeResPath + "/" + quizAnswer.spriteName);
   if (!sprite) Debug::LogWarning(Engine::Format("No sprite name : {0}", quizAnswer.spriteName));
@@ -55,18 +54,18 @@ void QuizTimeExample::SetSprite() {
 }
 
 void QuizTimeExample::Tap() {
-  auto* m = M();
+  auto* m = game.Get();
   if (isDragging || !m) return;
   if (!StickerQuiz::StickerQuizFrame::Channel0Playing() && !quizAnswer.soundPath.empty()) {
     EngineExtension::PlayOneShotSound(quizAnswer.soundPath, m->quizTimeSoundPath, 0);
     CommonDataCollectionManager::AudioPlayed(quizAnswer.keyword);
   }
-  ResetTimer();
+  ResetTimer(game.Get());
   isDragging = false;
 }
 
 Engine::GameObject* QuizTimeExample::OnBlank(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return nullptr;
   if (m->currentGameType == GameType::Image) {
     for (auto& hit : hits) {
@@ -89,11 +88,11 @@ Engine::GameObject* QuizTimeExample::OnBlank(const std::vector<Engine::RaycastRe
 }
 
 void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->CanTouch()) return;
   m->SetCanTouch(false);
   ++m->releaseCloses;
-  ResetTimer();
+  ResetTimer(game.Get());
   raycastResults = hits;
   auto* blank = OnBlank(hits);
   auto* drop = blank ? blank->GetComponent<QuizTimeLetterDropEvent>() : nullptr;
@@ -122,7 +121,7 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
 Engine::Routine QuizTimeExample::DropIntoBlank(Engine::Ref<Engine::GameObject> blank) {
   auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
   for (;;) {
-    auto* m = M();
+    auto* m = game.Get();
     if (!blank || !m) co_return;
     float dt = Engine::Time::deltaTime();
     Engine::Vector3 at = transform()->position(), to = blank->transform()->position();
@@ -143,11 +142,11 @@ Engine::Routine QuizTimeExample::DropIntoBlank(Engine::Ref<Engine::GameObject> b
 
 void QuizTimeExample::Land(Engine::GameObject& blank) {
   Engine::Vector3 position = blank.transform()->position();
-  ResetTimer();
+  ResetTimer(game.Get());
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetAnchoredPosition({0, 0});
   transform()->SetLocalScale({0, 0, 0});
   if (auto* drop = blank.GetComponent<QuizTimeLetterDropEvent>(); drop && drop->isActivated) drop->OnAnswer();
-  if (auto* m = M()) m->CorrectAnswer(position);
+  if (auto* m = game.Get()) m->CorrectAnswer(position);
 }
 
 }  // namespace ListeningQuiz

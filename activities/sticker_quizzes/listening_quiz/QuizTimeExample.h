@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
 #include "platform/ui/Text.h"
 
 namespace ListeningQuiz {
 
+class QuizTimeSoundGameManager;
+// The quiz, handed by the quiz to its quest panels, blanks, examples and bottom bar as it wakes (copies keep
+// it).
+using ListeningQuizGame = Activities::PartHost<QuizTimeSoundGameManager>;
+
 class QuizTimeExample : public StickerQuiz::StickerQuizExample {
  public:
+  ListeningQuizGame game;
   QuizTimeHelper::AnswerInfo quizAnswer;
   Engine::Ref<Engine::Text> txt;
 

@@ -11,7 +11,6 @@
 namespace ListeningQuiz {
 
 namespace {
-QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
 void Show(Engine::Component* part, bool on) {
   if (part) part->gameObject()->SetActive(on);
 }
@@ -40,7 +39,7 @@ void QuizTimeImage::ResetUI() {
 
 void QuizTimeImage::ShowQuest() {
   ResetUI();
-  auto* m = M();
+  auto* m = game.Get();
   auto* row = m ? m->CurrentQuizInfo() : nullptr;
   if (!row) return;
   imagePath = row->KeywordImage;
@@ -55,7 +54,7 @@ void QuizTimeImage::ShowQuest() {
 }
 
 Engine::Routine QuizTimeImage::ShowOutline() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->SetCanTouch(false);
   if (!outline) {
@@ -67,7 +66,7 @@ Engine::Routine QuizTimeImage::ShowOutline() {
   co_await Engine::WaitForSeconds(1);
   Show(blank.Get(), true);
   co_await Engine::WaitForSeconds(0.5f);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   if (m->currentGameCount == 0) {
     m->PlaySoundByType(QuizTimeHelper::SoundType::Naration1);
     co_await Engine::WaitForSeconds(3);
@@ -79,7 +78,7 @@ Engine::Routine QuizTimeImage::ShowOutline() {
     Show(outline.Get(), false);
     co_await Engine::WaitForSeconds(0.3f);
   }
-  if ((m = M()) && m->releaseCloses == closes) m->SetCanTouch(true);
+  if ((m = game.Get()) && m->releaseCloses == closes) m->SetCanTouch(true);
 }
 
 void QuizTimeImage::ShowAnswer() {
@@ -88,14 +87,14 @@ void QuizTimeImage::ShowAnswer() {
 }
 
 void QuizTimeImage::PlayKeySound() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
   m->PlayCurrentKeywodSound();
 }
 
 void QuizTimeImage::OnPointerClickDelegate() {
-  auto* m = M();
+  auto* m = game.Get();
   if (m && m->CanTouch()) PlayKeySound();
 }
 

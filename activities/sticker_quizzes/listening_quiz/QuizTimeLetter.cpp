@@ -20,7 +20,6 @@
 namespace ListeningQuiz {
 
 namespace {
-QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
 Engine::RectTransform* RectOf(Engine::GameObject* g) {
   return dynamic_cast<Engine::RectTransform*>(g->transform());
 }
@@ -59,7 +58,7 @@ void QuizTimeLetter::ShowQuest() {
 }
 
 void QuizTimeLetter::SetQuestionData() {
-  auto* m = M();
+  auto* m = game.Get();
   auto* r = m ? m->CurrentQuizInfo() : nullptr;
   quests.clear();
   if (!r) return;
@@ -90,7 +89,7 @@ void QuizTimeLetter::SetQuestionData() {
 }
 
 void QuizTimeLetter::AddLetter(char c, int siblingIndex) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!letterTemplate || !layoutParent || !m) return;
   auto* copy = Engine::Instantiate(letterTemplate.Get(), layoutParent.Get());
   copy->SetActive(true);
@@ -170,7 +169,7 @@ void QuizTimeLetter::LayOutRow() {
 }
 
 Engine::Routine QuizTimeLetter::ShowOutline() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->SetCanTouch(false);
   if (currentQuestCount == 0) {
@@ -210,12 +209,12 @@ Engine::Routine QuizTimeLetter::ShowOutline() {
     if (i >= 0) outlines[static_cast<size_t>(i)]->SetActive(false);
     co_await Engine::WaitForSeconds(0.3f);
   }
-  if ((m = M())) m->SetCanTouch(true);
+  if ((m = game.Get())) m->SetCanTouch(true);
 }
 
 void QuizTimeLetter::ShowAnswer() {
   ResetUI();
-  auto* m = M();
+  auto* m = game.Get();
   auto* r = m ? m->CurrentQuizInfo() : nullptr;
   if (!letterTextTemplate || !layoutParent) return;
   auto* copy = Engine::Instantiate(letterTextTemplate.Get(), layoutParent.Get());
@@ -232,14 +231,14 @@ void QuizTimeLetter::ShowAnswer() {
 }
 
 void QuizTimeLetter::PlayKeySound() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   EngineExtension::PlayOneShotSound(soundPath, m->quizTimeSoundPath, 0);
   CommonDataCollectionManager::AudioPlayed(soundDC);
 }
 
 void QuizTimeLetter::OnPointerClickDelegate() {
-  auto* m = M();
+  auto* m = game.Get();
   if (Channel0Playing() || !m) return;
   if (m->CanTouch() && m->currentGameType == QuizTimeHelper::GameType::Letter) {
     if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
@@ -248,7 +247,7 @@ void QuizTimeLetter::OnPointerClickDelegate() {
 }
 
 void QuizTimeLetter::OnPointerClickDelegateForLetter() {
-  auto* m = M();
+  auto* m = game.Get();
   if (Channel0Playing() || !m) return;
   if (m->CanTouch()) {
     if (m->BottomBar()) m->BottomBar()->ResetClickTimer();

@@ -25,7 +25,7 @@ void QuizTimeLetterDropEvent::OnAnswer() {
 }
 
 void QuizTimeLetterDropEvent::OnPointerClick(Engine::PointerEventData&) {
-  auto* m = QuizTimeSoundGameManager::Instance();
+  auto* m = game.Get();
   if (soundPath.empty()) {
     Debug::LogWarning("No sound in letter " + soundPath);
   } else if (m) {

@@ -4,14 +4,21 @@
 // tap speaks its letter.
 #include <functional>
 #include <string>
+#include "activities/common/PartHost.h"
 
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace ListeningQuiz {
 
+class QuizTimeSoundGameManager;
+// The quiz, handed by the quiz to its quest panels, blanks, examples and bottom bar as it wakes (copies keep
+// it).
+using ListeningQuizGame = Activities::PartHost<QuizTimeSoundGameManager>;
+
 class QuizTimeLetterDropEvent : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
  public:
+  ListeningQuizGame game;
   std::function<void(int position, const std::string& text)> OnDropAnswer;
   // The panel's tap on a blank, beside the blank's own letter sound.
   std::function<void()> onTap;

@@ -2,14 +2,21 @@
 // A quest panel of the listening quiz: the picture frame (QuizTimeImage) or the word with its
 // letter blanks (QuizTimeLetter). The manager keeps the two by GameType.
 #include <string>
+#include "activities/common/PartHost.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace ListeningQuiz {
 
+class QuizTimeSoundGameManager;
+// The quiz, handed by the quiz to its quest panels, blanks, examples and bottom bar as it wakes (copies keep
+// it).
+using ListeningQuizGame = Activities::PartHost<QuizTimeSoundGameManager>;
+
 class QuizTimeQuestPanel : public Engine::MonoBehaviour {
  public:
+  ListeningQuizGame game;
   Engine::Ref<Engine::Image> blank;
   Engine::Ref<Engine::Image> outline;
   std::string answer;

@@ -177,8 +177,9 @@ QuizTimeLetter* LetterPanel(Transform* parent) {
   auto* listen = Kit::Rect("Listen", root, {}, {540, 260});
   auto* speaker = Kit::Plain("ListenButton", listen, {0, 22}, {160, 160}, {1, 1, 1, 1}, true);
   speaker->SetSprite(SpeakerSprite());
-  speaker->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
-    auto* m = QuizTimeSoundGameManager::Instance();
+  Engine::Ref<QuizTimeLetter> owner = panel;
+  speaker->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([owner] {
+    auto* m = owner ? owner->game.Get() : nullptr;
     if (!m || m->questPanels.empty()) return;
     if (auto* image = dynamic_cast<QuizTimeImage*>(m->questPanels[0].Get())) image->OnPointerClickDelegate();
   });

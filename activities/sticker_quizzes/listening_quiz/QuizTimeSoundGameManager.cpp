@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeBottomBar.h"
+#include "activities/sticker_quizzes/listening_quiz/QuizTimeExample.h"
+#include "activities/sticker_quizzes/listening_quiz/QuizTimeLetterDropEvent.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeQuestPanel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -71,6 +73,12 @@ bool PoolHolds(const std::vector<std::string>& staticPool, std::vector<std::stri
 
 void QuizTimeSoundGameManager::Awake() {
   RegisterInstance();
+  // The quest panels, the letter blanks, the examples and the bottom bar play on the quiz handed to them
+  // here.
+  for (auto* part : Engine::FindObjectsOfType<QuizTimeQuestPanel>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<QuizTimeLetterDropEvent>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<QuizTimeExample>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<QuizTimeBottomBar>(true)) part->game = this;
   frame_ = GetComponent<StickerQuiz::StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuiz::StickerQuizFrame>();
   auto& f = *frame_;

@@ -16,17 +16,15 @@
 
 namespace StickerQuiz {
 
-namespace {
-StickerQuizNumberManager* M() { return StickerQuizNumberManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 bool StickerQuizNumberExample::MayPress() const {
-  auto* m = M();
+  auto* m = game.Get();
   return !isOnPaper && m && m->Frame() && m->Frame()->canTouch;
 }
 
 void StickerQuizNumberExample::ChangeImage() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !image) return;
   std::string name = Engine::Format("{0}_{1}", answer.spriteName, m->currentNumberCount);
   auto sprite = Engine::Resources::Load<Engine::Sprite>(m->Frame()->stageName + "/" + name);
@@ -39,7 +37,7 @@ void StickerQuizNumberExample::ChangeImage() {
 }
 
 void StickerQuizNumberExample::BeginDrag() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   if (m->IsFinishedGame()) {
     isOnPaper = true;
@@ -66,7 +64,7 @@ Engine::Vector2 StickerQuizNumberExample::ClampInto(Engine::Rect area, Engine::V
 }
 
 void StickerQuizNumberExample::Release(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || isOnPaper || !m->Frame()->canTouch) return;
   auto& f = *m->Frame();
   f.canTouch = false;
@@ -130,7 +128,7 @@ Engine::Routine StickerQuizNumberExample::SetTransform(Engine::Ref<Engine::Trans
       if (!rect) co_return;
     }
   }
-  if (auto* m = M()) m->StartRoutine(m->IsFinishCurrentGame());
+  if (auto* m = game.Get()) m->StartRoutine(m->IsFinishCurrentGame());
 }
 
 }  // namespace StickerQuiz

@@ -4,12 +4,18 @@
 // sticker area; anything else flies back with the wrong sound.
 #include <memory>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 
 namespace StickerQuiz {
 
+class StickerQuizNumberManager;
+// The quiz, handed by the quiz to its stage and examples as it wakes (an example's copies keep it).
+using NumberQuizGame = Activities::PartHost<StickerQuizNumberManager>;
+
 class StickerQuizNumberExample : public StickerQuizExample {
  public:
+  NumberQuizGame game;
   static constexpr const char* wrongAnswerSound = "common_wrong_answer";
   bool isOnPaper = false;
   std::shared_ptr<Engine::Sprite> beforeSprite;

@@ -1,6 +1,7 @@
 #include "activities/sticker_quizzes/number/StickerQuizNumberManager.h"
 
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "activities/sticker_quizzes/number/StickerQuizNumberExample.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberStage.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -34,6 +35,9 @@ T Value(const T& v) {
 
 void StickerQuizNumberManager::Awake() {
   RegisterInstance();
+  // The stage and the examples play on the quiz handed to them here.
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizNumberStage>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizNumberExample>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   auto& f = *frame_;

@@ -19,7 +19,6 @@ using Lessons::ExerciseBottomBar;
 namespace StickerQuiz {
 
 namespace {
-StickerQuizNumberManager* M() { return StickerQuizNumberManager::Instance(); }
 template <class T>
 T* Part(Engine::Transform* t, const char* path) {
   auto* child = t->Find(path);
@@ -50,7 +49,7 @@ bool StickerQuizNumberStage::HasFixedUI(const std::vector<std::string>& names) {
 }
 
 void StickerQuizNumberStage::SetStage(const std::string& folder, const StickerQuizNumber& game) {
-  auto* m = M();
+  auto* m = this->game.Get();
   if (!m) return;
   if (stickerParent)
     for (int i = stickerParent->childCount() - 1; i >= 0; --i)
@@ -96,14 +95,14 @@ void StickerQuizNumberStage::SetStage(const std::string& folder, const StickerQu
 Engine::Routine StickerQuizNumberStage::ChangeExamples(std::vector<AnswerInfo> answers,
                                                        ExerciseBottomBar::UIType type, float wait) {
   co_await Engine::WaitForSeconds(0.5f);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->BottomBar()) co_return;
   auto* bar = m->BottomBar();
   bar->ResetClickTimer();
   if (bar->Bar()) bar->Bar()->ShowBottomBar(type, {}, {});
   bar->ShowExamples(std::move(answers));
   co_await Engine::WaitForSeconds(wait);
-  if ((m = M()))
+  if ((m = game.Get()))
     m->PlayClip(std::string(StickerQuizNumberManager::numberStickerQuizSoundPath) + "/" +
                 m->GetEndCountSoundPath());
 }

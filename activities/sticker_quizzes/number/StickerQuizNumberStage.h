@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
 #include "platform/runtime/Math.h"
@@ -14,10 +15,15 @@
 
 namespace StickerQuiz {
 
+class StickerQuizNumberManager;
+// The quiz, handed by the quiz to its stage and examples as it wakes (an example's copies keep it).
+using NumberQuizGame = Activities::PartHost<StickerQuizNumberManager>;
+
 struct StickerQuizNumber;
 
 class StickerQuizNumberStage : public Engine::MonoBehaviour {
  public:
+  NumberQuizGame game;
   // Set in the scene.
   std::vector<Engine::Color> countColors;
 

@@ -5,6 +5,8 @@
 
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsText.h"
+#include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -35,6 +37,10 @@ std::string Txt(const std::optional<std::string>& text) { return text.value_or("
 
 void StickerQuizPhonicsManager::Awake() {
   RegisterInstance();
+  // The stage, its quests and the letter text play on the quiz handed to them here.
+  for (auto* stage : Engine::FindObjectsOfType<StickerQuizPhonicsStage>(true)) stage->game = this;
+  for (auto* quest : Engine::FindObjectsOfType<StkicerQuizPhonicsQuest>(true)) quest->game = this;
+  for (auto* text : Engine::FindObjectsOfType<StickerQuizPhonicsText>(true)) text->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   frame_->canvas = canvas;

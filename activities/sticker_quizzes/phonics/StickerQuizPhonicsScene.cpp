@@ -101,9 +101,10 @@ StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
   auto* root =
       Kit::Rect("Quest_" + std::to_string(i), parent,
                 {kQuestSpacing * (static_cast<float>(i) - (kQuests - 1) / 2.0f), kQuestY}, {230, 260});
-  auto* keyword = Kit::Plain("Keyword", root, {0, 55}, {130, 130}, {1, 1, 1, 1}, false);
+  // The picture and its blank as large as the stickers dropped on them.
+  auto* keyword = Kit::Plain("Keyword", root, {0, 60}, {150, 150}, {1, 1, 1, 1}, false);
   keyword->gameObject()->SetActive(false);
-  Blank("Blank_image", root, {0, 55}, {130, 130}, StageType::Sticker, true)
+  Blank("Blank_image", root, {0, 60}, {150, 150}, StageType::Sticker, true)
       ->GetComponent<Engine::Image>()
       ->SetEnabled(false);
   for (const char* name : {"FrontText", "Text"}) {

@@ -20,7 +20,6 @@ namespace StickerQuiz {
 using UIType = ExerciseBottomBar::UIType;
 
 namespace {
-StickerQuizPhonicsManager* M() { return StickerQuizPhonicsManager::Instance(); }
 std::string Upper(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -43,7 +42,7 @@ int StickerQuizPhonicsStage::LetterColorIndex(char letter, int count) {
 }
 
 Engine::Routine StickerQuizPhonicsStage::InitializeStage(StageType type) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   for (size_t i = 0; i < quests.size(); ++i)
     if (quests[i]) quests[i]->Initialize(m->GetQuizByIndex(static_cast<int>(i)));
@@ -55,7 +54,7 @@ Engine::Routine StickerQuizPhonicsStage::InitializeStage(StageType type) {
 
 Engine::Routine StickerQuizPhonicsStage::ShowLetterQuest(bool lastGame, std::function<void()> onDone) {
   if (!lastGame) co_await Engine::WaitForSeconds(1);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->SetAnswerInfo(StageType::Letter, lastGame);
   if (auto* bar = m->BottomBar()) co_await bar->ChangeExamples(m->answerInfos, UIType::Icon, 2);
@@ -63,23 +62,23 @@ Engine::Routine StickerQuizPhonicsStage::ShowLetterQuest(bool lastGame, std::fun
   if (onDone) onDone();
   if (lastGame) {
     ShowLetterBoxPanel();
-    if ((m = M())) m->SetQuestion(Upper(m->answerLetter));
+    if ((m = game.Get())) m->SetQuestion(Upper(m->answerLetter));
     co_return;
   }
   co_await Engine::WaitForSeconds(0.2f);
-  if ((m = M())) m->PlayAnswerLetterSound(true);
+  if ((m = game.Get())) m->PlayAnswerLetterSound(true);
 }
 
 Engine::Routine StickerQuizPhonicsStage::NextQuest() {
   co_await Engine::WaitForSeconds(0.7f);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->PlayAnswerLetterSound(true);
   co_await Engine::WaitForSeconds(1);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   m->PlayKeywordSound(m->CurrentGameCount());
   co_await Engine::WaitForSeconds(1);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   m->Frame()->AddGameCount();
   if (m->Frame()->IsFinishedGame()) {
     co_await ShowLetterQuest(true, {});
@@ -89,12 +88,12 @@ Engine::Routine StickerQuizPhonicsStage::NextQuest() {
   m->SetAnswerInfo(StageType::Sticker, false);
   if (auto* bar = m->BottomBar()) co_await bar->ChangeExamples(m->answerInfos, UIType::Icon, 2);
   co_await Engine::WaitForSeconds(0.5f);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   if (auto* quest = Quest(m->CurrentGameCount()); quest && quest->OnStateChange) quest->OnStateChange();
 }
 
 void StickerQuizPhonicsStage::SetLetterColor() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || letterColors.empty() || m->answerLetter.empty() || !letterBox) return;
   auto colour = letterColors[static_cast<size_t>(
       LetterColorIndex(m->answerLetter[0], static_cast<int>(letterColors.size())))];
@@ -104,15 +103,15 @@ void StickerQuizPhonicsStage::SetLetterColor() {
 }
 
 void StickerQuizPhonicsStage::ShowLetterBoxPanel() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !letterBox) return;
   letterBox->gameObject()->SetActive(true);
   m->PlayAnswerLetterSound(true);
   SetLetterColor();
   auto* lower = letterBox->Find("Text_lower");
   if (auto* text = lower ? lower->GetComponent<Engine::Text>() : nullptr) text->SetText(m->answerLetter);
-  auto speak = [] {
-    if (auto* mm = M()) {
+  auto speak = [game = game] {
+    if (auto* mm = game.Get()) {
       mm->PlayAnswerLetterSound(false);
       if (mm->BottomBar()) mm->BottomBar()->ResetClickTimer();
     }
@@ -133,7 +132,7 @@ void StickerQuizPhonicsStage::ShowLetterBoxPanel() {
 
 Engine::Routine StickerQuizPhonicsStage::BlinkBlank() {
   co_await Engine::WaitForSeconds(0.5f);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !letterBox) co_return;
   m->Frame()->canTouch = true;
   auto* outline = letterBox->Find("Blank_letter/Outline");
@@ -148,7 +147,7 @@ Engine::Routine StickerQuizPhonicsStage::BlinkBlank() {
 }
 
 void StickerQuizPhonicsStage::LetterBoxAnswer() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !letterBox) return;
   auto* blank = letterBox->Find("Blank_letter");
   if (blank) blank->gameObject()->SetActive(false);
@@ -163,13 +162,13 @@ void StickerQuizPhonicsStage::LetterBoxAnswer() {
 
 Engine::Routine StickerQuizPhonicsStage::FinishAllGame() {
   co_await Engine::WaitForSeconds(0.7f);
-  if (auto* m = M()) m->PlayAnswerLetterSound(true);
+  if (auto* m = game.Get()) m->PlayAnswerLetterSound(true);
   co_await Engine::WaitForSeconds(1);
-  if (auto* m = M()) m->ShowOutro();
+  if (auto* m = game.Get()) m->ShowOutro();
 }
 
 void StickerQuizPhonicsStage::ShowAnswerLetter() {
-  auto* m = M();
+  auto* m = game.Get();
   const auto* r = m ? m->quizInfo() : nullptr;
   if (!r || !letterBox || r->KeywordText.empty() || r->KeywordTextBlank.empty()) return;
   const std::string& word = r->KeywordText[0];
@@ -180,14 +179,14 @@ void StickerQuizPhonicsStage::ShowAnswerLetter() {
 }
 
 void StickerQuizPhonicsStage::ShowCheckButton() {
-  auto* m = M();
+  auto* m = game.Get();
   auto* canvas = m ? m->canvas.Get() : nullptr;
   auto* finish = canvas ? canvas->transform()->Find("FinishButton") : nullptr;
   if (!finish) return;
   finish->gameObject()->SetActive(true);
   if (auto* button = finish->GetComponent<Engine::Button>())
-    button->onClick.AddListener([] {
-      if (auto* mm = M()) mm->ShowOutro();
+    button->onClick.AddListener([game = game] {
+      if (auto* mm = game.Get()) mm->ShowOutro();
     });
 }
 

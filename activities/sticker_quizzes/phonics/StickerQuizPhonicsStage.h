@@ -5,16 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 
+class StickerQuizPhonicsManager;
+// The quiz, handed by the quiz to its stage, quests and letter text as it wakes.
+using PhonicsQuizGame = Activities::PartHost<StickerQuizPhonicsManager>;
+
 class StkicerQuizPhonicsQuest;
 
 class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
  public:
+  PhonicsQuizGame game;
   // Set in the scene.
   std::vector<Engine::Ref<StkicerQuizPhonicsQuest>> quests;
   std::vector<Engine::Color> letterColors;

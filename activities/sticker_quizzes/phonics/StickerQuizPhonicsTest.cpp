@@ -173,6 +173,7 @@ TEST_F(StickerQuizPhonicsTest, TheLetterTextOnTheLetterBoxShowsTheFinishButton) 
   auto* letter = Build::Text("LetterText", place, {}, {100, 100});
   letter->raycastTarget = true;
   auto* text = letter->gameObject()->AddComponent<StickerQuiz::StickerQuizPhonicsText>();
+  text->game = M();
   auto* finish = Build::Button("FinishButton", canvas, {380, -60}, {120, 80});
   finish->gameObject()->SetActive(false);
   auto* box = M()->Stage()->letterBox.Get();

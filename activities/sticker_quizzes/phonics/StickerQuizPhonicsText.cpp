@@ -13,7 +13,6 @@
 namespace StickerQuiz {
 
 namespace {
-StickerQuizPhonicsManager* M() { return StickerQuizPhonicsManager::Instance(); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
@@ -57,7 +56,7 @@ void StickerQuizPhonicsText::SetAnswer(const AnswerInfo& info) {
 void StickerQuizPhonicsText::ShowText(bool shown) { gameObject()->SetActive(shown); }
 
 void StickerQuizPhonicsText::Tap() {
-  if (auto* m = M(); m && m->Frame() && text_)
+  if (auto* m = game.Get(); m && m->Frame() && text_)
     m->Frame()->PlayOnChannel0(m->LetterVoice(text_->text()), false);
 }
 
@@ -76,7 +75,7 @@ void StickerQuizPhonicsText::Release(const std::vector<Engine::RaycastResult>& h
 }
 
 void StickerQuizPhonicsText::RightLetterAnswer() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   if (auto* stage = m->Stage()) {
     stage->ShowAnswerLetter();

@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {
 
+class StickerQuizPhonicsManager;
+// The quiz, handed by the quiz to its stage, quests and letter text as it wakes.
+using PhonicsQuizGame = Activities::PartHost<StickerQuizPhonicsManager>;
+
 class StickerQuizPhonicsText : public Engine::MonoBehaviour {
  public:
+  PhonicsQuizGame game;
   AnswerInfo answer;
   bool isReturn = false;
 

@@ -17,9 +17,8 @@
 namespace StickerQuiz {
 
 namespace {
-StickerQuizPhonicsManager* M() { return StickerQuizPhonicsManager::Instance(); }
-void ResetTimer() {
-  if (auto* m = M(); m && m->BottomBar()) m->BottomBar()->ResetClickTimer();
+void ResetTimer(StickerQuizPhonicsManager* m) {
+  if (m && m->BottomBar()) m->BottomBar()->ResetClickTimer();
 }
 template <class T>
 T* Child(Engine::Transform* parent, const char* name) {
@@ -66,15 +65,15 @@ void StkicerQuizPhonicsQuest::Initialize(const StickerQuizPhonics* info) {
   Engine::Ref<StkicerQuizPhonicsQuest> self = this;
   for (auto* blank : GetComponentsInChildren<StickerQuizDropEvent>(true)) {
     if (blank->stageType == StageType::Letter) {
-      blank->OnClickImage = [] {
-        if (auto* m = M()) m->PlayAnswerLetterSound(false);
-        ResetTimer();
+      blank->OnClickImage = [game = game] {
+        if (auto* m = game.Get()) m->PlayAnswerLetterSound(false);
+        ResetTimer(game.Get());
       };
     } else {
-      blank->OnClickImage = [self] {
-        auto* m = M();
+      blank->OnClickImage = [self, game = game] {
+        auto* m = game.Get();
         if (self && m && !StickerQuizFrame::Channel0Playing()) m->PlayKeywordSound(self->SpecificIndex);
-        ResetTimer();
+        ResetTimer(game.Get());
       };
     }
     if (blank->isQuest)
@@ -82,9 +81,9 @@ void StkicerQuizPhonicsQuest::Initialize(const StickerQuizPhonics* info) {
         if (self) self->SetNextState(QuestState::None);
       };
   }
-  if (questImage && M() && M()->Frame())
+  if (questImage && game.Get() && game.Get()->Frame())
     questImage->SetSprite(
-        Engine::Resources::Load<Engine::Sprite>(M()->Frame()->stageName + "/" + info->keywordImage));
+        Engine::Resources::Load<Engine::Sprite>(game.Get()->Frame()->stageName + "/" + info->keywordImage));
   SetNextState(QuestState::AllHide);
 }
 
@@ -93,7 +92,7 @@ void StkicerQuizPhonicsQuest::SetNextState(QuestState state) {
     state = questState == QuestState::Finish ? QuestState::Finish
                                              : static_cast<QuestState>(static_cast<int>(questState) + 1);
   questState = state;
-  auto* m = M();
+  auto* m = game.Get();
   auto active = [](auto& ref, bool on) {
     if (ref) ref->gameObject()->SetActive(on);
   };
@@ -151,7 +150,7 @@ void StkicerQuizPhonicsQuest::SetNextState(QuestState state) {
       if (m && m->Stage()) m->Stage()->StartRoutine(m->Stage()->NextQuest());
       break;
   }
-  ResetTimer();
+  ResetTimer(game.Get());
 }
 
 void StkicerQuizPhonicsQuest::SetKeywordText(bool whole) {
@@ -194,7 +193,7 @@ Engine::Routine StkicerQuizPhonicsQuest::ShowOutlineEffect(std::function<void()>
   Engine::Transform* outline = blank ? blank->transform()->Find("Outline") : nullptr;
   if (!outline) co_return;
   Engine::Ref<Engine::GameObject> line = outline->gameObject();
-  if (auto* m = M(); m && m->Frame()) m->Frame()->canTouch = true;
+  if (auto* m = game.Get(); m && m->Frame()) m->Frame()->canTouch = true;
   for (int i = 0; i < 2; ++i) {
     if (line) line->SetActive(true);
     co_await Engine::WaitForSeconds(0.5f);
@@ -203,7 +202,7 @@ Engine::Routine StkicerQuizPhonicsQuest::ShowOutlineEffect(std::function<void()>
   }
   if (onDone) onDone();
   if (firstQuest)
-    if (auto* m = M(); m && m->BottomBar()) m->BottomBar()->ShowAffordance();
+    if (auto* m = game.Get(); m && m->BottomBar()) m->BottomBar()->ShowAffordance();
 }
 
 Engine::Vector3 StkicerQuizPhonicsQuest::GetTextCenterPosition() const {

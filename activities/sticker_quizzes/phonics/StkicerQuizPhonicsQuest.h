@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -13,8 +14,13 @@
 
 namespace StickerQuiz {
 
+class StickerQuizPhonicsManager;
+// The quiz, handed by the quiz to its stage, quests and letter text as it wakes.
+using PhonicsQuizGame = Activities::PartHost<StickerQuizPhonicsManager>;
+
 class StkicerQuizPhonicsQuest : public Engine::MonoBehaviour {
  public:
+  PhonicsQuizGame game;
   enum class QuestState { None = 0, AllHide = 1, Image = 2, AnswerImage = 3, Letter = 4, Finish = 5 };
 
   std::function<void()> OnStateChange;

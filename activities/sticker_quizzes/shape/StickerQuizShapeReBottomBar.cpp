@@ -41,7 +41,7 @@ Engine::Vector3 StickerQuizShapeReBottomBar::GetAnswerPosition() {
 }
 
 void StickerQuizShapeReBottomBar::IdlePrompt() {
-  auto* m = StickerQuizShapeReManager::Instance();
+  auto* m = game.Get();
   if (!m) return;
   CollectExamples();
   if (introductionCounter >= 1)

@@ -4,15 +4,21 @@
 // alarm, and the scene's hint-hand tutorial, found whenever the stickers are collected.
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "platform/anim/Animator.h"
 
 namespace StickerQuiz {
 
+class StickerQuizShapeReManager;
+// The quiz, handed by the quiz to its stage, quests, tutorial, examples and bottom bar as it wakes.
+using ShapeQuizGame = Activities::PartHost<StickerQuizShapeReManager>;
+
 class StickerQuizShapeReTutorial;
 
 class StickerQuizShapeReBottomBar : public StickerQuizBottomBar {
  public:
+  ShapeQuizGame game;
   StickerQuizShapeReBottomBar() { waitTimeForClick = 15; }
 
   // Set in the scene.

@@ -10,9 +10,7 @@
 
 namespace StickerQuiz {
 
-namespace {
-StickerQuizShapeReManager* M() { return StickerQuizShapeReManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 StickerQuizDropEvent* StickerQuizShapeReExample::OnAnswer(const std::vector<Engine::RaycastResult>& hits) {
   for (auto& hit : hits) {
@@ -20,7 +18,7 @@ StickerQuizDropEvent* StickerQuizShapeReExample::OnAnswer(const std::vector<Engi
     auto* blank = hit.gameObject->GetComponent<StickerQuizDropEvent>();
     if (!blank) continue;
     if (IsAnswer()) return blank;
-    if (auto* m = M()) {
+    if (auto* m = game.Get()) {
       m->ShowEffect(blank->transform()->position(), false);
       m->PlayWrongSound();
     }
@@ -38,7 +36,7 @@ std::string StickerQuizShapeReExample::GetKeywordBySprite() const {
 }
 
 void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>& hits) {
-  auto* m = M();
+  auto* m = game.Get();
   auto* f = StickerQuizFrame::Current();
   if (!m || !f || !f->canTouch) return;
   f->canTouch = false;
@@ -59,7 +57,7 @@ void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>
 }
 
 void StickerQuizShapeReExample::Land(StickerQuizDropEvent& blank) {
-  auto* m = M();
+  auto* m = game.Get();
   if (image) image->SetEnabled(false);
   if (m) {
     m->ShowEffect(blank.transform()->position(), true);

@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
 
 namespace StickerQuiz {
 
+class StickerQuizShapeReManager;
+// The quiz, handed by the quiz to its stage, quests, tutorial, examples and bottom bar as it wakes.
+using ShapeQuizGame = Activities::PartHost<StickerQuizShapeReManager>;
+
 class StickerQuizShapeReExample : public StickerQuizExample {
  public:
+  ShapeQuizGame game;
   static constexpr const char* blankObjectName = "Blank";
 
   // The first blank with a drop target under the release; a wrong sticker there shows the

@@ -4,6 +4,7 @@
 
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReBottomBar.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReExample.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReQuest.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
 #include "engine/debug/Debug.h"
@@ -40,6 +41,13 @@ bool ChannelPlaying(int channel) {
 
 void StickerQuizShapeReManager::Awake() {
   RegisterInstance();
+  // The stage, its quests, the tutorial, the examples and the bottom bar play on the quiz handed
+  // to them here.
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReStage>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReQuest>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReTutorial>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReExample>(true)) part->game = this;
+  for (auto* part : Engine::FindObjectsOfType<StickerQuizShapeReBottomBar>(true)) part->game = this;
   frame_ = GetComponent<StickerQuizFrame>();
   if (!frame_) frame_ = gameObject()->AddComponent<StickerQuizFrame>();
   auto& f = *frame_;

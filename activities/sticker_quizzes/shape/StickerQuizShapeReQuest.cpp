@@ -12,7 +12,6 @@
 namespace StickerQuiz {
 
 namespace {
-StickerQuizShapeReManager* M() { return StickerQuizShapeReManager::Instance(); }
 
 template <class T>
 T* Child(Engine::Transform* parent, const char* name) {
@@ -31,7 +30,19 @@ void Show(Engine::Component* part, bool on) {
 }
 }  // namespace
 
-void StickerQuizShapeReQuest::Awake() { CollectObjects(); }
+void StickerQuizShapeReQuest::Awake() {
+  CollectObjects();
+  card_ = GetComponent<Engine::Image>();
+  if (card_) cardColor_ = card_->color();
+}
+
+void StickerQuizShapeReQuest::SetWaiting(bool waiting) {
+  waiting_ = waiting;
+  if (!card_) return;
+  Engine::Color faded = cardColor_;
+  faded.a *= 0.4f;
+  card_->SetColor(waiting ? faded : cardColor_);
+}
 
 void StickerQuizShapeReQuest::CollectObjects() {
   text = Child<Engine::Text>(transform(), "Text");
@@ -49,6 +60,7 @@ void StickerQuizShapeReQuest::ClearQuest() {
   Show(image.Get(), false);
   Show(blank.Get(), false);
   questState = QuestState::Cleared;
+  SetWaiting(true);
 }
 
 Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
@@ -62,6 +74,7 @@ Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
       break;
     case QuestState::ShowBox:
       questState = QuestState::ShowBox;
+      SetWaiting(false);
       Show(blank.Get(), true);
       if (text) text->SetText("");
       RegistEvent();
@@ -69,9 +82,10 @@ Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
       break;
     case QuestState::Answered: {
       questState = QuestState::Answered;
+      SetWaiting(false);
       SetAnswerImage(true);
       SetAnswerText(true);
-      auto* m = M();
+      auto* m = game.Get();
       if (m) m->isPlayedOnce = true;
       if (m && m->Stage()) m->Stage()->StartRoutine(m->Stage()->GoNextQuest({}));
       Show(blank.Get(), false);
@@ -86,7 +100,7 @@ Engine::Routine StickerQuizShapeReQuest::ShowNextState(QuestState state) {
 void StickerQuizShapeReQuest::SetAnswerImage(bool show) {
   if (!image) return;
   if (show) {
-    auto* m = M();
+    auto* m = game.Get();
     std::string name = m && m->Stage() ? m->Stage()->GetCurrentAnswerInfo().spriteName : "";
     image->SetSprite(nullptr);
     image->SetSprite(Engine::Resources::Load<Engine::Sprite>(
@@ -97,14 +111,14 @@ void StickerQuizShapeReQuest::SetAnswerImage(bool show) {
 
 void StickerQuizShapeReQuest::SetAnswerText(bool show) {
   if (!text) return;
-  auto* m = M();
+  auto* m = game.Get();
   std::string word = show && m ? m->GetCurrentQuizText() : "";
   text->SetText(word);
   if (show) CommonDataCollectionManager::TextDisplayed(word);
 }
 
 void StickerQuizShapeReQuest::PlayQuestSound() const {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->CanTouch()) return;
   if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
   m->PlayAnswerSoundByIndex(soundIndex);
@@ -116,7 +130,7 @@ void StickerQuizShapeReQuest::RegistEvent() {
     blankDropEvent->OnDropAnswer = [self] {
       if (self) self->StartRoutine(self->ShowNextState(QuestState::None));
     };
-  if (auto* m = M()) soundIndex = m->answeredCount;
+  if (auto* m = game.Get()) soundIndex = m->answeredCount;
   if (blankDropEvent)
     blankDropEvent->OnClickImage = [self] {
       if (self && self->blank && self->blank->gameObject()->activeSelf()) self->PlayQuestSound();
@@ -133,12 +147,12 @@ void StickerQuizShapeReQuest::RegistEvent() {
 
 Engine::Routine StickerQuizShapeReQuest::ShowAffordance(std::function<void()> onComplete) {
   co_await Engine::WaitForSeconds(0.7f);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   if (isFirst && !m->isPlayedOnce) {
     m->PlayIntroductionSound();
     co_await Engine::WaitForSeconds(4.5f);
-    if (!(m = M())) co_return;
+    if (!(m = game.Get())) co_return;
     m->PlayCurrentAnswerSound();
     if (anim) anim->SetTrigger("affordance");
     isFirst = false;
@@ -147,7 +161,7 @@ Engine::Routine StickerQuizShapeReQuest::ShowAffordance(std::function<void()> on
     if (anim) anim->SetTrigger("affordance");
   }
   co_await Engine::WaitForSeconds(1.5f);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   if (onComplete) onComplete();
   m->SetCanTouch(true);
   if (m->answeredCount == 0 && m->BottomBar()) m->BottomBar()->ShowAffordance();

@@ -4,6 +4,7 @@
 // sticker's picture and the word shown), and cleared again when the next game begins.
 #include <functional>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -12,11 +13,16 @@
 
 namespace StickerQuiz {
 
+class StickerQuizShapeReManager;
+// The quiz, handed by the quiz to its stage, quests, tutorial, examples and bottom bar as it wakes.
+using ShapeQuizGame = Activities::PartHost<StickerQuizShapeReManager>;
+
 // None is only an argument: advance one state.
 enum class QuestState { None = 0, Cleared = 1, ShowBox = 2, Answered = 3 };
 
 class StickerQuizShapeReQuest : public Engine::MonoBehaviour {
  public:
+  ShapeQuizGame game;
   QuestState questState = QuestState::Cleared;
   Engine::Ref<Engine::Text> text;
   Engine::Ref<Engine::Image> image, blank;
@@ -35,12 +41,19 @@ class StickerQuizShapeReQuest : public Engine::MonoBehaviour {
   void RegistEvent();
   Engine::Routine ShowAffordance(std::function<void()> onComplete);
   Engine::Vector3 GetImagePosition() const;
+  // A cleared box waits faded until its quest opens, so that it reads as the next one to come.
+  bool Waiting() const { return waiting_; }
 
  protected:
   void Awake() override;
 
  private:
   void PlayQuestSound() const;
+  void SetWaiting(bool waiting);
+
+  Engine::Ref<Engine::Image> card_;
+  Engine::Color cardColor_ = Engine::Color::white();
+  bool waiting_ = false;
 };
 
 }  // namespace StickerQuiz

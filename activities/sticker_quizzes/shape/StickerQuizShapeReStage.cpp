@@ -8,9 +8,7 @@
 
 namespace StickerQuiz {
 
-namespace {
-StickerQuizShapeReManager* M() { return StickerQuizShapeReManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 void StickerQuizShapeReStage::Start() {
   if (questObjects.empty()) {
@@ -49,14 +47,14 @@ void StickerQuizShapeReStage::InitializeDataForCollection(const std::vector<Answ
     if (info.isAnswer) names.push_back(info.spriteName);
   for (auto& info : infos)
     if (!info.isAnswer) names.push_back(info.spriteName);
-  if (auto* m = M()) {
+  if (auto* m = game.Get()) {
     m->dataForCollection = {};
     m->dataForCollection.randomInfo.SetRandomData(names);
   }
 }
 
 Engine::Routine StickerQuizShapeReStage::InitializeStage(std::function<void()> onComplete) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || questObjects.size() < 2) co_return;
   m->SetCanTouch(false);
   ClearAllQuest();
@@ -65,10 +63,10 @@ Engine::Routine StickerQuizShapeReStage::InitializeStage(std::function<void()> o
   if (m->CurrentGameCount() > 0) {
     m->SetGameCountText(true);
     co_await Engine::WaitForSeconds(1);
-    if (!(m = M())) co_return;
+    if (!(m = game.Get())) co_return;
   }
   if (auto* bar = m->BottomBar()) co_await bar->ChangeExamples(answerInfos, 1);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   ShowPanels(true);
   questObjects[0]->StartRoutine(questObjects[0]->ShowNextState(QuestState::ShowBox));
   InitializeDataForCollection(answerInfos);
@@ -77,7 +75,7 @@ Engine::Routine StickerQuizShapeReStage::InitializeStage(std::function<void()> o
 
 Engine::Routine StickerQuizShapeReStage::GoNextQuest(std::function<void()> onComplete) {
   co_await Engine::WaitForSeconds(0.7f);
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   m->PlayCurrentAnswerSound();
   m->AddAnsweredCount();
@@ -85,7 +83,7 @@ Engine::Routine StickerQuizShapeReStage::GoNextQuest(std::function<void()> onCom
   if (questCount >= 2) {
     m->SetCurrentGameCount(m->CurrentGameCount() + 1);
     co_await Engine::WaitForSeconds(0.5f);
-    if (!(m = M())) co_return;
+    if (!(m = game.Get())) co_return;
     if (m->IsFinishAllGame()) {
       m->SetGameCountText(true);
       m->ShowOutro();
@@ -93,16 +91,16 @@ Engine::Routine StickerQuizShapeReStage::GoNextQuest(std::function<void()> onCom
     }
     ShowPanels(false);
     co_await Engine::WaitForSeconds(0.9f);
-    if (!M()) co_return;
+    if (!game.Get()) co_return;
     StartRoutine(InitializeStage({}));
     if (onComplete) onComplete();
     co_return;
   }
   co_await Engine::WaitForSeconds(1.5f);
-  if (!(m = M())) co_return;
+  if (!(m = game.Get())) co_return;
   answerInfos = m->GetCurrentQuestData(false);
   if (auto* bar = m->BottomBar()) co_await bar->ChangeExamples(answerInfos, 1.5f);
-  if (!M()) co_return;
+  if (!game.Get()) co_return;
   InitializeDataForCollection(answerInfos);
   auto& quest = questObjects[static_cast<size_t>(questCount)];
   quest->StartRoutine(quest->ShowNextState(QuestState::ShowBox));

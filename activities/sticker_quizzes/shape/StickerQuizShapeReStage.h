@@ -5,16 +5,22 @@
 #include <functional>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/sticker_quizzes/frame/AnswerInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 
 namespace StickerQuiz {
 
+class StickerQuizShapeReManager;
+// The quiz, handed by the quiz to its stage, quests, tutorial, examples and bottom bar as it wakes.
+using ShapeQuizGame = Activities::PartHost<StickerQuizShapeReManager>;
+
 class StickerQuizShapeReQuest;
 
 class StickerQuizShapeReStage : public Engine::MonoBehaviour {
  public:
+  ShapeQuizGame game;
   // Set in the scene; the game uses the first two.
   std::vector<Engine::Ref<StickerQuizShapeReQuest>> questObjects;
   Engine::Ref<Engine::Animator> anim;

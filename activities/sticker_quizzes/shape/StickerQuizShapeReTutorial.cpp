@@ -13,9 +13,7 @@ using Lessons::LessonRoot;
 
 namespace StickerQuiz {
 
-namespace {
-StickerQuizShapeReManager* M() { return StickerQuizShapeReManager::Instance(); }
-}  // namespace
+namespace {}  // namespace
 
 void StickerQuizShapeReTutorial::Start() { useTuto = SetTutorialInfo(); }
 
@@ -29,7 +27,7 @@ void StickerQuizShapeReTutorial::Update() {
 }
 
 bool StickerQuizShapeReTutorial::SetTutorialInfo() {
-  auto* m = M();
+  auto* m = game.Get();
   if (LessonRoot::Present() && m && !m->launch().tutorial) {
     gameObject()->SetActive(false);
     return false;
@@ -49,7 +47,7 @@ void StickerQuizShapeReTutorial::StartTutorial() {
 }
 
 Engine::Routine StickerQuizShapeReTutorial::MoveHand() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!isTutoring || !m || !hand) co_return;
   m->SetCanTouch(false);
   Engine::Vector3 from = m->BottomBar() ? m->BottomBar()->GetAnswerPosition() : Engine::Vector3{};
@@ -67,7 +65,7 @@ Engine::Routine StickerQuizShapeReTutorial::MoveHand() {
   if (handAnim) handAnim->SetTrigger("out");
   if (hand) hand->gameObject()->SetActive(false);
   // The hand's end opens touch whatever else runs, a drop in flight included.
-  if ((m = M())) m->SetCanTouch(true);
+  if ((m = game.Get())) m->SetCanTouch(true);
   isTutoring = false;
   --tutorialCounter;
 }

@@ -139,8 +139,15 @@ TEST_F(StickerQuizShapeTest, TwoGamesOfTwoQuestsToTheOutroAndOneFinishedExercise
     int box = quest % 2;
     ASSERT_TRUE(Offered(box)) << quest;
     EXPECT_EQ(Q(box)->text->text(), "") << quest;
+    auto alpha = [](int i) { return Q(i)->GetComponent<Engine::Image>()->color().a; };
     if (box == 1) {
       EXPECT_EQ(Q(0)->questState, QuestState::Answered) << quest;
+      EXPECT_FALSE(Q(1)->Waiting()) << quest;
+      EXPECT_FLOAT_EQ(alpha(1), alpha(0)) << quest;
+    } else {
+      // The box still to come waits faded beside the open one.
+      EXPECT_TRUE(Q(1)->Waiting()) << quest;
+      EXPECT_LT(alpha(1), 0.5f * alpha(0)) << quest;
     }
     auto* right = Sticker(true);
     ASSERT_NE(right, nullptr);
