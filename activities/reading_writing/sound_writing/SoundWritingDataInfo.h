@@ -1,6 +1,7 @@
 #pragma once
 // Sound writing's fixed names, enumerations and small records, in one holder.
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Transform.h"
