@@ -302,8 +302,8 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   Engine::Routine ReviewFlow();
   Engine::Routine ZoomIn();
   Engine::Routine ZoomOut();
-  // Zoomed in, only the letters of view `view` are drawn, so none stands cut at the screen's
-  // edge; -1 draws them all.
+  // Zoomed in, the letters of view `view` and those wholly on the screen are drawn, so none
+  // stands cut at the screen's edge; -1 draws them all.
   void ShowViewLetters(int view);
   void AfterScroll();
   void ArmLetter();

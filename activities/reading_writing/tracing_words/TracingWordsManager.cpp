@@ -511,11 +511,22 @@ void TracingWordsManager::ShowViewLetters(int view) {
   if (!space) return;
   const int letters = space->childCount();
   const auto centres = ViewLetters(letters);
-  // A view shows the letter it is centred on and one each side; a short word shows whole.
+  // A view shows the letter it is centred on and one each side, and any other letter whose box
+  // stands wholly on the screen; a short word shows whole.
   const int centre =
       view >= 0 && view < static_cast<int>(centres.size()) ? centres[static_cast<size_t>(view)] : -1;
-  for (int i = 0; i < letters; ++i)
-    space->GetChild(i)->gameObject()->SetActive(centre < 0 || (i >= centre - 1 && i <= centre + 1));
+  const float width = static_cast<float>(Engine::Screen::width());
+  auto wholly = [&](Transform* letter) {
+    const Vector3 at = WorldOf(letter);
+    const float half = (LetterBox::width / 2) * letter->lossyScale().x / kWorldUnit;
+    const float left = WorldToScreen(at - Vector3{half, 0, 0}).x,
+                right = WorldToScreen(at + Vector3{half, 0, 0}).x;
+    return left >= 0 && right <= width;
+  };
+  for (int i = 0; i < letters; ++i) {
+    auto* letter = space->GetChild(i);
+    letter->gameObject()->SetActive(centre < 0 || (i >= centre - 1 && i <= centre + 1) || wholly(letter));
+  }
 }
 
 Engine::Routine TracingWordsManager::ZoomOut() {

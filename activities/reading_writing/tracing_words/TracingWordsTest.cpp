@@ -558,7 +558,8 @@ TEST_F(TracingWordsGameTest, NoLetterOfALongWordStandsCutAtTheScreenEdge) {
     ASSERT_TRUE(StepUntil(Ready, 40));
     ASSERT_EQ(M()->CurrentWord(), "frog");
     const int word = M()->ClearCount();
-    EXPECT_EQ(drawnLetters(width, height, "zoomed in"), 3);
+    // The view's three letters at least; the fourth only where it stands wholly on the screen.
+    EXPECT_GE(drawnLetters(width, height, "zoomed in"), 3);
     while (M()->LetterCount() < 3) TraceStroke();
     ASSERT_TRUE(StepUntil(Ready, 40));
     EXPECT_GE(drawnLetters(width, height, "after the glide"), 1);
