@@ -1,6 +1,5 @@
 #include "activities/reading_writing/sound_writing/SoundWritingDepth02.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "activities/common/ActivityBase.h"
@@ -145,11 +144,11 @@ Engine::Routine SoundWritingDepth02::Judge(std::string unit) {
   const auto result = sign_.JudgePhonics(unit);
   const bool forceWrong = expected != unit.size();
   auto reports = std::make_shared<size_t>(0);
-  // Slots that run out count one wrong report at once.
-  if (start + std::max(expected, unit.size()) > alphabets.size()) ++*reports;
+  // The unit waits for its own slots' reports (the word's slots always hold the expected unit, so
+  // they come), also where the typed unit runs past the word's last slot.
   for (size_t j = 0; j < result.reports.size(); ++j) {
     const size_t k = start + j;
-    if (k >= alphabets.size()) continue;
+    if (k >= alphabets.size() || k >= sign_.alphabets().size()) continue;
     std::string letter = j < unit.size() ? std::string(1, unit[j]) : std::string();
     auto* slot = alphabets[k].Get();
     slot->StartRoutine(slot->JudgeAnswer(
