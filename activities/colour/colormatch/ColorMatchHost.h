@@ -10,6 +10,7 @@
 
 #include "activities/colour/colormatch/ColorMatchData.h"
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "platform/scene/Signal.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ struct Node;
 class MovablePiece;
 class StaticPiece;
 
-class ColorMatchHost {
+class ColorMatchHost : public virtual Activities::SoundPort {
  public:
   using Trucks = std::array<std::vector<Engine::Ref<MovablePiece>>, 2>;
 

@@ -56,7 +56,7 @@ void ColoringAffordance::Update() {
   }
   if (flicker_) StopRoutine(flicker_);
   flicker_ = StartRoutine(DelayFlickOutline());
-  m->PlayEffect(SoundPath);
+  m->Play(SoundPath);
 }
 
 Engine::Routine ColoringAffordance::DelayFlickOutline() {

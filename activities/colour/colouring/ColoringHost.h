@@ -1,13 +1,15 @@
 #pragma once
 // What the colouring's parts (brush, palette, planes, hints, the colours board) ask of the
 // colouring: the settings and the stroke's state they read and set, the plane being painted, the
-// palette and affordance they nudge, its sounds and the stroke records. The colouring hands itself
-// to the parts the scene sets on it when it wakes and to the parts of the templates it loads.
+// palette and affordance they nudge, its sounds (on the kit's sound port) and the stroke records. The
+// colouring hands itself to the parts the scene sets on it when it wakes and to the parts of the templates it
+// loads.
 #include <string>
 #include <vector>
 
 #include "activities/colour/colouring/ColoringColors.h"
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "platform/anim/Easing.h"
 #include "platform/runtime/Math.h"
 
@@ -19,7 +21,7 @@ class ColoringPalette;
 class ColoringAffordance;
 class ColorsColoringRect;
 
-class ColoringHost {
+class ColoringHost : public virtual Activities::SoundPort {
  public:
   virtual ~ColoringHost() = default;
 
@@ -63,9 +65,6 @@ class ColoringHost {
   virtual void DataCollectionSelectionAction(ColoringColorType type, bool isCorrect) = 0;
   // Wipes the paint target for one frame.
   virtual void Clear() = 0;
-  // An effect of the colouring's sound folder; a word said with its sound.
-  virtual void PlayEffect(const std::string& sound) const = 0;
-  virtual void SayWord(const std::string& text, const std::string& sound) const = 0;
 };
 
 using PaintHost = Activities::PartHost<ColoringHost>;

@@ -184,8 +184,6 @@ class ColoringManager
   void DataCollectionAction(const std::vector<Engine::Vector2>& line, bool trashcanUsed) override;
   void DataCollectionSelectionAction(ColoringColorType type, bool isCorrect) override;
   void Clear() override;
-  void PlayEffect(const std::string& sound) const override { Play(sound); }
-  void SayWord(const std::string& text, const std::string& sound) const override { Say(text, sound); }
 
   void OnClickTrashButton();
   void ApplyColor(Engine::Color color);

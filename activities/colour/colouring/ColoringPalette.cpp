@@ -51,8 +51,7 @@ void ColoringPalette::OnClickRhyme(int clicked) {
       if (i != static_cast<int>(m->CurrentColorType))
         Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
   }
-  if (!entry.voice.empty())
-    m->SayWord(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
+  if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
 }
 
 void ColoringPalette::InitWithPaletteColors(std::function<void(Engine::Color)> callback,
@@ -96,7 +95,7 @@ void ColoringPalette::OnClickColors(int clicked) {
     if (crayons[s]) crayons[s]->gameObject()->SetActive(!up);
     if (s < crayonUps.size() && crayonUps[s]) crayonUps[s]->gameObject()->SetActive(up);
   }
-  if (!entry.voice.empty()) m->SayWord(Engine::EnumName(m->itemColor), "zentri_" + entry.voice);
+  if (!entry.voice.empty()) m->Say(Engine::EnumName(m->itemColor), "zentri_" + entry.voice);
 }
 
 void ColoringPalette::OnClickZentri(int clicked) {
@@ -110,8 +109,7 @@ void ColoringPalette::OnClickZentri(int clicked) {
   if (action) action(entry.color);
   Raise(clicked);
   if (!entry.voice.empty())
-    m->SayWord(Engine::EnumName(static_cast<ColoringPaletteColor>(clicked)),
-               Engine::Format(Prefix, entry.voice));
+    m->Say(Engine::EnumName(static_cast<ColoringPaletteColor>(clicked)), Engine::Format(Prefix, entry.voice));
 }
 
 void ColoringPalette::Raise(int clicked) {

@@ -56,7 +56,8 @@ class ZentriSortBoxItem : public Engine::MonoBehaviour {
   std::string keywordSoundPath;
   std::function<void(ZentriSortBoxItem*)> onClick;
 
-  void InitBoxItem(const std::string& color, const std::string& keyword, std::function<void(ZentriSortBoxItem*)> click);
+  void InitBoxItem(const std::string& color, const std::string& keyword,
+                   std::function<void(ZentriSortBoxItem*)> click);
   void OnClickButton();
   void OpenBox();
   void CloseBox();
@@ -107,6 +108,8 @@ struct SortingColorBoxDataCollectionData {
 
 class ZentriSortManager : public Activities::ActivityManager<ZentriSortManager> {
  public:
+  // The sound port's loop stays callable beside the character's loop routine.
+  using ActivityBase::PlayLoop;
   using Row = Orvane::MasterInfoZentriSortingBox;
   ZentriSortManager() : ActivityManager(kSoundFolder, "ZentriSort") {}
 
@@ -131,7 +134,8 @@ class ZentriSortManager : public Activities::ActivityManager<ZentriSortManager> 
   int currentObjectItemIndex = 0;
   ZentriSortObjectItem currentObjectItem;
   Engine::Ref<ZentriSortBoxItem> currentBoxItem;
-  bool isPlay = true, isThrowObject = false, isLock = true, isPlayTimer = false, isTutorial = true, isInput = false;
+  bool isPlay = true, isThrowObject = false, isLock = true, isPlayTimer = false, isTutorial = true,
+       isInput = false;
   int spokenPrompts = 0;
   int stars = 0;
 

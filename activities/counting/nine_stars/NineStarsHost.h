@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/scene/Routine.h"
 
@@ -15,7 +16,7 @@ class LineDataCollection;
 
 namespace ZentriExerciseNumbersStar {
 
-class NineStarsHost {
+class NineStarsHost : public virtual Activities::SoundPort {
  public:
   virtual ~NineStarsHost() = default;
 

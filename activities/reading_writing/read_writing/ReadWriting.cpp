@@ -20,8 +20,6 @@ namespace ReadWriting {
 
 namespace {
 
-ReadWritingManager* M() { return ReadWritingManager::Instance(); }
-
 // Whether a press begins on `collider`'s object in this frame, seen from the main camera.
 // Sets the trigger and waits for the clip it starts.
 Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
@@ -61,7 +59,7 @@ Engine::Routine KeywordView::Show(Keyword data) {
   if (text) text->SetActive(true);
   SetCollider(false);
   if (animator) animator->SetTrigger("show");
-  if (auto* m = M()) co_await m->PlayOneShotWait(m->SoundData.show);
+  if (auto* m = game.Get()) co_await m->PlayOneShotWait(m->SoundData.show);
 }
 
 Engine::Routine KeywordView::Hide(bool withAnimation) {
@@ -72,7 +70,7 @@ Engine::Routine KeywordView::Hide(bool withAnimation) {
 }
 
 bool KeywordView::IsCorrect() const {
-  auto* m = M();
+  auto* m = game.Get();
   return m && Data == m->answer;
 }
 
@@ -81,7 +79,7 @@ void KeywordView::Update() {
 }
 
 void KeywordView::Select() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !owner) return;
   ExerciseTutorial::OnTouch();
   m->SendActionResponse(owner->Shown(), Data);
@@ -102,7 +100,7 @@ void KeywordView::Correct() {
 }
 
 Engine::Routine KeywordView::Wrong() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   if (animator) animator->SetTrigger("wrong");
   co_await m->PlayOneShotWait(m->SoundData.wrong);
@@ -130,7 +128,7 @@ Engine::Routine ElementsView::ShowKeywords(std::vector<Keyword> choices) {
   if (choices.empty()) co_return;
   for (size_t i = 0; i < keywordViews.size() && i < choices.size(); ++i)
     if (keywordViews[i]) co_await keywordViews[i]->Show(choices[i]);
-  if (auto* m = M()) m->CreateChoiceTutorial(this);
+  if (auto* m = game.Get()) m->CreateChoiceTutorial(this);
 }
 
 Engine::Routine ElementsView::HideKeywords(bool withAnimation) {
@@ -146,7 +144,7 @@ void ElementsView::SetKeywordViewColliders(bool on) {
 void ElementsView::OnCorrectKeyword(KeywordView* correct) {
   for (auto& view : keywordViews)
     if (view && view.Get() != correct) view->StartRoutine(view->Hide(true));
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   m->OnCorrectKeyword();
   ExerciseTutorial::StopTutorial();
@@ -237,20 +235,20 @@ Engine::Routine PlayerView::Move(Engine::Vector3 destination, float duration) {
 }
 
 Engine::Routine PlayerView::MoveToOriginPos() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->World) co_return;
   co_await Move(m->World->PlayerOriginPos(), moveAtStartStateDuration);
 }
 
 Engine::Routine PlayerView::MoveToCompleteZone() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !m->World || !m->World->completeZoneView || !m->World->completeZoneView->playerEndPosTr)
     co_return;
   co_await Move(m->World->completeZoneView->playerEndPosTr->position(), moveAtEndStateDuration);
 }
 
 void PlayerView::Select(std::function<void()> onComplete) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   if (collider) collider->SetEnabled(false);
   if (buttonView) buttonView->Select();
@@ -279,7 +277,7 @@ void PlayerView::Update() {
 
 Engine::Routine CompleteZoneView::Complete() {
   if (completeParticle) completeParticle->Play(true);
-  if (auto* m = M()) co_await m->PlayOneShotWait(m->SoundData.complete);
+  if (auto* m = game.Get()) co_await m->PlayOneShotWait(m->SoundData.complete);
 }
 
 Engine::Routine CompleteZoneView::Move(Engine::Vector3 destination, float duration, Engine::Ease ease) {
@@ -296,7 +294,7 @@ Engine::Routine WorldView::MoveElements() {
 }
 
 Engine::Routine WorldView::MoveToCompleteZone() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !elementsManager || !completeZoneView) co_return;
   if (m->Player && completeZoneView->playerEndPosTr)
     Engine::TweenScale(m->Player->transform(), completeZoneView->playerEndPosTr->localScale(), moveDuration);
@@ -316,9 +314,24 @@ void ReadWritingManager::Awake() {
   Cursor = Engine::FindObjectOfType<Common::Cursor>(true);
   Player = Engine::FindObjectOfType<PlayerView>(true);
   World = Engine::FindObjectOfType<WorldView>(true);
+  HandToParts();
   if (auto* camera = Engine::Camera::main())
     camera->orthographicSize = std::clamp(camera->orthographicSize, minCameraSize, maxCameraSize);
   Initialize();
+}
+
+void ReadWritingManager::HandToParts() {
+  if (Player) Player->game = this;
+  if (!World) return;
+  World->game = this;
+  if (World->completeZoneView) World->completeZoneView->game = this;
+  if (!World->elementsManager) return;
+  for (auto& element : World->elementsManager->elementsViews) {
+    if (!element) continue;
+    element->game = this;
+    for (auto& keyword : element->keywordViews)
+      if (keyword) keyword->game = this;
+  }
 }
 
 bool ReadWritingManager::Initialize() {

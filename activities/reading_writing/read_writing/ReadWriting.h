@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/reading_writing/writing_frame/WritingFrame.h"
 #include "engine/widgets/Cursor.h"
 #include "engine/widgets/FreePenWriting.h"
@@ -34,10 +35,14 @@ struct NarrationMasterData {
 };
 
 class ElementsView;
+class ReadWritingManager;
+// The game, handed by the manager to the world and its views when it wakes.
+using GameHost = Activities::PartHost<ReadWritingManager>;
 
 // A word sign: tapped while its collider is on, it is chosen.
 class KeywordView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   Engine::Ref<Engine::SpriteRenderer> renderer;
   Engine::Ref<Engine::GameObject> text;
   Engine::Ref<Engine::Collider> collider;
@@ -64,6 +69,7 @@ class KeywordView : public Engine::MonoBehaviour {
 // A panel of three signs.
 class ElementsView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   std::vector<Engine::Ref<KeywordView>> keywordViews;
 
   Engine::Routine ShowKeywords(std::vector<Keyword> choices);
@@ -106,6 +112,7 @@ class ButtonView : public Engine::MonoBehaviour {
 
 class PlayerView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   VESK_ENUM_IN_CLASS(AnimationTriggers, int, IDLE = 0, MOVE = 1)
   float moveAtStartStateDuration = 3;
   float moveAtEndStateDuration = 1;
@@ -128,6 +135,7 @@ class PlayerView : public Engine::MonoBehaviour {
 
 class CompleteZoneView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   Engine::Ref<Engine::ParticleSystem> completeParticle;
   Engine::Ref<Engine::Transform> playerEndPosTr;
   Engine::Routine Complete();
@@ -136,6 +144,7 @@ class CompleteZoneView : public Engine::MonoBehaviour {
 
 class WorldView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   Engine::Ref<ElementsManager> elementsManager;
   Engine::Ref<Engine::Transform> playerOriginTr, cameraUpPosTr, cameraDownPosTr;
   float moveDuration = 5;
@@ -184,6 +193,8 @@ class ReadWritingManager : public WritingFrame::WritingManager<ReadWritingManage
   bool IsLastRound() const { return RoundIdx + 1 >= RoundCount; }
 
  protected:
+  // Hands itself to the world, its groups and signs, the character and the complete zone.
+  void HandToParts();
   void Awake() override;
   void Start() override;
 

@@ -31,6 +31,7 @@ using Engine::Vector3;
 namespace {
 
 constexpr int kBoardLayer = 8;
+constexpr float kKivoHeight = 3.2f;
 
 GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 local) {
   auto* object = GameObject::Create(std::move(name), parent);
@@ -81,8 +82,7 @@ ElementsView* Panel(int index, Engine::Transform* slot) {
 void BuildWorld(ReadWritingManager* manager) {
   auto* worldObject = WorldObject("World", nullptr, {});
   auto* world = worldObject->AddComponent<WorldView>();
-  world->playerOriginTr =
-      WorldObject("PlayerOrigin", worldObject->transform(), {-5.8f, -2.8f, 0})->transform();
+  world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {0, -2.7f, 0})->transform();
   world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
   world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
 
@@ -112,17 +112,18 @@ void BuildWorld(ReadWritingManager* manager) {
   world->completeZoneView = completeZone;
 
   auto* playerObject = WorldObject("Player", worldObject->transform(), {-12, -2.8f, 0});
-  // Kivo, who says the word, with the speaker button on its head.
+  // Kivo, who says the word, with the speaker button on its head: big, under the middle sign, so
+  // the ground below the signs is not bare.
   auto kivo = Theme::CharacterSprite("kivo");
   auto* figure = playerObject->AddComponent<Engine::SpriteRenderer>();
   figure->sprite = kivo;
   figure->drawMode = Engine::SpriteDrawMode::Sliced;
-  figure->size = {2.4f * kivo->rect().width / kivo->rect().height, 2.4f};
+  figure->size = {kKivoHeight * kivo->rect().width / kivo->rect().height, kKivoHeight};
   auto* player = playerObject->AddComponent<PlayerView>();
-  player->collider = HitArea(playerObject, {1.6f, 2, 0.2f});
+  player->collider = HitArea(playerObject, {2.1f, 2.7f, 0.2f});
   player->collider->SetEnabled(false);
   player->animator = Kit::TriggerAnimator(playerObject, "Player", {{"idle", 0.3f}, {"move", 0.5f}});
-  auto* buttonObject = WorldObject("Button", playerObject->transform(), {0, 1.6f, -0.1f});
+  auto* buttonObject = WorldObject("Button", playerObject->transform(), {0, 2.0f, -0.1f});
   Picture(buttonObject, Theme::kAccent, {0.7f, 0.7f});
   auto* speaker = WorldObject("Speaker", buttonObject->transform(), {0, 0, -0.01f})
                       ->AddComponent<Engine::SpriteRenderer>();

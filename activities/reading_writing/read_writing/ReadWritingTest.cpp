@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -143,6 +145,27 @@ TEST_F(ReadWritingTest, EveryWordIsChosenWrittenAndCountedThenTheOutroFollows) {
 
 // The character who says the word is Kivo's picture, not a plain block, and its speaker button
 // shows a sign.
+// Once the intro is over, the signs and Kivo stand on the screen at every shape, Kivo under the
+// middle sign rather than in a corner of a bare ground.
+TEST_F(ReadWritingTest, TheChoosingViewStandsOnTheScreenAtEveryShape) {
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] :
+       {std::pair{1920.0f, 1080.0f}, std::pair{1440.0f, 1080.0f}, std::pair{2340.0f, 1080.0f}}) {
+    Engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
+    Open();
+    ASSERT_TRUE(StepUntil(Choosing, 40)) << width;
+    const Vector2 kivo = ActivityTest::At(M()->Player->gameObject());
+    EXPECT_NEAR(kivo.x, width / 2, width / 10) << width;
+    for (auto& sign : Panel()->keywordViews) {
+      const Vector2 at = ActivityTest::At(sign->gameObject());
+      EXPECT_TRUE(at.x > 0.1f * width && at.x < 0.9f * width) << width << ": " << at.x;
+      EXPECT_GT(std::abs(at.y - kivo.y), 0.25f * height) << width;
+    }
+  }
+}
+
 TEST_F(ReadWritingTest, TheCharacterIsKivosPictureWithASpeakerButton) {
   ASSERT_TRUE(loaded);
   Open();

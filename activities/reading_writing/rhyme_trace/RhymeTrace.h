@@ -75,6 +75,8 @@ class TraceArrow : public Engine::MonoBehaviour,
 
 class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
  public:
+  // The sound port's clip by name stays callable beside the effect by index.
+  using ActivityBase::Play;
   static constexpr const char* kSoundFolder = "Sounds_rhyme_tracing";
   using Row = Orvane::MasterInfoRhymeTracing;
 

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "activities/common/RowChecks.h"
+#include "activities/reading_writing/sound_writing/SoundWritingDataInfo.h"
 #include "masterdata/sound/SoundContentTables.h"
 
 namespace SoundWriting {
-
-inline constexpr const char* soundFileBundleName = "Sounds_sound_writing_activity";
-inline constexpr const char* commonSoundFileBundleName = "Sounds_common";
 
 // What the scene offers: islands, jump sets, height markers, letter slots and key slots.
 struct SceneCapacity {

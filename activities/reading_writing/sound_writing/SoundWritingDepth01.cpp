@@ -7,6 +7,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/Easing.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -52,12 +53,12 @@ void SoundWritingDepth01::Open(const std::string& smile, const std::string& jump
   PlayOnce(smile, [self] {
     if (!self) return;
     auto play = [self] {
-      if (self) EngineExtension::PlaySound(self->BGM, soundFileBundleName, true, 0);
+      if (self) EngineExtension::PlaySound(self->BGM, SoundWritingDataInfo::soundFileBundleName, true, 0);
     };
     if (self->narrTap.empty())
       play();
     else
-      EngineExtension::PlayOneShotSound(self->narrTap, soundFileBundleName, 0, play);
+      EngineExtension::PlayOneShotSound(self->narrTap, SoundWritingDataInfo::soundFileBundleName, 0, play);
     if (auto* land = self->CurrentLand()) land->PlayLandAffordance({});
   });
   kivo->HI([self] {
@@ -168,27 +169,25 @@ void SoundWritingDepth01::Counting() {
 void SoundWritingDepth01::NextUpMove(Action onComplete) {
   const int k = jumpCount - 1;
   if (k < 0 || k >= static_cast<int>(nextDepth01Pos.size())) return;
-  isInput = false;
-  // The panel's own height stands for its world height: the markers are placed for it.
-  const float d = nextDepth01Pos[static_cast<size_t>(k)]->localPosition().y - transform()->localPosition().y;
-  StartRoutine(GoToUpMove(0, d, std::move(onComplete)));
+  StartRoutine(
+      GoToUpMove(0, nextDepth01Pos[static_cast<size_t>(k)]->localPosition().y, std::move(onComplete)));
 }
 
-Engine::Routine SoundWritingDepth01::GoToUpMove(float delay, float targetY, Action onComplete) {
+Engine::Routine SoundWritingDepth01::GoToUpMove(float delay, float y, Action onComplete) {
+  isInput = false;
+  // The panel's own height stands for its world height: the markers are placed for it.
+  const float targetY = y - transform()->localPosition().y;
   co_await Engine::WaitForSeconds(delay);
-  const Vector3 from = transform()->localPosition();
-  float elapsed = 0;
-  while (elapsed < 1.5f) {
-    elapsed += Engine::Time::deltaTime();
-    float t = Engine::Easing::Evaluate(Engine::Ease::OutExpo, std::min(1.0f, elapsed / 1.5f));
-    transform()->SetLocalPosition({from.x, from.y + (targetY - from.y) * t, from.z});
-    co_await Engine::NextFrame();
-  }
-  transform()->SetLocalPosition({from.x, targetY, from.z});
-  isInput = true;
-  if (onComplete) onComplete();
-  if (OnUpMoveComplete) OnUpMoveComplete();
-  if (auto* land = CurrentLand()) land->InteractableButton(true);
+  Engine::Ref<SoundWritingDepth01> self = this;
+  Engine::TweenLocalMoveY(transform(), targetY, 1.5f)
+      .SetEase(Engine::Ease::OutExpo)
+      .OnComplete([self, onComplete = std::move(onComplete)] {
+        if (!self) return;
+        self->isInput = true;
+        if (onComplete) onComplete();
+        if (self->OnUpMoveComplete) self->OnUpMoveComplete();
+        if (auto* land = self->CurrentLand()) land->InteractableButton(true);
+      });
 }
 
 }  // namespace SoundWriting

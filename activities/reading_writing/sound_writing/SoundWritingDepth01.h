@@ -10,11 +10,6 @@
 
 namespace SoundWriting {
 
-// Take-off, apex and landing of one jump.
-struct JumpSet {
-  Engine::Ref<Engine::Transform> jumpStartPos, jumpHighPos, jumpEndPos;
-};
-
 // The island panel.
 class SoundWritingDepth01 : public Engine::MonoBehaviour {
  public:
@@ -48,7 +43,7 @@ class SoundWritingDepth01 : public Engine::MonoBehaviour {
  private:
   void OnClickLandAction(int keywordIndex);
   void IdlePrompt();
-  Engine::Routine GoToUpMove(float delay, float targetY, std::function<void()> onComplete);
+  Engine::Routine GoToUpMove(float delay, float y, std::function<void()> onComplete);
   std::vector<Engine::Vector3> JumpPoints(const JumpSet& set) const;
 };
 

@@ -1,5 +1,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingDepth02.h"
 
+#include <memory>
+
 #include "activities/common/ActivityBase.h"
 #include "activities/common/Shuffles.h"
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
@@ -60,13 +62,8 @@ void SoundWritingDepth02::Open(bool tutorial, int land, int index, const std::st
     const bool used = k < sign_.alphabets().size();
     slot->gameObject()->SetActive(used);
     slot->SetAnimation(AlphabetAni::NONE);
-    slot->SetWrongSign("", false);
-    if (!used) continue;
-    slot->SetLetterText(sign_.alphabets()[k].answerLetter, false);
-    if (slot->AlphabetButton) {
-      slot->AlphabetButton->onClick.RemoveAllListeners();
-      slot->AlphabetButton->onClick.AddListener(hear);
-    }
+    slot->OnClickEvent = hear;
+    slot->Initiailze(used ? sign_.alphabets()[k].answerLetter : std::string{}, wrongAudio, typingWrongAudio);
   }
   ShowSlots();
   SetSignInteractable(false);
@@ -133,52 +130,33 @@ void SoundWritingDepth02::OnCorrectCheck(const std::string& unit) {
   StartRoutine(Judge(unit));
 }
 
-// The slots judged for the press show their letters: right ones stay, wrong ones show their sign for
-// half a second with the wrong sound, then go with the typing-wrong sound, and report half a second
-// later.
+// Every slot of the press judges its letter as a routine of its own; the unit is decided once as
+// many reports as the expected unit has letters came in.
 Engine::Routine SoundWritingDepth02::Judge(std::string unit) {
   const size_t start = [&] {
     size_t s = 0;
     for (int i = 0; i < sign_.currentPhonicsIdx(); ++i) s += phonics[static_cast<size_t>(i)].size();
     return s;
   }();
+  const size_t expected = static_cast<size_t>(sign_.currentPhonicsIdx()) < phonics.size()
+                              ? phonics[static_cast<size_t>(sign_.currentPhonicsIdx())].size()
+                              : 0;
   const auto result = sign_.JudgePhonics(unit);
-  bool anyWrongSign = false;
+  const bool forceWrong = expected != unit.size();
+  auto reports = std::make_shared<size_t>(0);
+  // The unit waits for its own slots' reports (the word's slots always hold the expected unit, so
+  // they come), also where the typed unit runs past the word's last slot.
   for (size_t j = 0; j < result.reports.size(); ++j) {
     const size_t k = start + j;
     if (k >= alphabets.size() || k >= sign_.alphabets().size()) continue;
+    std::string letter = j < unit.size() ? std::string(1, unit[j]) : std::string();
     auto* slot = alphabets[k].Get();
-    const auto& report = result.reports[j];
-    const auto& model = sign_.alphabets()[k];
-    if (report.correct) {
-      slot->SetAnimation(AlphabetAni::ANSWERED);
-      slot->SetLetterText(model.text, true);
-      Activities::ActivityBase::ShowText(model.text);
-    } else if (!report.wrongSign.empty()) {
-      anyWrongSign = true;
-      slot->SetAnimation(AlphabetAni::NONE);
-      slot->SetLetterText(report.wrongSign, true);
-      Activities::ActivityBase::ShowText(report.wrongSign);
-      slot->SetWrongSign(report.wrongSign, true);
-    } else {
-      slot->SetAnimation(AlphabetAni::NONE);
-    }
+    slot->StartRoutine(slot->JudgeAnswer(
+        std::move(letter), [reports](bool) { ++*reports; }, forceWrong));
   }
-  if (anyWrongSign) {
-    PlayOnce(wrongAudio);
-    co_await Engine::WaitForSeconds(kWrongSignSeconds);
-    for (size_t j = 0; j < result.reports.size(); ++j) {
-      const size_t k = start + j;
-      if (k >= alphabets.size() || result.reports[j].wrongSign.empty()) continue;
-      alphabets[k]->SetLetterText(result.reports[j].wrongSign, false);
-      alphabets[k]->SetWrongSign("", false);
-      if (k < sign_.alphabets().size()) Activities::ActivityBase::ShowText(sign_.alphabets()[k].answerLetter);
-    }
-    PlayOnce(typingWrongAudio);
-    co_await Engine::WaitForSeconds(kWrongReportSeconds - kWrongSignSeconds);
-  } else {
-    co_await Engine::NextFrame();
-  }
+  Engine::WaitUntil allReported([reports, expected] { return *reports >= expected; });
+  co_await allReported;
+  if (result.unitCorrect) co_await Engine::NextFrame();
   ShowSlots();
   if (result.unitCorrect) {
     co_await CorrectFinish();

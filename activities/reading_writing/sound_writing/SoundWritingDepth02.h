@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/reading_writing/sound_writing/SoundWritingAlphabetSlot.h"
+#include "activities/reading_writing/sound_writing/SoundWritingAlphabet.h"
 #include "activities/reading_writing/sound_writing/SoundWritingJudge.h"
 #include "activities/reading_writing/sound_writing/SoundWritingKeyboardElement.h"
 #include "engine/widgets/Cursor.h"
@@ -29,7 +29,7 @@ class SoundWritingDepth02 : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Image> keywordImg;
   Engine::Ref<Engine::Button> keywordButton;
-  std::vector<Engine::Ref<SoundWritingAlphabetSlot>> alphabets;
+  std::vector<Engine::Ref<SoundWritingAlphabet>> alphabets;
   std::vector<Engine::Ref<SoundWritingKeyboardElement>> keyboardElements;
   Engine::Ref<Common::Cursor> tutorialHand;
   std::string keyword, keywordImgPath, keywordAudioPath;

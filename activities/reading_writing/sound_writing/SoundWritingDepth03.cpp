@@ -50,9 +50,9 @@ void SoundWritingDepth03::Open(bool tutorial, int index, const std::string& word
     if (self) self->OnDrawing(drawing);
   };
   freeWriting->removeAction = [self] {
-    if (self) PlayOnce(self->trasheffectAudio);
+    if (self) self->PlayOneShotSound(self->trasheffectAudio);
   };
-  freeWriting->Show({keyword, keywordAudioPath, soundFileBundleName});
+  freeWriting->Show({keyword, keywordAudioPath, SoundWritingDataInfo::soundFileBundleName});
   freeWriting->SetUseDrawing(false);
   StartRoutine(Opening());
 }
@@ -76,12 +76,35 @@ Engine::Routine SoundWritingDepth03::HearKeyword() {
 void SoundWritingDepth03::OnDrawing(bool drawing) {
   if (drawing) {
     if (pencileffectAudio.empty()) return;
-    drawingAudioIdx = SoundManager::FindIndex();
-    EngineExtension::PlaySound(pencileffectAudio, soundFileBundleName, true, drawingAudioIdx);
+    drawingAudioIdx = PlaySound(pencileffectAudio);
   } else if (drawingAudioIdx >= 0) {
     SoundManager::Stop(drawingAudioIdx);
     drawingAudioIdx = -1;
   }
+}
+
+std::function<void()> SoundWritingDepth03::WhileAlive(std::function<void()> onComplete) {
+  if (!onComplete) return {};
+  Engine::Ref<SoundWritingDepth03> self = this;
+  return [self, onComplete = std::move(onComplete)] {
+    if (self) onComplete();
+  };
+}
+
+int SoundWritingDepth03::PlaySound(const std::string& name, std::function<void()> onComplete) {
+  const int channel = SoundManager::FindIndex();
+  EngineExtension::PlaySound(name, SoundWritingDataInfo::soundFileBundleName, true, channel,
+                             WhileAlive(std::move(onComplete)));
+  return channel;
+}
+
+void SoundWritingDepth03::PlayOneShotSound(const std::string& name, std::function<void()> onComplete) {
+  PlayOneShotSound(name, SoundManager::FindIndex(), std::move(onComplete));
+}
+
+void SoundWritingDepth03::PlayOneShotSound(const std::string& name, int channel,
+                                           std::function<void()> onComplete) {
+  PlayOnce(name, WhileAlive(std::move(onComplete)), channel);
 }
 
 void SoundWritingDepth03::DepthUpdate() {

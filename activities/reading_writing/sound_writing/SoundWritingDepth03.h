@@ -34,12 +34,19 @@ class SoundWritingDepth03 : public Engine::MonoBehaviour {
             const std::string& narration, const std::string& pencil, const std::string& trash);
   void DepthUpdate();
   void Close();
+  // A sound of the activity's folder looped on a free channel, which is returned; `onComplete` runs
+  // only while this panel still exists.
+  int PlaySound(const std::string& name, std::function<void()> onComplete = {});
+  // One played once on a free channel (or `channel`); `onComplete` as above.
+  void PlayOneShotSound(const std::string& name, std::function<void()> onComplete = {});
+  void PlayOneShotSound(const std::string& name, int channel, std::function<void()> onComplete);
 
  private:
   Engine::Routine Opening();
   Engine::Routine IdlePrompt();
   Engine::Routine HearKeyword();
   void OnDrawing(bool drawing);
+  std::function<void()> WhileAlive(std::function<void()> onComplete);
 };
 
 }  // namespace SoundWriting

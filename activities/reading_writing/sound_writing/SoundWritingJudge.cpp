@@ -32,7 +32,13 @@ std::vector<std::string> SplitUnits(const std::string& joined) {
   return parts;
 }
 
-void SoundWritingAlphabet::Initiailze(std::string letter) {
+LetterVerdict JudgeLetter(const std::string& answerLetter, const std::string& typed, bool forceWrong) {
+  if (typed.empty()) return LetterVerdict::Empty;
+  if (!forceWrong && Lower(answerLetter) == Lower(typed)) return LetterVerdict::Correct;
+  return LetterVerdict::Wrong;
+}
+
+void AlphabetJudge::Initiailze(std::string letter) {
   answerLetter = std::move(letter);
   wrongLetter.clear();
   text.clear();
@@ -41,15 +47,16 @@ void SoundWritingAlphabet::Initiailze(std::string letter) {
   isUpper = false;
 }
 
-SoundWritingAlphabet::Report SoundWritingAlphabet::JudgeAnswer(const std::string& letter, bool forceWrong) {
+AlphabetJudge::Report AlphabetJudge::JudgeAnswer(const std::string& letter, bool forceWrong) {
   if (!isInput) return {isCorrect, 0, {}};
   isCorrect = false;
-  if (letter.empty()) {
+  const auto verdict = JudgeLetter(answerLetter, letter, forceWrong);
+  if (verdict == LetterVerdict::Empty) {
     state = AlphabetAni::NONE;
     return {false, 0, {}};
   }
   isUpper = std::isupper(static_cast<unsigned char>(letter[0])) != 0;
-  if (!forceWrong && Lower(answerLetter) == Lower(letter)) {
+  if (verdict == LetterVerdict::Correct) {
     isInput = false;
     isCorrect = true;
     text = isUpper ? Upper(answerLetter) : answerLetter;
@@ -96,10 +103,11 @@ PressResult SoundWritingDepth02Sign::JudgePhonics(const std::string& pressed) {
   if (s + m > alphabets_.size()) result.reports.push_back({false, 0, {}});
   // The first reports, by arrival, up to the expected unit's length decide the unit.
   auto order = result.reports;
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.delay < b.delay; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.delay < b.delay; });
   size_t counted = std::min(order.size(), expected.size());
-  result.unitCorrect = counted == expected.size() &&
-                       std::all_of(order.begin(), order.begin() + counted, [](const auto& r) { return r.correct; });
+  result.unitCorrect = counted == expected.size() && std::all_of(order.begin(), order.begin() + counted,
+                                                                 [](const auto& r) { return r.correct; });
   if (result.unitCorrect) {
     NextInput();
   } else {

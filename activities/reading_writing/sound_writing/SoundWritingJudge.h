@@ -5,19 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Enum.h"
+#include "activities/reading_writing/sound_writing/SoundWritingDataInfo.h"
 
 namespace SoundWriting {
-
-// The letter slot's animator "state"; numbered from 1.
-VESK_ENUM(AlphabetAni, int, NONE = 1, TYPING = 2, ANSWERED = 3, CORRECT_COMPLETE = 4)
 
 // Seconds from the key to a wrong slot's report: the wrong sign shows, then the slot waits.
 inline constexpr float kWrongSignSeconds = 0.5f;
 inline constexpr float kWrongReportSeconds = 1.0f;
 
-// One letter slot.
-struct SoundWritingAlphabet {
+// How one typed letter stands against a slot's letter: an empty one, the slot's letter (whatever
+// its case) or a wrong one (also whenever `forceWrong`: the typed unit's length differs).
+enum class LetterVerdict { Empty, Correct, Wrong };
+LetterVerdict JudgeLetter(const std::string& answerLetter, const std::string& typed, bool forceWrong);
+
+// The judged state of one letter slot.
+struct AlphabetJudge {
   std::string answerLetter;
   std::string wrongLetter;
   std::string text;  // the shown letter once judged correct
@@ -44,7 +46,7 @@ struct SoundWritingAlphabet {
 struct PressResult {
   bool unitCorrect = false;
   bool clear = false;                          // every unit typed
-  std::vector<SoundWritingAlphabet::Report> reports;  // one per judged slot, in slot order
+  std::vector<AlphabetJudge::Report> reports;  // one per judged slot, in slot order
 };
 
 class SoundWritingDepth02Sign {
@@ -55,7 +57,7 @@ class SoundWritingDepth02Sign {
   // Judges a pressed unit against the unit being typed.
   PressResult JudgePhonics(const std::string& pressed);
 
-  const std::vector<SoundWritingAlphabet>& alphabets() const { return alphabets_; }
+  const std::vector<AlphabetJudge>& alphabets() const { return alphabets_; }
   int currentPhonicsIdx() const { return currentPhonicsIdx_; }
   bool IsClear() const { return isClear_; }
 
@@ -64,7 +66,7 @@ class SoundWritingDepth02Sign {
   void PlayTyping(size_t from, size_t to);
 
   std::vector<std::string> phonics_;
-  std::vector<SoundWritingAlphabet> alphabets_;
+  std::vector<AlphabetJudge> alphabets_;
   size_t totalPhonicsCount_ = 0;
   int currentPhonicsIdx_ = 0;
   size_t currentAlphabetStartIdx_ = 0;

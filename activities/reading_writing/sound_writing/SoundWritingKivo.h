@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "activities/reading_writing/sound_writing/SoundWritingDataInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Routine.h"
 
 namespace SoundWriting {
-
-VESK_ENUM(CharacterAni, int, IDLE = 0, HI = 1, JUMP_START = 2, JUMP_END = 3, WONDER = 4, HAPPY = 5)
 
 // Kivo, who jumps from island to island along a curve through each jump's points.
 class SoundWritingKivo : public Engine::MonoBehaviour {

@@ -11,7 +11,8 @@ namespace SoundWriting {
 
 using Engine::Vector3;
 
-SoundWritingManager::SoundWritingManager() : ActivityManager(soundFileBundleName, "SoundWriting") {}
+SoundWritingManager::SoundWritingManager()
+    : ActivityManager(SoundWritingDataInfo::soundFileBundleName, "SoundWriting") {}
 
 SceneCapacity SoundWritingManager::Capacity() const {
   SceneCapacity scene;

@@ -14,9 +14,6 @@
 
 namespace SoundWriting {
 
-VESK_ENUM(SoundWritingPhase, int, NONE = -1, PHASE1 = 0, PHASE2 = 1, PHASE3 = 2, Jumping = 3, MoveUp = 4,
-          ENDING = 5, FINISH = 6)
-
 // The scene's manager: the phases of every island, from its tap to the climb to the next one.
 class SoundWritingManager : public Activities::ActivityManager<SoundWritingManager> {
  public:

@@ -11,7 +11,7 @@ void PlayOnce(const std::string& sound, std::function<void()> onComplete, int ch
     if (onComplete) onComplete();
     return;
   }
-  EngineExtension::PlayOneShotSound(sound, soundFileBundleName,
+  EngineExtension::PlayOneShotSound(sound, SoundWritingDataInfo::soundFileBundleName,
                                     channel < 0 ? SoundManager::FindIndex() : channel, std::move(onComplete));
 }
 

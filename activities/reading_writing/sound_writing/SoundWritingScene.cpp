@@ -313,8 +313,8 @@ void KeepLookWhenOff(Engine::Button* button) {
   button->colors = colors;
 }
 
-SoundWritingAlphabetSlot* Slot(int k, Transform* parent) {
-  auto* slot = WritingFrame::SpellingKeyboard::MakeSlot<SoundWritingAlphabetSlot>(
+SoundWritingAlphabet* Slot(int k, Transform* parent) {
+  auto* slot = WritingFrame::SpellingKeyboard::MakeSlot<SoundWritingAlphabet>(
       "Alphabet" + std::to_string(k), parent, {-300.0f + 110.0f * static_cast<float>(k), 160},
       {.size = {100, 120}, .textSize = {100, 110}, .controller = "Alphabet"});
   slot->AlphabetButton = slot->gameObject()->AddComponent<Engine::Button>();

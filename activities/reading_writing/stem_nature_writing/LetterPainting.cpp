@@ -23,8 +23,6 @@ namespace StemNatureWriting {
 
 namespace {
 
-StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
-
 Engine::Color LerpUnclamped(Engine::Color a, Engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -226,7 +224,7 @@ bool StemNatureWritingBrush::IsInRect() const {
 }
 
 void StemNatureWritingBrush::Update() {
-  auto* m = M();
+  auto* m = game.Get();
   auto* view = m ? m->Painting.Get() : nullptr;
   if (!view || !view->IsShowing() || !view->IsTouchable) {
     if (auto* source = SoundManager::FindAudioSource(writingSfxIdx); source && source->isPlaying())
@@ -281,7 +279,7 @@ Engine::Routine StemNatureWritingView::Show(WritingFrame::Keyword keyword) {
 }
 
 Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !Plane || letter < 'a' || letter > 'z') co_return;
   const size_t i = static_cast<size_t>(letter - 'a');
   completePercent_ = completePercents[i];
@@ -312,7 +310,7 @@ Engine::Routine StemNatureWritingView::ShowAlphabet(char letter) {
     completePercent_ = full;
   }
   co_await TriggerAndWait(animator.Get(), this, "show");
-  if (auto* m2 = M()) m2->PlayOnce(m2->SoundData.appearAlphabet);
+  if (auto* m2 = game.Get()) m2->PlayOnce(m2->SoundData.appearAlphabet);
   co_await Engine::WaitForSeconds(1);
   if (rawImage) rawImage->SetEnabled(true);
   if (Plane && Plane->body) Plane->body->SetEnabled(true);
@@ -351,9 +349,9 @@ Engine::Routine StemNatureWritingView::GoToNext(int percent) {
     co_await Engine::WaitForSeconds(colorFadeDuration);
   }
   if (completeParticle) completeParticle->Play();
-  if (auto* m = M()) co_await m->PlayOneShotWait(m->SoundData.correct);
+  if (auto* m = game.Get()) co_await m->PlayOneShotWait(m->SoundData.correct);
   co_await Hide();
-  if (auto* m = M(); m && m->AlphabetTrain) co_await m->AlphabetTrain->CompleteOne(letterIndex_);
+  if (auto* m = game.Get(); m && m->AlphabetTrain) co_await m->AlphabetTrain->CompleteOne(letterIndex_);
   if (movedUp && alphabetImage) {
     auto* t = alphabetImage->transform();
     t->SetSiblingIndex(std::max(0, t->GetSiblingIndex() - 1));
@@ -364,10 +362,10 @@ Engine::Routine StemNatureWritingView::GoToNext(int percent) {
     co_await ShowAlphabet(letters_[static_cast<size_t>(letterIndex_)]);
     co_return;
   }
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   if (m->AlphabetTrain) co_await m->AlphabetTrain->CompleteAll();
-  if (auto* m2 = M()) co_await m2->stateMachine.Change(std::make_shared<MoveState>());
+  if (auto* m2 = game.Get()) co_await m2->stateMachine.Change(std::make_shared<MoveState>());
 }
 
 void StemNatureWritingView::OnTutorialOrAffordance() {
@@ -377,7 +375,7 @@ void StemNatureWritingView::OnTutorialOrAffordance() {
 }
 
 Engine::Routine StemNatureWritingView::Prompt() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   ExerciseTutorial::Pause();
   IsTouchable = false;

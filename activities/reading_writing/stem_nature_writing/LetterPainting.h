@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PartHost.h"
 #include "activities/common/PromptCount.h"
 #include "activities/reading_writing/writing_frame/WritingFrame.h"
 #include "platform/anim/Animator.h"
@@ -23,6 +24,10 @@
 #include "platform/ui/Image.h"
 
 namespace StemNatureWriting {
+
+class StemNatureWritingManager;
+// The game, handed by the manager to its views, trains, brush and painting when it wakes.
+using GameHost = Activities::PartHost<StemNatureWritingManager>;
 
 constexpr int kHighTextureLength = 512;
 constexpr int kLowTextureLength = 32;
@@ -48,11 +53,12 @@ struct Coverage {
   int total = 1;
   int percent = 0;
 };
-Coverage MeasureCoverage(const std::vector<Engine::Color>& reducedBody, const std::vector<Engine::Color>& maskLow);
+Coverage MeasureCoverage(const std::vector<Engine::Color>& reducedBody,
+                         const std::vector<Engine::Color>& maskLow);
 // What the letter measures when every pixel of it is painted in `paint` (edges blended as the high
 // mask blends them).
-int FullCoverage(const std::vector<Engine::Color>& highMask, int size, const std::vector<Engine::Color>& maskLow,
-                 Engine::Color paint);
+int FullCoverage(const std::vector<Engine::Color>& highMask, int size,
+                 const std::vector<Engine::Color>& maskLow, Engine::Color paint);
 
 class StemNatureWritingPlane : public Engine::MonoBehaviour {
  public:
@@ -83,6 +89,7 @@ class StemNatureWritingPlane : public Engine::MonoBehaviour {
 
 class StemNatureWritingBrush : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   float Limit = 0.8f;
   Engine::Ref<Engine::RectTransform> rect;
   Engine::Ref<Engine::Camera> brushCamera;
@@ -103,6 +110,7 @@ class StemNatureWritingBrush : public Engine::MonoBehaviour {
 
 class StemNatureWritingView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   float colorFadeDuration = 1;
   Engine::Ref<Engine::Image> alphabetImage, outlineImage, maskWithBgImage;
   Engine::Ref<Engine::RawImage> rawImage;

@@ -22,8 +22,6 @@ namespace StemNatureWriting {
 
 namespace {
 
-StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
-
 std::string Plain(const std::optional<std::string>& text) { return text.value_or(""); }
 
 template <class Row>
@@ -93,7 +91,7 @@ void QuestionView::Awake() {
 
 Engine::Routine QuestionView::Show(Keyword data) {
   Data = data;
-  auto* m = M();
+  auto* m = game.Get();
   if (renderer) {
     renderer->sprite =
         EngineExtension::LoadSprite(std::string(StemNatureWritingManager::PICTURE_FOLDER) + "/" + data.image);
@@ -111,14 +109,14 @@ Engine::Routine QuestionView::Hide(bool withAnimation) {
 }
 
 void QuestionView::Select() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) return;
   if (collider) collider->SetEnabled(false);
   if (m->KeywordTrain) m->KeywordTrain->SetColliders(false);
   ExerciseTutorial::OnTouch();
   Engine::Ref<QuestionView> self = this;
-  m->SayKeyword(Data, [self] {
-    auto* m = M();
+  m->SayKeyword(Data, [self, host = game] {
+    auto* m = host.Get();
     if (!self || !m) return;
     if (self->collider) self->collider->SetEnabled(true);
     if (m->KeywordTrain) m->KeywordTrain->SetColliders(true);
@@ -174,7 +172,7 @@ void KeywordTrainCarView::Show(const Keyword& data) {
 }
 
 bool KeywordTrainCarView::IsCorrect() const {
-  auto* m = M();
+  auto* m = game.Get();
   return m && Data == m->answer;
 }
 
@@ -187,7 +185,7 @@ void KeywordTrainCarView::Update() {
 }
 
 void KeywordTrainCarView::Select() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m || !train) return;
   m->SetCurrentViewColliders(false);
   if (animator) animator->SetTrigger("touch");
@@ -200,16 +198,16 @@ void KeywordTrainCarView::Select() {
     if (text) text->color = correctColor;
     if (textOutline) textOutline->SetActive(true);
     if (correctParticle) correctParticle->Play();
-    m->PlayOnce(m->SoundData.correct, [self] {
-      auto* m = M();
+    m->PlayOnce(m->SoundData.correct, [self, host = game] {
+      auto* m = host.Get();
       if (!self || !m) return;
-      m->SayKeyword(self->Data, [] {
-        if (auto* m = M()) m->OnCorrectKeyword();
+      m->SayKeyword(self->Data, [host] {
+        if (auto* m = host.Get()) m->OnCorrectKeyword();
       });
     });
   } else {
-    m->PlayOnce(m->SoundData.wrong, [] {
-      if (auto* m = M()) m->SetCurrentViewColliders(true);
+    m->PlayOnce(m->SoundData.wrong, [host = game] {
+      if (auto* m = host.Get()) m->SetCurrentViewColliders(true);
     });
   }
 }
@@ -241,7 +239,7 @@ void KeywordTrainView::OnSelectKeywordCar(bool isCorrect, bool isLeftCar) {
 }
 
 Engine::Routine KeywordTrainView::Show(std::vector<Keyword> choices) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   if (m->railWayObject) m->railWayObject->SetLayer(0);
   for (size_t i = 0; i < keywordTrainCarViews.size() && i < choices.size(); ++i)
@@ -272,7 +270,7 @@ Engine::Routine KeywordTrainView::Show(std::vector<Keyword> choices) {
 }
 
 Engine::Routine KeywordTrainView::Hide() {
-  auto* m = M();
+  auto* m = game.Get();
   for (auto& car : keywordTrainCarViews)
     if (car) car->Hide();
   if (m) m->PlayAt(m->SoundData.exitTrain, 0.8f);
@@ -280,11 +278,11 @@ Engine::Routine KeywordTrainView::Hide() {
   Engine::TweenLocalMoveX(transform(), endLocalPosX, moveDuration);
   co_await Engine::WaitForSeconds(moveDuration);
   if (animator) animator->SetTrigger("move_end");
-  if (auto* m2 = M(); m2 && m2->railWayObject) m2->railWayObject->SetLayer(13);
+  if (auto* m2 = game.Get(); m2 && m2->railWayObject) m2->railWayObject->SetLayer(13);
 }
 
 Engine::Routine KeywordTrainView::OnTutorial(Engine::Ref<KeywordTrainCarView> correct) {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   if (m->RoundIdx > 0) {
     co_await OnAffordance();
@@ -297,13 +295,13 @@ Engine::Routine KeywordTrainView::OnTutorial(Engine::Ref<KeywordTrainCarView> co
     m->Cursor->SetCursor(Common::eCursorType::Touch, 2, {});
   }
   co_await m->SayWait(m->NarrationData.tapTheCorrectWordForTheImage);
-  if (!M()) co_return;
+  if (!game.Get()) co_return;
   ExerciseTutorial::Resume();
   m->SetCurrentViewColliders(true);
 }
 
 Engine::Routine KeywordTrainView::OnAffordance() {
-  auto* m = M();
+  auto* m = game.Get();
   if (!m) co_return;
   bool speaks = affordanceCount.Next();
   for (auto& car : keywordTrainCarViews)
@@ -312,7 +310,7 @@ Engine::Routine KeywordTrainView::OnAffordance() {
   ExerciseTutorial::Pause();
   m->SetCurrentViewColliders(false);
   co_await m->SayWait(m->NarrationData.tapTheCorrectWordForTheImage);
-  if (!M() || !ExerciseTutorial::Tutorial()) co_return;
+  if (!game.Get() || !ExerciseTutorial::Tutorial()) co_return;
   ExerciseTutorial::Resume();
   m->SetCurrentViewColliders(true);
 }
@@ -375,7 +373,7 @@ Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
       carViews.push_back(car);
     }
   }
-  if (auto* m = M()) m->PlayAt(m->SoundData.appearTrain, 0.8f);
+  if (auto* m = game.Get()) m->PlayAt(m->SoundData.appearTrain, 0.8f);
   SetCarsTrigger("move");
   auto p = transform()->localPosition();
   transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
@@ -385,7 +383,7 @@ Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
 }
 
 Engine::Routine AlphabetTrainView::Hide() {
-  if (auto* m = M()) m->PlayAt(m->SoundData.exitTrain, 0.8f);
+  if (auto* m = game.Get()) m->PlayAt(m->SoundData.exitTrain, 0.8f);
   SetCarsTrigger("move");
   Engine::TweenLocalMoveX(transform(), endLocalPosX - TrainDistance(), moveDuration);
   co_await Engine::WaitForSeconds(moveDuration);
@@ -395,15 +393,15 @@ Engine::Routine AlphabetTrainView::Hide() {
 Engine::Routine AlphabetTrainView::CompleteOne(int index) {
   if (index >= 0 && static_cast<size_t>(index) < carViews.size() && carViews[static_cast<size_t>(index)])
     carViews[static_cast<size_t>(index)]->CompleteOne();
-  if (auto* m = M()) m->PlayOnce(m->SoundData.completeWritingAlphabet);
+  if (auto* m = game.Get()) m->PlayOnce(m->SoundData.completeWritingAlphabet);
   co_await Engine::WaitForSeconds(1);
 }
 
 Engine::Routine AlphabetTrainView::CompleteAll() {
-  auto* m = M();
+  auto* m = game.Get();
   if (m && m->WritingBackground) m->WritingBackground->Hide();
   co_await Engine::WaitForSeconds(1);
-  if (auto* m2 = M()) m2->SayKeyword(m2->answer);
+  if (auto* m2 = game.Get()) m2->SayKeyword(m2->answer);
   for (auto& car : carViews) {
     if (car && car->animator) car->animator->SetTrigger("complete_all");
     co_await Engine::WaitForSeconds(0.1f);
@@ -429,10 +427,25 @@ void StemNatureWritingManager::Awake() {
   WritingBackground = Engine::FindObjectOfType<WritingBackgroundView>(true);
   AlphabetTrain = Engine::FindObjectOfType<AlphabetTrainView>(true);
   Painting = Engine::FindObjectOfType<StemNatureWritingView>(true);
+  HandToParts();
   for (auto* camera : Engine::Camera::allCameras())
     if (camera->orthographic && !camera->targetTexture)
       camera->orthographicSize = std::clamp(camera->orthographicSize, minCameraSize, maxCameraSize);
   Initialize();
+}
+
+void StemNatureWritingManager::HandToParts() {
+  if (Questions)
+    for (auto& view : Questions->questionViews)
+      if (view) view->game = this;
+  if (KeywordTrain) {
+    KeywordTrain->game = this;
+    for (auto& car : KeywordTrain->keywordTrainCarViews)
+      if (car) car->game = this;
+  }
+  if (AlphabetTrain) AlphabetTrain->game = this;
+  if (Painting) Painting->game = this;
+  if (auto* brush = Engine::FindObjectOfType<StemNatureWritingBrush>(true)) brush->game = this;
 }
 
 bool StemNatureWritingManager::Initialize() {

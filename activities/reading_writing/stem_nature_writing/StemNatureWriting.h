@@ -44,6 +44,7 @@ std::optional<MasterInfoDTO> GetData(int exerciseType, int id);
 
 class QuestionView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   bool isFull = false;
   Engine::Ref<Engine::SpriteRenderer> renderer;
   Engine::Ref<Engine::Collider> collider;
@@ -71,6 +72,7 @@ class KeywordTrainView;
 
 class KeywordTrainCarView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   bool isLeftCar = false;
   Engine::Ref<Engine::TextMesh> text;
   Engine::Ref<Engine::GameObject> textOutline;
@@ -94,6 +96,7 @@ class KeywordTrainCarView : public Engine::MonoBehaviour {
 
 class KeywordTrainView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   float moveDuration = 1;
   float startLocalPosX = 10, endLocalPosX = -10;
   Engine::Ref<Engine::Animator> animator;
@@ -136,6 +139,7 @@ class AlphabetTrainCarView : public Engine::MonoBehaviour {
 
 class AlphabetTrainView : public Engine::MonoBehaviour {
  public:
+  GameHost game;
   float moveDuration = 1;
   float startLocalPosX = 10, endLocalPosX = -10;
   float carDistance = 1.064f;
@@ -189,6 +193,8 @@ class StemNatureWritingManager : public WritingFrame::WritingManager<StemNatureW
   std::optional<std::vector<Keyword>> RoundChoicesOf(int round);
 
  protected:
+  // Hands itself to the questions, both trains and their cars, the painting and its brush.
+  void HandToParts();
   void Awake() override;
   void Start() override;
 

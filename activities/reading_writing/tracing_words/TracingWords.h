@@ -302,6 +302,9 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   Engine::Routine ReviewFlow();
   Engine::Routine ZoomIn();
   Engine::Routine ZoomOut();
+  // Zoomed in, the letters of view `view` and those wholly on the screen are drawn, so none
+  // stands cut at the screen's edge; -1 draws them all.
+  void ShowViewLetters(int view);
   void AfterScroll();
   void ArmLetter();
   std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name) const;

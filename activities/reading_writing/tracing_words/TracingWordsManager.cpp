@@ -3,6 +3,7 @@
 #include "activities/common/SceneKit.h"
 #include "activities/common/Shuffles.h"
 #include "activities/reading_writing/tracing_words/TracingWords.h"
+#include "activities/reading_writing/tracing_words/TracingWordsRules.h"
 #include "appbase/state/AppSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -327,6 +328,8 @@ void TracingWordsManager::NextStep() {
     if (glide && scrollManager) {
       Debug::Log("Start AutoScroll");
       if (arrow) arrow->ActiveBagImage(false);
+      // The next letters glide in whole; the ones left behind go once the glide ends.
+      ShowViewLetters(-1);
       isScroll_ = true;
       scrollManager->SetAbleDrag(false);
       Engine::Ref<TracingWordsManager> self = this;
@@ -334,6 +337,7 @@ void TracingWordsManager::NextStep() {
           [self] {
             if (!self) return;
             Debug::Log("End AutoScroll");
+            self->ShowViewLetters(self->scrollManager->CurrentCount());
             auto actions = self->ActionAfterScroll;
             for (auto& action : actions)
               if (action) action();
@@ -499,11 +503,36 @@ Engine::Routine TracingWordsManager::ZoomIn() {
   }
   stage->SetLocalScale(targetScale);
   SetWorld(stage, target);
+  ShowViewLetters(0);
+}
+
+void TracingWordsManager::ShowViewLetters(int view) {
+  auto* space = keywordSpace_.Get();
+  if (!space) return;
+  const int letters = space->childCount();
+  const auto centres = ViewLetters(letters);
+  // A view shows the letter it is centred on and one each side, and any other letter whose box
+  // stands wholly on the screen; a short word shows whole.
+  const int centre =
+      view >= 0 && view < static_cast<int>(centres.size()) ? centres[static_cast<size_t>(view)] : -1;
+  const float width = static_cast<float>(Engine::Screen::width());
+  auto wholly = [&](Transform* letter) {
+    const Vector3 at = WorldOf(letter);
+    const float half = (LetterBox::width / 2) * letter->lossyScale().x / kWorldUnit;
+    const float left = WorldToScreen(at - Vector3{half, 0, 0}).x,
+                right = WorldToScreen(at + Vector3{half, 0, 0}).x;
+    return left >= 0 && right <= width;
+  };
+  for (int i = 0; i < letters; ++i) {
+    auto* letter = space->GetChild(i);
+    letter->gameObject()->SetActive(centre < 0 || (i >= centre - 1 && i <= centre + 1) || wholly(letter));
+  }
 }
 
 Engine::Routine TracingWordsManager::ZoomOut() {
   auto* stage = tracingStage.Get();
   if (arrow) arrow->ActiveBagImage(false);
+  ShowViewLetters(-1);
   if (!stage) co_return;
   const Vector3 one{1, 1, 1}, zero{0, 0, 0};
   float elapsed = 0;

@@ -516,6 +516,66 @@ TEST_F(TracingWordsGameTest, TheZoomedInLettersFitTheScreenBesideTheBackButton) 
   }
 }
 
+// A word longer than its zoomed-in view ("frog") shows no letter cut at the screen's edge at any
+// shape: before and after the glide to its last letter, every drawn letter lies wholly on the
+// screen, and the word is whole again once it is done.
+TEST_F(TracingWordsGameTest, NoLetterOfALongWordStandsCutAtTheScreenEdge) {
+  ASSERT_TRUE(loaded);
+  constexpr float kBand = 60;
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  auto drawnLetters = [](float width, float height, const std::string& when) {
+    auto* space = M()->StrokeManager()->transform();
+    int drawn = 0;
+    for (int i = 0; i < space->childCount(); ++i) {
+      auto* letter = space->GetChild(i);
+      if (!letter->gameObject()->activeInHierarchy()) continue;
+      ++drawn;
+      for (int s = 0; s < letter->childCount(); ++s) {
+        auto* stroke = letter->GetChild(s);
+        if (stroke->name().rfind("Stroke", 0) != 0) continue;
+        const auto box = ActivityTest::ScreenBoxOf(stroke->gameObject());
+        const float reach = kBand * (box[2] - box[0]) / LetterBox::width;
+        for (int k = 0; k < stroke->childCount(); ++k) {
+          const auto at = ActivityTest::At(stroke->GetChild(k)->gameObject());
+          EXPECT_TRUE(at.x - reach >= 0 && at.x + reach <= width)
+              << width << "x" << height << " " << when << ": letter " << i << " is cut at x " << at.x;
+        }
+      }
+    }
+    return drawn;
+  };
+  for (auto [width, height] :
+       {std::pair{1920.0f, 1080.0f}, std::pair{1440.0f, 1080.0f}, std::pair{2340.0f, 1080.0f}}) {
+    Engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
+    Open();
+    for (int word = 0; word < 2; ++word) {
+      ASSERT_TRUE(StepUntil(Ready, 40));
+      if (M()->CurrentWord() == "frog") break;
+      while (M()->ClearCount() == word) TraceStroke();
+    }
+    ASSERT_TRUE(StepUntil(Ready, 40));
+    ASSERT_EQ(M()->CurrentWord(), "frog");
+    const int word = M()->ClearCount();
+    // The view's three letters at least; the fourth only where it stands wholly on the screen.
+    EXPECT_GE(drawnLetters(width, height, "zoomed in"), 3);
+    while (M()->LetterCount() < 3) TraceStroke();
+    ASSERT_TRUE(StepUntil(Ready, 40));
+    EXPECT_GE(drawnLetters(width, height, "after the glide"), 1);
+    EXPECT_TRUE(M()->StrokeManager()->transform()->GetChild(3)->gameObject()->activeInHierarchy());
+    Engine::Ref<Engine::Transform> space = M()->StrokeManager()->transform();
+    while (M()->ClearCount() == word) TraceStroke();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          for (int i = 0; i < space->childCount(); ++i)
+            if (!space->GetChild(i)->gameObject()->activeSelf()) return false;
+          return true;
+        },
+        10));
+  }
+}
+
 TEST_F(TracingWordsGameTest, TheTutorialRunShowsTheFirstLetter) {
   ASSERT_TRUE(loaded);
   Open();

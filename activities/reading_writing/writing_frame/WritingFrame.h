@@ -181,6 +181,8 @@ class WritingManager : public Activities::ActivityManager<T>, public IWritingFlo
     this->ReportAudio(keyword.keyword);
     PlayOnce(keyword.audio, std::move(onComplete));
   }
+  // The sound port's loop on a given channel stays callable beside this one.
+  using Base::PlayLoop;
   // Looped on a free channel (none for an empty name); the channel, or -1.
   int PlayLoop(const std::string& sound, float volume = 1) const;
 

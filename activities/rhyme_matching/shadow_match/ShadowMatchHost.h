@@ -7,11 +7,12 @@
 #include <string>
 
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 
 namespace Exercise_ShadowMatch {
 
-class ShadowMatchHost {
+class ShadowMatchHost : public virtual Activities::SoundPort {
  public:
   using Coordinate = ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate;
 

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
 #include "platform/runtime/Math.h"
 
 class ShadowMatchReStage;
 
-class ShadowMatchReHost {
+class ShadowMatchReHost : public virtual Activities::SoundPort {
  public:
   using SoundType = ShadowMatchReHelper::SoundType;
 

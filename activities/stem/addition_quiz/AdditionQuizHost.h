@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/common/PartHost.h"
+#include "activities/common/SoundPort.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Enum.h"
 
@@ -19,7 +20,7 @@ class AdditionQuizQuestionPanel;
 VESK_ENUM(QuizEffectSound, int, Wrong = 0, Move_tray = 1, Show_Panel = 2, Pick_Number = 3, Drop_Number = 4,
           Cupcake_Sizeup = 5, Plus = 6, Equals = 7)
 
-class AdditionQuizHost {
+class AdditionQuizHost : public virtual Activities::SoundPort {
  public:
   virtual ~AdditionQuizHost() = default;
   virtual void PlayEffectSound(QuizEffectSound sound, bool force) = 0;
