@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a medal.
+// The picture shown for each medal a program score earns.
 #include <string>
 #include <utility>
 

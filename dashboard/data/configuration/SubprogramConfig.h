@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a subprogram.
+// One subprogram of a program, with its name and lessons, for the progress pages' pickers.
 #include <optional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The daily report card model.
+// The daily report card: the child's level, lesson and study time today, and the activities,
+// keywords, sentences, songs and books counted per category.
 #include <cstdint>
 #include <string>
 #include <vector>

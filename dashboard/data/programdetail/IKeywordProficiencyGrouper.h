@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the keyword proficiency grouper.
+// Splits a program's keywords into groups by the child's proficiency, for the keyword lists of the
+// progress details.
 #include <vector>
 
 #include "dashboard/data/programdetail/KeywordGroupModel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The keyword group model.
+// One proficiency group of keywords in the progress details: its level, title, colour and keywords.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The program progress detail model.
+// The keyword statistics of one child in one program, as the progress details page lists them.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The profile progress model.
+// One child's progress in every program, as the home page's learning path and program widgets
+// show it.
 #include <memory>
 #include <string>
 #include <vector>
