@@ -1,5 +1,5 @@
 #pragma once
-// The milestone table item: its presenter and view.
+// One row of the milestone table: the milestone's title, its medal and, once achieved, the date.
 #include <memory>
 #include <string>
 

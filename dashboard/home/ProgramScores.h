@@ -1,5 +1,5 @@
 #pragma once
-// The program scores: its presenter and view.
+// The program scores widget of the home page, over the children's program scores.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

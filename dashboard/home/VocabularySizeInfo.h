@@ -1,5 +1,6 @@
 #pragma once
-// The vocabulary size info: its presenter and view.
+// The information popup of the vocabulary size page, which explains the graph; both its buttons
+// close it.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"
