@@ -1,5 +1,6 @@
 #pragma once
-// One row of the milestone table: the milestone's title, its medal and, once achieved, the date.
+// One row of the milestone table: the milestone's title and date, and its medal (a pale star
+// until it has one).
 #include <memory>
 #include <string>
 

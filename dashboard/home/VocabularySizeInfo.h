@@ -1,5 +1,5 @@
 #pragma once
-// The information popup of the vocabulary size page, which explains the graph; both its buttons
+// The vocabulary size page's information popup: one message about the graph and two buttons that
 // close it.
 #include <functional>
 
