@@ -1,5 +1,6 @@
 #pragma once
-// The reading portfolio item: its presenter and view.
+// One row of the reading portfolio tab: a keyword and how often the child was tested on it, their
+// success rate, how often it was seen and heard, and a check that schedules it for re-teaching.
 #include <functional>
 #include <memory>
 #include <optional>
