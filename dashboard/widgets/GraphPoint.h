@@ -1,5 +1,5 @@
 #pragma once
-// The graph point: its presenter and view.
+// The value label a graph shows at the point of a series the parent tapped.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

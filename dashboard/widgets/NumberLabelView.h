@@ -1,5 +1,5 @@
 #pragma once
-// The number label view.
+// A label that counts up or down to each new number it is given, for the statistics tiles.
 #include <string>
 
 #include "dashboard/widgets/Label.h"
