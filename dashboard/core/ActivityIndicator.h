@@ -1,5 +1,5 @@
 #pragma once
-// The busy indicator shown over the dashboard while a task started from a page is running.
+// The busy indicator: shown over the dashboard while a page's task runs, hidden when it ends.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"

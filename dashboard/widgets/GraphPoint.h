@@ -1,5 +1,5 @@
 #pragma once
-// The value label a graph shows at the point of a series the parent tapped.
+// The value label of a graph: shows the value of the bar or dot the parent tapped, at its place.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

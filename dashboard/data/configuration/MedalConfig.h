@@ -1,5 +1,5 @@
 #pragma once
-// The picture shown for each medal a program score earns.
+// One medal a program score can earn (gold, silver, bronze, starter) and the picture shown for it.
 #include <string>
 #include <utility>
 
