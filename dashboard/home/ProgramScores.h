@@ -1,5 +1,6 @@
 #pragma once
-// The program scores widget of the home page, over the children's program scores.
+// A widget for a child's program scores; it holds the program score repository but only shows and
+// hides its view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen view of one handwriting photo, opened from the gallery; its close button hides
-// it and frees the picture.
+// The photo view: one handwriting photo opened from the gallery; its close button hides it and
+// frees the picture.
 #include <functional>
 #include <memory>
 #include <optional>

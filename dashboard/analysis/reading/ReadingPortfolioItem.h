@@ -1,6 +1,7 @@
 #pragma once
-// One row of the reading portfolio tab: a keyword and how often the child was tested on it, their
-// success rate, how often it was seen and heard, and a check that schedules it for re-teaching.
+// One row of the reading portfolio tab: a keyword, how often the child was tested on it, the share
+// of right answers, how often it was seen and heard, and a check that adds it to or takes it off
+// the re-teach schedule.
 #include <functional>
 #include <memory>
 #include <optional>

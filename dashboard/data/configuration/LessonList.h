@@ -1,6 +1,6 @@
 #pragma once
 // The lessons of a program or subprogram, 1 to its count, with or without the "all lessons" entry
-// the lesson pickers start with.
+// the program filter's lesson choices start with.
 #include <memory>
 #include <optional>
 #include <vector>

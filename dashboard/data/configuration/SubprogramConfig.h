@@ -1,5 +1,5 @@
 #pragma once
-// One subprogram of a program, with its name and lessons, for the progress pages' pickers.
+// One subprogram of a program, with its name and lessons, for the portfolio pages' program filter.
 #include <optional>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The source of the milestones a child reached in one program, for the home page's milestone table.
+// The source of the milestones a child reached in one program, for the achievements page's table.
 #include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/data/milestones/MilestonesSummaryModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Groups keywords by the child's proficiency level and gives each level its title and colour, for
-// the progress details' keyword lists.
+// the schedule page's keyword groups.
 #include <string>
 #include <vector>
 

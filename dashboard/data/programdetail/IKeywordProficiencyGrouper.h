@@ -1,6 +1,6 @@
 #pragma once
-// Splits a program's keywords into groups by the child's proficiency, for the keyword lists of the
-// progress details.
+// Splits a program's keywords into groups by the child's proficiency, for the schedule page's
+// keyword groups.
 #include <vector>
 
 #include "dashboard/data/programdetail/KeywordGroupModel.h"

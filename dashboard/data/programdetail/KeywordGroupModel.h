@@ -1,5 +1,5 @@
 #pragma once
-// One proficiency group of keywords in the progress details: its level, title, colour and keywords.
+// One proficiency group of keywords for the schedule page: its level, title, colour and keywords.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The keyword statistics of one child in one program, as the progress details page lists them.
+// The keyword statistics of one child in one program, as the reading portfolio and the schedule
+// page list them.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// One child's progress in every program, as the home page's learning path and program widgets
-// show it.
+// One child's progress in every program, as the learning path, the home page's program widgets
+// and the details home show it.
 #include <memory>
 #include <string>
 #include <vector>

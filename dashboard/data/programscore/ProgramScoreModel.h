@@ -1,6 +1,6 @@
 #pragma once
 // A child's scores in one program (exposure, proficiency and their mean) and the medal the mean
-// earns, as the home page's program scores show them.
+// earns.
 #include <memory>
 
 #include "dashboard/data/base/IHasUniqueID.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Opens the dashboard's stores under the app's data folder, shared or one folder per profile, and
-// writes them all when the dashboard closes.
+// writes them all when the dashboard is disposed.
 #include <memory>
 #include <optional>
 #include <string>
