@@ -1,5 +1,5 @@
 #pragma once
-// The activity indicator: its presenter and view.
+// The busy indicator: shown over the dashboard while a page's task runs, hidden when it ends.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"

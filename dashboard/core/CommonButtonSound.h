@@ -1,5 +1,5 @@
 #pragma once
-// The common button sound.
+// Plays the dashboard's click sound when the button or toggle it sits on is pressed.
 #include <memory>
 
 #include "platform/assets/AudioClip.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The create and destroy pool.
+// A pool that makes a new presenter on each borrow and destroys it on return, for items not worth
+// keeping.
 #include <functional>
 #include <memory>
 #include <stack>

@@ -1,5 +1,6 @@
 #pragma once
-// The error.
+// The failures the dashboard tells the parent about by name: camera, album or storage permission
+// refused, storage full, feature not supported.
 #include "platform/runtime/Enum.h"
 
 namespace VazDashboard {

@@ -1,5 +1,6 @@
 #pragma once
-// The error information: its presenter and view.
+// The error popup: the title and message of a failure shown to the parent, with two buttons that
+// close it.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

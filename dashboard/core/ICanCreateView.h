@@ -1,5 +1,5 @@
 #pragma once
-// The interface of what makes a view from its template.
+// What makes a new view from its template under a container, for the view resolver.
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/IView.h"
 

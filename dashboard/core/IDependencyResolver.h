@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the dependency resolver.
+// A registry of object factories by type and contract name, from which the view resolver makes
+// the dashboard's views.
 #include <any>
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the page presenter.
+// A page of the dashboard that the navigation pushes, known by its page id.
 #include <stack>
 
 #include "dashboard/core/IPresenter.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the pool.
+// A pool of presenters of one type that lists and pages borrow their rows and tiles from.
 #include <memory>
 #include <stack>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the presenter of a view interface.
+// A presenter that hands out its view as the view's own interface.
 #include "dashboard/core/IPresenter.h"
 
 namespace VazDashboard {

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the presenter pool.
+// A pool of presenters that lends them without naming their type.
 #include <memory>
 #include <stack>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the sub page.
+// Marks a page, such as the handwriting gallery, that opens over the current page without becoming
+// the page the navigation bar shows as active.
 #include <stack>
 
 namespace VazDashboard {

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the view.
+// What every dashboard view offers its presenter: placing, showing, hiding and destroying it.
 #include <functional>
 #include <string>
 

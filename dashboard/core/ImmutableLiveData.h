@@ -1,5 +1,5 @@
 #pragma once
-// The immutable live data.
+// A live value fixed when it is made: it has no setter, so its subscribers are never called.
 #include <cstring>
 #include <utility>
 

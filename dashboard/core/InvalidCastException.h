@@ -1,5 +1,6 @@
 #pragma once
-// The invalid cast exception.
+// The error raised when the dashboard's registries hold an object of another type than the one
+// asked for.
 #include "platform/runtime/Errors.h"
 
 namespace VazDashboard::Ioc {

@@ -1,5 +1,5 @@
 #pragma once
-// The live data value changed event handler.
+// A subscriber to a live value's changes, and the test of whether a new value is a change at all.
 #include <cmath>
 #include <cstring>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The mutable live data.
+// A live value its owner can set, now or on the main thread, telling its subscribers of the change.
 #include <cstring>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The null reference exception.
+// The error raised when an object the dashboard needs is missing, and a type's short name for its
+// messages.
 #include <string>
 #include <typeinfo>
 

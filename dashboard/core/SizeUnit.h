@@ -1,5 +1,6 @@
 #pragma once
-// The size unit.
+// The units a byte count is shown in, as the handwriting gallery's download question gives the size
+// of the photos it would load.
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 

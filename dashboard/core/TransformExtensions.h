@@ -1,5 +1,5 @@
 #pragma once
-// The transform extensions.
+// The path of a scene object from its root, such as "/A/B".
 #include <string>
 
 namespace Engine {

@@ -1,5 +1,5 @@
 #pragma once
-// The transformations.
+// Live values derived from other live values: mapped, or following the value another one chooses.
 #include <cstring>
 #include <memory>
 #include <type_traits>

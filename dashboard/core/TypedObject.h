@@ -1,5 +1,5 @@
 #pragma once
-// The typed object.
+// A stored value with its type, as the preference store keeps its entries.
 #include <memory>
 
 #include "platform/runtime/Reflection.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The typed UI task.
+// A presenter's task that yields a value, with the busy indicator while it runs, a reaction per
+// kind of failure and the error popup; a failed run yields the value type's default.
 #include <functional>
 #include <map>
 #include <memory>

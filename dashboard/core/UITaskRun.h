@@ -1,5 +1,6 @@
 #pragma once
-// The UI task run.
+// What a UI task does when its work ends: shows the error popup or the error's own action, and
+// hides the busy indicator.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
-// The object names presenters give their view instances.
+// The object names the report popups, the navigation bar and its page buttons give their views,
+// by which the app's tests find and tap them.
 #include <string>
 
 #include "dashboard/core/PageId.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The daily report category.
+// The categories of the daily report popup: each one's caption, message and the card's count it
+// shows.
 #include "dashboard/data/dailyreport/DailyReportCardModel.h"
 
 namespace VazDashboard {

@@ -1,5 +1,6 @@
 #pragma once
-// The daily report preview.
+// What the inbox shows of the daily report card: the level and lesson names, the study time and
+// the counts per category.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The daily report section.
+// The daily report part of the home page's inbox: level, lesson, study time and one count per
+// category.
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"

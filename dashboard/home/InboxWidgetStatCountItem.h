@@ -1,5 +1,5 @@
 #pragma once
-// The inbox widget stat count item.
+// One count of the inbox's daily report: the number and its category's caption.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

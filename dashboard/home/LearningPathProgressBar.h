@@ -1,5 +1,6 @@
 #pragma once
-// The learning path progress bar: its presenter and view.
+// One bar of the learning path on the overall progress page: a program's name, skill, icon and
+// the share of its activities done, filling as it shows; a tap opens the program's milestones.
 #include <functional>
 #include <memory>
 #include <string>

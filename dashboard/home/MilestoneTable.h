@@ -1,5 +1,5 @@
 #pragma once
-// The milestone table: its presenter and view.
+// The milestone table: the milestones of the selected child in one program, one row each.
 #include <memory>
 #include <vector>
 

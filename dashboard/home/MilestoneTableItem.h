@@ -1,5 +1,6 @@
 #pragma once
-// The milestone table item: its presenter and view.
+// One row of the milestone table: the milestone's title and date, and its medal (a pale star
+// until it has one).
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The overall progress: its presenter and view.
+// The overall progress page: the milestones, time and keywords buttons switch between the learning
+// path and the weekly metrics page with the study-time or keywords graph.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The program scores: its presenter and view.
+// A widget for a child's program scores; it holds the program score repository but only shows and
+// hides its view.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The programs progress snap scroller.
+// The home page's carousel of program charts, each the share of the program's activities completed.
 #include <vector>
 
 #include "dashboard/home/ProgramsProgressWidgetItem.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The programs progress widget item.
+// One item of the home page's program carousel: the program's completion chart and its button.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

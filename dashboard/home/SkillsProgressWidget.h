@@ -1,5 +1,6 @@
 #pragma once
-// The skills progress widget: its presenter and view.
+// The home page's skills widget: the child's listening, reading, speaking and writing progress as
+// a chart and a percentage each; a tap opens that skill's analysis page.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The vocabulary size info: its presenter and view.
+// The vocabulary size page's information popup: one message about the graph and two buttons that
+// close it.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

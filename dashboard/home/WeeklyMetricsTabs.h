@@ -1,5 +1,5 @@
 #pragma once
-// The weekly metrics tabs.
+// The weekly metrics page as the overall progress page's time and keywords buttons open it.
 #include <functional>
 #include <memory>
 

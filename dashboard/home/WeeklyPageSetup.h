@@ -1,5 +1,6 @@
 #pragma once
-// The weekly page setup.
+// What sets one weekly metrics page apart from another (the study-time and keywords page, the
+// speech progress tab): how a tile shows a graph's number, by-level graphs, full-screen taps.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The weekly report messages.
+// Turns a child's weekly report into the short messages the inbox and the weekly report popup show.
 #include <string>
 #include <vector>
 

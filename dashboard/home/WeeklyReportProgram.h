@@ -1,5 +1,6 @@
 #pragma once
-// The weekly report program: its presenter and view.
+// One program in the weekly report: its icon, greyed when not started, and a started or completed
+// mark.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The view templates of the reading and phoneme pages and of their popups.
+// Builds the view templates of the reading and phoneme analysis pages and of the information
+// popups they open, handing each new view to the caller.
 #include <functional>
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #pragma once
-// The settings the composition root is made with.
+// The dashboard's fixed settings: the daily screen-time limit, the week's first day, the report
+// day, the graphs' current-week colours and the names of the files the dashboard stores.
 #include <array>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The base toggle presenter.
+// The presenter shared by the dashboard's toggles: it holds the toggle's id and reports it when the
+// toggle is pressed.
 #include <functional>
 #include <string>
 #include <vector>

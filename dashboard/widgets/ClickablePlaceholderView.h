@@ -1,5 +1,6 @@
 #pragma once
-// The clickable placeholder view.
+// A content-less view that reports the taps of its button, the base of the navigation bar's buttons
+// and its profile header.
 #include <functional>
 
 #include "dashboard/widgets/IClickableView.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The closable popup presenter.
+// The presenter of the information popups: either close button hides the popup.
 #include "dashboard/widgets/InformationPopup.h"
 
 namespace VazDashboard {

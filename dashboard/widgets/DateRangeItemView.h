@@ -1,5 +1,5 @@
 #pragma once
-// The date range item view.
+// One week row of the week picker; it fades by colour and font size instead of transparency.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/widgets/DateRange.h"
 #include "platform/input/EventSystem.h"

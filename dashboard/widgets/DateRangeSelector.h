@@ -1,5 +1,6 @@
 #pragma once
-// The date range selector: its presenter and view.
+// The week selector of the weekly pages: it shows the selected week's dates and, on a tap, opens
+// the week picker.
 #include <memory>
 
 #include "dashboard/core/NavigationService.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The deliverables info: its presenter and view.
+// The information popup of the reading analysis page, opened by its info button and closed by
+// either of its own buttons.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/ClosablePopupPresenter.h"
 #include "dashboard/widgets/InformationPopup.h"

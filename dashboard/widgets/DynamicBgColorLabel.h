@@ -1,5 +1,6 @@
 #pragma once
-// The dynamic background color label.
+// A label on a coloured background that the code sets, such as a program's name in its colour on
+// the learning path.
 #include <string>
 
 #include "platform/runtime/Math.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The graph: its presenter and view.
+// The graph of the dashboard's pages: bar and line series over guide lines with value and column
+// labels, the selected column marked, a limit line and the value of a tapped point.
 #include <array>
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The graph bar data: its presenter and view.
+// A graph's bar series: one bar per value of the model, each reporting a tap on it.
 #include <memory>
 #include <vector>
 

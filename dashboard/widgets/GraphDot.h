@@ -1,5 +1,5 @@
 #pragma once
-// The graph dot: its presenter and view.
+// A dot on a graph series at a highlighted value; a tap on it hands the value to the graph to show.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The graph information: its presenter and view.
+// The popup that explains a weekly graph's limit line: the daily screen-time limit or the
+// recommended number of keywords.
 #include <functional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The graph limit: its presenter and view.
+// The limit line of a weekly graph (the daily screen-time limit, the recommended keyword count);
+// a tap on it opens the limit's explanation.
 #include <functional>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The graph point: its presenter and view.
+// The value label of a graph: shows the value of the bar or dot the parent tapped, at its place.
 #include <string>
 
 #include "dashboard/core/BasePresenter.h"

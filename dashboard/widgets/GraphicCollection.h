@@ -1,5 +1,6 @@
 #pragma once
-// The graphic collection.
+// A graphic that draws nothing and passes its colour, material and fades on to a list of graphics,
+// so several parts of a widget change colour as one.
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The guide line: its presenter and view.
+// One guide line of a graph, placed across it at a value or at the selected day.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/PresenterTypeAttribute.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The held view.
+// A pointer to a view that reads null once the view's object is destroyed, for presenters that
+// hold on to views they do not own.
 #include "dashboard/core/BasePresenter.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The indexed image: its presenter and view.
+// Shows one of several images, picked by index or by a fraction from 0 to 1, fading between them;
+// the score view's images.
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The item picker: its presenter and view.
+// The scrolling item picker the filters and week selectors open as a modal: a title, one row per
+// choice, and done and cancel buttons.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The label kind values.
+// The kinds of label the chart templates make: plain text, a counting number or a time.
 
 namespace VazDashboard::ChartTemplates {
 

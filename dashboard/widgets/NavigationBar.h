@@ -1,5 +1,6 @@
 #pragma once
-// The navigation bar: its presenter and view.
+// The dashboard's navigation bar: the page buttons, scrolling sideways with an arrow while more
+// lie beyond, and the selected child's name and picture; it marks the page being shown.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

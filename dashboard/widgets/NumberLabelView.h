@@ -1,5 +1,6 @@
 #pragma once
-// The number label view.
+// A label that counts up or down to each new number it is given, for the graphs' keyword labels and
+// the statistics tiles.
 #include <string>
 
 #include "dashboard/widgets/Label.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The pie chart.
+// A pie chart of a few shares, such as a program's or a skill's completion on the home page and the
+// reading progress tab's pie of new, short-term and long-term keywords.
 #include <vector>
 
 #include "dashboard/widgets/PieChartSegment.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The placeholder view.
+// A view with no content of its own, the base of the navigation bar and of the clickable
+// placeholders.
 #include "dashboard/core/BaseView.h"
 
 namespace VazDashboard {

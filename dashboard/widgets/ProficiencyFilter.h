@@ -1,5 +1,6 @@
 #pragma once
-// The proficiency filter: its presenter and view.
+// The proficiency filter of the reading portfolio: all, new, practised or proficient keywords,
+// chosen in the item picker.
 #include <array>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The profile information: its presenter and view.
+// The selected child's name and picture in the navigation bar; a tap tells the host app the
+// profile name was pressed, then hides the dashboard.
 #include <memory>
 #include <string>
 

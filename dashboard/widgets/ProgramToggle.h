@@ -1,5 +1,5 @@
 #pragma once
-// The program toggle: its presenter and view.
+// One program toggle, titled by the program's level name, or the "all programs" toggle.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program toggle group: its presenter and view.
+// The row of program toggles of the schedule page, which picks the program whose keywords it lists.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/ToggleGroup.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The progress details info: its presenter and view.
+// An information popup for the progress details, closed by either of its buttons.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/ClosablePopupPresenter.h"
 #include "dashboard/widgets/InformationPopup.h"

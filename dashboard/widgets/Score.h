@@ -1,5 +1,6 @@
 #pragma once
-// The score: its presenter and view.
+// A score shown as one of a row of images, chosen by the score from 0 to 1; until one is set it
+// cycles through them at random.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/IndexedImage.h"

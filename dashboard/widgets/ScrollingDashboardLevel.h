@@ -1,5 +1,5 @@
 #pragma once
-// The scrolling dashboard level.
+// A row of equally wide level panels that a swipe moves one panel along, within the level count.
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
 #include "platform/scene/GameObject.h"

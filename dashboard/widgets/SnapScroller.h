@@ -1,5 +1,6 @@
 #pragma once
-// The snap scroller.
+// A paged horizontal scroll that always comes to rest on a page, for the home page's carousels and
+// the report popups' pages.
 #include <vector>
 
 #include "dashboard/widgets/Pagination.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The speech count and accuracy report widget view.
+// A statistics tile of the speech progress tab: a title with the sentence count and the accuracy
+// of this week or of all time.
 #include <memory>
 #include <optional>
 #include <string>

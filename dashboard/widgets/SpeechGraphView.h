@@ -1,5 +1,5 @@
 #pragma once
-// The speech graph view.
+// The graph view of the speech progress tab's sentence-count and accuracy graphs.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The spline: its presenter and view.
+// A graph's line series: a smooth curve through the model's values, with dots on the highlighted
+// points and each point reporting a tap.
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The subscription.
+// Holds at most one subscription to a view event, so a presenter subscribes once and can always
+// unsubscribe.
 namespace VazDashboard {
 
 // Keeps one subscription to a view event while it is held.

@@ -1,5 +1,6 @@
 #pragma once
-// The time and words report widget: its presenter and view.
+// A statistics tile of the weekly metrics page: a title with the study time (hours and minutes)
+// and the keyword count of this week or of all time.
 #include <memory>
 #include <optional>
 #include <string>

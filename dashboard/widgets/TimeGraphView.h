@@ -1,5 +1,5 @@
 #pragma once
-// The time graph view.
+// The graph view of the weekly metrics page's study-time and keywords graphs.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The time label view.
+// A label that counts to a number of minutes and shows it in hours and minutes, for the study-time
+// graph's guide labels and tapped values.
 #include <string>
 
 #include "dashboard/widgets/Label.h"

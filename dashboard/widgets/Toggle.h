@@ -1,5 +1,6 @@
 #pragma once
-// The toggle: its presenter and view.
+// A toggle with an icon and a text, shown selected by its background; the analysis pages' tabs and
+// the program toggles are made of it.
 #include <functional>
 #include <memory>
 #include <string>

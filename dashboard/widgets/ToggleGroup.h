@@ -1,5 +1,6 @@
 #pragma once
-// The toggle group: its presenter and view.
+// A row of toggles of which one is selected, such as the tab bars and the program and category
+// toggles of the analysis pages.
 #include <functional>
 #include <memory>
 #include <optional>

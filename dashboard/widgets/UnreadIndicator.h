@@ -1,5 +1,6 @@
 #pragma once
-// The unread indicator: its presenter and view.
+// The dot on a program's button that shows the program's progress has changed since the parent
+// last opened it.
 #include <memory>
 
 #include "dashboard/core/BasePresenter.h"

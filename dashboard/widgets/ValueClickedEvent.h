@@ -1,5 +1,5 @@
 #pragma once
-// The value clicked event.
+// The event a graph series raises when one of its values is tapped, with the value and its place.
 #include "dashboard/widgets/IGraphData.h"
 #include "platform/input/UIEvent.h"
 

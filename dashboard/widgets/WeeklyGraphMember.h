@@ -1,5 +1,6 @@
 #pragma once
-// The weekly graph member.
+// What sets each weekly graph apart: how a week becomes bars by day or by program level, and its
+// colour; the study-time, keywords, sentence-count and accuracy graphs.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The shared keyword models that the keyword rows and the scheduler popups act on.
+// Shared keyword models: the keyword rows, labels and scheduler popups all act on these same
+// objects, so a schedule flag set in one shows in the others.
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The tab page setup.
+// What sets one two-tab analysis page apart (reading, speech, handwriting): its page id, tab bar
+// contract, tab ids, info button and what runs while it is shown.
 #include <array>
 #include <cstddef>
 #include <functional>

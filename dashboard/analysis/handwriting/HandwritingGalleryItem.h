@@ -1,5 +1,6 @@
 #pragma once
-// The handwriting gallery item: its presenter and view.
+// One photo tile of the handwriting gallery: loads the photo record's thumbnail, and on a tap the
+// full photo for the photo view.
 #include <functional>
 #include <memory>
 #include <optional>

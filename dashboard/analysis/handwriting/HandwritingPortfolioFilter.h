@@ -1,5 +1,6 @@
 #pragma once
-// The handwriting portfolio filter: its presenter and view.
+// The filter bar of the handwriting portfolio: a period (new photos or all) and an activity,
+// each chosen in the item picker, which narrow the tiles shown.
 #include <array>
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
-// The handwriting portfolio item: its presenter and view.
+// One tile of the handwriting portfolio: a handwriting item shown by its icon or its label; a tap
+// opens the item's photo gallery.
 #include <functional>
 #include <memory>
 #include <optional>

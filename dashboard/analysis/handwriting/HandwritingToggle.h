@@ -1,5 +1,6 @@
 #pragma once
-// The handwriting toggle: its presenter and view.
+// One category toggle of the handwriting progress tab ("all", "lines", ...), which picks the
+// category whose accuracy and speed the graphs show.
 #include <functional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The photo: its presenter and view.
+// The photo view: one handwriting photo opened from the gallery; its close button hides it and
+// frees the picture.
 #include <functional>
 #include <memory>
 #include <optional>

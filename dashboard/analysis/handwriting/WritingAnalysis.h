@@ -1,5 +1,6 @@
 #pragma once
-// The writing analysis: its presenter and view.
+// The writing analysis page: a tab bar over the handwriting progress tab (the week's accuracy and
+// speed graphs) and the handwriting portfolio tab (the photos of the child's handwriting).
 #include <memory>
 
 #include "dashboard/analysis/common/TabPage.h"

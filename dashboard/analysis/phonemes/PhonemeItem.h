@@ -1,5 +1,6 @@
 #pragma once
-// The phoneme item: its presenter and view.
+// One tile of the phoneme analysis page: the phoneme's symbol and bars for the child's strength and
+// weakness in it; a tap highlights the tile and opens the information popup beside it.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
-// The keyword group.
+// The keywords of one proficiency group of the schedule page, with its title and colour, sharing
+// the word models with the scheduler popups.
 #include <string>
 #include <vector>
 

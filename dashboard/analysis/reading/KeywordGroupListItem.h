@@ -1,5 +1,6 @@
 #pragma once
-// The keyword group list item: its presenter and view.
+// One proficiency group of the schedule page: its title, word count, keyword labels and a toggle
+// that puts the whole group on the re-teach schedule or takes it off.
 #include <functional>
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The keyword list keyword label view.
+// One keyword label of the schedule page's groups: the word and a toggle marking it scheduled.
 #include <functional>
 #include <string>
 

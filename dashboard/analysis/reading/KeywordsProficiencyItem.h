@@ -1,5 +1,6 @@
 #pragma once
-// The keywords proficiency item.
+// One count of the reading progress tab (new, short-term or long-term keywords) with its detail
+// and info buttons.
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/widgets/GraphDot.h"

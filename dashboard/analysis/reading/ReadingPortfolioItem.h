@@ -1,5 +1,7 @@
 #pragma once
-// The reading portfolio item: its presenter and view.
+// One row of the reading portfolio tab: a keyword, how often the child was tested on it, the share
+// of right answers, how often it was seen and heard, and a check that adds it to or takes it off
+// the re-teach schedule.
 #include <functional>
 #include <memory>
 #include <optional>

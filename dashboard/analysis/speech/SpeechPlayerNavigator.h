@@ -1,5 +1,6 @@
 #pragma once
-// The speech player navigator: its presenter and view.
+// The speech player popup: the child's name and picture over two waveforms, the model sentence and
+// the child's own recording, played from the speech record.
 #include <cstdint>
 #include <functional>
 #include <memory>

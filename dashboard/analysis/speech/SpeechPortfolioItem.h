@@ -1,5 +1,6 @@
 #pragma once
-// The speech portfolio item: its presenter and view.
+// One row of the speech portfolio tab: a sentence the child recorded, its date and accuracy, and a
+// play button that opens the speech player.
 #include <functional>
 #include <memory>
 #include <string>

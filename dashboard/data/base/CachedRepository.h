@@ -1,5 +1,5 @@
 #pragma once
-// The base of the repositories that keep their models by id.
+// A repository that keeps every model it loaded by id, so the pages ask the source only once.
 #include <map>
 #include <memory>
 #include <type_traits>

@@ -1,5 +1,6 @@
 #pragma once
-// The categorized statistic.
+// One line of the daily report card: a category (activities, keywords, sentences, songs, books),
+// its count and when it last happened.
 #include <cstdint>
 #include <optional>
 #include <string>

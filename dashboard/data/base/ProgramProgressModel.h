@@ -1,5 +1,6 @@
 #pragma once
-// The program progress model.
+// A child's progress in one program: keywords seen, quizzed and proficient, and activities
+// completed, shown on the home page and the progress pages.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of an endpoint.
+// One server stage the dashboard can talk to and the data-reports service address it uses there.
 #include <string>
 
 #include "dashboard/data/configuration/EndpointStage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The endpoint stage.
+// The server stages the dashboard can talk to: beta, test or production.
 #include "dashboard/core/PageId.h"
 #include "platform/runtime/Enum.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a handwriting activity.
+// One handwriting activity as the handwriting pages list it: its title, icon, order and items.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The lesson list.
+// The lessons of a program or subprogram, 1 to its count, with or without the "all lessons" entry
+// the program filter's lesson choices start with.
 #include <memory>
 #include <optional>
 #include <vector>

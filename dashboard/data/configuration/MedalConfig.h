@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a medal.
+// One medal a program score can earn (gold, silver, bronze, starter) and the picture shown for it.
 #include <string>
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a milestone.
+// One milestone of a program, by its title, as the achievements page's milestone table lists it.
 #include <string>
 #include <utility>
 

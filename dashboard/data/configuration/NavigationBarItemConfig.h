@@ -1,5 +1,6 @@
 #pragma once
-// The configuration of a navigation bar item.
+// One button of the dashboard's navigation bar: its title, the page it opens, its icon and whether
+// it is shown.
 #include <string>
 
 #include "dashboard/core/PageId.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The configuration of a program.
+// One program as the dashboard shows it: name, level, skill category, icon, colour, order, its
+// lessons, subprograms and milestones.
 #include <memory>
 #include <optional>
 #include <string>

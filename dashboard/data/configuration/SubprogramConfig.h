@@ -1,5 +1,5 @@
 #pragma once
-// The configuration of a subprogram.
+// One subprogram of a program, with its name and lessons, for the portfolio pages' program filter.
 #include <optional>
 #include <string>
 

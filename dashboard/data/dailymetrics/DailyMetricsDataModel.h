@@ -1,5 +1,6 @@
 #pragma once
-// The daily metrics data model.
+// The study time and keywords of one week, per day and per program level, for the weekly metrics
+// graphs, with the neighbouring weeks' values the graph's line starts and ends on.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The daily metrics report model.
+// A child's study-time and keywords report: the weeks of the period, newest first, and the
+// lifetime totals, for the weekly metrics page.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The daily metrics weekly model.
+// One week of a child's study-time and keywords report: its dates and, once loaded, its numbers.
 #include <cstdint>
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of daily metrics.
+// The source of a child's study time and keywords, loaded a week at a time for the weekly metrics.
 #include <memory>
 
 #include "dashboard/data/base/IDataSource.h"

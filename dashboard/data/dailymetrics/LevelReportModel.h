@@ -1,5 +1,5 @@
 #pragma once
-// The level report model.
+// The study time and keywords of one program level in a week, for the by-level graph.
 #include <string>
 
 #include "platform/runtime/DateTime.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The daily report card model.
+// The daily report card: the child's level and lesson, and the study time and the activities,
+// keywords, sentences, songs and books counted since yesterday, per category.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The default daily report service.
+// Builds the home page's daily report card from the learning and speech records (level, lesson,
+// study time, counts per category) and hands it to the page that displays it.
 #include <functional>
 #include <memory>
 #include <string>

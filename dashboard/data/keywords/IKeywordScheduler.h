@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the keyword scheduler.
+// What the keyword scheduler popups call to add keywords to the child's re-teach schedule or take
+// them off it.
 #include <string>
 #include <vector>
 

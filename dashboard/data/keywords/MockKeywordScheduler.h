@@ -1,5 +1,6 @@
 #pragma once
-// The mock keyword scheduler.
+// The keyword scheduler of the mock-data dashboard: logs the keywords it is given and schedules
+// nothing.
 #include <string>
 #include <vector>
 

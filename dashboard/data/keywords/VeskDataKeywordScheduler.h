@@ -1,5 +1,6 @@
 #pragma once
-// The vesk data keyword scheduler.
+// Puts keywords on, or takes them off, the selected child's re-teach schedule in the learning
+// records, for the keyword scheduler popups.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The engine cellular network detector.
+// Tells whether the device is on a cellular network, so the handwriting gallery can ask before it
+// downloads photos.
 #include "dashboard/data/media/ICellularNetworkDetector.h"
 
 namespace VazDashboard::Services {

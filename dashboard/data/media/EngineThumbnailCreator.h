@@ -1,5 +1,5 @@
 #pragma once
-// The engine thumbnail creator.
+// Writes the JPEG thumbnail of a handwriting photo, its longer side scaled to a given size.
 #include <string>
 
 #include "dashboard/data/media/IThumbnailCreator.h"

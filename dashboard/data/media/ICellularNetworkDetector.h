@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the cellular network detector.
+// Whether the device is on a cellular network, asked before the dashboard downloads photos.
 namespace VazDashboard::Services {
 
 class ICellularNetworkDetector {

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the sprite creator.
+// Makes a sprite from an image path, for the handwriting gallery's photos.
 #include <memory>
 #include <string>
 

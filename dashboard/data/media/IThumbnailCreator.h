@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the thumbnail creator.
+// What the handwriting portfolio calls to make a photo's thumbnail.
 #include <string>
 
 namespace VazDashboard::Services {

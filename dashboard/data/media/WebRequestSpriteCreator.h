@@ -1,5 +1,6 @@
 #pragma once
-// The web request sprite creator.
+// Loads an image (a stored file or a web address) by web request and makes a sprite of it, for
+// the handwriting gallery's photos and thumbnails.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of milestones summary.
+// The source of the milestones a child reached in one program, for the achievements page's table.
 #include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/data/milestones/MilestonesSummaryModel.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The milestones summary model.
+// The milestones of one child in one program, as the achievements page's milestone table shows them.
 #include <memory>
 #include <vector>
 

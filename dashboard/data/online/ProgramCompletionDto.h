@@ -1,5 +1,5 @@
 #pragma once
-// The program completion as the progress service sends it.
+// How many of a program's activities a child completed, as the progress service sends it.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The time spent as the progress service sends it.
+// The time a child spent learning, in total and per day, as the progress service sends it.
 #include <cstdint>
 #include <vector>
 

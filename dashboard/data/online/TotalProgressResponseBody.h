@@ -1,5 +1,6 @@
 #pragma once
-// The total progress response body as the progress service sends it.
+// The progress service's answer on a child's total progress: time, exposed and recalled word
+// counts, each program's completion and each word's statistics.
 #include <cstdint>
 #include <vector>
 

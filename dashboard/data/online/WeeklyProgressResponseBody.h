@@ -1,5 +1,5 @@
 #pragma once
-// The weekly progress response body as the progress service sends it.
+// The progress service's answer on one week of a child's progress: time spent and words learned.
 #include "dashboard/data/online/TimeSpentDto.h"
 #include "dashboard/data/online/WordCountDto.h"
 #include "platform/runtime/Reflection.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The word count as the progress service sends it.
+// The keywords a child learned, in total and per day, as the progress service sends them.
 #include <cstdint>
 #include <vector>
 

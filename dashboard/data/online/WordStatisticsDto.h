@@ -1,5 +1,5 @@
 #pragma once
-// The word statistics as the progress service sends it.
+// What the progress service sends on one word for a child: exposures, quizzes and the current streak.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The phoneme statistics model.
+// The phonemes one child has practised, each with its strength and weakness, for the phoneme
+// analysis page, and the source that loads them by profile id.
 #include <memory>
 #include <string>
 #include <vector>

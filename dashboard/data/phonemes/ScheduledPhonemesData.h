@@ -1,5 +1,5 @@
 #pragma once
-// The scheduled phonemes data.
+// The phonemes a parent put on one child's practice schedule, as the phoneme scheduler stores them.
 #include <string>
 #include <vector>
 

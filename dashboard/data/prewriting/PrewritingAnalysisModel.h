@@ -1,5 +1,6 @@
 #pragma once
-// The prewriting analysis model.
+// A child's prewriting scores day by day over a period, for the handwriting analysis graphs, and
+// the source that loads them.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The prewriting daily model.
+// One day of a child's prewriting scores (speed and accuracy), overall and per category: lines,
+// letters, shapes, numbers and keywords.
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/prewriting/PrewritingScoreModel.h"
 #include "platform/runtime/DateTime.h"

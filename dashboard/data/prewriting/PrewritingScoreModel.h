@@ -1,5 +1,5 @@
 #pragma once
-// The prewriting score model.
+// A prewriting score: the speed and accuracy of a child's tracing.
 namespace VazDashboard::Model {
 
 struct PrewritingScoreModel {

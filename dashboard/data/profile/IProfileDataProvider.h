@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the profile data provider.
+// What the host app gives the dashboard about a child: the name and the profile picture.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of profile settings.
+// The source that reads and saves a child's dashboard settings (the partner sync switch).
 #include <memory>
 #include <string>
 

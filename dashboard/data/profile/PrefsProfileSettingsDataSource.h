@@ -1,5 +1,5 @@
 #pragma once
-// The source of prefs profile settings.
+// Keeps each child's dashboard settings as JSON in the preference store.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The profile settings model.
+// A child's dashboard settings: whether the child's learning is shared with the partner service.
 #include <string>
 
 #include "dashboard/data/base/IHasUniqueID.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The default keyword proficiency grouper.
+// Groups keywords by the child's proficiency level and gives each level its title and colour, for
+// the schedule page's keyword groups.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the keyword proficiency grouper.
+// Splits a program's keywords into groups by the child's proficiency, for the schedule page's
+// keyword groups.
 #include <vector>
 
 #include "dashboard/data/programdetail/KeywordGroupModel.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the source of program progress detail.
+// The source of the keyword statistics of one child in one program, subprogram and lesson over a
+// period, for the reading portfolio and the schedule page.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The keyword group model.
+// One proficiency group of keywords for the schedule page: its level, title, colour and keywords.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The program progress detail model.
+// The keyword statistics of one child in one program, as the reading portfolio and the schedule
+// page list them.
 #include <memory>
 #include <string>
 #include <vector>

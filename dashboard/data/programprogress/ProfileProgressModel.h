@@ -1,5 +1,6 @@
 #pragma once
-// The profile progress model.
+// One child's progress in every program, as the learning path, the home page's program widgets
+// and the details home show it.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of program score.
+// The source of a child's program scores (exposure, proficiency, mean) read from the learning records.
 #include <memory>
 #include <string>
 #include <vector>

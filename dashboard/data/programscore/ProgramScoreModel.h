@@ -1,5 +1,6 @@
 #pragma once
-// The program score model.
+// A child's scores in one program (exposure, proficiency and their mean) and the medal the mean
+// earns.
 #include <memory>
 
 #include "dashboard/data/base/IHasUniqueID.h"

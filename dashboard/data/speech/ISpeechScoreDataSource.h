@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of speech score.
+// The source of a child's most recent speech scores from the speech service.
 #include <string>
 
 #include "dashboard/data/speech/SpeechScoreModel.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The speech analysis model.
+// One keyword on the speech analysis page: its statistics, the child's accuracy and whether to
+// practise it.
 #include <vector>
 
 #include "dashboard/data/speech/SpeechAnalysisRecommendation.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The speech analysis recommendation.
+// What the speech analysis suggests for a keyword: practice it, or nothing.
 #include "platform/runtime/Enum.h"
 #include "speech/score/SpeechScore.h"
 

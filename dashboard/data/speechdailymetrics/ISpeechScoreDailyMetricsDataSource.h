@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the source of speech score daily metrics.
+// The source of a child's speech numbers per day (sentences spoken, accuracy), loaded a week at a
+// time for the speech analysis page's progress tab.
 #include "dashboard/core/LiveData.h"
 #include "dashboard/data/base/IDataSource.h"
 #include "dashboard/data/base/ProfileProgramID.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The speech analysis daily metrics data model.
+// The speech numbers of one week: each day's report, the week's sentence count and accuracy, and
+// the neighbouring weeks' values that the graph's line starts and ends on.
 #include <cstdint>
 #include <memory>
 #include <optional>

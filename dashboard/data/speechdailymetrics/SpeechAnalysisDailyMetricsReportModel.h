@@ -1,5 +1,6 @@
 #pragma once
-// The speech analysis daily metrics report model.
+// A child's speech report in one program: the weeks of the period, newest first, and the lifetime
+// sentence count and accuracy, for the speech analysis page's progress tab.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The speech analysis daily metrics weekly model.
+// One week of a child's speech report: its dates and, once loaded, its daily numbers, which the
+// speech progress tab reads while another thread may replace them.
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -1,5 +1,5 @@
 #pragma once
-// The composite cache.
+// A cache made of several caches: a read takes the first that holds the key, a write goes to all.
 #include <memory>
 #include <vector>
 

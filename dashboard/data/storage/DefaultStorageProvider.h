@@ -1,5 +1,6 @@
 #pragma once
-// The default storage provider.
+// Opens the dashboard's stores under the app's data folder, shared or one folder per profile, and
+// writes them all when the dashboard is disposed.
 #include <memory>
 #include <optional>
 #include <string>

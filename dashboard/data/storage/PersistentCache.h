@@ -1,5 +1,5 @@
 #pragma once
-// The persistent cache.
+// A cache kept in a store file, such as the handwriting scores kept for offline use.
 #include <memory>
 
 #include "core/storage/IStorage.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The default unread content service.
+// Remembers the last program progress a parent saw, so the unread dot shows when it has changed
+// since.
 #include <memory>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The word statistics model.
+// What the records hold on one keyword for one child: how often it was shown (text, audio) and
+// quizzed, the correct rate, the current streak and whether it is scheduled for re-teaching.
 #include <string>
 
 namespace VazDashboard::Model {

@@ -1,5 +1,6 @@
 #pragma once
-// The default weekly report service.
+// Loads a child's weekly report and shows it, either on request or once the report day has come
+// and the parent has not read or hidden it yet.
 #include <functional>
 #include <memory>
 #include <string>

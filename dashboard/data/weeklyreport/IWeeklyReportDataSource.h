@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the source of weekly report.
+// The source that loads and saves a child's weekly report.
 #include <string>
 
 #include "dashboard/data/base/IDataSource.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The interface of the weekly report service.
+// What the dashboard asks of the weekly report: load it, show it, or show it only when it is due.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The weekly program progress model.
+// One program's line in the weekly report: its id and whether the child did not start, started or
+// completed it that week.
 #include <string>
 
 #include "dashboard/data/weeklyreport/WeeklyProgramProgressStatus.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The weekly program progress status.
+// Where a child stands in a program in the weekly report: not started, started or completed.
 #include "dashboard/core/TaskExtensions.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"

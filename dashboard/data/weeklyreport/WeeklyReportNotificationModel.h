@@ -1,5 +1,6 @@
 #pragma once
-// The weekly report notification model.
+// Whether a parent has read or hidden one child's weekly report, stored per profile, and the day
+// of this week the report is due.
 #include <string>
 
 #include "dashboard/core/TaskExtensions.h"

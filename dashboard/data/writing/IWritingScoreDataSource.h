@@ -1,5 +1,6 @@
 #pragma once
-// The interface of the source of writing score.
+// The source that adds a child's handwriting photo records and lists them per activity item, for
+// the handwriting gallery.
 #include <string>
 
 #include "dashboard/data/writing/WritingScoreMapper.h"

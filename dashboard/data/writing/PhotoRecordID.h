@@ -1,5 +1,6 @@
 #pragma once
-// The photo record ID.
+// The key of a handwriting photo: its remote file key once uploaded, else the key it was stored
+// under on the device.
 #include <optional>
 #include <string>
 

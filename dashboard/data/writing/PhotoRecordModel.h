@@ -1,5 +1,5 @@
 #pragma once
-// The photo record model.
+// One handwriting photo of a child: where the photo and its thumbnail are stored.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The repository of writing portfolio.
+// Stores and loads the child's handwriting photos and their thumbnails, for the handwriting gallery.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The writing score model.
+// The record of one handwriting photo a child took for an activity item: who, which item, when,
+// the photo's key and size, its metadata and whether it has been uploaded.
 #include <cstdint>
 #include <memory>
 #include <optional>
