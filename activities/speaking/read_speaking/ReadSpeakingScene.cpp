@@ -170,10 +170,14 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* step = page->gameObject()->AddComponent<ReadSpeakingStepFourChoice>();
   // A sheet under the passage and the answers, over the video's frame; Tamsin stays in sight at
   // its left.
-  auto* sheet = Kit::Image("Sheet", page, {75, -5}, {790, 480});
+  auto* sheet = Kit::Image("Sheet", page, {75, -40}, {790, 410});
   Theme::StylePanel(sheet, Theme::kPanel);
   sheet->raycastTarget = false;
-  step->titleText = Label("Title", page, {75, 200}, {640, 60}, "", Theme::kPanel);
+  // The question on a light plate of its own over the day scene, clear of the round counter.
+  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {620, 56});
+  Theme::StylePanel(plate, Theme::kLightPanel);
+  plate->raycastTarget = false;
+  step->titleText = Label("Title", plate->transform(), {}, {600, 52}, "", Theme::kLightPanel);
   auto* quizText = Kit::Rect("QuizText", page, {-130, 0}, {340, 280});
   step->quizText = quizText;
   // Three passages per row, by row key from the first, up to the last row of the table.
