@@ -779,6 +779,13 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
     Tap(ShownButton("NaviTab", "Tab0"), std::string("the Rhyme tab at ") + shape);
     EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON) << shape;
     look("offline_home");
+    // The top bar stands at the top edge of every shape, no band of the backdrop above it.
+    if (auto* bar = Engine::GameObject::Find("OfflineMainCanvas/TopBar")) {
+      auto box = DrawnBoxOf(bar->GetComponent<Engine::RectTransform>());
+      EXPECT_LE(Engine::Screen::height() - box.y1, Engine::Screen::height() / 50) << shape;
+    } else {
+      ADD_FAILURE() << "no top bar at " << shape;
+    }
     Tap(ShownButton("vaz_rhyme_sampler_lesson_01", "playButton"), std::string("a lesson card at ") + shape);
     EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE) << shape;
     look("offline_lesson_page");
@@ -905,8 +912,13 @@ TEST_P(PageShapeWalkTest, EveryPageKeepsItsBackButtonClearAndShowsAllOfItself) {
     if (scene.empty()) continue;
     // As the child plays it: the character's intro over, a message the page opens with answered.
     // LUMENO_WALK_SECONDS="3" looks earlier (or later) than that.
+    // The message is answered as soon as it shows, as a child does, so that the intro it holds back
+    // has played by then too.
     const char* seconds = std::getenv("LUMENO_WALK_SECONDS");
-    StepSeconds(seconds ? std::stof(seconds) : 8.0f, 0.1f);
+    for (float left = seconds ? std::stof(seconds) : 8.0f; left > 0; left -= 0.5f) {
+      StepSeconds(std::min(left, 0.5f), 0.1f);
+      if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+    }
     if (MessageBoxPopup::IsShowing()) {
       MessageBoxPopup::ClickYesButton();
       StepSeconds(2.0f, 0.1f);

@@ -30,12 +30,37 @@ std::string Caption(const char* key, const char* english) {
   return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
 }
 
+// The layout is drawn for a 1920 x 1080 canvas; a taller one (a tablet's 4:3) keeps the bars at its
+// top edge and the lists reaching down to its bottom edge.
+constexpr float kHalfHeight = 540;
+
+// Keeps the rectangle where it is drawn on 1080 units, measured from the canvas's top edge.
+void HangFromTop(Engine::RectTransform* rect) {
+  auto at = rect->anchoredPosition();
+  rect->SetAnchorMin({0.5f, 1});
+  rect->SetAnchorMax({0.5f, 1});
+  rect->SetAnchoredPosition({at.x, at.y - kHalfHeight});
+}
+
+// The same from the bottom edge.
+void StandOnBottom(Engine::RectTransform* rect) {
+  auto at = rect->anchoredPosition();
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetAnchoredPosition({at.x, at.y + kHalfHeight});
+}
+
 // A vertical scroll view under the tab bar whose content hangs from its top edge: the content's
 // local y is how far it is scrolled, which the tab bar's rule and the remembered positions use.
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
-  auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
+  // From 300 units below the top edge down to the bottom edge, 1280 wide.
+  auto* view = MakeRect(name, parent, {0, 0}, {1280, 0});
   view->SetPivot({0.5f, 1});
+  view->SetAnchorMin({0.5f, 0});
+  view->SetAnchorMax({0.5f, 1});
+  view->SetOffsetMin({-640, 0});
+  view->SetOffsetMax({640, 240 - kHalfHeight});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
   content = MakeRect("Content", view, {0, 0}, {0, 0});
@@ -90,6 +115,7 @@ void BuildList(OfflineMainManager* main, Engine::Transform* canvas) {
 
 void BuildBars(OfflineMainManager* main, Engine::Transform* canvas) {
   auto* bar = PopupSceneKit::MakePanel("TopBar", canvas, {0, 470}, {1880, 120});
+  HangFromTop(bar->rectTransform());
   auto* title = MakeText("Title", bar->transform(), {0, 0}, {900, 80}, 44,
                          Caption("OFFLINE_MODE_TITLE", "Offline lessons"));
   title->alignment = Engine::TextAnchor::MiddleCenter;
@@ -101,6 +127,7 @@ void BuildBars(OfflineMainManager* main, Engine::Transform* canvas) {
   // The tab bar slides between local y 0 (shown) and 145 (hidden): its holder clips it away
   // behind the top bar.
   auto* holder = MakeRect("NaviTabHolder", canvas, {0, 300}, {1920, 90});
+  HangFromTop(holder);
   holder->gameObject()->AddComponent<Engine::RectMask2D>();
   auto* tabs = MakeRect("NaviTab", holder, {0, 0}, {1920, 90});
   main->naviTab = tabs;
@@ -117,6 +144,7 @@ void BuildBars(OfflineMainManager* main, Engine::Transform* canvas) {
   }
   main->goToTopOnLessonListButton =
       MakeButton("GoToTopButton", canvas, {850, -400}, {120, 100}, Caption("MAP_GO_TO_TOP", "Top"));
+  StandOnBottom(main->goToTopOnLessonListButton->GetComponent<Engine::RectTransform>());
   main->goToTopOnLessonListButton->gameObject()->SetActive(false);
 }
 

@@ -38,7 +38,7 @@ constexpr int kPicture = 256;
 constexpr const char* kIndexName = ".recipes";
 // Part of every recipe: a change to how files are made (voice, tones, drawing) changes this, so
 // that the next make writes every file again.
-constexpr const char* kMakerVersion = "1";
+constexpr const char* kMakerVersion = "2";
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -531,7 +531,7 @@ Rgb ColourNamed(const std::string& name) {
   static const std::map<std::string, Rgb> kColours = {
       {"yellow", {255, 193, 7}},  {"blue", {30, 110, 220}},  {"green", {46, 150, 60}},
       {"purple", {142, 60, 170}}, {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
-      {"pink", {216, 67, 130}},   {"brown", {121, 85, 72}},  {"white", {250, 250, 250}},
+      {"pink", {194, 24, 91}},    {"brown", {121, 85, 72}},  {"white", {250, 250, 250}},
       {"black", {38, 38, 38}},    {"gray", {150, 150, 150}}, {"grey", {150, 150, 150}}};
   auto it = kColours.find(Lower(name));
   return it == kColours.end() ? Rgb{90, 110, 150} : it->second;

@@ -102,7 +102,8 @@ void BuildScene(Engine::Scene) {
   m->objectImange = object;
   m->objectTransformMove = object->gameObject()->AddComponent<ZentriSortTransformMove>();
 
-  auto* clockRect = Kit::Image("TimerCount", root, {-60, 230}, {160, 64});
+  // Wholly below the top edge at 19.5:9, where the layout's 500 units are the screen's height.
+  auto* clockRect = Kit::Image("TimerCount", root, {-60, 212}, {160, 64});
   clockRect->raycastTarget = false;
   // The timer's plate.
   Theme::SetProp(clockRect, Theme::Prop::Plate, {1, 0.8f, 0.35f, 1});

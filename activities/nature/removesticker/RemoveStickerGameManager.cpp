@@ -12,6 +12,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "engine/widgets/ThemeProps.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -284,9 +285,20 @@ void RemoveStickerGameManager::InitializeMap(int index) {
   stage->stickerParent = Kit::Rect("Stickers", stageRect, {}, {900, 440});
   // The gauge's groove, rounded, standing on the picture's lower right edge with the stars above
   // it: all of it on the picture.
+  // A light groove with a green rim, and the three stars to win as faint outlines above it, so
+  // that the empty gauge reads as a meter still to fill rather than a stray bar.
   auto* gaugeBack = Kit::Image("GaugeBack", stageRect, {430, -65}, {24, 310});
   gaugeBack->SetSprite(EngineCore::UI::Theme::RoundedSprite(Engine::Color::white()));
-  gaugeBack->SetColor({0.3f, 0.3f, 0.3f, 0.4f});
+  gaugeBack->SetColor({1, 1, 1, 0.75f});
+  auto* rim = Kit::Image("GaugeRim", gaugeBack->transform(), {}, {28, 314});
+  rim->raycastTarget = false;
+  EngineCore::UI::Theme::SetProp(rim, EngineCore::UI::Theme::Prop::Outline, {0.3f, 0.55f, 0.25f, 1});
+  for (int s = 0; s < 3; ++s) {
+    auto* slot = Kit::Image(Engine::Format("StarSlot{0}", s), stageRect, {430, 195.0f - 40 * s}, {36, 36});
+    slot->raycastTarget = false;
+    slot->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Star));
+    slot->SetColor({1, 1, 1, 0.6f});
+  }
   stage->gauge = Kit::Rect("Gauge", gaugeBack->transform(), {0, -155}, {24, 0});
   stage->gauge->SetPivot({0.5f, 0});
   auto* fill = Kit::Image("Fill", stage->gauge.Get(), {}, {24, 0});

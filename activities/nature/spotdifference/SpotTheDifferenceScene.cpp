@@ -7,11 +7,13 @@
 #include "activities/common/SceneKit.h"
 #include "activities/nature/spotdifference/SpotTheDifference_GameManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
 
 using Lessons::ContentRowLookup;
 using Lessons::ExerciseTimer;
@@ -148,6 +150,10 @@ void Build(const SceneLayout& layout) {
   m->timer = clock;
   m->startCount = Kit::Text("StartCount", root, {}, {200, 160});
   m->startCount->SetFontSize(96);
+  // Between the two pictures it stands half over their light edges: a dark rim keeps it readable.
+  auto* rim = m->startCount->gameObject()->AddComponent<Engine::Outline>();
+  rim->effectColor = Theme::kDarkInk;
+  rim->effectDistance = {4, -4};
   m->startCount->gameObject()->SetActive(false);
 
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
@@ -159,7 +165,10 @@ void Build(const SceneLayout& layout) {
   hand->gameObject()->SetActive(false);
 
   auto* hint = Kit::Button("HintButton", root, {0, -215}, {140, 50});
-  Kit::Text("Label", hint->transform(), {}, {130, 44})->SetText("Hint");
+  auto* hintLabel = Kit::Text("Label", hint->transform(), {}, {130, 44});
+  hintLabel->SetText("Hint");
+  // Large enough for a child to read at a glance.
+  hintLabel->SetFontSize(30);
   Engine::Ref<SpotTheDifference_GameManager> ref = m;
   hint->onClick.AddListener([ref] {
     if (ref) ref->OnClickHintButton();

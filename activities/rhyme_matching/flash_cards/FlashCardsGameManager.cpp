@@ -267,6 +267,8 @@ Engine::Routine FlashCardsGameManager::Tutorial() {
     hand->speed = 1;
   }
   co_await Engine::WaitForSeconds(0.2f);
+  // Faded out, the first hand leaves the screen to the rubbing hand that follows.
+  if (hand) hand->gameObject()->SetActive(false);
   if (shown) shown->StartTutorialCardFlip(true);
   co_await Engine::WaitForSeconds(1);
   if (hand2) {

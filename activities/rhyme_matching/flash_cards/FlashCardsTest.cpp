@@ -408,6 +408,7 @@ TEST_F(FlashCardsTest, TheTutorialTurnsTheFirstCardUpAndDownBeforeTheMascotLaysT
   ASSERT_TRUE(StepUntil([] { return M()->hand->gameObject()->activeSelf(); }));
   EXPECT_FALSE(CardOf("bat")->gameObject()->activeSelf()) << "only the first card shows in the demonstration";
   ASSERT_TRUE(StepUntil([] { return M()->hand2->activeSelf(); }, 5));
+  EXPECT_FALSE(M()->hand->gameObject()->activeSelf()) << "two hands point at once";
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::CardSelect; }, 10));
   EXPECT_FALSE(M()->hand->gameObject()->activeSelf());
   EXPECT_FALSE(M()->hand2->activeSelf());

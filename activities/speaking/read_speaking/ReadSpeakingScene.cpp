@@ -13,6 +13,7 @@
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
@@ -62,6 +63,8 @@ class SampleClipPicture : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::VideoPlayer> player;
   Engine::Ref<Engine::Image> picture;
+  // The meadow the subject stands in, over the decoder's grey.
+  Engine::Ref<Engine::Image> scenery;
 
  protected:
   void LateUpdate() override {
@@ -81,6 +84,7 @@ class SampleClipPicture : public Engine::MonoBehaviour {
     bool show = picture->sprite() && video && video->color().a > 0.5f;
     if (!changed && picture->enabled() == show) return Engine::DrawActivity::Quiet();
     picture->SetEnabled(show);
+    if (scenery) scenery->SetEnabled(show);
   }
 
  private:
@@ -113,7 +117,8 @@ Engine::Button* LabelledButton(const std::string& name, Engine::Transform* paren
   return button;
 }
 
-// A passage: its body says to listen, its "box" holds the answer highlight (the right answer).
+// A passage: its body says to listen and holds the passage's words, which its "box" marks with
+// the answer highlight (the right answer) once it is found.
 void Passage(Engine::Transform* quizText, int index, const std::string& answer) {
   auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {340, 260});
   Theme::StylePanel(body, Theme::kLightPanel);
@@ -122,7 +127,12 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   auto* box = Kit::Rect("box", body->transform(), {0, -30}, {320, 120});
   auto* highlight = Kit::Image("Answer", box, {}, {320, 110});
   Theme::StylePanel(highlight, Theme::kAccent);
-  Label("AnswerText", highlight->transform(), {}, {300, 100}, answer, Theme::kAccent);
+  // Dark ink reads on the light card and on the amber highlight alike.
+  auto* words = Kit::Text("PassageText", box, {}, {300, 100});
+  words->SetText(answer);
+  words->raycastTarget = false;
+  words->SetFontSize(34);
+  Theme::StyleLabel(words, Theme::kLightPanel);
   auto* listen = LabelledButton("ListenButton", body->transform(), {-125, 80}, {60, 60}, "", Theme::kButton);
   listen->spriteState.pressedSprite = Theme::RoundedSprite(Theme::kAccent);
   Theme::SetIcon(listen, Theme::Icon::Play);
@@ -163,7 +173,11 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* sheet = Kit::Image("Sheet", page, {75, -40}, {790, 410});
   Theme::StylePanel(sheet, Theme::kPanel);
   sheet->raycastTarget = false;
-  step->titleText = Label("Title", page, {0, 200}, {640, 60}, "", Theme::kBackground);
+  // The question on a light plate of its own over the day scene, clear of the round counter.
+  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {620, 56});
+  Theme::StylePanel(plate, Theme::kLightPanel);
+  plate->raycastTarget = false;
+  step->titleText = Label("Title", plate->transform(), {}, {600, 52}, "", Theme::kLightPanel);
   auto* quizText = Kit::Rect("QuizText", page, {-130, 0}, {340, 280});
   step->quizText = quizText;
   // Three passages per row, by row key from the first, up to the last row of the table.
@@ -308,7 +322,7 @@ void Build(Engine::Scene) {
   auto [screenW, screenH] = Kit::ScreenInUnits();
   auto* background =
       Kit::Image("Background", root, {}, {std::max(1000.0f, screenW), std::max(500.0f, screenH)});
-  Theme::StylePanel(background, Theme::kBackground);
+  Theme::SetDayScene(background, {0.78f, 0.88f, 0.98f, 1});
   background->raycastTarget = false;
   m->background = background->transform();
   // Where the video will play, and Tamsin, who hosts it, seen while it is fetched.
@@ -338,13 +352,18 @@ void Build(Engine::Scene) {
   player->targetTexture = std::make_shared<Engine::RenderTexture>(320, 180);
   video->SetTexture(player->targetTexture);
   m->videoImage = video;
-  auto* subject = Kit::Image("ClipPicture", videoObject, {}, {260, 260});
+  auto* scenery = Kit::Image("ClipScenery", videoObject, {}, {533, 300});
+  scenery->raycastTarget = false;
+  scenery->SetSprite(Theme::DaySceneSprite({0.75f, 0.9f, 0.6f, 1}));
+  scenery->SetEnabled(false);
+  auto* subject = Kit::Image("ClipPicture", videoObject, {0, -20}, {240, 240});
   subject->raycastTarget = false;
   subject->preserveAspect = true;
   subject->SetEnabled(false);
   auto* clipPicture = videoObject->gameObject()->AddComponent<SampleClipPicture>();
   clipPicture->player = player;
   clipPicture->picture = subject;
+  clipPicture->scenery = scenery;
 
   // The count before the clip plays: a round badge at the screen's corner, off the picture.
   auto* badge = Kit::Image("CountDown", root, {250, 170}, {130, 130});

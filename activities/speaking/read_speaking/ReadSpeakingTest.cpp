@@ -1,8 +1,13 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
+#include <set>
+
 #include "engine/widgets/ThemeIcons.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace ReadSpeaking {
 namespace {
@@ -91,6 +96,33 @@ TEST_F(ReadSpeakingTest, BeforeAnAnswerNoBoxCarriesATickAndTamsinStaysInSight) {
   TapBox(m, wrong);
   ASSERT_TRUE(StepUntil([&] { return step->fourChoiceWrongIcon[static_cast<size_t>(wrong)]->activeSelf(); }));
   EXPECT_FALSE(step->fourChoiceIcon[static_cast<size_t>(wrong)]->activeSelf());
+}
+
+// The question page as it slides in: the round's passage card holds the passage's words (not only
+// the "listen" hint), and the page stands on a pictured scene, not a plain fill.
+TEST_F(ReadSpeakingTest, ThePassageCardHoldsItsWordsOnAPicturedBackground) {
+  UseMessageServer();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return QuestionReady(m); }));
+  auto* words = Engine::GameObject::Find("Passage0/box/PassageText");
+  ASSERT_NE(words, nullptr);
+  ASSERT_TRUE(words->activeInHierarchy());
+  auto* text = words->GetComponent<Engine::Text>();
+  EXPECT_EQ(text->text(), m->MasterInfo()->MultipleChoiceText1.front());
+  EXPECT_GT(ActivityTest::InkedPixels(text), 200) << "the passage's words are not drawn";
+  EXPECT_FALSE(StepOf(m)->QuizObjects().empty() || StepOf(m)->QuizObjects()[0]->AnswerObject()->activeSelf())
+      << "the answer is marked before it is found";
+
+  // Down the screen's left edge, beside Tamsin: sky, sun or clouds and hills, in many shades.
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  std::set<int> shades;
+  for (int y = 0; y < Engine::Screen::height(); ++y) {
+    auto c = frame.GetPixel(4, y);
+    shades.insert((c.r / 16) << 8 | (c.g / 16) << 4 | c.b / 16);
+  }
+  EXPECT_GE(shades.size(), 4u) << "the page stands on a plain fill";
 }
 
 TEST_F(ReadSpeakingTest, WithoutTheSpeechServiceAnAttemptEndsAtScoreZero) {

@@ -97,7 +97,19 @@ void SoundSpeakBlockBlankMgr::Open(int mid, std::string word, std::function<void
       std::min(SoundSpeakText::BlankCount(keyword, keyword_Exception), static_cast<int>(blockblanks.size()));
   // The last blank is known before any appears (a blank without a wait appears at once).
   lastOrder = std::max(blanks_ - 1, 0);
+  CentreRow();
   for (int k = 0; k < blanks_; ++k) StartRoutine(InitAppear(k));
+}
+
+void SoundSpeakBlockBlankMgr::CentreRow() {
+  const auto& first = blockblanks.front();
+  if (!first || blanks_ <= 0) return;
+  float left = first->transform()->localPosition().x - SoundSpeakText::BlockWidthPerLetter / 2;
+  float width = SoundSpeakText::BlockWidthPerLetter * static_cast<float>(blanks_) +
+                (keyword_Exception.empty() ? 0.0f : SoundSpeakText::BlockWidth(keyword_Exception));
+  auto at = transform()->localPosition();
+  at.x = -(left + width / 2);
+  transform()->SetLocalPosition(at);
 }
 
 Engine::Routine SoundSpeakBlockBlankMgr::InitAppear(int order) {

@@ -77,6 +77,8 @@ class SoundSpeakBlockBlankMgr : public Engine::MonoBehaviour {
 
  private:
   Engine::Routine InitAppear(int order);
+  // Puts the keyword's blanks and trailing block in the middle of the row's parent.
+  void CentreRow();
   int blanks_ = 0;
 };
 

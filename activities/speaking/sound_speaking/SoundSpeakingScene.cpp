@@ -32,7 +32,6 @@ constexpr int kLettersPerBlock = 3;
 constexpr float kBlankRowY = 97;
 // The block row sits so that a placed block's local y lands on the blanks.
 constexpr float kBlockRowY = kBlankRowY - SoundSpeakText::PlacedLocalY;
-const Engine::Color kBridge{0.62f, 0.45f, 0.30f, 1};
 const Engine::Color kBlank{0.96f, 0.94f, 0.88f, 1};
 
 // The bridge animation's end reaches step 1.
@@ -77,6 +76,24 @@ std::shared_ptr<Engine::Sprite> SoundingSprite() {
   });
 }
 
+// The wooden bridge the blanks lie on: a deck of planks between two rails, a post at each end.
+std::shared_ptr<Engine::Sprite> BridgeSprite() {
+  return Theme::DrawnSprite("soundspeak/bridge", 860, 150, [](EngineCore::UI::PixelPainter& p) {
+    const Engine::Color rail{0.42f, 0.27f, 0.15f, 1}, seam{0.36f, 0.23f, 0.13f, 1};
+    const Engine::Color planks[] = {
+        {0.74f, 0.54f, 0.34f, 1}, {0.69f, 0.50f, 0.31f, 1}, {0.78f, 0.58f, 0.37f, 1}};
+    p.RoundedBox({20, 14, 820, 122}, 8, seam);
+    for (int i = 0; i * 40 < 800; ++i)
+      p.RoundedBox({30.0f + 40.0f * static_cast<float>(i), 18, 36, 114}, 4, planks[i % 3]);
+    p.RoundedBox({6, 126, 848, 18}, 9, rail);
+    p.RoundedBox({6, 6, 848, 18}, 9, rail);
+    for (float x : {4.0f, 826.0f}) {
+      p.RoundedBox({x, 0, 30, 150}, 10, seam);
+      p.RoundedBox({x + 5, 6, 20, 138}, 8, rail);
+    }
+  });
+}
+
 SoundSpeakBlockException* TrailingBlock(const std::string& name, Engine::Transform* row) {
   auto* image = Kit::Image(name, row, {}, {SoundSpeakText::BlockWidthPerLetter - 4, 110});
   image->raycastTarget = false;
@@ -92,7 +109,7 @@ SoundSpeakBlockException* TrailingBlock(const std::string& name, Engine::Transfo
 void BlankRow(Engine::Transform* root, SoundSpeakStep1* step) {
   auto* bridge = Kit::Image("Bridge", root, {0, kBlankRowY}, {860, 150});
   bridge->raycastTarget = false;
-  Theme::StylePanel(bridge, kBridge);
+  bridge->SetSprite(BridgeSprite());
   step->bridgeTrans = bridge->gameObject();
   step->bridgeAni =
       Kit::TriggerAnimator(bridge->gameObject(), "Bridge", {{"complete", 1.0f, "BridgeAniFinish"}});
@@ -134,7 +151,7 @@ void BlockRow(Engine::Transform* root, SoundSpeakStep1* step) {
     auto* image =
         Kit::Image("Block" + std::to_string(i), row, {}, {SoundSpeakText::BlockWidthPerLetter, 116});
     // The block's own face only takes the finger; its letters draw it.
-    image->SetColor(Engine::Color(1, 1, 1, 0.05f));
+    image->SetColor(Engine::Color(1, 1, 1, 0));
     auto* block = image->gameObject()->AddComponent<SoundSpeakBlockElementController>();
     for (int l = 0; l < kLettersPerBlock; ++l) {
       auto* face = Kit::Image("Letter" + std::to_string(l), image->transform(), {},

@@ -134,6 +134,16 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
     EXPECT_EQ(blanks->BlankCount(), k == 0 ? 3 : static_cast<int>(keywords[k].size()));
     EXPECT_EQ(blanks->magicBlock->gameObject()->activeSelf(), k == 0);
     EXPECT_FALSE(blanks->slienceBlock->gameObject()->activeSelf());
+    // The word lies in the middle of the bridge, whatever its length.
+    float left = 1e9f, right = -1e9f;
+    for (auto& blank : blanks->blockblanks)
+      if (blank->gameObject()->activeSelf()) {
+        auto box = ActivityTest::ScreenBoxOf(blank->gameObject());
+        left = std::min(left, box[0]), right = std::max(right, box[2]);
+      }
+    if (k == 0) right = std::max(right, ActivityTest::ScreenBoxOf(blanks->magicBlock->gameObject())[2]);
+    auto bridge = ActivityTest::ScreenBoxOf(one->bridgeTrans.Get());
+    EXPECT_NEAR((left + right) / 2, (bridge[0] + bridge[2]) / 2, 6) << keywords[k];
     if (k == 0) {
       EXPECT_EQ(blanks->magicBlock->blockText->text(), "<color=#FFFF00>e</color>");
       // A block dropped on the blank of another phoneme goes back.

@@ -25,8 +25,9 @@ void BuildScene(Engine::Scene) {
   // The wall holds both pages side by side; it slides left by a page and back.
   auto* wallT = Kit::Rect("Background", inGame, {}, {1000, 500});
   // The wall takes drops too, so a drop between frames is a drop on no frame.
-  // Taller than the layout, so that no band shows above or below it at any screen shape.
-  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 760});
+  // Taller and wider than the two pages, so that no band shows beside either page at any screen
+  // shape (19.5:9 reaches 42 units past the layout's sides).
+  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2400, 760});
   Theme::SetDayScene(wallImage, {0.93f, 0.88f, 0.80f, 1});
 
   auto* managerObject = Engine::GameObject::Create("GameManager");

@@ -82,7 +82,9 @@ class TapanFennixEarlierTest : public Engine::TestWorld {
     Engine::Random::InitState(9);
     ActivityTest::OpenPage(page);
     ASSERT_NE(M(), nullptr);
-    if (!M()->refused()) { ASSERT_TRUE(ActivityTest::AnswerVolumePrompt()); }
+    if (!M()->refused()) {
+      ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+    }
   }
 
   static Manager* M() { return Manager::Instance(); }

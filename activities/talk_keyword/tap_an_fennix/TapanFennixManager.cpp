@@ -173,6 +173,29 @@ Engine::Routine TapanFennixManagerRenewal::GameFlow() {
   answerWindow_ = StartRoutine(GameTimer());
 }
 
+void TapanFennixManagerRenewal::CentreRoundHoles(size_t holes) {
+  if (holeXs_.empty()) {
+    for (const auto& hole : parentsObjs)
+      if (hole) holeXs_.push_back(hole->transform()->localPosition().x);
+    std::sort(holeXs_.begin(), holeXs_.end());
+  }
+  holes = std::min(holes, shuffleList.size());
+  if (holeXs_.size() < 2 || holes == 0) return;
+  std::vector<Engine::Transform*> round;
+  for (size_t i = 0; i < holes; ++i)
+    if (shuffleList[i]) round.push_back(shuffleList[i]->transform());
+  std::sort(round.begin(), round.end(), [](const Engine::Transform* a, const Engine::Transform* b) {
+    return a->GetSiblingIndex() < b->GetSiblingIndex();
+  });
+  float step = holeXs_[1] - holeXs_[0];
+  float middle = (holeXs_.front() + holeXs_.back()) / 2;
+  for (size_t i = 0; i < round.size(); ++i) {
+    auto at = round[i]->localPosition();
+    at.x = middle + step * (static_cast<float>(i) - static_cast<float>(round.size() - 1) / 2);
+    round[i]->SetLocalPosition(at);
+  }
+}
+
 Engine::Routine TapanFennixManagerRenewal::UpdateClickObjects(int round) {
   shuffleList = Activities::Shuffled(parentsObjs);
   int keyword = idxList[round];
@@ -183,6 +206,7 @@ Engine::Routine TapanFennixManagerRenewal::UpdateClickObjects(int round) {
   Activities::Shuffle(fennixHairs);
   beforeIdx = keyword;
   size_t holes = roundCount < 4 ? 3 : 4;
+  CentreRoundHoles(holes);
   for (size_t i = 0; i < holes && i < shuffleList.size(); ++i) {
     // Entry 0 of the distractors is never used.
     const std::string& word = i == 0 ? DataInfo.KeywordDC[keyword] : DataInfo.KeywordDC[distractors[i]];

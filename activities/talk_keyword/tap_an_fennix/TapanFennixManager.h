@@ -73,8 +73,8 @@ class TapanFennixManagerRenewal : public Activities::ActivityManager<TapanFennix
   void StartTutorial() { isTutorial = true; }
   void EnableAllClickObjects(bool enable);
   void ActivateAllParentObj(bool isActive);
-  void PlayAnimationAllClickObjects(AniType type, bool setPose, bool loop, TapanFennixClickObject* clickObject,
-                                    bool except);
+  void PlayAnimationAllClickObjects(AniType type, bool setPose, bool loop,
+                                    TapanFennixClickObject* clickObject, bool except);
 
   // The play is over; the stars of its outro.
   bool finished() const { return finished_; }
@@ -97,6 +97,9 @@ class TapanFennixManagerRenewal : public Activities::ActivityManager<TapanFennix
   Engine::Routine GameStart();
   Engine::Routine GameFlow();
   Engine::Routine UpdateClickObjects(int round);
+  // Lays the first `holes` of the round's holes side by side in the middle of the places the
+  // scene gave all of them, in the scene's order, so that a round of fewer holes leaves no gap.
+  void CentreRoundHoles(size_t holes);
   Engine::Routine GameTimer();
   Engine::Routine Correct(Engine::Ref<TapanFennixClickObject> clickObject);
   Engine::Routine Wrong(Engine::Ref<TapanFennixClickObject> clickObject);
@@ -104,6 +107,8 @@ class TapanFennixManagerRenewal : public Activities::ActivityManager<TapanFennix
   Engine::Routine Tutorial();
 
   Engine::RoutineHandle answerWindow_;
+  // The holes' local x as the scene placed them, left to right.
+  std::vector<float> holeXs_;
   bool finished_ = false;
   int stars_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "masterdata/sound/SoundContentTables.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -81,7 +82,9 @@ class TapanFennixTest : public Engine::TestWorld {
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
     ASSERT_NE(M(), nullptr);
-    if (!M()->refused()) { ASSERT_TRUE(ActivityTest::AnswerVolumePrompt()); }
+    if (!M()->refused()) {
+      ASSERT_TRUE(ActivityTest::AnswerVolumePrompt());
+    }
   }
   void OpenAndPlay(const char* page = "p84") {
     Open(page);
@@ -303,6 +306,20 @@ TEST_F(TapanFennixTest, TheIdleTutorialShowsTheHandOnTheKeywordsCharacter) {
   EXPECT_TRUE(ActivityTest::Has(events.audio, M()->DataInfo.InstructionSentence));
   ASSERT_TRUE(StepUntil([&] { return !hand->activeSelf(); }, 10));
   EXPECT_TRUE(WaitForRound(1));
+}
+
+// A round of three of the four holes shows them side by side in the middle of the screen, one
+// hole's width apart, with no gap where the fourth would stand.
+TEST_F(TapanFennixTest, ARoundsHolesStandSideBySideInTheMiddle) {
+  LoadSound();
+  OpenAndPlay();
+  ASSERT_TRUE(StepUntil([] { return ShownHoles().size() == 3; }, 10));
+  std::vector<float> xs;
+  for (auto* hole : ShownHoles()) xs.push_back(ActivityTest::At(hole->gameObject()).x);
+  std::sort(xs.begin(), xs.end());
+  float middle = 0.5f * static_cast<float>(Engine::Screen::width());
+  EXPECT_NEAR((xs.front() + xs.back()) / 2, middle, 2.0f);
+  EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 2.0f);
 }
 
 TEST_F(TapanFennixTest, BackTwiceClosesTheUnitOnce) {
