@@ -28,7 +28,7 @@ void SoundWritingKeyboardElement::Initialize(const std::string& unit, const std:
   // Wider keys for longer units: the scene stretches the unit's picture over the cap, so the key
   // keeps the keyboard's row width rather than growing to twice the picture's pixels.
   if (auto* rect = GetComponent<Engine::RectTransform>())
-    rect->SetSizeDelta({120.0f + 60.0f * static_cast<float>(std::max<size_t>(1, unit.size()) - 1), 120});
+    rect->SetSizeDelta({200.0f + 100.0f * static_cast<float>(std::max<size_t>(1, unit.size()) - 1), 200});
   if (keyboardButton) {
     keyboardButton->onClick.RemoveAllListeners();
     Engine::Ref<SoundWritingKeyboardElement> self = this;

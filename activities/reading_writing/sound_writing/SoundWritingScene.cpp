@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWritingManager.h"
@@ -22,10 +23,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawActivity.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 
 using Lessons::ContentRowLookup;
 
@@ -313,23 +315,39 @@ void KeepLookWhenOff(Engine::Button* button) {
   button->colors = colors;
 }
 
+// The keyboard panel's measures: the word sign's row above, the keys' row below, both as wide as
+// the panel less its rims.
+constexpr Engine::Vector2 kKeyboardPanel{1500, 640};
+constexpr float kRowWidth = 1400;
+constexpr float kSignY = 150, kKeysY = -150;
+constexpr Engine::Vector2 kPictureSize{240, 240};
+constexpr Engine::Vector2 kSlotSize{134, 160};
+constexpr float kSlotStep = 150, kPictureGap = 60;
+constexpr float kKeyGapAtLeast = 30;
+
 SoundWritingAlphabet* Slot(int k, Transform* parent) {
   auto* slot = WritingFrame::SpellingKeyboard::MakeSlot<SoundWritingAlphabet>(
-      "Alphabet" + std::to_string(k), parent, {-300.0f + 110.0f * static_cast<float>(k), 160},
-      {.size = {100, 120}, .textSize = {100, 110}, .controller = "Alphabet"});
+      "Alphabet" + std::to_string(k), parent, {kSlotStep * static_cast<float>(k), kSignY},
+      {.size = kSlotSize, .textSize = kSlotSize - Engine::Vector2{0, 10}, .controller = "Alphabet"});
+  if (slot->txt) slot->txt->SetFontSize(92);
   slot->AlphabetButton = slot->gameObject()->AddComponent<Engine::Button>();
   KeepLookWhenOff(slot->AlphabetButton.Get());
   return slot;
 }
 
 SoundWritingKeyboardElement* Key(int i, Transform* parent) {
-  auto* button = Kit::Button("Key" + std::to_string(i), parent, {}, {120, 120});
+  auto* button = Kit::Button("Key" + std::to_string(i), parent, {}, {200, 200});
   auto* cap = button->GetComponent<Engine::Image>();
   Theme::SetProp(cap, Theme::Prop::Tile, kKeyCap);
   auto* key = button->gameObject()->AddComponent<SoundWritingKeyboardElement>();
-  auto* shadow = Kit::Image("Shadow", button->transform(), {0, -70}, {110, 20});
+  // The shadow lies under the key's foot, however wide the key grows for its unit.
+  auto* shadow = Kit::Image("Shadow", button->transform(), {}, {0, 26});
   Theme::SetProp(shadow, Theme::Prop::Shadow, {0, 0, 0, 1});
   shadow->raycastTarget = false;
+  auto* shadowRect = shadow->rectTransform();
+  shadowRect->SetAnchorMin({0.1f, 0});
+  shadowRect->SetAnchorMax({0.9f, 0});
+  shadowRect->SetAnchoredPosition({0, -12});
   key->shadowAnim = Kit::TriggerAnimator(shadow->gameObject(), "KeyShadow", {{"affordance", 0.5f}});
   key->blockAnim = Kit::TriggerAnimator(button->gameObject(), "KeyBlock", {{"affordance", 0.5f}});
   // The unit's picture on the key's cap, as wide as the key grows for its unit.
@@ -344,29 +362,103 @@ SoundWritingKeyboardElement* Key(int i, Transform* parent) {
   key->keyboardImage = picture;
   key->keyboardButton = button;
   // The unit's text stays with the key; its picture shows it.
-  key->label = Label("Text", button->transform(), {}, {180, 110}, 56);
+  key->label = Label("Text", button->transform(), {}, {180, 110}, 80);
   key->label->SetEnabled(false);
   button->gameObject()->SetActive(false);
   return key;
 }
 
+// Lays out the keyboard panel for the keyword it shows: the picture and the slots in use centred
+// in the sign's row, the keys in use spread evenly over the keys' row (smaller only when they
+// would not fit). Runs again whenever the slots or keys in use change.
+class KeyboardLayout : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::RectTransform> picture;
+  std::vector<Engine::Ref<Engine::RectTransform>> slots, keys;
+
+ protected:
+  void LateUpdate() override {
+    std::vector<Engine::RectTransform*> shownSlots, shownKeys;
+    std::vector<float> widths;
+    for (auto& slot : slots)
+      if (slot && slot->gameObject()->activeSelf()) shownSlots.push_back(slot.Get());
+    for (auto& key : keys)
+      if (key && key->gameObject()->activeSelf()) {
+        shownKeys.push_back(key.Get());
+        widths.push_back(key->sizeDelta().x);
+      }
+    if (shownSlots == laidSlots_ && widths == laidWidths_ && shownKeys == laidKeys_)
+      return Engine::DrawActivity::Quiet();
+    laidSlots_ = shownSlots;
+    laidKeys_ = shownKeys;
+    laidWidths_ = widths;
+    LaySign(shownSlots);
+    LayKeys(shownKeys);
+  }
+
+ private:
+  void LaySign(const std::vector<Engine::RectTransform*>& shown) const {
+    const float n = static_cast<float>(shown.size());
+    const float slotsWidth = n > 0 ? kSlotStep * (n - 1) + kSlotSize.x : 0;
+    const float width = kPictureSize.x + (n > 0 ? kPictureGap + slotsWidth : 0);
+    const float scale = std::min(1.0f, kRowWidth / width);
+    float x = -width * scale / 2;
+    if (picture) {
+      picture->SetAnchoredPosition({x + kPictureSize.x * scale / 2, kSignY});
+      picture->SetLocalScale({scale, scale, 1});
+    }
+    x += (kPictureSize.x + kPictureGap) * scale;
+    for (auto* slot : shown) {
+      slot->SetAnchoredPosition({x + kSlotSize.x * scale / 2, kSignY});
+      slot->SetLocalScale({scale, scale, 1});
+      x += kSlotStep * scale;
+    }
+  }
+
+  static void LayKeys(const std::vector<Engine::RectTransform*>& shown) {
+    if (shown.empty()) return;
+    float sum = 0;
+    for (auto* key : shown) sum += key->sizeDelta().x;
+    const float n = static_cast<float>(shown.size());
+    // Even gaps, the rims' too; keys that cannot stand apart so shrink to fit.
+    float gap = (kRowWidth - sum) / (n + 1);
+    float scale = 1;
+    if (gap < kKeyGapAtLeast) {
+      gap = kKeyGapAtLeast;
+      scale = (kRowWidth - gap * (n + 1)) / sum;
+    }
+    float x = -kRowWidth / 2 + gap;
+    for (auto* key : shown) {
+      const float w = key->sizeDelta().x * scale;
+      key->SetAnchoredPosition({x + w / 2, 0});
+      key->SetLocalScale({scale, scale, 1});
+      x += w + gap;
+    }
+  }
+
+  std::vector<Engine::RectTransform*> laidSlots_, laidKeys_;
+  std::vector<float> laidWidths_;
+};
+
 void BuildKeyboard(SoundWritingManager* manager, Transform* root, Common::Cursor* cursor) {
-  auto* panel = Panel("Depth02", root, {0, -40}, {1500, 640}, kBoard);
+  auto* panel = Panel("Depth02", root, {0, -40}, kKeyboardPanel, kBoard);
   auto* depth = panel->gameObject()->AddComponent<SoundWritingDepth02>();
-  auto* picture = Kit::Button("KeywordImage", panel->transform(), {-560, 160}, {200, 200});
+  auto* layout = panel->gameObject()->AddComponent<KeyboardLayout>();
+  auto* picture = Kit::Button("KeywordImage", panel->transform(), {0, kSignY}, kPictureSize);
   Theme::StyleButton(picture, Theme::kLightPanel);
   KeepLookWhenOff(picture);
   depth->keywordImg = picture->GetComponent<Engine::Image>();
   depth->keywordButton = picture;
-  for (int k = 0; k < 8; ++k) depth->alphabets.push_back(Slot(k, panel->transform()));
-  // The keys in use stand in one row in the middle.
-  auto* keys = Kit::Rect("Keys", panel->transform(), {0, -160}, {1400, 140});
-  auto* row = keys->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
-  row->childAlignment = Engine::TextAnchor::MiddleCenter;
-  row->spacing = 70;
-  row->childControlWidth = row->childControlHeight = false;
-  row->childForceExpandWidth = row->childForceExpandHeight = false;
-  for (int i = 0; i < 6; ++i) depth->keyboardElements.push_back(Key(i, keys));
+  layout->picture = picture->GetComponent<Engine::RectTransform>();
+  for (int k = 0; k < 8; ++k) {
+    depth->alphabets.push_back(Slot(k, panel->transform()));
+    layout->slots.push_back(depth->alphabets.back()->GetComponent<Engine::RectTransform>());
+  }
+  auto* keys = Kit::Rect("Keys", panel->transform(), {0, kKeysY}, {kRowWidth, 240});
+  for (int i = 0; i < 6; ++i) {
+    depth->keyboardElements.push_back(Key(i, keys));
+    layout->keys.push_back(depth->keyboardElements.back()->GetComponent<Engine::RectTransform>());
+  }
   depth->tutorialHand = cursor;
   panel->gameObject()->SetActive(false);
   manager->soundWritingDepth02 = depth;

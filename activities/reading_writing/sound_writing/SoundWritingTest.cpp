@@ -16,8 +16,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonGaugeCountCountingUI;
@@ -176,6 +176,60 @@ TEST_F(SoundWritingTest, TheIslandsStandClearOfTheBackButtonAtEveryShape) {
       EXPECT_FALSE(ActivityTest::Overlap(land->closeBox.Get(), back))
           << width << "x" << height << " " << land->gameObject()->name();
     }
+  }
+}
+
+// The keyboard panel as a child meets it at every shape: the word's picture and its slots centred
+// in the upper row, the keys spread over the lower row from rim to rim, none over another, all
+// inside the panel and none leaving either half of it bare.
+TEST_F(SoundWritingTest, TheWordSignAndTheKeysFillTheKeyboardPanelAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    ActivityTest::OpenPage(kPage);
+    Engine::Random::InitState(7);
+    ASSERT_TRUE(StepUntil(Tappable, 60)) << shape;
+    ActivityTest::Tap(ActivityTest::At(Islands()->CurrentLand()->gameObject()));
+    ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 30)) << shape;
+    const auto [panelLeft, panelBottom, panelRight, panelTop] =
+        ActivityTest::ScreenBoxOf(Keys()->gameObject());
+    const float panelWidth = panelRight - panelLeft, middle = (panelLeft + panelRight) / 2;
+    auto inPanel = [&](const Engine::GameObject* object) {
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object);
+      return l >= panelLeft - 1 && b >= panelBottom - 1 && r <= panelRight + 1 && t <= panelTop + 1;
+    };
+    std::vector<const Engine::GameObject*> keys;
+    for (auto& key : Keys()->keyboardElements)
+      if (key->gameObject()->activeSelf()) keys.push_back(key->gameObject());
+    ASSERT_EQ(keys.size(), Keys()->phonics.size()) << shape;
+    float keysLeft = panelRight, keysRight = panelLeft;
+    int onTheLeft = 0, onTheRight = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_TRUE(inPanel(keys[i])) << shape << " " << keys[i]->name();
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(keys[i]);
+      keysLeft = std::min(keysLeft, l);
+      keysRight = std::max(keysRight, r);
+      ((l + r) / 2 < middle ? onTheLeft : onTheRight) += 1;
+      for (size_t j = i + 1; j < keys.size(); ++j)
+        EXPECT_FALSE(ActivityTest::Overlap(keys[i], keys[j])) << shape << " " << i << " " << j;
+    }
+    EXPECT_GE(onTheLeft, 1) << shape;
+    EXPECT_GE(onTheRight, 1) << shape;
+    EXPECT_LT(keysLeft - panelLeft, 0.25f * panelWidth) << shape;
+    EXPECT_LT(panelRight - keysRight, 0.25f * panelWidth) << shape;
+    // The sign: the picture first, then the word's slots, the whole centred on the panel.
+    auto* picture = Keys()->keywordButton->gameObject();
+    EXPECT_TRUE(inPanel(picture)) << shape;
+    float signRight = ActivityTest::ScreenBoxOf(picture)[2];
+    for (auto& slot : Keys()->alphabets) {
+      if (!slot->gameObject()->activeSelf()) continue;
+      EXPECT_TRUE(inPanel(slot->gameObject())) << shape << " " << slot->gameObject()->name();
+      EXPECT_FALSE(ActivityTest::Overlap(slot->gameObject(), picture)) << shape;
+      signRight = std::max(signRight, ActivityTest::ScreenBoxOf(slot->gameObject())[2]);
+    }
+    EXPECT_NEAR((ActivityTest::ScreenBoxOf(picture)[0] + signRight) / 2, middle, 0.05f * panelWidth) << shape;
   }
 }
 

@@ -196,7 +196,9 @@ void Build(Engine::Scene) {
                          {0.15f, 0.4f, 0.85f, 1},
                          {0.55f, 0.25f, 0.75f, 1}};
 
-  auto* barRect = Kit::Rect("BottomBar", panel, {0, -175}, {1000, 150});
+  // The bar's stickers (170 high) and their shadows stay above the layout's foot, which is the
+  // screen's foot on a screen wider than the layout.
+  auto* barRect = Kit::Rect("BottomBar", panel, {0, -160}, {1000, 150});
   auto* barImage = Kit::Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
   Theme::SetProp(barImage, Theme::Prop::Plate, {0.85f, 0.65f, 0.45f, 1});
   auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();

@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
 #include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
 #include "activities/sticker_quizzes/frame/StickerQuizExample.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonRoot;
@@ -241,6 +243,29 @@ TEST_F(StickerQuizPhonicsTest, OnlyTheKeywordsQuestsShowCentredAndClearOfTheBack
       ActivityTest::Drag(At(Example(true)), AtChild(Q(0), "Blank_letter"));
       ASSERT_TRUE(Offered(1, State::Image));
     }
+  }
+}
+
+// At the shapes of a phone and of a tablet, all of the sticker bar (its tray, the stickers and their
+// shadows) stands on the screen.
+TEST_F(StickerQuizPhonicsTest, TheStickerBarStandsWhollyOnTheScreenAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+    ASSERT_TRUE(Offered(0, State::Image)) << width;
+    auto* bar = M()->BottomBar()->gameObject();
+    int shown = 0;
+    for (auto* graphic : bar->GetComponentsInChildren<Engine::Graphic>()) {
+      if (!graphic->isActiveAndEnabled()) continue;
+      ++shown;
+      auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(graphic->gameObject());
+      EXPECT_TRUE(left >= -1 && bottom >= -1 && right <= width + 1 && top <= height + 1)
+          << graphic->gameObject()->name() << " at " << width << "x" << height << ": " << left << ", "
+          << bottom << " to " << right << ", " << top;
+    }
+    EXPECT_GT(shown, 4) << width;
   }
 }
 
