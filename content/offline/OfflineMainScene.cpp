@@ -5,9 +5,8 @@
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
-#include "engine/extensions/CommonExtension.h"
-#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/popups/PopupText.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/input/EventSystem.h"
@@ -23,12 +22,8 @@ using PopupSceneKit::MakeButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
+using PopupText::Caption;
 namespace Theme = EngineCore::UI::Theme;
-
-// A caption from the UI text table; a scene built before the table is loaded shows the English text.
-std::string Caption(const char* key, const char* english) {
-  return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
-}
 
 // The layout is drawn for a 1920 x 1080 canvas; a taller one (a tablet's 4:3) keeps the bars at its
 // top edge and the lists reaching down to its bottom edge.
@@ -61,23 +56,7 @@ Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* paren
   view->SetAnchorMax({0.5f, 1});
   view->SetOffsetMin({-640, 0});
   view->SetOffsetMax({640, 240 - kHalfHeight});
-  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
-  view->gameObject()->AddComponent<Engine::RectMask2D>();
-  content = MakeRect("Content", view, {0, 0}, {0, 0});
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({1, 1});
-  content->SetPivot({0.5f, 1});
-  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
-  layout->childForceExpandHeight = false;
-  layout->childControlHeight = false;
-  layout->spacing = 10;
-  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
-      Engine::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = view;
-  scroll->horizontal = false;
-  return scroll;
+  return PopupSceneKit::MakeVerticalScroll(view, content, 10);
 }
 
 void BuildPage(OfflineMainManager* main, Engine::Transform* canvas) {

@@ -6,7 +6,9 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Layout.h"
 
 namespace PopupSceneKit {
 
@@ -108,6 +110,29 @@ Engine::Button* MakeIconButton(const std::string& name, Engine::Transform* paren
 Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* parent, Vector2 position,
                                Vector2 size) {
   return MakeIconButton(name, parent, position, size, EngineCore::UI::Theme::Icon::Back);
+}
+
+Engine::ScrollRect* MakeVerticalScroll(Engine::RectTransform* view, Engine::RectTransform*& content,
+                                       float spacing) {
+  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  view->gameObject()->AddComponent<Engine::RectMask2D>();
+  // Stretched across the view: its width is the view's, so the size adds nothing to it.
+  content = MakeRect("Content", view, {0, 0}, {0, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childForceExpandHeight = false;
+  // Rows keep their own heights; a list's remembered positions add them up.
+  layout->childControlHeight = false;
+  layout->spacing = spacing;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  return scroll;
 }
 
 }  // namespace PopupSceneKit

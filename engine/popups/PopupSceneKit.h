@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -49,6 +50,11 @@ Engine::Button* MakeBackButton(const std::string& name, Engine::Transform* paren
 
 // A bar showing a share from 0 to 1 (a slider a finger cannot move): a dark rounded track and an
 // accent fill "Fill" that grows from the left.
+// Makes `view` (pivoted at its top edge) a vertical scroll view whose content hangs from that edge,
+// so the content's local y is how far it is scrolled: a see-through image, a mask, and the content
+// stretched across the view, as tall as its rows' own heights `spacing` apart.
+Engine::ScrollRect* MakeVerticalScroll(Engine::RectTransform* view, Engine::RectTransform*& content,
+                                       float spacing = 0);
 Engine::Slider* MakeProgressBar(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                 Engine::Vector2 size);
 

@@ -7,5 +7,7 @@ namespace PopupText {
 
 // The localized text of `key` through the UI text table (CommonExtension::ToLocalizedText).
 std::string Localized(std::string_view key);
+// A label from the UI text table; a scene built before the table is loaded shows `english`.
+std::string Caption(const char* key, const char* english);
 
 }  // namespace PopupText

@@ -1,8 +1,7 @@
 #include "lessons/map/MainScene.h"
 
-#include "engine/extensions/CommonExtension.h"
-#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/popups/PopupText.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "lessons/map/AllRewardsPopupManager.h"
@@ -21,13 +20,8 @@ using PopupSceneKit::MakeButton;
 using PopupSceneKit::MakeImage;
 using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
+using PopupText::Caption;
 namespace Theme = EngineCore::UI::Theme;
-
-// A button's label from the UI text table; a scene built before the table is loaded shows the
-// English text.
-std::string Caption(const char* key, const char* english) {
-  return MasterTableUIText::GetInfo(key) ? CommonExtension::ToLocalizedText(key) : english;
-}
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
@@ -35,24 +29,7 @@ Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* paren
   // scrolled, which the tab bar's rule and the remembered lesson's position are given in.
   auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
   view->SetPivot({0.5f, 1});
-  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
-  view->gameObject()->AddComponent<Engine::RectMask2D>();
-  // Stretched across the view: its width is the view's, so the size adds nothing to it.
-  content = MakeRect("Content", view, {0, 0}, {0, 0});
-  content->SetAnchorMin({0, 1});
-  content->SetAnchorMax({1, 1});
-  content->SetPivot({0.5f, 1});
-  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
-  layout->childForceExpandHeight = false;
-  // Titles, grids and the page's rows keep their own heights; the list's positions add them up.
-  layout->childControlHeight = false;
-  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
-      Engine::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = view;
-  scroll->horizontal = false;
-  return scroll;
+  return PopupSceneKit::MakeVerticalScroll(view, content);
 }
 
 void BuildNavigationBar(Engine::Transform* canvas) {
