@@ -25,7 +25,10 @@ using Kit::Still;
 
 namespace {
 
-constexpr float kStageDrop = 500;
+// How far below the first block of windows the second waits: out of sight at every screen shape
+// from 19.5:9 to 4:3 (the tallest, 750 layout units high), and the first block out of sight once
+// the second has moved up into its place.
+constexpr float kStageDrop = 650;
 
 Exercise_MemoryGameWindowItem* Window(int index, Engine::Transform* parent) {
   int stage = index / 12, place = index % 12;
@@ -103,7 +106,7 @@ namespace {
 
 Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
   Engine::Vector2 at{-375.0f + 150.0f * static_cast<float>(index % 6),
-                     85.0f - 160.0f * static_cast<float>(index / 6)};
+                     85.0f - 150.0f * static_cast<float>(index / 6)};
   auto* button = Kit::Button("Window" + std::to_string(index), parent, at, {140, 140});
   auto* object = button->gameObject();
   auto* window = object->AddComponent<Sound_MemoryGameWindowItem>();
@@ -142,7 +145,10 @@ void BuildSoundScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
   Theme::SetDayScene(Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1}));
-  auto* windows = Kit::Rect("Windows", root, {-40, -20}, {900, 480});
+  // Two rows of windows, a little smaller than laid out, between the top corners' back button and
+  // gauge and the record button beneath them: all apart and on the screen at every shape.
+  auto* windows = Kit::Rect("Windows", root, {0, 20}, {900, 480});
+  windows->SetLocalScale({0.9f, 0.9f, 1});
   auto* gameObject = Engine::GameObject::Create("GameManager");
   gameObject->SetActive(false);
   auto* manager = gameObject->AddComponent<Sound_MemoryGameManager>();
@@ -161,7 +167,7 @@ void BuildSoundScene(Engine::Scene) {
   manager->sound_MemoryGamePopup = popup;
 
   // Below the windows, clear of them and of the screen's foot at every shape.
-  auto* recordTap = Kit::Button("RecordButton", root, {0, -200}, {90, 90});
+  auto* recordTap = Kit::Button("RecordButton", root, {0, -178}, {90, 90});
   EngineCore::UI::Theme::StyleButton(recordTap, {0.85f, 0.3f, 0.35f, 1});
   Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
                        {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});

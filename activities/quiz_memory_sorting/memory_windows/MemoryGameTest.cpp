@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
 #include "engine/sound/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -130,6 +132,29 @@ TEST_F(MemoryGameTest, TheLayoutHidesWindowsAndShowsADecorationBySets) {
     for (auto* w : M()->currentWindowItems) ++counts[w->Keyword()];
     for (auto& [k, n] : counts) EXPECT_EQ(n, 2) << k;
     EXPECT_EQ(M()->currentWindowItems.front(), M()->read_MemoryGameWindowItems[24 - c.second].Get());
+  }
+}
+
+// At every shape the block in play is wholly on the screen and the other wholly off it: the
+// second block waits out of sight below, and the first leaves the screen when it moves up.
+TEST_F(MemoryGameTest, OnlyTheBlockInPlayIsOnTheScreenAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open(12);
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+    auto check = [&, width = width, height = height](int inPlay, const char* when) {
+      for (size_t i = 0; i < M()->read_MemoryGameWindowItems.size(); ++i) {
+        auto [l, b, r, t] = ActivityTest::ScreenBoxOf(M()->read_MemoryGameWindowItems[i]->gameObject());
+        if (static_cast<int>(i) / 12 == inPlay)
+          EXPECT_TRUE(l >= 0 && b >= 0 && r <= width && t <= height) << i << " " << when << " at " << width;
+        else
+          EXPECT_TRUE(t <= 0 || b >= height) << i << " " << when << " at " << width;
+      }
+    };
+    check(0, "first");
+    M()->windowsRoot->SetLocalPosition({0, M()->cameraMoveEndPos, 0});
+    check(1, "second");
   }
 }
 

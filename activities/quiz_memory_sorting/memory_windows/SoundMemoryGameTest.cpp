@@ -7,12 +7,14 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/common/recorder/SpeakingTest.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace Exercise_MemoryGame {
 namespace {
@@ -124,6 +126,34 @@ TEST_F(SoundMemoryGameTest, TheCardTypeDealsPictureAndWordWindows) {
     }
     EXPECT_EQ(M()->dataCollectionData.randomInfo.size(), 12u);
     EXPECT_EQ(M()->gaugeCountCountingUI->countLimit, 6);
+  }
+}
+
+// Every window on the screen at every shape, and none under the record button (nor its ring)
+// or the gauge.
+TEST_F(SoundMemoryGameTest, TheWindowsStandOnTheScreenClearOfTheRecordButtonAndTheGauge) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+    auto* button = M()->recordButton->Button();
+    ASSERT_NE(button, nullptr);
+    const Engine::GameObject* others[] = {button->gameObject(),
+                                          button->recordingTimeIndicatorImage->gameObject(),
+                                          M()->gaugeCountCountingUI->gameObject()};
+    for (auto* other : others) {
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(other);
+      EXPECT_TRUE(l >= 0 && b >= 0 && r <= width && t <= height) << other->name() << " at " << width;
+    }
+    for (auto& window : M()->sound_MemoryGameWindowItems) {
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(window->gameObject());
+      EXPECT_TRUE(l >= 0 && b >= 0 && r <= width && t <= height)
+          << window->gameObject()->name() << " at " << width;
+      for (auto* other : others)
+        EXPECT_FALSE(ActivityTest::Overlap(window->gameObject(), other))
+            << window->gameObject()->name() << " under " << other->name() << " at " << width;
+    }
   }
 }
 

@@ -117,10 +117,11 @@ void RegisterModel(const std::string& name, const std::string& category, int mid
 
 void BuildScene(Engine::Scene) {
   Activities::DragSceneKit::MainCamera();
-  // A drawn day far behind the field, wide enough to fill the camera's view.
+  // A drawn day far behind the field in its own 2:1 shape, wide and high enough to fill the
+  // camera's view from 4:3 to 19.5:9 and wider.
   auto* sky = Engine::GameObject::Create("Backdrop");
   sky->transform()->SetPosition({0, 0, 20});
-  sky->transform()->SetLocalScale({64, 36, 1});
+  sky->transform()->SetLocalScale({80, 40, 1});
   auto skyMaterial = Engine::Material::Create("Unlit/Texture");
   if (auto day = Theme::DaySceneSprite({0.75f, 0.9f, 0.7f, 1})) skyMaterial->SetMainTexture(day->texture());
   auto* skyRenderer = sky->AddComponent<Engine::MeshRenderer>();

@@ -8,15 +8,18 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimal.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -66,14 +69,16 @@ class SortingAnimalTest : public Engine::TestWorld {
  protected:
   SortingAnimalTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "alert", "bgm", "wrong", "good", "start", "up", "down", "jump", "p_water",
-                             "p_farm", "s_fish", "s_duck", "s_cow", "s_pig", "s_hen", "s_calf", "s_chick"})
+    for (const char* name :
+         {"intro", "alert", "bgm", "wrong", "good", "start", "up", "down", "jump", "p_water", "p_farm",
+          "s_fish", "s_duck", "s_cow", "s_pig", "s_hen", "s_calf", "s_chick"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::RecordInto(events);
   }
-  void Open(const std::map<std::string, std::string>& row = SingleRow(), bool firstPlay = true, int seed = 4) {
+  void Open(const std::map<std::string, std::string>& row = SingleRow(), bool firstPlay = true,
+            int seed = 4) {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2Sort>(install.Folder().Path() + "/master.db",
-                                                                     "zentri2_sort", {kKey}, row, 1));
+                                                                      "zentri2_sort", {kKey}, row, 1));
     ActivityTest::OpenScene(kSceneName, 52, kKey);
     Engine::Random::InitState(seed);
     if (M() && !firstPlay) M()->isFirstGame = false;
@@ -94,7 +99,9 @@ class SortingAnimalTest : public Engine::TestWorld {
   static Engine::Vector2 ScreenOf(const SortingAnimalMainTarget* animal) {
     return Engine::Camera::main()->WorldToScreenPoint(animal->transform()->position());
   }
-  static void DragTo(SortingAnimalMainTarget* animal, Engine::Vector2 to) { ActivityTest::Drag(ScreenOf(animal), to); }
+  static void DragTo(SortingAnimalMainTarget* animal, Engine::Vector2 to) {
+    ActivityTest::Drag(ScreenOf(animal), to);
+  }
   static void DropOnPanel(SortingAnimalMainTarget* animal, bool right = true) {
     DragTo(animal, ActivityTest::At(PanelOf(animal, right)->gameObject()));
   }
@@ -141,7 +148,8 @@ TEST_F(SortingAnimalTest, EveryAnimalOntoItsPanelEndsWithThePlayTime) {
     ASSERT_EQ(events.records.size(), static_cast<size_t>(n + 1));
     if (n == 0) {
       EXPECT_EQ(events.records[0].rfind("{\"questionInfo\":[\"fish\",\"duck\",\"cow\",\"pig\",\"hen\"],"
-                                        "\"interactedWord\":\"" + animal->AnimalName() + "\",\"line\":[",
+                                        "\"interactedWord\":\"" +
+                                            animal->AnimalName() + "\",\"line\":[",
                                         0),
                 0u)
           << events.records[0];
@@ -155,7 +163,8 @@ TEST_F(SortingAnimalTest, EveryAnimalOntoItsPanelEndsWithThePlayTime) {
   ASSERT_TRUE(StepUntil([] { return M()->ended(); }, 6));
   EXPECT_EQ(events.goals, 1);
   // Every landed animal's name was said, none dropped.
-  for (const char* name : {"fish", "duck", "cow", "pig", "hen"}) EXPECT_TRUE(ActivityTest::Has(events.audio, name)) << name;
+  for (const char* name : {"fish", "duck", "cow", "pig", "hen"})
+    EXPECT_TRUE(ActivityTest::Has(events.audio, name)) << name;
   ASSERT_TRUE(OutroSays("Sorted in " + Time(M()->timer->CurrentTime()) + "!"));
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
 }
@@ -242,6 +251,26 @@ TEST_F(SortingAnimalTest, TheHintComesAfterSixIdleSecondsAndWaitsDuringADrag) {
   Step(ActivityTest::kFrame);
 }
 
+// The drawn day reaches both sides of the screen at every shape: no dark band beside it where
+// the camera sees past its edge.
+TEST_F(SortingAnimalTest, TheDayFillsTheScreenToItsSidesAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    // Up in the sky, at the screen's left and right edges.
+    for (int x : {1, width - 2})
+      for (int y : {height * 7 / 10, height * 9 / 10}) {
+        auto c = frame.GetPixel(x, y);
+        EXPECT_GT(c.r + c.g + c.b, 3 * 150) << width << "x" << height << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(SortingAnimalTest, BackLogsOneCloseAndLeaves) {
   std::vector<std::string> calls;
   ActivityTest::RecordRootCalls(calls);
@@ -264,8 +293,8 @@ TEST_F(SortingAnimalTest, RowsThatBreakANeedAreRefused) {
       {"a name sound per left animal", {{"sound_keyword_single", "s_fish;s_cow,s_pig,s_hen"}}},
       {"a name sound per right animal", {{"sound_keyword_single", "s_fish,s_duck;s_cow,s_pig,s_hen,s_x"}}},
       {"left animals named", {{"sort_object", "fish,;cow,pig,hen"}}},
-      {"a place per right animal", {{"sort_object", "fish,duck;a,b,c,d,e,f"},
-                                    {"sound_keyword_single", "s_fish,s_duck;a,b,c,d,e,f"}}},
+      {"a place per right animal",
+       {{"sort_object", "fish,duck;a,b,c,d,e,f"}, {"sound_keyword_single", "s_fish,s_duck;a,b,c,d,e,f"}}},
       {"babies = adults", {{"sort_category", "adults;babies"}}},
       {"three basket sounds", {{"sound_down_up", "up;down"}}},
       {"two category sounds", {{"sound_keyword_plural", "p_water"}}},

@@ -1,5 +1,8 @@
 #include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,78 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
   texture->SetPixels32(std::vector<Engine::Color32>(16, colour));
   texture->Apply();
   return Engine::Sprite::FromTexture(texture);
+}
+
+// A stage's floor in its ground colour: turf with a lighter lip along a gently rolling top edge,
+// tufts of grass standing on it, scattered pebbles, and a shade deepening towards the foot.
+std::shared_ptr<Engine::Sprite> GroundSprite(Engine::Color32 ground) {
+  constexpr int kWidth = 1200, kHeight = 132;
+  constexpr float kPi = 3.14159265f;
+  auto shade = [](Engine::Color32 c, float k) {
+    auto channel = [k](uint8_t v) {
+      return static_cast<uint8_t>(std::clamp(k >= 1 ? v + (255 - v) * (k - 1) : v * k, 0.0f, 255.0f));
+    };
+    return Engine::Color32(channel(c.r), channel(c.g), channel(c.b), 255);
+  };
+  auto mix = [](Engine::Color32 a, Engine::Color32 b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    return Engine::Color32(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a));
+  };
+  // The top edge (row 0 is the foot), rolling in two slow waves.
+  auto top = [&](float x) {
+    return kHeight - 22 + 5 * std::sin(x / kWidth * 2 * kPi * 3) + 3 * std::sin(x / kWidth * 2 * kPi * 7 + 1);
+  };
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(kWidth * kHeight), Engine::Color32(0, 0, 0, 0));
+  const auto lip = shade(ground, 1.25f), tuft = shade(ground, 0.82f), pebble = shade(ground, 0.7f);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      float edge = top(static_cast<float>(x)) - static_cast<float>(y);
+      if (edge <= -1) continue;
+      float depth = static_cast<float>(y) / static_cast<float>(kHeight);
+      auto c = shade(ground, 0.78f + 0.22f * depth);
+      if (edge < 9) c = mix(c, lip, std::clamp((9 - edge) / 4, 0.0f, 1.0f));
+      c.a = static_cast<uint8_t>(255 * std::clamp(edge + 1, 0.0f, 1.0f));
+      pixels[static_cast<size_t>(y * kWidth + x)] = c;
+    }
+  // Pebbles: soft ovals placed by a fixed hash, so every stage's floor is the same each time.
+  uint32_t seed = 0x9e3779b9u;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return static_cast<float>(seed % 10000) / 10000.0f;
+  };
+  auto blend = [&](int x, int y, Engine::Color32 c, float cover) {
+    if (x < 0 || x >= kWidth || y < 0 || y >= kHeight || cover <= 0) return;
+    auto& p = pixels[static_cast<size_t>(y * kWidth + x)];
+    auto alpha = p.a;
+    p = mix(p, c, std::min(cover, 1.0f));
+    p.a = std::max(alpha, static_cast<uint8_t>(255 * std::min(cover, 1.0f)));
+  };
+  for (int i = 0; i < 70; ++i) {
+    float cx = next() * kWidth, cy = 10 + next() * (kHeight - 50), rx = 4 + next() * 6, ry = rx * 0.6f;
+    for (int y = static_cast<int>(cy - ry - 2); y <= static_cast<int>(cy + ry + 2); ++y)
+      for (int x = static_cast<int>(cx - rx - 2); x <= static_cast<int>(cx + rx + 2); ++x) {
+        float d = std::hypot((static_cast<float>(x) - cx) / rx, (static_cast<float>(y) - cy) / ry);
+        blend(x, y, pebble, (1 - d) * rx * 0.8f);
+      }
+  }
+  // Tufts: three blades leaning apart, standing on the top edge.
+  for (float cx = 24; cx < kWidth; cx += 60 + next() * 50) {
+    float base = top(cx) - 4, height = 12 + next() * 6;
+    for (float lean : {-0.5f, 0.0f, 0.5f})
+      for (int y = static_cast<int>(base); y < static_cast<int>(base + height); ++y) {
+        float t = (static_cast<float>(y) - base) / height;
+        float bx = cx + lean * t * height * 0.6f, half = 2.2f * (1 - t);
+        for (int x = static_cast<int>(bx - half - 1); x <= static_cast<int>(bx + half + 1); ++x)
+          blend(x, y, tuft, half + 0.5f - std::abs(static_cast<float>(x) - bx));
+      }
+  }
+  auto texture = Engine::Texture2D::Create(kWidth, kHeight);
+  texture->SetPixels32(pixels);
+  texture->wrapMode = Engine::TextureWrapMode::Clamp;
+  texture->Apply();
+  return Engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, 50);
 }
 
 // Each stage's place, by scene type: its name and the colours of its sky and its ground.
@@ -141,8 +216,8 @@ void Build(Engine::Scene) {
       renderer->sortingOrder = -1;
     }
     std::vector<Engine::Ref<SceneObject>> scenery{Scenery("Ground", stageObject->transform(),
-                                                          Plain(habitat.ground), {0, -3.75f, 4}, {600, 66, 1},
-                                                          habitat.name)};
+                                                          GroundSprite(habitat.ground), {0, -3.75f, 4},
+                                                          {1, 1, 1}, habitat.name)};
     GameObject::Create("Animals", stageObject->transform());
     auto* coverObject = GameObject::Create("Cover", stageObject->transform());
     auto* sheet = GameObject::Create("Sheet", coverObject->transform());

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/sticker_quizzes/animal_scenes/Scene3DObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneObject.h"
 #include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
@@ -167,6 +169,30 @@ TEST_F(StemSceneTest, TheOpenStageShowsItsOwnSceneryWithTheLabelsHidden) {
       EXPECT_LT(distance(stage), distance(other.Get()));
       EXPECT_FALSE(other->bgImage->gameObject()->activeInHierarchy());
     }
+  }
+}
+
+// The floor under the animals is a drawn ground (turf, tufts, pebbles), not a flat band of one
+// colour, and it reaches the screen's foot and both sides at every shape.
+TEST_F(StemSceneTest, TheFloorIsADrawnGroundAcrossTheWholeScreenFoot) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(Revealed());
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    std::set<int> colours;
+    for (int y = 2; y < height / 8; y += 7)
+      for (int x = 1; x < width; x += 11) {
+        auto c = frame.GetPixel(x, y);
+        // Not the sky: the ground is in its own colour to the screen's edges.
+        auto sky = Stage()->bgImage->sprite->texture()->GetPixel(0, 0);
+        ASSERT_GT(std::abs(c.r - sky.r * 255) + std::abs(c.g - sky.g * 255) + std::abs(c.b - sky.b * 255), 40)
+            << width << "x" << height << " at " << x << "," << y;
+        colours.insert((c.r / 8) << 10 | (c.g / 8) << 5 | (c.b / 8));
+      }
+    EXPECT_GT(colours.size(), 6u) << width << "x" << height;
   }
 }
 
