@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -9,6 +10,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/BookLoader.h"
@@ -102,6 +104,39 @@ TEST_F(BookFlowTest, TheSamplePageOpensBook501ThroughTheLauncher) {
   EXPECT_EQ(text->Words().size(), 6u);
   EXPECT_TRUE(Book::Pages()[0]->BackgroundImage()->texture());
   EXPECT_EQ(PagesOpened(), std::vector<int>{1});
+}
+
+// Around the book, at every shape of screen, the open page's picture covers the screen: no bare
+// band beside or above the book, and the book keeps its own size in the middle.
+TEST_F(BookFlowTest, TheOpenPagesPictureFillsTheScreenAroundTheBookAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kBookPage);
+    // The open page's picture, once the page shows.
+    auto shown = [] {
+      auto* surround = Engine::GameObject::Find("BookSurround");
+      auto* picture = surround ? surround->GetComponent<Engine::RawImage>() : nullptr;
+      return B() && !Book::Pages().empty() && Book::Pages()[0] && Book::Pages()[0]->BackgroundImage() &&
+                     picture && picture->texture() &&
+                     picture->texture() == Book::Pages()[0]->BackgroundImage()->texture()
+                 ? picture
+                 : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return shown() != nullptr; }, 10)) << width;
+    auto* picture = shown();
+    auto* surround = picture->gameObject();
+    EXPECT_TRUE(picture->enabled()) << width;
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(surround);
+    EXPECT_TRUE(left <= 0.5f && bottom <= 0.5f && right >= static_cast<float>(width) - 0.5f &&
+                top >= static_cast<float>(height) - 0.5f)
+        << "bare screen beside the book at " << width << " x " << height;
+    auto book = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Book"));
+    const float scale = std::min(static_cast<float>(width) / Book::ReferenceWidth,
+                                 static_cast<float>(height) / Book::ReferenceHeight);
+    EXPECT_NEAR(book[2] - book[0], Book::ReferenceWidth * scale, 1) << width;
+    EXPECT_NEAR(book[3] - book[1], Book::ReferenceHeight * scale, 1) << width;
+  }
 }
 
 TEST_F(BookFlowTest, ReadToTheClosingPageByButtonsAndDrags) {

@@ -1,5 +1,6 @@
 #include "books/reader/BookScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "activities/common/SceneKit.h"
@@ -12,6 +13,7 @@
 #include "books/reader/BookSoundManager.h"
 #include "books/reader/Narrator.h"
 #include "books/reader/SampleBook.h"
+#include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
@@ -43,6 +45,32 @@ Engine::RawImage* Picture(std::string name, Engine::Transform* parent, Vector2 p
   image->raycastTarget = false;
   return image;
 }
+
+// Fills the screen around the book, whatever the screen's shape, with the open page's picture
+// grown to cover the screen and dimmed, so the book stands on its own page's scene and never on a
+// bare band. The book keeps its own size and place.
+class BookSurround : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Book> book;
+  Engine::Ref<Engine::RawImage> picture;
+
+ protected:
+  void LateUpdate() override {
+    if (!book || !picture) return;
+    const auto& pages = Book::Pages();
+    const int index = book->CurrentPageIndex();
+    if (index >= 0 && index < static_cast<int>(pages.size()) && pages[static_cast<size_t>(index)]) {
+      // The closing page has no picture of its own: the last one shown stays.
+      auto* image = pages[static_cast<size_t>(index)]->BackgroundImage();
+      if (image && image->texture() && picture->texture() != image->texture())
+        picture->SetTexture(image->texture());
+    }
+    picture->SetEnabled(picture->texture() != nullptr);
+    const auto screen = Kit::ScreenInUnits(kBookSize);
+    const float grow = std::max(screen.x / kBookSize.x, screen.y / kBookSize.y);
+    picture->rectTransform()->SetSizeDelta(kBookSize * grow);
+  }
+};
 
 // One page renderer: a camera drawing its own canvas into the renderer's texture.
 Book::PageRenderer Renderer(int index, Engine::RectTransform* proxy) {
@@ -100,10 +128,18 @@ void BuildScene(Engine::Scene) {
   auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
   scaler->uiScaleMode = Engine::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = kBookSize;
-  // The whole book on every screen shape: wider or taller screens get bands beside or above it.
+  // The whole book on every screen shape: wider or taller screens get room beside or above it,
+  // filled by the surround below.
   scaler->screenMatchMode = Engine::ScreenMatchMode::Expand;
   canvasObject->AddComponent<Engine::GraphicRaycaster>();
   auto* root = canvasObject->transform();
+
+  // Under everything: the theme's sky until a page shows, then the open page's picture.
+  EngineCore::UI::Theme::AddBackdrop(canvasObject->GetComponent<Engine::Canvas>());
+  auto* surround = Kit::Rect("BookSurround", root, {}, kBookSize)->gameObject()->AddComponent<Engine::RawImage>();
+  surround->raycastTarget = false;
+  surround->SetColor({0.72f, 0.72f, 0.72f, 1});
+  surround->SetEnabled(false);
 
   auto* bookRect = Kit::Rect("Book", root, {}, kBookSize);
   auto* bookObject = bookRect->gameObject();
@@ -165,6 +201,10 @@ void BuildScene(Engine::Scene) {
     if (auto* icon = button->transform()->Find("Icon"))
       icon->GetComponent<Engine::Image>()->SetEnabled(false);
   }
+
+  auto* fill = canvasObject->AddComponent<BookSurround>();
+  fill->book = book;
+  fill->picture = surround;
 
   auto* lastPage = GameObject::Create("LastPage")->AddComponent<BookLastPage>();
   book->lastPage = lastPage;

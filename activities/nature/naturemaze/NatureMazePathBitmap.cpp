@@ -111,6 +111,43 @@ std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, i
   return p.ToTexture();
 }
 
+std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  EngineCore::UI::PixelPainter p(width, height);
+  auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  p.VerticalGradient(rgb(96, 168, 84), rgb(136, 196, 104));
+  uint32_t seed = 54321;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const int area = width * height;
+  for (int i = 0; i < area / 400; ++i)
+    p.Ellipse({next() * w, next() * h}, {5, 2.4f}, next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72),
+              next() * 60 - 30);
+  for (int i = 0; i < area / 9000; ++i) {
+    Engine::Vector2 m{next() * w, next() * h};
+    if (next() < 0.5f) {
+      float r = 20 + next() * 16;
+      p.Circle(m + Engine::Vector2{0, -6}, r, rgb(58, 112, 60));
+      p.Circle(m + Engine::Vector2{-r * 0.5f, 0}, r * 0.8f, rgb(70, 136, 66));
+      p.Circle(m + Engine::Vector2{r * 0.5f, r * 0.2f}, r * 0.75f, rgb(84, 152, 74));
+    } else {
+      const Engine::Color petals[] = {rgb(244, 120, 150), rgb(250, 226, 96), rgb(246, 246, 250),
+                                      rgb(170, 130, 230)};
+      auto petal = petals[static_cast<size_t>(next() * 3.99f)];
+      for (int j = 0; j < 5; ++j) {
+        float a = static_cast<float>(j) * 1.2566f;
+        p.Circle(m + Engine::Vector2{std::cos(a), std::sin(a)} * 5.2f, 4.4f, petal);
+      }
+      p.Circle(m, 3.2f, rgb(250, 190, 60));
+    }
+  }
+  return p.ToTexture();
+}
+
 PathNetwork SampleNetwork() {
   PathNetwork n;
   n.nodes = {{60, 60}, {180, 240}, {220, 80}, {360, 280}, {380, 120}, {540, 200}};

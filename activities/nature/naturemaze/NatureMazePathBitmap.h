@@ -28,6 +28,9 @@ std::shared_ptr<Engine::Texture2D> PaintPathBitmap(const PathNetwork& network);
 // The map a child sees over the network: a meadow with sandy paths along its paths, a clearing
 // at each node and bushes and flowers away from them, `scale` pixels a unit of the network.
 std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale = 2);
+// The meadow the map lies on, with no paths: grass, its spots and a scatter of bushes and
+// flowers, `width` by `height` pixels; it fills the screen around the map.
+std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height);
 // The sample maze: six nodes and the three routes 0,1,3,5 / 0,2,4,5 / 0,1,4,5 among them.
 PathNetwork SampleNetwork();
 

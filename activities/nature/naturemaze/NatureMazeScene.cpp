@@ -42,6 +42,14 @@ void BuildScene(Engine::Scene) {
   auto network = SampleNetwork();
   Engine::Vector2 size{static_cast<float>(network.width), static_cast<float>(network.height)};
 
+  // The meadow fills the whole screen, whatever its shape, so no bare band shows beside the map.
+  {
+    const auto screen = Kit::ScreenInUnits();
+    auto* meadow = Kit::Image("Meadow", root, {}, {screen.x + 4, screen.y + 4});
+    meadow->SetSprite(Engine::Sprite::FromTexture(
+        PaintMeadowPicture(static_cast<int>(screen.x) + 4, static_cast<int>(screen.y) + 4)));
+    meadow->raycastTarget = false;
+  }
   auto* map = Kit::Image("Map", root, {0, -20}, size);
   map->transform()->SetLocalScale({1.25f, 1.25f, 1});
   map->raycastTarget = false;

@@ -274,6 +274,29 @@ TEST_F(NatureMazeTest, TheBubbleStaysWithinTheMapAtEveryShape) {
   }
 }
 
+// The meadow picture fills the whole screen around the map at every shape: no bare band beside
+// or above it.
+TEST_F(NatureMazeTest, TheMeadowFillsTheScreenAroundTheMapAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p53");
+    ASSERT_NE(M(), nullptr);
+    auto* meadow = Engine::GameObject::Find("Meadow");
+    ASSERT_NE(meadow, nullptr);
+    auto* image = meadow->GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->sprite(), nullptr) << "a plain block for the meadow";
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(meadow);
+    EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= static_cast<float>(width) &&
+                top >= static_cast<float>(height))
+        << "the meadow leaves the screen bare at " << width << " x " << height;
+  }
+}
+
 TEST_F(NatureMazeTest, AnObjectPlaysItsClipAndKnowsWhatLiesNearIt) {
   LoadRow();
   OpenAndWait();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -132,6 +133,7 @@ bool TraceGameManager::LoadData() {
     image->SetSprite(s);
   };
   sprite(imageBg.Get(), 2);
+  TraceScenes::CoverTheScreen(imageBg.Get());
   sprite(imageBase.Get(), 1);
   sprite(imageLine.Get(), 3);
   sprite(baseEffect.Get(), 4);

@@ -7,6 +7,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/trace_parts/TraceButtons.h"
@@ -16,6 +17,7 @@
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -293,6 +295,25 @@ TEST_F(RhymeTraceTest, TheIdlePulseFollowsTheScenesCurve) {
   EXPECT_FALSE(StepUntil([] { return M()->baseEffect->color().a > 0; }, 9.5f));
   ASSERT_TRUE(StepUntil([] { return M()->baseEffect->color().a > 0; }, 1));
   EXPECT_NEAR(M()->baseEffect->color().a, 0.25f, 1e-4f);
+}
+
+// The background picture covers the whole screen at the shapes of phones and tablets: no bare
+// band above, below or beside it.
+TEST_F(RhymeTraceTest, TheBackgroundPictureFillsEveryScreenShape) {
+  ASSERT_TRUE(loaded);
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    root.ClearPage(kLesson, kPage);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->imageBg->sprite() != nullptr; }, 5)) << width;
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(M()->imageBg->gameObject());
+    EXPECT_LE(left, 0.5f) << width << " x " << height;
+    EXPECT_LE(bottom, 0.5f) << width << " x " << height;
+    EXPECT_GE(right, static_cast<float>(width) - 0.5f) << width << " x " << height;
+    EXPECT_GE(top, static_cast<float>(height) - 0.5f) << width << " x " << height;
+  }
+  Engine::Screen::SetResolution(1000, 500);
 }
 
 // The scene's back button (its own trace back button) stops every sound at once, reports the unit

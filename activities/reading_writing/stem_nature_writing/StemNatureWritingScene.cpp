@@ -1,5 +1,6 @@
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activities/common/SceneKit.h"
@@ -28,6 +29,11 @@ using Engine::Vector3;
 namespace {
 
 constexpr int kBrushLayer = 20;
+// The world camera's half height, the word cars' top in the world and the room between them and
+// the sheet, in canvas units.
+constexpr float kCameraSize = 5;
+constexpr float kCarTop = -3.1f + 0.7f;
+constexpr float kSheetGap = 12;
 
 GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 local) {
   auto* object = GameObject::Create(std::move(name), parent);
@@ -74,8 +80,10 @@ void BuildQuestions() {
 }
 
 GameObject* BuildKeywordTrain() {
-  auto* rails = WorldObject("Railway", nullptr, {0, -3.9f, 0.1f});
-  Picture(rails, Theme::kPanel, {20, 0.3f});
+  // The rails run just under the cars: the cars stand on them, never over them.
+  auto* rails = WorldObject("Railway", nullptr, {0, -3.95f, 0.1f});
+  // Wide enough to run past both edges of the widest screen.
+  Picture(rails, Theme::kPanel, {60, 0.3f});
   auto* trainObject = WorldObject("KeywordTrain", nullptr, {0, -3.1f, 0});
   auto* train = trainObject->AddComponent<KeywordTrainView>();
   // Its cars wait and leave wholly off the screen.
@@ -166,7 +174,11 @@ StemNatureWritingBrush* BuildBrush(StemNatureWritingPlane* plane) {
 }
 
 void BuildPainting(Engine::Transform* canvas) {
-  auto* root = Kit::Rect("Painting", canvas, {230, 20}, {320, 320});
+  // The sheet stands clear above the word cars (their tops at kCarTop in the world) at every
+  // screen shape: the wider the screen, the more canvas units a world unit takes.
+  const float unitsPerWorld = Kit::ScreenInUnits().y / (2 * kCameraSize);
+  const float lowest = kCarTop * unitsPerWorld + kSheetGap + 160;
+  auto* root = Kit::Rect("Painting", canvas, {230, std::max(20.0f, lowest)}, {320, 320});
   auto* plane = root->gameObject()->AddComponent<StemNatureWritingPlane>();
   auto* view = root->gameObject()->AddComponent<StemNatureWritingView>();
   view->animator = Kit::TriggerAnimator(root->gameObject(), "Painting", {{"show", 0.3f}, {"hide", 0.3f}});
@@ -209,7 +221,7 @@ void BuildPainting(Engine::Transform* canvas) {
 }
 
 void Build(Engine::Scene) {
-  auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
+  auto* camera = Kit::OrthographicCamera({0, 0, -10}, kCameraSize);
   camera->cullingMask = ~(1 << kBrushLayer);
   // A daytime sky behind the pictures and trains.
   auto* sky = WorldObject("Sky", nullptr, {0, 0, 5});

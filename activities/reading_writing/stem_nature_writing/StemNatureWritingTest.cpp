@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
@@ -146,6 +147,33 @@ TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetter
   for (auto& line : logs) {
     EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
     EXPECT_EQ(line.find("not found Sprite"), std::string::npos) << line;
+  }
+}
+
+// At every screen shape the word cars stand on the rails, never drawn over them, and the sheet
+// stands clear above the cars; the rails run past both edges of the screen.
+TEST_F(StemNatureWritingTest, TheWordCarsStandOnTheRailsClearOfTheSheetAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open(kStemPage);
+    ASSERT_TRUE(StepUntil(Choosing, 40)) << width;
+    auto* rails = M()->railWayObject->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(rails, nullptr);
+    const auto railBox = ActivityTest::ScreenBoxOf(rails);
+    EXPECT_TRUE(railBox[0] <= 0 && railBox[2] >= static_cast<float>(width))
+        << "rails end on the screen at " << width;
+    const auto sheet = ActivityTest::ScreenBoxOf(M()->Painting->gameObject());
+    for (auto& car : M()->KeywordTrain->keywordTrainCarViews) {
+      auto* picture = car->GetComponent<Engine::SpriteRenderer>();
+      ASSERT_NE(picture, nullptr);
+      const auto carBox = ActivityTest::ScreenBoxOf(picture);
+      const auto& name = car->gameObject()->name();
+      EXPECT_LE(railBox[3], carBox[1] + 0.5f) << name << " is drawn over the rails at " << width;
+      EXPECT_GE(railBox[3], carBox[1] - 8) << name << " floats above the rails at " << width;
+      EXPECT_GE(sheet[1], carBox[3]) << "the sheet covers " << name << " at " << width;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/assets/Texture2D.h"
+#include "platform/ui/RectTransform.h"
 
 namespace TraceScenes {
 
@@ -28,6 +29,20 @@ std::shared_ptr<Engine::Sprite> Dot(Engine::Color color) {
     }
   texture->Apply();
   return Engine::Sprite::FromTexture(texture);
+}
+
+void CoverTheScreen(Engine::Image* image) {
+  if (!image) return;
+  const auto screen = Activities::SceneKit::ScreenInUnits();
+  auto sprite = image->sprite();
+  if (!sprite || !sprite->texture() || sprite->texture()->width() <= 0 || sprite->texture()->height() <= 0) {
+    image->rectTransform()->SetSizeDelta(screen);
+    return;
+  }
+  const float aspect =
+      static_cast<float>(sprite->texture()->width()) / static_cast<float>(sprite->texture()->height());
+  const float width = std::max(screen.x, screen.y * aspect);
+  image->rectTransform()->SetSizeDelta({width, width / aspect});
 }
 
 }  // namespace TraceScenes
