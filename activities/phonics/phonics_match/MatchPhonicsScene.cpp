@@ -88,7 +88,11 @@ void BuildScene(Engine::Scene) {
     ice->particle->SetActive(false);
   }
 
-  auto* flags = Kit::Rect("Flags", root, {0, 30}, {900, 100});
+  // The flags wait above their places until they come down; a window below the layout's top edge
+  // keeps them out of sight and out of reach there at every screen shape.
+  auto* flagWindow = Kit::Rect("FlagWindow", root, {0, -225}, {4000, 950});
+  flagWindow->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* flags = Kit::Rect("Flags", flagWindow, {0, 30 + 225}, {900, 100});
   for (int j = 0; j < 3; ++j) {
     auto* button = Kit::Button("Flag" + std::to_string(j), flags, {-150.0f + 150.0f * j, 0}, {90, 70});
     // A light pennant card, so the keyword's picture shows in its colours.

@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/phonics/phonics_match/MatchPhonicsGameManager.h"
 #include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "appbase/state/ExerciseInfo.h"
@@ -16,8 +17,10 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -180,6 +183,34 @@ TEST_F(MatchPhonicsTest, LettersThenKeywordsThenReviewAndTheFinishButtonLeadToTh
   ASSERT_TRUE(StepUntil(
       [&] { return std::count(events.texts.begin(), events.texts.end(), "Well matched!") == 1; }, 5));
   EXPECT_EQ(events.records.size(), 6u);
+}
+
+// Waiting above their places, the flags are not drawn at any screen shape: the screen is the same
+// with a lifted flag as without it.
+TEST_F(MatchPhonicsTest, LiftedFlagsStayOutOfSightAtEveryScreenShape) {
+  LoadRow();
+  ActivityTest::ScreenRestore restore;
+  auto pixel = [](Engine::Vector2 at) {
+    Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+    frame.RenderScreen();
+    return frame.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(StepUntil([] { return M()->isGameStart; })) << width;
+    for (auto& flag : M()->flagChildList) {
+      Engine::Vector2 at = At(flag.Get());
+      if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(width) || at.y >= static_cast<float>(height))
+        continue;
+      auto shown = pixel(at);
+      flag->gameObject()->SetActive(false);
+      auto hidden = pixel(at);
+      flag->gameObject()->SetActive(true);
+      EXPECT_TRUE(shown.r == hidden.r && shown.g == hidden.g && shown.b == hidden.b)
+          << flag->KeyWord() << " shows at " << width << "x" << height;
+    }
+  }
 }
 
 TEST_F(MatchPhonicsTest, FlagsTakeNoDragOrTapUntilTheyComeDown) {

@@ -182,6 +182,9 @@ void BuildTopTrain() {
 
 }  // namespace
 
+// Half the width of the world shown, at every screen shape.
+constexpr float kTrackHalfWidth = 10.0f;
+
 void BuildScene(Engine::Scene) {
   auto* camera = Kit::OrthographicCamera({0, 0, -10});
   auto* cameraObject = camera->gameObject();
@@ -204,6 +207,11 @@ void BuildScene(Engine::Scene) {
   BuildBottomTrain(manager);
   manager->backButton = back;
   manager->countingUI = gauge;
+  // The camera's height grows with the screen's, so that every shape shows the same stretch of
+  // track: the stopped quiz car and the two behind it whole, the next car and the waiting trains
+  // beyond the right edge.
+  manager->minCameraSize = kTrackHalfWidth * VeskCamera::SizeSetter::MIN_RATIO;
+  manager->maxCameraSize = kTrackHalfWidth * VeskCamera::SizeSetter::MAX_RATIO;
 }
 
 void RegisterScene() {

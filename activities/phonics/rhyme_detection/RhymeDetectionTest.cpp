@@ -8,6 +8,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
 #include "activities/phonics/rhyme_detection/DetectionManager.h"
@@ -22,7 +23,9 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -173,6 +176,36 @@ TEST_F(RhymeDetectionTest, SampleRunPlaysSixRoundsOfTheBlockAndEndsWithTheOutro)
   EXPECT_EQ(outro(), 0);
   ASSERT_TRUE(StepUntil([&] { return outro() == 1; }, 5));
   EXPECT_TRUE(events.audio.back() == "Well done!" || events.audio.back() == "Great job!");
+}
+
+// At every screen shape the stopped quiz car and the two behind it are whole on the screen and the
+// next one waits beyond its right edge, as do the trains of the later rounds.
+TEST_F(RhymeDetectionTest, EveryScreenShapeShowsThreeWholeQuizCarsAndNoWaitingTrain) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(StepUntil(Answering)) << width;
+    auto* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto screenX = [&](Engine::Vector3 world) { return camera->WorldToScreenPoint(world).x; };
+    // A car reaches this far either side of its centre.
+    constexpr float kHalfCar = 1.75f;
+    const auto& cars = M()->TopTrain->quizTrains;
+    ASSERT_GE(cars.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      Engine::Vector3 centre = cars[i]->center->position();
+      float left = screenX(centre - Engine::Vector3{kHalfCar, 0, 0});
+      float right = screenX(centre + Engine::Vector3{kHalfCar, 0, 0});
+      if (i < 3)
+        EXPECT_TRUE(left >= 0 && right <= static_cast<float>(width)) << "car " << i << " cut at " << width;
+      else
+        EXPECT_GE(left, static_cast<float>(width)) << "the fourth car shows at " << width;
+    }
+    for (size_t t = 1; t < M()->BottomTrains.size(); ++t)
+      EXPECT_GE(screenX(M()->BottomTrains[t]->fennixs[0]->transform()->position()), static_cast<float>(width))
+          << "train " << t << " waits on the screen at " << width;
+  }
 }
 
 TEST_F(RhymeDetectionTest, WrongDropsAreRecordedAndTheRoundGoesOnWhileTapsRecordNothing) {

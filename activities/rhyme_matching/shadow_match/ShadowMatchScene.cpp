@@ -30,6 +30,9 @@ using Engine::Transform;
 
 namespace {
 
+// A pale lilac evening: dark pictures (a bat) and the black shadows read on its hills too.
+constexpr Engine::Color kDusk{0.82f, 0.76f, 0.9f, 1};
+
 // A frame style: the theme's picture frame in one colour.
 std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
   return Theme::PropSprite(Theme::Prop::Frame, Engine::Color(colour.r / 255.0f, colour.g / 255.0f,
@@ -89,7 +92,7 @@ void Build(Engine::Scene) {
 
   auto* background = Kit::Image("Background", root, {}, {1000, 500});
   background->raycastTarget = false;
-  Theme::SetDayScene(background, {0.3f, 0.25f, 0.35f, 1});
+  Theme::SetDayScene(background, kDusk);
   auto gallery = Kit::TriggerController("Gallery", {});
   gallery->AddParameter("move", Engine::AnimatorControllerParameterType::Int);
   m->backgroundAnim = background->gameObject()->AddComponent<Engine::Animator>();
@@ -249,7 +252,7 @@ void BuildFirst() {
 
   // Both halves side by side; only the left one is in view at the start.
   auto* background = Kit::Image("Background", root, {}, {2000, 1000});
-  Theme::SetDayScene(background, {0.3f, 0.25f, 0.35f, 1});
+  Theme::SetDayScene(background, kDusk);
   auto* bg = background->transform();
   m->background = bg;
   m->leftFrame = FrameRow("LeftFrame", bg, {0, 90}, &m->UpperSideDestination);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,9 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -95,6 +98,27 @@ class ShadowMatchTest : public Engine::TestWorld {
   ActivityTest::Events events;
   int backs = 0;
 };
+
+// The pictures to drag stand on ground light enough for a dark one (a bat, about #292F33) to read
+// at 4.5:1: the screen just beside each picture.
+TEST_F(ShadowMatchTest, TheGroundBesideThePicturesToDragIsLightEnoughForADarkPicture) {
+  Open();
+  ASSERT_TRUE(StagePlayable());
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  auto luminance = [&](Engine::Color32 c) {
+    return 0.2126f * linear(c.r / 255.0f) + 0.7152f * linear(c.g / 255.0f) + 0.0722f * linear(c.b / 255.0f);
+  };
+  const float dark = luminance(Engine::Color32(0x29, 0x2F, 0x33, 255));
+  for (int i = 0; i < 3; ++i) {
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(Item(i)->gameObject());
+    for (float x : {left - 6, right + 6}) {
+      float ground = luminance(frame.GetPixel(static_cast<int>(x), static_cast<int>((bottom + top) / 2)));
+      EXPECT_GE((ground + 0.05f) / (dark + 0.05f), 4.5f) << "beside picture " << i;
+    }
+  }
+}
 
 TEST_F(ShadowMatchTest, TwoRoundsOfTwoWallsThenTheReviewOfSixPicturesAndTheOutro) {
   Open();

@@ -50,7 +50,11 @@ TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transf
   if (slot == 0) {
     h->keywordText = HouseText(house->transform());
   } else {
-    // Standing on the roof, so that the house stays whole under it.
+    // Standing on the roof, so that the house stays whole under it, on a light card: a dark
+    // picture (a bat, a hat) reads on it, not on the night sky.
+    auto* card = Kit::Image("PictureCard", house->transform(), {0, 92}, {104, 104});
+    card->raycastTarget = false;
+    Theme::SetProp(card, Theme::Prop::Card, {0.95f, 0.8f, 0.45f, 1});
     h->keywordImage = HousePicture(house->transform());
     h->keywordImage->transform()->SetLocalPosition({0, 92, 0});
   }

@@ -19,6 +19,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Toast.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 
 using Lessons::LessonGaugeCountCountingUI;
@@ -206,6 +208,27 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
       << "whole milliseconds";
   EXPECT_EQ(recordingsLogged[0]["SRscore"].get<double>(), 0.0) << "the last attempt's score";
   EXPECT_GE(recordingsLogged[1]["SRscore"].get<double>(), 0.8);
+}
+
+// A keyword's picture above its house stands on a light card, so that a dark picture (a bat) reads
+// on the night sky: just beside each shown picture the screen is light.
+TEST_F(TalkSpeakingTest, TheHousesPicturesStandOnALightCard) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  int pictures = 0;
+  for (auto* houses : {&m->quizPanel->leftHouses, &m->quizPanel->rightHouses})
+    for (auto& house : *houses) {
+      if (!house || !house->keywordImage || !house->keywordImage->isActiveAndEnabled()) continue;
+      ++pictures;
+      auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(house->keywordImage->gameObject());
+      auto beside = frame.GetPixel(static_cast<int>(left) - 6, static_cast<int>((bottom + top) / 2));
+      float light = 0.2126f * beside.r / 255.0f + 0.7152f * beside.g / 255.0f + 0.0722f * beside.b / 255.0f;
+      EXPECT_GT(light, 0.6f) << house->gameObject()->name() << " has its picture on a dark ground";
+      (void)right;
+    }
+  EXPECT_GT(pictures, 0);
 }
 
 TEST_F(TalkSpeakingTest, WithoutTheSpeechServiceTheChildIsToldAndCanGoOn) {
