@@ -71,7 +71,8 @@ SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
   Theme::StylePanel(plate, {0.2f, 0.4f, 0.65f, 1});
   auto* title = Kit::Text("Title", image->transform(), {0, 110}, {210, 40});
   title->SetFontSize(28);
-  auto* button = Kit::Button("Button", image->transform(), {0, -60}, {120, 40});
+  // The button that names the category again lies under the picture, clear of it.
+  auto* button = Kit::Button("Button", image->transform(), {0, -115}, {120, 40});
   button->gameObject()->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.6f});
   image->gameObject()->SetActive(false);
   auto* field = image->gameObject()->AddComponent<SortingAnimalField>();

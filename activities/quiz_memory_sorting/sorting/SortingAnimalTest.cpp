@@ -21,6 +21,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Button.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::SequenceManager;
@@ -268,6 +269,31 @@ TEST_F(SortingAnimalTest, TheDayFillsTheScreenToItsSidesAtEveryShape) {
         auto c = frame.GetPixel(x, y);
         EXPECT_GT(c.r + c.g + c.b, 3 * 150) << width << "x" << height << " at " << x << "," << y;
       }
+  }
+}
+
+// Each panel's button lies clear of its picture and of the other panel at every shape.
+TEST_F(SortingAnimalTest, ThePanelButtonsLieClearOfThePicturesAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+    auto* left = Panel(FieldSide::LEFT);
+    auto* right = Panel(FieldSide::RIGHT);
+    ASSERT_TRUE(left && right);
+    auto buttonOf = [](SortingAnimalField* panel) {
+      auto* button = panel->gameObject()->GetComponentInChildren<Engine::Button>();
+      return button ? button->gameObject() : nullptr;
+    };
+    for (auto* panel : {left, right}) {
+      auto* button = buttonOf(panel);
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(ActivityTest::Overlap(button, panel->gameObject())) << width << "x" << height;
+      EXPECT_FALSE(ActivityTest::Overlap(button, panel == left ? right->gameObject() : left->gameObject()))
+          << width << "x" << height;
+    }
   }
 }
 

@@ -83,9 +83,9 @@ void StemSceneManager::BuildAnimals(SceneStageManager& stage, Engine::GameObject
     auto* object = animal->AddComponent<Scene3DObject>();
     object->chLoader.push_back(loader);
     object->handpos = Engine::GameObject::Create("HandPos", animal->transform())->transform();
-    // Inside the animal's lower right: the hand, drawn beside that point, points at the animal
-    // and never hides its face.
-    object->handpos->SetLocalPosition({0.3f, -0.25f, 0});
+    // Just off the animal's middle: the hand, drawn beside that point, rests its fingertip on
+    // the animal's lower right cheek and never hides its eyes or mouth.
+    object->handpos->SetLocalPosition({0.05f, -0.05f, 0});
     object->textPos = Engine::GameObject::Create("TextPos", animal->transform())->transform();
     object->textPos->SetLocalPosition({0, 2.2f, 0});
     if (labels) {

@@ -244,6 +244,18 @@ TEST_F(StemSceneTest, AFirstPlayShowsTheHandAfterTheRevealAndNotAfterTheFirstWor
     EXPECT_FALSE(at.x > box[0] && at.x < box[2] && at.y > box[1] && at.y < box[3])
         << "animal " << i << " under the hand";
   }
+  // Its fingertip rests on an animal's face (drawn about a unit round its middle), not on the floor.
+  Engine::Vector2 tip{box[0] + EngineCore::UI::Theme::kFingertip.x * (box[2] - box[0]),
+                      box[1] + EngineCore::UI::Theme::kFingertip.y * (box[3] - box[1])};
+  float nearest = 1e9f;
+  for (size_t i = 0; i < Stage()->objects_3D.size(); ++i) {
+    auto* camera = Engine::Camera::main();
+    auto middle = Animal(static_cast<int>(i))->transform()->Find("Char")->position();
+    auto at = camera->WorldToScreenPoint(middle);
+    float perUnit = camera->WorldToScreenPoint(middle + Engine::Vector3{1, 0, 0}).x - at.x;
+    nearest = std::min(nearest, std::hypot(tip.x - at.x, tip.y - at.y) / perUnit);
+  }
+  EXPECT_LT(nearest, 0.9f) << "the fingertip at " << tip.x << "," << tip.y << " is off every animal";
   ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
   EXPECT_FALSE(hand->gameObject()->activeSelf());
   // 4 s of no input bring it again; the idle hint does not run in tutorial mode.
