@@ -200,6 +200,14 @@ void BuildScene(Engine::Scene) {
   auto* root = canvas->transform();
   auto* back = Kit::BackButton(root);
   auto* gauge = Kit::Gauge(root);
+  // On wide screens the quiz cars' speakers reach the top right corner: the count stands beside
+  // the back button instead, where the track leaves the top free at every shape.
+  auto* gaugeRect = gauge->GetComponent<Engine::RectTransform>();
+  gaugeRect->SetAnchorMin({0, 1});
+  gaugeRect->SetAnchorMax({0, 1});
+  gaugeRect->SetPivot({0, 1});
+  gaugeRect->SetAnchoredPosition({Kit::kCornerMargin + Kit::kCornerControlSize + 24,
+                                  -Kit::kCornerMargin - (Kit::kCornerControlSize - 40) / 2});
 
   BuildTopTrain();
   auto* managerObject = GameObject::Create("GameManager");

@@ -205,6 +205,17 @@ TEST_F(RhymeDetectionTest, EveryScreenShapeShowsThreeWholeQuizCarsAndNoWaitingTr
     for (size_t t = 1; t < M()->BottomTrains.size(); ++t)
       EXPECT_GE(screenX(M()->BottomTrains[t]->fennixs[0]->transform()->position()), static_cast<float>(width))
           << "train " << t << " waits on the screen at " << width;
+    // The count plate stands clear of the shown cars' speaker buttons.
+    ASSERT_TRUE(M()->countingUI);
+    auto plate = ActivityTest::ScreenBoxOf(M()->countingUI->gameObject());
+    for (int i = 0; i < 3; ++i) {
+      Engine::Vector3 at = cars[i]->playBtn->transform()->position();
+      auto a = camera->WorldToScreenPoint(at - Engine::Vector3{0.43f, 0.43f, 0});
+      auto b = camera->WorldToScreenPoint(at + Engine::Vector3{0.43f, 0.43f, 0});
+      bool apart = std::max(a.x, b.x) < plate[0] || std::min(a.x, b.x) > plate[2] ||
+                   std::max(a.y, b.y) < plate[1] || std::min(a.y, b.y) > plate[3];
+      EXPECT_TRUE(apart) << "the count plate covers speaker " << i << " at " << width;
+    }
   }
 }
 
