@@ -73,6 +73,14 @@ class NatureMazeTest : public Engine::TestWorld {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2NatureMaze>(
         install.Folder().Path() + "/master.db", "zentri2_nature_maze", {key}, row, 1));
   }
+  // A fresh world on a screen of this shape, the sample row loaded and the page opened.
+  void OpenAtShape(int width, int height) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p53");
+  }
   void OpenAndWait() {
     ActivityTest::OpenPage("p53");
     ASSERT_NE(M(), nullptr);
@@ -257,11 +265,7 @@ TEST_F(NatureMazeTest, TheBubbleSpringsOpenAndShrinksSlowlyFirst) {
 TEST_F(NatureMazeTest, TheBubbleStaysWithinTheMapAtEveryShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
-    SetUp();
-    Prepare();
-    Engine::Screen::SetResolution(width, height);
-    LoadRow();
-    ActivityTest::OpenPage("p53");
+    OpenAtShape(width, height);
     ASSERT_NE(M(), nullptr);
     ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::speech; }, 30));
     StepSeconds(1.2f);
@@ -279,11 +283,7 @@ TEST_F(NatureMazeTest, TheBubbleStaysWithinTheMapAtEveryShape) {
 TEST_F(NatureMazeTest, TheMeadowFillsTheScreenAroundTheMapAtEveryShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
-    SetUp();
-    Prepare();
-    Engine::Screen::SetResolution(width, height);
-    LoadRow();
-    ActivityTest::OpenPage("p53");
+    OpenAtShape(width, height);
     ASSERT_NE(M(), nullptr);
     auto* meadow = Engine::GameObject::Find("Meadow");
     ASSERT_NE(meadow, nullptr);

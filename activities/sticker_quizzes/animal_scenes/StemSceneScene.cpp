@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
 // A stage's floor in its ground colour: turf with a lighter lip along a gently rolling top edge,
 // tufts of grass standing on it, scattered pebbles, and a shade deepening towards the foot.
 std::shared_ptr<Engine::Sprite> GroundSprite(Engine::Color32 ground) {
+  // Painted once a colour: every stage of a colour, and every later visit, shares it.
+  static std::map<uint32_t, std::shared_ptr<Engine::Sprite>> made;
+  auto& sprite = made[(uint32_t{ground.r} << 16) | (uint32_t{ground.g} << 8) | ground.b];
+  if (sprite) return sprite;
   constexpr int kWidth = 1200, kHeight = 132;
   constexpr float kPi = 3.14159265f;
   auto shade = [](Engine::Color32 c, float k) {
@@ -108,7 +113,8 @@ std::shared_ptr<Engine::Sprite> GroundSprite(Engine::Color32 ground) {
   texture->SetPixels32(pixels);
   texture->wrapMode = Engine::TextureWrapMode::Clamp;
   texture->Apply();
-  return Engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, 50);
+  sprite = Engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, 50);
+  return sprite;
 }
 
 // Each stage's place, by scene type: its name and the colours of its sky and its ground.
