@@ -1,6 +1,7 @@
 #include "script/document/ScriptUtility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/debug/Debug.h"
@@ -130,6 +131,18 @@ std::string CurveText(const Engine::AnimationCurve& curve) {
            FloatText(key.outTangent) + ")";
   }
   return out + "]";
+}
+
+// A written ray's direction is already of unit length to the digits written: normalized again, its
+// last digit could move, and a ray read and saved back would change at every save.
+template <class Ray, class Vector>
+Ray ReadRay(Vector origin, Vector direction) {
+  Ray ray(origin, direction);
+  if (std::fabs(direction.sqrMagnitude() - 1.0f) <= 1e-5f)
+    ray.direction = direction;
+  else if (!std::isfinite(ray.direction.sqrMagnitude()))
+    ray.direction = Vector::zero();  // an infinite part points nowhere, as a part too short to normalize
+  return ray;
 }
 
 // Row by row: m00, m01, m02, m03, m10, ... m33.
@@ -545,9 +558,9 @@ class Parser {
       Value origin = Parse(property, body.substr(0, cut + 1), nullptr, depth + 1);
       Value direction = Parse(property, body.substr(cut + 2), nullptr, depth + 1);
       if (auto* o = origin.As<Engine::Vector3>())
-        if (auto* d = direction.As<Engine::Vector3>()) return Value::Box(Engine::Ray(*o, *d));
+        if (auto* d = direction.As<Engine::Vector3>()) return Value::Box(ReadRay<Engine::Ray>(*o, *d));
       if (auto* o = origin.As<Engine::Vector2>())
-        if (auto* d = direction.As<Engine::Vector2>()) return Value::Box(Engine::Ray2D(*o, *d));
+        if (auto* d = direction.As<Engine::Vector2>()) return Value::Box(ReadRay<Engine::Ray2D>(*o, *d));
       return {};
     }
     if (starts("X:")) {

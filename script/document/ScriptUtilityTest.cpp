@@ -228,6 +228,16 @@ TEST(ScriptUtilityTest, CurvesRaysMatricesAndLayerMasksRoundTrip) {
   ASSERT_NE(nullptr, ray.As<Engine::Ray>());
   EXPECT_EQ(Engine::Vector3(-1, 2, -3.5f), ray.As<Engine::Ray>()->origin);
   EXPECT_EQ(Engine::Vector3(0, 0, -1), ray.As<Engine::Ray>()->direction);
+  // A direction is normalized once: the text a read ray writes reads back to the same text.
+  for (const char* text : {"[RAY:[X:1 Y:2 Z:3]-[X:39.17 Y:44.3 Z:18.0]]", "[RAY:[X:1 Y:2]-[X:-3.3 Y:7.1]]",
+                           "[RAY:[X:1 Y:2 Z:3]-[X:1e39 Y:0 Z:18]]", "[RAY:[X:1 Y:2 Z:3]-[X:NaN Y:0 Z:1]]"}) {
+    Value read = Parse(text, nullptr);
+    std::string first = Write(read);
+    EXPECT_EQ(first, Write(Parse(first, read.Type()))) << text;
+  }
+  Value unnormal = Parse("[RAY:[X:0 Y:0 Z:0]-[X:3 Y:0 Z:4]]", nullptr);
+  ASSERT_NE(nullptr, unnormal.As<Engine::Ray>());
+  EXPECT_EQ(Engine::Vector3(0.6f, 0, 0.8f), unnormal.As<Engine::Ray>()->direction);
   Value curve = Parse("[ANIM:2 4 (0,0,0,1) (1,-2.5,Infinity,0.5)]", nullptr);
   ASSERT_NE(nullptr, curve.As<Engine::AnimationCurve>());
   EXPECT_EQ(stepped, *curve.As<Engine::AnimationCurve>());
