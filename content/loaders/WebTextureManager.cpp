@@ -4,11 +4,11 @@
 
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/storage/UtilFileReader.h"
 #include "platform/assets/DownloadHandlers.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/net/WebRequest.h"
-#include "platform/runtime/RecordCodec.h"
 #include "web/WebServerManager.h"
 
 namespace VeskMedia {
@@ -131,37 +131,41 @@ void WebTextureManager::LoadSprite(Engine::Image& image, Engine::MonoBehaviour& 
 
 void WebTextureManager::SaveTexture(const Engine::Texture2D& texture, const std::string& url,
                                     const std::string& hash) {
-  std::string path = CachePath(url);
+  std::string folder = Engine::Application::PersistentDataPath() + "/AssetFiles/";
+  std::string name = FileNameOf(url);
   TextureData data{texture.width(), texture.height(), hash, texture.EncodeToPNG()};
   try {
-    Engine::Files::CreateDirectory(Engine::Application::PersistentDataPath() + "/AssetFiles");
-    Engine::Files::ReplaceAtomically(path, Engine::RecordCodec::Encode(data));
+    UtilFileReader::SDCardSaveSerializableFile(name, folder, &data);
   } catch (const std::exception& e) {
     Debug::LogException(e);
     return;
   }
-  auto& history = AssetBundleManager::AssetbundleCapacityManager::Instance();
-  if (history.IsLoaded()) history.Add(FileNameOf(url), path);
+  // A name that is not a single file name was refused and nothing written.
+  std::string path = folder + name;
+  if (!Engine::Files::FileExists(path)) return;
+  AssetBundleManager::AssetbundleCapacityManager::Instance().Add(name, path);
 }
 
 std::shared_ptr<Engine::Texture2D> WebTextureManager::LoadAssetFile(const std::string& url,
                                                                     const std::string& hash) {
-  std::string path = CachePath(url);
-  if (!Engine::Files::FileExists(path)) return nullptr;
-  TextureData data;
+  std::string folder = Engine::Application::PersistentDataPath() + "/AssetFiles/";
+  std::string name = FileNameOf(url);
+  std::string path = folder + name;
+  std::optional<TextureData> data;
   try {
-    data = Engine::RecordCodec::Decode<TextureData>(Engine::Files::ReadAllBytes(path));
+    data = UtilFileReader::SDCardLoadSerializableFile<TextureData>(name, folder);
   } catch (const std::exception&) {
     Debug::LogErrorFormat("Error LoadSerializableFile : [{0}]", path);
     return nullptr;
   }
-  if (data.hash != hash) {
+  if (!data) return nullptr;
+  if (data->hash != hash) {
     Engine::Files::Delete(path);
     return nullptr;
   }
   Debug::LogFormat("LoadTexture : [{0}]", path);
-  auto texture = Engine::Texture2D::Create(data.width, data.height);
-  if (!texture->LoadImage(data.bytes)) return nullptr;
+  auto texture = Engine::Texture2D::Create(data->width, data->height);
+  if (!texture->LoadImage(data->bytes)) return nullptr;
   return texture;
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/ContentServerTest.h"
+#include "engine/storage/UtilFileReader.h"
 #include "platform/assets/ImageCodec.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -61,6 +65,46 @@ TEST_F(WebTextureManagerTest, ACopyIsReusedWhileItsHashIsUnchanged) {
   EXPECT_NE(WebTextureManager::LoadAssetFile(cat, "h2\n"), nullptr);
   EXPECT_EQ(WebTextureManager::LoadAssetFile(cat, "h2"), nullptr);  // compared exactly; the copy goes
   EXPECT_FALSE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+}
+
+TEST_F(WebTextureManagerTest, CopiesAreTheSaveFolderHelpersOwnerOnlyRecordFiles) {
+  std::string cat = bundleServer.FolderUrl("pics") + "/cat.png";
+  Serve("pics", "cat.png", Png(3, 10), "h1");
+  EXPECT_EQ(Load(cat), 3);
+  auto copy = UtilFileReader::SDCardLoadSerializableFile<VeskMedia::TextureData>(
+      "cat.png", Engine::Application::PersistentDataPath() + "/AssetFiles/");
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->width, 3);
+  EXPECT_EQ(copy->hash, "h1");
+  auto perms = std::filesystem::status(WebTextureManager::CachePath(cat)).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // An address whose last segment is no file name keeps no copy and still loads.
+  std::string folderLike = bundleServer.FolderUrl("pics") + "/..";
+  WebTextureManager::SaveTexture(*Engine::Texture2D::Create(4, 2), folderLike, "h");
+  EXPECT_EQ(WebTextureManager::LoadAssetFile(folderLike, "h"), nullptr);
+  EXPECT_TRUE(std::filesystem::is_directory(Engine::Application::PersistentDataPath()));
+  EXPECT_EQ(AssetBundleManager::AssetbundleCapacityManager::Instance().GetItemNames(),
+            std::vector<std::string>{"cat.png"});
+}
+
+// Before the download history is loaded (the offline mode has none).
+class WebTextureManagerWithoutHistoryTest : public WebTextureManagerTest {
+ protected:
+  void SetUp() override {
+    ContentServerTest::SetUp();
+    host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+  }
+};
+
+TEST_F(WebTextureManagerWithoutHistoryTest, ACopyIsStillRecordedAndTheMissingHistoryLogged) {
+  std::string cat = bundleServer.FolderUrl("pics") + "/cat.png";
+  Serve("pics", "cat.png", Png(3, 10), "h1");
+  Engine::LogCapture log;
+  EXPECT_EQ(Load(cat), 3);
+  EXPECT_TRUE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "the download history is not loaded : cat.png"), 1);
 }
 
 TEST_F(WebTextureManagerTest, PicturesWithTheSameFileNameShareOneCopy) {

@@ -15,13 +15,12 @@
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "web/CurrentProfile.h"
-#include "web/SessionStore.h"
 
 using Lessons::ISongPlayRecord;
 using Lessons::VideoDataStorage;
 using Lessons::VideoPlayData;
 
-namespace VeskMedia {
+namespace Common::Songs {
 
 namespace {
 struct Ids {
@@ -30,14 +29,6 @@ struct Ids {
   std::optional<float> startExerciseTime;
 };
 Engine::PerWorld<Ids> ids;
-Engine::PerWorld<VideoRecordHooks> hooks;
-
-int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
-// An id that was never set reads as its type's lowest value.
-template <class T>
-T OrUnset(const std::optional<T>& value) {
-  return value.value_or(std::numeric_limits<T>::lowest());
-}
 }  // namespace
 
 std::optional<int>& DataCollectionData::LessonID() { return ids->lessonID; }
@@ -51,6 +42,21 @@ void DataCollectionData::InitRhymeData(int lessonID, int subjectID, int exercise
                                        int exerciseType, float startExerciseTime) {
   *ids = Ids{lessonID, subjectID, exerciseID, exerciseType, contentID, startExerciseTime};
 }
+
+}  // namespace Common::Songs
+
+namespace VeskMedia {
+
+namespace {
+Engine::PerWorld<VideoRecordHooks> hooks;
+
+int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
+// An id that was never set reads as its type's lowest value.
+template <class T>
+T OrUnset(const std::optional<T>& value) {
+  return value.value_or(std::numeric_limits<T>::lowest());
+}
+}  // namespace
 
 namespace {
 class SongIds : public ISongPlayRecord {
@@ -124,6 +130,11 @@ DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, c
   return record;
 }
 
+DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure) {
+  return MakeLearningRecord(measure, CommonDataCollectionManager::AccID(), ICurrentProfile::Id(),
+                            CommonDataCollectionManager::SessioniD());
+}
+
 void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
   if (isRecordLog) return;
   isRecordLog = true;
@@ -133,9 +144,7 @@ void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
   if (onDataCollection) {
     onDataCollection();
   } else {
-    if (VideoAppId() != "Launcher")
-      SendLearningRecord(MakeLearningRecord(measure, ISessionStore::AccountId(), ICurrentProfile::Id(),
-                                            ISessionStore::Session()));
+    if (VideoAppId() != "Launcher") SendLearningRecord(MakeLearningRecord(measure));
     std::string json = Engine::JsonUtility::ToJson(SongsDataCollection{exitMs, measure.percentage});
     if (hooks->logPlayRecord)
       hooks->logPlayRecord(json);

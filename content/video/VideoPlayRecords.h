@@ -5,8 +5,9 @@
 // per showing of a lesson video, whichever of the back button, the next button or the end of the
 // video comes first.
 //
-// Ids the exercise screens have not set are sent as 0, never as the lowest value of their type,
-// and the exit position is in milliseconds for lesson videos and songs alike.
+// Ids the exercise screens have not set are sent as the lowest value of their type. The record
+// carries the data-collection account and session ids. The exit position is in milliseconds for
+// lesson videos and in whole seconds for songs.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,9 +17,10 @@
 #include "platform/runtime/Reflection.h"
 #include "web/messages/DataCollectionMessages.h"
 
-namespace VeskMedia {
+// The ids the learning record of a song or story carries, set by the exercise list and set-up
+// screens. (Other activity families have records of this name in their own namespaces.)
+namespace Common::Songs {
 
-// The ids the learning record carries, set by the exercise list and set-up screens.
 struct DataCollectionData {
   static std::optional<int>& LessonID();
   static std::optional<int>& SubjectID();
@@ -29,6 +31,12 @@ struct DataCollectionData {
   static void InitRhymeData(int lessonID, int subjectID, int exerciseID, int64_t contentID, int exerciseType,
                             float startExerciseTime);
 };
+
+}  // namespace Common::Songs
+
+namespace VeskMedia {
+
+using Common::Songs::DataCollectionData;
 
 // Installs these ids as the song play record the lesson flow's launch buttons set: a song
 // button's exercise id, and a test launch's reset (its exercise id, every other id and the start
@@ -68,6 +76,8 @@ std::string DumpLearningRecord(const DataCollectionRhymeExerciseReq& record);
 
 DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, const std::string& accId,
                                                   const std::string& profId, const std::string& sessionId);
+// The same with the data-collection account and session ids and the current profile's id.
+DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure);
 
 class VideoRecorder {
  public:

@@ -7,6 +7,7 @@
 #include "core/json/Json.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/WorldTest.h"
+#include "records/hooks/RecordStampSource.h"
 
 namespace LearningEvents = Lessons::LearningEvents;
 
@@ -64,6 +65,26 @@ TEST_F(VideoPlayRecordsTest, AShowingIsRecordedOnce) {
   EXPECT_EQ(recorder.PlayData().exitPlayingSec, 61235);  // milliseconds
   EXPECT_EQ(recorder.PlayData().videoMid, 9);
   EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+TEST_F(VideoPlayRecordsTest, TheLearningRecordCarriesTheDataCollectionIds) {
+  struct SignedIn : RecordStampSource {
+    std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+      return GlobalAccountIds{"acc-7", "sess-9"};
+    }
+  };
+  RecordStampSource::Install(std::make_shared<SignedIn>());
+  VideoRecorder recorder;
+  recorder.RecordLog({9, 1, 30, 30000, 0.5}, false);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].accId, "acc-7");
+  EXPECT_EQ(sent[0].sessionId, "V2_sess-9");
+
+  // Nobody signed in: the device stands for the account.
+  RecordStampSource::Install(std::make_shared<RecordStampSource>());
+  auto anonymous = MakeLearningRecord(VideoMeasure{9, 1, 30, 30000, 0.5});
+  EXPECT_EQ(anonymous.accId.rfind("DEVICE_ID_", 0), 0u);
+  EXPECT_EQ(anonymous.sessionId, "");
 }
 
 TEST_F(VideoPlayRecordsTest, TheLauncherMakesItsOwnLearningRecord) {

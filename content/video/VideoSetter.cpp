@@ -13,8 +13,6 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "web/CurrentProfile.h"
-#include "web/SessionStore.h"
 
 using Lessons::VideoDataStorage;
 using Lessons::VideoInfo;
@@ -267,9 +265,7 @@ void VideoSetterSongs::RecordAndGoBackToPrevScene() {
 void VideoSetterSongs::RecordLog() {
   VideoSetterBase::RecordLog();
   VideoMeasure measure = Measure();
-  if (VideoAppId() != "Launcher")
-    SendLearningRecord(MakeLearningRecord(measure, ISessionStore::AccountId(), ICurrentProfile::Id(),
-                                          ISessionStore::Session()));
+  if (VideoAppId() != "Launcher") SendLearningRecord(MakeLearningRecord(measure));
   // The exit position in whole seconds here (the lesson player gives milliseconds).
   *VideoDataStorage::videoPlayData = VideoPlayData{
       DataCollectionData::ExerciseID().value_or(std::numeric_limits<int>::lowest()),

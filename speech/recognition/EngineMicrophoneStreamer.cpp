@@ -12,6 +12,8 @@ EngineMicrophoneStreamer* EngineMicrophoneStreamer::Create(std::shared_ptr<IMicr
                                                            float audioSegmentDuration) {
   if (auto* existing = Engine::FindObjectOfType<EngineMicrophoneStreamer>(true)) return existing;
   auto* object = Engine::GameObject::Create(ObjectName);
+  // Neither listed in the scene hierarchy nor saved with the scene.
+  object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
   Engine::DontDestroyOnLoad(object);
   auto* streamer = object->AddComponent<EngineMicrophoneStreamer>();
   if (!microphone) microphone = std::make_shared<EngineMicrophone>();

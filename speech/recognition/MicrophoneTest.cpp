@@ -153,6 +153,9 @@ TEST_F(MicrophoneTest, StreamerTakesAChunkAtTheFirstFrameAfterEachInterval) {
   EXPECT_EQ(EngineMicrophoneStreamer::Create(nullptr, 0.5f), streamer);
   EXPECT_EQ(streamer->AudioSegmentDuration(), 0.2f);
   EXPECT_EQ(streamer->gameObject()->name(), "__MICROPHONE_STREAMER__");
+  // A hidden helper: not listed in the scene hierarchy, not saved with a scene.
+  EXPECT_TRUE(Engine::HasFlags(streamer->gameObject()->hideFlags(),
+                               Engine::HideFlags::HideInHierarchy | Engine::HideFlags::DontSave));
   streamer->Init(std::make_shared<MicrophoneStream>(mic), 0.1f);
 
   streamer->StartStreaming(1024);

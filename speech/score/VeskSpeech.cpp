@@ -11,6 +11,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PercentEncoding.h"
 #include "speech/recognition/MainThreadScheduler.h"
+#include "speech/score/EngineWebRequestAwaiter.h"
 #include "speech/score/GroovyMp3Decoder.h"
 #include "speech/score/GroovyMp3Encoder.h"
 
@@ -287,7 +288,6 @@ Engine::Task<DecodedAudioFile> VeskSpeech::DownloadDecodedAudioFileAsync(const s
 Engine::Task<std::shared_ptr<Engine::AudioClip>> VeskSpeech::DownloadAudioClipAsync(
     const std::string& fileKey, bool autoRefreshSession) {
   auto self = shared_from_this();
-  Engine::TaskCompletionSource<std::shared_ptr<Engine::AudioClip>> done;
   // The engine's request reads the address as an address: what may not stand in one (a space)
   // is escaped, the rest kept.
   std::string url = Engine::Uri(GetRemoteDownloadUrl(fileKey)).ToString();
@@ -295,15 +295,11 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> VeskSpeech::DownloadAudioClipAs
   request.SetDownloadHandler(
       std::make_shared<Engine::DownloadHandlerAudioClip>(url, Engine::AudioType::Mpeg));
   request.SetRequestHeader(AccessTokenHeaderName, getAccessToken_());
-  request.OnCompleted([done](Engine::WebRequest& finished) {
-    if (finished.Result() == Engine::WebRequestResult::Success)
-      done.TrySetResult(Engine::DownloadHandlerAudioClip::GetContent(finished));
-    else
-      done.TrySetResult(nullptr);
-  });
-  request.Send();
-  auto downloaded = done.Task();
-  auto clip = co_await downloaded;
+  auto sent = EngineWebRequestAsyncOperationExtensions::GetAwaiter(request.Send());
+  co_await sent;
+  std::shared_ptr<Engine::AudioClip> clip;
+  if (request.Result() == Engine::WebRequestResult::Success)
+    clip = Engine::DownloadHandlerAudioClip::GetContent(request);
   if (!clip) {
     Debug::LogError(request.Error());
     if (request.ResponseCode() == 403 && autoRefreshSession) {
