@@ -5,6 +5,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
 namespace ZentriExerciseCommon {
@@ -22,6 +23,22 @@ void Cursor::Move(Engine::Vector3 position, float movingTime) {
     return;
   }
   Engine::TweenMove(transform(), target, movingTime).SetEase(Engine::Ease::OutExpo);
+}
+
+Engine::Routine Cursor::Blink(std::function<bool()> outCondition) {
+  float elapsed = 0;
+  for (;;) {
+    if (outCondition && outCondition()) {
+      co_await Engine::NextFrame();
+      co_return;
+    }
+    elapsed += Engine::Time::deltaTime();
+    co_await Engine::NextFrame();
+    if (elapsed > 5) {
+      SetCursor(eCursorType::Touch, 2);
+      elapsed = 0;
+    }
+  }
 }
 
 }  // namespace ZentriExerciseCommon

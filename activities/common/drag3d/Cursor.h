@@ -16,6 +16,9 @@ class Cursor : public Common::Cursor {
   void SetCursor(eCursorType type, float fadeOutTime, std::function<void()> onComplete = {});
   // At once when `movingTime` is about 0, else a tween of the position over that time.
   void Move(Engine::Vector3 position, float movingTime);
+  // Waits until `outCondition` holds and ends one frame later; meanwhile the tap shows again each
+  // time more than 5 s have gathered, checked a frame after the time is added.
+  Engine::Routine Blink(std::function<bool()> outCondition);
 };
 
 }  // namespace ZentriExerciseCommon

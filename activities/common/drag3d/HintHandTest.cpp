@@ -101,5 +101,13 @@ TEST_F(HintHandTest, BlinkShowsTheTapAboutEveryFiveSecondsUntilItsConditionHolds
   EXPECT_FALSE(hand->image->enabled());
 }
 
+TEST_F(HintHandTest, BlinkWithItsConditionAlreadyMetEndsOneFrameLaterWithoutTheHand) {
+  auto met = hand->StartRoutine(hand->Blink([] { return true; }));
+  EXPECT_TRUE(met.IsRunning());
+  Step();
+  EXPECT_FALSE(met.IsRunning());
+  EXPECT_FALSE(hand->image->enabled());
+}
+
 }  // namespace
 }  // namespace ZentriExerciseCommon

@@ -14,7 +14,9 @@
 #include "activities/stem/count_sort/ExerciseHelper.h"
 #include "activities/stem/count_sort/PosMachine.h"
 #include "appbase/state/PlayState.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
@@ -316,6 +318,40 @@ TEST_F(CountSortTest, ACartDrivenBySpeedArrivesExactlyEitherWay) {
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return done; }, 2)) << dx;
     EXPECT_EQ(cart->transform()->localPosition(), to) << dx;
   }
+}
+
+TEST_F(CountSortTest, AFirstPlaysMarketMusicStartsOnceTheHintHandHasGone) {
+  *PlayState::isTutorial = true;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* hand = m->cursor.Get();
+  ASSERT_NE(hand, nullptr);
+  auto musicOn = [] {
+    auto* music = SoundManager::FindAudioSource(2);
+    return music && music->isPlaying();
+  };
+  bool handSeen = false;
+  ASSERT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        handSeen = handSeen || hand->image->enabled();
+        return musicOn();
+      },
+      6));
+  EXPECT_TRUE(handSeen);
+  EXPECT_FALSE(hand->image->enabled());
+}
+
+TEST_F(CountSortTest, AClearedExercisesMarketMusicStartsAsTheFirstCartArrives) {
+  *PlayState::isTutorial = false;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [] {
+        auto* music = SoundManager::FindAudioSource(2);
+        return music && music->isPlaying();
+      },
+      0.3f));
+  EXPECT_FALSE(m->cursor->image->enabled());
 }
 
 // The cleared-exercise test of the STEM games: with the app's root object, cleared once the exercise

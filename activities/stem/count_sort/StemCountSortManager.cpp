@@ -7,6 +7,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -107,11 +109,15 @@ void StemCountSortManager::Start() {
 void StemCountSortManager::ParseInfo() {
   const auto& r = *info;
   int drawn = r.FruitNumber[Engine::Random::Range(0, static_cast<int>(r.FruitNumber.size()))];
+  Debug::Log(Engine::Format("Fruit number : {0}", drawn));
   auto counts = Digits(drawn);
+  for (int count : counts) Debug::Log(Engine::Format("Fruit count : {0}", count));
   Activities::Shuffle(counts);
   std::vector<FruitType> kinds{FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE};
   Activities::Shuffle(kinds);
   if (r.CartNumber < kFruitKinds) kinds.resize(static_cast<size_t>(std::max(r.CartNumber, 0)));
+  Debug::Log(Engine::Format("Fruit types count : {0}", kinds.size()));
+  for (FruitType kind : kinds) Debug::Log(Engine::EnumName(kind));
   fruitsToPut.clear();
   for (size_t i = 0; i < counts.size() && i < kinds.size(); ++i)
     fruitsToPut.emplace_back(kinds[i], counts[i]);
@@ -131,8 +137,11 @@ Engine::Routine StemCountSortManager::StartFlow() {
   counter->Show(true);
   auto first = cartGroup->MoveFirstCart();
   co_await first;
-  if (!isCleared && !fruitsToPut.empty())
-    StartRoutine(ShowTutorialHand(stallGroup->GetFirstStallCenterPosition(fruitsToPut[0].type)));
+  // The music starts once the hand has been shown and hidden.
+  if (!isCleared && !fruitsToPut.empty()) {
+    auto hand = ShowTutorialHand(stallGroup->GetFirstStallCenterPosition(fruitsToPut[0].type));
+    co_await hand;
+  }
   if (!r.BackgroundMusic.empty()) EngineExtension::PlaySound(r.BackgroundMusic[0], soundBundlePath, true, 2);
 }
 
