@@ -58,6 +58,31 @@ TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
   EXPECT_TRUE(LegacyAccount::IsExpired(AccountInfoRecord{{}, 0}, 15 * 24 * kHour));
 }
 
+TEST_F(LegacyAccountTest, ASessionSetSavesSharedFilesByTheBuildMarkItWasMadeUnder) {
+  const std::string sessionFile = SessionSet::SharedAccountFolder() + SessionSet::kSessionFile;
+  WebServiceSettings::Current().isEmbedded = false;
+  SessionSet plain;
+  WebServiceSettings::Current().isEmbedded = true;
+  SessionSet embedded{"", ""};
+  EXPECT_FALSE(plain.IsSaveAsEmbedded());
+  EXPECT_TRUE(embedded.IsSaveAsEmbedded());
+
+  // Made before the build was marked embedded: the preferences only, even now.
+  plain.SaveSession("s-1", "acc-1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "s-1");
+  EXPECT_FALSE(Engine::Files::FileExists(sessionFile));
+  embedded.SaveSession("s-2", "acc-2");
+  ASSERT_TRUE(SessionSet::ReadSharedSession());
+  EXPECT_EQ(SessionSet::ReadSharedSession()->session_data, "s-2");
+
+  // A copy keeps the mark of the set it copies: its sign-out removes the shared file.
+  WebServiceSettings::Current().isEmbedded = false;
+  SessionSet copy = embedded;
+  copy.SaveSession("", "");
+  EXPECT_FALSE(Engine::Files::FileExists(sessionFile));
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "");
+}
+
 TEST_F(LegacyAccountTest, TheInstalledSchemeIsTheManagersAccountInformation) {
   using Common::AccountInfo;
   using Global = AccountManager::GlobalAccountInfo;

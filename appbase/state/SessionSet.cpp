@@ -41,7 +41,12 @@ std::string SessionSet::SharedAccountFolder() {
   return root.lexically_normal().string() + "/";
 }
 
-bool SessionSet::IsSaveAsEmbedded() { return WebServiceSettings::Current().isEmbedded; }
+SessionSet::SessionSet() : isSaveAsEmbedded_(WebServiceSettings::Current().isEmbedded) {}
+
+SessionSet::SessionSet(const std::string& session, const std::string& accId) {
+  SetSession(session, accId);
+  isSaveAsEmbedded_ = WebServiceSettings::Current().isEmbedded;
+}
 
 void SessionSet::SetSession(const std::string& newSession, const std::string& newAccId) {
   if (newSession.empty()) Debug::Log("Session is Empty!");

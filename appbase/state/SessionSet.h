@@ -32,14 +32,16 @@ struct SessionSet {
   std::string session;
   std::string accId;
 
-  SessionSet() = default;
+  // Both constructors take the build's embedded mark as it is when the set is made.
+  SessionSet();
   // Keeps both values through SetSession.
-  SessionSet(const std::string& session, const std::string& accId) { SetSession(session, accId); }
+  SessionSet(const std::string& session, const std::string& accId);
 
   const std::string& Session() const { return session; }
   const std::string& AccId() const { return accId; }
-  // Whether a save also writes the shared files (an embedded build).
-  static bool IsSaveAsEmbedded();
+  // Whether a save also writes the shared files: whether the build was marked embedded when this
+  // set was made.
+  bool IsSaveAsEmbedded() const { return isSaveAsEmbedded_; }
   // Keeps both values as they are; an empty one is only noted.
   void SetSession(const std::string& session, const std::string& accId);
   // True when either id is empty.
@@ -61,4 +63,7 @@ struct SessionSet {
   static constexpr const char* kAccountInfoFile = "AccountInfo_Serializable.data";
 
   VESK_FIELDS(SessionSet, void, session, accId)
+
+ private:
+  bool isSaveAsEmbedded_ = false;
 };
