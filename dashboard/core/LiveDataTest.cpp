@@ -166,6 +166,27 @@ TEST_F(LiveDataTest, APostThatArrivesAfterTheLiveValueIsGoneDoesNothing) {
   EXPECT_TRUE(recorder.seen.empty());
 }
 
+TEST_F(LiveDataTest, APoolThreadPostToALiveValueNoSharedPtrHoldsIsRefused) {
+  MutableLiveData<int> unshared(0);
+  Recorder<int> recorder;
+  unshared.ValueChanged().Subscribe(recorder.Handler());
+  bool refused = false;
+  Engine::Task<>::Run([&] {
+    try {
+      unshared.PostValue(1);
+    } catch (const Engine::InvalidOperationException&) {
+      refused = true;
+    }
+  }).Wait();
+  Step();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(unshared.Value(), 0);
+  EXPECT_TRUE(recorder.seen.empty());
+  // The refused post left nothing waiting: the same value posted on the main thread is applied.
+  unshared.PostValue(1);
+  EXPECT_EQ(recorder.seen, std::vector<int>{1});
+}
+
 TEST_F(LiveDataTest, MapHoldsTheMappedValueAndSkipsUnchangedResults) {
   auto source = std::make_shared<MutableLiveData<int>>(4);
   auto parity =

@@ -133,6 +133,23 @@ TEST_F(NavigationServiceTest, PopToStopsAtTheExactClass) {
   navigation->PopTo<GalleryPage>();
 }
 
+TEST_F(NavigationServiceTest, TheStackAndTheBackButtonCallNoServiceThatIsGone) {
+  auto a = MakePage("a"), b = MakePage("b"), modal = MakePage("modal");
+  navigation->PushAndReset(a);
+  navigation->Push(b);
+  navigation->PresentModal(modal);
+  navigation.reset();
+  calls.clear();
+  stack->Pop();  // no navigation service is told of the change any more
+  stack->Push(b);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hide b", "show a", "hide a", "show b"}));
+  EXPECT_TRUE(BackShown());
+  stack.reset();
+  calls.clear();
+  Tap({-450, 200});
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(NavigationServiceTest, OneModalAtATimeAndAChangeOfPageClosesIt) {
   auto a = MakePage("A"), b = MakePage("B");
   navigation->PresentModal(a);

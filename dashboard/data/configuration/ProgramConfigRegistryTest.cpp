@@ -78,6 +78,16 @@ TEST_F(ProgramConfigRegistryTest, LessonsAndSubprograms) {
   EXPECT_EQ(reading->Subprograms()[0]->Lessons().size(), 2u);
 }
 
+TEST_F(ProgramConfigRegistryTest, ALessonNameFromAMalformedFormatIsEmpty) {
+  for (const char* format : {"Lesson {1}", "Lesson {0"}) {
+    SCOPED_TRACE(format);
+    auto db = std::make_shared<Localization::Internal::LocalizationDatabase>();
+    db->SetLocalized("LESSON_X", format);
+    Localization::Localization::SetDB(db);
+    EXPECT_EQ(LessonConfig(7).Name(), "");
+  }
+}
+
 TEST_F(ProgramConfigRegistryTest, MedalsAndTheNavigationBar) {
   MedalConfigRegistry medals(
       {{"gold", Model::Medal::Gold, nullptr}, {"bronze", Model::Medal::Bronze, nullptr}});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Errors.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"
@@ -113,6 +114,15 @@ TEST_F(RestApiTest, AServerErrorFailsTheTaskWithItsText) {
   EXPECT_FALSE(response->HasError());
   EXPECT_EQ(response->StatusCode(), 200);
   EXPECT_EQ(response->Body().ExposedWordCount, 3);
+}
+
+TEST(RestApiBaseTest, AClientMadeWithoutARestClientIsRefused) {
+  try {
+    LearningProgressRestApi api(nullptr);
+    FAIL();
+  } catch (const Engine::ArgumentNullException& e) {
+    EXPECT_EQ(e.ParamName(), "webApiManager");
+  }
 }
 
 }  // namespace

@@ -151,6 +151,23 @@ TEST(RepositoryTest, ACachedRepositoryAsksItsBaseOnlyWhenItMust) {
   EXPECT_EQ(failing.GetAllAsync().Result().size(), 1u);
 }
 
+TEST(RepositoryTest, ACachedRepositorySkipsANullModelInItsBasesList) {
+  struct GapSource : CountingSource {
+    Engine::Task<std::vector<std::shared_ptr<Item>>> GetAllAsync() override {
+      return Engine::Task<>::FromResult(std::vector<std::shared_ptr<Item>>{
+          std::make_shared<Item>(Item{"b", 1}), nullptr, std::make_shared<Item>(Item{"a", 1})});
+    }
+  };
+  auto source = std::make_shared<GapSource>();
+  CachedItems cached(std::make_shared<Repository::BaseRepository<Item, std::string>>(source));
+  auto all = cached.GetAllAsync().Result();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->id, "a");
+  EXPECT_EQ(all[1]->id, "b");
+  EXPECT_EQ(cached.GetAsync("b").Result(), all[1]);  // kept, without asking the base
+  EXPECT_EQ(source->gets, 0);
+}
+
 TEST(RepositoryTest, TheCachedProfileProgressRepositoryKeepsItsCreatorsDictionary) {
   using Model::ProfileProgressModel;
   struct ProgressSource : Repository::IDataSource<const ProfileProgressModel, std::string> {
