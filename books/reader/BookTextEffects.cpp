@@ -54,8 +54,10 @@ void BookTextEffects::SetDirty() {
 
 void BookTextEffects::ModifyStream(std::vector<Engine::UIVertex>& verts) const {
   int n = static_cast<int>(verts.size());
-  // Each vertex's outline colour; a region's vertices take its text colour too.
-  std::vector<Engine::Color32> outlines(static_cast<std::size_t>(n), Engine::Color32(outlineColor_));
+  // Each vertex's outline colour; a region's vertices take its text colour too. The list is shared
+  // and kept, so that a rebuild allocates nothing once it has grown.
+  static thread_local std::vector<Engine::Color32> outlines;
+  outlines.assign(static_cast<std::size_t>(n), Engine::Color32(outlineColor_));
   for (int r = 0; r < colorRegionCount_ && r < static_cast<int>(colorRegions_.size()); ++r) {
     const auto& region = colorRegions_[r];
     int from = std::min(VerticesPerCharacter * region.startIndex, n);

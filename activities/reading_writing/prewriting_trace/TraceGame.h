@@ -191,7 +191,9 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   void End();
   void ShowResult();
   Engine::Routine MoveObject();
-  std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name) const;
+  // The clip `name` of the activity's sound folder; a missing one is logged as "<label> is null!"
+  // (the clip's name when no label is given).
+  std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name, const std::string& label = {}) const;
 
   Row row_;
   int index_ = 0;

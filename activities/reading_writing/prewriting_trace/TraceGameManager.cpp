@@ -33,11 +33,12 @@ constexpr int kMusicChannel = 99;
 
 TraceGameManager::TraceGameManager() : ActivityManager(kSoundFolder, "ZentriTrace") {}
 
-std::shared_ptr<Engine::AudioClip> TraceGameManager::LoadSound(const std::string& name) const {
+std::shared_ptr<Engine::AudioClip> TraceGameManager::LoadSound(const std::string& name,
+                                                               const std::string& label) const {
   auto clip = name.empty()
                   ? nullptr
                   : ::Resources::Load<Engine::AudioClip>(Engine::Format("{0}/{1}", kSoundFolder, name));
-  if (!clip) Debug::Log(Engine::Format("{0} is null!", name));
+  if (!clip) Debug::Log(Engine::Format("{0} is null!", label.empty() ? name : label));
   return clip;
 }
 
@@ -145,12 +146,18 @@ bool TraceGameManager::LoadData() {
       };
       card->cardColor = {fresh, tapped};
       card->SetBackgroundColor(false);
-      card->SetClip(LoadSound(r.AdditionalWordsAudio[c]));
+      card->SetClip(LoadSound(r.AdditionalWordsAudio[c],
+                              Engine::Format("table.AdditionalWordsAudio[{0}]", static_cast<int>(c))));
       const auto& w = r.AdditionalWords[c + 1];
       card->SetKeyword(w);
       if (auto* text = card->GetComponentInChildren<Engine::Text>())
         text->SetText(
             w.empty() ? w : Engine::Format("<color=#FFFFFF>{0}</color>{1}", w.substr(0, 1), w.substr(1)));
+      // A card without a picture keeps the one its image has.
+      if (r.AdditionalWordsResourcePath[c].empty()) {
+        Debug::LogError("table.AdditionalWordsResourcePath is null");
+        continue;
+      }
       auto picture = EngineExtension::LoadSprite(
           Engine::Format("Trace_{0}/{1}", exerciseID, r.AdditionalWordsResourcePath[c]));
       if (auto* image = card->transform()->childCount() > 0

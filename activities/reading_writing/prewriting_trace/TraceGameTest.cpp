@@ -17,6 +17,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -354,6 +355,30 @@ TEST_F(TraceGameTest, BrokenTraceTexturesAndRowsAreRefused) {
     ASSERT_NE(M(), nullptr);
     EXPECT_TRUE(M()->refused()) << sql;
   }
+}
+
+// A card whose picture entry is empty keeps its image and says so; a card sound that does not load
+// leaves the card silent.
+TEST_F(TraceGameTest, ACardWithoutItsPictureKeepsItsImageAndIsLogged) {
+  ASSERT_TRUE(loaded);
+  auto kid = Engine::Sprite::FromTexture(Engine::Texture2D::Create(8, 8));
+  Engine::Resources::Register("Trace_10001/kid", kid);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTrace>(
+      "zentri_trace",
+      "UPDATE zentri_trace SET additional_words_resource_path = ';kid', "
+      "additional_words_audio = 'no_such_card;card_kid' WHERE zentri_trace_mid = 10001"));
+  Engine::LogCapture logs;
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  EXPECT_EQ(logs.Count(Engine::LogType::Error, "table.AdditionalWordsResourcePath is null"), 1);
+  // No picture is looked for under the empty name.
+  EXPECT_EQ(logs.Count(Engine::LogType::Error, "Trace_10001/"), 0);
+  auto* first = M()->phonicsCards[0]->transform()->GetChild(0)->GetComponent<Engine::Image>();
+  auto* second = M()->phonicsCards[1]->transform()->GetChild(0)->GetComponent<Engine::Image>();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->sprite(), nullptr);
+  EXPECT_EQ(second->sprite(), kid);
 }
 
 // Each row's first colour unreadable: refused.
