@@ -244,7 +244,6 @@ INSERT INTO ui_text VALUES
   ('COMMON_POPUP_REGION_CONFIRM', 1, '이 지역으로 할까요?', 'Use this region?', 'Dùng khu vực này?', '¿Usar esta región?', '使用此地区吗？', 'Gunakan wilayah ini?'),
   ('COMMON_POPUP_REPORTS_COMING_SOON', 1, '보고서는 곧 나와요.', 'Reports are coming soon.', 'Báo cáo sẽ sớm có.', 'Los informes llegarán pronto.', '报告即将推出。', 'Laporan segera hadir.'),
   ('COMMON_POPUP_RESENT_VERIFY_CODE', 1, '인증 코드를 다시 보냈어요.', 'The verification code was sent again.', 'Mã xác minh đã được gửi lại.', 'El código de verificación se envió de nuevo.', '验证码已重新发送。', 'Kode verifikasi telah dikirim ulang.'),
-  ('COMMON_POPUP_RESET_PASSWORD_COMPLETE', 1, '비밀번호를 바꿨어요. 새 비밀번호로 로그인하세요.', 'Your password is changed. Sign in with the new one.', 'Mật khẩu đã được đổi. Hãy đăng nhập bằng mật khẩu mới.', 'Tu contraseña se ha cambiado. Inicia sesión con la nueva.', '密码已更改。请用新密码登录。', 'Kata sandi sudah diganti. Masuk dengan kata sandi baru.'),
   ('COMMON_POPUP_REWARD', 1, '보상을 받았어요!', 'You got a reward!', 'Con nhận được phần thưởng!', '¡Has ganado un premio!', '你获得了奖励！', 'Kamu mendapat hadiah!'),
   ('COMMON_POPUP_SIGN_UP_COMPLETE', 1, '가입이 완료되었어요.', 'Sign-up is complete.', 'Đăng ký hoàn tất.', 'El registro se ha completado.', '注册完成。', 'Pendaftaran selesai.'),
   ('COMMON_POPUP_STREAMING_CELLULAR', 1, '모바일 데이터로 재생할까요?', 'Play over mobile data?', 'Phát bằng dữ liệu di động?', '¿Reproducir con datos móviles?', '使用移动数据播放吗？', 'Putar dengan data seluler?'),

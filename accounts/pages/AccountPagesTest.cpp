@@ -179,10 +179,9 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
 
   Type(At(page, "passwordRetypeInputField"), "Newpass1");
   Tap(At(page, "okButton"));
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "COMMON_POPUP_RESET_PASSWORD_COMPLETE");
-  PressOk();
+  // Restored: the account scene is left with no box of the page's or the account layer's.
   ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
   EXPECT_TRUE(peer.CheckPassword("acc-2", "Newpass1"));
   EXPECT_EQ(SentOf(peer, 3107).back()["accountPhoneNr"], "+821012345678");
 }

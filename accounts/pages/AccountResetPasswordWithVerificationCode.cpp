@@ -44,7 +44,7 @@ void AccountResetPasswordWithVerificationCode::OnClickOk() {
   if (rule != -1) return ShowBox(GetErrorMessage(rule));
   auto user = DataMessenger().Data();
   auto code = verificationCodeInputField ? verificationCodeInputField->text() : std::string();
-  // On success the account layer says so and leaves the scene; a refusal has shown its box.
+  // On success the account layer leaves the scene; a refusal has shown its box.
   BehindOverlay([user, password, code] {
     AccountManager::SendVerificationCodeToResetPassword(user, password, IsValidEmail(user), code, nullptr);
   });

@@ -458,17 +458,11 @@ void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& u
                                                             const std::string& password, bool useEmail,
                                                             const std::string& code,
                                                             FlagCodeCallback response) {
-  // The parent hears that the new password holds before the account scene is left (its OK hands
-  // over as every account change does).
+  // The restore signs nobody in: the account scene is left as after every account change.
   auto onSuccess = [response](auto&) {
-    ShowMessageBox(
-        CommonExtension::ToLocalizedText("COMMON_POPUP_RESET_PASSWORD_COMPLETE"),
-        [response] {
-          ExcuteOnChangedAction(ErrCode::NONE, [response] {
-            if (response) response(true, ErrCode::NONE);
-          });
-        },
-        false);
+    ExcuteOnChangedAction(ErrCode::NONE, [response] {
+      if (response) response(true, ErrCode::NONE);
+    });
   };
   auto onCode = FlagCode(response);
   if (useEmail) {

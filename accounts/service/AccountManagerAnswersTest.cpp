@@ -177,12 +177,9 @@ TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
   Outcome restore;
   AccountManager::SendVerificationCodeToResetPassword("mum@example.com", "Newpass123", true, "123456",
                                                       FlagInto(restore));
-  // The new password is confirmed in words; its OK hands over.
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "COMMON_POPUP_RESET_PASSWORD_COMPLETE");
-  EXPECT_EQ(restore.calls, 0);
-  PressOk();
+  // Restored: the hand-over runs at once, with no box of its own, and the caller hears after it.
   ASSERT_TRUE(StepUntil([&] { return restore.calls > 0; }));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
   EXPECT_EQ(restore.code, ErrCode::NONE);
   EXPECT_TRUE(peer.CheckPassword("acc-1", "Newpass123"));
 

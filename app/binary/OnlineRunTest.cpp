@@ -374,8 +374,8 @@ TEST_F(OnlineRunTest, AParentTypesTheSignInAtTheWindowAndAWrongPasswordShowsItsM
 // A new parent signs up by e-mail: the services print a link, which opened (as the parent's browser
 // would) verifies the address, and the link page's OK completes the sign-up. On another device the
 // sample account's parent has forgotten the password: the reset page sends a code, the services
-// print it, and the code with a new password typed on the code page lets the parent sign in with
-// the new one.
+// print it, and the code with a new password typed on the code page leaves the account scene at
+// once, where the parent signs in with the new one.
 TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePasswordWithThePrintedCode) {
   const std::string pages = "Account/AccountPageManager/";
   const std::string signUp = pages + "AccountSignUp/", link = pages + "AccountSignUpWithLink/";
@@ -437,8 +437,6 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Type(resetCode + "passwordRetypeInputField", "Fresh4pass")
                          .Add(10, "see We send a code to the email you signed up with.")
                          .Tap(resetCode + "okButton")
-                         .Add(10, "see Your password is changed. Sign in with the new one.")
-                         .Tap(ok)
                          .Wait("ProductIntroduction/SignInButton")
                          .Tap("ProductIntroduction/SignInButton", 20)
                          .Wait(logIn + "logInButton")
