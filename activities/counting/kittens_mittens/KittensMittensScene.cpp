@@ -71,7 +71,10 @@ void Build(Engine::Scene) {
     m->mittenMaterial.push_back(material);
   }
   m->mittenTemplate = MittenTemplate();
+  // Where the kittens will stand, high enough above their stage that the tap hint beside it
+  // clears the stage too.
   auto* intro = Engine::GameObject::Create("IntroMitten");
+  intro->transform()->SetLocalPosition({0, 3.0f, 0});
   intro->AddComponent<Engine::MeshRenderer>();
   Counting::Show(intro, Counting::Picture("mitten"), {2.5f, 2.5f});
   intro->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.5f, 0.5f};
@@ -121,10 +124,9 @@ void Build(Engine::Scene) {
     slot->AddComponent<NumberKsMsMitten>();
   }
 
-  // The tap hint points at the intro mitten (at the world's origin, the screen's middle) from just
-  // below its right side.
-  auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {20, 0}, {90, 90});
-  Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  // The tap hint, put on the intro mitten each time it shows, fades in and out.
+  auto* clickUI = Kit::HandImage("ClickUI", canvas->transform(), {}, {90, 90});
+  Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", Kit::FadeClips(0.3f));
   clickUI->gameObject()->SetActive(false);
   m->clickUI = clickUI->gameObject();
   auto* panel = Kit::Rect("CountPanel", canvas->transform(), {0, 150}, {160, 120});

@@ -22,6 +22,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseNumbersKittensMittens {
@@ -230,6 +231,30 @@ TEST_F(KittensMittensTest, TheTapHintPointsAtTheIntroMitten) {
   EXPECT_TRUE(hand[0] >= l && hand[0] <= r && hand[3] >= b && hand[3] <= t)
       << hand[0] << "," << hand[3] << " in " << l << "," << b << "," << r << "," << t;
   EXPECT_GT(hand[2], r);
+}
+
+// The intro mitten and the tap hint beside it stand clear of the kittens' stage, and the hint
+// fades away 2 s after it shows, coming back with the next hint.
+TEST_F(KittensMittensTest, TheIntroMittenStandsClearOfTheStageAndTheTapHintFadesAway) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  auto mitten =
+      ActivityTest::ScreenBoxOf(Named("IntroMitten")->GetComponentInChildren<Engine::SpriteRenderer>());
+  auto stage =
+      ActivityTest::ScreenBoxOf(Named("KittenStage")->GetComponentInChildren<Engine::SpriteRenderer>());
+  EXPECT_GT(mitten[1], stage[3]) << "mitten foot " << mitten[1] << ", stage top " << stage[3];
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->clickUI->activeInHierarchy(); }));
+  auto hand = ActivityTest::ScreenBoxOf(m->clickUI);
+  EXPECT_GT(hand[1], stage[3]) << "hand foot " << hand[1] << ", stage top " << stage[3];
+  auto* image = m->clickUI->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  StepSeconds(1);
+  EXPECT_GT(image->color().a, 0.9f);
+  StepSeconds(1.6f);
+  EXPECT_LT(image->color().a, 0.05f);
+  StepSeconds(3);
+  EXPECT_GT(image->color().a, 0.9f);
 }
 
 // The back button's own part stops every sound, closes the unit and leaves, then takes no presses.

@@ -118,7 +118,13 @@ Engine::Routine NumberKsMsGameManager::TapPhase() {
     }
     hintTimer -= Engine::Time::deltaTime();
     if (hintTimer <= 0) {
-      if (clickUI) clickUI->SetActive(true);
+      if (clickUI) {
+        // Its fingertip on the mitten's upper half, its palm below and beside, at any shape of screen.
+        if (auto* camera = Engine::Camera::main(); camera && introMitten)
+          clickUI->transform()->SetPosition(
+              camera->WorldToScreenPoint(introMitten->transform()->position() + Engine::Vector3{0, 0.6f, 0}));
+        clickUI->SetActive(true);
+      }
       if (hint) hint->SetTrigger("fadein");
       PlayOnZero(At(masterInfo_->GuidanceAudio, 0), At(masterInfo_->GuidanceSentence, 0));
       Engine::Ref<Engine::Animator> fading = hint;
