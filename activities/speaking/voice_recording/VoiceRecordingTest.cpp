@@ -73,10 +73,14 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
     const LoggedRecord record = ReadRecord(json);
     if (record.action == "recorded") recordedMs[record.word] = record.durationMs;
   }
-  const char* words[] = {"cat", "hat", "bat"};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(recordings[i].sentence, std::string("a ") + words[i]);
-    EXPECT_NEAR(recordings[i].frames, recordedMs[words[i]] * 16, 2400) << i;
+  // The three uploads run side by side, so the service may take them in any order.
+  std::map<std::string, double> uploadedFrames;
+  for (const auto& recording : recordings) uploadedFrames[recording.sentence] = recording.frames;
+  ASSERT_EQ(uploadedFrames.size(), 3u);
+  for (const char* word : {"cat", "hat", "bat"}) {
+    const std::string sentence = std::string("a ") + word;
+    ASSERT_TRUE(uploadedFrames.contains(sentence)) << sentence;
+    EXPECT_NEAR(uploadedFrames[sentence], recordedMs[word] * 16, 2400) << word;
   }
 }
 
