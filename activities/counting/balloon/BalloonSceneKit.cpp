@@ -4,6 +4,7 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeIcons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/extensions/EngineExtension.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
 using Lessons::ExerciseTimer;
@@ -120,6 +122,23 @@ std::shared_ptr<Engine::Sprite> FairSprite() {
   return sprite;
 }
 
+// The fair is 52 x 15 units, its foot at y = -15, where a 16:9 screen shows all but its outer
+// edges. On a narrower screen it shrinks about its foot with the view's width, so that its tents
+// and trees stay in sight.
+void FitTheFair(Engine::SpriteRenderer* fair) {
+  constexpr float kWidth = 52, kHeight = 15, kFoot = -15, kWide = 16.0f / 9;
+  float width = kWidth;
+  if (Engine::Screen::width() > 0 && Engine::Screen::height() > 0) {
+    const float aspect =
+        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    width = std::min(kWidth, kWidth * aspect / kWide);
+  }
+  const float height = kHeight * width / kWidth;
+  fair->size = {width, height};
+  auto at = fair->transform()->position();
+  fair->transform()->SetPosition({at.x, kFoot + height / 2, at.z});
+}
+
 }  // namespace
 
 Engine::Camera* SkyCamera() {
@@ -145,8 +164,8 @@ Engine::Camera* SkyCamera() {
   auto* fair = fairObject->AddComponent<Engine::SpriteRenderer>();
   fair->sprite = FairSprite();
   fair->drawMode = Engine::SpriteDrawMode::Sliced;
-  fair->size = {52, 15};
   fair->sortingOrder = -99;
+  FitTheFair(fair);
   return camera;
 }
 

@@ -10,6 +10,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/counting/balloon/BalloonLanes.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
@@ -437,6 +438,24 @@ TEST_F(BalloonPopTest, TheRisingBalloonsAreDrawnWithTheirPicturesOverTheSky) {
     }
   EXPECT_GT(balloon, box / 2);
   EXPECT_GT(label, 5);
+}
+
+// The fair behind the balloons, from its left tree (x 94 of the picture's 1040) to its right one
+// (x 986), its wheel and both tents between, stays in sight at every screen shape, its foot at
+// the screen's foot or below.
+TEST_F(BalloonPopTest, TheFairStaysInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    ASSERT_NE(Open(kNumbersPage, true), nullptr) << width;
+    auto* fair = Engine::GameObject::Find("Fair");
+    ASSERT_NE(fair, nullptr) << width;
+    auto [l, b, r, t] = ActivityTest::ScreenBoxOf(fair->GetComponent<Engine::SpriteRenderer>());
+    EXPECT_GE(l + (r - l) * 94 / 1040, 0) << width << "x" << height;
+    EXPECT_LE(l + (r - l) * 986 / 1040, static_cast<float>(width)) << width << "x" << height;
+    EXPECT_LE(b, 0) << width << "x" << height;
+    EXPECT_GT(t, height / 3.0f) << width << "x" << height;
+  }
 }
 
 }  // namespace

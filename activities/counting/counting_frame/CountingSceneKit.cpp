@@ -16,6 +16,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -48,6 +49,19 @@ void UseContentRows() {
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
   return ::Resources::Load<Engine::Sprite>("Pictures_zentri_counting/" + name);
+}
+
+void KeepTheWideView(Engine::Camera* camera) {
+  if (!camera || camera->orthographic || Engine::Screen::width() <= 0 || Engine::Screen::height() <= 0)
+    return;
+  constexpr float kWide = 16.0f / 9;
+  const float aspect =
+      static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+  if (aspect >= kWide) return;
+  // The play stands around z = 0: its distance from the camera grows as the screen narrows.
+  auto at = camera->transform()->position();
+  at.z *= kWide / aspect;
+  camera->transform()->SetPosition(at);
 }
 
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {

@@ -28,6 +28,10 @@ void UseContentRows();
 // "Pictures_zentri_counting/<name>".
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
 using Activities::DragSceneKit::MainCamera;
+// On a screen narrower than 16:9 the camera steps back along its view, so that the width a 16:9
+// screen shows around the play stays in sight (the scene only grows smaller, taller screens show
+// more above and below it); on wider screens it stays where it is.
+void KeepTheWideView(Engine::Camera* camera);
 // The kit's hint hand, showing the pointing hand, beside the point it is moved to.
 ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
 // A pointing hand placed by its fingertip, below and to the right of the point it is moved to:

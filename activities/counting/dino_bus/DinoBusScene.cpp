@@ -21,7 +21,7 @@ namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
 namespace {
 
 void Build(Engine::Scene) {
-  Counting::MainCamera();
+  Counting::KeepTheWideView(Counting::MainCamera());
   Counting::Backdrop({0.72f, 0.9f, 0.6f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");

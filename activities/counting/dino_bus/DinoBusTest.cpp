@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/common/drag3d/CharacterReferenceFinder.h"
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
@@ -16,6 +17,7 @@
 #include "lessons/character/LessonCharacterLoader.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -180,6 +182,27 @@ void DinoBusTest::CheckFirstPress(bool replay) {
 TEST_F(DinoBusTest, AFirstTimePlayerSeesTheHandBeforeTheFirstPress) { CheckFirstPress(false); }
 
 TEST_F(DinoBusTest, AReturningPlayerSeesNoHandButMustStillPressFirst) { CheckFirstPress(true); }
+
+// At every screen shape the bus waiting at its stop, the tree and the hedge are wholly in sight.
+TEST_F(DinoBusTest, TheWaitingBusTheTreeAndTheHedgeAreInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr) << width;
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return Pressable(m->currentDinoRef.Get()); })) << width;
+    for (const char* name : {"Bus", "Tree", "Fence"}) {
+      auto* object = Engine::GameObject::Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object->GetComponentInChildren<Engine::SpriteRenderer>());
+      EXPECT_GE(l, 0) << name << " at " << width << "x" << height;
+      EXPECT_LE(r, static_cast<float>(width)) << name << " at " << width << "x" << height;
+      EXPECT_GE(b, 0) << name << " at " << width << "x" << height;
+      EXPECT_LE(t, static_cast<float>(height)) << name << " at " << width << "x" << height;
+    }
+  }
+}
 
 TEST_F(DinoBusTest, TheBackButtonLeavesOnce) {
   ActivityTest::OpenPage(kPage);

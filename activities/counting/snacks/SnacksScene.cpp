@@ -28,7 +28,7 @@ Engine::GameObject* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 void Build(Engine::Scene) {
-  Counting::MainCamera();
+  Counting::KeepTheWideView(Counting::MainCamera());
   Counting::Backdrop({0.98f, 0.85f, 0.62f, 1});
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");

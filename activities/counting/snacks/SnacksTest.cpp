@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/common/drag3d/CharacterReferenceFinder.h"
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
@@ -12,8 +13,9 @@
 #include "activities/counting/snacks/SnacksScene.h"
 #include "appbase/state/PlayState.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/WorldTest.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseNumbersSnacks {
@@ -137,6 +139,28 @@ TEST_F(SnacksTest, AReturningPlayerSeesNoHandButPressesTheFirstSnackFirst) {
   CountingTest::TapOn(m->objs.front()->name());
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->inTutorial; }));
   EXPECT_TRUE(Draggable(Waiting(m)));
+}
+
+// At every screen shape the basket of snacks, the plate and Fennix are wholly in sight.
+TEST_F(SnacksTest, TheBasketThePlateAndFennixAreInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    *PlayState::isTutorial = false;
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr) << width;
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); })) << width;
+    for (const char* name : {"Basket", "Plate", "Fennix"}) {
+      auto* object = Engine::GameObject::Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object->GetComponentInChildren<Engine::SpriteRenderer>());
+      EXPECT_GE(l, 0) << name << " at " << width << "x" << height;
+      EXPECT_LE(r, static_cast<float>(width)) << name << " at " << width << "x" << height;
+      EXPECT_GE(b, 0) << name << " at " << width << "x" << height;
+      EXPECT_LE(t, static_cast<float>(height)) << name << " at " << width << "x" << height;
+    }
+  }
 }
 
 TEST_F(SnacksTest, TheBackButtonLeavesOnceAndARowWithFewEffectsIsRefused) {
