@@ -253,6 +253,12 @@ std::array<float, 4> ScreenBoxOf(const Engine::SpriteRenderer* sprite) {
   return {lo.x, lo.y, hi.x, hi.y};
 }
 
+bool WhollyOnScreen(const Engine::SpriteRenderer* sprite) {
+  auto [l, b, r, t] = ScreenBoxOf(sprite);
+  return l >= 0 && b >= 0 && r <= static_cast<float>(Engine::Screen::width()) &&
+         t <= static_cast<float>(Engine::Screen::height());
+}
+
 bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b) {
   auto p = ScreenBoxOf(a), q = ScreenBoxOf(b);
   return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];

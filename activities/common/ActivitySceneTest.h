@@ -155,6 +155,8 @@ std::array<float, 4> ScreenBoxOf(const Engine::GameObject* object);
 // Where a sprite's bounds lie on the screen through the main camera, in pixels: left, bottom,
 // right, top.
 std::array<float, 4> ScreenBoxOf(const Engine::SpriteRenderer* sprite);
+// Whether that box lies wholly within the screen.
+bool WhollyOnScreen(const Engine::SpriteRenderer* sprite);
 // Whether two objects' rectangles share screen pixels.
 bool Overlap(const Engine::GameObject* a, const Engine::GameObject* b);
 

@@ -195,11 +195,8 @@ TEST_F(DinoBusTest, TheWaitingBusTheTreeAndTheHedgeAreInSightAtEveryScreenShape)
     for (const char* name : {"Bus", "Tree", "Fence"}) {
       auto* object = Engine::GameObject::Find(name);
       ASSERT_NE(object, nullptr) << name;
-      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object->GetComponentInChildren<Engine::SpriteRenderer>());
-      EXPECT_GE(l, 0) << name << " at " << width << "x" << height;
-      EXPECT_LE(r, static_cast<float>(width)) << name << " at " << width << "x" << height;
-      EXPECT_GE(b, 0) << name << " at " << width << "x" << height;
-      EXPECT_LE(t, static_cast<float>(height)) << name << " at " << width << "x" << height;
+      EXPECT_TRUE(ActivityTest::WhollyOnScreen(object->GetComponentInChildren<Engine::SpriteRenderer>()))
+          << name << " at " << width << "x" << height;
     }
   }
 }

@@ -154,11 +154,8 @@ TEST_F(SnacksTest, TheBasketThePlateAndFennixAreInSightAtEveryScreenShape) {
     for (const char* name : {"Basket", "Plate", "Fennix"}) {
       auto* object = Engine::GameObject::Find(name);
       ASSERT_NE(object, nullptr) << name;
-      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object->GetComponentInChildren<Engine::SpriteRenderer>());
-      EXPECT_GE(l, 0) << name << " at " << width << "x" << height;
-      EXPECT_LE(r, static_cast<float>(width)) << name << " at " << width << "x" << height;
-      EXPECT_GE(b, 0) << name << " at " << width << "x" << height;
-      EXPECT_LE(t, static_cast<float>(height)) << name << " at " << width << "x" << height;
+      EXPECT_TRUE(ActivityTest::WhollyOnScreen(object->GetComponentInChildren<Engine::SpriteRenderer>()))
+          << name << " at " << width << "x" << height;
     }
   }
 }
