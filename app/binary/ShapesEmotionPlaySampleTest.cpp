@@ -87,10 +87,10 @@ TEST_F(ShapesEmotionPlaySampleTest, TheColouredShapesOfTheSampleLessonPlayTheirE
   ActivityTest::OpenPage("vaz_activities_p078");
   ASSERT_NE(C(), nullptr);
   ASSERT_TRUE(StepUntil([] { return C()->introEnded() && C()->enablePaint; }, 40));
-  // The circle, then the square of the sample picture.
-  PaintBox(-125, -60, -5, 60);
+  // The circle, then the square of the sample picture, each filling the area.
+  PaintBox(-122, -122, 122, 122);
   ASSERT_TRUE(StepUntil([] { return C()->enablePaint; }, 10));
-  PaintBox(14, -56, 126, 56);
+  PaintBox(-112, -112, 112, 112);
   ASSERT_TRUE(StepUntil([] { return P() != nullptr; }, 10));
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Exercise_ShapesColoringPlay");
   ASSERT_EQ(Colouring::ColoringToss::TossCount(), 2);

@@ -102,10 +102,11 @@ Engine::GameObject* BuildAssistance(const ColoringPicture& picture, Engine::Tran
   bg->raycastTarget = false;
   assistance->bgs.emplace_back(bg);
   for (size_t i = 0; i < picture.planes.size(); ++i) {
-    auto* part = Kit::Image(Engine::Format("Part{0}", i), root, {}, {320, 320});
+    const auto place = i < picture.places.size() ? picture.places[i] : ColoringPicture::Place{{}, 320};
+    auto* part = Kit::Image(Engine::Format("Part{0}", i), root, place.at, {place.size, place.size});
     part->SetSprite(Engine::Sprite::FromTexture(Filled(picture.planes[i], 128, Engine::Color::white())));
     part->raycastTarget = false;
-    auto* outline = Kit::Image("Outline", part->transform(), {}, {320, 320});
+    auto* outline = Kit::Image("Outline", part->transform(), {}, {place.size, place.size});
     outline->raycastTarget = false;
     assistance->assistances.emplace_back(part);
   }
@@ -297,12 +298,13 @@ void RegisterSamplePictures() {
                    {{0.58f, 0.24f}, {0.58f, 0.36f}},
                    {{0.53f, 0.3f}, {0.63f, 0.3f}}};
   RegisterPicture({"Coloring10001", {sun, house}, {1.2f, 1.2f}, {5, 5}});
-  // A circle and a square, each with a face.
-  PlaneShape circle = Shape(K::Circle, 0.28f, 0.5f, 0.38f, 0.38f);
-  circle.details = Face(0.28f, 0.5f, 0.19f);
-  PlaneShape square = Shape(K::Rect, 0.73f, 0.5f, 0.36f, 0.36f);
-  square.details = Face(0.73f, 0.5f, 0.18f);
-  RegisterPicture({"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}});
+  // A circle and a square, each with a face, each filling its own sheet while it is painted; side
+  // by side on the board.
+  PlaneShape circle = Shape(K::Circle, 0.5f, 0.5f, 0.74f, 0.74f);
+  circle.details = Face(0.5f, 0.5f, 0.37f);
+  PlaneShape square = Shape(K::Rect, 0.5f, 0.5f, 0.68f, 0.68f);
+  square.details = Face(0.5f, 0.5f, 0.34f);
+  RegisterPicture({"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}, {{{-85, 0}, 160}, {{85, 0}, 160}}});
   // The numerals of the lesson, 2 and 3.
   RegisterPicture({"Numbers_Coloring10001",
                    {Numeral('2', 0.27f, 0.5f, 0.62f), Numeral('3', 0.73f, 0.5f, 0.62f)},

@@ -32,6 +32,13 @@ struct ColoringPicture {
   std::vector<PlaneShape> planes;
   std::vector<float> scales;
   std::vector<int> revisionPercent;
+  // Where each part lies on the picture board, and its side there, when each plane is drawn
+  // centred on its own sheet; none: every part covers the whole board, as drawn on one sheet.
+  struct Place {
+    Engine::Vector2 at;
+    float size;
+  };
+  std::vector<Place> places;
 };
 
 // The plane's mask (alpha 0 inside, 1 outside) at `size`².

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/colour/coloring_toss/ColoringToss.h"
@@ -347,12 +348,12 @@ TEST_F(ColoringSceneTest, ShapesHandTheirPaintedPlanesToThePlaySceneWhichShowsTh
   // The first plane opens on the first crayon by itself.
   ASSERT_TRUE(StepUntil(Painting, 10));
   EXPECT_EQ(M()->palette->index, 1);
-  // The circle (radius 57 at (-64, 0) of the area), then the square (54 around (70, 0)).
-  PaintBox(-125, -60, -5, 60);
+  // The circle, then the square, each filling the area (a radius and a half side of about 115).
+  PaintBox(-122, -122, 122, 122);
   ASSERT_EQ(M()->index, 1);
   ASSERT_TRUE(StepUntil(Painting, 10));
   EXPECT_EQ(M()->palette->index, 1);
-  PaintBox(14, -56, 126, 56);
+  PaintBox(-112, -112, 112, 112);
   ASSERT_EQ(M()->index, 2);
   const auto strokes = events.records.size();
   EXPECT_GE(strokes, 2u);
@@ -461,8 +462,16 @@ TEST(ColoringPicturesTest, TheSamplePicturesDrawWhatTheirRowsName) {
       << "a third plane beside the numerals 2 and 3";
   // Line art beyond the planes' edges: a sun's ray, a face's eye.
   EXPECT_GT(alpha("Coloring10001/plane0", 0.75f + 0.2f * 0.924f, 0.77f + 0.2f * 0.383f), 0.5f) << "a ray";
-  EXPECT_GT(alpha("Shapes_Coloring10001/plane0", 0.28f - 0.0665f, 0.5475f), 0.5f) << "the circle's eye";
-  EXPECT_GT(alpha("Shapes_Coloring10001/plane1", 0.73f + 0.063f, 0.545f), 0.5f) << "the square's eye";
+  EXPECT_GT(alpha("Shapes_Coloring10001/plane0", 0.5f - 0.35f * 0.37f, 0.5f + 0.25f * 0.37f), 0.5f)
+      << "the circle's eye";
+  EXPECT_GT(alpha("Shapes_Coloring10001/plane1", 0.5f + 0.35f * 0.34f, 0.5f + 0.25f * 0.34f), 0.5f)
+      << "the square's eye";
+  // Each shape fills its own sheet, not a half of it: painted near all four sides, not at the corners.
+  for (const char* plane : {"Shapes_Coloring10001/plane0", "Shapes_Coloring10001/plane1"}) {
+    for (auto [u, v] : {std::pair{0.5f, 0.19f}, {0.5f, 0.81f}, {0.19f, 0.5f}, {0.81f, 0.5f}})
+      EXPECT_TRUE(painted(plane, u, v)) << plane << " at " << u << ", " << v;
+    EXPECT_FALSE(painted(plane, 0.05f, 0.05f)) << plane;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace CardMemory {
 namespace Kit = Activities::SceneKit;
 using Kit::Still;
 
+constexpr float kHandSize = 64;
+
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
@@ -59,8 +61,10 @@ void BuildScene(Engine::Scene) {
   finished->gameObject()->SetActive(false);
   manager->finishedEffect = finished->gameObject();
 
-  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
-  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  // The pointing hand, shown on a card's centre: beside that point it stays within the card, so
+  // the next card in the row does not cover it.
+  auto* hand = Kit::HandImage("Hand", root, {}, {kHandSize, kHandSize});
+  auto controller = Kit::TriggerController("Hand", Kit::FadeClips(0.3f));
   controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(controller);

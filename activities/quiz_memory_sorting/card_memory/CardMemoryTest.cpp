@@ -9,6 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemory.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/WorldTest.h"
@@ -191,6 +192,16 @@ TEST_F(CardMemoryTest, WithoutATouchTheHandShowsTwoDifferentCards) {
   EXPECT_NE(shown[0], shown[1]);
   EXPECT_TRUE(M()->IsLock());
   EXPECT_TRUE(M()->isTutorial);
+  // The theme's pointing hand, not a blank picture, and within the card it points at, where no
+  // other card covers it.
+  auto* image = hand->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->sprite(), EngineCore::UI::Theme::PointingHandSprite());
+  auto box = ActivityTest::ScreenBoxOf(hand);
+  auto card = ActivityTest::ScreenBoxOf(shown[1]->gameObject());
+  EXPECT_TRUE(box[0] >= card[0] && box[1] >= card[1] && box[2] <= card[2] && box[3] <= card[3])
+      << box[0] << "," << box[1] << "," << box[2] << "," << box[3] << " on the card " << card[0] << ","
+      << card[1] << "," << card[2] << "," << card[3];
 }
 
 TEST_F(CardMemoryTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
