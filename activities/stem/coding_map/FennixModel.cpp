@@ -181,8 +181,9 @@ std::shared_ptr<Engine::TemplateAsset> ModelTemplate(const std::string& id,
         cameraObject->transform()->SetLocalPosition({0, kHeight / 2, -3});
         auto* camera = cameraObject->AddComponent<Engine::Camera>();
         camera->orthographic = true;
-        // World units: the model is scaled (2, 2, 1) where it stands.
-        camera->orthographicSize = 1.44f;
+        // World units: the model is scaled (2, 2, 1) where it stands; its height (ears to feet)
+        // fills the picture but for a thin margin, so the character reads at its picture's size.
+        camera->orthographicSize = kHeight * 1.04f;
         camera->nearClipPlane = 0.1f;
         camera->farClipPlane = 10;
         camera->clearFlags = Engine::CameraClearFlags::SolidColor;

@@ -8,6 +8,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "appbase/state/PlayState.h"
 #include "platform/assets/RenderTexture.h"
@@ -89,6 +90,42 @@ TEST_F(CodingStartEndTest, TheEndTilesShowTheFlagAndTheHandIsAPicture) {
   auto* hand = m->handTransform->GetComponent<Engine::Image>();
   ASSERT_NE(hand, nullptr);
   EXPECT_NE(hand->sprite(), nullptr);
+}
+
+// At every screen shape the waiting characters are large enough to see (a tenth of the screen's
+// height), and they, the tiles, the back button and the timer are whole on the screen, none over
+// another.
+TEST_F(CodingStartEndTest, EveryScreenShapeShowsTheCharactersLargeBesideTheWholeMap) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    auto whole = [&](const Engine::GameObject* object) {
+      auto b = ActivityTest::ScreenBoxOf(object);
+      return b[0] >= 0 && b[1] >= 0 && b[2] <= static_cast<float>(width) && b[3] <= static_cast<float>(height);
+    };
+    std::vector<const Engine::GameObject*> controls{m->backButton->gameObject(), m->timer->timeText->gameObject()};
+    if (auto* plate = Engine::GameObject::Find("TimerPlate")) controls.push_back(plate);
+    std::vector<const Engine::GameObject*> tiles;
+    for (auto& tile : m->tileMapList) tiles.push_back(tile->gameObject());
+    ASSERT_FALSE(tiles.empty());
+    for (auto& fennix : m->fennixList) {
+      const auto* picture = fennix->gameObject();
+      auto b = ActivityTest::ScreenBoxOf(picture);
+      EXPECT_GE(b[3] - b[1], static_cast<float>(height) / 10) << picture->name() << " small at " << width;
+      EXPECT_TRUE(whole(picture)) << picture->name() << " cut at " << width;
+      for (const auto* other : tiles)
+        EXPECT_FALSE(ActivityTest::Overlap(picture, other)) << picture->name() << " over a tile at " << width;
+      for (const auto* other : controls)
+        EXPECT_FALSE(ActivityTest::Overlap(picture, other)) << picture->name() << " over " << other->name();
+    }
+    for (const auto* tile : tiles) {
+      EXPECT_TRUE(whole(tile)) << tile->name() << " cut at " << width;
+      for (const auto* other : controls)
+        EXPECT_FALSE(ActivityTest::Overlap(tile, other)) << tile->name() << " over " << other->name() << " at " << width;
+    }
+  }
 }
 
 TEST_F(CodingStartEndTest, EachCharacterIsAModelOutsideTheViewFilmedIntoItsWaitingPicture) {
