@@ -304,7 +304,8 @@ void RegisterSamplePictures() {
   circle.details = Face(0.5f, 0.5f, 0.37f);
   PlaneShape square = Shape(K::Rect, 0.5f, 0.5f, 0.68f, 0.68f);
   square.details = Face(0.5f, 0.5f, 0.34f);
-  RegisterPicture({"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}, {{{-85, 0}, 160}, {{85, 0}, 160}}});
+  RegisterPicture(
+      {"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}, {{{-85, 0}, 160}, {{85, 0}, 160}}});
   // The numerals of the lesson, 2 and 3.
   RegisterPicture({"Numbers_Coloring10001",
                    {Numeral('2', 0.27f, 0.5f, 0.62f), Numeral('3', 0.73f, 0.5f, 0.62f)},

@@ -109,18 +109,19 @@ std::shared_ptr<Engine::Sprite> TileTopSprite(int n) {
     // The path runs the way the road leads (up and down, or left and right) from edge to edge, so
     // the roads of neighbouring tiles join into one path from a start to a flag.
     const bool across = n == 3;
-    return EngineCore::UI::Theme::DrawnSprite(across ? "coding_tile_road_across" : "coding_tile_road_up", 96, 96,
-                                              [across](PixelPainter& p) {
-      const Color path{0.93f, 0.86f, 0.7f, 1}, edge{0.55f, 0.42f, 0.3f, 1}, pebble{0.62f, 0.52f, 0.4f, 1};
-      auto at = [across](float along, float side) {
-        return across ? Engine::Vector2{along, side} : Engine::Vector2{side, along};
-      };
-      for (float side : {28.f, 68.f}) p.Line(at(0, side), at(96, side), 4, edge);
-      p.Line(at(0, 48), at(96, 48), 36, path);
-      for (float along : {18.f, 48.f, 78.f}) p.Line(at(along - 6, 48), at(along + 6, 48), 4, {1, 1, 1, 0.9f});
-      for (auto [along, side, r] : {std::tuple{20.f, 12.f, 4.f}, {70.f, 84.f, 5.f}, {52.f, 14.f, 3.f}})
-        p.Circle(at(along, side), r, pebble);
-    });
+    return EngineCore::UI::Theme::DrawnSprite(
+        across ? "coding_tile_road_across" : "coding_tile_road_up", 96, 96, [across](PixelPainter& p) {
+          const Color path{0.93f, 0.86f, 0.7f, 1}, edge{0.55f, 0.42f, 0.3f, 1}, pebble{0.62f, 0.52f, 0.4f, 1};
+          auto at = [across](float along, float side) {
+            return across ? Engine::Vector2{along, side} : Engine::Vector2{side, along};
+          };
+          for (float side : {28.f, 68.f}) p.Line(at(0, side), at(96, side), 4, edge);
+          p.Line(at(0, 48), at(96, 48), 36, path);
+          for (float along : {18.f, 48.f, 78.f})
+            p.Line(at(along - 6, 48), at(along + 6, 48), 4, {1, 1, 1, 0.9f});
+          for (auto [along, side, r] : {std::tuple{20.f, 12.f, 4.f}, {70.f, 84.f, 5.f}, {52.f, 14.f, 3.f}})
+            p.Circle(at(along, side), r, pebble);
+        });
   }
   if (n >= 4 && n <= 7) return nullptr;
   return EngineCore::UI::Theme::DrawnSprite("coding_tile_grass", 96, 96, [](PixelPainter& p) {

@@ -103,9 +103,11 @@ TEST_F(CodingStartEndTest, EveryScreenShapeShowsTheCharactersLargeBesideTheWhole
     ASSERT_NE(m, nullptr);
     auto whole = [&](const Engine::GameObject* object) {
       auto b = ActivityTest::ScreenBoxOf(object);
-      return b[0] >= 0 && b[1] >= 0 && b[2] <= static_cast<float>(width) && b[3] <= static_cast<float>(height);
+      return b[0] >= 0 && b[1] >= 0 && b[2] <= static_cast<float>(width) &&
+             b[3] <= static_cast<float>(height);
     };
-    std::vector<const Engine::GameObject*> controls{m->backButton->gameObject(), m->timer->timeText->gameObject()};
+    std::vector<const Engine::GameObject*> controls{m->backButton->gameObject(),
+                                                    m->timer->timeText->gameObject()};
     if (auto* plate = Engine::GameObject::Find("TimerPlate")) controls.push_back(plate);
     std::vector<const Engine::GameObject*> tiles;
     for (auto& tile : m->tileMapList) tiles.push_back(tile->gameObject());
@@ -123,7 +125,8 @@ TEST_F(CodingStartEndTest, EveryScreenShapeShowsTheCharactersLargeBesideTheWhole
     for (const auto* tile : tiles) {
       EXPECT_TRUE(whole(tile)) << tile->name() << " cut at " << width;
       for (const auto* other : controls)
-        EXPECT_FALSE(ActivityTest::Overlap(tile, other)) << tile->name() << " over " << other->name() << " at " << width;
+        EXPECT_FALSE(ActivityTest::Overlap(tile, other))
+            << tile->name() << " over " << other->name() << " at " << width;
     }
   }
 }
