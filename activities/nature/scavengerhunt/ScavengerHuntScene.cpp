@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kSceneName = "Nature_ScavengerHuntRenewal";
 constexpr float kKeywordSide = 110;
 constexpr float kStickerSide = 70;
+// The hint hand's size, and how far down and right of a keyword's middle its picture stands: its
+// fingertip, a little beyond that point, then rests on the keyword's corner.
+constexpr float kHandSide = 70;
+constexpr float kHandReach = 0.5f * kKeywordSide - Theme::kFingertipBeside * kHandSide;
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& folder, const std::string& name) {
   return Resources::Load<Engine::Sprite>(folder + "/" + name);
@@ -58,10 +62,13 @@ Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, con
   stage->startPos = start;
   stage->endPos = end;
 
+  // The keywords lie in a holder over the whole stage, so the parent of a keyword's parent is the
+  // stage: the tutorial hand put there at a keyword's local position slides with the stage.
+  auto* keywordHolder = Kit::Rect("Keywords", stageImage->transform(), {}, {2 * w, h});
   auto* stickerRow = Kit::Rect("Stickers", root, {0, 0.5f * h - 50}, {w, kStickerSide + 10});
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    auto* keyword = Kit::Image("hunt_img_keyword_" + word, stageImage->transform(),
+    auto* keyword = Kit::Image("hunt_img_keyword_" + word, keywordHolder,
                                {places[i].x * 2 * w, places[i].y * h}, {kKeywordSide, kKeywordSide});
     keyword->raycastTarget = false;
     if (auto sprite = Picture(folder, "hunt_img_keyword_" + word)) keyword->SetSprite(sprite);
@@ -118,10 +125,15 @@ void BuildScene(Engine::Scene) {
   m->timer = clock;
   m->touchFX = Kit::Effect("TouchFX", root);
 
-  auto* hand = Kit::HandImage("TutoHand", root, {}, {70, 70});
+  // The hand stands on a keyword's middle; its picture points there from beside the keyword's
+  // lower right corner, the glove off the keyword.
+  auto* handRoot = Kit::Rect("TutoHand", root, {}, {kHandSide, kHandSide});
+  auto* hand = Kit::HandImage("Hand", handRoot, {kHandReach, -kHandReach}, {kHandSide, kHandSide});
   hand->preserveAspect = true;
-  m->tutoHand = Kit::TriggerAnimator(hand->gameObject(), "TutoHand", {{"fadein", 0.4f}, {"fadeout", 0.3f}});
-  hand->gameObject()->SetActive(false);
+  hand->SetColor({1, 1, 1, 0});
+  m->tutoHand = Kit::TriggerAnimator(handRoot->gameObject(), "TutoHand",
+                                     {{"fadein", 0.4f, "", Kit::ClipFade::In}, {"fadeout", 0.3f, "", Kit::ClipFade::Out}});
+  handRoot->gameObject()->SetActive(false);
 
   auto* block = Kit::Image("BlockPanel", root, {}, {w, h});
   block->SetColor({0, 0, 0, 0});

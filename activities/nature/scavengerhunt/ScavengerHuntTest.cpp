@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/common/SceneKit.h"
 #include "activities/nature/scavengerhunt/ScavengerHuntRenewalManager.h"
 #include "activities/nature/scavengerhunt/ScavengerHuntScene.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/peers/TestInstall.h"
 
@@ -136,6 +142,46 @@ TEST_F(ScavengerHuntTest, FindingTheVisibleKeywordsSlidesTheSceneOnceAndTheLastE
   EXPECT_EQ(events.records.size(), 4u);
   EXPECT_EQ(events.records[3], "{\"interactedWord\":\"frog\"}");
   EXPECT_EQ(events.goals, 0);
+}
+
+// A first play's hand stands beside a keyword in view, its fingertip on the keyword's corner and
+// its glove off every keyword, wholly on the screen, at every shape; it fades and is gone when play
+// begins.
+TEST_F(ScavengerHuntTest, TheTutorialHandPointsAtAKeywordFromBesideItAndGoesBeforePlay) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    SetUp();
+    Engine::Screen::SetResolution(width, height);
+    Prepare();
+    LoadRow();
+    ActivityTest::OpenPage("p47");
+    ASSERT_NE(M(), nullptr);
+    auto* handRoot = M()->tutoHand->gameObject();
+    ASSERT_TRUE(StepUntil([handRoot] { return handRoot->activeSelf(); }, 30));
+    StepSeconds(0.6f);
+    ASSERT_EQ(handRoot->transform()->parent(), M()->stage->transform());
+    auto* hand = handRoot->transform()->GetChild(0)->gameObject();
+    EXPECT_GT(hand->GetComponent<Engine::Image>()->color().a, 0.9f);
+    auto box = ActivityTest::ScreenBoxOf(hand);
+    EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<float>(width) &&
+                box[3] <= static_cast<float>(height))
+        << box[0] << "," << box[1] << " " << box[2] << "," << box[3];
+    Engine::Vector2 tip{box[0] + EngineCore::UI::Theme::kFingertip.x * (box[2] - box[0]),
+                        box[1] + EngineCore::UI::Theme::kFingertip.y * (box[3] - box[1])};
+    Engine::Vector2 glove{(box[0] + box[2]) / 2, (box[1] + box[3]) / 2};
+    float nearest = 1e9f;
+    for (auto& keyword : M()->keywordList) {
+      auto k = ActivityTest::ScreenBoxOf(keyword.Get());
+      nearest = std::min(nearest, std::hypot(tip.x - k[2], tip.y - k[1]));
+      EXPECT_FALSE(glove.x > k[0] && glove.x < k[2] && glove.y > k[1] && glove.y < k[3])
+          << keyword->name() << " under the hand";
+    }
+    EXPECT_LT(nearest, 0.1f * (box[2] - box[0])) << "the fingertip at " << tip.x << "," << tip.y;
+    ASSERT_TRUE(StepUntil([handRoot] { return !handRoot->activeSelf(); }, 3));
+    EXPECT_LT(hand->GetComponent<Engine::Image>()->color().a, 0.05f);
+    ASSERT_TRUE(StepUntil([] { return M()->State() == State::IDLE; }, 3));
+  }
 }
 
 TEST_F(ScavengerHuntTest, TheScrollViewLooksThroughTheCanvasAndNoDragMovesTheStage) {

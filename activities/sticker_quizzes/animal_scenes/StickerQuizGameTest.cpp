@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,6 +153,27 @@ TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
   for (size_t i = 0; i < 3; ++i)
     EXPECT_EQ(M()->sticker3DObj[i]->transform()->localScale(), M()->objScale[i]) << i;
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 15));
+}
+
+// The box slides in empty; its four stickers fade in together once the question has sounded and a
+// second has passed, and then the child may drag.
+TEST_F(StickerQuizGameTest, TheBoxFillsOnceTheQuestionHasBeenAsked) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->questionMark->activeSelf(); }, 30));
+  auto shown = [](float alpha) {
+    for (auto& image : M()->sticker2DImage)
+      if (std::abs(image->color().a - alpha) > 1e-3f) return false;
+    return M()->sticker2DImage.size() == 4u;
+  };
+  EXPECT_NEAR(M()->keywordImgBox->localPosition().y, M()->keywordBoxPos->localPosition().y, 1e-3f);
+  EXPECT_TRUE(shown(0));
+  // The question lasts 0.3 s; then a second.
+  StepSeconds(1.2f);
+  EXPECT_TRUE(shown(0));
+  EXPECT_EQ(M()->state, StickerState::Play);
+  StepSeconds(0.2f + M()->fadeTime);
+  EXPECT_TRUE(shown(1));
+  EXPECT_EQ(M()->state, StickerState::Idle);
 }
 
 TEST_F(StickerQuizGameTest, TheTutorialShowsAnotherAnimalAndTakesNoDrags) {

@@ -158,6 +158,31 @@ TEST_F(CatchImageTest, RightChoicesCountDownSpeedUpAndEndInTheOutro) {
   EXPECT_EQ(M()->numberCount->text->text(), "00");
 }
 
+// A first play: a keyword's picture fades in alone, the hand taps over it once it is opaque, and
+// it fades out and is gone before the instruction and the first round's pictures.
+TEST_F(CatchImageTest, TheTutorialPictureFadesInUnderTheHandAndIsGoneBeforeTheFirstRound) {
+  LoadLesson();
+  // The tutorial plays under the app's root object only.
+  ActivityTest::RootStandIn root;
+  root.Install();
+  *PlayState::isTutorial = true;
+  ActivityTest::OpenPage("p83");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(M()->tutoRender); }, 20));
+  auto* picture = M()->tutoRender.Get();
+  EXPECT_LT(picture->color.a, 0.5f);
+  EXPECT_TRUE(Examples().empty());
+  ASSERT_TRUE(StepUntil([] { return M()->tutorialHand->GetCurrentAnimatorStateInfo(0).IsName("show"); }, 5));
+  EXPECT_GE(M()->tutoRender->color.a, 0.95f);
+  EXPECT_FALSE(ActivityTest::Has(events.audio, "Touch the picture you hear."));
+  ASSERT_TRUE(StepUntil([] { return !M()->tutoRender; }, 8));
+  EXPECT_EQ(M()->transform()->childCount(), 0);
+  EXPECT_TRUE(Examples().empty());
+  ASSERT_TRUE(WaitForTouchable());
+  EXPECT_TRUE(M()->isDoneTutorial);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Touch the picture you hear."));
+}
+
 TEST_F(CatchImageTest, AWrongChoiceOrAMissedPictureRepeatsTheRoundAtTheStartingSpeed) {
   LoadLesson();
   OpenAndPlay();
