@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/counting/counting_frame/CountingSceneKit.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/Texture2D.h"
@@ -24,6 +25,7 @@ using Lessons::ExerciseTimer;
 namespace BalloonSceneKit {
 
 namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
 
 namespace {
 
@@ -151,14 +153,14 @@ Engine::Camera* SkyCamera() {
   camera->backgroundColor = Engine::Color(0.62f, 0.84f, 0.97f, 1);
   object->AddComponent<Engine::PhysicsRaycaster>();
   Kit::EnsureEventSystem();
-  // A daytime sky far behind the lanes, wide enough to fill the view there on the widest screens.
+  // A daytime sky far behind the lanes, filling the view there with its sun in sight.
   auto* sky = Engine::GameObject::Create("Backdrop");
   sky->transform()->SetPosition({0, 0, 14});
   auto* backdrop = sky->AddComponent<Engine::SpriteRenderer>();
   backdrop->sprite = EngineCore::UI::Theme::DaySceneSprite({0.62f, 0.84f, 0.97f, 1});
   backdrop->drawMode = Engine::SpriteDrawMode::Sliced;
-  backdrop->size = {68, 30};
   backdrop->sortingOrder = -100;
+  Counting::FitTheDay(backdrop, camera);
   auto* fairObject = Engine::GameObject::Create("Fair");
   fairObject->transform()->SetPosition({0, -7.5f, 13.5f});
   auto* fair = fairObject->AddComponent<Engine::SpriteRenderer>();

@@ -14,6 +14,7 @@
 #include "activities/counting/balloon/BalloonLanes.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
+#include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "appbase/state/PlayState.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
@@ -442,7 +443,7 @@ TEST_F(BalloonPopTest, TheRisingBalloonsAreDrawnWithTheirPicturesOverTheSky) {
 
 // The fair behind the balloons, from its left tree (x 94 of the picture's 1040) to its right one
 // (x 986), its wheel and both tents between, stays in sight at every screen shape, its foot at
-// the screen's foot or below.
+// the screen's foot or below; the sky behind it fills the screen, its sun in sight.
 TEST_F(BalloonPopTest, TheFairStaysInSightAtEveryScreenShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
@@ -455,6 +456,7 @@ TEST_F(BalloonPopTest, TheFairStaysInSightAtEveryScreenShape) {
     EXPECT_LE(l + (r - l) * 986 / 1040, static_cast<float>(width)) << width << "x" << height;
     EXPECT_LE(b, 0) << width << "x" << height;
     EXPECT_GT(t, height / 3.0f) << width << "x" << height;
+    EXPECT_TRUE(CountingTest::TheSunIsInSight()) << width << "x" << height;
   }
 }
 

@@ -90,6 +90,23 @@ Engine::SpriteRenderer* Backdrop(Engine::Color tint) {
   return renderer;
 }
 
+void FitTheDay(Engine::SpriteRenderer* backdrop, const Engine::Camera* camera) {
+  if (!backdrop || !camera) return;
+  const auto at = backdrop->transform()->position();
+  const float depth = at.z - camera->transform()->position().z;
+  if (depth <= 0) return;
+  const auto lo = camera->ViewportToWorldPoint({0, 0, depth}), hi = camera->ViewportToWorldPoint({1, 1, depth});
+  const float viewWidth = hi.x - lo.x, viewHeight = hi.y - lo.y;
+  if (viewWidth <= 0 || viewHeight <= 0) return;
+  // The picture keeps one shape at every screen; it reaches a little past the view's top and
+  // right, less than the sun stands in from the picture's edges.
+  constexpr float kShape = 2.2f, kPast = 0.02f;
+  const float height = std::max(viewHeight, viewWidth / kShape) * (1 + 2 * kPast), width = height * kShape;
+  backdrop->size = {width, height};
+  backdrop->transform()->SetPosition(
+      {hi.x + viewWidth * kPast - width / 2, hi.y + viewHeight * kPast - height / 2, at.z});
+}
+
 Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
                              Engine::Vector2 size) {
   auto* renderer = object->GetComponent<Engine::SpriteRenderer>();

@@ -39,6 +39,10 @@ ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
 void Beside(Engine::Image* hand);
 // A daytime scene in `tint` ("Backdrop") behind everything the camera sees.
 Engine::SpriteRenderer* Backdrop(Engine::Color tint);
+// The day scene `backdrop` sized and placed to fill what `camera` sees at its depth, its top right
+// corner, where the sun stands, just past the view's: the sun stays wholly in sight at every
+// screen shape, the rest of the picture reaching past the view's left and bottom edges.
+void FitTheDay(Engine::SpriteRenderer* backdrop, const Engine::Camera* camera);
 // `sprite` drawn on `object`, `size` world units wide and high around its pivot.
 Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
                              Engine::Vector2 size);

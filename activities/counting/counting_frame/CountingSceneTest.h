@@ -2,6 +2,8 @@
 // Test helpers of the counting scenes: the family's clips by name, the learning events with the
 // goal counted, and touches on named 3D objects as the main camera sees them (a press on one, a
 // drag at the press depth onto another, a release there).
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +11,9 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 
 namespace CountingTest {
 
@@ -48,5 +52,23 @@ inline void DragOnto(const std::string& from, Engine::Vector2 to) {
 }
 // Pressed and released on the object.
 inline void TapOn(const std::string& name) { ActivityTest::Tap(ActivityTest::At(Named(name))); }
+
+// The day backdrop fills the screen and its sun (the circle of radius 30 about (392, 196) in
+// its 480 x 240 picture, halo and all) stands wholly on it.
+inline ::testing::AssertionResult TheSunIsInSight() {
+  auto* backdrop = Named("Backdrop");
+  auto* sprite = backdrop ? backdrop->GetComponent<Engine::SpriteRenderer>() : nullptr;
+  if (!sprite) return ::testing::AssertionFailure() << "no backdrop";
+  auto [l, b, r, t] = ActivityTest::ScreenBoxOf(sprite);
+  const float width = static_cast<float>(Engine::Screen::width()), height = static_cast<float>(Engine::Screen::height());
+  const float sunLeft = l + (r - l) * 362 / 480, sunRight = l + (r - l) * 422 / 480;
+  const float sunFoot = b + (t - b) * 166 / 240, sunTop = b + (t - b) * 226 / 240;
+  if (l > 0 || b > 0 || r < width || t < height)
+    return ::testing::AssertionFailure() << "the backdrop spans " << l << ".." << r << " x " << b << ".." << t;
+  if (sunLeft < 0 || sunFoot < 0 || sunRight > width || sunTop > height)
+    return ::testing::AssertionFailure() << "the sun spans " << sunLeft << ".." << sunRight << " x " << sunFoot
+                                         << ".." << sunTop;
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace CountingTest

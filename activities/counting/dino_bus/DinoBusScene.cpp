@@ -21,8 +21,9 @@ namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
 namespace {
 
 void Build(Engine::Scene) {
-  Counting::KeepTheWideView(Counting::MainCamera());
-  Counting::Backdrop({0.72f, 0.9f, 0.6f, 1});
+  auto* camera = Counting::MainCamera();
+  Counting::KeepTheWideView(camera);
+  Counting::FitTheDay(Counting::Backdrop({0.72f, 0.9f, 0.6f, 1}), camera);
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);

@@ -183,7 +183,8 @@ TEST_F(DinoBusTest, AFirstTimePlayerSeesTheHandBeforeTheFirstPress) { CheckFirst
 
 TEST_F(DinoBusTest, AReturningPlayerSeesNoHandButMustStillPressFirst) { CheckFirstPress(true); }
 
-// At every screen shape the bus waiting at its stop, the tree and the hedge are wholly in sight.
+// At every screen shape the bus waiting at its stop, the tree, the hedge and the sun are wholly
+// in sight.
 TEST_F(DinoBusTest, TheWaitingBusTheTreeAndTheHedgeAreInSightAtEveryScreenShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
@@ -198,6 +199,7 @@ TEST_F(DinoBusTest, TheWaitingBusTheTreeAndTheHedgeAreInSightAtEveryScreenShape)
       EXPECT_TRUE(ActivityTest::WhollyOnScreen(object->GetComponentInChildren<Engine::SpriteRenderer>()))
           << name << " at " << width << "x" << height;
     }
+    EXPECT_TRUE(CountingTest::TheSunIsInSight()) << width << "x" << height;
   }
 }
 

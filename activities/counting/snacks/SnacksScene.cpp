@@ -28,8 +28,9 @@ Engine::GameObject* Point(const std::string& name, Engine::Vector3 at) {
 }
 
 void Build(Engine::Scene) {
-  Counting::KeepTheWideView(Counting::MainCamera());
-  Counting::Backdrop({0.98f, 0.85f, 0.62f, 1});
+  auto* camera = Counting::MainCamera();
+  Counting::KeepTheWideView(camera);
+  Counting::FitTheDay(Counting::Backdrop({0.98f, 0.85f, 0.62f, 1}), camera);
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);

@@ -141,7 +141,7 @@ TEST_F(SnacksTest, AReturningPlayerSeesNoHandButPressesTheFirstSnackFirst) {
   EXPECT_TRUE(Draggable(Waiting(m)));
 }
 
-// At every screen shape the basket of snacks, the plate and Fennix are wholly in sight.
+// At every screen shape the basket of snacks, the plate, Fennix and the sun are wholly in sight.
 TEST_F(SnacksTest, TheBasketThePlateAndFennixAreInSightAtEveryScreenShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
@@ -157,6 +157,7 @@ TEST_F(SnacksTest, TheBasketThePlateAndFennixAreInSightAtEveryScreenShape) {
       EXPECT_TRUE(ActivityTest::WhollyOnScreen(object->GetComponentInChildren<Engine::SpriteRenderer>()))
           << name << " at " << width << "x" << height;
     }
+    EXPECT_TRUE(CountingTest::TheSunIsInSight()) << width << "x" << height;
   }
 }
 

@@ -33,22 +33,34 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 }
 
 // A band of `radius` around the strokes, on a clear ground, the size of the letter's picture;
-// its outer `rimWidth` in `rim`.
+// its outer `rimWidth` in `rim`. A `soft` band's edges blend over a texel and a half, wider than
+// a step to any neighbouring texel: no fully drawn texel stands beside a clear one, and the band
+// drawn larger than its picture keeps smooth edges. A mask's band stays hard, its edge where the
+// ink stops.
 std::shared_ptr<Engine::Sprite> Band(const std::vector<Stroke>& strokes, float radius, Engine::Color color,
-                                     float rimWidth = 0, Engine::Color rim = {}) {
+                                     bool soft, float rimWidth = 0, Engine::Color rim = {}) {
   const int w = static_cast<int>(kPictureWidth) / kTexel, h = static_cast<int>(kPictureHeight) / kTexel;
   auto texture = Engine::Texture2D::Create(w, h);
   std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32{0, 0, 0, 0});
-  const Engine::Color32 ink = color, edge = rim;
+  // How far a texel whose centre lies `nearest` from the strokes stands inside `edge`, 0 to 1.
+  const float blend = soft ? 1.5f * kTexel : 0;
+  auto within = [blend](float nearest, float edge) {
+    if (blend <= 0) return nearest <= edge ? 1.0f : 0.0f;
+    return std::clamp((edge - nearest) / blend + 0.5f, 0.0f, 1.0f);
+  };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       Vector2 p{(x + 0.5f) * kTexel - kPictureWidth / 2, (y + 0.5f) * kTexel - kPictureHeight / 2};
-      float nearest = radius + 1;
+      float nearest = radius + blend + 1;
       for (auto& s : strokes)
         for (size_t i = 0; i < s.size(); ++i)
           nearest = std::min(nearest, SegmentDistance(p, s[i], s[i + 1 < s.size() ? i + 1 : i]));
-      if (nearest <= radius)
-        pixels[static_cast<size_t>(y * w + x)] = nearest > radius - rimWidth ? edge : ink;
+      const float cover = within(nearest, radius);
+      if (cover <= 0) continue;
+      Engine::Color c =
+          rimWidth > 0 ? Engine::Color::Lerp(rim, color, within(nearest, radius - rimWidth)) : color;
+      c.a *= cover;
+      pixels[static_cast<size_t>(y * w + x)] = c;
     }
   texture->SetPixels32(pixels);
   texture->Apply();
@@ -66,8 +78,8 @@ const LetterPictures& PicturesOf(const LetterShape& shape) {
   if (it != made.end()) return it->second;
   LetterPictures pictures;
   pictures.outline =
-      Band(shape.strokes, kOutlineRadius, {0.97f, 0.95f, 0.9f, 1}, kRimWidth, {0.24f, 0.27f, 0.36f, 1});
-  for (auto& s : shape.strokes) pictures.masks.push_back(Band({s}, kMaskRadius, {1, 1, 1, 1}));
+      Band(shape.strokes, kOutlineRadius, {0.97f, 0.95f, 0.9f, 1}, true, kRimWidth, {0.24f, 0.27f, 0.36f, 1});
+  for (auto& s : shape.strokes) pictures.masks.push_back(Band({s}, kMaskRadius, {1, 1, 1, 1}, false));
   return made.emplace(shape.letter, std::move(pictures)).first->second;
 }
 

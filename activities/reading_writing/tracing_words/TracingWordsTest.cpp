@@ -30,6 +30,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/TempFolder.h"
 #include "tests/peers/TestInstall.h"
@@ -118,6 +119,40 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
   }
   EXPECT_FALSE(LetterStrokes('1'));
   EXPECT_FALSE(LetterStrokes('A'));
+}
+
+// Every letter's outline blends into the clear ground around it and into its dark rim: no fully
+// drawn texel stands beside a clear one, nor a light one beside a fully dark one, so that the
+// letter drawn large keeps smooth edges.
+TEST_F(TracingWordsLetterTest, EveryLetterOutlineHasSmoothEdges) {
+  RegisterLetterTemplates();
+  auto* parent = Activities::SceneKit::Canvas("Canvas")->transform();
+  for (char c = 'a'; c <= 'z'; ++c) {
+    auto asset =
+        Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
+    ASSERT_TRUE(asset) << c;
+    auto* image = asset->Instantiate(parent)->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image && image->sprite() && image->sprite()->texture()) << c;
+    const auto& texture = *image->sprite()->texture();
+    const int w = texture.width(), h = texture.height();
+    int blended = 0, steps = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const auto here = texture.GetPixel(x, y);
+        if (here.a > 0.02f && here.a < 0.98f) ++blended;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            const auto there = texture.GetPixel(nx, ny);
+            // Drawn against clear, or the light inside against the dark rim (both drawn).
+            if (here.a >= 0.98f && there.a == 0) ++steps;
+            if (here.a >= 0.98f && there.a >= 0.98f && here.r > 0.96f && there.r < 0.25f) ++steps;
+          }
+      }
+    EXPECT_EQ(steps, 0) << c;
+    EXPECT_GT(blended, 20) << c;
+  }
 }
 
 // Loading reads each letter's strokes, guides, shadow and masks by name; a guide before any stroke
