@@ -39,6 +39,12 @@ GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 loc
   return object;
 }
 
+// The word cards, in world units: on a quiz car's roof, and held by each character (its
+// neighbours stand 3 apart). Their words stand about 0.9 high, as large on the screen as the
+// words on the other pages' cards.
+constexpr Engine::Vector2 kQuestionSign{2.7f, 1.2f};
+constexpr Engine::Vector2 kFigureSign{2.7f, 1.2f};
+
 // Sorting orders of the board, back to front.
 enum Layer : int {
   kSky = -20,
@@ -79,15 +85,17 @@ Engine::BoxCollider* HitArea(GameObject* object, Vector3 size) {
 }
 
 // A card holding a word's picture on the left and the word on the right, filled when a word is
-// given to it (DetectionWordSign).
+// given to it (DetectionWordSign). The word's box takes the card's height but for its rim.
 GameObject* WordSign(std::string name, Engine::Transform* parent, Vector3 local, Engine::Vector2 size,
                      int order) {
   auto* sign = WorldObject(std::move(name), parent, local);
   Show(sign, Theme::PropSprite(Theme::Prop::Card, {1.0f, 0.72f, 0.3f, 1}), size, order);
-  float h = size.y;
-  Picture("Picture", sign->transform(), {-size.x / 2 + h * 0.5f, 0, 0}, nullptr, {h * 0.78f, h * 0.78f},
-          order + 1);
-  Picture("Word", sign->transform(), {h * 0.5f, 0, 0}, nullptr, {size.x - h * 1.25f, h * 0.55f}, order + 1);
+  float h = size.y, picture = h * 0.66f, inset = h * 0.13f;
+  float left = -size.x / 2 + inset;
+  Picture("Picture", sign->transform(), {left + picture / 2, 0, 0}, nullptr, {picture, picture}, order + 1);
+  float wordLeft = left + picture + inset * 0.5f, wordRight = size.x / 2 - inset;
+  Picture("Word", sign->transform(), {(wordLeft + wordRight) / 2, 0, 0}, nullptr,
+          {wordRight - wordLeft, h * 0.74f}, order + 1);
   sign->AddComponent<DetectionWordSign>();
   return sign;
 }
@@ -101,7 +109,7 @@ void BuildQuizCar(Engine::Transform* root) {
       {{"Move", 0.5f, ""}, {"MoveEnd", 0.5f, ""}, {"SpeakerStart", 0.3f, ""}, {"SpeakerEnd", 0.3f, ""}});
   Picture("CarBody", car->transform(), {0, -0.35f, 0}, Art::QuizCar(), {3.6f, 2.0f}, kBody);
   // The question's word rides on the roof, the speaker beside it.
-  auto* question = WordSign("QuestionCard", car->transform(), {0.25f, 1.25f, 0}, {2.2f, 1.0f}, kSlot);
+  auto* question = WordSign("QuestionCard", car->transform(), {0.35f, 1.3f, 0}, kQuestionSign, kSlot);
   question->transform()->SetLocalEulerAngles({0, 180, 0});
   auto* button = WorldObject("PlayBtn", car->transform(), {-1.45f, 1.25f, 0});
   HitArea(button, {0.85f, 0.85f, 0.2f});
@@ -143,7 +151,7 @@ void BuildBottomTrain(DetectionManager* manager) {
     HitArea(figure, {1.5f, 1.8f, 0.2f});
     Show(figure, Theme::CharacterSprite("fennix"), {1.35f, 1.8f}, kFigure);
     // The word it holds in front of it.
-    WordSign("Sign", figure->transform(), {0, -0.5f, 0}, {1.6f, 0.72f}, kSign);
+    WordSign("Sign", figure->transform(), {0, -0.55f, 0}, kFigureSign, kSign);
     TriggerAndParameters(figure, "Fennix",
                          {{"Sound", 0.5f, ""},
                           {"SoundToIdle", 0.2f, ""},
@@ -165,8 +173,10 @@ void BuildBottomTrain(DetectionManager* manager) {
 }
 
 void BuildTopTrain() {
-  // Turned half round: its own x axis points to -x, so it drives in from the right.
-  auto* top = WorldObject("TopTrain", nullptr, {4, 2, 0});
+  // Turned half round: its own x axis points to -x, so it drives in from the right. It waits in
+  // sight, the locomotive in the middle and the first two cars behind it, and drives one car's
+  // length to stop the first car in the middle.
+  auto* top = WorldObject("TopTrain", nullptr, {0, 2, 0});
   top->transform()->SetEulerAngles({0, 180, 0});
   auto* head = WorldObject("HeadTrain", top->transform(), {-0.5f, -0.2f, 0});
   Show(head, Art::Locomotive(), {3.2f, 2.4f}, kBody);
@@ -182,8 +192,9 @@ void BuildTopTrain() {
 
 }  // namespace
 
-// Half the width of the world shown, at every screen shape.
-constexpr float kTrackHalfWidth = 10.0f;
+// Half the width of the world shown, at every screen shape: the third car's speaker stands a
+// little in from the right edge and the fourth car just beyond it.
+constexpr float kTrackHalfWidth = 10.2f;
 
 void BuildScene(Engine::Scene) {
   auto* camera = Kit::OrthographicCamera({0, 0, -10});

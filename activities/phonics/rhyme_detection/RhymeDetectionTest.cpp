@@ -17,11 +17,13 @@
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "appbase/state/ExerciseInfo.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -215,6 +217,62 @@ TEST_F(RhymeDetectionTest, EveryScreenShapeShowsThreeWholeQuizCarsAndNoWaitingTr
       bool apart = std::max(a.x, b.x) < plate[0] || std::min(a.x, b.x) > plate[2] ||
                    std::max(a.y, b.y) < plate[1] || std::min(a.y, b.y) > plate[3];
       EXPECT_TRUE(apart) << "the count plate covers speaker " << i << " at " << width;
+    }
+  }
+}
+
+// From the first frame, while the intro plays, the top train stands in sight at every shape: its
+// locomotive and its first two cars whole on the screen.
+TEST_F(RhymeDetectionTest, TheTopTrainWaitsInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    StepFrames(2);
+    ASSERT_FALSE(M()->answering());
+    const auto& cars = M()->TopTrain->quizTrains;
+    ASSERT_GE(cars.size(), 2u);
+    std::vector<Engine::SpriteRenderer*> parts{
+        M()->TopTrain->headTrain->GetComponent<Engine::SpriteRenderer>()};
+    for (int i = 0; i < 2; ++i)
+      parts.push_back(cars[i]->transform()->Find("CarBody")->GetComponent<Engine::SpriteRenderer>());
+    for (auto* part : parts) EXPECT_TRUE(ActivityTest::WhollyOnScreen(part)) << part->gameObject()->name();
+  }
+}
+
+// At every screen shape the words on the question card and on the characters' cards read large:
+// each stands at least an eighteenth of the screen high, whole on the screen, its ink at 4.5:1 or
+// more against the card it is drawn on.
+TEST_F(RhymeDetectionTest, CardWordsReadLargeAndClearAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_TRUE(StepUntil(Answering));
+    std::vector<Engine::Transform*> words{M()->CurrentQuiz()->transform()->Find("QuestionCard/Word")};
+    for (auto& f : Train()->fennixs) words.push_back(f->Fennix->transform()->Find("Sign/Word"));
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    for (auto* word : words) {
+      ASSERT_NE(word, nullptr);
+      auto* renderer = word->GetComponent<Engine::SpriteRenderer>();
+      ASSERT_TRUE(renderer && renderer->sprite) << word->gameObject()->name();
+      EXPECT_TRUE(ActivityTest::WhollyOnScreen(renderer));
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(renderer);
+      EXPECT_GE(t - b, height / 18.0f) << "a word " << t - b << " pixels high";
+      // The card's face round the word and the word's darkest ink.
+      auto luminance = [](Engine::Color32 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+      Engine::Color32 light = frame.GetPixel(static_cast<int>(l) + 2, static_cast<int>((b + t) / 2)),
+                      dark = light;
+      for (int y = static_cast<int>(b); y < static_cast<int>(t); ++y)
+        for (int x = static_cast<int>(l); x < static_cast<int>(r); ++x)
+          if (luminance(frame.GetPixel(x, y)) < luminance(dark)) dark = frame.GetPixel(x, y);
+      auto color = [](Engine::Color32 c) {
+        return Engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
+      };
+      EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(color(light), color(dark)), 4.5f);
     }
   }
 }

@@ -194,8 +194,8 @@ Engine::Routine ReadSpeakingGameManager::MainPlaySequence() {
   }
   co_await Engine::WaitForSeconds(3);
   if (background) {
-    Engine::TweenScale(background.Get(), 1.6f, 1);
-    Engine::TweenLocalMoveY(background.Get(), -78, 1);
+    Engine::TweenScale(background.Get(), ZoomScale, 1);
+    Engine::TweenLocalMoveY(background.Get(), ZoomY, 1);
   }
   for (auto& g : {videoBgImage, videoImage})
     if (g) Engine::TweenFade(g.Get(), 1, 1).SetDelay(1);
@@ -207,10 +207,17 @@ Engine::Routine ReadSpeakingGameManager::MainPlaySequence() {
 }
 
 Engine::Routine ReadSpeakingGameManager::CountDown() {
+  // The badge shows 3, 2, 1, then draws nothing over the video until it is hidden.
+  auto drawn = [this](bool on) {
+    if (countDown)
+      for (auto* graphic : countDown->GetComponentsInChildren<Engine::Graphic>(true)) graphic->SetEnabled(on);
+  };
+  drawn(true);
   for (int n = 3; n > 0 && countDown && countDown->activeSelf(); --n) {
     if (countDownText) countDownText->SetText(std::to_string(n));
     co_await Engine::WaitForSeconds(1);
   }
+  drawn(false);
 }
 
 void ReadSpeakingGameManager::OnVideoEndState() {

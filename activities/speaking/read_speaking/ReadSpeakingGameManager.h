@@ -36,6 +36,10 @@ class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingG
   static constexpr int FallbackRowKey = 10001;
   static constexpr float UrlTimeoutSeconds = 15.0f;
   static constexpr const char* UrlFailText = "The video cannot be loaded.";
+  // While a video plays the background is zoomed by ZoomScale about its centre and lowered to
+  // local y ZoomY.
+  static constexpr float ZoomScale = 1.6f;
+  static constexpr float ZoomY = -78;
 
   ReadSpeakingGameManager();
 

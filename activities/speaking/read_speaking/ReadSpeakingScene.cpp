@@ -158,6 +158,41 @@ class ScreenAway : public Engine::MonoBehaviour {
   }
 };
 
+// The video's screen is laid out kScreenSize large about the background's centre, then drawn so
+// many times larger and placed so high on the background that, zoomed as a video plays, it
+// stands whole on the screen and clear of the corner controls (the back button, and the gauge of
+// `gaugeSize` beside the other corner): under them across the width, or between them down the
+// whole height, whichever gives the larger picture.
+constexpr Engine::Vector2 kScreenSize{580, 350};
+constexpr float kScreenGap = 8;
+
+struct ScreenPlace {
+  float scale;  // of the laid-out screen
+  float y;      // of its centre on the background
+};
+
+ScreenPlace PlaceOfScreen(Engine::Vector2 screen, Engine::Vector2 gaugeSize) {
+  const float zoom = ReadSpeakingGameManager::ZoomScale;
+  float top =
+      0.5f * screen.y - Kit::kCornerMargin - std::max(Kit::kCornerControlSize, gaugeSize.y) - kScreenGap;
+  float bottom = -0.5f * screen.y + kScreenGap;
+  float under = std::min((screen.x - 2 * kScreenGap) / kScreenSize.x, (top - bottom) / kScreenSize.y);
+  float side =
+      0.5f * screen.x - Kit::kCornerMargin - std::max(Kit::kCornerControlSize, gaugeSize.x) - kScreenGap;
+  float between = std::min(2 * side / kScreenSize.x, (screen.y - 2 * kScreenGap) / kScreenSize.y);
+  float zoomedY = under >= between ? 0.5f * (top + bottom) : 0;
+  return {std::max(under, between) / zoom, (zoomedY - ReadSpeakingGameManager::ZoomY) / zoom};
+}
+
+// A rectangle and everything on it drawn `k` times as large about its parent's centre.
+void Enlarge(Engine::Transform* transform, float k) {
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform)) {
+    rect->SetSizeDelta(rect->sizeDelta() * k);
+    rect->SetAnchoredPosition(rect->anchoredPosition() * k);
+  }
+  for (int i = 0; i < transform->childCount(); ++i) Enlarge(transform->GetChild(i), k);
+}
+
 // The mark of an answer box not yet tapped: a white dot.
 std::shared_ptr<Engine::Sprite> ChoiceDotSprite() {
   return Theme::DrawnSprite("readspeaking/choice_dot", 48, 48, [](EngineCore::UI::PixelPainter& p) {
@@ -272,7 +307,8 @@ std::shared_ptr<Engine::Sprite> PauseSprite() {
 }
 
 void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::VideoPlayer* player) {
-  // The bar rests just below the screen; a tap on the video slides it up.
+  // The bar rests just below the screen; a tap on the video slides it up. The touch is fitted to
+  // the zoomed video once the screen is placed.
   auto* touch = Kit::Button("VideoTouchButton", root, {0, 20}, {1000, 420});
   touch->GetComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
   auto* bar = Kit::Image("VideoControls", root, {0, -0.5f * Kit::ScreenInUnits().y - 45}, {900, 80});
@@ -326,23 +362,24 @@ void Build(Engine::Scene) {
   background->raycastTarget = false;
   m->background = background->transform();
   // Where the video will play, and Tamsin, who hosts it, seen while it is fetched.
-  auto* screen = Kit::Image("Screen", background->transform(), {0, 40}, {580, 350});
+  auto* screen = Kit::Image("Screen", background->transform(), {}, kScreenSize);
   screen->raycastTarget = false;
   Theme::SetProp(screen, Theme::Prop::Frame, {0.75f, 0.55f, 0.35f, 1});
   auto* poster = Kit::Image("Poster", screen->transform(), {}, {120, 120});
   poster->raycastTarget = false;
   poster->SetSprite(Theme::IconSprite(Theme::Icon::Play));
   poster->SetColor(Theme::kAccent);
-  auto* host = Kit::Image("Tamsin", background->transform(), {-410, -40}, {150, 200});
+  // Far enough left to leave the screen wholly while the background is zoomed.
+  auto* host = Kit::Image("Tamsin", background->transform(), {-420, -40}, {150, 200});
   host->raycastTarget = false;
   host->preserveAspect = true;
   host->SetSprite(Theme::CharacterSprite("tamsin"));
-  auto* frame = Kit::Image("VideoFrame", background->transform(), {0, 40}, {560, 330});
+  auto* frame = Kit::Image("VideoFrame", background->transform(), {}, kScreenSize - Engine::Vector2{20, 20});
   Theme::StylePanel(frame, Theme::kLightPanel);
   frame->raycastTarget = false;
   frame->SetColor(Engine::Color(1, 1, 1, 0));
   m->videoBgImage = frame;
-  auto* videoObject = Kit::Rect("Video", background->transform(), {0, 40}, {533, 300});
+  auto* videoObject = Kit::Rect("Video", background->transform(), {}, {533, 300});
   auto* video = videoObject->gameObject()->AddComponent<Engine::RawImage>();
   video->raycastTarget = false;
   video->SetColor(Engine::Color(1, 1, 1, 0));
@@ -366,7 +403,7 @@ void Build(Engine::Scene) {
   clipPicture->scenery = scenery;
 
   // The count before the clip plays: a round badge at the screen's corner, off the picture.
-  auto* badge = Kit::Image("CountDown", root, {250, 170}, {130, 130});
+  auto* badge = Kit::Image("CountDown", root, {}, {130, 130});
   badge->SetSprite(Theme::DrawnSprite(
       "readspeaking/count_badge", 128, 128,
       [](EngineCore::UI::PixelPainter& p) {
@@ -394,6 +431,22 @@ void Build(Engine::Scene) {
 
   m->backButton = Kit::BackButton(root);
   m->countingUI = Kit::Gauge(root);
+  auto place =
+      PlaceOfScreen({screenW, screenH}, m->countingUI->GetComponent<Engine::RectTransform>()->sizeDelta());
+  for (auto* part : {screen->transform(), frame->transform(), videoObject->transform()}) {
+    Enlarge(part, place.scale);
+    part->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, place.y});
+  }
+  Engine::Vector2 shown = kScreenSize * place.scale;
+  badge->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
+      {0.5f * shown.x + 75, place.y + 0.5f * shown.y - 65});
+  // The touch over the video covers the screen as it stands zoomed.
+  if (auto* touch = m->controller->videoTouchButton.Get()) {
+    auto* rect = touch->GetComponent<Engine::RectTransform>();
+    rect->SetSizeDelta(shown * ReadSpeakingGameManager::ZoomScale);
+    rect->SetAnchoredPosition(
+        {0, place.y * ReadSpeakingGameManager::ZoomScale + ReadSpeakingGameManager::ZoomY});
+  }
   managerObject->SetActive(true);
 }
 

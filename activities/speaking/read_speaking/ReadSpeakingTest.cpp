@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "activities/common/ScreenShapesTest.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
@@ -123,6 +124,39 @@ TEST_F(ReadSpeakingTest, ThePassageCardHoldsItsWordsOnAPicturedBackground) {
     shades.insert((c.r / 16) << 8 | (c.g / 16) << 4 | c.b / 16);
   }
   EXPECT_GE(shades.size(), 4u) << "the page stands on a plain fill";
+}
+
+// At every screen shape the video as it plays, zoomed in, stands whole on the screen with its
+// frame, clear of the back button and the gauge, and the count badge draws nothing over it.
+TEST_F(ReadSpeakingTest, ThePlayingVideoStandsWholeOnEveryScreenShapeClearOfTheCornerControls) {
+  ActivityTest::ScreenRestore restore;
+  UseMessageServer();
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return m->IsVideoPlaying(); }));
+    StepSeconds(1.2f);
+    ASSERT_TRUE(m->IsVideoPlaying());
+    auto* back = Engine::GameObject::Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    for (const char* name : {"Screen", "VideoFrame", "Video"}) {
+      auto* part = Engine::GameObject::Find(name);
+      ASSERT_NE(part, nullptr) << name;
+      EXPECT_TRUE(part->activeInHierarchy()) << name;
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(part);
+      EXPECT_TRUE(l >= 0 && b >= 0 && r <= static_cast<float>(width) && t <= static_cast<float>(height))
+          << name << " reaches " << l << ", " << b << " to " << r << ", " << t;
+      EXPECT_FALSE(ActivityTest::Overlap(part, back)) << name;
+      EXPECT_FALSE(ActivityTest::Overlap(part, m->countingUI->gameObject())) << name;
+    }
+    // Large: the picture spans most of the screen across or down.
+    auto video = ActivityTest::ScreenBoxOf(Engine::GameObject::Find("Video"));
+    EXPECT_TRUE(video[3] - video[1] > 0.6f * height || video[2] - video[0] > 0.6f * width);
+    for (auto* graphic : m->countDown->GetComponentsInChildren<Engine::Graphic>())
+      EXPECT_FALSE(graphic->isActiveAndEnabled()) << "the count badge shows over the video";
+  }
 }
 
 TEST_F(ReadSpeakingTest, WithoutTheSpeechServiceAnAttemptEndsAtScoreZero) {
