@@ -160,9 +160,13 @@ void BuildScene(Engine::Scene) {
                         {"take", 0.6f}});
   m->character = kivo->rectTransform();
   float y = -0.5f * h + 140;
-  m->movePoints = {{-0.5f * w - 60, y}, {-0.25f * w, y}, {0.5f * w + 80, y}};
+  // Kivo waits wholly in sight at the left edge from the first second, walks in to speak, and at
+  // the end walks off the right edge.
+  constexpr float kKivoHalfWidth = 165 * 0.5f, kEdgeGap = 20;
+  const float stop = -0.25f * w + 60;
+  m->movePoints = {{-0.5f * w + kKivoHalfWidth + kEdgeGap, y}, {stop, y}, {0.5f * w + 80, y}};
 
-  auto* bubble = Kit::Image("Bubble", root, {-0.25f * w + 150, y + 180}, {420, 120});
+  auto* bubble = Kit::Image("Bubble", root, {stop + 150, y + 180}, {420, 120});
   bubble->raycastTarget = false;
   Theme::SetProp(bubble, Theme::Prop::Card, {0.45f, 0.7f, 0.95f, 1});
   m->bubble = bubble->rectTransform();

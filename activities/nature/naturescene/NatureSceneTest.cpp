@@ -116,6 +116,28 @@ TEST_F(NatureSceneTest, TheMeadowIsFullFromTheStartAndEachThingIsDrawnOverIt) {
   }
 }
 
+// From the first second, at every shape of screen, Kivo stands wholly in sight where the walk
+// starts, not beyond the screen's left edge.
+TEST_F(NatureSceneTest, KivoStandsWhollyInSightFromTheFirstSecondAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SetUp();
+    Prepare();
+    Engine::Screen::SetResolution(width, height);
+    LoadRow();
+    ActivityTest::OpenPage("p49");
+    ASSERT_NE(M(), nullptr);
+    StepFrames(2);
+    auto kivo = ActivityTest::ScreenBoxOf(M()->character->gameObject());
+    EXPECT_GE(kivo[0], 0) << "Kivo starts beyond the left edge at " << width;
+    EXPECT_LE(kivo[2], static_cast<float>(width)) << width;
+    EXPECT_GE(kivo[1], 0) << width;
+    EXPECT_LE(kivo[3], static_cast<float>(height)) << width;
+    // The walk still takes Kivo in from there to where it speaks.
+    EXPECT_GT(M()->movePoints[1].x, M()->movePoints[0].x + 50) << width;
+  }
+}
+
 // The scenery rises to near the top at every shape of screen: over the trees and hills only a band
 // of sky, and the trees stay below the back button.
 TEST_F(NatureSceneTest, TheSceneryLeavesOnlyABandOfSkyAtEveryShape) {

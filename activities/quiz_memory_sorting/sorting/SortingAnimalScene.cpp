@@ -74,6 +74,8 @@ SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
   // The button that names the category again lies under the picture, clear of it.
   auto* button = Kit::Button("Button", image->transform(), {0, -115}, {120, 40});
   button->gameObject()->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.6f});
+  // It plays the category's name: a play mark on it, so it is not a blank bar.
+  Theme::SetIcon(button, Theme::Icon::Play);
   image->gameObject()->SetActive(false);
   auto* field = image->gameObject()->AddComponent<SortingAnimalField>();
   field->fieldSide = side;

@@ -22,6 +22,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::SequenceManager;
@@ -272,7 +273,8 @@ TEST_F(SortingAnimalTest, TheDayFillsTheScreenToItsSidesAtEveryShape) {
   }
 }
 
-// Each panel's button lies clear of its picture and of the other panel at every shape.
+// Each panel's button shows its mark and lies clear of its picture and of the other panel at every
+// shape.
 TEST_F(SortingAnimalTest, ThePanelButtonsLieClearOfThePicturesAtEveryShape) {
   ActivityTest::ScreenRestore restore;
   for (auto [width, height] : ActivityTest::kScreenShapes) {
@@ -290,6 +292,11 @@ TEST_F(SortingAnimalTest, ThePanelButtonsLieClearOfThePicturesAtEveryShape) {
     for (auto* panel : {left, right}) {
       auto* button = buttonOf(panel);
       ASSERT_NE(button, nullptr);
+      // The button shows what it does from the start: a mark drawn on it, not a blank bar.
+      auto* icon = button->transform()->Find("Icon");
+      auto* mark = icon ? icon->GetComponent<Engine::Image>() : nullptr;
+      ASSERT_TRUE(mark && mark->sprite() && mark->isActiveAndEnabled()) << "a blank button at " << width;
+      EXPECT_GT(mark->color().a, 0.9f) << width;
       EXPECT_FALSE(ActivityTest::Overlap(button, panel->gameObject())) << width << "x" << height;
       EXPECT_FALSE(ActivityTest::Overlap(button, panel == left ? right->gameObject() : left->gameObject()))
           << width << "x" << height;
