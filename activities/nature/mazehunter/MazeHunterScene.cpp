@@ -2,6 +2,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/nature/mazehunter/MazeHunterGameManager.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -12,6 +13,11 @@ using Lessons::ExerciseTimer;
 namespace MazeHunter {
 
 namespace Kit = Activities::SceneKit;
+
+namespace {
+constexpr Engine::Vector2 kClockSize{150, 62};
+constexpr int kClockFontSize = 36;
+}  // namespace
 
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
@@ -45,9 +51,20 @@ void BuildScene(Engine::Scene) {
   Kit::Text("Swipe", tutorial->transform(), {}, {560, 120})->SetText("Swipe to move. Find every word!");
   tutorial->gameObject()->SetActive(false);
 
-  auto* clockRect = Kit::Rect("Timer", root, {420, 215}, {150, 50});
+  // The clock on a light plate in the top right corner of the screen, across from the back button
+  // and clear of the maze and the icon panel at every shape, its digits large and dark.
+  auto* clockRect = Kit::Rect("Timer", root, {}, kClockSize);
+  clockRect->SetAnchorMin({1, 1});
+  clockRect->SetAnchorMax({1, 1});
+  clockRect->SetPivot({1, 1});
+  clockRect->SetAnchoredPosition({-Kit::kCornerMargin, -Kit::kCornerMargin});
+  auto* clockPlate = Kit::Image("Plate", clockRect, {}, kClockSize);
+  clockPlate->raycastTarget = false;
+  EngineCore::UI::Theme::StylePanel(clockPlate, EngineCore::UI::Theme::kLightPanel);
   auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
-  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+  clock->timeText = Kit::Text("Time", clockRect, {}, {kClockSize.x - 16, kClockSize.y - 8});
+  clock->timeText->SetFontSize(kClockFontSize);
+  clock->timeText->SetColor(EngineCore::UI::Theme::kDarkInk);
 
   auto* back = Kit::BackButton(root);
 

@@ -11,6 +11,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/mazehunter/MazeHunterGameManager.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -18,16 +19,19 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::ExerciseLaunch;
 using Lessons::LessonRoot;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace MazeHunter {
 namespace {
 
 using ActivityTest::StepUntil;
+using Engine::GameObject;
 using Manager = MazeHunterGameManager;
 constexpr int kKey = 10001;
 constexpr const char* kFolder = "Sounds_zentri_maze_hunter/";
@@ -130,6 +134,45 @@ TEST_F(MazeHunterTest, OneSwipeCollectsTheCorridorsKeywordsAndTheOutroGetsTheSta
   EXPECT_EQ(M()->stars, 3);
   EXPECT_EQ(M()->PlaySeconds(), seconds);
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+}
+
+// At the shapes of the phones and tablets a child holds, the clock's digits are large and dark on
+// their light plate, wholly on the screen and clear of the back button, the maze and the icons.
+TEST_F(MazeHunterTest, TheClockReadsLargeAndClearOfEveryOtherPartAtEveryShape) {
+  LoadRow();
+  OpenAndPlay();
+  auto* clock = M()->timer.Get();
+  ASSERT_NE(clock, nullptr);
+  auto* digits = clock->timeText.Get();
+  ASSERT_NE(digits, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !digits->text().empty(); }, 3));
+  auto* canvas = digits->canvas();
+  ASSERT_NE(canvas, nullptr);
+  const std::vector<std::pair<const char*, const GameObject*>> others{
+      {"back button", M()->backButton->gameObject()},
+      {"maze", GameObject::Find("Canvas/Board/MapPanel")},
+      {"icon panel", GameObject::Find("Canvas/IconParent")}};
+  for (auto& [name, other] : others) ASSERT_NE(other, nullptr) << name;
+  struct Shape {
+    int width, height;
+  };
+  for (auto [width, height] : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{2340, 1080}}) {
+    Engine::Screen::SetResolution(width, height);
+    StepFrames(3);
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    // Digits at least 48 pixels high (about 4.5 mm on a phone).
+    EXPECT_GE(static_cast<float>(digits->fontSize()) * canvas->scaleFactor(), 48.0f) << shape;
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(clock->gameObject());
+    EXPECT_TRUE(left >= 0 && bottom >= 0 && right <= static_cast<float>(width) &&
+                top <= static_cast<float>(height))
+        << shape;
+    for (auto& [name, other] : others)
+      EXPECT_FALSE(ActivityTest::Overlap(clock->gameObject(), other))
+          << shape << ": the clock over the " << name;
+    EXPECT_GE(Theme::ContrastRatio(digits->EffectiveColor(), Theme::FillBehind(digits)),
+              Theme::kReadableContrast)
+        << shape;
+  }
 }
 
 TEST_F(MazeHunterTest, ATapHaltsTheCharacterAndInACorridorOnlyAReverseIsTaken) {

@@ -49,7 +49,8 @@ void BuildScene(Engine::Scene) {
     text->resizeTextMinSize = 24;
     text->resizeTextMaxSize = 52;
     text->raycastTarget = true;
-    text->gameObject()->AddComponent<Engine::Button>();
+    // The syllable keeps its ink while its button takes no taps: a dimmed tint would grey the word.
+    text->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;
     // The clap is heard and keeps its timing; the syllable's word is what is seen.
     Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}})
         ->SetColor({1, 1, 1, 0});

@@ -12,6 +12,7 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -29,6 +30,7 @@
 using Lessons::ExerciseTutorial;
 using Lessons::LessonGaugeCountCountingUI;
 using Lessons::SequenceManager;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace CountThreeSyllables {
 namespace {
@@ -175,6 +177,39 @@ TEST_F(CountThreeSyllablesTest, FirstPlayRunsSixRoundsReportsEachStepAndEndsWith
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Well done!"), 0);
   ASSERT_TRUE(StepUntil([&] { return std::count(texts.begin(), texts.end(), "Well done!") == 1; }, 5));
   EXPECT_EQ(audio.back(), "Well done!");
+}
+
+// Every word on the page, as drawn over what lies beneath it, reads at 4.5:1: the syllables while
+// their buttons take no taps (the word said and clapped) as well as while the child answers.
+TEST_F(CountThreeSyllablesTest, EveryWordReadsOnWhatItIsDrawnOnWhetherOrNotItTakesTaps) {
+  LoadRow(SampleRow());
+  Engine::Random::InitState(11);
+  Open();
+  ASSERT_FALSE(Manager()->refused());
+  auto* first = GameObject::Find("Canvas/Game/QuestionPanel/Syllable0");
+  ASSERT_NE(first, nullptr);
+  auto check = [](const char* when) {
+    int words = 0;
+    for (auto* text : GameObject::Find("Canvas/Game")->GetComponentsInChildren<Engine::Text>()) {
+      if (text->text().empty()) continue;
+      ++words;
+      const Engine::Color ink = text->EffectiveColor(), fill = Theme::FillBehind(text);
+      const Engine::Color shown{ink.r * ink.a + fill.r * (1 - ink.a), ink.g * ink.a + fill.g * (1 - ink.a),
+                                ink.b * ink.a + fill.b * (1 - ink.a), 1};
+      EXPECT_GE(Theme::ContrastRatio(shown, fill), Theme::kReadableContrast)
+          << text->gameObject()->name() << " \"" << text->text() << "\" " << when;
+    }
+    EXPECT_GE(words, 5) << when;
+  };
+  const std::string syllable = Manager()->Questions[0].syllableList[0];
+  ASSERT_TRUE(StepUntil(
+      [&] { return first->activeInHierarchy() && first->GetComponent<Engine::Text>()->text() == syllable; }));
+  // The word is said, then its syllables clapped, the buttons closed all along.
+  StepSeconds(1.5f);
+  ASSERT_FALSE(Answering());
+  check("while the word is said");
+  ASSERT_TRUE(StepUntil(Answering));
+  check("while the child answers");
 }
 
 TEST_F(CountThreeSyllablesTest, WrongTapIsRecordedAndTheRoundGoesOn) {

@@ -39,12 +39,30 @@ std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
                                                              colour.b / 255.0f, colour.a / 255.0f));
 }
 
+// The words under the frames, large enough for a child to read at every shape.
+constexpr int kLabelFontSize = 30;
+// A frame's word plate, just under the frame.
+constexpr Engine::Vector2 kPlateAt{0, -114}, kPlateSize{180, 52};
+
 Engine::Text* Label(const char* name, Transform* parent, Engine::Vector2 at, bool taps) {
   auto* text = Kit::Text(name, parent, at, {160, 36});
   if (taps) {
     text->raycastTarget = true;
     text->gameObject()->AddComponent<Engine::Button>();
   }
+  return text;
+}
+
+// A frame's word on its plate.
+Engine::Text* WordLabel(const char* name, Transform* parent, bool taps) {
+  auto* text = Label(name, parent, kPlateAt, taps);
+  // Between the plate's studs.
+  text->rectTransform()->SetSizeDelta({128, 48});
+  text->SetFontSize(kLabelFontSize);
+  // A long word shrinks to stay whole on its plate.
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 20;
+  text->resizeTextMaxSize = kLabelFontSize;
   return text;
 }
 
@@ -65,19 +83,19 @@ GameObject* Frame(const std::string& name, Transform* parent, Engine::Vector2 at
   shadow->SetColor({0, 0, 0, 1});
   // The words on a light plate under the frame, in dark ink that reads on it; the dimmed word
   // greyer than the solved one.
-  auto* plate = Kit::Image("LabelPlate", frame->transform(), {0, -100}, {160, 44});
+  auto* plate = Kit::Image("LabelPlate", frame->transform(), kPlateAt, kPlateSize);
   plate->raycastTarget = false;
   Theme::SetProp(plate, Theme::Prop::Plate, {1, 0.95f, 0.85f, 1});
-  auto* right = Label("right_Text", frame->transform(), {0, -100}, false);
+  auto* right = WordLabel("right_Text", frame->transform(), false);
   right->SetColor({0.12f, 0.1f, 0.2f, 1});
   right->gameObject()->SetActive(false);
-  Label("dim_Text", frame->transform(), {0, -100}, wall)->SetColor({0.32f, 0.3f, 0.4f, 1});
+  WordLabel("dim_Text", frame->transform(), wall)->SetColor({0.32f, 0.3f, 0.4f, 1});
   return root->gameObject();
 }
 
 GameObject* ReviewFrame(Transform* parent, int i) {
   auto* object = Frame("ReviewFrame" + std::to_string(i), parent,
-                       {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 110.0f : -110.0f}, false);
+                       {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 135.0f : -92.0f}, false);
   Kit::Image("frame_ef", object->transform(), {}, {190, 190})->raycastTarget = false;
   Kit::TriggerAnimator(object, "ReviewFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
   return object;
@@ -148,15 +166,15 @@ void Build(Engine::Scene) {
     Kit::Text("Label", banner->transform(), {}, {400, 120})->SetText(r == 0 ? "Round 1" : "Round 2");
     m->rounds.emplace_back(banner->gameObject());
   }
-  // Low at the left, clear of the first frame and its word.
-  auto* person = Kit::Image("Character", root, {-400, -135}, {120, 200});
+  // Low at the left, clear of the first frame and its word plate.
+  auto* person = Kit::Image("Character", root, {-435, -155}, {110, 180});
   person->raycastTarget = false;
   person->SetSprite(Theme::CharacterSprite("rusk"));
   person->preserveAspect = true;
   auto* character = person->gameObject()->AddComponent<ShadowMatchReCharacter>();
   character->anim =
       Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
-  auto* body = Kit::Rect("Body", person->transform(), {}, {120, 200});
+  auto* body = Kit::Rect("Body", person->transform(), {}, {110, 180});
   character->charAnim =
       Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f, ""}, {"look", 1.0f, ""}});
   m->character = character;

@@ -11,6 +11,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReDragItem.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReQuestBar.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
@@ -18,6 +19,7 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +30,7 @@
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonRoot;
+namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
@@ -118,6 +121,55 @@ TEST_F(ShadowMatchTest, TheGroundBesideThePicturesToDragIsLightEnoughForADarkPic
       EXPECT_GE((ground + 0.05f) / (dark + 0.05f), 4.5f) << "beside picture " << i;
     }
   }
+}
+
+// At the shapes of the phones and tablets a child holds, each frame's word is large and dark on its
+// plate, and the plate lies under its frame, over neither the frame nor the pictures to drag; the
+// character stands clear of every frame and plate, as it walks and while the wall is played.
+TEST_F(ShadowMatchTest, TheFramesWordsReadLargeOnTheirPlatesAndTheCharacterCoversNoFrame) {
+  Open();
+  auto* person = M()->character->gameObject();
+  struct Shape {
+    int width, height;
+  };
+  const std::vector<Shape> shapes{{1920, 1080}, {1440, 1080}, {2340, 1080}};
+  auto check = [&](const char* when) {
+    for (auto [width, height] : shapes) {
+      Engine::Screen::SetResolution(width, height);
+      StepFrames(2);
+      const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+      for (auto& stage : M()->stages)
+        for (auto& frame : stage->frames) {
+          auto* word = ShadowMatchReStage::Part(frame.Get(), "dim_Text")->GetComponent<Engine::Text>();
+          auto* plate = ShadowMatchReStage::Part(frame.Get(), "LabelPlate")->gameObject();
+          auto* picture = frame->transform()->Find("frame")->gameObject();
+          EXPECT_GE(static_cast<float>(word->fontSize()) * word->canvas()->scaleFactor(), 40.0f) << shape;
+          EXPECT_GE(Theme::ContrastRatio(word->EffectiveColor(), Theme::FillBehind(word)),
+                    Theme::kReadableContrast)
+              << shape;
+          EXPECT_FALSE(ActivityTest::Overlap(plate, picture)) << shape << ": the plate over its frame";
+          for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(ActivityTest::Overlap(plate, Item(i)->gameObject()))
+                << shape << ": over picture " << i;
+          EXPECT_FALSE(ActivityTest::Overlap(person, frame.Get()))
+              << shape << " " << when << ": the character over a frame";
+          EXPECT_FALSE(ActivityTest::Overlap(person, plate))
+              << shape << " " << when << ": the character over a plate";
+        }
+    }
+    Engine::Screen::SetResolution(1920, 1080);
+    StepFrames(2);
+  };
+  // The character walking, the walls not yet in view.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return M()->CurrentStage() && !M()->CurrentStage()->gameObject()->activeInHierarchy() &&
+               M()->questBar->images[0]->enabled();
+      },
+      20));
+  check("walk");
+  ASSERT_TRUE(StagePlayable());
+  check("play");
 }
 
 TEST_F(ShadowMatchTest, TwoRoundsOfTwoWallsThenTheReviewOfSixPicturesAndTheOutro) {
