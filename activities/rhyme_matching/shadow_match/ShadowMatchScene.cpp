@@ -171,9 +171,12 @@ void Build(Engine::Scene) {
   person->raycastTarget = false;
   person->SetSprite(Theme::CharacterSprite("rusk"));
   person->preserveAspect = true;
+  // Unseen until it shows to walk at a round's start; it fades out again before the wall.
+  person->SetColor({1, 1, 1, 0});
   auto* character = person->gameObject()->AddComponent<ShadowMatchReCharacter>();
   character->anim =
-      Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+      Kit::TriggerAnimator(person->gameObject(), "Character",
+                           {{"show", 0.5f, "", Kit::ClipFade::In}, {"hide", 0.5f, "", Kit::ClipFade::Out}});
   auto* body = Kit::Rect("Body", person->transform(), {}, {110, 180});
   character->charAnim =
       Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f, ""}, {"look", 1.0f, ""}});

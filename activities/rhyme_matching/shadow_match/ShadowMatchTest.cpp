@@ -167,9 +167,14 @@ TEST_F(ShadowMatchTest, TheFramesWordsReadLargeOnTheirPlatesAndTheCharacterCover
                M()->questBar->images[0]->enabled();
       },
       20));
+  // Unseen until it shows to walk, then hidden before the wall.
+  auto* drawn = person->GetComponent<Engine::Image>();
+  EXPECT_LT(drawn->color().a, 0.01f) << "the character before the round starts";
+  ASSERT_TRUE(StepUntil([&] { return drawn->color().a > 0.99f; }, 10)) << "the character shows to walk";
   check("walk");
   ASSERT_TRUE(StagePlayable());
   check("play");
+  EXPECT_LT(drawn->color().a, 0.01f) << "the character has hidden before the wall";
 }
 
 TEST_F(ShadowMatchTest, TwoRoundsOfTwoWallsThenTheReviewOfSixPicturesAndTheOutro) {
