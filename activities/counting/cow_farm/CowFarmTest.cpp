@@ -227,7 +227,8 @@ TEST_F(CowFarmTest, TheDemonstrationShowsACowGoingIntoTheShedThenTheCowsCanBeDra
   StepSeconds(1);
   const Engine::Vector3 shed = Named("Cowshed")->transform()->position();
   EXPECT_LT(std::abs(model->position().x - shed.x), std::abs(start - shed.x) - 1);
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !demo->activeSelf() && Draggable("Steps/PlayStep/Cow1"); }, 5));
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return !demo->activeSelf() && Draggable("Steps/PlayStep/Cow1"); }, 5));
   DragOnto("Steps/PlayStep/Cow1", "Cowshed/CowshedCollider");
   ASSERT_FALSE(events.records.empty());
   EXPECT_TRUE(Correct(events.records.back()));

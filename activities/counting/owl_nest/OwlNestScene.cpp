@@ -124,7 +124,8 @@ constexpr float kViewFoot = -345, kViewWidth = 500 * 16.0f / 9;
 // The orthographic view: its foot on the grass and, on screens narrower than 16:9, tall enough
 // that the play's whole width stays in sight (the sky shows more above it).
 float ViewHalfHeight() {
-  const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
   if (w <= 0 || h <= 0) return 250;
   return std::max(250.0f, kViewWidth / 2 / (w / h));
 }
@@ -172,9 +173,9 @@ void Build(Engine::Scene) {
                    280, 200, [](float, float) { return true; },
                    [](float u, float v) {
                      // A fixed scatter of small stars over the upper sky.
-                     const float k =
-                         std::sin(std::floor((u + 1) * 140) * 12.9898f + std::floor((v + 1) * 100) * 78.233f) *
-                         43758.5453f;
+                     const float k = std::sin(std::floor((u + 1) * 140) * 12.9898f +
+                                              std::floor((v + 1) * 100) * 78.233f) *
+                                     43758.5453f;
                      if (v > -0.35f && k - std::floor(k) > 0.992f) return Engine::Color(1, 0.97f, 0.8f, 1);
                      const float t = (v + 1) / 2;
                      return Engine::Color(0.2f - 0.08f * t, 0.27f - 0.1f * t, 0.52f - 0.12f * t, 1);

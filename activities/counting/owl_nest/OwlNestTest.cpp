@@ -277,9 +277,15 @@ TEST_F(OwlNestTest, TheTouchHandShowsBesideTheOwlAndBothOwlsAreInSightAtEveryScr
       EXPECT_GT(corner.r + corner.g + corner.b, 40) << width << " at " << x << ", " << y;
     }
     CountingTest::TapOn("Owl0");
-    ASSERT_TRUE(ActivityTest::StepUntil([&] { return Owl(1)->State() == -1 && Engine::Vector3::Distance(
-        Owl(1)->transform()->position(), m->startPos[1]) < 1; }, 5)) << width;
-    EXPECT_TRUE(ActivityTest::WhollyOnScreen(Owl(1)->GetComponentInChildren<Engine::SpriteRenderer>())) << width;
+    ASSERT_TRUE(ActivityTest::StepUntil(
+        [&] {
+          return Owl(1)->State() == -1 &&
+                 Engine::Vector3::Distance(Owl(1)->transform()->position(), m->startPos[1]) < 1;
+        },
+        5))
+        << width;
+    EXPECT_TRUE(ActivityTest::WhollyOnScreen(Owl(1)->GetComponentInChildren<Engine::SpriteRenderer>()))
+        << width;
   }
 }
 

@@ -137,7 +137,8 @@ std::shared_ptr<Engine::Sprite> PaintSlide(Engine::Vector2& pivotInWorld) {
       for (float leg : {-1.1f, -3.4f})
         c = Over(c, blue, Cover(Bar(u, v, {leg, chute(leg) - 0.2f}, {leg, kGround + 0.05f}, 0.07f), px));
       for (float leg : {-1.1f, -3.4f})
-        c = Over(c, blueDark, Cover(Bar(u, v, {leg - 0.18f, kGround + 0.04f}, {leg + 0.18f, kGround + 0.04f}, 0.05f), px));
+        c = Over(c, blueDark,
+                 Cover(Bar(u, v, {leg - 0.18f, kGround + 0.04f}, {leg + 0.18f, kGround + 0.04f}, 0.05f), px));
       for (float rail : {kLadderLeft, kLadderRight})
         c = Over(c, blue, Cover(Bar(u, v, {rail, kGround + 0.05f}, {rail, kPlatform + 0.85f}, 0.07f), px));
       for (float rung = kGround + 0.35f; rung < kPlatform - 0.1f; rung += 0.42f) {
@@ -145,9 +146,17 @@ std::shared_ptr<Engine::Sprite> PaintSlide(Engine::Vector2& pivotInWorld) {
         c = Over(c, metal, Cover(Bar(u, v, {kLadderLeft, rung}, {kLadderRight, rung}, 0.045f), px));
       }
       // The platform at the ladder's top and the guard rail over it.
-      c = Over(c, blueDark, Cover(Bar(u, v, {kChute[0].x - 0.1f, kPlatform - 0.06f}, {kLadderRight + 0.15f, kPlatform - 0.06f}, 0.08f), px));
-      c = Over(c, yellow, Cover(Bar(u, v, {kLadderLeft, kPlatform + 0.8f}, {kLadderRight, kPlatform + 0.8f}, 0.06f), px));
-      c = Over(c, yellow, Cover(Bar(u, v, {kLadderLeft - 0.05f, kPlatform + 0.8f}, {kChute[0].x - 0.05f, kPlatform + 0.25f}, 0.06f), px));
+      c = Over(c, blueDark,
+               Cover(Bar(u, v, {kChute[0].x - 0.1f, kPlatform - 0.06f},
+                         {kLadderRight + 0.15f, kPlatform - 0.06f}, 0.08f),
+                     px));
+      c = Over(
+          c, yellow,
+          Cover(Bar(u, v, {kLadderLeft, kPlatform + 0.8f}, {kLadderRight, kPlatform + 0.8f}, 0.06f), px));
+      c = Over(c, yellow,
+               Cover(Bar(u, v, {kLadderLeft - 0.05f, kPlatform + 0.8f},
+                         {kChute[0].x - 0.05f, kPlatform + 0.25f}, 0.06f),
+                     px));
       // The chute: its side wall from under the surface to a lip above it, a dark rim along its
       // underside and a shine along the lip; rounded at the run-out's end.
       const float along = std::max(u - (kChute[0].x + 0.05f), chuteEnd - u);
@@ -162,11 +171,12 @@ std::shared_ptr<Engine::Sprite> PaintSlide(Engine::Vector2& pivotInWorld) {
   texture->SetPixels32(pixels);
   texture->Apply();
   // The object stands on the chute half way down, inside the red wall.
-  const Engine::Vector3 middle = VeskCurveEditor::Bezier::EvaluateCubic(kChute[0], kChute[1], kChute[2], kChute[3], 0.5f);
+  const Engine::Vector3 middle =
+      VeskCurveEditor::Bezier::EvaluateCubic(kChute[0], kChute[1], kChute[2], kChute[3], 0.5f);
   pivotInWorld = {middle.x, chute(middle.x) - 0.1f};
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                {(pivotInWorld.x - kLeft) / (kRight - kLeft), (pivotInWorld.y - kBottom) / (kTop - kBottom)},
-                                100);
+  return Engine::Sprite::Create(
+      texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+      {(pivotInWorld.x - kLeft) / (kRight - kLeft), (pivotInWorld.y - kBottom) / (kTop - kBottom)}, 100);
 }
 
 // The slide's picture, painted once per process, and the world point its pivot stands on.
@@ -316,8 +326,13 @@ void Build(Engine::Scene) {
   // From the waiting place along the grass to the ladder and up it to the platform.
   auto* p1 = Point("point_1", points, {5, -2.6f, 0});
   CurveOn(p1,
-          {{5, -2.6f, 0}, {4, -2.6f, 0}, {3, -2.6f, 0}, {ladder, -2.5f, 0}, {ladder, -1.2f, 0},
-           {ladder, 0.4f, 0}, {ladder, kPlatform + 0.05f, 0}},
+          {{5, -2.6f, 0},
+           {4, -2.6f, 0},
+           {3, -2.6f, 0},
+           {ladder, -2.5f, 0},
+           {ladder, -1.2f, 0},
+           {ladder, 0.4f, 0},
+           {ladder, kPlatform + 0.05f, 0}},
           0.6f);
   auto* p2 = Point("point_2", points, kChute[0]);
   CurveOn(p2, {kChute[0], kChute[1], kChute[2], kChute[3]}, 0.6f);
@@ -383,7 +398,8 @@ void Build(Engine::Scene) {
   auto* places = tutorialObject->gameObject()->AddComponent<OverWorldPoints>();
   places->canvas = canvas;
   places->camera = camera;
-  places->places = {{hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {ladder, -0.6f, 0}}};
+  places->places = {
+      {hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {ladder, -0.6f, 0}}};
   auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
   tutorial->dragSprite = handPicture;
 
