@@ -119,7 +119,7 @@ std::shared_ptr<Engine::TemplateAsset> OwlModel(std::string name, Engine::Color 
 }
 
 // The foot of the view (the grass's lower edge) and the width of the play that every screen shows.
-constexpr float kViewFoot = -345, kViewWidth = 500 * 16.0f / 9;
+constexpr float kViewFoot = -336, kViewWidth = 500 * 16.0f / 9;
 
 // The orthographic view: its foot on the grass and, on screens narrower than 16:9, tall enough
 // that the play's whole width stays in sight (the sky shows more above it).
