@@ -214,7 +214,7 @@ void Build(Engine::Scene) {
           },
           0.25f),
       -22);
-  SpriteObject("Leaves", nullptr, {-210, 40, -40},
+  SpriteObject("Leaves", nullptr, {-210, 30, -40},
                Fine(
                    360, 260,
                    [](float u, float v) {
