@@ -1,5 +1,6 @@
 #include "activities/counting/cow_farm/CowFarmScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activities/common/drag3d/DragHandler.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/ThemeProps.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
@@ -38,9 +40,65 @@ Engine::Transform* Cow(const std::string& name, Engine::Transform* parent, Engin
   return loader->transform();
 }
 
+// A mown lawn in front of the backdrop, its top edge at `top` (at z = 2), wide and deep enough to
+// fill the foot of the view on every screen shape.
+Engine::SpriteRenderer* Lawn(float top) {
+  auto* lawn = Engine::GameObject::Create("Lawn");
+  lawn->transform()->SetPosition({0, top - 6, 2});
+  auto* renderer = Counting::Show(lawn,
+                                  Counting::Drawn(
+                                      256, 64, [](float, float) { return true; },
+                                      [](float u, float v) {
+                                        const bool stripe = static_cast<int>((u + 1) * 12 + v * 2) % 2 == 0;
+                                        return stripe ? Engine::Color(0.45f, 0.76f, 0.35f, 1)
+                                                      : Engine::Color(0.5f, 0.8f, 0.4f, 1);
+                                      }),
+                                  {70, 12});
+  renderer->sortingOrder = -50;
+  return renderer;
+}
+
+// The play step's demonstration, shown by its tutorial: a see-through cow with the pointing hand
+// beside it goes from the first cow still on the farm to the cowshed, then the demonstration is
+// switched off again (which makes the cows draggable once more).
+class CowDemonstration : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<CowFarmPlayManager> play;
+  Engine::Vector3 to;
+  static constexpr float kMove = 1.5f, kLength = 2.2f;
+
+ protected:
+  void OnEnable() override {
+    elapsed_ = 0;
+    from_ = transform()->position();
+    if (play)
+      for (auto& cow : play->cowsFarmList)
+        if (cow) {
+          from_ = cow->position();
+          break;
+        }
+    Place(0);
+  }
+  void Update() override {
+    elapsed_ += Engine::Time::deltaTime();
+    Place(std::min(1.0f, elapsed_ / kMove));
+    if (elapsed_ >= kLength && play) play->Tutorialonoff("off");
+  }
+
+ private:
+  void Place(float t) {
+    if (transform()->childCount() == 0) return;
+    const float eased = t * t * (3 - 2 * t);
+    transform()->GetChild(0)->SetPosition(Engine::Vector3::Lerp(from_, to, eased));
+  }
+  float elapsed_ = 0;
+  Engine::Vector3 from_;
+};
+
 void Build(Engine::Scene) {
   Counting::MainCamera();
   Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
+  Lawn(-1.5f);
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
@@ -87,8 +145,17 @@ void Build(Engine::Scene) {
   play->cowshedPos3_0 = Point("Door3", playObject->transform(), {-3, -0.5f, 0});
   play->cowshedPos3_1 = Point("Stall3", playObject->transform(), {-4, 1.5f, 0.5f});
   auto* tutorialCow = Engine::GameObject::Create("TutorialCow");
-  Point("TutorialCowModel", tutorialCow->transform(), {0.5f, 0.5f, -2.5f});
   tutorialCow->SetActive(false);
+  auto* demoCow = Point("TutorialCowModel", tutorialCow->transform(), {0.5f, 0.5f, -2.5f});
+  Counting::Show(demoCow->gameObject(), Counting::Picture("cow"), {2.6f, 2.6f})->color = {1, 1, 1, 0.6f};
+  auto* demoHand = Engine::GameObject::Create("TutorialCowHand");
+  demoHand->transform()->SetParent(demoCow, false);
+  demoHand->transform()->SetLocalPosition({1.3f, -0.6f, 0});
+  auto* handRenderer = Counting::Show(demoHand, EngineCore::UI::Theme::PointingHandSprite(), {1.1f, 1.1f});
+  handRenderer->sortingOrder = 20;
+  auto* demonstration = tutorialCow->AddComponent<CowDemonstration>();
+  demonstration->play = play;
+  demonstration->to = {-4.5f, 0, 0};
   play->tutorialCow = tutorialCow;
   auto* panel = Kit::Rect("CountPanel", canvas->transform(), {0, 150}, {160, 120});
   play->countText = Kit::Text("CountText", panel, {}, {160, 120});

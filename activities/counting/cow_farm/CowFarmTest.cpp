@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
@@ -203,6 +205,33 @@ TEST_F(CowFarmTest, ARowWithOneGuidanceIsRefused) {
   StepSeconds(5);
   EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"two GuidanceAudio"});
   EXPECT_FALSE(m->introEnded());
+}
+
+// A first-time player left idle in the play step is shown a cow going into the shed, with the
+// hand beside it; the farm cows are locked while it runs and can be dragged in again after it.
+TEST_F(CowFarmTest, TheDemonstrationShowsACowGoingIntoTheShedThenTheCowsCanBeDraggedAgain) {
+  auto* m = OpenAndTapWord(false);
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->PM()->tutorialCow);
+  auto* demo = m->PM()->tutorialCow.Get();
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return demo->activeSelf(); }, 12));
+  EXPECT_FALSE(Draggable("Steps/PlayStep/Cow1"));
+  auto* model = demo->transform()->GetChild(0);
+  auto* picture = model->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_TRUE(picture && picture->sprite);
+  EXPECT_TRUE(ActivityTest::WhollyOnScreen(picture));
+  auto* hand = Named("TutorialCow/TutorialCowModel/TutorialCowHand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_TRUE(ActivityTest::WhollyOnScreen(hand->GetComponent<Engine::SpriteRenderer>()));
+  const float start = model->position().x;
+  StepSeconds(1);
+  const Engine::Vector3 shed = Named("Cowshed")->transform()->position();
+  EXPECT_LT(std::abs(model->position().x - shed.x), std::abs(start - shed.x) - 1);
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return !demo->activeSelf() && Draggable("Steps/PlayStep/Cow1"); }, 5));
+  DragOnto("Steps/PlayStep/Cow1", "Cowshed/CowshedCollider");
+  ASSERT_FALSE(events.records.empty());
+  EXPECT_TRUE(Correct(events.records.back()));
 }
 
 }  // namespace

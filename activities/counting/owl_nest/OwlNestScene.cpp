@@ -21,6 +21,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 
 namespace OwlNestCounting {
@@ -117,12 +118,37 @@ std::shared_ptr<Engine::TemplateAsset> OwlModel(std::string name, Engine::Color 
   });
 }
 
+// The foot of the view (the grass's lower edge) and the width of the play that every screen shows.
+constexpr float kViewFoot = -336, kViewWidth = 500 * 16.0f / 9;
+
+// The orthographic view: its foot on the grass and, on screens narrower than 16:9, tall enough
+// that the play's whole width stays in sight (the sky shows more above it).
+float ViewHalfHeight() {
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
+  if (w <= 0 || h <= 0) return 250;
+  return std::max(250.0f, kViewWidth / 2 / (w / h));
+}
+
+// The hint hand's height in the world (the owls are 180 across).
+constexpr float kHandSize = 90;
+
+// The theme's pointing hand, one world unit high, placed by the point it shows: the point lies
+// just left of its fingertip, the hand to the right of it, so that the hand lies beside the owl
+// or the nest it points at rather than over it.
+std::shared_ptr<Engine::Sprite> HandPicture() {
+  auto hand = EngineCore::UI::Theme::PointingHandSprite();
+  const auto rect = hand->rect();
+  return Engine::Sprite::Create(hand->texture(), rect, {-0.45f, 0.75f}, rect.height);
+}
+
 Engine::Camera* OrthographicCamera() {
   auto* camera = Counting::MainCamera();
+  const float half = ViewHalfHeight();
   // Low enough that the owl sitting on the ground is wholly in sight.
-  camera->transform()->SetPosition({0, -95, -1000});
+  camera->transform()->SetPosition({0, kViewFoot + half, -1000});
   camera->orthographic = true;
-  camera->orthographicSize = 250;
+  camera->orthographicSize = half;
   camera->farClipPlane = 2000;
   camera->gameObject()->AddComponent<Engine::PhysicsRaycaster>();
   Kit::EnsureEventSystem();
@@ -142,15 +168,15 @@ void Build(Engine::Scene) {
 
   // The night wood: a starry sky deepening upwards, a moon, the grass, and the tree with its two
   // nests.
-  SpriteObject("Sky", nullptr, {0, -60, 0},
+  SpriteObject("Sky", nullptr, {0, 50, 0},
                Fine(
-                   280, 140, [](float, float) { return true; },
+                   280, 200, [](float, float) { return true; },
                    [](float u, float v) {
                      // A fixed scatter of small stars over the upper sky.
-                     const float k =
-                         std::sin(std::floor((u + 1) * 140) * 12.9898f + std::floor((v + 1) * 70) * 78.233f) *
-                         43758.5453f;
-                     if (v > -0.2f && k - std::floor(k) > 0.992f) return Engine::Color(1, 0.97f, 0.8f, 1);
+                     const float k = std::sin(std::floor((u + 1) * 140) * 12.9898f +
+                                              std::floor((v + 1) * 100) * 78.233f) *
+                                     43758.5453f;
+                     if (v > -0.35f && k - std::floor(k) > 0.992f) return Engine::Color(1, 0.97f, 0.8f, 1);
                      const float t = (v + 1) / 2;
                      return Engine::Color(0.2f - 0.08f * t, 0.27f - 0.1f * t, 0.52f - 0.12f * t, 1);
                    },
@@ -188,7 +214,7 @@ void Build(Engine::Scene) {
           },
           0.25f),
       -22);
-  SpriteObject("Leaves", nullptr, {-210, 40, -40},
+  SpriteObject("Leaves", nullptr, {-210, 30, -40},
                Fine(
                    360, 260,
                    [](float u, float v) {
@@ -247,12 +273,15 @@ void Build(Engine::Scene) {
     m->owls[static_cast<size_t>(i)] = owl;
   }
 
-  // The hints: the touch hand, and the hand picture that shows the drag.
-  auto handPicture = EngineCore::UI::Theme::PointingHandSprite();
+  // The hints: the touch hand, and the hand picture that shows the drag, each as large as a
+  // child's hand beside the owl.
+  auto handPicture = HandPicture();
   auto* touchHand = SpriteObject("TouchHand", nullptr, {}, handPicture, 30);
+  touchHand->transform()->SetLocalScale(Engine::Vector3::one() * kHandSize);
   Kit::TriggerAnimator(touchHand, "TouchHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   touchHand->SetActive(false);
   auto* dragHint = SpriteObject("DragHint", nullptr, {0, 0, -600}, handPicture, 30);
+  dragHint->transform()->SetLocalScale(Engine::Vector3::one() * kHandSize);
   dragHint->GetComponent<Engine::SpriteRenderer>()->color = Engine::Color(1, 1, 1, 0);
   auto* hand = dragHint->AddComponent<OwlNestHand>();
   hand->sprites = {handPicture};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/owl_nest/OwlNestCharacter.h"
 #include "activities/counting/owl_nest/OwlNestGameManager.h"
@@ -246,6 +247,46 @@ TEST_F(OwlNestTest, TheOwlsAndTheNestsShowInTheNightWood) {
   EXPECT_GT(owl.r, 200);
   auto nest = at("Nest0", 0, -30);
   EXPECT_GT(nest.r, nest.b);
+}
+
+// At every screen shape the wood fills the screen, the touch hand is a hand's size beside the
+// first owl (not over it), and the second owl, flown in, is wholly in sight.
+TEST_F(OwlNestTest, TheTouchHandShowsBesideTheOwlAndBothOwlsAreInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open(false);
+    ASSERT_NE(m, nullptr) << width;
+    auto* touchHand = m->hand->hand.Get();
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return touchHand->activeSelf(); }, 12)) << width;
+    StepSeconds(0.5f);
+    auto* hand = touchHand->GetComponent<Engine::SpriteRenderer>();
+    auto* owl = Owl(0)->GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_TRUE(hand && owl) << width;
+    auto box = ActivityTest::ScreenBoxOf(hand);
+    EXPECT_GT(box[3] - box[1], height / 12.0f) << width;
+    EXPECT_TRUE(ActivityTest::WhollyOnScreen(hand)) << width;
+    EXPECT_TRUE(ActivityTest::WhollyOnScreen(owl)) << width;
+    // The hand's box keeps clear of the owl's middle.
+    Engine::Vector2 middle = ActivityTest::At(Owl(0)->gameObject());
+    EXPECT_TRUE(middle.x < box[0] || middle.x > box[2] || middle.y < box[1] || middle.y > box[3]) << width;
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    for (auto [x, y] : {std::pair{2, 2}, {width - 3, 2}, {2, height - 3}, {width - 3, height - 3}}) {
+      auto corner = frame.GetPixel(x, y);
+      EXPECT_GT(corner.r + corner.g + corner.b, 40) << width << " at " << x << ", " << y;
+    }
+    CountingTest::TapOn("Owl0");
+    ASSERT_TRUE(ActivityTest::StepUntil(
+        [&] {
+          return Owl(1)->State() == -1 &&
+                 Engine::Vector3::Distance(Owl(1)->transform()->position(), m->startPos[1]) < 1;
+        },
+        5))
+        << width;
+    EXPECT_TRUE(ActivityTest::WhollyOnScreen(Owl(1)->GetComponentInChildren<Engine::SpriteRenderer>()))
+        << width;
+  }
 }
 
 }  // namespace

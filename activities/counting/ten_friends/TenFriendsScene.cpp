@@ -53,26 +53,6 @@ Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* par
   return object;
 }
 
-// A picture of `w` x `h` pixels, 100 pixels a unit, each pixel painted at its centre (u, v in
-// [-1, 1]; `px` the width of a pixel in those units), edges smoothed by the painter.
-std::shared_ptr<Engine::Sprite> Painted(int w, int h,
-                                        const std::function<Engine::Color(float, float, float)>& paint) {
-  auto texture = Engine::Texture2D::Create(w, h);
-  texture->wrapMode = Engine::TextureWrapMode::Clamp;
-  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h));
-  const float px = 2.0f / static_cast<float>(std::min(w, h));
-  auto c32 = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      auto c = paint((x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1, px);
-      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(c32(c.r), c32(c.g), c32(c.b), c32(c.a));
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                {0.5f, 0.5f}, 100);
-}
-
 // `above` laid over `below` with the coverage `a`.
 Engine::Color Over(Engine::Color below, Engine::Color above, float a) {
   a *= above.a;
@@ -92,38 +72,119 @@ float Bar(float u, float v, Engine::Vector2 a, Engine::Vector2 b, float half) {
   return std::hypot(u - a.x - t * ex, v - a.y - t * ey) - half;
 }
 
-// The playground slide (560 x 460): its chute's top at the platform (u 0.55, v 0.8), steep at the
-// top and flattening toward its foot at the left, through the picture's middle; the ladder at u
-// 0.58 to 0.82.
-std::shared_ptr<Engine::Sprite> SlidePicture() {
-  return Painted(560, 460, [](float u, float v, float px) {
-    const Engine::Color red{0.9f, 0.25f, 0.2f, 1}, rim{0.65f, 0.12f, 0.1f, 1}, metal{0.82f, 0.83f, 0.88f, 1},
-        metalDark{0.55f, 0.56f, 0.62f, 1}, leg{0.35f, 0.4f, 0.5f, 1};
-    Engine::Color c{0, 0, 0, 0};
-    // The chute's surface: v = top(u), from (0.55, 0.8) to (-0.92, -0.82).
-    auto top = [](float x) {
-      float t = std::clamp((0.55f - x) / 1.47f, 0.0f, 1.0f);
-      return -0.82f + 1.62f * std::pow(1 - t, 1.3f);
-    };
-    auto slope = [&](float x) { return (top(x + 0.01f) - top(x - 0.01f)) / 0.02f; };
-    // Two legs under the chute, behind it.
-    for (float x : {-0.45f, 0.2f})
-      c = Over(c, leg, Cover(Bar(u, v, {x, top(x) - 0.1f}, {x, -0.98f}, 0.025f), px));
-    float norm = std::sqrt(1 + slope(u) * slope(u));
-    float along = std::max(u - 0.56f, -0.94f - u);
-    // The board, 0.12 thick under its surface, with a darker rim along its top edge.
-    float board = std::max(std::abs(v - (top(u) - 0.06f)) / norm - 0.06f, along);
-    c = Over(c, red, Cover(board, px));
-    float edge = std::max(std::abs(v - top(u) - 0.015f) / norm - 0.022f, along);
-    c = Over(c, rim, Cover(edge, px));
-    // The platform at the ladder's top.
-    c = Over(c, metalDark, Cover(Bar(u, v, {0.5f, 0.8f}, {0.86f, 0.8f}, 0.03f), px));
-    // The ladder: two rails and rungs, rounded.
-    for (float x : {0.6f, 0.8f}) c = Over(c, metal, Cover(Bar(u, v, {x, -0.98f}, {x, 0.93f}, 0.025f), px));
-    for (float y = -0.8f; y < 0.8f; y += 0.2f)
-      c = Over(c, metal, Cover(Bar(u, v, {0.6f, y}, {0.8f, y}, 0.018f), px));
-    return c;
-  });
+// The slide's chute: the friends' sliding curve (the slide path below), in the world: steep in the
+// middle, flattening to a run-out at its foot.
+const Engine::Vector3 kChute[4] = {{1.4f, 1.6f, 0}, {0, 1.2f, 0}, {-2.6f, -2.3f, 0}, {-4.6f, -2.4f, 0}};
+constexpr float kGround = -2.6f;
+// The ladder's rails (x) beside the top of the chute, and its platform's height.
+constexpr float kLadderLeft = 1.65f, kLadderRight = 2.45f, kPlatform = 1.55f;
+// The picture's corners in the world, and the point of the chute that the object stands on.
+constexpr float kLeft = -5.7f, kRight = 2.9f, kBottom = -2.85f, kTop = 2.7f;
+
+// Height of the chute's sliding surface at x: the curve above, then a flat run-out to the left.
+class ChuteHeight {
+ public:
+  ChuteHeight() {
+    for (int i = 0; i <= 400; ++i) {
+      auto p = VeskCurveEditor::Bezier::EvaluateCubic(kChute[0], kChute[1], kChute[2], kChute[3], i / 400.0f);
+      samples_.push_back({p.x, p.y});
+    }
+    // Left to right.
+    std::reverse(samples_.begin(), samples_.end());
+  }
+  float operator()(float x) const {
+    if (x <= samples_.front().x) return samples_.front().y;
+    if (x >= samples_.back().x) return samples_.back().y;
+    auto it = std::lower_bound(samples_.begin(), samples_.end(), x,
+                               [](const Engine::Vector2& s, float at) { return s.x < at; });
+    auto a = *(it - 1), b = *it;
+    return a.y + (b.y - a.y) * (x - a.x) / std::max(1e-5f, b.x - a.x);
+  }
+
+ private:
+  std::vector<Engine::Vector2> samples_;
+};
+
+// The playground slide seen from the side, drawn in world units (100 pixels a unit) with its
+// pivot on the middle of the chute: a red chute with raised sides from a platform at the top of
+// a blue ladder with light rungs down to a run-out near the ground, on two legs, and a yellow
+// guard rail round the platform.
+std::shared_ptr<Engine::Sprite> PaintSlide(Engine::Vector2& pivotInWorld) {
+  const int w = static_cast<int>((kRight - kLeft) * 100), h = static_cast<int>((kTop - kBottom) * 100);
+  const ChuteHeight chute;
+  const float px = 0.01f;
+  const Engine::Color red{0.92f, 0.24f, 0.18f, 1}, rim{0.62f, 0.1f, 0.08f, 1}, shine{1, 0.62f, 0.5f, 1},
+      blue{0.18f, 0.38f, 0.82f, 1}, blueDark{0.12f, 0.24f, 0.55f, 1}, metal{0.86f, 0.87f, 0.92f, 1},
+      yellow{0.98f, 0.78f, 0.15f, 1};
+  const float chuteEnd = kChute[3].x - 0.7f;
+  std::vector<float> surface(static_cast<size_t>(w)), slope(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) {
+    const float wx = kLeft + (x + 0.5f) * px;
+    surface[static_cast<size_t>(x)] = chute(wx);
+    slope[static_cast<size_t>(x)] = (chute(wx + 0.02f) - chute(wx - 0.02f)) / 0.04f;
+  }
+  auto texture = Engine::Texture2D::Create(w, h);
+  texture->wrapMode = Engine::TextureWrapMode::Clamp;
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h));
+  auto c32 = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float u = kLeft + (x + 0.5f) * px, v = kBottom + (y + 0.5f) * px;
+      const float top = surface[static_cast<size_t>(x)];
+      const float norm = std::sqrt(1 + slope[static_cast<size_t>(x)] * slope[static_cast<size_t>(x)]);
+      Engine::Color c{0, 0, 0, 0};
+      // The legs under the chute, and the ladder's rails, behind the rest.
+      for (float leg : {-1.1f, -3.4f})
+        c = Over(c, blue, Cover(Bar(u, v, {leg, chute(leg) - 0.2f}, {leg, kGround + 0.05f}, 0.07f), px));
+      for (float leg : {-1.1f, -3.4f})
+        c = Over(c, blueDark,
+                 Cover(Bar(u, v, {leg - 0.18f, kGround + 0.04f}, {leg + 0.18f, kGround + 0.04f}, 0.05f), px));
+      for (float rail : {kLadderLeft, kLadderRight})
+        c = Over(c, blue, Cover(Bar(u, v, {rail, kGround + 0.05f}, {rail, kPlatform + 0.85f}, 0.07f), px));
+      for (float rung = kGround + 0.35f; rung < kPlatform - 0.1f; rung += 0.42f) {
+        c = Over(c, blueDark, Cover(Bar(u, v, {kLadderLeft, rung}, {kLadderRight, rung}, 0.065f), px));
+        c = Over(c, metal, Cover(Bar(u, v, {kLadderLeft, rung}, {kLadderRight, rung}, 0.045f), px));
+      }
+      // The platform at the ladder's top and the guard rail over it.
+      c = Over(c, blueDark,
+               Cover(Bar(u, v, {kChute[0].x - 0.1f, kPlatform - 0.06f},
+                         {kLadderRight + 0.15f, kPlatform - 0.06f}, 0.08f),
+                     px));
+      c = Over(
+          c, yellow,
+          Cover(Bar(u, v, {kLadderLeft, kPlatform + 0.8f}, {kLadderRight, kPlatform + 0.8f}, 0.06f), px));
+      c = Over(c, yellow,
+               Cover(Bar(u, v, {kLadderLeft - 0.05f, kPlatform + 0.8f},
+                         {kChute[0].x - 0.05f, kPlatform + 0.25f}, 0.06f),
+                     px));
+      // The chute: its side wall from under the surface to a lip above it, a dark rim along its
+      // underside and a shine along the lip; rounded at the run-out's end.
+      const float along = std::max(u - (kChute[0].x + 0.05f), chuteEnd - u);
+      const float wall = std::max(std::abs(v - (top - 0.1f)) / norm - 0.2f, along);
+      c = Over(c, rim, Cover(wall, px));
+      const float inner = std::max(std::abs(v - (top - 0.08f)) / norm - 0.15f, along + 0.04f);
+      c = Over(c, red, Cover(inner, px));
+      const float lip = std::max(std::abs(v - (top + 0.05f)) / norm - 0.022f, along + 0.06f);
+      c = Over(c, shine, Cover(lip, px));
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(c32(c.r), c32(c.g), c32(c.b), c32(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  // The object stands on the chute half way down, inside the red wall.
+  const Engine::Vector3 middle =
+      VeskCurveEditor::Bezier::EvaluateCubic(kChute[0], kChute[1], kChute[2], kChute[3], 0.5f);
+  pivotInWorld = {middle.x, chute(middle.x) - 0.1f};
+  return Engine::Sprite::Create(
+      texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+      {(pivotInWorld.x - kLeft) / (kRight - kLeft), (pivotInWorld.y - kBottom) / (kTop - kBottom)}, 100);
+}
+
+// The slide's picture, painted once per process, and the world point its pivot stands on.
+std::shared_ptr<Engine::Sprite> SlidePicture(Engine::Vector2& pivotInWorld) {
+  static Engine::Vector2 pivot;
+  static const std::shared_ptr<Engine::Sprite> picture = PaintSlide(pivot);
+  pivotInWorld = pivot;
+  return picture;
 }
 
 struct FriendLook {
@@ -239,11 +300,15 @@ void Build(Engine::Scene) {
       ->SetLocalScale({35, 22.5f, 1});
 
   // The slide: a red chute curving from a platform at the ladder's top down to the left, on two
-  // legs, beside a ladder of two rails and rungs.
-  auto* slide = SpriteObject("Slide", nullptr, {-1.8f, -0.4f, 2}, SlidePicture(), -5);
-  (void)slide;
-  Counting::Target("DropPlace", {1.3f, -0.6f, 1}, {2.2f, 3.6f, 1});
-  auto* ring = SpriteObject("DropPlaceGlow", nullptr, {0.8f, -2.2f, 1.5f},
+  // legs, beside a ladder of two rails and rungs. It stands in the friends' plane, under the
+  // curve they slide along.
+  Engine::Vector2 slideAt;
+  auto slidePicture = SlidePicture(slideAt);
+  SpriteObject("Slide", nullptr, {slideAt.x, slideAt.y, 0}, slidePicture, -5);
+  const float ladder = (kLadderLeft + kLadderRight) / 2;
+  // The ladder from its foot (the ring on the grass) to the platform.
+  Counting::Target("DropPlace", {ladder, -0.7f, 1}, {2.6f, 5.0f, 1});
+  auto* ring = SpriteObject("DropPlaceGlow", nullptr, {ladder, kGround + 0.05f, 0},
                             Drawn(
                                 240, 120,
                                 [](float u, float v) {
@@ -258,9 +323,19 @@ void Build(Engine::Scene) {
   auto* points = Engine::GameObject::Create("Points")->transform();
   auto* p0 = Point("point_0", points, {11, -2.6f, 0});
   CurveOn(p0, {{11, -2.6f, 0}, {9, -2.2f, 0}, {7, -2.2f, 0}, {5, -2.6f, 0}}, 1);
-  Point("point_1", points, {5, -2.6f, 0});
-  auto* p2 = Point("point_2", points, {1.4f, 1.6f, 0});
-  CurveOn(p2, {{1.4f, 1.6f, 0}, {0, 1.2f, 0}, {-3, -1.4f, 0}, {-4.6f, -2.4f, 0}}, 0.6f);
+  // From the waiting place along the grass to the ladder and up it to the platform.
+  auto* p1 = Point("point_1", points, {5, -2.6f, 0});
+  CurveOn(p1,
+          {{5, -2.6f, 0},
+           {4, -2.6f, 0},
+           {3, -2.6f, 0},
+           {ladder, -2.5f, 0},
+           {ladder, -1.2f, 0},
+           {ladder, 0.4f, 0},
+           {ladder, kPlatform + 0.05f, 0}},
+          0.6f);
+  auto* p2 = Point("point_2", points, kChute[0]);
+  CurveOn(p2, {kChute[0], kChute[1], kChute[2], kChute[3]}, 0.6f);
   Point("point_3", points, {-5.2f, -2.6f, 0});
   Point("point_4", points, {-12, -2.6f, 0});
 
@@ -323,7 +398,8 @@ void Build(Engine::Scene) {
   auto* places = tutorialObject->gameObject()->AddComponent<OverWorldPoints>();
   places->canvas = canvas;
   places->camera = camera;
-  places->places = {{hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {1.3f, -0.6f, 0}}};
+  places->places = {
+      {hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {ladder, -0.6f, 0}}};
   auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
   tutorial->dragSprite = handPicture;
 

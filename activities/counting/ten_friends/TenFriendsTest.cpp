@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/counting/counting_frame/CountingSceneTest.h"
+#include "activities/counting/counting_frame/Path.h"
 #include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
 #include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendTutorial.h"
@@ -336,6 +337,40 @@ TEST_F(TenFriendsTest, TheSlideIsDrawnWithSmoothEdges) {
   EXPECT_GT(soft, 1000);
   EXPECT_GT(red, 5000);
   EXPECT_GT(metal, 2000);
+}
+
+// The friend slides on the slide: just under every point of its sliding curve lies the red chute,
+// and just under the top of the climb the platform at the ladder's top.
+TEST_F(TenFriendsTest, TheChuteLiesUnderTheCurveTheFriendsSlideAlong) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  auto* slide = Named("Slide")->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_TRUE(slide && slide->sprite);
+  const auto& sprite = *slide->sprite;
+  const auto texture = sprite.texture();
+  const Engine::Vector3 at = slide->transform()->position();
+  // The slide's picture at a world point (its pivot in pixels from its lower left).
+  auto pixel = [&](Engine::Vector3 world) {
+    const Engine::Vector2 p = sprite.pivot();
+    int x = static_cast<int>(p.x + (world.x - at.x) * sprite.pixelsPerUnit());
+    int y = static_cast<int>(p.y + (world.y - at.y) * sprite.pixelsPerUnit());
+    return texture->GetPixel(x, y);
+  };
+  auto* top = Named("point_2");
+  ASSERT_NE(top, nullptr);
+  auto* curve = top->GetComponent<VeskCurveEditor::Example::PathPlacer>();
+  ASSERT_NE(curve, nullptr);
+  ASSERT_GT(curve->Points().size(), 5u);
+  for (const auto& point : curve->Points()) {
+    auto under = pixel(point + Engine::Vector3(0, -0.12f, 0));
+    EXPECT_GT(under.a, 0.99f) << point.x << ", " << point.y;
+    EXPECT_GT(under.r, 0.8f) << point.x << ", " << point.y;
+    EXPECT_LT(under.g, 0.4f) << point.x << ", " << point.y;
+  }
+  // The platform under the friend at the top, and the ladder's rail reaching the ground.
+  EXPECT_GT(pixel(top->transform()->position() + Engine::Vector3(0.3f, -0.05f, 0)).a, 0.99f);
+  const Engine::Vector3 ladder = Named("DropPlace")->transform()->position();
+  EXPECT_GT(pixel({ladder.x - 0.4f, -2.4f, 0}).a, 0.99f);
 }
 
 }  // namespace
