@@ -518,8 +518,12 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& cont
   auto* label = Kit::Text("Sentence", rect, {0, -440}, {1700, 150});
   label->SetFontSize(68);
   label->raycastTarget = true;
-  label->gameObject()->AddComponent<Pages::BookTextEffects>()->SetOutlineQuality(2);
+  auto* effects = label->gameObject()->AddComponent<Pages::BookTextEffects>();
+  effects->SetOutlineQuality(2);
+  effects->SetOutlineSize(Books::kSentenceOutlineSize);
   auto* pageText = label->gameObject()->AddComponent<Pages::BookPageText>();
+  // White words read on the page's light pictures only inside a dark ring.
+  pageText->outlineColor = Books::kSentenceOutline;
   pageText->SetNarratorText(content.sentence);
   char clip[32];
   std::snprintf(clip, sizeof clip, "sentence%02d", index + 1);

@@ -18,9 +18,11 @@
 #include "books/reader/BookPageCurl.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookScene.h"
+#include "books/reader/BookTextEffects.h"
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/launch/GoToExercise.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
@@ -136,6 +138,25 @@ TEST_F(BookFlowTest, TheOpenPagesPictureFillsTheScreenAroundTheBookAtEveryShape)
                                  static_cast<float>(height) / Book::ReferenceHeight);
     EXPECT_NEAR(book[2] - book[0], Book::ReferenceWidth * scale, 1) << width;
     EXPECT_NEAR(book[3] - book[1], Book::ReferenceHeight * scale, 1) << width;
+  }
+}
+
+// The sentences' white words stand inside a dark ring that reads at 4.5:1 against them, on any
+// page picture.
+TEST_F(BookFlowTest, TheSentencesReadInsideADarkRing) {
+  ActivityTest::OpenPage(kBookPage);
+  ASSERT_TRUE(StepUntil([] { return B() && !Book::Pages().empty() && Book::Pages()[0]; }, 10));
+  auto texts = Book::Pages()[0]->gameObject()->GetComponentsInChildren<Pages::BookPageText>(true);
+  ASSERT_FALSE(texts.empty());
+  for (auto* text : texts) {
+    auto* effects = text->GetComponent<Pages::BookTextEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_GT(effects->OutlineQuality(), 0);
+    EXPECT_GE(effects->OutlineSize(), 2.0f);
+    const Engine::Color ring = effects->OutlineColor();
+    EXPECT_GE(ring.a, 0.99f);
+    EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(text->GetComponent<Engine::Text>()->color(), ring),
+              EngineCore::UI::Theme::kReadableContrast);
   }
 }
 

@@ -18,8 +18,8 @@
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
 #include "platform/assets/AudioCodec.h"
-#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/GameObject.h"
@@ -279,7 +279,10 @@ Pages::BookPageText* Sentence(Engine::GameObject* page, const char* text, const 
   label->raycastTarget = true;
   auto* effects = label->gameObject()->AddComponent<Pages::BookTextEffects>();
   effects->SetOutlineQuality(2);
+  effects->SetOutlineSize(kSentenceOutlineSize);
   auto* pageText = label->gameObject()->AddComponent<Pages::BookPageText>();
+  // White words read on the page's light pictures only inside a dark ring.
+  pageText->outlineColor = kSentenceOutline;
   pageText->SetNarratorText(text);
   Assets::AudioAssetLink link(Path("Sounds/" + clip + ".wav"));
   Narration::NarratorSentence sentence(&link, std::move(words));

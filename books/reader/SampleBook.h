@@ -35,4 +35,9 @@ std::shared_ptr<Engine::Texture2D> PageSubjectPicture(const std::string& name, i
 std::shared_ptr<Engine::Texture2D> PagePicture(int width, int height, Engine::Color tint,
                                                const std::vector<PageSubject>& subjects);
 
+// The ring drawn round the sample pages' white sentences (in the book's design units), dark
+// enough that the words read on any page picture.
+constexpr float kSentenceOutlineSize = 3;
+inline const Engine::Color kSentenceOutline{0.09f, 0.16f, 0.38f, 1};
+
 }  // namespace VeskBook2::Books
