@@ -377,8 +377,13 @@ struct Canvas {
   // A filled rounded rectangle with soft edges.
   // A filled disc with soft edges.
   void Disc(float cx, float cy, float radius, uint8_t r, uint8_t g, uint8_t b) {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
+    // Only the pixels the disc can touch.
+    const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius - 1))),
+              x1 = std::min(w, static_cast<int>(std::ceil(cx + radius + 1))),
+              y0 = std::max(0, static_cast<int>(std::floor(cy - radius - 1))),
+              y1 = std::min(h, static_cast<int>(std::ceil(cy + radius + 1)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
         Blend(x, y, r, g, b, std::clamp(radius - d + 0.5f, 0.0f, 1.0f));
       }
@@ -724,6 +729,53 @@ bool DrawKeyword(Canvas& canvas, const std::string& word) {
 
 // A thumbnail's side: the picture fits a list's row of buttons.
 constexpr int kThumbnail = 96;
+// A large picture's side: sharp where a scene shows a keyword picture over much of the screen.
+constexpr int kLarge = 768;
+
+// Drawn in shapes at the canvas's size, for a large picture whose emoji (a small bitmap) would
+// show blurred: a snowman in his hat and scarf, a sun with its rays. False for any other emoji.
+bool DrawLargeEmoji(Canvas& canvas, uint32_t cp) {
+  // Laid out on 256 units, shrunk a little about the middle so a label above the picture leaves
+  // it whole: P places a coordinate, L scales a length.
+  const float s = static_cast<float>(canvas.w) / 256 * 0.84f;
+  auto P = [&](float v) { return (v - 128) * s + static_cast<float>(canvas.w) / 2; };
+  auto L = [&](float v) { return v * s; };
+  auto Box = [&](float x0, float y0, float x1, float y1, float radius, uint8_t r, uint8_t g, uint8_t b) {
+    canvas.RoundRect(static_cast<int>(P(x0)), static_cast<int>(P(y0)), static_cast<int>(P(x1)),
+                     static_cast<int>(P(y1)), static_cast<int>(L(radius)), r, g, b);
+  };
+  if (cp == 0x26C4) {
+    for (auto [y, r] : {std::pair{184.0f, 60.0f}, {114.0f, 45.0f}, {62.0f, 33.0f}})
+      canvas.Disc(P(128), P(y), L(r + 3), 90, 110, 140);
+    for (auto [y, r] : {std::pair{184.0f, 60.0f}, {114.0f, 45.0f}, {62.0f, 33.0f}})
+      canvas.Disc(P(128), P(y), L(r), 250, 252, 255);
+    Box(96, 86, 160, 98, 6, 210, 50, 50);
+    Box(88, 30, 168, 38, 4, 40, 40, 50);
+    Box(104, 4, 152, 34, 5, 40, 40, 50);
+    for (float x : {116.0f, 140.0f}) canvas.Disc(P(x), P(56), L(4.5f), 40, 40, 50);
+    canvas.Disc(P(128), P(68), L(6), 240, 130, 30);
+    for (float y : {108.0f, 126.0f, 168.0f, 190.0f}) canvas.Disc(P(128), P(y), L(5), 40, 40, 50);
+    return true;
+  }
+  if (cp == 0x2600 || cp == 0x1F31E) {
+    // Twelve rays, each a row of discs narrowing outwards.
+    for (int i = 0; i < 12; ++i) {
+      float a = 6.2832f * static_cast<float>(i) / 12;
+      for (float d = 76; d <= 116; d += 1)
+        canvas.Disc(P(128 + d * std::cos(a)), P(128 + d * std::sin(a)), L(14 - (d - 76) * 0.25f), 250, 160,
+                    30);
+    }
+    canvas.Disc(P(128), P(128), L(74), 245, 150, 30);
+    canvas.Disc(P(128), P(128), L(68), 255, 212, 50);
+    for (float x : {104.0f, 152.0f}) canvas.Disc(P(x), P(114), L(7), 90, 60, 30);
+    for (int i = 0; i <= 60; ++i) {
+      float a = 3.14159f * (0.2f + 0.6f * static_cast<float>(i) / 60);
+      canvas.Disc(P(128 + 34 * std::cos(a)), P(136 + 28 * std::sin(a)), L(3.5f), 90, 60, 30);
+    }
+    return true;
+  }
+  return false;
+}
 
 // The canvas shrunk to `side` pixels square, each pixel the mean of those it covers (colours
 // weighed by their cover).
@@ -822,6 +874,13 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   }
   if (item.kind == Kind::Keyword) {
     auto cps = CodePoints(item.emoji);
+    if (item.side > kPicture && !cps.empty()) {
+      Canvas large;
+      large.w = large.h = item.side;
+      large.rgba.assign(static_cast<size_t>(item.side * item.side * 4), 0);
+      if (DrawLargeEmoji(large, cps.front()))
+        return Engine::ImageCodec::EncodePng(large.rgba, large.w, large.h, 4);
+    }
     if ((cps.empty() || !fonts.DrawEmoji(canvas, cps.front())) && !DrawKeyword(canvas, Lower(item.text))) {
       // The word set large on a card.
       canvas.RoundRect(8, 40, kPicture - 8, kPicture - 40, 28, 70, 90, 160);
@@ -992,9 +1051,9 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "letter" &&
-        kind != "upper" && kind != "button" && kind != "word" && kind != "card" && kind != "scoop" &&
-        kind != "landscape" && kind != "sky")
+    if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "large" &&
+        kind != "letter" && kind != "upper" && kind != "button" && kind != "word" && kind != "card" &&
+        kind != "scoop" && kind != "landscape" && kind != "sky")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -1009,16 +1068,18 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword" || kind == "thumbnail" || kind == "outline" ? Kind::Keyword
-                    : kind == "button"                                            ? Kind::Button
-                    : kind == "word"                                              ? Kind::Word
-                    : kind == "card"                                              ? Kind::Card
-                    : kind == "scoop"                                             ? Kind::Scoop
-                    : kind == "landscape"                                         ? Kind::Landscape
-                    : kind == "sky"                                               ? Kind::Sky
-                                                                                  : Kind::Letter;
+        const bool keyword = kind == "keyword" || kind == "thumbnail" || kind == "outline" || kind == "large";
+        item.kind = keyword               ? Kind::Keyword
+                    : kind == "button"    ? Kind::Button
+                    : kind == "word"      ? Kind::Word
+                    : kind == "card"      ? Kind::Card
+                    : kind == "scoop"     ? Kind::Scoop
+                    : kind == "landscape" ? Kind::Landscape
+                    : kind == "sky"       ? Kind::Sky
+                                          : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
+        if (kind == "large") item.side = kLarge;
         item.outline = kind == "outline";
         std::string file = ReplaceAll(rowPattern, "{0}", name);
         if (kind == "card") item.text = Lower(file.substr(file.rfind('_') + 1));

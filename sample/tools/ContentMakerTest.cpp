@@ -245,6 +245,43 @@ TEST_F(ContentMakerTest, AThumbnailIsTheKeywordsPictureMadeSmall) {
   EXPECT_NEAR(smallRed, bigRed, 8);
 }
 
+// A large picture is drawn at its own size: the snowman and the sun in shapes with one soft pixel
+// at their edges, not a small emoji bitmap blurred by scaling; a word with no such drawing keeps
+// its usual picture.
+TEST_F(ContentMakerTest, ALargeSnowmanOrSunIsDrawnSharpAtItsSize) {
+  Write(sources.pictures,
+        "kind,folder,table,names,texts,pattern\n"
+        "large,Big,,winter;summer;cat,,{0}\n"
+        "keyword,Small,,winter,,{0}\n");
+  Write(sources.emoji, "keyword,emoji\ncat,1F431\nwinter,26C4\nsummer,1F31E\n");
+  auto plan = Plan(sources);
+  Make(sources, plan, out, 2);
+  // The share of its covered pixels that lie on a soft edge.
+  auto soft = [](const Engine::DecodedImage& picture) {
+    double edge = 0, covered = 0;
+    for (size_t i = 3; i < picture.rgba.size(); i += 4) {
+      if (picture.rgba[i] > 16) ++covered;
+      if (picture.rgba[i] > 16 && picture.rgba[i] < 240) ++edge;
+    }
+    return covered > 0 ? edge / covered : 1.0;
+  };
+  auto small = Engine::ImageCodec::Decode(Read(out / "Small/winter.png"));
+  ASSERT_EQ(small.info.width, 256);
+  for (const char* name : {"winter", "summer"}) {
+    auto big = Engine::ImageCodec::Decode(Read(out / "Big" / (std::string(name) + ".png")));
+    ASSERT_EQ(big.info.width, 768) << name;
+    ASSERT_EQ(big.info.height, 768) << name;
+    double share = soft(big);
+    EXPECT_LT(share, 0.02) << name;
+    // Most of the picture is drawn.
+    size_t covered = 0;
+    for (size_t i = 3; i < big.rgba.size(); i += 4) covered += big.rgba[i] > 16;
+    EXPECT_GT(static_cast<double>(covered) / (768.0 * 768.0), 0.15) << name;
+  }
+  auto cat = Engine::ImageCodec::Decode(Read(out / "Big/cat.png"));
+  EXPECT_EQ(cat.info.width, 256);
+}
+
 TEST_F(ContentMakerTest, TextIsSpokenAsTextNeverAsOptions) {
   Item item{"Sounds/dash.ogg", Kind::Speech, "--version -w /tmp/x", ""};
   Make(sources, {item}, out, 1);

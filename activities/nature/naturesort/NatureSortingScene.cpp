@@ -69,6 +69,8 @@ void BuildScene(Engine::Scene) {
   for (int k = 0; k < 2; ++k) {
     auto* image =
         Kit::Image(k == 0 ? "IslandLeft" : "IslandRight", root, {k == 0 ? -240.0f : 240.0f, 90}, {380, 200});
+    // The island's square picture keeps its shape within the wider box that takes the drops.
+    image->preserveAspect = true;
     auto* island = image->gameObject()->AddComponent<NatureSortingIsland>();
     island->side = k == 0 ? NatureSortingIsland::Side::LEFT : NatureSortingIsland::Side::RIGHT;
     island->image = image;

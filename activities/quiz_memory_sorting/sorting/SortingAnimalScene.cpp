@@ -35,6 +35,12 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
+// The panels' middles (left and right of the screen's middle) and their boxes; a panel's square
+// picture shows at the box's height.
+constexpr float kPanelX = 290, kPanelY = 90, kPanelWidth = 260, kPictureSide = 170;
+// The tutorial hand's side.
+constexpr float kHandSide = 60;
+
 // A quad showing `prop`, tinted by `color` (a quad without a texture is not drawn).
 Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
                            Engine::Vector3 size, Engine::Color color,
@@ -62,7 +68,8 @@ Engine::Transform* Places(const std::string& prefix, float firstX, float step,
 }
 
 SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
-  auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, 90}, {260, 170});
+  auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, kPanelY},
+                           {kPanelWidth, kPictureSide});
   image->preserveAspect = true;
   // The title flickers in white: a dark plate under it keeps it readable. It stands above the
   // field's picture, leaving the picture in sight.
@@ -180,11 +187,17 @@ void BuildScene(Engine::Scene) {
 
   auto* canvas = Kit::Canvas("UI");
   auto* root = canvas->transform();
-  auto* left = Field(root, FieldSide::LEFT, -290);
-  auto* right = Field(root, FieldSide::RIGHT, 290);
-  Kit::Rect("LeftTutDestination", root, {-290, 110}, {10, 10});
-  Kit::Rect("RightTutDestination", root, {290, 110}, {10, 10});
-  auto* hand = Kit::HandImage("TutorialHand", root, {0, -120}, {60, 60});
+  auto* left = Field(root, FieldSide::LEFT, -kPanelX);
+  auto* right = Field(root, FieldSide::RIGHT, kPanelX);
+  // The hand's stops: its fingertip on the right edge of each panel's picture, a little below its
+  // middle, so the hand stands beside the picture rather than over it.
+  for (float x : {-kPanelX, kPanelX}) {
+    Engine::Vector2 tip{x + 0.5f * kPictureSide, kPanelY - 0.1f * kPictureSide};
+    float beside = Theme::kFingertipBeside * kHandSide;
+    Kit::Rect(x < 0 ? "LeftTutDestination" : "RightTutDestination", root, {tip.x - beside, tip.y + beside},
+              {10, 10});
+  }
+  auto* hand = Kit::HandImage("TutorialHand", root, {0, -120}, {kHandSide, kHandSide});
   hand->preserveAspect = true;
   game->tutorialHand = hand;
   // The time on a plate, large enough to read from a child's distance.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -11,6 +14,7 @@
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimal.h"
 #include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
@@ -299,6 +303,57 @@ TEST_F(SortingAnimalTest, ThePanelButtonsLieClearOfThePicturesAtEveryShape) {
       EXPECT_GT(mark->color().a, 0.9f) << width;
       EXPECT_FALSE(ActivityTest::Overlap(button, panel->gameObject())) << width << "x" << height;
       EXPECT_FALSE(ActivityTest::Overlap(button, panel == left ? right->gameObject() : left->gameObject()))
+          << width << "x" << height;
+    }
+  }
+}
+
+// At each of its stops the tutorial hand stands beside the panel's picture, its fingertip on the
+// picture's edge: the picture (the panel's square, as high as the panel) stays in sight, and the
+// hand lies clear of the panel's button and wholly on the screen, at every shape.
+TEST_F(SortingAnimalTest, TheTutorialHandPointsAtEachPanelFromBesideItsPicture) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open();
+    ASSERT_NE(M(), nullptr);
+    auto* hand = M()->tutorialHand.Get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->sprite(), EngineCore::UI::Theme::PointingHandSprite());
+    for (auto side : {FieldSide::LEFT, FieldSide::RIGHT}) {
+      auto* stop =
+          Engine::GameObject::Find(side == FieldSide::LEFT ? "LeftTutDestination" : "RightTutDestination");
+      ASSERT_NE(stop, nullptr);
+      auto goal = stop->transform()->localPosition();
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            auto at = hand->transform()->localPosition();
+            return hand->gameObject()->activeSelf() && std::abs(at.x - goal.x) < 0.5f &&
+                   std::abs(at.y - goal.y) < 0.5f;
+          },
+          40))
+          << width << "x" << height;
+      auto* panel = Panel(side);
+      auto box = ActivityTest::ScreenBoxOf(panel->gameObject());
+      float mid = 0.5f * (box[0] + box[2]), half = 0.5f * (box[3] - box[1]);
+      std::array<float, 4> picture{mid - half, box[1], mid + half, box[3]};
+      auto h = ActivityTest::ScreenBoxOf(hand->gameObject());
+      Engine::Vector2 tip{h[0] + EngineCore::UI::Theme::kFingertip.x * (h[2] - h[0]),
+                          h[1] + EngineCore::UI::Theme::kFingertip.y * (h[3] - h[1])};
+      // The fingertip on the picture's edge (within a tenth of its side)...
+      float dx = std::max({picture[0] - tip.x, tip.x - picture[2], 0.0f});
+      float dy = std::max({picture[1] - tip.y, tip.y - picture[3], 0.0f});
+      EXPECT_LT(std::hypot(dx, dy), 0.1f * (picture[3] - picture[1])) << width << "x" << height;
+      // ...and the hand's picture no further into it than the finger left of the tip.
+      float inX = std::min(h[2], picture[2]) - std::max(h[0], picture[0]);
+      float inY = std::min(h[3], picture[3]) - std::max(h[1], picture[1]);
+      EXPECT_FALSE(inX > EngineCore::UI::Theme::kFingertip.x * (h[2] - h[0]) + 1 && inY > 1)
+          << "the hand over the picture at " << width << "x" << height;
+      auto* button = panel->gameObject()->GetComponentInChildren<Engine::Button>();
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(ActivityTest::Overlap(hand->gameObject(), button->gameObject())) << width << "x" << height;
+      EXPECT_TRUE(h[0] >= 0 && h[1] >= 0 && h[2] <= static_cast<float>(width) &&
+                  h[3] <= static_cast<float>(height))
           << width << "x" << height;
     }
   }
