@@ -17,6 +17,10 @@ std::shared_ptr<Engine::Sprite> DaySceneSprite(Engine::Color tint);
 // Shows the scene on `image`, drawn as it is (the image's colour white). An image the size of the
 // scene builders' layout is taken for the scene's background and grown to cover the screen.
 void SetDayScene(Engine::Image* image, Engine::Color tint);
+// The same drawn at the image's shape once grown, so that its sun stays round, with the sun's
+// centre `sunFromTopRight` units left of and below the image's top right corner. The sun's glow
+// has a radius of an eighth of the image's height.
+void SetDaySceneWithSun(Engine::Image* image, Engine::Color tint, Engine::Vector2 sunFromTopRight);
 // The same in the colour the image has now.
 inline void SetDayScene(Engine::Image* image) {
   if (image) SetDayScene(image, image->color());

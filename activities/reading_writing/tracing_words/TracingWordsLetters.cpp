@@ -78,8 +78,8 @@ const LetterPictures& PicturesOf(const LetterShape& shape) {
   if (it != made.end()) return it->second;
   LetterPictures pictures;
   pictures.outline =
-      Band(shape.strokes, kOutlineRadius, {0.97f, 0.95f, 0.9f, 1}, true, kRimWidth, {0.24f, 0.27f, 0.36f, 1});
-  for (auto& s : shape.strokes) pictures.masks.push_back(Band({s}, kMaskRadius, {1, 1, 1, 1}, false));
+      Band(shape.drawn, kOutlineRadius, {0.97f, 0.95f, 0.9f, 1}, true, kRimWidth, {0.24f, 0.27f, 0.36f, 1});
+  for (auto& s : shape.drawn) pictures.masks.push_back(Band({s}, kMaskRadius, {1, 1, 1, 1}, false));
   return made.emplace(shape.letter, std::move(pictures)).first->second;
 }
 

@@ -33,8 +33,8 @@ struct Path {
     dense.push_back(at);
     return *this;
   }
-  // Even points along the path, no farther apart than the template's point gap.
-  Stroke Points() const {
+  // Even points along the path, no farther apart than `gap`.
+  Stroke Points(float gap) const {
     Stroke out;
     if (dense.empty()) return out;
     std::vector<Vector2> scaled;
@@ -42,7 +42,7 @@ struct Path {
     if (scaled.size() == 1) return scaled;
     std::vector<float> at{0};
     for (size_t i = 1; i < scaled.size(); ++i) at.push_back(at.back() + Vector2::Distance(scaled[i - 1], scaled[i]));
-    const int n = std::max(1, static_cast<int>(std::ceil(at.back() / LetterBox::pointGap)));
+    const int n = std::max(1, static_cast<int>(std::ceil(at.back() / gap)));
     size_t j = 1;
     for (int k = 0; k <= n; ++k) {
       float want = at.back() * k / n;
@@ -104,7 +104,10 @@ std::optional<LetterShape> LetterStrokes(char c) {
   if (paths.empty()) return std::nullopt;
   LetterShape shape;
   shape.letter = c;
-  for (auto& p : paths) shape.strokes.push_back(p.Points());
+  for (auto& p : paths) {
+    shape.strokes.push_back(p.Points(LetterBox::pointGap));
+    shape.drawn.push_back(p.Points(LetterBox::drawnGap));
+  }
   return shape;
 }
 

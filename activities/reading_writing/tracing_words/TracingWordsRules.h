@@ -53,12 +53,16 @@ using Stroke = std::vector<Engine::Vector2>;
 struct LetterShape {
   char letter = 0;
   std::vector<Stroke> strokes;
+  // The same strokes in finer steps, for the letter's pictures: its curves drawn round.
+  std::vector<Stroke> drawn;
 };
-// The size of a letter template and the widest gap between two points of a stroke.
+// The size of a letter template, the widest gap between two points of a stroke and between two
+// points of its drawn path.
 struct LetterBox {
   static constexpr float width = 400;
   static constexpr float height = 560;
   static constexpr float pointGap = 70;
+  static constexpr float drawnGap = 16;
 };
 // The letters a to z; none for any other character.
 std::optional<LetterShape> LetterStrokes(char c);

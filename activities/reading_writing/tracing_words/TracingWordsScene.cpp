@@ -56,7 +56,8 @@ void Build(Engine::Scene) {
   managerObject->SetActive(false);
   auto* m = managerObject->AddComponent<TracingWordsManager>();
 
-  Theme::SetDayScene(Plain("Background", root, {}, {1000, 500}, {0.93f, 0.96f, 0.99f, 1}));
+  Theme::SetDaySceneWithSun(Plain("Background", root, {}, {1000, 500}), {0.93f, 0.96f, 0.99f, 1},
+                            kSunFromTopRight);
   auto* stageImage = Kit::Image("TracingStage", root, {}, {1000, 500});
   stageImage->SetColor({1, 1, 1, 0});
   // Letters are laid out taller than the screen: the stage shows them at three quarters.

@@ -121,6 +121,34 @@ TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayou
   EXPECT_FALSE(LetterStrokes('A'));
 }
 
+// The o's ring is drawn from its drawn path: its sides bend less than half a texel of its
+// picture away from the round ring through its points; the path follows the traced strokes.
+TEST_F(TracingWordsLetterTest, TheRingOfTheOIsDrawnRound) {
+  for (char c = 'a'; c <= 'z'; ++c) {
+    auto shape = LetterStrokes(c);
+    ASSERT_TRUE(shape) << c;
+    ASSERT_EQ(shape->drawn.size(), shape->strokes.size()) << c;
+    for (size_t s = 0; s < shape->strokes.size(); ++s) {
+      EXPECT_LT(Vector2::Distance(shape->drawn[s].front(), shape->strokes[s].front()), 0.5f) << c;
+      EXPECT_LT(Vector2::Distance(shape->drawn[s].back(), shape->strokes[s].back()), 0.5f) << c;
+    }
+  }
+  auto shape = LetterStrokes('o');
+  ASSERT_TRUE(shape);
+  ASSERT_EQ(shape->drawn.size(), 1u);
+  const auto& ring = shape->drawn[0];
+  ASSERT_GE(ring.size(), 4u);
+  EXPECT_LT(Vector2::Distance(ring.front(), ring.back()), 0.5f);
+  Vector2 centre{};
+  for (size_t i = 1; i < ring.size(); ++i) centre = centre + ring[i] * (1.0f / static_cast<float>(ring.size() - 1));
+  const float radius = Vector2::Distance(centre, ring[0]);
+  ASSERT_GT(radius, 50);
+  for (size_t i = 1; i < ring.size(); ++i) {
+    EXPECT_NEAR(Vector2::Distance(centre, ring[i]), radius, 0.5f) << i;
+    EXPECT_GT(Vector2::Distance(centre, (ring[i - 1] + ring[i]) * 0.5f), radius - 2) << "side " << i;
+  }
+}
+
 // Every letter's outline blends into the clear ground around it and into its dark rim: no fully
 // drawn texel stands beside a clear one, nor a light one beside a fully dark one, so that the
 // letter drawn large keeps smooth edges.
@@ -608,6 +636,42 @@ TEST_F(TracingWordsGameTest, NoLetterOfALongWordStandsCutAtTheScreenEdge) {
           return true;
         },
         10));
+  }
+}
+
+// The background's sun is drawn at the screen's shape, so that it stays round, and stands wholly
+// on the screen clear of the score counter and the back button at every shape.
+TEST_F(TracingWordsGameTest, TheBackgroundsSunIsRoundAndClearOfTheCounter) {
+  ASSERT_TRUE(loaded);
+  struct Restore {
+    ~Restore() { Engine::Screen::SetResolution(1000, 500); }
+  } restore;
+  for (auto [width, height] :
+       {std::pair{1920.0f, 1080.0f}, std::pair{1440.0f, 1080.0f}, std::pair{2340.0f, 1080.0f}}) {
+    Engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height));
+    Open();
+    ASSERT_TRUE(StepUntil(Ready, 40)) << width;
+    auto* background = Engine::GameObject::Find("Canvas/Background");
+    ASSERT_TRUE(background);
+    auto* image = background->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const auto box = ActivityTest::ScreenBoxOf(background);
+    const auto picture = image->sprite()->rect();
+    // As many screen pixels per picture pixel across as up.
+    const float across = (box[2] - box[0]) / picture.width, up = (box[3] - box[1]) / picture.height;
+    EXPECT_NEAR(across / up, 1, 0.01f) << width << "x" << height;
+    // The sun's glow in screen pixels.
+    const float unit = (box[3] - box[1]) / background->GetComponent<Engine::RectTransform>()->sizeDelta().y;
+    const Vector2 sun{box[2] - kSunFromTopRight.x * unit, box[3] - kSunFromTopRight.y * unit};
+    const float glow = (box[3] - box[1]) / 8;
+    EXPECT_TRUE(sun.x - glow >= 0 && sun.x + glow <= width && sun.y - glow >= 0 && sun.y + glow <= height)
+        << width << "x" << height << ": the sun at " << sun.x << ", " << sun.y;
+    for (auto* object : {M()->countingUI->gameObject(), M()->backButton->gameObject()}) {
+      const auto other = ActivityTest::ScreenBoxOf(object);
+      EXPECT_TRUE(sun.x + glow <= other[0] || sun.x - glow >= other[2] || sun.y + glow <= other[1] ||
+                  sun.y - glow >= other[3])
+          << width << "x" << height << ": the sun under " << object->name();
+    }
   }
 }
 
