@@ -256,15 +256,17 @@ Engine::Image* KivoPicture(std::string name, Transform* parent, Theme::Character
   return image;
 }
 
-void BuildIslands(SoundWritingManager* manager, Transform* root) {
+// `visibleTop`: the panel's height that the screen's top edge shows at the start.
+void BuildIslands(SoundWritingManager* manager, Transform* root, float visibleTop) {
   auto* rect = Kit::Rect("Depth01", root, {}, {1920, 1080});
   auto* depth = rect->gameObject()->AddComponent<SoundWritingDepth01>();
-  // Kivo's ground at the foot of the column, and the goal above the last island.
-  const Vector2 start{0, -330};
+  // Kivo's ground at the foot of the column, whole above the screen's foot, and the goal above the
+  // last island, wholly beyond the screen's top until the climbs bring it down.
+  const Vector2 start{0, -260};
   const Vector2 ground{560, 200};
   Island("StartLand", rect, {start.x, start.y - kKivoSize.y / 2 - kSurface * ground.y / kIslandSize.y},
          ground);
-  const Vector2 goal{kLandX * SideOf(3), LandAt(3).y + 120};
+  const Vector2 goal{kLandX * SideOf(3), std::max(LandAt(3).y + 120, visibleTop + kIslandSize.y / 2 + 10)};
   auto* goalLand = Island("GoalLand", rect, goal);
   Picture("Flag", goalLand->transform(), {110 * SideOf(3), kSurface + 90}, {120, 200}, FlagSprite());
   for (int i = 0; i < 3; ++i) depth->wordLands.push_back(Land(i, rect));
@@ -521,7 +523,7 @@ void Build(Engine::Scene) {
   fit->SetLocalScale({share, share, 1});
   manager->backButton = Kit::BackButton(root);
   manager->countingUI = Kit::Gauge(root);
-  BuildIslands(manager, fit);
+  BuildIslands(manager, fit, units.y / 2 / share);
   auto* cursor = Hand(root);
   BuildKeyboard(manager, fit, cursor);
   BuildBoard(manager, root, cursor);

@@ -179,6 +179,33 @@ TEST_F(SoundWritingTest, TheIslandsStandClearOfTheBackButtonAtEveryShape) {
   }
 }
 
+// At every shape, when the first island waits for its tap, every word island with its crate and
+// its slot, Kivo and its ground lie whole on the screen; the goal lies wholly beyond the top, for
+// the climbs to bring down.
+TEST_F(SoundWritingTest, TheIslandsStandWholeOnTheScreenAndTheGoalWaitsAboveAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil(Tappable, 60));
+    auto* panel = Islands()->transform();
+    std::vector<const Engine::GameObject*> shown{panel->Find("StartLand")->gameObject(),
+                                                 Islands()->kivo->gameObject()};
+    for (auto& land : Islands()->wordLands)
+      for (const Engine::GameObject* part : {land->gameObject(), land->closeBox.Get(), land->unsolve_problem.Get()})
+        shown.push_back(part);
+    for (auto* object : shown) {
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object);
+      EXPECT_TRUE(l >= -0.5f && b >= -0.5f && r <= width + 0.5f && t <= height + 0.5f)
+          << object->name() << " at " << l << "," << b << " to " << r << "," << t;
+    }
+    EXPECT_GE(ActivityTest::ScreenBoxOf(panel->Find("GoalLand")->gameObject())[1], height - 0.5f);
+  }
+}
+
 // The keyboard panel as a child meets it at every shape: the word's picture and its slots centred
 // in the upper row, the keys spread over the lower row from rim to rim, none over another, all
 // inside the panel and none leaving either half of it bare.

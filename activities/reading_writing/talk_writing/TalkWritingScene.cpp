@@ -1,5 +1,6 @@
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,6 +50,11 @@ constexpr float kGround = -115;
 // The bridge spans the middle of a stage, the banks the rest of it and a little past its edges.
 constexpr float kBridgeHalf = 544;
 constexpr float kBankOuter = 990;
+// The water's and the banks' pictures are this high, so that they reach past the foot of a 4:3
+// screen (whose stage, fitted by width, shows 720 units either side of the middle).
+constexpr float kWaterPixels = 420;
+constexpr float kBankPixels = 680;
+constexpr float kWaterTop = -200;
 
 // An image showing a drawn picture, taking no taps.
 Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 size,
@@ -66,14 +72,14 @@ Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 
 // the water of one stage runs on into the next one's.
 std::shared_ptr<Engine::Sprite> WaterSprite() {
   return Theme::DrawnSprite(
-      "talk_writing/water", 1024, 200,
+      "talk_writing/water", 1024, kWaterPixels,
       [](PixelPainter& p) {
         constexpr float kTwoPi = 6.2831853f;
         constexpr int kWaves = 8;
-        const float w = 1024, top = 184, height = 10;
-        p.VerticalGradient({0.12f, 0.36f, 0.68f, 1}, {0.3f, 0.62f, 0.9f, 1});
+        const float w = 1024, top = kWaterPixels - 16, height = 10;
+        p.VerticalGradient({0.1f, 0.3f, 0.6f, 1}, {0.3f, 0.62f, 0.9f, 1});
         // The sky above the waves is cut away.
-        std::vector<Vector2> above{{w, 200}, {0, 200}};
+        std::vector<Vector2> above{{w, kWaterPixels}, {0, kWaterPixels}};
         for (int i = 0; i <= 64; ++i) {
           const float x = w * static_cast<float>(i) / 64;
           above.push_back({x, top - height + height * std::cos(kTwoPi * kWaves * x / w)});
@@ -85,8 +91,8 @@ std::shared_ptr<Engine::Sprite> WaterSprite() {
         for (int i = 0; i <= kWaves; ++i) {
           const float x = static_cast<float>(i) * w / kWaves;
           p.Arc({x, top - 44}, 30, 6, 30, 150, {1, 1, 1, 0.7f});
-          p.Arc({x + 50, 104}, 22, 4, 30, 150, {1, 1, 1, 0.3f});
-          p.Arc({x + 10, 52}, 18, 4, 30, 150, {1, 1, 1, 0.22f});
+          p.Arc({x + 50, top - 80}, 22, 4, 30, 150, {1, 1, 1, 0.3f});
+          p.Arc({x + 10, top - 132}, 18, 4, 30, 150, {1, 1, 1, 0.22f});
         }
       },
       {}, Color{0.2f, 0.5f, 0.82f, 1});
@@ -96,23 +102,25 @@ std::shared_ptr<Engine::Sprite> WaterSprite() {
 // of two stages meeting there join without a seam.
 std::shared_ptr<Engine::Sprite> BankSprite() {
   return Theme::DrawnSprite(
-      "talk_writing/bank", 448, 440,
+      "talk_writing/bank", 448, kBankPixels,
       [](PixelPainter& p) {
         const Color earth{0.6f, 0.4f, 0.23f, 1}, deep{0.47f, 0.3f, 0.17f, 1};
-        const Vector2 rim[] = {{0, 0}, {0, 424}, {404, 424}, {436, 396}, {448, 330}, {440, 0}};
+        // Heights from the grass's top down.
+        const float g = kBankPixels;
+        const Vector2 rim[] = {{0, 0}, {0, g - 16}, {404, g - 16}, {436, g - 44}, {448, g - 110}, {440, 0}};
         p.Polygon(rim, kOutline);
-        const Vector2 clod[] = {{0, 0}, {0, 418}, {400, 418}, {430, 392}, {441, 330}, {433, 0}};
+        const Vector2 clod[] = {{0, 0}, {0, g - 22}, {400, g - 22}, {430, g - 48}, {441, g - 110}, {433, 0}};
         p.Polygon(clod, earth);
-        for (float y : {300.0f, 200.0f, 100.0f}) p.Line({0, y}, {420, y - 6}, 7, deep);
-        for (auto [x, y, r] :
-             {std::tuple{250.0f, 250.0f, 10.0f}, {360.0f, 150.0f, 12.0f}, {200.0f, 60.0f, 9.0f}}) {
+        for (float y = g - 140; y > 0; y -= 100) p.Line({0, y}, {420, y - 6}, 7, deep);
+        for (auto [x, y, r] : {std::tuple{250.0f, g - 190, 10.0f}, {360.0f, g - 290, 12.0f},
+                               {200.0f, g - 380, 9.0f}, {320.0f, g - 500, 11.0f}, {150.0f, g - 590, 9.0f}}) {
           p.Circle({x, y}, r + 2, deep);
           p.Circle({x, y}, r, {0.78f, 0.74f, 0.68f, 1});
         }
-        p.RoundedBox({-40, 370, 470, 70}, 30, kOutline);
-        p.RoundedBox({-40, 375, 464, 60}, 26, kGrass);
-        p.RoundedBox({-40, 412, 452, 16}, 8, {0.52f, 0.82f, 0.38f, 1});
-        for (float x = 24; x < 420; x += 44) p.Ellipse({x, 376}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
+        p.RoundedBox({-40, g - 70, 470, 70}, 30, kOutline);
+        p.RoundedBox({-40, g - 65, 464, 60}, 26, kGrass);
+        p.RoundedBox({-40, g - 28, 452, 16}, 8, {0.52f, 0.82f, 0.38f, 1});
+        for (float x = 24; x < 420; x += 44) p.Ellipse({x, g - 64}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
       },
       {}, kGrass);
 }
@@ -212,11 +220,13 @@ TalkWritingLog* MakeLog(Transform* parent) {
 TalkWritingStage* MakeStage(Transform* parent) {
   auto* root = Kit::Rect("Stage", parent, {}, {kStageWidth, 1080});
   auto* stage = root->gameObject()->AddComponent<TalkWritingStage>();
-  Picture("water", root, {0, -370}, {kStageWidth, 340}, WaterSprite());
+  // The water, its top at the waves, 1.7 units a pixel high.
+  const float waterHeight = kWaterPixels * 340 / 200;
+  Picture("water", root, {0, kWaterTop - waterHeight / 2}, {kStageWidth, waterHeight}, WaterSprite());
   // The near bank and the far one, a mirror of it.
-  const float bankWidth = kBankOuter - kBridgeHalf, bankY = kGround + 15 - 220;
-  Picture("bank", root, {-(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, 440}, BankSprite());
-  Picture("bank", root, {(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, 440}, BankSprite())
+  const float bankWidth = kBankOuter - kBridgeHalf, bankY = kGround + 15 - kBankPixels / 2;
+  Picture("bank", root, {-(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, kBankPixels}, BankSprite());
+  Picture("bank", root, {(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, kBankPixels}, BankSprite())
       ->transform()
       ->SetLocalScale({-1, 1, 1});
   auto* hills = Picture("hills", root, {660, kGround + 88}, {210, 168}, HillSprite());
@@ -313,9 +323,11 @@ void Build(Engine::Scene) {
   auto* sky = Kit::Image("Sky", root, {}, EngineCore::UI::SceneBuilders::kLayoutSize);
   sky->raycastTarget = false;
   Theme::SetDayScene(sky, kSky);
-  // The stage is laid out on a full-HD screen: shrink it to the canvas's layout.
+  // The stage is laid out on a full-HD screen: shrink it to the canvas by its height or, on a
+  // squarer screen, by its width, so that both banks and the character stay in sight.
   auto* fit = Kit::Rect("Fit", root, {}, {1920, 1080});
-  const float share = Kit::ScreenInUnits().y / 1080;
+  const Engine::Vector2 units = Kit::ScreenInUnits();
+  const float share = std::min(units.y / 1080, units.x / 1920);
   fit->SetLocalScale({share, share, 1});
   auto* standard = Kit::Rect("Standard", fit, {}, {1920, 1080});
   manager->standardTransform = standard;

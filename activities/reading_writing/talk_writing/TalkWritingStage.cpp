@@ -99,6 +99,8 @@ Engine::Routine TalkWritingStage::CreateExamples(std::function<void(std::vector<
   for (auto& ref : exampleLogs) {
     auto* log = ref.Get();
     log->SetRectSize(widest, 60);
+    // The choices are drawn larger than the bridge's logs, their words easy to read.
+    log->transform()->SetLocalScale({exampleScale, exampleScale, 1});
     log->isExample = true;
     if (log->anim) log->anim->SetEnabled(true);
     log->SetQuestionLogState(false);
@@ -118,7 +120,7 @@ Engine::Routine TalkWritingStage::CreateExamples(std::function<void(std::vector<
   for (auto& ref : exampleLogs)
     if (Engine::Random::Range(0, 2) == 1) ref->transform()->SetAsFirstSibling();
   // The row's places, in sibling order.
-  const float step = widest + 60 + 80;
+  const float step = (widest + 60) * exampleScale + 80;
   const int n = top->childCount();
   for (int i = 0; i < n; ++i)
     top->GetChild(i)->SetLocalPosition(

@@ -11,6 +11,8 @@ class TalkWritingStage : public Engine::MonoBehaviour {
  public:
   float totalBridgeSize = 1088;
   int fixedExampleCount = 3;
+  // How much larger a choice log is drawn than a log of the bridge.
+  float exampleScale = 1.7f;
   Engine::Ref<Engine::Transform> top, bottom, frontwater, star;
   // Makes one log under its parent.
   std::function<TalkWritingLog*(Engine::Transform* parent)> logTemplate;

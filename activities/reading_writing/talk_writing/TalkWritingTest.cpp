@@ -6,13 +6,17 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/reading_writing/talk_writing/TalkWritingGameManager.h"
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
@@ -187,6 +191,71 @@ TEST_F(TalkWritingTest, AnIdleFirstBridgeShowsTheHandDraggingTheRightLog) {
   const Engine::Vector3 gap = Stage()->GetQuestionPosition(), at = M()->HandAnim->transform()->position();
   EXPECT_NEAR(at.x, gap.x, 0.2f);
   EXPECT_NEAR(at.y, gap.y, 0.2f);
+}
+
+// At every screen shape, while the choices wait: Kivo, both banks, the goal's hill, the bridge and
+// the choices whole on the screen; each choice's word drawn at least a twentieth of the screen
+// high, white on its plank at 4.5:1 or more.
+TEST_F(TalkWritingTest, TheBridgeBanksAndChoicesStayInSightAndReadLargeAtEveryShape) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, height);
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil(Choosing, 60));
+    auto onScreen = [&](const Engine::GameObject* object) {
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object);
+      return l >= -0.5f && b >= -0.5f && r <= width + 0.5f && t <= height + 0.5f;
+    };
+    std::vector<const Engine::GameObject*> shown{M()->Character->kivo_main.Get(),
+                                                 Stage()->transform()->Find("hills")->gameObject()};
+    std::vector<const Engine::GameObject*> banks;
+    for (int i = 0; i < Stage()->transform()->childCount(); ++i)
+      if (auto* child = Stage()->transform()->GetChild(i); child->gameObject()->name() == "bank")
+        banks.push_back(child->gameObject());
+    ASSERT_EQ(banks.size(), 2u);
+    for (auto& log : Stage()->bridgeLogs) shown.push_back(log->gameObject());
+    for (auto& log : Stage()->exampleLogs) shown.push_back(log->gameObject());
+    for (auto* object : shown) EXPECT_TRUE(onScreen(object)) << object->name();
+    // The banks run on past the screen's foot and its sides; their grass and the cliff faces over
+    // the water are in sight.
+    const auto nearBank = ActivityTest::ScreenBoxOf(banks[0]), farBank = ActivityTest::ScreenBoxOf(banks[1]);
+    for (const auto& box : {nearBank, farBank}) {
+      EXPECT_LE(box[3], height + 0.5f);
+      EXPECT_LE(box[1], 0.5f);
+    }
+    EXPECT_TRUE(nearBank[2] > 0 && nearBank[2] < width);
+    EXPECT_TRUE(farBank[0] > 0 && farBank[0] < width);
+    // Down to the screen's foot the stage is water or earth, from bank to bank: no sky below.
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    auto luminance = [](Engine::Color32 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const int from = static_cast<int>(std::max(0.0f, nearBank[0]) + 4),
+              to = static_cast<int>(std::min<float>(static_cast<float>(width), farBank[2]) - 4);
+    for (int x = from; x < to; x += 40) {
+      Engine::Color32 foot = frame.GetPixel(x, 1);
+      EXPECT_LT(luminance(foot), 150) << "sky at the foot, x " << x;
+    }
+    for (auto& log : Stage()->exampleLogs) {
+      auto* text = log->textObject.Get();
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(text->gameObject());
+      const float units = TalkWritingHelper::RectOf(text)->sizeDelta().y;
+      EXPECT_GE(static_cast<float>(text->fontSize()) * (t - b) / units, height / 20.0f) << text->text();
+      // The plank's face is most of the word's box; the word's ink its lightest pixels.
+      std::vector<Engine::Color32> pixels;
+      for (int y = static_cast<int>(b + 0.2f * (t - b)); y < static_cast<int>(t - 0.2f * (t - b)); ++y)
+        for (int x = static_cast<int>(l + 0.1f * (r - l)); x < static_cast<int>(r - 0.1f * (r - l)); ++x)
+          pixels.push_back(frame.GetPixel(x, y));
+      ASSERT_FALSE(pixels.empty());
+      auto byLight = [&](Engine::Color32 a, Engine::Color32 c) { return luminance(a) < luminance(c); };
+      std::sort(pixels.begin(), pixels.end(), byLight);
+      auto color = [](Engine::Color32 c) { return Engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1); };
+      EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(color(pixels[pixels.size() / 3]), color(pixels.back())), 4.5f)
+          << text->text();
+    }
+  }
 }
 
 TEST_F(TalkWritingTest, WrongPressesDecideTheBridgesStars) {
