@@ -95,7 +95,8 @@ void FitTheDay(Engine::SpriteRenderer* backdrop, const Engine::Camera* camera) {
   const auto at = backdrop->transform()->position();
   const float depth = at.z - camera->transform()->position().z;
   if (depth <= 0) return;
-  const auto lo = camera->ViewportToWorldPoint({0, 0, depth}), hi = camera->ViewportToWorldPoint({1, 1, depth});
+  const auto lo = camera->ViewportToWorldPoint({0, 0, depth}),
+             hi = camera->ViewportToWorldPoint({1, 1, depth});
   const float viewWidth = hi.x - lo.x, viewHeight = hi.y - lo.y;
   if (viewWidth <= 0 || viewHeight <= 0) return;
   // The picture keeps one shape at every screen; it reaches a little past the view's top and
@@ -114,6 +115,22 @@ Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine:
   renderer->sprite = std::move(sprite);
   renderer->drawMode = Engine::SpriteDrawMode::Sliced;
   renderer->size = size;
+  return renderer;
+}
+
+Engine::SpriteRenderer* Lawn(float top) {
+  auto* lawn = Engine::GameObject::Create("Lawn");
+  lawn->transform()->SetPosition({0, top - 6, 2});
+  auto* renderer =
+      Show(lawn,
+           Drawn(
+               256, 64, [](float, float) { return true; },
+               [](float u, float v) {
+                 const bool stripe = static_cast<int>((u + 1) * 12 + v * 2) % 2 == 0;
+                 return stripe ? Engine::Color(0.45f, 0.76f, 0.35f, 1) : Engine::Color(0.5f, 0.8f, 0.4f, 1);
+               }),
+           {70, 12});
+  renderer->sortingOrder = -50;
   return renderer;
 }
 

@@ -43,6 +43,9 @@ Engine::SpriteRenderer* Backdrop(Engine::Color tint);
 // corner, where the sun stands, just past the view's: the sun stays wholly in sight at every
 // screen shape, the rest of the picture reaching past the view's left and bottom edges.
 void FitTheDay(Engine::SpriteRenderer* backdrop, const Engine::Camera* camera);
+// A mown lawn in front of the backdrop, its top edge at `top` (at z = 2), wide and deep enough to
+// fill the foot of the view on every screen shape.
+Engine::SpriteRenderer* Lawn(float top);
 // `sprite` drawn on `object`, `size` world units wide and high around its pivot.
 Engine::SpriteRenderer* Show(Engine::GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
                              Engine::Vector2 size);

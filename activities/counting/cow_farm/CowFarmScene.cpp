@@ -40,24 +40,6 @@ Engine::Transform* Cow(const std::string& name, Engine::Transform* parent, Engin
   return loader->transform();
 }
 
-// A mown lawn in front of the backdrop, its top edge at `top` (at z = 2), wide and deep enough to
-// fill the foot of the view on every screen shape.
-Engine::SpriteRenderer* Lawn(float top) {
-  auto* lawn = Engine::GameObject::Create("Lawn");
-  lawn->transform()->SetPosition({0, top - 6, 2});
-  auto* renderer = Counting::Show(lawn,
-                                  Counting::Drawn(
-                                      256, 64, [](float, float) { return true; },
-                                      [](float u, float v) {
-                                        const bool stripe = static_cast<int>((u + 1) * 12 + v * 2) % 2 == 0;
-                                        return stripe ? Engine::Color(0.45f, 0.76f, 0.35f, 1)
-                                                      : Engine::Color(0.5f, 0.8f, 0.4f, 1);
-                                      }),
-                                  {70, 12});
-  renderer->sortingOrder = -50;
-  return renderer;
-}
-
 // The play step's demonstration, shown by its tutorial: a see-through cow with the pointing hand
 // beside it goes from the first cow still on the farm to the cowshed, then the demonstration is
 // switched off again (which makes the cows draggable once more).
@@ -98,7 +80,7 @@ class CowDemonstration : public Engine::MonoBehaviour {
 void Build(Engine::Scene) {
   Counting::MainCamera();
   Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
-  Lawn(-1.5f);
+  Counting::Lawn(-1.5f);
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);

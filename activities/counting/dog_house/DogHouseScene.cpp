@@ -36,24 +36,6 @@ Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
   return static_cast<Engine::RectTransform*>(hand->transform());
 }
 
-// A mown lawn in front of the backdrop, its top edge at `top` (at z = 2), wide and deep enough to
-// fill the foot of the view on every screen shape.
-Engine::SpriteRenderer* Lawn(float top) {
-  auto* lawn = Engine::GameObject::Create("Lawn");
-  lawn->transform()->SetPosition({0, top - 6, 2});
-  auto* renderer = Counting::Show(lawn,
-                                  Counting::Drawn(
-                                      256, 64, [](float, float) { return true; },
-                                      [](float u, float v) {
-                                        const bool stripe = static_cast<int>((u + 1) * 12 + v * 2) % 2 == 0;
-                                        return stripe ? Engine::Color(0.45f, 0.76f, 0.35f, 1)
-                                                      : Engine::Color(0.5f, 0.8f, 0.4f, 1);
-                                      }),
-                                  {70, 12});
-  renderer->sortingOrder = -50;
-  return renderer;
-}
-
 // "Success" once, then "sit_idle" over and over (the manager adds its 2.1 s call); "Drag" while held.
 std::shared_ptr<Engine::AnimatorController> DogController() {
   auto controller = Engine::AnimatorController::Create("Dog");
@@ -72,7 +54,7 @@ std::shared_ptr<Engine::AnimatorController> DogController() {
 void Build(Engine::Scene) {
   Counting::MainCamera();
   Counting::Backdrop({0.75f, 0.88f, 0.62f, 1});
-  Lawn(-2.2f);
+  Counting::Lawn(-2.2f);
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
