@@ -10,8 +10,8 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
-#include "platform/assets/LazyAssets.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/LazyAssets.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
 
@@ -195,8 +195,8 @@ std::shared_ptr<Engine::Texture2D> PlaneMaskLow(const Engine::Texture2D& mask, i
   return Made(lowSize, low);
 }
 
-  // Half the line's width on the 512 canvas.
-  constexpr float kLineHalf = 5;
+// Half the line's width on the 512 canvas.
+constexpr float kLineHalf = 5;
 std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int size) {
   std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
   const Engine::Color ink{0.15f, 0.15f, 0.2f, 1};
@@ -220,12 +220,12 @@ void RegisterPicture(const ColoringPicture& picture) {
     std::string mask = Engine::Format("{0}/plane{1}_mask", f, i);
     Engine::RegisterLazyAsset(mask, [plane] { return PlaneMask(plane); });
     Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}_mask_low", f, i),
-                                    [mask]() -> std::shared_ptr<Engine::Asset> {
-                                      auto full = Engine::Resources::Load<Engine::Texture2D>(mask);
-                                      return full ? PlaneMaskLow(*full) : nullptr;
-                                    });
+                              [mask]() -> std::shared_ptr<Engine::Asset> {
+                                auto full = Engine::Resources::Load<Engine::Texture2D>(mask);
+                                return full ? PlaneMaskLow(*full) : nullptr;
+                              });
     Engine::RegisterLazyAsset(Engine::Format("{0}/plane{1}", f, i),
-                                    [plane] { return Engine::Sprite::FromTexture(PlaneLineArt(plane)); });
+                              [plane] { return Engine::Sprite::FromTexture(PlaneLineArt(plane)); });
   }
   Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
                                                      f + "/Assistance", [picture](Engine::Transform* parent) {
@@ -280,7 +280,6 @@ PlaneShape Numeral(char digit, float cx, float cy, float h) {
 
 }  // namespace
 
-
 void RegisterSamplePictures() {
   using K = PlaneShape::Kind;
   // A smiling sun with its rays, top right, over a house with a roof, a chimney, a door and a window.
@@ -297,7 +296,7 @@ void RegisterSamplePictures() {
                    {{0.53f, 0.24f}, {0.53f, 0.36f}, {0.63f, 0.36f}, {0.63f, 0.24f}, {0.53f, 0.24f}},
                    {{0.58f, 0.24f}, {0.58f, 0.36f}},
                    {{0.53f, 0.3f}, {0.63f, 0.3f}}};
-  RegisterPicture({"Coloring10001", {sun, house}, {1.2f, 1.2f}, {5, 5}});
+  RegisterPicture({"Coloring10001", {sun, house}, {1.2f, 1.2f}, {5, 5}, {}});
   // A circle and a square, each with a face, each filling its own sheet while it is painted; side
   // by side on the board.
   PlaneShape circle = Shape(K::Circle, 0.5f, 0.5f, 0.74f, 0.74f);
@@ -310,6 +309,7 @@ void RegisterSamplePictures() {
   RegisterPicture({"Numbers_Coloring10001",
                    {Numeral('2', 0.27f, 0.5f, 0.62f), Numeral('3', 0.73f, 0.5f, 0.62f)},
                    {1.2f, 1.2f},
+                   {},
                    {}});
   // A red circle, a green triangle, a blue square.
   RegisterBoard({"Colors_Coloring10001",
