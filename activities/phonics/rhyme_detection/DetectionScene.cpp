@@ -41,9 +41,9 @@ GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 loc
 
 // The word cards, in world units: on a quiz car's roof, and held by each character (its
 // neighbours stand 3 apart). Their words stand about 0.9 high, as large on the screen as the
-// words on the other pages' cards.
-constexpr Engine::Vector2 kQuestionSign{2.7f, 1.2f};
-constexpr Engine::Vector2 kFigureSign{2.7f, 1.2f};
+// words on the other pages' cards; the word's box is wide enough for the widest sample word.
+constexpr Engine::Vector2 kQuestionSign{2.85f, 1.2f};
+constexpr Engine::Vector2 kFigureSign{2.85f, 1.2f};
 
 // Sorting orders of the board, back to front.
 enum Layer : int {
@@ -90,7 +90,7 @@ GameObject* WordSign(std::string name, Engine::Transform* parent, Vector3 local,
                      int order) {
   auto* sign = WorldObject(std::move(name), parent, local);
   Show(sign, Theme::PropSprite(Theme::Prop::Card, {1.0f, 0.72f, 0.3f, 1}), size, order);
-  float h = size.y, picture = h * 0.66f, inset = h * 0.13f;
+  float h = size.y, picture = h * 0.6f, inset = h * 0.13f;
   float left = -size.x / 2 + inset;
   Picture("Picture", sign->transform(), {left + picture / 2, 0, 0}, nullptr, {picture, picture}, order + 1);
   float wordLeft = left + picture + inset * 0.5f, wordRight = size.x / 2 - inset;

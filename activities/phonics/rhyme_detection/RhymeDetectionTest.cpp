@@ -11,6 +11,7 @@
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
+#include "activities/phonics/rhyme_detection/DetectionLook.h"
 #include "activities/phonics/rhyme_detection/DetectionManager.h"
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
@@ -51,6 +52,10 @@ constexpr const char* kInstruction = "Drag the friend whose word rhymes into the
 constexpr const char* kPrompt = "Which word rhymes?";
 // The sample row 20000: one block of words in "-at"; none of its wrong words rhymes with them.
 const std::vector<std::string> kBlock{"cat", "hat", "bat", "mat", "rat", "sat"};
+// Every word of the sample rows.
+constexpr const char* kSampleWords[] = {"cat", "hat", "bat", "mat", "rat", "sat", "pig", "wig",
+                                        "big", "dig", "fig", "jig", "dog", "sun", "cup", "bed",
+                                        "fox", "hen", "pen", "mop", "bus", "ten", "box", "jam"};
 bool Rhymes(const std::string& word) { return word.size() == 3 && word.substr(1) == "at"; }
 
 class RhymeDetectionTest : public Engine::TestWorld {
@@ -60,10 +65,7 @@ class RhymeDetectionTest : public Engine::TestWorld {
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
     std::string folder = std::string(DetectionManager::SOUND_BUNDLE_NAME) + "/";
-    for (const char* word :
-         {"cat", "hat", "bat", "mat", "rat", "sat", "pig", "wig", "big", "dig", "fig", "jig",
-          "dog", "sun", "cup", "bed", "fox", "hen", "pen", "mop", "bus", "ten", "box", "jam"})
-      Voice(folder + "rd_" + word, 0.5f);
+    for (const char* word : kSampleWords) Voice(folder + "rd_" + word, 0.5f);
     for (const char* name : {"rd_intro", "rd_instruction", "rd_affordance_sentence"})
       Voice(folder + name, 1.0f);
     for (const char* name : {"rd_train_start", "rd_train_out", "rd_correct", "rd_wrong", "rd_bgm"})
@@ -273,6 +275,16 @@ TEST_F(RhymeDetectionTest, CardWordsReadLargeAndClearAtEveryScreenShape) {
         return Engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
       };
       EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(color(light), color(dark)), 4.5f);
+    }
+    // Whichever words a round draws: every sample word reads as large on a character's card.
+    auto* sign = Train()->fennixs[0]->Fennix->transform()->Find("Sign");
+    ASSERT_NE(sign, nullptr);
+    auto* card = sign->GetComponent<DetectionWordSign>();
+    auto* word = sign->Find("Word")->GetComponent<Engine::SpriteRenderer>();
+    for (const char* keyword : kSampleWords) {
+      card->Show(keyword);
+      auto [l, b, r, t] = ActivityTest::ScreenBoxOf(word);
+      EXPECT_GE(t - b, height / 18.0f) << "\"" << keyword << "\" " << t - b << " pixels high";
     }
   }
 }
