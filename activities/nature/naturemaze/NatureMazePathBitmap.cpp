@@ -46,11 +46,12 @@ std::shared_ptr<Engine::Texture2D> PaintPathBitmap(const PathNetwork& network) {
   return texture;
 }
 
-std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale) {
+std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale, Engine::Color foot,
+                                                   Engine::Color top) {
   const float k = static_cast<float>(scale);
   EngineCore::UI::PixelPainter p(network.width * scale, network.height * scale);
   auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
-  p.VerticalGradient(rgb(96, 168, 84), rgb(136, 196, 104));
+  p.VerticalGradient(foot, top);
   // How far a point (network units) lies from the nearest path.
   auto fromPaths = [&](Engine::Vector2 m) {
     float best = 1e9f;
@@ -70,10 +71,17 @@ std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, i
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
   };
   const float w = static_cast<float>(network.width), h = static_cast<float>(network.height);
-  for (int i = 0; i < 500; ++i) {
+  // Whether a shape reaching `reach` round `m` lies whole within the map.
+  auto inside = [&](Engine::Vector2 m, float reach) {
+    return m.x >= reach && m.y >= reach && m.x <= w - reach && m.y <= h - reach;
+  };
+  // Grass blades as large and as close as the meadow's round the map, which the scene shows at
+  // 1.25 times the network's size.
+  for (int i = 0; i < network.width * network.height / 256; ++i) {
     Engine::Vector2 m{next() * w, next() * h};
-    p.Ellipse(m * k, Engine::Vector2{2.5f, 1.2f} * k, next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72),
-              next() * 60 - 30);
+    auto blade = next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72);
+    float turn = next() * 60 - 30;
+    if (inside(m, 5)) p.Ellipse(m * k, Engine::Vector2{4, 1.92f} * k, blade, turn);
   }
   // The paths: a darker verge, then the sand, then pebbles along it.
   for (auto [a, b] : network.paths)
@@ -88,11 +96,12 @@ std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, i
     Engine::Vector2 m{next() * w, next() * h};
     if (fromPaths(m) < 11) p.Circle(m * k, (1 + next()) * k, rgb(200, 176, 126));
   }
-  // Bushes and flowers on the meadow, clear of the paths.
+  // Bushes and flowers on the meadow, clear of the paths and whole within the map's edges.
   for (int i = 0; i < 160; ++i) {
     Engine::Vector2 m{next() * w, next() * h};
     float room = fromPaths(m);
     if (room > 40) {
+      if (!inside(m, 1.4f * 18 + 4)) continue;
       float r = 10 + next() * 8;
       p.Circle((m + Engine::Vector2{0, -3}) * k, r * k, rgb(58, 112, 60));
       p.Circle((m + Engine::Vector2{-r * 0.5f, 0}) * k, r * 0.8f * k, rgb(70, 136, 66));
@@ -101,6 +110,7 @@ std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, i
       const Engine::Color petals[] = {rgb(244, 120, 150), rgb(250, 226, 96), rgb(246, 246, 250),
                                       rgb(170, 130, 230)};
       auto petal = petals[static_cast<size_t>(next() * 3.99f)];
+      if (!inside(m, 6)) continue;
       for (int j = 0; j < 5; ++j) {
         float a = static_cast<float>(j) * 1.2566f;
         p.Circle((m + Engine::Vector2{std::cos(a), std::sin(a)} * 2.6f) * k, 2.2f * k, petal);
@@ -111,12 +121,17 @@ std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, i
   return p.ToTexture();
 }
 
-std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height) {
+std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height, Engine::Rect clear) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   EngineCore::UI::PixelPainter p(width, height);
   auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
-  p.VerticalGradient(rgb(96, 168, 84), rgb(136, 196, 104));
+  p.VerticalGradient(kGrassFoot, kGrassTop);
+  // Whether a shape reaching `reach` round `m` stays out of `clear`.
+  auto apart = [&](Engine::Vector2 m, float reach) {
+    return clear.width <= 0 || clear.height <= 0 || m.x + reach < clear.x || m.x - reach > clear.xMax() ||
+           m.y + reach < clear.y || m.y - reach > clear.yMax();
+  };
   uint32_t seed = 54321;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
@@ -124,13 +139,17 @@ std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height) {
   };
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const int area = width * height;
-  for (int i = 0; i < area / 400; ++i)
-    p.Ellipse({next() * w, next() * h}, {5, 2.4f}, next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72),
-              next() * 60 - 30);
+  for (int i = 0; i < area / 400; ++i) {
+    Engine::Vector2 m{next() * w, next() * h};
+    auto blade = next() < 0.5f ? rgb(120, 186, 96) : rgb(82, 148, 72);
+    float turn = next() * 60 - 30;
+    if (apart(m, 6)) p.Ellipse(m, {5, 2.4f}, blade, turn);
+  }
   for (int i = 0; i < area / 9000; ++i) {
     Engine::Vector2 m{next() * w, next() * h};
     if (next() < 0.5f) {
       float r = 20 + next() * 16;
+      if (!apart(m, r * 1.4f + 6)) continue;
       p.Circle(m + Engine::Vector2{0, -6}, r, rgb(58, 112, 60));
       p.Circle(m + Engine::Vector2{-r * 0.5f, 0}, r * 0.8f, rgb(70, 136, 66));
       p.Circle(m + Engine::Vector2{r * 0.5f, r * 0.2f}, r * 0.75f, rgb(84, 152, 74));
@@ -138,6 +157,7 @@ std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height) {
       const Engine::Color petals[] = {rgb(244, 120, 150), rgb(250, 226, 96), rgb(246, 246, 250),
                                       rgb(170, 130, 230)};
       auto petal = petals[static_cast<size_t>(next() * 3.99f)];
+      if (!apart(m, 10)) continue;
       for (int j = 0; j < 5; ++j) {
         float a = static_cast<float>(j) * 1.2566f;
         p.Circle(m + Engine::Vector2{std::cos(a), std::sin(a)} * 5.2f, 4.4f, petal);

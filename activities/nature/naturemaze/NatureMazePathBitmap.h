@@ -25,12 +25,21 @@ struct PathNetwork {
 };
 
 std::shared_ptr<Engine::Texture2D> PaintPathBitmap(const PathNetwork& network);
+
+// The meadow's grass, from the foot of a picture to its top.
+inline const Engine::Color kGrassFoot{96 / 255.0f, 168 / 255.0f, 84 / 255.0f, 1};
+inline const Engine::Color kGrassTop{136 / 255.0f, 196 / 255.0f, 104 / 255.0f, 1};
+
 // The map a child sees over the network: a meadow with sandy paths along its paths, a clearing
-// at each node and bushes and flowers away from them, `scale` pixels a unit of the network.
-std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale = 2);
+// at each node and bushes and flowers away from them and from its edges, `scale` pixels a unit of
+// the network. Its grass shades from `foot` to `top`, so that it can continue the meadow it lies on.
+std::shared_ptr<Engine::Texture2D> PaintMapPicture(const PathNetwork& network, int scale = 2,
+                                                   Engine::Color foot = kGrassFoot,
+                                                   Engine::Color top = kGrassTop);
 // The meadow the map lies on, with no paths: grass, its spots and a scatter of bushes and
-// flowers, `width` by `height` pixels; it fills the screen around the map.
-std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height);
+// flowers, `width` by `height` pixels; it fills the screen around the map. No bush or flower
+// reaches into `clear` (pixels from the bottom left), where the map covers it.
+std::shared_ptr<Engine::Texture2D> PaintMeadowPicture(int width, int height, Engine::Rect clear = {});
 // The sample maze: six nodes and the three routes 0,1,3,5 / 0,2,4,5 / 0,1,4,5 among them.
 PathNetwork SampleNetwork();
 

@@ -1,5 +1,6 @@
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "activities/common/SceneKit.h"
@@ -42,16 +43,30 @@ void BuildScene(Engine::Scene) {
   auto network = SampleNetwork();
   Engine::Vector2 size{static_cast<float>(network.width), static_cast<float>(network.height)};
 
-  // The meadow fills the whole screen, whatever its shape, so no bare band shows beside the map.
+  // The map, and the route overlay over it (two units wider), in the canvas's units.
+  constexpr Engine::Vector2 kMapAt{0, -20};
+  constexpr float kMapScale = 1.25f;
+  const Engine::Vector2 mapHalf{(size.x + 2) * kMapScale / 2, size.y * kMapScale / 2};
+  // The meadow fills the whole screen, whatever its shape, so no bare band shows beside the map;
+  // its bushes keep off the map and the map's grass continues its shade, so no seam shows.
+  Engine::Color mapFoot = kGrassFoot, mapTop = kGrassTop;
   {
     const auto screen = Kit::ScreenInUnits();
-    auto* meadow = Kit::Image("Meadow", root, {}, {screen.x + 4, screen.y + 4});
+    const int w = static_cast<int>(screen.x) + 4, h = static_cast<int>(screen.y) + 4;
+    const Engine::Vector2 middle{w / 2.0f, h / 2.0f};
+    const Engine::Vector2 low = middle + kMapAt - mapHalf;
+    auto* meadow = Kit::Image("Meadow", root, {}, {static_cast<float>(w), static_cast<float>(h)});
     meadow->SetSprite(Engine::Sprite::FromTexture(
-        PaintMeadowPicture(static_cast<int>(screen.x) + 4, static_cast<int>(screen.y) + 4)));
+        PaintMeadowPicture(w, h, Engine::Rect{low.x, low.y, mapHalf.x * 2, mapHalf.y * 2})));
     meadow->raycastTarget = false;
+    auto shade = [&](float y) {
+      return Engine::Color::Lerp(kGrassFoot, kGrassTop, std::clamp(y / h, 0.0f, 1.0f));
+    };
+    mapFoot = shade(low.y);
+    mapTop = shade(low.y + mapHalf.y * 2);
   }
-  auto* map = Kit::Image("Map", root, {0, -20}, size);
-  map->transform()->SetLocalScale({1.25f, 1.25f, 1});
+  auto* map = Kit::Image("Map", root, kMapAt, size);
+  map->transform()->SetLocalScale({kMapScale, kMapScale, 1});
   map->raycastTarget = false;
   auto* steps = Kit::Rect("Steps", map->transform(), {}, size);
   auto* objects = Kit::Rect("Objects", map->transform(), {}, size);
@@ -93,7 +108,7 @@ void BuildScene(Engine::Scene) {
   // Each route's overlay is the meadow and its paths, drawn from the network the walk follows: it
   // covers the row's picture, and the walk's dots lie on it. Its anchors lie up to a unit from the
   // map's middle, so it is two units wider than the map, leaving no edge of the map uncovered.
-  auto meadow = Engine::Sprite::FromTexture(PaintMapPicture(network));
+  auto meadow = Engine::Sprite::FromTexture(PaintMapPicture(network, 2, mapFoot, mapTop));
   Engine::Vector2 overlay{size.x + 2, size.y};
   manager->mapRoot = {meadow, meadow, meadow};
   manager->mapSize = {overlay, overlay, overlay};

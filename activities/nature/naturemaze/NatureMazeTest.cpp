@@ -15,6 +15,7 @@
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
@@ -294,6 +295,55 @@ TEST_F(NatureMazeTest, TheMeadowFillsTheScreenAroundTheMapAtEveryShape) {
     EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= static_cast<float>(width) &&
                 top >= static_cast<float>(height))
         << "the meadow leaves the screen bare at " << width << " x " << height;
+  }
+}
+
+// Where the map meets the meadow around it no seam shows: no bush is cut by the map's edge and
+// the grass is the same shade either side of it, at every shape.
+TEST_F(NatureMazeTest, TheMapMeetsTheMeadowWithoutASeamAtEveryShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    SCOPED_TRACE(width);
+    OpenAtShape(width, height);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::wait; }, 30));
+    StepSeconds(4);
+    // Only the ground: what stands on the map is not part of the seam.
+    for (auto* name : {"Objects", "Characters", "Canvas/BackButton"})
+      if (auto* object = Engine::GameObject::Find(name)) object->SetActive(false);
+    Engine::Compositor frame(width, height);
+    frame.RenderScreen();
+    auto [left, bottom, right, top] = ActivityTest::ScreenBoxOf(M()->pathObj->gameObject());
+    auto luminance = [&](int x, int y) {
+      auto c = frame.GetPixel(x, y);
+      return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    // Bushes are the darkest greens; the grass and its blades are lighter.
+    constexpr float kBush = 122;
+    auto onScreen = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    int bushes = 0, pairs = 0;
+    float inner = 0, outer = 0;
+    auto compare = [&](int ix, int iy, int ox, int oy) {
+      if (!onScreen(ix, iy) || !onScreen(ox, oy)) return;
+      float a = luminance(ix, iy), b = luminance(ox, oy);
+      bushes += (a < kBush) + (b < kBush);
+      inner += a;
+      outer += b;
+      ++pairs;
+    };
+    const int l = static_cast<int>(left), r = static_cast<int>(right), b = static_cast<int>(bottom),
+              t = static_cast<int>(top);
+    for (int x = l + 4; x < r - 4; ++x) {
+      compare(x, t - 4, x, t + 3);
+      compare(x, b + 4, x, b - 4);
+    }
+    for (int y = b + 4; y < t - 4; ++y) {
+      compare(l + 4, y, l - 4, y);
+      compare(r - 4, y, r + 3, y);
+    }
+    ASSERT_GT(pairs, 0);
+    EXPECT_EQ(bushes, 0) << "bushes cut at the map's edge";
+    EXPECT_NEAR(inner / pairs, outer / pairs, 3) << "the grass changes shade at the map's edge";
   }
 }
 
