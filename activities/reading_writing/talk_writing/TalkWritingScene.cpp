@@ -47,9 +47,13 @@ constexpr Engine::Color kKeyCap{1, 0.8f, 0.3f, 1};
 // The stage is one bridge's width of world; the ground the character walks on is this high.
 constexpr float kStageWidth = 1883;
 constexpr float kGround = -115;
-// The bridge spans the middle of a stage, the banks the rest of it and a little past its edges.
+// The bridge spans the middle of a stage, the banks the rest of it and a little past its edges,
+// where the next stage's near bank lies over this one's far bank. The far bank, and the first
+// stage's near bank, reach on to the sides of a screen as wide as 20:9, yet stop short of the next
+// stage's bridge and its cliff.
 constexpr float kBridgeHalf = 544;
 constexpr float kBankOuter = 990;
+constexpr float kWideBankOuter = 1250;
 // The water's and the banks' pictures are this high, so that they reach past the foot of a 4:3
 // screen (whose stage, fitted by width, shows 720 units either side of the middle).
 constexpr float kWaterPixels = 420;
@@ -98,29 +102,38 @@ std::shared_ptr<Engine::Sprite> WaterSprite() {
       {}, Color{0.2f, 0.5f, 0.82f, 1});
 }
 
-// A bank of grass and earth, the water on its right: its left part is level, so that the banks
-// of two stages meeting there join without a seam.
-std::shared_ptr<Engine::Sprite> BankSprite() {
+// A bank of grass and earth `width` pixels wide, the water on its right: its left part is level,
+// so that the banks of two stages meeting there join without a seam.
+std::shared_ptr<Engine::Sprite> BankSprite(int width) {
   return Theme::DrawnSprite(
-      "talk_writing/bank", 448, kBankPixels,
-      [](PixelPainter& p) {
+      "talk_writing/bank_" + std::to_string(width), width, kBankPixels,
+      [width](PixelPainter& p) {
         const Color earth{0.6f, 0.4f, 0.23f, 1}, deep{0.47f, 0.3f, 0.17f, 1};
-        // Heights from the grass's top down.
-        const float g = kBankPixels;
-        const Vector2 rim[] = {{0, 0}, {0, g - 16}, {404, g - 16}, {436, g - 44}, {448, g - 110}, {440, 0}};
+        // Heights from the grass's top down; the cliff's corners from the water's side.
+        const float g = kBankPixels, w = static_cast<float>(width), d = w - 448;
+        const Vector2 rim[] = {
+            {0, 0}, {0, g - 16}, {d + 404, g - 16}, {d + 436, g - 44}, {d + 448, g - 110}, {d + 440, 0}};
         p.Polygon(rim, kOutline);
-        const Vector2 clod[] = {{0, 0}, {0, g - 22}, {400, g - 22}, {430, g - 48}, {441, g - 110}, {433, 0}};
+        const Vector2 clod[] = {
+            {0, 0}, {0, g - 22}, {d + 400, g - 22}, {d + 430, g - 48}, {d + 441, g - 110}, {d + 433, 0}};
         p.Polygon(clod, earth);
-        for (float y = g - 140; y > 0; y -= 100) p.Line({0, y}, {420, y - 6}, 7, deep);
-        for (auto [x, y, r] : {std::tuple{250.0f, g - 190, 10.0f}, {360.0f, g - 290, 12.0f},
-                               {200.0f, g - 380, 9.0f}, {320.0f, g - 500, 11.0f}, {150.0f, g - 590, 9.0f}}) {
-          p.Circle({x, y}, r + 2, deep);
-          p.Circle({x, y}, r, {0.78f, 0.74f, 0.68f, 1});
-        }
-        p.RoundedBox({-40, g - 70, 470, 70}, 30, kOutline);
-        p.RoundedBox({-40, g - 65, 464, 60}, 26, kGrass);
-        p.RoundedBox({-40, g - 28, 452, 16}, 8, {0.52f, 0.82f, 0.38f, 1});
-        for (float x = 24; x < 420; x += 44) p.Ellipse({x, g - 64}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
+        // Level seams, so that the banks of two stages join without a step.
+        for (float y = g - 140; y > 0; y -= 100) p.Line({-10, y}, {d + 420, y}, 7, deep);
+        // The pebbles, repeated every 448 pixels towards the land's side.
+        for (float shift = d; shift > -448; shift -= 448)
+          for (auto [x, y, r] : {std::tuple{250.0f, g - 190, 10.0f},
+                                 {360.0f, g - 290, 12.0f},
+                                 {200.0f, g - 380, 9.0f},
+                                 {320.0f, g - 500, 11.0f},
+                                 {150.0f, g - 590, 9.0f}}) {
+            if (shift + x - r < 0) continue;
+            p.Circle({shift + x, y}, r + 2, deep);
+            p.Circle({shift + x, y}, r, {0.78f, 0.74f, 0.68f, 1});
+          }
+        p.RoundedBox({-40, g - 70, d + 470, 70}, 30, kOutline);
+        p.RoundedBox({-40, g - 65, d + 464, 60}, 26, kGrass);
+        p.RoundedBox({-40, g - 28, d + 452, 16}, 8, {0.52f, 0.82f, 0.38f, 1});
+        for (float x = 24; x < d + 420; x += 44) p.Ellipse({x, g - 64}, {14, 10}, {0.27f, 0.55f, 0.22f, 1});
       },
       {}, kGrass);
 }
@@ -218,17 +231,24 @@ TalkWritingLog* MakeLog(Transform* parent) {
 }
 
 TalkWritingStage* MakeStage(Transform* parent) {
+  // Only the first stage has no stage on its left whose far bank runs on beyond the screen's side.
+  const bool first = parent->childCount() == 0;
   auto* root = Kit::Rect("Stage", parent, {}, {kStageWidth, 1080});
   auto* stage = root->gameObject()->AddComponent<TalkWritingStage>();
   // The water, its top at the waves, 1.7 units a pixel high.
   const float waterHeight = kWaterPixels * 340 / 200;
   Picture("water", root, {0, kWaterTop - waterHeight / 2}, {kStageWidth, waterHeight}, WaterSprite());
   // The near bank and the far one, a mirror of it.
-  const float bankWidth = kBankOuter - kBridgeHalf, bankY = kGround + 15 - kBankPixels / 2;
-  Picture("bank", root, {-(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, kBankPixels}, BankSprite());
-  Picture("bank", root, {(kBridgeHalf + kBankOuter) / 2, bankY}, {bankWidth, kBankPixels}, BankSprite())
-      ->transform()
-      ->SetLocalScale({-1, 1, 1});
+  const float bankY = kGround + 15 - kBankPixels / 2;
+  // `side` -1 for the near bank, 1 for the far one.
+  auto bank = [&](float outer, float side) {
+    const float width = outer - kBridgeHalf;
+    auto* image = Picture("bank", root, {side * (kBridgeHalf + outer) / 2, bankY}, {width, kBankPixels},
+                          BankSprite(static_cast<int>(width) + 2));
+    image->transform()->SetLocalScale({-side, 1, 1});
+  };
+  bank(first ? kWideBankOuter : kBankOuter, -1);
+  bank(kWideBankOuter, 1);
   auto* hills = Picture("hills", root, {660, kGround + 88}, {210, 168}, HillSprite());
   Contact(hills->transform(), {100, 200});
   stage->bottom = Kit::Rect("bottom", root, {0, -160}, {1088, 90});

@@ -17,8 +17,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace TalkWriting {
@@ -61,6 +61,21 @@ class TalkWritingTest : public WritingTest::WritingSceneWorld {
   void DragOnGap(TalkWritingLog* log) {
     ActivityTest::Drag(ActivityTest::At(log->gameObject()),
                        ActivityTest::At(Stage()->questionLog->gameObject()));
+  }
+  // The right log on the gap, then its word spelled.
+  void MendAndSpell() {
+    const std::string word = M()->CurrentAnswer();
+    DragOnGap(Choice(true));
+    for (char c : word) {
+      ASSERT_TRUE(StepUntil(Spelling, 30));
+      ActivityTest::Tap(ActivityTest::At(Key(std::string(1, c))));
+    }
+  }
+  // Down to the screen's foot, from side to side, the rendered screen is water or earth: no sky.
+  static void ExpectNoSkyAtTheFoot(const Engine::Compositor& frame, int width) {
+    auto luminance = [](Engine::Color32 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (int x = 2; x < width; x += 40)
+      EXPECT_LT(luminance(frame.GetPixel(x, 1)), 150) << "sky at the foot, x " << x;
   }
 };
 
@@ -228,16 +243,12 @@ TEST_F(TalkWritingTest, TheBridgeBanksAndChoicesStayInSightAndReadLargeAtEverySh
     }
     EXPECT_TRUE(nearBank[2] > 0 && nearBank[2] < width);
     EXPECT_TRUE(farBank[0] > 0 && farBank[0] < width);
-    // Down to the screen's foot the stage is water or earth, from bank to bank: no sky below.
+    EXPECT_LE(nearBank[0], 0.5f) << "sky beyond the near bank";
+    EXPECT_GE(farBank[2], width - 0.5f) << "sky beyond the far bank";
     Engine::Compositor frame(width, height);
     frame.RenderScreen();
+    ExpectNoSkyAtTheFoot(frame, width);
     auto luminance = [](Engine::Color32 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const int from = static_cast<int>(std::max(0.0f, nearBank[0]) + 4),
-              to = static_cast<int>(std::min<float>(static_cast<float>(width), farBank[2]) - 4);
-    for (int x = from; x < to; x += 40) {
-      Engine::Color32 foot = frame.GetPixel(x, 1);
-      EXPECT_LT(luminance(foot), 150) << "sky at the foot, x " << x;
-    }
     for (auto& log : Stage()->exampleLogs) {
       auto* text = log->textObject.Get();
       auto [l, b, r, t] = ActivityTest::ScreenBoxOf(text->gameObject());
@@ -251,10 +262,18 @@ TEST_F(TalkWritingTest, TheBridgeBanksAndChoicesStayInSightAndReadLargeAtEverySh
       ASSERT_FALSE(pixels.empty());
       auto byLight = [&](Engine::Color32 a, Engine::Color32 c) { return luminance(a) < luminance(c); };
       std::sort(pixels.begin(), pixels.end(), byLight);
-      auto color = [](Engine::Color32 c) { return Engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1); };
-      EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(color(pixels[pixels.size() / 3]), color(pixels.back())), 4.5f)
+      auto color = [](Engine::Color32 c) {
+        return Engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
+      };
+      EXPECT_GE(EngineCore::UI::Theme::ContrastRatio(color(pixels[pixels.size() / 3]), color(pixels.back())),
+                4.5f)
           << text->text();
     }
+    // The second bridge: the first stage's far bank runs on beyond the near one.
+    MendAndSpell();
+    ASSERT_TRUE(StepUntil([] { return M()->currentGameCount == 1 && Choosing(); }, 60));
+    frame.RenderScreen();
+    ExpectNoSkyAtTheFoot(frame, width);
   }
 }
 
