@@ -46,7 +46,7 @@ std::shared_ptr<Engine::Sprite> MeadowTile(int variant, float height) {
   constexpr float k = 2;
   EngineCore::UI::PixelPainter p(static_cast<int>(kTileWidth * k), static_cast<int>(height * k));
   auto rgb = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
-  auto at = [k](float x, float y) { return Engine::Vector2{x * k, y * k}; };
+  auto at = [](float x, float y) { return Engine::Vector2{x * k, y * k}; };
   uint32_t seed = 777u + static_cast<uint32_t>(variant) * 1000u;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
