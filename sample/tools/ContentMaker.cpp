@@ -543,7 +543,8 @@ Rgb ColourNamed(const std::string& name) {
 }
 
 // A button face in the colour its name ends with: a wide pill with a play mark at its left, a
-// rounded face with letters, or a plain rounded face.
+// wide pill with letters in its middle (both shown side by side on a lesson's card), or a plain
+// rounded face.
 void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
   size_t colon = recipe.find(':');
   std::string shape = recipe.substr(0, colon);
@@ -562,9 +563,23 @@ void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
     canvas.PlayMark(98, 84, 70, 255, 255, 255);
     return;
   }
+  if (shape == "keyword") {
+    canvas.w = 512, canvas.h = 176;
+    canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+    canvas.RoundRect(4, 4, canvas.w - 4, canvas.h - 4, 84, edge.r, edge.g, edge.b);
+    canvas.RoundRect(4, 4, canvas.w - 4, canvas.h - 14, 80, c.r, c.g, c.b);
+    // White letters, or dark ones on a light face, whichever stands out more.
+    auto linear = [](uint8_t v) {
+      float f = static_cast<float>(v) / 255.0f;
+      return f <= 0.03928f ? f / 12.92f : std::pow((f + 0.055f) / 1.055f, 2.4f);
+    };
+    const float face = 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    const uint8_t ink = 1.05f / (face + 0.05f) >= (face + 0.05f) / 0.0694f ? 255 : 34;
+    fonts.DrawText(canvas, "Aa", 120, 30, canvas.w - 120, canvas.h - 40, ink, ink, ink);
+    return;
+  }
   canvas.RoundRect(8, 8, kPicture - 8, kPicture - 8, 48, edge.r, edge.g, edge.b);
   canvas.RoundRect(8, 8, kPicture - 8, kPicture - 20, 48, c.r, c.g, c.b);
-  if (shape == "keyword") fonts.DrawText(canvas, "Aa", 40, 40, kPicture - 40, kPicture - 52, 255, 255, 255);
 }
 
 // A card face: a light face inside a rounded rim in the colour, a soft shadow below.

@@ -42,7 +42,7 @@ class ContentMakerTest : public ::testing::Test {
         "'img_cat;img_zebu',"
         " 'intro_text_7', 'intro_7', 'sfx_correct;sfx_wrong;bgm_7;sfx_pop');"
         "CREATE TABLE lesson (lesson_mid TEXT, btn TEXT);"
-        "INSERT INTO lesson VALUES ('l1', 'btn_blue;btn_play_blue;btn_keyword_blue');";
+        "INSERT INTO lesson VALUES ('l1', 'btn_blue;btn_play_blue;btn_keyword_blue;btn_keyword_yellow');";
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     sources.clips = dir / "clips.csv";
@@ -198,6 +198,27 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
   EXPECT_GT(longWord.info.width, shortWord.info.width + 50);
   EXPECT_GT(inked(shortWord), 20);
   EXPECT_GT(inked(longWord), 20);
+  // The words button of a lesson's card is a pill of the play button's shape, white letters in
+  // its middle (dark ones on a light face), so that the two stand side by side undistorted.
+  auto play = Engine::ImageCodec::Decode(Read(out / "btn_play_blue.png"));
+  auto words = Engine::ImageCodec::Decode(Read(out / "btn_keyword_blue.png"));
+  EXPECT_EQ(words.info.width, play.info.width);
+  EXPECT_EQ(words.info.height, play.info.height);
+  EXPECT_GT(words.info.width, 2 * words.info.height);
+  int white = 0;
+  for (int x = words.info.width / 3; x < 2 * words.info.width / 3; ++x) {
+    const uint8_t* p = &words.rgba[static_cast<size_t>((words.info.height / 2 * words.info.width + x) * 4)];
+    white += p[0] > 240 && p[1] > 240 && p[2] > 240;
+  }
+  EXPECT_GT(white, 10);
+  auto yellow = Engine::ImageCodec::Decode(Read(out / "btn_keyword_yellow.png"));
+  int darkInk = 0;
+  for (int x = yellow.info.width / 3; x < 2 * yellow.info.width / 3; ++x) {
+    const uint8_t* p =
+        &yellow.rgba[static_cast<size_t>((yellow.info.height / 2 * yellow.info.width + x) * 4)];
+    darkInk += p[0] < 60 && p[1] < 60 && p[2] < 60;
+  }
+  EXPECT_GT(darkInk, 10) << "the letters on a yellow face are not dark";
 
   // Unchanged: all kept. One word changed: that one clip made again; a name gone: its file goes.
   auto again = Make(sources, plan, out, 4);
