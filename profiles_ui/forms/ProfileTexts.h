@@ -11,6 +11,9 @@ namespace ProfilesUi {
 
 namespace ProfileTexts {
 
+// The size of a step's title, its heading across the top of the panel.
+inline constexpr int kTitleSize = 30;
+
 // The format that colours a child's name in titles.
 inline constexpr const char* kNameColor = "<color=#5a86ee>{0}</color>";
 

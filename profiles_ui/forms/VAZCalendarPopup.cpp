@@ -97,6 +97,7 @@ VAZCalendarPopup* VAZCalendarPopup::Make(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZCalendarPopup", parent, {}, {900, 560});
   panel->gameObject()->SetActive(false);
   auto* title = Kit::Text("TitleText", panel->transform(), {0, 240}, {800, 60});
+  title->SetFontSize(ProfileTexts::kTitleSize);
   auto* monthPanel = Kit::Rect("MonthPanel", panel->transform(), {-240, 10}, {260, 400});
   SnapWheel::Make<MonthScrollingCalendarV2>("MonthContainer", monthPanel, {}, {260, 400});
   auto* dayPanel = Kit::Rect("DayPanel", panel->transform(), {0, 10}, {200, 400});

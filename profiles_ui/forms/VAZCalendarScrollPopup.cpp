@@ -10,6 +10,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/ScrollRect.h"
+#include "profiles_ui/forms/ProfileTexts.h"
 
 namespace ProfilesUi {
 
@@ -225,6 +226,7 @@ VAZCalendarScrollPopup* VAZCalendarScrollPopup::Make(Engine::Transform* parent) 
   panel->gameObject()->SetActive(false);
   auto* picker = panel->gameObject()->AddComponent<VAZCalendarScrollPopup>();
   picker->titleText = Kit::Text("TitleText", panel->transform(), {0, 200}, {800, 60});
+  picker->titleText->SetFontSize(ProfileTexts::kTitleSize);
   picker->monthScroll = MakeWheel("MonthScroll", panel->transform(), -270);
   picker->dayScroll = MakeWheel("DayScroll", panel->transform(), 0);
   picker->yearScroll = MakeWheel("YearScroll", panel->transform(), 270);

@@ -6,6 +6,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
+#include "profiles_ui/forms/ProfileTexts.h"
 
 namespace ProfilesUi {
 
@@ -68,7 +69,9 @@ VAZChooseProfileImgPopup* VAZChooseProfileImgPopup::Make(Engine::Transform* pare
   namespace Kit = Activities::SceneKit;
   auto* panel = Kit::Image("VAZChooseProfileImgPopup", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
-  Kit::Text("Title", panel->transform(), {0, 200}, {700, 60})->SetText("Choose your character");
+  auto* title = Kit::Text("Title", panel->transform(), {0, 200}, {700, 60});
+  title->SetText("Choose your character");
+  title->SetFontSize(ProfileTexts::kTitleSize);
   std::vector<Engine::Ref<Engine::Button>> buttons;
   std::vector<Engine::Ref<Engine::GameObject>> marks;
   for (int i = 0; i < 6; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
 #include "profiles_ui/forms/VAZInterestItem.h"
@@ -45,7 +46,9 @@ Engine::Image* DisabledButton(const std::string& name, Engine::Transform* parent
 VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZCreateProfilePopupName", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
-  Kit::Text("Title", panel->transform(), {0, 200}, {700, 60})->SetText("What is your name?");
+  auto* title = Kit::Text("Title", panel->transform(), {0, 200}, {700, 60});
+  title->SetText("What is your name?");
+  title->SetFontSize(ProfileTexts::kTitleSize);
   auto* picture = Kit::Image("character_img", panel->transform(), {0, 70}, {160, 160});
   picture->raycastTarget = false;
   // The field is a light box from the start, its hint in a softer ink than typed text.
@@ -71,6 +74,7 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZChooseInterestPopup", parent, {}, {1000, 500});
   panel->gameObject()->SetActive(false);
   auto* title = Kit::Text("Title", panel->transform(), {0, 200}, {800, 60});
+  title->SetFontSize(ProfileTexts::kTitleSize);
   // The row starts at the view's left edge: the view and the content measure from their left
   // sides, so the content at its resting place (local zero) and the items at 256 apart from it
   // fill the view from the left. Three cards fill it; more scroll.
