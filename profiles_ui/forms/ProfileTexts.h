@@ -11,8 +11,10 @@ namespace ProfilesUi {
 
 namespace ProfileTexts {
 
-// The size of a step's title, its heading across the top of the panel.
+// The size of a step's title, its heading across the top of the panel, and of the words on its
+// buttons and in its field.
 inline constexpr int kTitleSize = 30;
+inline constexpr int kWordSize = 24;
 
 // The format that colours a child's name in titles.
 inline constexpr const char* kNameColor = "<color=#5a86ee>{0}</color>";

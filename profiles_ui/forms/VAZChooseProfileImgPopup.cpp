@@ -85,7 +85,9 @@ VAZChooseProfileImgPopup* VAZChooseProfileImgPopup::Make(Engine::Transform* pare
   }
   auto* back = Kit::BackButton(panel->transform());
   auto* confirm = Kit::Button("Confirm_btn", panel->transform(), {380, -200}, {180, 60});
-  Kit::Text("Text", confirm->transform(), {}, {180, 60})->SetText("Next");
+  auto* next = Kit::Text("Text", confirm->transform(), {}, {180, 60});
+  next->SetText("Next");
+  next->SetFontSize(ProfileTexts::kWordSize);
   auto* picker = panel->gameObject()->AddComponent<VAZChooseProfileImgPopup>();
   picker->profileButtons = buttons;
   picker->selectMarks = marks;

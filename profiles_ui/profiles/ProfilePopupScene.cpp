@@ -33,12 +33,21 @@ namespace {
 
 constexpr Engine::Color kHintInk{0.36f, 0.36f, 0.42f, 1};
 
+// The button with its caption at the steps' word size.
+Engine::Button* Words(Engine::Button* button) {
+  if (auto* text = button ? button->GetComponentInChildren<Engine::Text>(true) : nullptr)
+    text->SetFontSize(ProfileTexts::kWordSize);
+  return button;
+}
+
 // A button's place while it takes no tap: the button's shape in a muted grey with its caption, so
 // the step shows what will lead on once it is filled in.
 Engine::Image* DisabledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                               Engine::Vector2 size, const std::string& caption) {
   auto* image = Kit::Image(name, parent, at, size);
-  Kit::Text("Text", image->transform(), {}, size)->SetText(caption);
+  auto* text = Kit::Text("Text", image->transform(), {}, size);
+  text->SetText(caption);
+  text->SetFontSize(ProfileTexts::kWordSize);
   EngineCore::UI::Theme::StylePanel(image, {0.55f, 0.58f, 0.64f, 1});
   return image;
 }
@@ -55,8 +64,10 @@ VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* fieldImage = PopupSceneKit::MakeField("NameInputField", panel->transform(), {0, -60}, {420, 64});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {400, 60});
+  field->textComponent->SetFontSize(ProfileTexts::kWordSize);
   auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {400, 60});
   placeholder->SetText("Name");
+  placeholder->SetFontSize(ProfileTexts::kWordSize);
   placeholder->SetColor(kHintInk);
   field->placeholder = placeholder;
   auto* disabled = DisabledButton("NextButton_disable", panel->transform(), {0, -170}, {240, 64}, "Next");
@@ -64,7 +75,7 @@ VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   step->nameInputField = field;
   step->disableNextButton = disabled->gameObject();
   step->enableNextButton =
-      Kit::LabelledButton("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next");
+      Words(Kit::LabelledButton("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next"));
   step->backButton = Kit::BackButton(panel->transform());
   step->characterImg = picture;
   return step;
@@ -113,7 +124,7 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   step->Content = content;
   step->interestItem = item;
   step->continueButton =
-      Kit::LabelledButton("ContinueButton", panel->transform(), {0, -190}, {260, 64}, "Continue");
+      Words(Kit::LabelledButton("ContinueButton", panel->transform(), {0, -190}, {260, 64}, "Continue"));
   step->disableButton = disabled->gameObject();
   step->backButton = Kit::BackButton(panel->transform());
   step->Title = title;
