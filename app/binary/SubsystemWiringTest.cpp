@@ -248,6 +248,17 @@ TEST_F(SubsystemWiringTest, ChildProfileReadsTheChosenProfileOfTheProfileStore) 
   auto profile = IChildProfile::Get();
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile->profile_ID, child->profile_ID());
+  // The map's bar shows her avatar in place of its drawn profile mark.
+  ConfigPlayerPrefs::setInt(CONFIGIDX::REWARD_POPUP, 1);
+  App()->NextSceneChange(SceneLevel::MainScene);
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  ASSERT_TRUE(StepUntil([] { return Lessons::QSKNaviManager::Instance() != nullptr; }));
+  auto* avatar = Lessons::QSKNaviManager::Instance()->mainCharacterImage.Get();
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_NE(avatar->sprite(), nullptr);
+  EXPECT_EQ(avatar->sprite()->name(), "vaz_su_img_all_3");
+  auto* mark = avatar->transform()->Find("Icon");
+  EXPECT_TRUE(mark == nullptr || !mark->gameObject()->activeSelf());
 }
 
 TEST_F(SubsystemWiringTest, RootObjectsLearningManagerIsTheLessonFlowsAndAnswersTheTowns) {
