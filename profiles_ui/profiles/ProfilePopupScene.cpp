@@ -111,6 +111,9 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   mark->SetSprite(EngineCore::UI::Theme::IconSprite(EngineCore::UI::Theme::Icon::Check));
   mark->SetColor({0.16f, 0.62f, 0.3f, 1});
   auto* label = Kit::Text("Text", itemImage->transform(), {0, -85}, {220, 44});
+  // A longer name shrinks to the card's width.
+  label->SetFontSize(ProfileTexts::kWordSize);
+  EngineCore::UI::Theme::FitText(label);
   // A light card, so that every icon and its name read on it.
   EngineCore::UI::Theme::StyleButton(itemImage, EngineCore::UI::Theme::kLightPanel);
   auto* item = itemImage->gameObject()->AddComponent<VAZInterestItem>();
