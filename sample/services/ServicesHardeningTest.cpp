@@ -617,10 +617,17 @@ TEST(SlowClientTest, ConnectionsAndRequestsPastTheLimitsAreRefusedAtOnce) {
   server.OpenGate("open");
   held.join();
 
-  // Connections past the limit are refused as they come.
+  // Connections past the limit are refused as they come. The server first notices that the
+  // held client and the refused one have gone, so that the eight below are all it counts.
+  auto openNow = [&](std::size_t n) {
+    for (int i = 0; i < 500 && server.OpenConnections() != n; ++i)
+      std::this_thread::sleep_for(milliseconds(10));
+    return server.OpenConnections();
+  };
+  ASSERT_EQ(openNow(0), 0u);
   std::vector<Peers::RawConnection> open;
   for (int i = 0; i < 8; ++i) open.emplace_back(server.Port());
-  std::this_thread::sleep_for(milliseconds(100));
+  ASSERT_EQ(openNow(8), 8u);
   Peers::RawConnection past(server.Port());
   asked = Clock::now();
   EXPECT_EQ(past.Read(std::chrono::seconds(5), &closed).substr(0, 12), "HTTP/1.1 503");

@@ -725,6 +725,12 @@ bool LoopbackHttpServer::Sleep(std::chrono::milliseconds duration) {
   return !changed_.wait_for(lock, duration, [&] { return stopping_; });
 }
 
+std::size_t LoopbackHttpServer::OpenConnections() const {
+  if (!front_) return 0;
+  std::lock_guard lock(front_->liveMutex);
+  return front_->live.size();
+}
+
 bool LoopbackHttpServer::Stopping() const {
   std::lock_guard lock(mutex_);
   return stopping_;

@@ -104,6 +104,8 @@ class LoopbackHttpServer {
 
   std::vector<RecordedRequest> Requests() const;
   std::size_t RequestCount() const;
+  // Connections accepted and not yet closed (the ones the connection limit counts).
+  std::size_t OpenConnections() const;
   std::optional<RecordedRequest> LastRequest() const;
   void ClearRequests();
 
