@@ -88,11 +88,12 @@ Engine::Button* IconButton(std::string name, Transform* parent, Vector2 position
 }
 
 Engine::Button* LabelledButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
-                               const std::string& caption) {
+                               const std::string& caption, int fontSize) {
   auto* button = Button(std::move(name), parent, position, size);
   auto* label = Text("Text", button->transform(), {}, size);
   label->alignment = Engine::TextAnchor::MiddleCenter;
   label->SetText(caption);
+  if (fontSize > 0) label->SetFontSize(fontSize);
   return button;
 }
 

@@ -49,8 +49,8 @@ Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vect
 // A button showing the theme's `icon` in its middle.
 Engine::Button* IconButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
                            Engine::Vector2 size, Theme::Icon icon);
-// A button with a child text "Text" showing `caption` in its middle.
+// A button with a child text "Text" showing `caption` in its middle, at `fontSize` when one is given.
 Engine::Button* LabelledButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
-                               Engine::Vector2 size, const std::string& caption);
+                               Engine::Vector2 size, const std::string& caption, int fontSize = 0);
 
 }  // namespace EngineCore::UI::SceneBuilders

@@ -230,10 +230,8 @@ VAZCalendarScrollPopup* VAZCalendarScrollPopup::Make(Engine::Transform* parent) 
   picker->monthScroll = MakeWheel("MonthScroll", panel->transform(), -270);
   picker->dayScroll = MakeWheel("DayScroll", panel->transform(), 0);
   picker->yearScroll = MakeWheel("YearScroll", panel->transform(), 270);
-  picker->continueButton =
-      Kit::LabelledButton("ContinueButton", panel->transform(), {0, -200}, {260, 64}, "Continue");
-  if (auto* words = picker->continueButton->GetComponentInChildren<Engine::Text>(true))
-    words->SetFontSize(ProfileTexts::kWordSize);
+  picker->continueButton = Kit::LabelledButton("ContinueButton", panel->transform(), {0, -200}, {260, 64},
+                                               "Continue", ProfileTexts::kWordSize);
   picker->backButton = Kit::BackButton(panel->transform());
   return picker;
 }

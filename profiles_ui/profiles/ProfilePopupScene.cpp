@@ -33,13 +33,6 @@ namespace {
 
 constexpr Engine::Color kHintInk{0.36f, 0.36f, 0.42f, 1};
 
-// The button with its caption at the steps' word size.
-Engine::Button* Words(Engine::Button* button) {
-  if (auto* text = button ? button->GetComponentInChildren<Engine::Text>(true) : nullptr)
-    text->SetFontSize(ProfileTexts::kWordSize);
-  return button;
-}
-
 // A button's place while it takes no tap: the button's shape in a muted grey with its caption, so
 // the step shows what will lead on once it is filled in.
 Engine::Image* DisabledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
@@ -74,8 +67,8 @@ VAZCreateProfilePopupName* MakeNameStep(Engine::Transform* parent) {
   auto* step = panel->gameObject()->AddComponent<VAZCreateProfilePopupName>();
   step->nameInputField = field;
   step->disableNextButton = disabled->gameObject();
-  step->enableNextButton =
-      Words(Kit::LabelledButton("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next"));
+  step->enableNextButton = Kit::LabelledButton("NextButton", panel->transform(), {0, -170}, {240, 64}, "Next",
+                                               ProfileTexts::kWordSize);
   step->backButton = Kit::BackButton(panel->transform());
   step->characterImg = picture;
   return step;
@@ -126,8 +119,8 @@ VAZChooseInterestPopup* MakeInterestStep(Engine::Transform* parent) {
   auto* step = panel->gameObject()->AddComponent<VAZChooseInterestPopup>();
   step->Content = content;
   step->interestItem = item;
-  step->continueButton =
-      Words(Kit::LabelledButton("ContinueButton", panel->transform(), {0, -190}, {260, 64}, "Continue"));
+  step->continueButton = Kit::LabelledButton("ContinueButton", panel->transform(), {0, -190}, {260, 64},
+                                             "Continue", ProfileTexts::kWordSize);
   step->disableButton = disabled->gameObject();
   step->backButton = Kit::BackButton(panel->transform());
   step->Title = title;
