@@ -97,7 +97,7 @@ void SceneGameManager::Awake() {
     Accept(need);
   }
   if (refused() || !sceneInfo) {
-    // The Part's failure: back to the previous scene.
+    // A refused row: back to the previous scene.
     LessonRoot::BeforeSceneChange();
     return;
   }

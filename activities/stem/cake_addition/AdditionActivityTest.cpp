@@ -291,7 +291,7 @@ TEST_F(AdditionActivityTest, ANumberNotForcedIsDroppedWhileChannelZeroPlays) {
   EXPECT_EQ(events.audio.back(), "cake_four");
 }
 
-// A box's number fades as the Part times it (out over 0.6 s while it waits, in over 0.1 s when
+// A box's number fades over its times (out over 0.6 s while it waits, in over 0.1 s when
 // revealed, with its sparkle), and its outline over 0.5 s.
 TEST_F(AdditionActivityTest, TheBoxesFadeTheirNumbersAndOutlinesOverTheirTimes) {
   auto* m = Open();
