@@ -11,9 +11,9 @@
 // Enumerations are numbers. Failures are SerializationException (messages as the library has always
 // given them); a record graph that refers back to itself, and input nested deeper than 512 levels,
 // fail with SerializationException too. Texts that are not UTF-8 are written with one U+FFFD per
-// maximal ill-formed subpart. Every reading entry point (text, std::istream, byte stream) skips a
-// UTF-8 byte-order mark at the start of its input; a byte stream's UTF-16 or UTF-32 mark selects that
-// encoding. White space is every Unicode white-space character.
+// maximal ill-formed subpart. Every reading entry point (text, std::istream, byte stream) reads one
+// input alike: a UTF-8 byte-order mark at its start is skipped, and a UTF-16 or UTF-32 mark selects
+// that encoding. White space is every Unicode white-space character.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -65,12 +65,12 @@ class Json {
   // ---- reading ----
   // Untyped: the loose document.
   static ::Engine::Value Deserialize(std::string_view json, IObjectMapper* mapper = nullptr,
-                                   bool optimized = false);
+                                     bool optimized = false);
   static ::Engine::Value Deserialize(std::istream* reader, IObjectMapper* mapper = nullptr,
-                                   bool optimized = false);
+                                     bool optimized = false);
   // A byte stream, decoded as UTF-8, read until it gives no more bytes; ArgumentNullException("stream").
   static ::Engine::Value Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr,
-                                   bool optimized = false);
+                                     bool optimized = false);
   static void Deserialize(IO::Stream* stream, const ::Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr, bool optimized = false);
   // Typed: `dest` is an instance of `type`; it is set to zero first.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/io/Stream.h"
 #include "core/json/Json.h"
 #include "core/json/JsonArray.h"
 #include "core/logging/Logging.h"
@@ -20,6 +21,10 @@ using Serialization::SerializationException;
 namespace {
 
 constexpr std::size_t kValueChars = 200;
+
+constexpr bool IsAsciiBlank(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
+// What ends a scalar, quoted or not.
+constexpr bool IsScalarEnd(unsigned char b) { return b == ',' || b == ']' || b == '}' || b == '"'; }
 
 // A byte of the input that does not start a well-formed UTF-8 character: kept as it is, never white
 // space, never equal to a character the reader looks for.
@@ -77,7 +82,7 @@ struct StringSource {
 // A std::istream, with room for the bytes read ahead to look for a byte-order mark.
 struct StreamSource {
   std::istream& in;
-  uint8_t ahead[3] = {};
+  uint8_t ahead[4] = {};
   std::size_t aheadPos = 0, aheadEnd = 0;
   int Peek() {
     if (aheadPos < aheadEnd) return ahead[aheadPos];
@@ -89,13 +94,14 @@ struct StreamSource {
     int c = in.get();
     return c == std::char_traits<char>::eof() ? -1 : c;
   }
+  TextEncoding encoding = TextEncoding::Utf8;
   void SkipByteOrderMark() {
-    while (aheadEnd < 3) {
+    while (aheadEnd < 4) {
       int c = in.get();
       if (c == std::char_traits<char>::eof()) break;
       ahead[aheadEnd++] = static_cast<uint8_t>(c);
     }
-    aheadPos = Utf8MarkLength(ahead, aheadEnd);
+    encoding = DetectEncoding(ahead, aheadEnd, aheadPos);
   }
 };
 
@@ -189,7 +195,7 @@ bool ParseJsonDate(std::string_view s, ::Engine::DateTime& out) {
   };
   try {
     out = ::Engine::DateTime(num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2), num(17, 2), num(20, 3),
-                           ::Engine::DateTimeKind::Utc);
+                             ::Engine::DateTimeKind::Utc);
     return true;
   } catch (const ::Engine::Exception&) {
     return false;
@@ -210,7 +216,8 @@ bool TryParseDateTime(std::string_view s, ::Engine::DateTime& out) {
       out = ::Engine::DateTime::MinValue();
       return true;
     }
-    if (ms > static_cast<uint64_t>((::Engine::DateTime::MaxTicks - ::Engine::DateTime::UnixEpochTicks) / 10000))
+    if (ms >
+        static_cast<uint64_t>((::Engine::DateTime::MaxTicks - ::Engine::DateTime::UnixEpochTicks) / 10000))
       return false;
     out = ::Engine::DateTime::FromUnixTimeMilliseconds(static_cast<int64_t>(ms)).ToLocalTime();
     return true;
@@ -229,24 +236,67 @@ bool TryParseDateTime(std::string_view s, ::Engine::DateTime& out) {
 template <class Src>
 class CharacterSource {
  public:
+  static constexpr bool kInMemory = requires(Src s) {
+    s.p;
+    s.end;
+  };
   explicit CharacterSource(Src& src) : src_(src) {}
-  int Peek() {
+  [[gnu::always_inline]] int Peek() {
+    // An ASCII byte of a text in memory is its own character: looked at where it is.
+    if constexpr (kInMemory) {
+      if (!peeked_ && pendingAt_ == pendingEnd_ && src_.p < src_.end &&
+          static_cast<unsigned char>(*src_.p) < 0x80)
+        return static_cast<unsigned char>(*src_.p);
+    }
+    return PeekDecoded();
+  }
+  [[gnu::always_inline]] int Read() {
+    if constexpr (kInMemory) {
+      if (!peeked_ && pendingAt_ == pendingEnd_ && src_.p < src_.end &&
+          static_cast<unsigned char>(*src_.p) < 0x80) {
+        bytes_[0] = *src_.p++;
+        length_ = 1;
+        return static_cast<unsigned char>(bytes_[0]);
+      }
+    }
+    int c = PeekDecoded();
+    peeked_ = false;
+    return c;
+  }
+  // The bytes of the character that Read gave last.
+  std::string_view Bytes() const { return std::string_view(bytes_, length_); }
+
+  // For a text in memory: the bytes from here up to the first for which `stop` holds, at most `max`,
+  // consumed at once. Empty when a character was peeked or is pending, or the input is not in memory.
+  template <class Stop>
+  std::string_view TakeRun(Stop stop, std::size_t max) {
+    if constexpr (requires {
+                    src_.p;
+                    src_.end;
+                  }) {
+      if (peeked_ || pendingAt_ < pendingEnd_) return {};
+      const char* from = src_.p;
+      const char* limit = src_.end - from > static_cast<std::ptrdiff_t>(max) ? from + max : src_.end;
+      const char* q = from;
+      while (q < limit && !stop(static_cast<unsigned char>(*q))) ++q;
+      src_.p = q;
+      return std::string_view(from, static_cast<std::size_t>(q - from));
+    } else {
+      (void)stop;
+      (void)max;
+      return {};
+    }
+  }
+
+ private:
+  static bool Continues(int b) { return b >= 0x80 && b <= 0xBF; }
+  [[gnu::noinline]] int PeekDecoded() {
     if (!peeked_) {
       next_ = Decode();
       peeked_ = true;
     }
     return next_;
   }
-  int Read() {
-    int c = Peek();
-    peeked_ = false;
-    return c;
-  }
-  // The bytes of the character that Peek or Read gave last.
-  std::string_view Bytes() const { return std::string_view(bytes_, length_); }
-
- private:
-  static bool Continues(int b) { return b >= 0x80 && b <= 0xBF; }
   int Decode() {
     if constexpr (requires { src_.encoding; }) {
       if (src_.encoding != TextEncoding::Utf8) return DecodeWide(src_.encoding);
@@ -332,7 +382,8 @@ class CharacterSource {
     return static_cast<int>(cp);
   }
 
-  Src& src_;
+  // A text in memory is two pointers, held here so that reading them needs no other load.
+  std::conditional_t<kInMemory, Src, Src&> src_;
   int next_ = -1;
   bool peeked_ = false;
   char bytes_[4] = {};
@@ -507,6 +558,12 @@ class Reader {
       if (pendingHigh) AppendUtf8(out, 0xFFFD), pendingHigh = 0;
     };
     while (true) {
+      // Every byte but a quote or a backslash stands for itself, well-formed or not.
+      std::string_view run = src_.TakeRun([](unsigned char b) { return b == '"' || b == '\\'; }, SIZE_MAX);
+      if (!run.empty()) {
+        flushPending();
+        out.append(run);
+      }
       int c = src_.Read();
       if (c == -1 || c == '"') break;
       if (c != '\\') {
@@ -595,7 +652,19 @@ class Reader {
       src_.Read();
       quoted = true;
     }
-    while (src_.Peek() != -1) {
+    while (true) {
+      // Plain ASCII characters of the value, taken at once; the rest one by one below.
+      if (n == 0 && !quoted) src_.TakeRun([](unsigned char b) { return !IsAsciiBlank(b); }, SIZE_MAX);
+      std::string_view run =
+          quoted ? src_.TakeRun([](unsigned char b) { return b >= 0x80 || IsScalarEnd(b); }, kValueChars - n)
+                 : src_.TakeRun(
+                       [](unsigned char b) {
+                         return b >= 0x80 || IsScalarEnd(b) || b == ':' || IsAsciiBlank(b);
+                       },
+                       kValueChars - n);
+      valueText_.append(run);
+      n += run.size();
+      if (src_.Peek() == -1) break;
       if (n == kValueChars)
         throw SerializationException("The value is longer than " + std::to_string(kValueChars) +
                                      " characters.");
@@ -713,7 +782,10 @@ class Reader {
         continue;
       }
       if (count > 0) {
-        if (c != ',') throw SerializationException(std::string(separatorMessage) + std::string(src_.Bytes()));
+        if (c != ',') {
+          src_.Read();
+          throw SerializationException(std::string(separatorMessage) + std::string(src_.Bytes()));
+        }
         src_.Read();
         if (skipAfterComma) SkipWhitespace();
       }
@@ -806,7 +878,27 @@ void LogCaught(const std::exception& e) {
 
 }  // namespace
 
+namespace {
+
+// A text that starts with a UTF-16 or UTF-32 mark is read in that encoding, as a byte stream is.
+bool HasWideMark(std::string_view text) {
+  std::size_t length = 0;
+  return DetectEncoding(reinterpret_cast<const uint8_t*>(text.data()), text.size(), length) !=
+         TextEncoding::Utf8;
+}
+
+::Utils::IO::MemoryStream BytesOf(std::string_view text) {
+  return ::Utils::IO::MemoryStream::ReadOnly(
+      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace
+
 Value Json::Deserialize(std::string_view json, IObjectMapper* mapper, bool optimized) {
+  if (HasWideMark(json)) {
+    auto bytes = BytesOf(json);
+    return Deserialize(static_cast<IO::Stream*>(&bytes), mapper, optimized);
+  }
   StringSource src{json.data(), json.data() + json.size()};
   src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);
@@ -843,6 +935,10 @@ void Json::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IOb
 void Json::Deserialize(std::string_view json, const TypeInfo& type, void* dest, IObjectMapper* mapper,
                        bool optimized) {
   if (!dest) throw ::Engine::ArgumentNullException("obj");
+  if (HasWideMark(json)) {
+    auto bytes = BytesOf(json);
+    return Deserialize(static_cast<IO::Stream*>(&bytes), type, dest, mapper, optimized);
+  }
   type.zero(dest);
   StringSource src{json.data(), json.data() + json.size()};
   src.SkipByteOrderMark();
@@ -864,6 +960,10 @@ void Json::Deserialize(std::istream* reader, const TypeInfo& type, void* dest, I
 void Json::Populate(std::string_view json, const TypeInfo& type, void* obj, IObjectMapper* mapper,
                     bool optimized) {
   if (!obj) throw ::Engine::ArgumentNullException("obj");
+  if (HasWideMark(json)) {
+    auto bytes = BytesOf(json);
+    return Populate(static_cast<IO::Stream*>(&bytes), type, obj, mapper, optimized);
+  }
   StringSource src{json.data(), json.data() + json.size()};
   src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);

@@ -561,6 +561,10 @@ TEST(JsonReaderTest, ScalarLengthAndNesting) {
   EXPECT_NO_THROW(Json::Deserialize(n200));
   EXPECT_THROW(Json::Deserialize(std::string(201, '1')), SerializationException);
   EXPECT_THROW(Json::Deserialize("[" + n200 + "]"), SerializationException);  // 200 and more input: too long
+  // Blanks before a value do not count; a blank after one ends it.
+  EXPECT_NO_THROW(Json::Deserialize("[" + std::string(300, ' ') + "12]"));
+  EXPECT_EQ(Json::Deserialize<std::vector<int>>("[  12 ,\t3]"), (std::vector<int>{12, 3}));
+  EXPECT_THROW(Json::Deserialize<std::vector<int>>("[1 2]"), SerializationException);
   std::string deep(511, '[');
   EXPECT_NO_THROW(Json::Deserialize(deep + std::string(511, ']')));
   try {
@@ -809,11 +813,20 @@ TEST(JsonReaderTest, AByteStreamsMarkSelectsItsEncoding) {
   std::vector<uint8_t> lone = {0xFF, 0xFE, '"', 0, 0x00, 0xD8, 'x', 0, '"', 0, 0x41};
   Utils::IO::MemoryStream stream(lone);
   EXPECT_EQ(Json::Deserialize<std::string>(static_cast<Utils::IO::Stream*>(&stream)), "\xEF\xBF\xBDx");
-  // Texts and character readers are UTF-8 whatever they start with.
-  std::string marked =
-      "\xFF\xFE"
-      "7";
-  EXPECT_TRUE(Json::Deserialize(std::string_view(marked)).IsNull());
+  // Every entry point reads a marked input alike: a text, a character reader and a byte stream.
+  const auto utf16 = Encoded(U"[\"\u00e9\"]", 2, false);
+  const std::string marked(reinterpret_cast<const char*>(utf16.data()), utf16.size());
+  std::istringstream in(marked);
+  Utils::IO::MemoryStream bytes(utf16);
+  for (const Engine::Value& v :
+       {Json::Deserialize(std::string_view(marked)), Json::Deserialize(static_cast<std::istream*>(&in)),
+        Json::Deserialize(static_cast<Utils::IO::Stream*>(&bytes))})
+    EXPECT_EQ(Json::Serialize(v, nullptr, true), R"(["\u00e9"])");
+  std::istringstream typedIn(marked);
+  EXPECT_EQ(Json::Deserialize<std::vector<std::string>>(static_cast<std::istream*>(&typedIn)),
+            (std::vector<std::string>{"\xC3\xA9"}));
+  EXPECT_EQ(Json::Deserialize<std::vector<std::string>>(std::string_view(marked)),
+            (std::vector<std::string>{"\xC3\xA9"}));
 }
 
 TEST(JsonReaderTest, ReadersAndStreamsOfferTheTryPopulateAndTypedForms) {
