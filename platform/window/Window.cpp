@@ -486,6 +486,14 @@ void Window::PumpEvents() {
         Input::Key(key, down);
         break;
       }
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT: {
+        // SDL hands over the text; a dropped text (not a file) is not a picture.
+        std::string path = e.drop.file ? e.drop.file : "";
+        SDL_free(e.drop.file);
+        if (e.type == SDL_DROPFILE && !path.empty() && dropHandler_) dropHandler_(path);
+        break;
+      }
       case SDL_TEXTINPUT:
         // What the keyboard (and the desktop's input method) made of the keys, in UTF-8.
         Input::TypeText(e.text.text);
@@ -553,6 +561,10 @@ bool Window::PushKey(KeyCode key) {
     SDL_PushEvent(&e);
   }
   return true;
+}
+
+void Window::SetDropHandler(std::function<void(const std::string&)> handler) {
+  dropHandler_ = std::move(handler);
 }
 
 std::vector<uint8_t> Window::ReadShownPixels() const {
