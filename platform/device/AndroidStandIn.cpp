@@ -202,9 +202,10 @@ void AndroidStandIn::Install() {
       .Static("OpenLauncher", installed);
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
-  if (!St().delivery) St().delivery.emplace(FramePhase::PreUpdate, [] {
-    if (DeliverPending() == 0) DrawActivity::Quiet();
-  });
+  if (!St().delivery)
+    St().delivery.emplace(FramePhase::PreUpdate, [] {
+      if (DeliverPending() == 0) DrawActivity::Quiet();
+    });
 }
 
 void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {

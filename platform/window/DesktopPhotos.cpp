@@ -48,7 +48,8 @@ std::string OnPath(const std::string& program) {
     if (!folder.empty()) {
       std::string candidate = folder + "/" + program;
       struct stat info {};
-      if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+          ::access(candidate.c_str(), X_OK) == 0)
         return candidate;
     }
     start = end + 1;
@@ -56,8 +57,11 @@ std::string OnPath(const std::string& program) {
   return {};
 }
 
-std::string Megabytes(std::uint64_t bytes) {
-  return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+// "3 MB", "12 KB", "800 bytes", rounded up.
+std::string SizeText(std::uint64_t bytes) {
+  if (bytes >= (1 << 20)) return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+  if (bytes >= 1024) return std::to_string((bytes + 1023) >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
 }
 
 // The picture made smaller (averaging the pixels each new one covers) so that its longer side is
@@ -111,7 +115,11 @@ std::vector<std::string> DesktopPhotos::InstalledChooser() {
     return {zenity, "--file-selection", "--title=Choose a picture",
             "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG"};
   if (std::string kdialog = OnPath("kdialog"); !kdialog.empty())
-    return {kdialog, "--title", "Choose a picture", "--getopenfilename", ".",
+    return {kdialog,
+            "--title",
+            "Choose a picture",
+            "--getopenfilename",
+            ".",
             "Pictures (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)"};
   return {};
 }
@@ -162,7 +170,7 @@ GalleryPick DesktopPhotos::Run(const PhotoRequest& request) {
     CameraShot shot = options_.camera ? options_.camera() : V4l2Camera::Capture(options_.cameraFolder);
     switch (shot.result) {
       case CameraShot::Result::Picture:
-        return DeliverBytes(shot.jpeg, "the camera's picture", request);
+        return DeliverBytes(shot.jpeg, "The camera's picture", request);
       case CameraShot::Result::Failed:
         return Failed(shot.message.empty() ? "The camera gave no picture." : shot.message);
       case CameraShot::Result::NoCamera:
@@ -256,8 +264,9 @@ GalleryPick DesktopPhotos::DeliverFile(const fs::path& path, const PhotoRequest&
   if (!S_ISREG(info.st_mode)) return Failed(name + " is not a picture file.");
   if (info.st_size == 0) return Failed("The picture " + name + " is empty.");
   if (static_cast<std::uint64_t>(info.st_size) > options_.maxFileBytes)
-    return Failed("The picture " + name + " is too large: " + Megabytes(static_cast<std::uint64_t>(info.st_size)) +
-                  ", more than " + Megabytes(options_.maxFileBytes) + ".");
+    return Failed("The picture " + name +
+                  " is too large: " + SizeText(static_cast<std::uint64_t>(info.st_size)) + ", more than " +
+                  SizeText(options_.maxFileBytes) + ".");
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -283,8 +292,8 @@ GalleryPick DesktopPhotos::DeliverBytes(const std::vector<uint8_t>& bytes, const
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
-  const fs::path target = options_.outputFolder / ("photo-" + std::to_string(millis) + "-" +
-                                                   std::to_string(++delivered_) + ".jpg");
+  const fs::path target = options_.outputFolder /
+                          ("photo-" + std::to_string(millis) + "-" + std::to_string(++delivered_) + ".jpg");
   fs::path temp = target;
   temp += ".tmp";
   {

@@ -176,8 +176,8 @@ std::optional<Frame> ReadFrames(int fd, size_t size, int timeoutSeconds, std::st
 }
 
 std::string CardName(const v4l2_capability& caps) {
-  std::string name(reinterpret_cast<const char*>(caps.card), strnlen(reinterpret_cast<const char*>(caps.card),
-                                                                         sizeof caps.card));
+  std::string name(reinterpret_cast<const char*>(caps.card),
+                   strnlen(reinterpret_cast<const char*>(caps.card), sizeof caps.card));
   return name.empty() ? "camera" : name;
 }
 
@@ -226,7 +226,8 @@ CameraShot V4l2Camera::Capture(const std::filesystem::path& deviceFolder, int ti
       format.fmt.pix.pixelformat = 0;
     }
     const uint32_t pixels = format.fmt.pix.pixelformat;
-    const int width = static_cast<int>(format.fmt.pix.width), height = static_cast<int>(format.fmt.pix.height);
+    const int width = static_cast<int>(format.fmt.pix.width),
+              height = static_cast<int>(format.fmt.pix.height);
     if (pixels != V4L2_PIX_FMT_YUYV && pixels != V4L2_PIX_FMT_MJPEG)
       return fail("it offers neither YUYV nor MJPEG pictures");
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || width % 2 != 0)

@@ -22,7 +22,8 @@ class V4l2Camera {
  public:
   // Waits at most `timeoutSeconds` for each frame.
   static CameraShot Capture(const std::filesystem::path& deviceFolder = "/dev", int timeoutSeconds = 3);
-  // YUYV (Y0 U Y1 V per two pixels, an even width, rows `stride` bytes apart) into RGB bytes, BT.601 studio range.
+  // YUYV (Y0 U Y1 V per two pixels, an even width, rows `stride` bytes apart) into RGB bytes, BT.601 studio
+  // range.
   static std::vector<uint8_t> YuyvToRgb(std::span<const uint8_t> yuyv, int width, int height, int stride);
 };
 
