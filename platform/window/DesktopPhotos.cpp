@@ -229,8 +229,12 @@ GalleryPick DesktopPhotos::Choose(const PhotoRequest& request, const std::vector
       if (got > 0 && output.size() < kMaxChooserOutput) output.append(buffer, static_cast<size_t>(got));
       if (got == 0) closed = true;
     }
-    // A chooser that ends while something it started keeps its output open has ended too.
-    if (::waitpid(pid, &status, closed ? 0 : WNOHANG) == pid) ended = true;
+    // A chooser that ends while something it started keeps its output open has ended too. It is
+    // seen ended before it is reaped, so a drop never signals a process id that was given anew.
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | (closed ? 0 : WNOHANG)) == 0 &&
+        info.si_pid == pid)
+      ended = true;
   }
   ::close(out[0]);
   std::optional<std::string> dropped;
@@ -241,6 +245,8 @@ GalleryPick DesktopPhotos::Choose(const PhotoRequest& request, const std::vector
     dropped = std::move(dropped_);
     dropped_.reset();
     stopping = stopping_;
+  }
+  while (::waitpid(pid, &status, 0) == -1 && errno == EINTR) {
   }
   if (stopping) return Canceled();
   if (dropped) return DeliverFile(*dropped, request);
