@@ -51,6 +51,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/DesktopPhotos.h"
 #include "platform/window/SoundOutput.h"
 #include "platform/window/Window.h"
 #include "records/collection/LessonEventsBridge.h"
@@ -277,6 +278,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // At the window the phone's album and camera are the desktop's file chooser, the files dropped
+  // on the window and the camera.
+  std::shared_ptr<Engine::DesktopPhotos> photos;
+  if (shown) {
+    Engine::DesktopPhotoOptions photoOptions;
+    photoOptions.outputFolder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "Photos";
+    photos = std::make_shared<Engine::DesktopPhotos>(std::move(photoOptions));
+    Engine::PhotoGallery::SetSource(photos);
+    shown->SetDropHandler([photos](const std::string& path) { photos->Drop(path); });
+  }
   std::shared_ptr<Engine::SoundOutput> speaker = sound ? Engine::SoundOutput::Open() : nullptr;
   if (speaker) Engine::AudioSystem::SetOutput(speaker);
 
@@ -345,6 +356,9 @@ int main(int argc, char** argv) {
   Engine::AudioSystem::SetOutput(nullptr);
   speaker.reset();
   shown.reset();
+  // A chooser still open is closed.
+  Engine::PhotoGallery::SetSource(nullptr);
+  photos.reset();
   if (!screenshot.empty()) {
     try {
       // Written here rather than through CaptureScreenshot, which only logs a failure.

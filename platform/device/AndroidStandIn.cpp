@@ -33,11 +33,6 @@ PerWorld<StandInState> standIn;
 
 StandInState& St() { return *standIn; }
 
-void Later(std::function<void()> f) {
-  std::lock_guard lock(St().mutex);
-  St().pending.push_back(std::move(f));
-}
-
 std::shared_ptr<JavaInstance> Make(const std::string& className) {
   return std::make_shared<JavaInstance>(className);
 }
@@ -100,22 +95,32 @@ std::shared_ptr<JavaInstance> Activity() {
   return activity;
 }
 
-// The media plug-in: attaching a fragment answers on a later frame with the gallery's next pick.
-JavaValue AttachMediaFragment(const JavaArgs& a) {
+// The media plug-in: attaching a fragment asks the gallery for a picture (the picker's from the
+// albums, the taker's from the camera) and calls back on the frame after the answer came.
+JavaValue AttachMediaFragment(PhotoRequest::Kind kind, const JavaArgs& a) {
   auto callback = a.at(1).AsProxy();
-  Later([callback] {
-    GalleryPick pick = PhotoGallery::NextPick();
-    switch (pick.outcome) {
-      case GalleryPick::Outcome::Picked:
-        callback->Invoke("onMediaPicked", {pick.path});
-        break;
-      case GalleryPick::Outcome::Failed:
-        callback->Invoke("onMediaException", {pick.message});
-        break;
-      case GalleryPick::Outcome::Canceled:
-        callback->Invoke("onMediaCanceled", {});
-        break;
-    }
+  PhotoRequest request;
+  request.kind = kind;
+  request.maxWidthHeight = a.at(2).AsInt();
+  request.quality = a.at(3).AsInt();
+  // The answer may come from another thread, and after this world ended: it goes to the world
+  // that asked.
+  std::shared_ptr<StandInState> state = standIn.Share();
+  PhotoGallery::Request(request, [state, callback](GalleryPick pick) {
+    std::lock_guard lock(state->mutex);
+    state->pending.push_back([callback, pick = std::move(pick)] {
+      switch (pick.outcome) {
+        case GalleryPick::Outcome::Picked:
+          callback->Invoke("onMediaPicked", {pick.path});
+          break;
+        case GalleryPick::Outcome::Failed:
+          callback->Invoke("onMediaException", {pick.message});
+          break;
+        case GalleryPick::Outcome::Canceled:
+          callback->Invoke("onMediaCanceled", {});
+          break;
+      }
+    });
   });
   return nullptr;
 }
@@ -181,9 +186,11 @@ void AndroidStandIn::Install() {
   JavaBridge::DefineClass("com.veskid.veskgallery.VeskGalleryActivity")
       .Static("OpenGallery", [](const JavaArgs&) -> JavaValue { return nullptr; });
   JavaBridge::DefineClass("com.veskid.androidmedia.PhotoPickerFragment")
-      .Static("attachToActivity", AttachMediaFragment);
+      .Static("attachToActivity",
+              [](const JavaArgs& a) { return AttachMediaFragment(PhotoRequest::Kind::Pick, a); });
   JavaBridge::DefineClass("com.veskid.androidmedia.PhotoTakerFragment")
-      .Static("attachToActivity", AttachMediaFragment);
+      .Static("attachToActivity",
+              [](const JavaArgs& a) { return AttachMediaFragment(PhotoRequest::Kind::Take, a); });
   // Opening another app is recorded by the bridge; it succeeds only for an installed one.
   auto installed = [](const JavaArgs& a) -> JavaValue {
     auto query = a.at(0).AsString();
@@ -195,9 +202,10 @@ void AndroidStandIn::Install() {
       .Static("OpenLauncher", installed);
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
-  if (!St().delivery) St().delivery.emplace(FramePhase::PreUpdate, [] {
-    if (DeliverPending() == 0) DrawActivity::Quiet();
-  });
+  if (!St().delivery)
+    St().delivery.emplace(FramePhase::PreUpdate, [] {
+      if (DeliverPending() == 0) DrawActivity::Quiet();
+    });
 }
 
 void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/device/Toast.h"
@@ -139,6 +141,53 @@ TEST_F(JavaBridgeTest, MediaPluginCallsBackOnALaterFrame) {
   EXPECT_EQ(AndroidStandIn::DeliverPending(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"picked /tmp/photo.jpg", "canceled"}));
   EXPECT_THROW(callback->Invoke("onMediaException", {"x"}), AndroidJavaException);
+}
+
+// Without a queued pick, the installed source answers, told which fragment asked and with which
+// options; its answer, from another thread, reaches the callback on the frame after it came.
+TEST_F(JavaBridgeTest, MediaPluginAsksTheInstalledSourceWhenNothingIsQueued) {
+  class Source : public PhotoSource {
+   public:
+    void Start(const PhotoRequest& request, std::function<void(GalleryPick)> done) override {
+      asked.push_back(request);
+      worker = std::thread([done = std::move(done), n = asked.size()] {
+        done(n == 1 ? GalleryPick{GalleryPick::Outcome::Picked, "/tmp/chosen.jpg", ""}
+                    : GalleryPick{GalleryPick::Outcome::Failed, "", "No camera was found."});
+      });
+      worker.join();
+    }
+    std::vector<PhotoRequest> asked;
+    std::thread worker;
+  };
+  auto source = std::make_shared<Source>();
+  PhotoGallery::SetSource(source);
+  std::vector<std::string> events;
+  auto callback = std::make_shared<AndroidJavaProxy>("com.veskid.androidmedia.IPluginCallback");
+  callback->On("onMediaPicked", [&](const JavaArgs& a) -> JavaValue {
+    events.push_back("picked " + a.at(0).AsString());
+    return nullptr;
+  });
+  callback->On("onMediaException", [&](const JavaArgs& a) -> JavaValue {
+    events.push_back("failed " + a.at(0).AsString());
+    return nullptr;
+  });
+  AndroidJavaClass player(Engine::kJavaPlayerClass);
+  auto activity = player.GetStatic<AndroidJavaObject>("currentActivity");
+  PhotoGallery::QueuePick({GalleryPick::Outcome::Picked, "/tmp/queued.jpg", ""});
+  AndroidJavaClass("com.veskid.androidmedia.PhotoPickerFragment")
+      .CallStatic("attachToActivity", activity, callback, 1024, 90);
+  AndroidJavaClass("com.veskid.androidmedia.PhotoPickerFragment")
+      .CallStatic("attachToActivity", activity, callback, 800, 70);
+  AndroidJavaClass("com.veskid.androidmedia.PhotoTakerFragment")
+      .CallStatic("attachToActivity", activity, callback, 1024, 90);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(AndroidStandIn::DeliverPending(), 3);
+  EXPECT_EQ(events, (std::vector<std::string>{"picked /tmp/queued.jpg", "picked /tmp/chosen.jpg",
+                                              "failed No camera was found."}));
+  ASSERT_EQ(source->asked.size(), 2u);
+  EXPECT_EQ(source->asked[0].kind, PhotoRequest::Kind::Pick);
+  EXPECT_EQ(std::pair(source->asked[0].maxWidthHeight, source->asked[0].quality), std::pair(800, 70));
+  EXPECT_EQ(source->asked[1].kind, PhotoRequest::Kind::Take);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 struct Gallery {
   std::optional<fs::path> root;
   std::deque<GalleryPick> picks;
+  std::shared_ptr<PhotoSource> source;
 };
 // Any thread may save to the gallery.
 LockedPerWorld<Gallery> gallery;
@@ -126,6 +127,26 @@ GalleryPick PhotoGallery::NextPick() {
     g.picks.pop_front();
     return p;
   });
+}
+
+void PhotoGallery::SetSource(std::shared_ptr<PhotoSource> source) {
+  gallery.With([&](Gallery& g) { g.source = std::move(source); });
+}
+
+void PhotoGallery::Request(const PhotoRequest& request, std::function<void(GalleryPick)> done) {
+  std::shared_ptr<PhotoSource> source;
+  std::optional<GalleryPick> queued = gallery.With([&](Gallery& g) -> std::optional<GalleryPick> {
+    if (g.picks.empty()) {
+      source = g.source;
+      return std::nullopt;
+    }
+    GalleryPick p = std::move(g.picks.front());
+    g.picks.pop_front();
+    return p;
+  });
+  if (queued) return done(std::move(*queued));
+  if (!source) return done(GalleryPick{});
+  source->Start(request, std::move(done));
 }
 
 }  // namespace Engine

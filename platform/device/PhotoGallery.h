@@ -1,8 +1,11 @@
 #pragma once
 // The phone's photo gallery as a folder: pictures are saved into albums (subfolders, nested as
-// "a/b") and the picker hands back the next picture a test queued (or a cancel, or an error).
+// "a/b"), and the picker and the camera hand back the next picture a test queued (or a cancel, or
+// an error), else what the installed source gives (the desktop's file chooser and camera).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +17,22 @@ struct GalleryPick {
   enum class Outcome { Picked, Canceled, Failed } outcome = Outcome::Canceled;
   std::string path;     // Picked
   std::string message;  // Failed
+};
+
+// One request for a picture: from the albums (Pick) or the camera (Take), the delivered picture
+// at most maxWidthHeight pixels on its longer side, written at the given quality (0..100).
+struct PhotoRequest {
+  enum class Kind { Pick, Take } kind = Kind::Pick;
+  int maxWidthHeight = 1024;
+  int quality = 90;
+};
+
+// Where pictures come from when no test queued one.
+class PhotoSource {
+ public:
+  virtual ~PhotoSource() = default;
+  // Answers the request once through `done`, from any thread.
+  virtual void Start(const PhotoRequest& request, std::function<void(GalleryPick)> done) = 0;
 };
 
 class PhotoGallery {
@@ -37,6 +56,11 @@ class PhotoGallery {
   // What the picker or camera gives next; a cancel when nothing is queued.
   static void QueuePick(GalleryPick pick);
   static GalleryPick NextPick();
+  // The source of this world's pictures beyond the queue; none at first (every request a cancel).
+  static void SetSource(std::shared_ptr<PhotoSource> source);
+  // Answers through `done`, once and from any thread: the next queued pick when there is one
+  // (at once), else the source's answer, else a cancel (at once).
+  static void Request(const PhotoRequest& request, std::function<void(GalleryPick)> done);
 };
 
 }  // namespace Engine

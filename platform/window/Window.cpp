@@ -62,8 +62,8 @@ void FitToDesktop(int& width, int& height) {
 
 // The keys a field or a page reads: Escape (the phone's back key) and the editing keys.
 constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
-    {SDLK_TAB, KeyCode::Tab},             {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},       {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
 };
 
 KeyCode KeyOf(SDL_Keycode sym) {
@@ -486,6 +486,14 @@ void Window::PumpEvents() {
         Input::Key(key, down);
         break;
       }
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT: {
+        // SDL hands over the text; a dropped text (not a file) is not a picture.
+        std::string path = e.drop.file ? e.drop.file : "";
+        SDL_free(e.drop.file);
+        if (e.type == SDL_DROPFILE && !path.empty() && dropHandler_) dropHandler_(path);
+        break;
+      }
       case SDL_TEXTINPUT:
         // What the keyboard (and the desktop's input method) made of the keys, in UTF-8.
         Input::TypeText(e.text.text);
@@ -553,6 +561,10 @@ bool Window::PushKey(KeyCode key) {
     SDL_PushEvent(&e);
   }
   return true;
+}
+
+void Window::SetDropHandler(std::function<void(const std::string&)> handler) {
+  dropHandler_ = std::move(handler);
 }
 
 std::vector<uint8_t> Window::ReadShownPixels() const {

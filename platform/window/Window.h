@@ -4,12 +4,14 @@
 // app's: the left mouse button and motion while it is held into touch 0 (which also drives mouse
 // button 0), other buttons and hovering into the mouse, the wheel into scrolling, Escape into the
 // phone's back key, typed characters into the frame's typed text, Backspace, Tab and Enter into
-// their keys for the focused input field, and closing the window into the app's quit. Points map through the
+// their keys for the focused input field, files dropped on the window into the drop handler, and
+// closing the window into the app's quit. Points map through the
 // drawn picture, so a click lands on what is drawn under it whatever the window's size.
 //
 // Opening one installs frame hooks (drawing, then reading events for the next frame) that the
 // destructor removes. One window at a time; the main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,9 @@ class Window {
   void PushClick(Vector2 screenPoint);
   void PushText(const std::string& text);
   bool PushKey(KeyCode key);
+  // Called during PumpEvents with the path of each file dropped on the window; without one (at
+  // first) drops are ignored.
+  void SetDropHandler(std::function<void(const std::string& path)> handler);
   // What the window shows now: RGBA rows from the top, size() pixels.
   std::vector<uint8_t> ReadShownPixels() const;
   // True once the window was closed by its user.
@@ -86,6 +91,7 @@ class Window {
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Compositor> frame_;
+  std::function<void(const std::string&)> dropHandler_;
   int hook_ = 0;
   bool pressed_ = false;
   bool closed_ = false;
