@@ -62,8 +62,8 @@ void FitToDesktop(int& width, int& height) {
 
 // The keys a field or a page reads: Escape (the phone's back key) and the editing keys.
 constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
-    {SDLK_TAB, KeyCode::Tab},       {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},             {SDLK_RETURN, KeyCode::Return},  {SDLK_KP_ENTER, KeyCode::KeypadEnter},
 };
 
 KeyCode KeyOf(SDL_Keycode sym) {

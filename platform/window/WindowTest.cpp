@@ -343,8 +343,7 @@ TEST_F(WindowTest, AnIdleSceneIsNotRecordedAndWhatTheFrameLoopChangesLaterIsShow
       {"a tween",
        [&] {
          Tweens::To([&] { return faded->rectTransform()->anchoredPosition(); },
-                    [&](Vector2 at) { faded->rectTransform()->SetAnchoredPosition(at); }, Vector2(250, -120),
-                    0.2f);
+                    [&](Vector2 at) { faded->rectTransform()->SetAnchoredPosition(at); }, Vector2(250, -120), 0.2f);
        },
        0.3f},
       {"a public field written by an Update", [&] { fade->cue = true; }, 0.1f},
