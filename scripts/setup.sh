@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev
   espeak-ng fonts-noto-color-emoji
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us sox
   xvfb
 )
 

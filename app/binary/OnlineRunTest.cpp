@@ -309,7 +309,8 @@ class OnlineRunTest : public testing::Test {
   std::string RecordsFile() const { return BinaryRun::FindFile(folder / "app", "lumeno_vaz.sqlite"); }
 
   Peers::TempFolder folder;
-  BinaryRun::Services services{folder / "services"};
+  // The app's microphone files are tones: the socket hears the sentence asked for.
+  BinaryRun::Services services{folder / "services", {"--hearing", "target"}};
 };
 
 // The sample account signs in from the product introduction and reaches the choice of its child.

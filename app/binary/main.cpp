@@ -51,6 +51,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/CaptureDevices.h"
 #include "platform/window/DesktopPhotos.h"
 #include "platform/window/SoundOutput.h"
 #include "platform/window/Window.h"
@@ -147,11 +148,16 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
-  cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
+  cli.add_option(
+         "--microphone", microphoneWav,
+         "A WAV, Ogg or MP3 file the microphone hears (looped), in place of the desktop's microphones")
       ->check(CLI::ExistingFile);
   cli.add_flag("--window", window,
                "Show the app in a window that takes the mouse and Escape (real time unless --headless)");
-  cli.add_flag("--sound", sound, "Play the app's sound on the sound device (real time unless --headless)");
+  cli.add_flag(
+      "--sound", sound,
+      "Play the app's sound on the sound device and hear the desktop's microphones (real time unless "
+      "--headless)");
   std::string touchScript;
   cli.add_option("--touch-script", touchScript,
                  "A text file of taps and drags on named objects, one a line: <frame> tap <object> | "
@@ -290,6 +296,8 @@ int main(int argc, char** argv) {
   }
   std::shared_ptr<Engine::SoundOutput> speaker = sound ? Engine::SoundOutput::Open() : nullptr;
   if (speaker) Engine::AudioSystem::SetOutput(speaker);
+  // With sound on, the desktop's capture devices are the microphone (unless a file stands in).
+  if (sound && microphoneWav.empty()) Engine::CaptureDevices::Install();
 
   std::optional<TouchScript> script;
   if (!touchScript.empty()) {
@@ -354,6 +362,7 @@ int main(int argc, char** argv) {
   // What the run wrote: the stores are flushed first, as at a quit.
   if (auto* app = AppManager::Instance()) app->SaveForShutdown();
   Engine::AudioSystem::SetOutput(nullptr);
+  Engine::Microphone::SetDevices({});
   speaker.reset();
   shown.reset();
   // A chooser still open is closed.

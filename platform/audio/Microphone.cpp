@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "platform/assets/AudioCodec.h"
@@ -110,6 +111,8 @@ std::vector<std::string> Microphone::devices() {
 
 void Microphone::SetDevices(std::vector<MicrophoneDevice> devices) {
   EnsureHook();
+  for (size_t i = 0; i < M().devices.size(); ++i)
+    if (M().recordings[i].active && M().devices[i].source) M().devices[i].source->Close();
   M().devices = std::move(devices);
   M().recordings.assign(M().devices.size(), {});
 }
@@ -137,6 +140,16 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& deviceName, bool
     return nullptr;
   }
   Recording& r = M().recordings[index];
+  auto& source = M().devices[index].source;
+  if (r.active && source) source->Close();
+  r.active = false;
+  if (source) {
+    if (std::string problem = source->Open(frequency); !problem.empty()) {
+      Log::Error("Microphone: " + M().devices[index].name + " cannot record at " + std::to_string(frequency) +
+                 " Hz: " + problem);
+      return nullptr;
+    }
+  }
   r.clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
   r.loop = loop;
   r.position = 0;
@@ -145,9 +158,20 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& deviceName, bool
   return r.clip;
 }
 
+namespace {
+
+void Stop(size_t index) {
+  Recording& r = M().recordings[index];
+  if (!r.active) return;
+  r.active = false;
+  if (auto& source = M().devices[index].source) source->Close();
+}
+
+}  // namespace
+
 void Microphone::End(const std::string& deviceName) {
   int index = DeviceIndex(deviceName);
-  if (index >= 0) M().recordings[index].active = false;
+  if (index >= 0) Stop(static_cast<size_t>(index));
 }
 
 bool Microphone::IsRecording(const std::string& deviceName) {
@@ -172,10 +196,22 @@ void Microphone::Advance(double seconds) {
   for (size_t i = 0; i < s.recordings.size(); ++i) {
     Recording& r = s.recordings[i];
     if (!r.active || !r.clip) continue;
+    auto& source = s.devices[i].source;
+    if (source && source->Lost()) {
+      Log::Error("Microphone: " + s.devices[i].name +
+                 " went away while recording; the recording ends with what it heard.");
+      Stop(i);
+      continue;
+    }
     int rate = r.clip->frequency();
     double exact = seconds * rate + r.carry;
     int frames = static_cast<int>(exact);
     r.carry = exact - frames;
+    // A live device gives what it has heard, whatever the frame clock says.
+    if (long heard = source ? source->Available() : -1; heard >= 0) {
+      frames = static_cast<int>(std::min<long>(heard, std::numeric_limits<int>::max()));
+      r.carry = 0;
+    }
     int total = r.clip->samples();
     if (!r.loop) frames = std::min(frames, total - r.position);
     if (frames <= 0) continue;
@@ -187,7 +223,7 @@ void Microphone::Advance(double seconds) {
     r.clip->SetData(buffer, r.position);
     r.position = (r.position + frames) % total;
     // A clip that is not a ring stops when it is full, keeping its whole length.
-    if (!r.loop && r.position == 0) r.active = false;
+    if (!r.loop && r.position == 0) Stop(i);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The microphone as the engine offers it: devices, Start(device, loop, seconds, rate) filling a
 // clip from the device's capture source as the frame clock runs, the write position, End, and
-// the devices' frequency range. Capture sources are a WAV file or a generated signal; recording
-// needs the record permission ("android.permission.RECORD_AUDIO").
+// the devices' frequency range. Capture sources are a WAV file, a generated signal or a live
+// device that a platform installs (the window's sound system); recording needs the record
+// permission ("android.permission.RECORD_AUDIO").
 #include <functional>
 #include <memory>
 #include <span>
@@ -18,6 +19,15 @@ class CaptureSource {
  public:
   virtual ~CaptureSource() = default;
   virtual void Read(std::span<float> out, int frequency) = 0;
+
+  // A live device hears at its own pace. Open runs at each Start: empty, or why the device
+  // cannot record at `frequency`. Close runs when the recording ends.
+  virtual std::string Open(int /*frequency*/) { return {}; }
+  virtual void Close() {}
+  // Frames heard and not yet read; -1: as many as the frame clock asks (files and signals).
+  virtual long Available() { return -1; }
+  // The device went away mid-recording (unplugged): the recording ends with what it heard.
+  virtual bool Lost() { return false; }
 };
 
 // Plays a clip into the microphone (resampled, mixed to mono), then silence or again from the start.

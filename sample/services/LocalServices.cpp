@@ -21,6 +21,7 @@
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/PortTaken.h"
+#include "tests/peers/SentenceRecognizer.h"
 #include "tests/peers/SpeechServicePeer.h"
 #include "tests/peers/SpeechSocketPeer.h"
 
@@ -200,6 +201,8 @@ LocalServices::LocalServices(Options options, std::function<void(const std::stri
   });
   socket_->SetKeptSessions(100);
   socket_->SetHeard(options_.heard);
+  if (options_.recognize && !options_.heard)
+    socket_->SetRecognizer(std::make_shared<Peers::SentenceRecognizer>());
   socket_->SetOnSession([this](const Peers::SpeechSocketPeer::Session& session) {
     if (session.finalTranscript) {
       std::ostringstream score;

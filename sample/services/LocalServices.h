@@ -10,7 +10,8 @@
 //                           (every file it serves goes to the log)
 //   report service (HTTPS)  the speech-score upload and score lists, and the handwriting photos,
 //                           below "/v1", for the access tokens the message server issued
-//   speech socket (ws)      the streaming recognizer: it hears the target text, or what it is told
+//   speech socket (ws)      the streaming recognizer: it hears the audio (pocketsphinx), or the target text,
+//   or what it is told
 //
 // Each start takes the ports of the one before (kept in the data folder), so an app that runs on
 // across a restart finds the services where it left them; a port another program holds stops the
@@ -18,8 +19,8 @@
 //
 // The data folder keeps the message server's state (passwords as salted hashes, tokens as
 // digests), every collected learning event, the stored recordings and photos, the packed content,
-// the certificate the app is to trust with its key, the ports and the app's options. The sample account's password is new
-// at each start, and the account comes with a first child ("Sam") without an English level;
+// the certificate the app is to trust with its key, the ports and the app's options. The sample account's
+// password is new at each start, and the account comes with a first child ("Sam") without an English level;
 // verification codes are random and go to the log, as a mail would.
 #include <chrono>
 #include <cstdint>
@@ -52,8 +53,10 @@ class LocalServices {
     // Where the sample content and master data come from.
     std::vector<std::string> resourceRoots;
     std::string masterDataFile;
-    // What the speech socket hears (none: the target text).
+    // What the speech socket hears: `heard` when given, else what the recognizer hears in the
+    // audio (`recognize`), else the target text itself.
     std::optional<std::string> heard;
+    bool recognize = false;
     // Rounds of the password hashes (fewer make tests quicker).
     int passwordRounds = 210000;
     // How long an access token a refresh replaced still opens the services: the app's photo

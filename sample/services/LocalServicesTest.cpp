@@ -859,8 +859,9 @@ TEST(LocalServicesProgramTest, HelpSaysWhatItServes) {
   for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
   int status = ::pclose(out);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  for (const char* served : {"127.0.0.1", "message server", "parent@example.com", "data-collection",
-                             "content server", "speech-recognition socket", "--data", "--heard"})
+  for (const char* served :
+       {"127.0.0.1", "message server", "parent@example.com", "data-collection", "content server",
+        "speech-recognition socket", "--data", "--heard", "--hearing", "recognize (default"})
     EXPECT_NE(text.find(served), std::string::npos) << served;
 }
 

@@ -29,8 +29,16 @@ int main(int argc, char** argv) {
   options.resourceRoots = {LUMENO_RESOURCES_DIR, LUMENO_GENERATED_RESOURCES_DIR};
   options.masterDataFile = LUMENO_SAMPLE_MASTER_DATA;
   cli.add_option("--data", data, "The services' data folder (made when missing)")->capture_default_str();
+  std::string hearing = "recognize";
+  cli.add_option(
+         "--hearing", hearing,
+         "How the speech socket hears the child: recognize (default: the audio is recognized offline, "
+         "listening for the sentence the app asks for) or target (it hears that sentence, whatever "
+         "is said)")
+      ->check(CLI::IsMember({"recognize", "target"}))
+      ->capture_default_str();
   cli.add_option("--heard", heard,
-                 "What the speech socket hears the child say (default: the sentence the app asks for)");
+                 "What the speech socket hears the child say, whatever is said (for tests)");
   cli.add_option("--master-data", options.masterDataFile, "The master-data file to serve")
       ->check(CLI::ExistingFile);
   try {
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
   }
   options.dataFolder = data;
   if (!heard.empty()) options.heard = heard;
+  options.recognize = hearing == "recognize";
 
   // The signals wait here rather than interrupt the servers' threads.
   sigset_t quit;

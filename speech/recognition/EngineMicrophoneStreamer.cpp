@@ -1,5 +1,10 @@
 #include "speech/recognition/EngineMicrophoneStreamer.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -7,6 +12,19 @@
 #include "speech/recognition/EngineMicrophone.h"
 
 namespace VeskSpeechModule::SpeechRecognition {
+
+std::string IMicrophoneStreamer::ToString() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string text = status == 0 && readable ? readable : mangled;
+  std::free(readable);
+  return text;
+}
+
+std::string EngineMicrophoneStreamer::ToString() const {
+  return (IsAlive() ? gameObject()->name() : std::string("null")) + " (" + TypeName() + ")";
+}
 
 EngineMicrophoneStreamer* EngineMicrophoneStreamer::Create(std::shared_ptr<IMicrophone> microphone,
                                                            float audioSegmentDuration) {

@@ -4,6 +4,7 @@
 // `AudioSegmentDuration`, puts the samples recorded since the last chunk on `PcmChunkQueue` for
 // the recognizer's encoder thread. It lives on "__MICROPHONE_STREAMER__", kept across scene loads.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/ConcurrentQueue.h"
@@ -23,6 +24,8 @@ class IMicrophoneStreamer {
   virtual void Init(std::shared_ptr<IMicrophoneStream> microphoneStream, float audioSegmentDuration) = 0;
   virtual std::shared_ptr<IMicClip> StartStreaming(int sampleRate) = 0;
   virtual void End() = 0;
+  // The streamer's text form, for messages: its type's name.
+  virtual std::string ToString() const;
 };
 
 class EngineMicrophoneStreamer final : public Engine::MonoBehaviour, public IMicrophoneStreamer {
@@ -35,6 +38,8 @@ class EngineMicrophoneStreamer final : public Engine::MonoBehaviour, public IMic
                                           float audioSegmentDuration);
 
   std::shared_ptr<PcmChunkQueue> GetPcmChunkQueue() const override { return queue_; }
+  // "<object name> (<type>)", as engine objects show themselves.
+  std::string ToString() const override;
   float AudioSegmentDuration() const override { return audioSegmentDuration_; }
   void SetAudioSegmentDuration(float seconds) override { audioSegmentDuration_ = seconds; }
   void Init(std::shared_ptr<IMicrophoneStream> microphoneStream, float audioSegmentDuration) override;

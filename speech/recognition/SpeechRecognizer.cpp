@@ -102,7 +102,8 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
     });
   }
 
-  void EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate, uint64_t mine);
+  void EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, std::string streamerText, int channels, int rate,
+                   uint64_t mine);
   void JoinEncoder() {
     if (encoderThread.joinable()) {
       if (encoderThread.get_id() == std::this_thread::get_id())
@@ -117,14 +118,12 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
 
 // Runs until its own session ends. A session that ended on this thread can be followed by a start
 // before the loop looks again, so the flag alone does not tell: the session count does.
-void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate,
-                                          uint64_t mine) {
+void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, std::string streamerText,
+                                          int channels, int rate, uint64_t mine) {
   auto start = std::chrono::steady_clock::now();
   long long samples = 0, bytes = 0;
   try {
-    if (!queue)
-      throw Engine::Exception(
-          Engine::Format("{0}.{1} is null.", "EngineMicrophoneStreamer", "PcmChunkQueue"));
+    if (!queue) throw Engine::Exception(Engine::Format("{0}.{1} is null.", streamerText, "PcmChunkQueue"));
     for (;;) {
       if (session != mine) break;
       auto chunk = queue->TryDequeue();
@@ -249,6 +248,8 @@ Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::str
     s->channelCount = channels;
     s->sampleRate = sampleRate;
     auto queue = s->microphoneStreamer->GetPcmChunkQueue();
+    // Taken here: the loop's thread must not touch the streamer.
+    std::string streamerText = queue ? std::string() : s->microphoneStreamer->ToString();
     s->JoinEncoder();
     {
       std::lock_guard lock(s->loopMutex);
@@ -256,8 +257,9 @@ Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::str
       s->loopRunning = true;
       s->endRequested = false;
     }
-    s->encoderThread = std::thread(
-        [s, queue, channels, sampleRate, mine] { s->EncoderLoop(queue, channels, sampleRate, mine); });
+    s->encoderThread = std::thread([s, queue, streamerText, channels, sampleRate, mine] {
+      s->EncoderLoop(queue, streamerText, channels, sampleRate, mine);
+    });
   } catch (...) {
     s->isExecuting = false;
     throw;
@@ -290,11 +292,7 @@ void SpeechRecognizer::End() {
 
 void SpeechRecognizer::Dispose() {
   if (state_->isDisposed.exchange(true)) return;
-  try {
-    End();
-  } catch (const std::exception& e) {
-    Engine::Log::Exception(e, "SpeechRecognizer.Dispose");
-  }
+  End();
 }
 
 }  // namespace VeskSpeechModule::SpeechRecognition

@@ -60,7 +60,7 @@ class SpeechRecognizer final : public ISpeechRecognizer {
   // Stops the microphone and queues the end of the audio once the encoder has sent what it took.
   // Without a session ever started: the client's "webSocket is null. ..." error.
   void End() override;
-  // Once: ends the session as End does (an error of End is logged, not raised).
+  // Once: marks the recognizer disposed and ends the session as End does (End's error included).
   void Dispose();
 
   bool IsExecuting() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -365,6 +366,19 @@ TEST_F(SpeechRecognizerTest, EndBeforeAnyStartAndDisposeTwice) {
   }
   EXPECT_EQ(streamer.ends, 1);
 
+  // Dispose before any start fails as End does, once: the second does nothing.
+  SpeechRecognizer neverStarted(&streamer, std::make_shared<BasicPcmEncoder>(),
+                                std::make_shared<EventStreamClient>("ws://127.0.0.1:9/"));
+  try {
+    neverStarted.Dispose();
+    FAIL() << "no error";
+  } catch (const Engine::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "webSocket is null. Make sure to call StartAsync first.");
+  }
+  EXPECT_TRUE(neverStarted.IsDisposed());
+  EXPECT_NO_THROW(neverStarted.Dispose());
+  EXPECT_EQ(streamer.ends, 2);
+
   auto stub = std::make_shared<StubEventStreamClient>();
   SpeechRecognizer disposed(&streamer, std::make_shared<BasicPcmEncoder>(), stub);
   Watch(disposed);
@@ -373,6 +387,37 @@ TEST_F(SpeechRecognizerTest, EndBeforeAnyStartAndDisposeTwice) {
   Step();
   EXPECT_TRUE(disposed.IsDisposed());
   EXPECT_EQ(events, std::vector<std::string>{"completed"});
+}
+
+// A streamer without a chunk queue: the encoder loop's error names the streamer by its text form.
+TEST_F(SpeechRecognizerTest, AStreamerWithoutAChunkQueueIsNamedInTheError) {
+  struct QueuelessStreamer : FakeStreamer {
+    std::shared_ptr<PcmChunkQueue> GetPcmChunkQueue() const override { return nullptr; }
+    std::string ToString() const override { return "QueuelessStreamer"; }
+  } streamer;
+  SpeechRecognizer recognizer(&streamer, std::make_shared<BasicPcmEncoder>(),
+                              std::make_shared<StubEventStreamClient>());
+  std::vector<std::string> errors;
+  recognizer.AddExceptionThrown([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      errors.push_back(x.what());
+    }
+  });
+  auto started = recognizer.StartAsync("cat", 16000);
+  for (int i = 0; i < 2000 && errors.empty(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{"QueuelessStreamer.PcmChunkQueue is null."});
+  recognizer.End();
+  Step();
+
+  // The engine's streamer shows itself by its object's name and type.
+  auto* engine = EngineMicrophoneStreamer::Create(nullptr, 0.2f);
+  EXPECT_EQ(engine->ToString(),
+            "__MICROPHONE_STREAMER__ (VeskSpeechModule::SpeechRecognition::EngineMicrophoneStreamer)");
 }
 
 // An edition without a speech socket records as usual; the session ends without a result.

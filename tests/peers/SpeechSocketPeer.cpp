@@ -2,6 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -22,8 +23,8 @@ size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
   return size ? n / size : 0;
 }
 
-// Decodes a whole Ogg Vorbis file; the frames it holds, or an error text.
-long DecodeOgg(const std::string& bytes, int expectedRate, std::string& error) {
+// Decodes a whole Ogg Vorbis file into `samples` (mono); the frames it holds, or an error text.
+long DecodeOgg(const std::string& bytes, int expectedRate, std::string& error, std::vector<float>& samples) {
   Memory memory{&bytes};
   ov_callbacks callbacks{ReadMemory, nullptr, nullptr, nullptr};
   OggVorbis_File file;
@@ -45,10 +46,29 @@ long DecodeOgg(const std::string& bytes, int expectedRate, std::string& error) {
       error = "a chunk's audio is damaged";
       break;
     }
+    if (info->channels == 1) samples.insert(samples.end(), pcm[0], pcm[0] + n);
     frames += n;
   }
   ov_clear(&file);
   return frames;
+}
+
+// Words of `heard` over the words of `target`: 1 when the same, 0 when nothing matches.
+float WordScore(const std::string& target, const std::string& heard) {
+  auto a = SentenceRecognizer::Words(target), b = SentenceRecognizer::Words(heard);
+  if (a.empty() || b.empty()) return 0;
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return 1.0f - std::min(1.0f, static_cast<float>(row[b.size()]) / static_cast<float>(a.size()));
 }
 
 std::string Words(const std::string& text, int count) {
@@ -75,6 +95,11 @@ void SpeechSocketPeer::SetAnswer(Answer answer) {
 void SpeechSocketPeer::SetHeard(std::optional<std::string> transcript) {
   std::lock_guard lock(mutex_);
   heard_ = std::move(transcript);
+}
+
+void SpeechSocketPeer::SetRecognizer(std::shared_ptr<SentenceRecognizer> recognizer) {
+  std::lock_guard lock(mutex_);
+  recognizer_ = std::move(recognizer);
 }
 
 void SpeechSocketPeer::SetKeptSessions(std::size_t count) {
@@ -119,9 +144,23 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
     changed_.notify_all();
     if (onSession) onSession(s);
   };
-  auto Heard = [this](const Session& session) {
+  std::shared_ptr<SentenceRecognizer> recognizer;
+  std::optional<std::string> told;
+  {
     std::lock_guard lock(mutex_);
-    return heard_.value_or(session.targetTranscript);
+    recognizer = recognizer_;
+    told = heard_;
+  }
+  // What was said is what it is told, else what the recognizer heard, else the target.
+  std::unique_ptr<SentenceRecognizer::Utterance> utterance;
+  auto Heard = [&](const Session& session) {
+    if (told) return *told;
+    if (utterance) return utterance->Final();
+    return session.targetTranscript;
+  };
+  auto HeardSoFar = [&](const Session& session) {
+    if (!told && utterance) return utterance->Partial();
+    return Words(Heard(session), session.chunks);
   };
   try {
     auto first = c.Read();
@@ -138,6 +177,13 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
     } else {
       s.targetTranscript = opening["targetTranscript"];
       s.sampleRate = opening["sampleRate"];
+      if (recognizer && !told) {
+        try {
+          utterance = recognizer->Begin(s.targetTranscript);
+        } catch (const std::exception& e) {
+          s.violations.push_back(std::string("the recognizer could not listen: ") + e.what());
+        }
+      }
     }
     if (answer == Answer::CloseAtOnce) {
       // Recorded before the close, so that sessions are listed in the order the client made them.
@@ -162,8 +208,10 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       }
       if (s.ended) s.violations.push_back("audio after the end of the audio");
       std::string error;
-      long frames = DecodeOgg(m.data, s.sampleRate, error);
+      std::vector<float> samples;
+      long frames = DecodeOgg(m.data, s.sampleRate, error, samples);
       if (!error.empty()) s.violations.push_back(error);
+      if (utterance) utterance->Hear(samples, s.sampleRate);
       s.chunkFrames.push_back(frames);
       ++s.chunks;
       if (answer == Answer::Drop) {
@@ -182,8 +230,7 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
         c.Write(R"({"errorType": "ThrottlingException", "errorMessage": "Rate exceeded"})", true);
       }
       if (answer == Answer::Scores || answer == Answer::Fragmented || answer == Answer::ErrorThenScores) {
-        nlohmann::json partial{
-            {"score", 0.5}, {"isPartial", true}, {"transcript", Words(Heard(s), s.chunks)}};
+        nlohmann::json partial{{"score", 0.5}, {"isPartial", true}, {"transcript", HeardSoFar(s)}};
         c.Write(partial.dump(), true);
       }
     }
@@ -193,9 +240,11 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
         if (c.Read().closed) break;
       return keep();
     }
-    nlohmann::json final{{"score", kFinalScore}, {"isPartial", false}, {"transcript", Heard(s)}};
-    s.finalTranscript = final["transcript"].get<std::string>();
-    s.finalScore = kFinalScore;
+    std::string heard = Heard(s);
+    float score = utterance ? WordScore(s.targetTranscript, heard) : kFinalScore;
+    nlohmann::json final{{"score", score}, {"isPartial", false}, {"transcript", heard}};
+    s.finalTranscript = heard;
+    s.finalScore = score;
     if (answer == Answer::Fragmented) {
       final["padding"] = std::string(1500, 'x');
       c.WriteFragmented(final.dump(), true, 100);

@@ -3,7 +3,8 @@
 // format as strictly as the real service: a first text message with a JSON object of a string
 // "targetTranscript" and an integer "sampleRate"; then binary messages, each one whole, non-empty
 // Ogg Vorbis file of mono audio at that rate (decoded here to prove it); an empty binary message
-// to end. Anything else is kept as a violation. How it answers is the test's choice.
+// to end. Anything else is kept as a violation. How it answers is the test's choice; what it hears
+// is what it is told, else what its recognizer heard in the audio, else the target itself.
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/peers/SentenceRecognizer.h"
 #include "tests/peers/WebSocketPeer.h"
 
 namespace Peers {
@@ -19,7 +21,7 @@ namespace Peers {
 class SpeechSocketPeer {
  public:
   enum class Answer {
-    // A partial result per chunk (the first words of the target), the final result at the end,
+    // A partial result per chunk (the first words of what is heard), the final result at the end,
     // then the close handshake.
     Scores,
     // As Scores, with the final result padded past 1024 bytes and sent in 100-byte fragments.
@@ -54,7 +56,7 @@ class SpeechSocketPeer {
     std::vector<std::string> violations;
   };
 
-  // The score of the final result.
+  // The score of the final result (without a recognizer).
   static constexpr float kFinalScore = 0.875f;
 
   // On `port` when it is not 0 (PortTaken when another socket holds it), else on a free one.
@@ -65,8 +67,12 @@ class SpeechSocketPeer {
   int Port() const;
   // How connections made from now on are answered.
   void SetAnswer(Answer answer);
-  // What the child is heard to say from now on: the transcript of the results (none: the target).
+  // What the child is heard to say from now on: the transcript of the results (none: what the
+  // recognizer hears, or the target without one).
   void SetHeard(std::optional<std::string> transcript);
+  // Hears the audio of the connections made from now on (none: hears the target). Its final
+  // result's score is the share of the target's words heard, by word edit distance.
+  void SetRecognizer(std::shared_ptr<SentenceRecognizer> recognizer);
   // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
   // have passed).
   std::vector<Session> Sessions(std::size_t count = 1) const;
@@ -82,6 +88,7 @@ class SpeechSocketPeer {
 
   Answer answer_;
   std::optional<std::string> heard_;
+  std::shared_ptr<SentenceRecognizer> recognizer_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::vector<Session> sessions_;

@@ -7,6 +7,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
 #include "speech/recognition/AmazonTranscribeException.h"
 #include "speech/recognition/EngineMicrophoneStreamer.h"
 #include "speech/recognition/Microphone.h"
@@ -200,8 +201,14 @@ void RecordCycle::Pause() {
   auto& s = *state_;
   if (!s.speechRecognizer) return;
   s.speechRecognizer->RemoveExceptionThrown(s.errorHandler);
-  s.speechRecognizer->Dispose();
   s.renewRecognizer = true;
+  // A recognizer that never started a session fails its end ("webSocket is null. ..."), as the
+  // engine reports an error of a pause handler: logged, and the pause goes on.
+  try {
+    s.speechRecognizer->Dispose();
+  } catch (const std::exception& e) {
+    Engine::Log::Exception(e, "RecordCycle.Pause");
+  }
 }
 
 float RecordCycle::Score(std::string_view text) const {

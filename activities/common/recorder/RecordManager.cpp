@@ -25,7 +25,8 @@ void RecordManager::Awake() {
 
 void RecordManager::OnDisable() {
   StopAllRoutines();
-  if (LessonRoot::Present()) LessonRoot::StopDelayAction();
+  if (!LessonRoot::Present()) return;
+  LessonRoot::StopDelayAction();
   SoundManager::AllStop();
 }
 

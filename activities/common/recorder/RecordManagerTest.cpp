@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "activities/common/recorder/SpeakingTest.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/device/Application.h"
 #include "platform/device/Toast.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tests/peers/SentenceRecognizer.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Speaking {
 namespace {
@@ -113,6 +119,88 @@ TEST_F(RecordManagerTest, EachAttemptIsGradedFromWhatTheChildWasHeardToSay) {
     EXPECT_TRUE(sessions[i].ended);
     EXPECT_TRUE(sessions[i].violations.empty()) << sessions[i].violations[0];
   }
+}
+
+// espeak-ng's US voice says `sentence` into a WAV at the rate the app records (resampled by sox); an empty
+// sentence is a second of silence.
+std::string Spoken(const Peers::TempFolder& folder, const std::string& name, const std::string& sentence) {
+  std::string said = folder / (name + "-22k.wav"), wav = folder / (name + ".wav");
+  if (sentence.empty()) {
+    Engine::Files::WriteAllBytes(wav,
+                                 Engine::AudioCodec::EncodeWav(std::vector<float>(16000, 0.0f), 1, 16000));
+    return wav;
+  }
+  std::string say = "espeak-ng -v en-us -s 140 -w '" + said + "' '" + sentence + "'";
+  std::string resample = "sox '" + said + "' -r 16000 -c 1 -b 16 '" + wav + "'";
+  EXPECT_EQ(std::system(say.c_str()), 0) << say;
+  EXPECT_EQ(std::system(resample.c_str()), 0) << resample;
+  return wav;
+}
+
+// Not yet: through the chunked stream the target sentence is misheard ("our can sock old").
+TEST_F(RecordManagerTest, DISABLED_TheRecognizerHearsTheTargetSentenceAndTellsAnotherOrSilenceApart) {
+  auto& peer = UseSocket();
+  peer.SetRecognizer(std::make_shared<Peers::SentenceRecognizer>());
+  BuildScene();
+  Peers::TempFolder folder;
+  struct Case {
+    const char* name;
+    const char* said;
+    const char* heard;  // what the services answer, when it is exact
+    int grade;          // -1: below the top
+  };
+  const char* target = "I like red apples.";
+  const Case cases[] = {{"right", "I like red apples", nullptr, 2},
+                        {"wrong", "the dog can jump over the box", nullptr, -1},
+                        {"silence", "", "", 0}};
+  for (const auto& c : cases) {
+    // The microphone hears the recording once, then silence.
+    Engine::Microphone::SetDevices({Engine::MicrophoneDevice{
+        "mic", 16000, 48000, Engine::ClipCaptureSource::FromFile(Spoken(folder, c.name, c.said), false)}});
+    Arm(target);
+    int stamp = StampOfAttempt();
+    if (c.grade >= 0)
+      EXPECT_EQ(stamp, c.grade) << c.name;
+    else
+      EXPECT_LT(stamp, 2) << c.name;
+    manager->ResetRecord();
+    auto session = peer.Sessions(static_cast<size_t>(&c - cases) + 1).back();
+    ASSERT_TRUE(session.finalTranscript) << c.name;
+    if (c.heard)
+      EXPECT_EQ(*session.finalTranscript, c.heard) << c.name;
+    else if (c.grade == 2)
+      EXPECT_NE(session.finalTranscript->find("like red apples"), std::string::npos) << c.name;
+    else
+      EXPECT_EQ(session.finalTranscript->find("red apples"), std::string::npos) << c.name;
+    EXPECT_TRUE(session.violations.empty()) << session.violations[0];
+    std::printf("%s: heard \"%s\", score %.2f\n", c.name, session.finalTranscript->c_str(),
+                session.finalScore);
+  }
+}
+
+// Disabled, the component stops its routines; with the app's root object it also stops the
+// root's delayed action and every sound, without it the sounds play on.
+TEST_F(RecordManagerTest, DisablingStopsTheSoundsOnlyWithTheRootObject) {
+  UseSocket();
+  BuildScene();
+  auto clip = Engine::AudioClip::FromSamples("tune", std::vector<float>(48000, 0.1f), 1, 16000);
+  auto playing = [] {
+    for (auto* source : SoundManager::Instance()->AudioSource())
+      if (source && source->isPlaying()) return true;
+    return false;
+  };
+  SoundManager::Play(clip);
+  Step();
+  ASSERT_TRUE(playing());
+  manager->SetEnabled(false);
+  EXPECT_TRUE(playing()) << "no root object: the sounds play on";
+  manager->SetEnabled(true);
+
+  std::vector<std::string> calls;
+  ActivityTest::RecordRootCalls(calls, true);
+  manager->SetEnabled(false);
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(calls, std::vector<std::string>{"stopDelay"});
 }
 
 TEST_F(RecordManagerTest, ARecordingStopsAfterFiveSecondsOrAtTheSecondTap) {

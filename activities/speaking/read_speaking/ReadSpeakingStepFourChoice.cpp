@@ -496,8 +496,7 @@ void ReadSpeakingStepFourChoice::OnPlayButtonClicked() {
 
 void ReadSpeakingStepFourChoice::OnClickedNextRoundButton() {
   auto* m = Manager();
-  // One leave per round: a second tap during the page's slide would skip a round.
-  if (!m || !nextRoundButton || !nextRoundButton->interactable()) return;
+  if (!m || !nextRoundButton) return;
   nextRoundButton->SetInteractable(false);
   Debug::LogFormat("######## Go to next round. [{0}]round RecordingPhaseEnd.", round_);
   SetPlayButton(RECRODBUTTONSTATE::PLAY_DISABLE, false);
@@ -506,9 +505,8 @@ void ReadSpeakingStepFourChoice::OnClickedNextRoundButton() {
   const std::string& sentence = At(Info().OutroSentenceAudioUpload, static_cast<size_t>(round_));
   Debug::Log("######## Upload AudioClip name is :[" + sentence + "]");
   UploadAudioClipToVeskSpeech(sentence);
-  // The recorded time, in seconds: the clip taken at the start is as long for every attempt, so its
-  // length would not tell how long the child spoke.
-  double duration = cycle_.Clip() ? static_cast<double>(cycle_.RecordedSeconds()) : 0.0;
+  // The length of the recording clip (0 without one).
+  double duration = cycle_.Clip() ? static_cast<double>(cycle_.Clip()->length()) : 0.0;
   std::string answer = dc_correctAnswer_;
   double score = dc_srScore_;
   Engine::Ref<ReadSpeakingStepFourChoice> self = this;

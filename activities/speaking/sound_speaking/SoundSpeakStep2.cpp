@@ -97,8 +97,8 @@ Engine::Routine SoundSpeakStep4::Open(int exerciseId, SoundSpeakingDataManager* 
 
 void SoundSpeakStep2::Initialize() {
   if (!cycle_.IsBuilt()) {
-    RecordingLengthSec = ModelSeconds();
-    cycle_.Build(RecordingLengthSec);
+    RecordingLength() = ModelSeconds();
+    cycle_.Build(RecordingLength());
   }
   for (auto* b : {nextButton.Get(), doneButton.Get()}) {
     if (!b || (sentence_ && b == nextButton.Get())) continue;
@@ -326,19 +326,18 @@ void SoundSpeakStep2::StartRecord() {
     co_await Speaking::RecordCycle::AskPermission([&](bool answer) { granted = answer; });
     if (!self) co_return;
     if (!granted) {
+      // Refused: nothing starts and nothing changes (the activity's back button leaves).
       self->starting_ = false;
-      // Refused: the step can still be left.
-      self->ShowGoOn();
       co_return;
     }
-    self->RecordingLengthSec = self->ModelSeconds();
-    if (!self->cycle_.IsBuilt()) self->cycle_.Build(self->RecordingLengthSec);
+    self->RecordingLength() = self->ModelSeconds();
+    if (!self->cycle_.IsBuilt()) self->cycle_.Build(self->RecordingLength());
     self->clipRecordedSec = 0;
     self->recordButton->SetState(SoundSpeakStep2_RecordButton::eState::Recording);
     self->playButton->SetInteractable(false);
     SoundManager::Stop(ReplayChannel);
     auto outcome = Speaking::StartOutcome::Failed;
-    co_await self->cycle_.Start(self->Target(), self->RecordingLengthSec,
+    co_await self->cycle_.Start(self->Target(), self->RecordingLength(),
                                 [&](Speaking::StartOutcome o) { outcome = o; });
     if (!self) co_return;
     self->starting_ = false;
@@ -355,8 +354,8 @@ void SoundSpeakStep2::StartRecord() {
         self->OnClickRecordButton();
       }
     };
-    self->RecordingLengthSec = self->ModelSeconds();
-    self->autoStop_ = CoroutineHandler::Instance()->StartRoutine(stop(self, self->RecordingLengthSec));
+    self->RecordingLength() = self->ModelSeconds();
+    self->autoStop_ = CoroutineHandler::Instance()->StartRoutine(stop(self, self->RecordingLength()));
   };
   StartRoutine(start(self));
 }

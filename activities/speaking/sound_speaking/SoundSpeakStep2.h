@@ -46,7 +46,10 @@ class SoundSpeakStep2 : public Engine::MonoBehaviour {
   bool isPlayOnce = false;
   bool IsClear = false;
   float clipRecordedSec = 0;
-  int RecordingLengthSec = ExtraRecordSeconds;
+  // A class value shared by every step-2 object; step 4 has its own. RecordingLength() is the
+  // value of this object's class.
+  static inline int RecordingLengthSec = ExtraRecordSeconds;
+  virtual int& RecordingLength() { return SoundSpeakStep2::RecordingLengthSec; }
 
   // Step 2: the data manager and the actions after next, before the end and at the end on done.
   Engine::Routine Open(SoundSpeakingDataManager* data, Action afterNext, Action beforeEnd, Action atEnd);
@@ -107,6 +110,8 @@ class SoundSpeakStep2 : public Engine::MonoBehaviour {
 class SoundSpeakStep4 : public SoundSpeakStep2 {
  public:
   SoundSpeakStep4() { sentence_ = true; }
+  static inline int RecordingLengthSec = ExtraRecordSeconds;
+  int& RecordingLength() override { return SoundSpeakStep4::RecordingLengthSec; }
   Engine::Routine Open(int exerciseId, SoundSpeakingDataManager* data, Action onCompleteStep);
 };
 

@@ -79,7 +79,7 @@ void SoundSpeakStep2_RecordButton::SetState(eState next) {
   if (next == eState::Recording) animator->SetTrigger("Selected");
   if (next == eState::Idle) animator->SetTrigger("Normal");
   if (next == eState::Recording)
-    StartRecordTimeIndicator(manager ? manager->RecordingLengthSec : SoundSpeakStep2::ExtraRecordSeconds);
+    StartRecordTimeIndicator(manager ? manager->RecordingLength() : SoundSpeakStep2::ExtraRecordSeconds);
   if (next == eState::Idle) StopRecordTimeIndicator();
   // No second tap within a second of a change.
   if (!button) return;

@@ -267,7 +267,7 @@ TEST_F(SoundSpeakingTest, WithoutTheSpeechServiceAnAttemptIsTriedAgainAndTheStep
   EXPECT_EQ(SoundSpeakStep2_Result::GradeOf(two->CalculateScore()), SoundSpeakStep2_Result::Type::TryAgain);
 }
 
-TEST_F(SoundSpeakingTest, ARefusedMicrophoneStillShowsTheWayOn) {
+TEST_F(SoundSpeakingTest, ARefusedMicrophoneStartsNothingAndChangesNothing) {
   Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Denied, false);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
@@ -276,10 +276,11 @@ TEST_F(SoundSpeakingTest, ARefusedMicrophoneStillShowsTheWayOn) {
   auto* two = m->soundSpeakStep_2.Get();
   ASSERT_TRUE(StepUntil([&] { return Ready(two); }));
   ActivityTest::Tap(ActivityTest::At(two->recordButton->gameObject()));
-  ASSERT_TRUE(StepUntil([&] { return GoOnShown(two->nextButton.Get()); }, 3));
+  // Next and done come only after a first result: the child leaves by the back button.
+  EXPECT_FALSE(
+      StepUntil([&] { return GoOnShown(two->nextButton.Get()) || GoOnShown(two->doneButton.Get()); }, 3));
   EXPECT_FALSE(two->recordButton->IsRecording());
-  ActivityTest::Tap(ActivityTest::At(two->nextButton->gameObject()));
-  EXPECT_TRUE(StepUntil([&] { return One(m)->currentKeywordIndex == 1 && InputOpen(m); }));
+  EXPECT_FALSE(Engine::Microphone::IsRecording(""));
 }
 
 TEST_F(SoundSpeakingTest, TheTrailingPartGivesItsBlock) {

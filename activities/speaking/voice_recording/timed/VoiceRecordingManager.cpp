@@ -44,7 +44,6 @@ Engine::Routine VoiceRecordingManager::Recording(float recordLength, std::string
       Debug::Log("######## Recording Stop!");
       timer = recordingTime;
     }
-    if (startFailed_) break;
   }
   Debug::Log("######## Recording Time End!");
   if (started_) cycle_.Stop();

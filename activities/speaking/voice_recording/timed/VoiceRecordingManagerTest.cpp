@@ -104,6 +104,7 @@ TEST_F(VoiceRecordingManagerTest, RefusalStartFailureAndSilenceReportFailure) {
     EXPECT_EQ(report.score, 0.0f);
     EXPECT_FALSE(recorder->isMicAllowed());
     EXPECT_FALSE(micStarted) << "no recording without the permission";
+    EXPECT_GE(report.at, 4.0f) << "the timer still runs the length and three seconds";
     EXPECT_EQ(peer.FinishedConnections(), 0);
     Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Granted, false);
   }
@@ -111,6 +112,7 @@ TEST_F(VoiceRecordingManagerTest, RefusalStartFailureAndSilenceReportFailure) {
     UseNoSocket();
     auto report = Record(Make(), 1, "cat");
     EXPECT_FALSE(report.success);
+    EXPECT_GE(report.at, 4.0f) << "a failed start does not end the timer early";
     EXPECT_EQ(report.score, 0.0f);
   }
   {
