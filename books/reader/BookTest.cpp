@@ -360,6 +360,10 @@ TEST_F(BookTest, ButtonDisablerWaitsForTheLongestAnimation) {
   button->Press();
   disabler->ResetButton();
   EXPECT_TRUE(button->interactable());
+  // A button that outlives its disabler still takes a press (no call into the gone component).
+  Engine::DestroyImmediate(disabler);
+  button->Press();
+  EXPECT_TRUE(button->interactable());
 }
 
 }  // namespace

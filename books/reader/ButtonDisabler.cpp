@@ -14,7 +14,11 @@ void ButtonDisabler::Start() {
   for (int i = 0; i < click.GetPersistentEventCount(); ++i)
     if (auto* animation = dynamic_cast<Animation::AnimationBase*>(click.GetPersistentTarget(i)))
       disableTime_ = std::max(disableTime_, animation->Length());
-  button_->onClick.AddListener([this] { OnClick(); });
+  // The button may outlive this component: the listener holds it weakly.
+  Engine::Ref<ButtonDisabler> self = this;
+  button_->onClick.AddListener([self] {
+    if (self) self->OnClick();
+  });
 }
 
 void ButtonDisabler::OnClick() {

@@ -10,7 +10,8 @@ using ::Engine::Value;
 namespace {
 
 void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count) throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
+  if (index < 0 || index >= count)
+    throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
 }
 
 }  // namespace
@@ -57,6 +58,15 @@ void BPackArray::Remove(const Value& value) {
 int BPackArray::IndexOf(const Value& value) const { return IndexOfValue(*this, value); }
 
 void BPackArray::CopyTo(std::vector<Value>* array, int index) const { CopyValuesTo(*this, array, index); }
+
+void BPackArray::CopyTo(const ::Engine::TypeInfo& arrayType, void* array, int index) const {
+  CopyValuesTo(*this, arrayType, array, index);
+}
+
+BPackObject::BPackObject(int capacity) {
+  if (capacity < 0) throw ::Engine::ArgumentOutOfRangeException("capacity", std::to_string(capacity));
+  reserve(static_cast<std::size_t>(capacity));
+}
 
 std::vector<uint8_t> BPackArray::GetPackedData(int i) const { return BPack::Serialize(Item(i)); }
 

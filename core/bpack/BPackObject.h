@@ -55,6 +55,8 @@ class BPackArray : public ::Engine::ValueList, public DocumentGetters<BPackArray
   // The lock offered to callers that share the array between threads; the array never takes it.
   std::mutex& SyncRootObject() const { return syncRoot_.Get(); }
   void CopyTo(std::vector<::Engine::Value>* array, int index) const;
+  // Into any one-dimensional array (or list) of `arrayType`, element by element.
+  void CopyTo(const ::Engine::TypeInfo& arrayType, void* array, int index) const;
 
   // The element alone as BPack bytes, packing preferred; a null element fails with SerializationException.
   std::vector<uint8_t> GetPackedData(int index) const;
@@ -79,7 +81,8 @@ class BPackObject : public ::Engine::ValueMap,
                     public DocumentGetters<BPackObject, std::string_view, BPackConversions> {
  public:
   BPackObject() = default;
-  explicit BPackObject(int capacity) { reserve(static_cast<std::size_t>(std::max(capacity, 0))); }
+  // ArgumentOutOfRangeException("capacity") below 0.
+  explicit BPackObject(int capacity);
   explicit BPackObject(const ::Engine::ValueMap& other) : ::Engine::ValueMap(other) {}
   const ::Engine::TypeInfo& MapType() const override { return ::Engine::TypeOf<BPackObject>(); }
 

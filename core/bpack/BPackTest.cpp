@@ -4,6 +4,7 @@
 
 #include "core/bpack/BPackObject.h"
 #include "core/logging/Logging.h"
+#include "platform/runtime/TypeFactory.h"
 
 namespace {
 
@@ -406,6 +407,41 @@ TEST(BPackDocumentTest, Getters) {
   EXPECT_THROW(three.CopyTo(&target, 3), Engine::ArgumentException);
   three.CopyTo(&target, 2);
   EXPECT_THROW(BPackArray(-1), Engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(BPackObject(-1), Engine::ArgumentOutOfRangeException);
+  // The collection form: any one-dimensional array, element by element.
+  const auto& ints = Engine::TypeFactory::ArrayOf(Engine::TypeOf<int64_t>());
+  const std::size_t five[] = {5};
+  auto array = Engine::TypeFactory::NewArray(ints, five);
+  three.CopyTo(ints, array.get(), 2);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::size_t at[] = {i};
+    EXPECT_EQ(*static_cast<int64_t*>(Engine::TypeFactory::ArrayElement(ints, array.get(), at)),
+              i < 2 ? 0 : i - 1);
+  }
+  const auto& grid = Engine::TypeFactory::ArrayOf(Engine::TypeOf<int64_t>(), 2);
+  const std::size_t twoByThree[] = {2, 3};
+  auto table = Engine::TypeFactory::NewArray(grid, twoByThree);
+  struct Refusal {
+    const Engine::TypeInfo* type;
+    void* array;
+    int index;
+    std::string message;
+  };
+  for (const auto& [type, target, index, message] :
+       {Refusal{&ints, nullptr, 0, "Value cannot be null."},
+        Refusal{&grid, table.get(), 0, "The array must be one-dimensional."},
+        Refusal{&ints, array.get(), -1, ""},
+        Refusal{&ints, array.get(), 3, "Not enough elements in the array."}}) {
+    try {
+      three.CopyTo(*type, target, index);
+      ADD_FAILURE() << message;
+    } catch (const Engine::ArgumentException& e) {
+      if (!message.empty()) {
+        EXPECT_EQ(e.Message(), message);
+      }
+      EXPECT_EQ(e.ParamName(), index < 0 ? "index" : "array");
+    }
+  }
 
   BPackObject o;
   o.Add("a", 5);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "dashboard/core/DashboardTest.h"
 #include "engine/debug/Debug.h"
@@ -65,6 +66,23 @@ TEST_F(UserErrorTest, ExceptionsMapToTheirKindsAndTexts) {
   EXPECT_EQ(ErrorMessageMapper::ToTitleAndMessage(Error::StorageOutOfSpace, nullptr).second,
             "{ERROR_STORAGE_SPACE_MESSAGE}");
   EXPECT_EQ(UserError("t", "m"), UserError(Error::Unknown, nullptr, "t", "m"));
+}
+
+// Equal errors hash alike, and a set tells errors apart by each of the four fields.
+TEST_F(UserErrorTest, TheHashCombinesAllFourFields) {
+  auto thrown = std::make_exception_ptr(std::runtime_error("x"));
+  const UserError base(Error::Unknown, thrown, "t", "m");
+  EXPECT_EQ(std::hash<UserError>()(base),
+            std::hash<UserError>()(UserError(Error::Unknown, thrown, "t", "m")));
+  std::unordered_set<UserError> set{base};
+  for (const UserError& other :
+       {UserError(Error::CameraPermission, thrown, "t", "m"), UserError(Error::Unknown, nullptr, "t", "m"),
+        UserError(Error::Unknown, std::make_exception_ptr(std::runtime_error("x")), "t", "m"),
+        UserError(Error::Unknown, thrown, "u", "m"), UserError(Error::Unknown, thrown, "t", "n")}) {
+    EXPECT_FALSE(set.contains(other));
+    EXPECT_NE(std::hash<UserError>()(other), std::hash<UserError>()(base));
+  }
+  EXPECT_TRUE(set.contains(UserError(Error::Unknown, thrown, "t", "m")));
 }
 
 }  // namespace
