@@ -19,6 +19,15 @@ int64_t StreamBits(Stream* stream) {
 
 BitReader::BitReader(Stream* stream) : BitReader(stream, StreamBits(stream)) {}
 
+BitReader::BitReader(Stream* stream, const ::Engine::Encoding* encoding)
+    : BitReader(stream, encoding, StreamBits(stream)) {}
+
+BitReader::BitReader(Stream* stream, const ::Engine::Encoding* encoding, int64_t bitLength)
+    : BitReader(stream, bitLength) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  encoding_ = encoding;
+}
+
 BitReader::BitReader(Stream* stream, int64_t bitLength) : stream_(stream), bitLength_(bitLength) {
   if (!stream) throw ::Engine::ArgumentNullException("stream");
   if (!stream->CanRead()) throw ::Engine::ArgumentException("The stream cannot be read from.", "stream");
@@ -169,6 +178,18 @@ double BitReader::ReadDouble() {
 }
 
 std::string BitReader::ReadString() {
+  std::string bytes = ReadStringBytes();
+  if (encoding_ == &::Engine::Encoding::UTF8()) return bytes;
+  return encoding_->GetString(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string BitReader::ReadString(const ::Engine::Encoding* encoding) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  std::string bytes = ReadStringBytes();
+  return encoding->GetString(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string BitReader::ReadStringBytes() {
   int64_t count = static_cast<int32_t>(ReadPackedUInt32());
   if (count < 0) throw ::Engine::ArgumentOutOfRangeException("count", std::to_string(count));
   // A byte count taken from the data must fit the data that is left: a damaged count would otherwise

@@ -10,6 +10,7 @@
 
 #include "core/io/Stream.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Encoding.h"
 
 namespace Utils::IO {
 
@@ -20,6 +21,9 @@ class BitReader {
   // The length is 8 x the stream's length, or unknown (-1) when the stream cannot tell it.
   explicit BitReader(Stream* stream);
   BitReader(Stream* stream, int64_t bitLength);
+  // ReadString() in `encoding` (UTF-8 otherwise); ArgumentNullException("encoding") for none.
+  BitReader(Stream* stream, const ::Engine::Encoding* encoding);
+  BitReader(Stream* stream, const ::Engine::Encoding* encoding, int64_t bitLength);
 
   int64_t Position() const { return 8 * chunkStartPosition_ + bitIndex_; }
   void SetPosition(int64_t value) { Seek(value, SeekOrigin::Begin); }
@@ -51,6 +55,8 @@ class BitReader {
   double ReadDouble();
   ::Engine::Decimal ReadDecimal();
   std::string ReadString();
+  // The same in `encoding`, for this call only; ArgumentNullException("encoding") for none.
+  std::string ReadString(const ::Engine::Encoding* encoding);
   // Up to `count` whole bytes into buffer[offset...]; the number read.
   int Read(std::span<uint8_t> buffer, int offset, int count);
   // `count` bytes; past the end of the data the rest stays 0.
@@ -66,7 +72,10 @@ class BitReader {
   void SeekInternal(int64_t target);
   int64_t ReadBitsInternal(uint8_t* dest, int64_t destBitOffset, int64_t count, bool byteAligned);
 
+  std::string ReadStringBytes();
+
   Stream* stream_;
+  const ::Engine::Encoding* encoding_ = &::Engine::Encoding::UTF8();
   int64_t bitLength_ = -1;
   bool endOfStream_ = false;
   uint8_t chunkBuffer_[ChunkBufferSize] = {};

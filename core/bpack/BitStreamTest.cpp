@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/bpack/BitReader.h"
 #include "core/bpack/BitWriter.h"
 #include "platform/runtime/Errors.h"
@@ -193,4 +195,36 @@ TEST(BitReaderTest, SeekingAndSkipping) {
   EXPECT_EQ(rf.ReadByte(), static_cast<uint8_t>(10000));
   EXPECT_THROW(rf.Seek(-1, Utils::IO::SeekOrigin::Current), Engine::NotSupportedException);
   EXPECT_THROW(rf.Seek(0, static_cast<Utils::IO::SeekOrigin>(7)), Engine::ArgumentException);
+}
+
+// A writer's or a call's encoding decides the bytes of a string; the reader reads them back in it.
+TEST(BitStreamTest, StringsInTheEncodingGiven) {
+  const std::string text = "K\xC3\xA9";
+  auto utf16 = Written([&](BitWriter& w) { w.WriteString(text, &Engine::Encoding::Unicode()); });
+  EXPECT_EQ(utf16, (std::vector<uint8_t>{4, 'K', 0, 0xE9, 0}));
+  MemoryStream latin;
+  BitWriter w(&latin, &Engine::Encoding::Latin1());
+  w.WriteString(text);
+  w.WriteString(text, &Engine::Encoding::UTF8());
+  w.Flush(true);
+  EXPECT_EQ(latin.ToArray(), (std::vector<uint8_t>{2, 'K', 0xE9, 3, 'K', 0xC3, 0xA9}));
+  latin.SetPosition(0);
+  BitReader r(&latin, &Engine::Encoding::Latin1());
+  EXPECT_EQ(r.ReadString(), text);
+  EXPECT_EQ(r.ReadString(&Engine::Encoding::UTF8()), text);
+  auto s16 = MemoryStream::ReadOnly(utf16);
+  EXPECT_EQ(BitReader(&s16).ReadString(&Engine::Encoding::Unicode()), text);
+
+  MemoryStream any;
+  const Engine::Encoding* none = nullptr;
+  for (auto refuse : std::initializer_list<std::function<void()>>{
+           [&] { BitWriter(&any, none); }, [&] { BitReader(&any, none); }, [&] { BitReader(&any, none, 8); },
+           [&] { BitWriter(&any).WriteString("a", none); }, [&] { BitReader(&any).ReadString(none); }}) {
+    try {
+      refuse();
+      ADD_FAILURE();
+    } catch (const Engine::ArgumentNullException& e) {
+      EXPECT_EQ(e.ParamName(), "encoding");
+    }
+  }
 }

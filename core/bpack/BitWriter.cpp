@@ -11,6 +11,11 @@ BitWriter::BitWriter(Stream* stream) : stream_(stream) {
   if (!stream->CanWrite()) throw ::Engine::ArgumentException("The stream cannot be written to.", "stream");
 }
 
+BitWriter::BitWriter(Stream* stream, const ::Engine::Encoding* encoding) : BitWriter(stream) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  encoding_ = encoding;
+}
+
 void BitWriter::FlushIfNecessary(int bits) {
   if (8 * ChunkBufferSize - bitIndex_ < bits) Flush(false);
 }
@@ -81,8 +86,18 @@ void BitWriter::WriteDecimal(const ::Engine::Decimal& value) {
 }
 
 void BitWriter::WriteString(std::string_view value) {
-  WritePackedUInt32(static_cast<uint32_t>(value.size()));
-  auto bytes = std::span(reinterpret_cast<const uint8_t*>(value.data()), value.size());
+  if (encoding_ == &::Engine::Encoding::UTF8())
+    return WriteEncoded(std::span(reinterpret_cast<const uint8_t*>(value.data()), value.size()));
+  WriteEncoded(encoding_->GetBytes(value));
+}
+
+void BitWriter::WriteString(std::string_view value, const ::Engine::Encoding* encoding) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  WriteEncoded(encoding->GetBytes(value));
+}
+
+void BitWriter::WriteEncoded(std::span<const uint8_t> bytes) {
+  WritePackedUInt32(static_cast<uint32_t>(bytes.size()));
   if (!bytes.empty()) Write(bytes, 0, static_cast<int>(bytes.size()));
 }
 

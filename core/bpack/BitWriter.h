@@ -8,6 +8,7 @@
 
 #include "core/io/Stream.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Encoding.h"
 
 namespace Utils::IO {
 
@@ -17,6 +18,8 @@ class BitWriter {
 
   // ArgumentNullException("stream") for null; ArgumentException for a stream that cannot be written.
   explicit BitWriter(Stream* stream);
+  // WriteString(value) in `encoding`; ArgumentNullException("encoding") for none.
+  BitWriter(Stream* stream, const ::Engine::Encoding* encoding);
 
   void WriteBit(bool bit);
   void WriteByteBits(uint8_t value, int bitCount);
@@ -35,8 +38,11 @@ class BitWriter {
   void WriteSingle(float value);
   void WriteDouble(double value);
   void WriteDecimal(const ::Engine::Decimal& value);
-  // The UTF-8 byte count, packed, then the bytes.
+  // The byte count of the text in the writer's encoding (UTF-8 unless it was given one), packed,
+  // then the bytes.
   void WriteString(std::string_view value);
+  // The same in `encoding`, for this call only; ArgumentNullException("encoding") for none.
+  void WriteString(std::string_view value, const ::Engine::Encoding* encoding);
   void Write(std::span<const uint8_t> buffer) { Write(buffer, 0, static_cast<int>(buffer.size())); }
   void Write(std::span<const uint8_t> buffer, int offset, int count);
   // `count` bits of `buffer` from bit `offset` on.
@@ -48,7 +54,10 @@ class BitWriter {
   void FlushIfNecessary(int bits);
   void PutBits(uint64_t value, int bits);
 
+  void WriteEncoded(std::span<const uint8_t> bytes);
+
   Stream* stream_;
+  const ::Engine::Encoding* encoding_ = &::Engine::Encoding::UTF8();
   uint8_t chunkBuffer_[ChunkBufferSize] = {};
   int32_t bitIndex_ = 0;
   bool hasFlushedFinal_ = false;

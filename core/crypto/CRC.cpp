@@ -180,6 +180,11 @@ void CRC32::ReleaseDefaultCRC(std::unique_ptr<CRC32> crc) {
 
 uint32_t CRC::ComputeCRC32(std::string_view text) { return Internal::CRC32::Compute(IO::AsBytes(text)); }
 
+uint32_t CRC::ComputeCRC32(std::string_view text, const ::Engine::Encoding* encoding) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  return Internal::CRC32::Compute(encoding->GetBytes(text));
+}
+
 uint32_t CRC::ComputeCRC32(std::span<const uint8_t> data) { return Internal::CRC32::Compute(data); }
 
 uint32_t CRC::ComputeCRC32(std::span<const uint8_t> data, int offset, int count) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/io/Stream.h"
+#include "platform/runtime/Encoding.h"
 
 namespace Utils {
 
@@ -71,6 +72,8 @@ class CRC {
  public:
   // Of the text's UTF-8 bytes.
   static uint32_t ComputeCRC32(std::string_view text);
+  // Of the text's bytes in `encoding`, which the caller must give (ArgumentNullException "encoding").
+  static uint32_t ComputeCRC32(std::string_view text, const ::Engine::Encoding* encoding);
   // Of the whole array; 0 for an empty one.
   static uint32_t ComputeCRC32(std::span<const uint8_t> data);
   // Of a range: `offset` in [0, length) ("offset"), `count` >= 0 and within the array ("count").

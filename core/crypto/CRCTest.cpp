@@ -58,6 +58,16 @@ TEST(CRCTest, AsciiFormAndPooledCalculators) {
   }
 }
 
+// The text form in an encoding covers the text's bytes in it; the encoding must be given.
+TEST(CRCTest, TextInAnEncoding) {
+  const std::string text = "caf\xC3\xA9";
+  const uint8_t utf16[] = {'c', 0, 'a', 0, 'f', 0, 0xE9, 0};
+  EXPECT_EQ(CRC::ComputeCRC32(text, &Engine::Encoding::Unicode()),
+            static_cast<uint32_t>(::crc32(0, utf16, 8)));
+  EXPECT_EQ(CRC::ComputeCRC32(text, &Engine::Encoding::UTF8()), CRC::ComputeCRC32(text));
+  EXPECT_THROW(CRC::ComputeCRC32(text, nullptr), Engine::ArgumentNullException);
+}
+
 TEST(CRCTest, OtherPolynomialUsesItsOwnTable) {
   // CRC-32C (Castagnoli), reflected polynomial 0x82F63B78.
   Internal::CRC32 crc(0x82F63B78u);
