@@ -40,8 +40,8 @@ struct Spec {
   // H.264 through libx264; "mpeg4" for the codec FFmpeg has built in.
   const char* videoEncoder = "libx264";
   const char* preset = "ultrafast";
-  // A white bar moving across the pictures, so that every picture differs (benchmarks).
-  bool movingBar = false;
+  // Noise in the top quarter of the pictures: every picture differs and costs its bits.
+  bool noisyTop = false;
 };
 
 inline void Check(int code, const char* what) {
@@ -61,14 +61,17 @@ inline std::vector<uint8_t> ReadAll(const std::string& path) {
 }
 
 // BT.601 studio range, as the decoder's default conversion reads it back.
-inline void FillFrame(AVFrame* frame, Rgb c, int barX) {
+inline void FillFrame(AVFrame* frame, Rgb c, int seed) {
   double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
   auto y = static_cast<uint8_t>(std::lround(16 + 65.481 * r + 128.553 * g + 24.966 * b));
   auto u = static_cast<uint8_t>(std::lround(128 - 37.797 * r - 74.203 * g + 112.0 * b));
   auto v = static_cast<uint8_t>(std::lround(128 + 112.0 * r - 93.786 * g - 18.214 * b));
   for (int row = 0; row < frame->height; ++row)
     for (int x = 0; x < frame->width; ++x)
-      frame->data[0][row * frame->linesize[0] + x] = barX >= 0 && x >= barX && x < barX + 16 ? 235 : y;
+      frame->data[0][row * frame->linesize[0] + x] =
+          seed >= 0 && row < frame->height / 4
+              ? static_cast<uint8_t>(16 + ((static_cast<unsigned>(row * 7919 + x * 104729 + seed * 1299709) * 2654435761u) >> 24) % 220)
+              : y;
   for (int row = 0; row < frame->height / 2; ++row)
     for (int x = 0; x < frame->width / 2; ++x) {
       frame->data[1][row * frame->linesize[1] + x] = u;
@@ -165,8 +168,7 @@ class Muxer {
         Encode(audio_, astream_, sound);
       }
       Check(av_frame_make_writable(frame), "writable");
-      int bar = spec_.movingBar ? (i * 8) % std::max(1, spec_.width - 16) : -1;
-      FillFrame(frame, spec_.colours[static_cast<std::size_t>(i / spec_.fps)], bar);
+      FillFrame(frame, spec_.colours[static_cast<std::size_t>(i / spec_.fps)], spec_.noisyTop ? i : -1);
       frame->pts = i;
       Encode(video_, vstream_, frame);
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -390,8 +391,9 @@ class DecodeWorker {
     double end = std::max(lastVideoEnd_, lastAudioEnd_);
     double length = container_->length();
     if (discardBefore_ < 0 && length > 0 && end < length - std::max(1.0, 0.1 * length)) {
-      Fail("The file is cut short: it ends at " + std::to_string(static_cast<int>(end)) + " s of " +
-           std::to_string(static_cast<int>(std::ceil(length))) + " s.");
+      char text[96];
+      std::snprintf(text, sizeof text, "The file is cut short: it ends at %.1f s of %.1f s.", end, length);
+      Fail(text);
       return false;
     }
     std::lock_guard lock(s_->mutex);

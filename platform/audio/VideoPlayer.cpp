@@ -27,7 +27,8 @@ class VideoPlayer::Feed : public AudioFeed {
   explicit Feed(VideoPlayer* player) : player_(player) {}
   void MixInto(std::span<float> out, int frames, int rate) override {
     VideoPlayer& p = *player_;
-    if (!p.decoder_ || !p.prepared_ || !p.playing_ || !p.isActiveAndEnabled() || rate <= 0) return;
+    // A seek's first picture comes before its sound.
+    if (!p.decoder_ || !p.prepared_ || !p.playing_ || p.showNext_ || !p.isActiveAndEnabled() || rate <= 0) return;
     double step = static_cast<double>(std::max(0.0f, p.playbackSpeed)) * p.decoder_->sampleRate() / rate;
     p.decoder_->TakeAudio(out, frames, step, out.empty() ? 0.0f : p.Gain());
   }
@@ -304,6 +305,14 @@ void VideoPlayer::UpdateDecoded() {
   const double before = time_;
   const bool audioOn = decoder_->info().hasAudio;
   const bool buffered = decoder_->audioBuffered();
+  // A seek past the last picture has none to wait for.
+  if (showNext_ && decoder_->atEnd() && decoder_->nextPictureTime() < 0) showNext_ = false;
+  if (showNext_) {
+    // The clock waits for the seek's first picture.
+    DrawFrame();
+    if (showNext_) DrawActivity::Quiet();
+    return;
+  }
   if (audioOn && buffered && decoder_->audioTime() >= 0) {
     // The sound heard now is the clock.
     time_ = std::max(time_, decoder_->audioTime() - AudioSystem::outputLatency());

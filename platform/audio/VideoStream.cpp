@@ -29,7 +29,7 @@ namespace {
 
 // The total length in "bytes 100-199/1234"; -1 when not given.
 int64_t TotalOfContentRange(const std::string& value) {
-  auto slash = value.rfind('/');
+  auto slash = value.find('/');
   if (slash == std::string::npos) return -1;
   int64_t total = -1;
   auto [end, error] = std::from_chars(value.data() + slash + 1, value.data() + value.size(), total);
