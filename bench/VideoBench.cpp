@@ -37,7 +37,8 @@ const Clip720& Clip() {
     spec.width = 1280;
     spec.height = 720;
     spec.fps = 30;
-    spec.colours = {{200, 60, 60}, {60, 200, 60}, {60, 60, 200}, {200, 200, 60}, {60, 200, 200}, {200, 60, 200}};
+    spec.colours = {{200, 60, 60},  {60, 200, 60},  {60, 60, 200},
+                    {200, 200, 60}, {60, 200, 200}, {200, 60, 200}};
     spec.tones = {440, 550, 660, 770, 880, 990};
     spec.preset = "veryfast";
     spec.noisyTop = true;
@@ -60,15 +61,17 @@ double ProcessSeconds() {
          static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The player's decoder: every picture converted in order, the sound taken as the mix would.
 double DecodeAndConvert() {
   Engine::RenderTexture target(1280, 720);
   std::vector<float> mix(2 * 4096);
   double start = Now();
-  Engine::VideoDecoder decoder([] { return std::make_unique<Engine::MemoryVideoSource>(Clip().bytes); }, "bench",
-                               48000);
+  Engine::VideoDecoder decoder([] { return std::make_unique<Engine::MemoryVideoSource>(Clip().bytes); },
+                               "bench", 48000);
   int drawn = 0;
   while (!decoder.failed() && !decoder.drained()) {
     bool took = decoder.DrawDue(-1, &target, true);
@@ -76,8 +79,8 @@ double DecodeAndConvert() {
     int sound = decoder.TakeAudio(mix, 4096, 1.0, 1.0f);
     if (!took && sound == 0) std::this_thread::yield();
   }
-  if (decoder.failed() || drawn != Clip().frames) std::fprintf(stderr, "decode: %s, %d pictures\n",
-                                                                decoder.error().c_str(), drawn);
+  if (decoder.failed() || drawn != Clip().frames)
+    std::fprintf(stderr, "decode: %s, %d pictures\n", decoder.error().c_str(), drawn);
   return Now() - start;
 }
 
@@ -136,7 +139,8 @@ void BM_Decode720pAgainstFfmpeg(benchmark::State& state) {
   state.counters["ffmpeg_lib_ms_per_frame"] = theirs * 1e3 / n;
   state.counters["ratio_to_lib"] = ours / theirs;
   // The ffmpeg program, when installed: its wall time for the same file.
-  std::string command = "ffmpeg -hide_banner -loglevel error -threads 4 -i '" + Clip().path + "' -f null - 2>/dev/null";
+  std::string command =
+      "ffmpeg -hide_banner -loglevel error -threads 4 -i '" + Clip().path + "' -f null - 2>/dev/null";
   if (std::system("command -v ffmpeg >/dev/null 2>&1") == 0) {
     double start = Now();
     int runs = 3;

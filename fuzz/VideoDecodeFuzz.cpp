@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Engine::InvalidDataException&) {
     return 0;
   }
-  Engine::VideoDecoder decoder([bytes] { return std::make_unique<Engine::MemoryVideoSource>(bytes); }, "fuzz", 48000);
+  Engine::VideoDecoder decoder([bytes] { return std::make_unique<Engine::MemoryVideoSource>(bytes); }, "fuzz",
+                               48000);
   Engine::RenderTexture target(16, 9);
   std::vector<float> mix(2 * 4800);
   double clock = 0;

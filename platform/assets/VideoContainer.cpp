@@ -28,7 +28,9 @@ void QuietFfmpegLog() {
   std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
-int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
+}
 
 int StopRequested(void* flag) { return flag && static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; }
 
@@ -107,8 +109,8 @@ int64_t VideoContainer::SeekTo(void* opaque, int64_t offset, int whence) {
     int64_t size = self->source_->Size();
     whence &= ~AVSEEK_FORCE;
     if (whence == AVSEEK_SIZE) return size >= 0 ? size : AVERROR(ENOSYS);
-    int64_t target = whence == SEEK_SET ? offset
-                     : whence == SEEK_CUR ? self->position_ + offset
+    int64_t target = whence == SEEK_SET                ? offset
+                     : whence == SEEK_CUR              ? self->position_ + offset
                      : whence == SEEK_END && size >= 0 ? size + offset
                                                        : -1;
     if (target < 0 || !self->source_->Seek(target)) return AVERROR(EIO);
@@ -155,7 +157,8 @@ VideoContainer::VideoContainer(std::shared_ptr<VideoByteSource> source, const st
   // A header's frame size is checked before any picture is decoded to learn more.
   for (unsigned i = 0; i < format_->nb_streams; ++i) {
     const AVCodecParameters* p = format_->streams[i]->codecpar;
-    if (p->codec_type == AVMEDIA_TYPE_VIDEO && (p->width != 0 || p->height != 0) && !SizeAllowed(p->width, p->height))
+    if (p->codec_type == AVMEDIA_TYPE_VIDEO && (p->width != 0 || p->height != 0) &&
+        !SizeAllowed(p->width, p->height))
       fail(SizeText(p->width, p->height));
   }
   code = avformat_find_stream_info(format_, nullptr);
@@ -170,7 +173,8 @@ VideoContainer::VideoContainer(std::shared_ptr<VideoByteSource> source, const st
   if (!SizeAllowed(w, h)) fail(SizeText(w, h));
   int a = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, video_, nullptr, 0);
   if (a >= 0 && avcodec_find_decoder(format_->streams[a]->codecpar->codec_id) &&
-      format_->streams[a]->codecpar->ch_layout.nb_channels > 0 && format_->streams[a]->codecpar->sample_rate > 0)
+      format_->streams[a]->codecpar->ch_layout.nb_channels > 0 &&
+      format_->streams[a]->codecpar->sample_rate > 0)
     audio_ = a;
   double length = 0;
   if (format_->duration > 0 && format_->duration != AV_NOPTS_VALUE)

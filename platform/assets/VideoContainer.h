@@ -16,7 +16,8 @@ extern "C" {
 namespace Engine {
 
 // The decoders a container's streams may use.
-inline constexpr const char* kVideoCodecs = "h264,hevc,mpeg4,vp8,vp9,av1,libdav1d,mjpeg,aac,mp3,mp3float,opus,vorbis,flac";
+inline constexpr const char* kVideoCodecs =
+    "h264,hevc,mpeg4,vp8,vp9,av1,libdav1d,mjpeg,aac,mp3,mp3float,opus,vorbis,flac";
 
 class VideoContainer {
  public:

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <unistd.h>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +19,6 @@ extern "C" {
 #include <numbers>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace Engine::TestClips {
@@ -70,7 +70,10 @@ inline void FillFrame(AVFrame* frame, Rgb c, int seed) {
     for (int x = 0; x < frame->width; ++x)
       frame->data[0][row * frame->linesize[0] + x] =
           seed >= 0 && row < frame->height / 4
-              ? static_cast<uint8_t>(16 + ((static_cast<unsigned>(row * 7919 + x * 104729 + seed * 1299709) * 2654435761u) >> 24) % 220)
+              ? static_cast<uint8_t>(
+                    16 +
+                    ((static_cast<unsigned>(row * 7919 + x * 104729 + seed * 1299709) * 2654435761u) >> 24) %
+                        220)
               : y;
   for (int row = 0; row < frame->height / 2; ++row)
     for (int x = 0; x < frame->width / 2; ++x) {
@@ -151,15 +154,17 @@ class Muxer {
     }
     for (int i = 0; i < seconds * spec_.fps; ++i) {
       // Sound up to this picture's time first, so the two stay interleaved.
-      while (audio_ && samples < totalSamples && samples * spec_.fps < static_cast<int64_t>(i + 1) * spec_.sampleRate) {
+      while (audio_ && samples < totalSamples &&
+             samples * spec_.fps < static_cast<int64_t>(i + 1) * spec_.sampleRate) {
         Check(av_frame_make_writable(sound), "writable");
         for (int k = 0; k < sound->nb_samples; ++k) {
           int64_t n = samples + k;
           std::size_t second = static_cast<std::size_t>(n / spec_.sampleRate);
           double tone = second < spec_.tones.size() ? spec_.tones[second] : 0;
-          float value = n < totalSamples && tone > 0
-                            ? static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * tone * n / spec_.sampleRate))
-                            : 0.0f;
+          float value =
+              n < totalSamples && tone > 0
+                  ? static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * tone * n / spec_.sampleRate))
+                  : 0.0f;
           reinterpret_cast<float*>(sound->data[0])[k] = value;
           reinterpret_cast<float*>(sound->data[1])[k] = value;
         }

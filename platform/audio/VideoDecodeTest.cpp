@@ -100,7 +100,8 @@ TEST_F(VideoDecodeTest, SeekPauseLoopAndSpeed) {
   ASSERT_TRUE(StepUntil([&] { return player->time() > 0.3; }));
   player->Pause();
   player->SetTime(2.5);
-  ASSERT_TRUE(StepUntil([&] { return Near(Centre(*player), kSpec.colours[2]); }, 10)) << Text(Centre(*player));
+  ASSERT_TRUE(StepUntil([&] { return Near(Centre(*player), kSpec.colours[2]); }, 10))
+      << Text(Centre(*player));
   output->samples.clear();
   StepFrames(10, kDt);
   EXPECT_EQ(player->time(), 2.5);
@@ -185,7 +186,7 @@ TEST_F(VideoDecodeTest, BadFilesRaiseTheErrorEvent) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
-    const char* words;  // in the error text
+    const char* words;   // in the error text
     bool importRefuses;  // VideoClip::FromFile tells from the header alone
   } cases[] = {
       {"empty", {}, "no video", true},
@@ -205,8 +206,8 @@ TEST_F(VideoDecodeTest, BadFilesRaiseTheErrorEvent) {
     events.clear();
     error.clear();
     auto path = folder / "clip.mp4";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                static_cast<std::streamsize>(c.bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
     auto* player = NewPlayer();
     player->source = VideoSource::Url;
     player->url = "file://" + path.string();
@@ -227,8 +228,9 @@ TEST_F(VideoDecodeTest, BadFilesRaiseTheErrorEvent) {
 // The container is read from the bytes, not from the name: an MP4 named .mkv plays.
 TEST_F(VideoDecodeTest, AnotherExtensionStillPlaysAVideo) {
   auto path = std::filesystem::temp_directory_path() / ("lumeno-named-" + std::to_string(getpid()) + ".mkv");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ThreeSeconds().data()),
-                                              static_cast<std::streamsize>(ThreeSeconds().size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(ThreeSeconds().data()),
+             static_cast<std::streamsize>(ThreeSeconds().size()));
   TestClips::Spec mkv;
   mkv.container = "matroska";
   mkv.videoEncoder = "mpeg4";

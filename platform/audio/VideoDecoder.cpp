@@ -40,7 +40,6 @@ std::size_t PictureBytes(const AVFrame* frame) {
 // Packets in a row that decode to nothing before the video counts as damaged.
 constexpr int kMaxBadPackets = 32;
 
-
 }  // namespace
 
 struct VideoDecoder::Shared {
@@ -78,7 +77,9 @@ struct VideoDecoder::Shared {
   ~Shared() { ClearQueues(); }
 
   std::size_t audioFrames() const { return (audio.size() - audioHead) / 2; }
-  bool PicturesFull() const { return pictures.size() >= kQueuedPictures || pictureBytes >= kQueuedPictureBytes; }
+  bool PicturesFull() const {
+    return pictures.size() >= kQueuedPictures || pictureBytes >= kQueuedPictureBytes;
+  }
   // Sound that stopped coming while pictures still do (a shorter track) does not hold the worker.
   bool AudioBehind() const { return lastVideoPacket - lastAudioPacket > kAheadAudioSeconds + 1; }
   bool WorkerWaits() const {
@@ -102,8 +103,8 @@ namespace {
 
 class DecodeWorker {
  public:
-  DecodeWorker(std::shared_ptr<VideoDecoder::Shared> shared, VideoDecoder::SourceOpener open, std::string name,
-               int rate)
+  DecodeWorker(std::shared_ptr<VideoDecoder::Shared> shared, VideoDecoder::SourceOpener open,
+               std::string name, int rate)
       : s_(std::move(shared)), open_(std::move(open)), name_(std::move(name)), rate_(rate) {}
 
   ~DecodeWorker() {
@@ -184,7 +185,8 @@ class DecodeWorker {
         audioStream_ = nullptr;
       }
     }
-    start_ = format->start_time != AV_NOPTS_VALUE ? static_cast<double>(format->start_time) / AV_TIME_BASE : 0;
+    start_ =
+        format->start_time != AV_NOPTS_VALUE ? static_cast<double>(format->start_time) / AV_TIME_BASE : 0;
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
     if (!frame_ || !packet_) {
@@ -271,7 +273,8 @@ class DecodeWorker {
   bool Decode(AVCodecContext* context, const AVPacket* packet, bool video) {
     int code = avcodec_send_packet(context, packet);
     if (code < 0 && code != AVERROR(EAGAIN) && code != AVERROR_EOF) {
-      if (video && (context->width > 0 || context->height > 0) && !VideoContainer::SizeAllowed(context->width, context->height)) {
+      if (video && (context->width > 0 || context->height > 0) &&
+          !VideoContainer::SizeAllowed(context->width, context->height)) {
         Fail(VideoContainer::SizeText(context->width, context->height));
         return false;
       }
@@ -295,7 +298,8 @@ class DecodeWorker {
   }
 
   double FrameTime(AVStream* stream) const {
-    int64_t ts = frame_->best_effort_timestamp != AV_NOPTS_VALUE ? frame_->best_effort_timestamp : frame_->pts;
+    int64_t ts =
+        frame_->best_effort_timestamp != AV_NOPTS_VALUE ? frame_->best_effort_timestamp : frame_->pts;
     return ts != AV_NOPTS_VALUE ? ts * av_q2d(stream->time_base) - start_ : -1;
   }
 
@@ -305,7 +309,8 @@ class DecodeWorker {
       return false;
     }
     double rate = container_->frameRate() > 0 ? container_->frameRate() : 30;
-    double duration = frame_->pkt_duration > 0 ? frame_->pkt_duration * av_q2d(videoStream_->time_base) : 1 / rate;
+    double duration =
+        frame_->pkt_duration > 0 ? frame_->pkt_duration * av_q2d(videoStream_->time_base) : 1 / rate;
     double time = FrameTime(videoStream_);
     if (time < 0) time = std::isfinite(lastPictureTime_) ? lastPictureTime_ + duration : 0;
     ++decodedPictures_;
@@ -322,8 +327,9 @@ class DecodeWorker {
       av_frame_free(&queued.frame);
       return true;
     }
-    while (!s_->pictures.empty() && (s_->pictures.size() >= VideoDecoder::kMaxQueuedPictures ||
-                                     s_->pictureBytes + queued.bytes > VideoDecoder::kMaxQueuedPictureBytes)) {
+    while (!s_->pictures.empty() &&
+           (s_->pictures.size() >= VideoDecoder::kMaxQueuedPictures ||
+            s_->pictureBytes + queued.bytes > VideoDecoder::kMaxQueuedPictureBytes)) {
       s_->pictureBytes -= s_->pictures.front().bytes;
       av_frame_free(&s_->pictures.front().frame);
       s_->pictures.pop_front();
@@ -342,7 +348,8 @@ class DecodeWorker {
       AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
       if (frame_->sample_rate <= 0 || frame_->ch_layout.nb_channels <= 0 ||
           swr_alloc_set_opts2(&swr_, &stereo, AV_SAMPLE_FMT_FLT, rate_, &frame_->ch_layout,
-                              static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, 0, nullptr) < 0 ||
+                              static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, 0,
+                              nullptr) < 0 ||
           swr_init(swr_) < 0) {
         swr_free(&swr_);
         return CountBad(AVERROR(EINVAL));
@@ -356,7 +363,8 @@ class DecodeWorker {
     if (room <= 0) return true;
     samples_.resize(static_cast<std::size_t>(room) * 2);
     auto* out = reinterpret_cast<uint8_t*>(samples_.data());
-    int frames = swr_convert(swr_, &out, room, const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
+    int frames =
+        swr_convert(swr_, &out, room, const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
     if (frames <= 0) return true;
     double time = FrameTime(audioStream_);
     if (time < 0) time = lastAudioEnd_;
@@ -434,10 +442,11 @@ class DecodeWorker {
 
 VideoDecoder::VideoDecoder(SourceOpener open, std::string name, int sampleRate)
     : shared_(std::make_shared<Shared>()), sampleRate_(sampleRate) {
-  worker_ = std::thread([shared = shared_, open = std::move(open), name = std::move(name), sampleRate]() mutable {
-    DecodeWorker worker(shared, std::move(open), std::move(name), sampleRate);
-    worker.Run();
-  });
+  worker_ =
+      std::thread([shared = shared_, open = std::move(open), name = std::move(name), sampleRate]() mutable {
+        DecodeWorker worker(shared, std::move(open), std::move(name), sampleRate);
+        worker.Run();
+      });
 }
 
 VideoDecoder::~VideoDecoder() {
@@ -523,13 +532,14 @@ bool VideoDecoder::DrawDue(double clock, RenderTexture* target, bool next) {
       int colorspace = f->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
       int range = f->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
       if (colorspace != swsColorspace_ || range != swsRange_) {
-        sws_setColorspaceDetails(sws_, sws_getCoefficients(colorspace), range, sws_getCoefficients(SWS_CS_DEFAULT), 1,
-                                 0, 1 << 16, 1 << 16);
+        sws_setColorspaceDetails(sws_, sws_getCoefficients(colorspace), range,
+                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
         swsColorspace_ = colorspace;
         swsRange_ = range;
       }
       // The texture's rows run from the bottom: the picture goes in from its last row up.
-      uint8_t* rows[4] = {target->pixels().data() + static_cast<std::size_t>(h - 1) * w * 4, nullptr, nullptr, nullptr};
+      uint8_t* rows[4] = {target->pixels().data() + static_cast<std::size_t>(h - 1) * w * 4, nullptr, nullptr,
+                          nullptr};
       int strides[4] = {-w * 4, 0, 0, 0};
       sws_scale(sws_, f->data, f->linesize, 0, f->height, rows, strides);
       target->MarkDrawn();

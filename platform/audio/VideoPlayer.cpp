@@ -18,7 +18,9 @@ namespace {
 // Simulated videos answering for addresses, per world.
 LockedPerWorld<std::map<std::string, std::shared_ptr<VideoClip>>> urls;
 
-bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsWebAddress(const std::string& url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
 }  // namespace
 
 // The player's sound, mixed by the audio system; taking it moves the clock.
@@ -28,7 +30,8 @@ class VideoPlayer::Feed : public AudioFeed {
   void MixInto(std::span<float> out, int frames, int rate) override {
     VideoPlayer& p = *player_;
     // A seek's first picture comes before its sound.
-    if (!p.decoder_ || !p.prepared_ || !p.playing_ || p.showNext_ || !p.isActiveAndEnabled() || rate <= 0) return;
+    if (!p.decoder_ || !p.prepared_ || !p.playing_ || p.showNext_ || !p.isActiveAndEnabled() || rate <= 0)
+      return;
     double step = static_cast<double>(std::max(0.0f, p.playbackSpeed)) * p.decoder_->sampleRate() / rate;
     p.decoder_->TakeAudio(out, frames, step, out.empty() ? 0.0f : p.Gain());
   }
@@ -169,7 +172,9 @@ void VideoPlayer::SetTargetAudioSource(uint16_t track, AudioSource* audio) {
   if (track == 0) targetAudio_ = audio;
 }
 
-AudioSource* VideoPlayer::GetTargetAudioSource(uint16_t track) const { return track == 0 ? targetAudio_.Get() : nullptr; }
+AudioSource* VideoPlayer::GetTargetAudioSource(uint16_t track) const {
+  return track == 0 ? targetAudio_.Get() : nullptr;
+}
 
 void VideoPlayer::SetDirectAudioVolume(uint16_t track, float volume) {
   if (track == 0) directVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -280,8 +285,8 @@ void VideoPlayer::UpdateDecoded() {
     preparing_ = false;
     prepared_ = true;
     VideoDecoder::Info info = decoder_->info();
-    current_ = std::make_shared<VideoClip>(clip && source == VideoSource::VideoClip ? clip->name() : url, info.length,
-                                           info.width, info.height, info.frameRate);
+    current_ = std::make_shared<VideoClip>(clip && source == VideoSource::VideoClip ? clip->name() : url,
+                                           info.length, info.width, info.height, info.frameRate);
     if (pendingSeek_ >= 0) {
       time_ = info.length > 0 ? std::min(pendingSeek_, info.length) : pendingSeek_;
       if (time_ > 0) decoder_->Seek(time_);

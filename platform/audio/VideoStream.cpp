@@ -124,7 +124,8 @@ void HttpVideoSource::ReachPosition() {
   if (!opened_ || (ranges_ && !(ahead && distance <= 64 * 1024))) {
     Open(position_);
   } else if (!ahead) {
-    if (position_ > kMaxSkipBytes) throw IOException("The video's server does not allow seeking in the stream.");
+    if (position_ > kMaxSkipBytes)
+      throw IOException("The video's server does not allow seeking in the stream.");
     Open(0);
   }
   if (transferPosition_ < position_ && position_ - transferPosition_ > kMaxSkipBytes)

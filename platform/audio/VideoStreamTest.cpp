@@ -37,32 +37,37 @@ class VideoStreamTest : public VideoTestWorld {
           sink.done();
           return true;
         }
-        return sink.write(ClipBytes().data() + offset, std::min<std::size_t>(ClipBytes().size() - offset, 16384));
+        return sink.write(ClipBytes().data() + offset,
+                          std::min<std::size_t>(ClipBytes().size() - offset, 16384));
       });
     });
     server.Get("/slow/clip.mp4", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider(ClipBytes().size(), "video/mp4",
                                [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                  if (!server.Sleep(std::chrono::milliseconds(15))) return false;
-                                 return sink.write(ClipBytes().data() + offset, std::min<std::size_t>(length, 2048));
+                                 return sink.write(ClipBytes().data() + offset,
+                                                   std::min<std::size_t>(length, 2048));
                                });
     });
     // Bytes up to a third, then nothing more (stalled) or the connection closed (cut).
     for (const char* kind : {"stalled", "cut"}) {
       bool stall = std::string(kind) == "stalled";
-      server.Get(std::string("/") + kind + "/clip.mp4", [this, stall](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(ClipBytes().size(), "video/mp4",
-                                 [this, stall](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                   std::size_t third = ClipBytes().size() / 3;
-                                   if (offset >= third) return stall && server.WaitGate("never") && false;
-                                   return sink.write(ClipBytes().data() + offset, std::min(length, third - offset));
-                                 });
-      });
+      server.Get(std::string("/") + kind + "/clip.mp4",
+                 [this, stall](const httplib::Request&, httplib::Response& res) {
+                   res.set_content_provider(
+                       ClipBytes().size(), "video/mp4",
+                       [this, stall](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                         std::size_t third = ClipBytes().size() / 3;
+                         if (offset >= third) return stall && server.WaitGate("never") && false;
+                         return sink.write(ClipBytes().data() + offset, std::min(length, third - offset));
+                       });
+                 });
     }
     server.Get("/endless/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("video/mp4", [](std::size_t offset, httplib::DataSink& sink) {
         std::string noise(16384, '\0');
-        for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((offset + i) * 2654435761u >> 13);
+        for (std::size_t i = 0; i < noise.size(); ++i)
+          noise[i] = static_cast<char>((offset + i) * 2654435761u >> 13);
         return sink.write(noise.data(), noise.size());
       });
     });
@@ -106,13 +111,15 @@ TEST_F(VideoStreamTest, StreamsPlayAndSeek) {
     ASSERT_TRUE(StepUntil([&] { return player->time() > 2.4 || Has("error"); })) << path << " " << error;
     EXPECT_TRUE(Near(Centre(*player), kSpec.colours[2])) << path << " " << Text(Centre(*player));
     player->SetTime(1.1);
-    ASSERT_TRUE(StepUntil([&] { return (player->time() > 1.3 && player->time() < 2) || Has("error"); })) << path;
-    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1])) << path << " " << Text(Centre(*player)) << " at "
-                                                          << player->time();
+    ASSERT_TRUE(StepUntil([&] { return (player->time() > 1.3 && player->time() < 2) || Has("error"); }))
+        << path;
+    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1]))
+        << path << " " << Text(Centre(*player)) << " at " << player->time();
     ASSERT_TRUE(StepUntil([&] { return Has("end") || Has("error"); })) << path;
     EXPECT_EQ(events, (std::vector<std::string>{"prepared", "started", "end"})) << path << " " << error;
     if (std::string(path) == "/ranges/clip.mp4") {
-      EXPECT_GE(RangeRequests(), 1u) << server.RequestCount() << " requests, " << ClipBytes().size() << " bytes";
+      EXPECT_GE(RangeRequests(), 1u) << server.RequestCount() << " requests, " << ClipBytes().size()
+                                     << " bytes";
     }
   }
 }

@@ -21,7 +21,9 @@ namespace Engine {
 
 class CapturedOutput : public AudioOutput {
  public:
-  void Write(std::span<const float> stereo) override { samples.insert(samples.end(), stereo.begin(), stereo.end()); }
+  void Write(std::span<const float> stereo) override {
+    samples.insert(samples.end(), stereo.begin(), stereo.end());
+  }
   std::vector<float> samples;
 };
 
@@ -76,7 +78,9 @@ class VideoTestWorld : public TestWorld {
     return true;
   }
 
-  bool Has(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+  bool Has(const std::string& event) const {
+    return std::find(events.begin(), events.end(), event) != events.end();
+  }
   int Count(const std::string& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
   }
@@ -89,7 +93,8 @@ class VideoTestWorld : public TestWorld {
     return {px[i], px[i + 1], px[i + 2]};
   }
   static bool Near(TestClips::Rgb a, TestClips::Rgb b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
   }
 
   std::vector<std::string> events;
