@@ -29,6 +29,9 @@ struct Clip720 {
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   std::string path;
   int frames = 0;
+  ~Clip720() {
+    if (!path.empty()) std::remove(path.c_str());
+  }
 };
 
 const Clip720& Clip() {

@@ -51,7 +51,7 @@ TEST_F(VideoDecodeTest, ColoursAndTonesFollowTheClipsTime) {
   ASSERT_TRUE(StepUntil([&] { return player->isPrepared() || Has("error"); })) << error;
   ASSERT_FALSE(Has("error")) << error;
   EXPECT_NEAR(player->length(), 3.0, 0.05);
-  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << Text(Centre(*player));
+  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << RgbText(Centre(*player));
   output->samples.clear();
   player->Play();
   struct Seen {
@@ -72,7 +72,7 @@ TEST_F(VideoDecodeTest, ColoursAndTonesFollowTheClipsTime) {
     for (const Seen& s : seen) {
       if (s.time < second + 0.2 || s.time > second + 0.8) continue;
       ++frames;
-      EXPECT_TRUE(Near(s.colour, kSpec.colours[second])) << "at " << s.time << " " << Text(s.colour);
+      EXPECT_TRUE(Near(s.colour, kSpec.colours[second])) << "at " << s.time << " " << RgbText(s.colour);
       mixed.insert(mixed.end(), output->samples.begin() + static_cast<std::ptrdiff_t>(s.from),
                    output->samples.begin() + static_cast<std::ptrdiff_t>(s.to));
     }
@@ -101,7 +101,7 @@ TEST_F(VideoDecodeTest, SeekPauseLoopAndSpeed) {
   player->Pause();
   player->SetTime(2.5);
   ASSERT_TRUE(StepUntil([&] { return Near(Centre(*player), kSpec.colours[2]); }, 10))
-      << Text(Centre(*player));
+      << RgbText(Centre(*player));
   output->samples.clear();
   StepFrames(10, kDt);
   EXPECT_EQ(player->time(), 2.5);
@@ -111,13 +111,13 @@ TEST_F(VideoDecodeTest, SeekPauseLoopAndSpeed) {
   player->SetTime(1.2);
   player->Play();
   ASSERT_TRUE(StepUntil([&] { return player->time() > 1.4; }, 10));
-  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1])) << Text(Centre(*player));
+  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1])) << RgbText(Centre(*player));
 
   player->isLooping = true;
   ASSERT_TRUE(StepUntil([&] { return Has("end") && player->time() > 0.3; }));
   EXPECT_TRUE(player->isPlaying());
   EXPECT_LT(player->time(), 1.0);
-  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << Text(Centre(*player));
+  EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << RgbText(Centre(*player));
   EXPECT_EQ(Count("end"), 1);
 
   player->isLooping = false;
@@ -246,7 +246,7 @@ TEST_F(VideoDecodeTest, AnotherExtensionStillPlaysAVideo) {
     }
     player->Play();
     ASSERT_TRUE(StepUntil([&] { return player->time() > 1.5 || Has("error"); })) << error;
-    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1])) << source << " " << Text(Centre(*player));
+    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1])) << source << " " << RgbText(Centre(*player));
   }
   std::filesystem::remove(path);
 }

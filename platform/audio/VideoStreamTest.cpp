@@ -106,15 +106,15 @@ TEST_F(VideoStreamTest, StreamsPlayAndSeek) {
     ASSERT_TRUE(StepUntil([&] { return player->time() > 0.5 || Has("error"); })) << path << " " << error;
     ASSERT_FALSE(Has("error")) << path << " " << error;
     EXPECT_NEAR(player->length(), 3.0, 0.05) << path;
-    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << path << " " << Text(Centre(*player));
+    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[0])) << path << " " << RgbText(Centre(*player));
     player->SetTime(2.2);
     ASSERT_TRUE(StepUntil([&] { return player->time() > 2.4 || Has("error"); })) << path << " " << error;
-    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[2])) << path << " " << Text(Centre(*player));
+    EXPECT_TRUE(Near(Centre(*player), kSpec.colours[2])) << path << " " << RgbText(Centre(*player));
     player->SetTime(1.1);
     ASSERT_TRUE(StepUntil([&] { return (player->time() > 1.3 && player->time() < 2) || Has("error"); }))
         << path;
     EXPECT_TRUE(Near(Centre(*player), kSpec.colours[1]))
-        << path << " " << Text(Centre(*player)) << " at " << player->time();
+        << path << " " << RgbText(Centre(*player)) << " at " << player->time();
     ASSERT_TRUE(StepUntil([&] { return Has("end") || Has("error"); })) << path;
     EXPECT_EQ(events, (std::vector<std::string>{"prepared", "started", "end"})) << path << " " << error;
     if (std::string(path) == "/ranges/clip.mp4") {

@@ -101,7 +101,7 @@ class VideoTestWorld : public TestWorld {
   std::string error;
 };
 
-inline std::string Text(TestClips::Rgb c) {
+inline std::string RgbText(TestClips::Rgb c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
