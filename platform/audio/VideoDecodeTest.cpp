@@ -124,6 +124,8 @@ TEST_F(VideoDecodeTest, SeekPauseLoopAndSpeed) {
   player->playbackSpeed = 2;
   player->SetTime(1.0);
   ASSERT_TRUE(StepUntil([&] { return player->time() > 1.05; }, 10));
+  // The worker decodes a second of sound ahead meanwhile.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   double from = player->time();
   StepFrames(15, kDt);  // a quarter of a second
   EXPECT_NEAR(player->time() - from, 0.5, 0.1);
