@@ -64,7 +64,10 @@
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/VideoClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/GeneratedClipTest.h"
+#include "platform/audio/VideoPlayer.h"
 #include "platform/device/Reachability.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -74,7 +77,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 #include "records/collection/LessonEventsBridge.h"
@@ -604,6 +609,51 @@ bool OpenCountSyllables() {
   Engine::Runtime::StepFrames(120, BenchFrame::kStep);
   return true;
 }
+
+// A 720p clip (H.264 and AAC, 30 frames a second, made here) playing over the whole window
+// through a picture of its 1280 x 720 texture, looping (goal: the process at most half a core).
+bool OpenVideo720p() {
+  static const std::vector<uint8_t> bytes = [] {
+    Engine::TestClips::Spec spec;
+    spec.width = 1280;
+    spec.height = 720;
+    spec.fps = 30;
+    spec.preset = "veryfast";
+    spec.noisyTop = true;
+    return Engine::TestClips::Make(spec);
+  }();
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(kW, kH);
+  auto* root = Engine::GameObject::Create("VideoPage");
+  root->AddComponent<Engine::RectTransform>();
+  root->AddComponent<Engine::Canvas>();
+  auto* picture = Engine::GameObject::Create("Picture", root->transform());
+  auto* rect = picture->AddComponent<Engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  auto* image = picture->AddComponent<Engine::RawImage>();
+  auto* player = picture->AddComponent<Engine::VideoPlayer>();
+  player->playOnAwake = false;
+  player->targetTexture = std::make_shared<Engine::RenderTexture>(1280, 720);
+  image->SetTexture(player->targetTexture);
+  player->clip = Engine::VideoClip::FromFile(bytes, "bench720");
+  player->isLooping = true;
+  player->Play();
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!player->isPlaying()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    Engine::Runtime::Step(BenchFrame::kStep);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void BM_RealTimeVideo720p(benchmark::State& state) {
+  RunPageInTheWindow(state, OpenVideo720p, "the video never played");
+}
+BENCHMARK(BM_RealTimeVideo720p)->Apply(RealTimeArgs);
 
 void BM_RealTimeCountSyllablesSettled(benchmark::State& state) {
   RunPageInTheWindow(state, OpenCountSyllables, "the count syllables page never asked its question");

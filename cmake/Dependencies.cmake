@@ -36,6 +36,8 @@ pkg_get_variable(POCKETSPHINX_MODELDIR pocketsphinx modeldir)
 if(NOT EXISTS "${POCKETSPHINX_MODELDIR}/en-us/en-us")
   message(FATAL_ERROR "pocketsphinx's English model is missing (${POCKETSPHINX_MODELDIR}/en-us): install pocketsphinx-en-us")
 endif()
+# The platform's video player.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 if(LUMENO_TESTS)
   find_package(GTest REQUIRED)
 endif()

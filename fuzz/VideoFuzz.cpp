@@ -1,8 +1,9 @@
-// Video metadata from a bundle: the MP4 box walk, and the JSON description of a ".meta.json".
+// Video metadata from a bundle: the container probe, and the JSON description of a ".meta.json".
 // A clip with a finite length, a size and rate of 0 or more, or a clear error.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ void Check(const Engine::VideoClip& clip) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::QuietLog();
   try {
-    Check(*Engine::VideoClip::FromMp4({data, size}, "fuzz"));
+    Check(*Engine::VideoClip::FromFile(std::vector<uint8_t>(data, data + size), "fuzz"));
   } catch (const Engine::InvalidDataException&) {
   }
   auto json = nlohmann::json::parse(data, data + size, nullptr, false);

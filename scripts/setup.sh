@@ -8,6 +8,7 @@ packages=(
   libboost-dev libcpp-httplib-dev libmp3lame-dev libvorbis-dev libogg-dev
   libstb-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fonts-nanum libsdl2-dev
   nlohmann-json3-dev libzip-dev libicu-dev libcli11-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev
   espeak-ng fonts-noto-color-emoji

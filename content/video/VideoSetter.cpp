@@ -40,9 +40,16 @@ void VideoSetterBase::Awake() {
   controller = (parent ? parent->gameObject() : gameObject())->GetComponentInChildren<VideoController>(true);
   playerCanvas = GetComponentInParent<Engine::Canvas>(true);
   languageSetter = controller ? controller->GetComponent<LanguageSetter>() : nullptr;
-  if (auto* player = videoPlayer.Get()) player->playOnAwake = false;
-  if (!GetComponent<Engine::AudioSource>())
-    gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+  auto* audio = GetComponent<Engine::AudioSource>();
+  if (!audio) {
+    audio = gameObject()->AddComponent<Engine::AudioSource>();
+    audio->playOnAwake = false;
+  }
+  if (auto* player = videoPlayer.Get()) {
+    player->playOnAwake = false;
+    player->audioOutputMode = Engine::VideoAudioOutputMode::AudioSource;
+    player->SetTargetAudioSource(0, audio);
+  }
   SwitchVideo(false, false);
 }
 
@@ -89,6 +96,7 @@ void VideoSetterBase::PlayVideo() {
   if (player->isPrepared()) player->Stop();
   if (currentInfo.url.empty()) {
     player->source = Engine::VideoSource::VideoClip;
+    player->audioOutputMode = Engine::VideoAudioOutputMode::AudioSource;
     auto clip = ::Resources::Load<Engine::VideoClip>(currentInfo.fileName + "/" + currentInfo.fileName);
     if (!clip) {
       Debug::LogWarning(currentInfo.fileName + " - VideoClip is null.");
@@ -98,6 +106,7 @@ void VideoSetterBase::PlayVideo() {
   } else {
     player->source = Engine::VideoSource::Url;
     player->url = currentInfo.url;
+    player->audioOutputMode = Engine::VideoAudioOutputMode::Direct;
   }
   player->prepareCompleted.Disconnect(prepareId);
   player->loopPointReached.Disconnect(endId);

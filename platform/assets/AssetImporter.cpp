@@ -127,7 +127,7 @@ std::vector<std::shared_ptr<Asset>> AssetImporter::Import(const std::string& nam
     case AssetType::VideoClip: {
       std::shared_ptr<VideoClip> clip = meta && meta->contains("video")
                                             ? VideoClip::FromJson((*meta)["video"], name)
-                                            : VideoClip::FromMp4(bytes, name);
+                                            : VideoClip::FromFile(std::move(bytes), name);
       return {clip};
     }
     case AssetType::Font:

@@ -17,6 +17,7 @@ namespace {
 
 struct AudioState {
   std::vector<AudioSource*> sources;
+  std::vector<AudioFeed*> feeds;
   std::vector<std::weak_ptr<AudioMixer>> mixers;
   std::shared_ptr<AudioOutput> output;
   std::vector<float> buffer;
@@ -199,6 +200,17 @@ void AudioSystem::Register(const std::shared_ptr<AudioMixer>& mixer) {
   A().mixers.push_back(mixer);
 }
 
+void AudioSystem::AddFeed(AudioFeed* feed) {
+  EnsureHook();
+  A().feeds.push_back(feed);
+}
+
+void AudioSystem::RemoveFeed(AudioFeed* feed) {
+  if (audioState.Exists()) std::erase(A().feeds, feed);
+}
+
+double AudioSystem::outputLatency() { return A().output ? A().output->latency() : 0; }
+
 void AudioSystem::Add(AudioSource* source) { A().sources.push_back(source); }
 
 void AudioSystem::Remove(AudioSource* source) { std::erase(A().sources, source); }
@@ -211,8 +223,16 @@ void AudioSystem::Advance(double seconds) {
     if (auto m = w.lock()) m->Advance(static_cast<float>(seconds));
   // Over a copy: a source may stop others meanwhile.
   WalkCopy<AudioSource> sources(a.sources);
+  // A feed may go while another mixes (a video's end handler); each is taken from a copy.
+  std::vector<AudioFeed*> feeds = a.feeds;
+  auto stillFed = [&](AudioFeed* f) { return std::find(a.feeds.begin(), a.feeds.end(), f) != a.feeds.end(); };
   if (!a.output) {
     for (AudioSource* s : sources) s->Advance(seconds);
+    double exact = seconds * 48000 + a.carry;
+    int frames = static_cast<int>(exact);
+    a.carry = exact - frames;
+    for (AudioFeed* f : feeds)
+      if (stillFed(f)) f->MixInto({}, frames, 48000);
     return;
   }
   int rate = a.output->sampleRate();
@@ -221,6 +241,8 @@ void AudioSystem::Advance(double seconds) {
   a.carry = exact - frames;
   a.buffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
   for (AudioSource* s : sources) s->MixInto(a.buffer, frames, rate);
+  for (AudioFeed* f : feeds)
+    if (stillFed(f)) f->MixInto(a.buffer, frames, rate);
   a.output->Write(a.buffer);
 }
 

@@ -92,6 +92,17 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   virtual int sampleRate() const { return 48000; }
   virtual void Write(std::span<const float> stereo) = 0;
+  // Seconds between a sample's Write and its being heard.
+  virtual double latency() const { return 0; }
+};
+
+// Sound made elsewhere (a video's track) that the audio system mixes with the sources each step.
+class AudioFeed {
+ public:
+  virtual ~AudioFeed() = default;
+  // Adds `frames` stereo frames at `rate` into `out`, advancing; an empty `out` (the null output)
+  // only advances.
+  virtual void MixInto(std::span<float> out, int frames, int rate) = 0;
 };
 
 class AudioSystem {
@@ -102,6 +113,11 @@ class AudioSystem {
   // One audio step; the frame loop calls it from its update phase.
   static void Advance(double seconds);
   static void Register(const std::shared_ptr<AudioMixer>& mixer);
+  // Feeds are mixed after the sources, in the order added.
+  static void AddFeed(AudioFeed* feed);
+  static void RemoveFeed(AudioFeed* feed);
+  // The output's latency (0 for the null output).
+  static double outputLatency();
 
  private:
   friend class AudioSource;

@@ -66,6 +66,7 @@ std::shared_ptr<SoundOutput> SoundOutput::Open() {
     return nullptr;
   }
   output->rate_ = have.freq > 0 ? have.freq : 48000;
+  output->deviceFrames_ = have.samples > 0 ? have.samples : 1024;
   SDL_PauseAudioDevice(output->device_, 0);
   return output;
 }
@@ -94,6 +95,10 @@ void SoundOutput::Fill(std::span<float> out) {
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), 0.0f);
   head_ += n;
   played_ += out.size() / 2;
+}
+
+double SoundOutput::latency() const {
+  return static_cast<double>(framesQueued() + static_cast<std::size_t>(deviceFrames_)) / rate_;
 }
 
 uint64_t SoundOutput::framesPlayed() const {

@@ -26,6 +26,8 @@ class SoundOutput : public AudioOutput {
 
   int sampleRate() const override { return rate_; }
   void Write(std::span<const float> stereo) override;
+  // The queued sound and the device's own buffer.
+  double latency() const override;
 
   // What the device's callback does: fills `out` (interleaved stereo) from the queue, silence
   // where it has nothing.
@@ -43,6 +45,7 @@ class SoundOutput : public AudioOutput {
 
   uint32_t device_ = 0;
   int rate_ = 48000;
+  int deviceFrames_ = 1024;
   mutable std::mutex mutex_;
   std::vector<float> queue_;  // interleaved stereo, oldest first from head_
   std::size_t head_ = 0;

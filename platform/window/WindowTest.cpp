@@ -7,11 +7,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "platform/anim/Tween.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/assets/VideoClip.h"
+#include "platform/audio/VideoTestKitTest.h"
 #include "platform/device/Application.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
@@ -343,7 +348,8 @@ TEST_F(WindowTest, AnIdleSceneIsNotRecordedAndWhatTheFrameLoopChangesLaterIsShow
       {"a tween",
        [&] {
          Tweens::To([&] { return faded->rectTransform()->anchoredPosition(); },
-                    [&](Vector2 at) { faded->rectTransform()->SetAnchoredPosition(at); }, Vector2(250, -120), 0.2f);
+                    [&](Vector2 at) { faded->rectTransform()->SetAnchoredPosition(at); }, Vector2(250, -120),
+                    0.2f);
        },
        0.3f},
       {"a public field written by an Update", [&] { fade->cue = true; }, 0.1f},
@@ -522,6 +528,45 @@ TEST_F(SoundOutputTest, AFrameLoopFasterThanRealTimeKeepsOnlyTheNewestSound) {
   std::vector<float> all(output->framesQueued() * 2);
   output->Fill(all);
   EXPECT_EQ(all.back(), 0.9f);
+}
+
+// A playing video's sound reaches the sound device: SDL's disk driver writes what the device plays
+// to a file, and that holds the clip's tone of its first second; the picture follows the sound.
+TEST_F(SoundOutputTest, AVideosSoundIsPlayedOnTheDevice) {
+  auto file =
+      std::filesystem::temp_directory_path() / ("lumeno-disk-audio-" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  auto output = SoundOutput::Open();
+  ASSERT_TRUE(output);
+  AudioSystem::SetOutput(output);
+  TestClips::Spec spec;
+  auto* player = GameObject::Create("Video")->AddComponent<VideoPlayer>();
+  player->targetTexture = std::make_shared<RenderTexture>(8, 8);
+  player->clip = VideoClip::FromFile(TestClips::Make(spec), "tones");
+  player->Play();
+  // In real time, as the window's frame loop runs.
+  auto start = std::chrono::steady_clock::now();
+  double latencySeen = 0;
+  while (player->time() < 0.9 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    Step(1.0f / 60);
+    latencySeen = std::max(latencySeen, output->latency());
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  EXPECT_GE(player->time(), 0.9);
+  EXPECT_GT(latencySeen, 0);
+  EXPECT_LT(latencySeen, SoundOutput::kMaxQueuedSeconds + 0.1);
+  AudioSystem::SetOutput(nullptr);
+  output.reset();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  std::vector<float> played(raw.size() / sizeof(float));
+  std::memcpy(played.data(), raw.data(), played.size() * sizeof(float));
+  ASSERT_GT(played.size(), 48000u);
+  EXPECT_GT(Peak(played), 0.4);
+  EXPECT_GT(ToneStrength(played, spec.tones[0]), 4 * ToneStrength(played, spec.tones[2]));
 }
 
 TEST_F(SoundOutputTest, NoDeviceMeansOneWarningAndSilence) {
