@@ -10,6 +10,7 @@
 #include "core/logging/Logging.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypeFactory.h"
 
 namespace Utils {
 
@@ -479,7 +480,7 @@ class Reader {
         *static_cast<Value*>(dest) = ReadUntyped();
         return;
       case TypeKind::List:
-        return ReadList(type, dest);
+        return type.IsArray() ? ReadArray(type, dest) : ReadList(type, dest);
       case TypeKind::Dictionary:
         return ReadDictionary(type, dest);
       case TypeKind::Nullable:
@@ -499,6 +500,9 @@ class Reader {
   // ---- populating an existing object ----
   void Populate(const TypeInfo& type, void* obj) {
     SkipWhitespace();
+    // An array has the length it was made with: it is read whole, never filled in place.
+    if (type.IsArray())
+      throw SerializationException("Type is unsupported for this type of deserialization: " + type.fullName);
     if (type.kind == TypeKind::List) {
       if (type.list->readOnly)
         throw SerializationException("Read-only lists are not suppored for this type of deserialization.");
@@ -804,6 +808,29 @@ class Reader {
          [&] { ReadTyped(*type.element, type.list->append(list)); });
     Leave();
     if (type.onAfterDeserialize) type.onAfterDeserialize(list);
+  }
+
+  // The elements gathered first (room for 1024 to start), then an array of their exact number.
+  void ReadArray(const TypeInfo& type, void* array) {
+    if (type.ArrayRank() > 1)
+      throw SerializationException("Type is unsupported for this type of deserialization: " + type.fullName);
+    if (src_.Peek() == 'n') return ReadNull();
+    if (src_.Peek() != '[') throw SerializationException("End of stream or failed to deserialize an array.");
+    Enter();
+    src_.Read();
+    std::vector<std::shared_ptr<void>> elements;
+    elements.reserve(1024);
+    Loop(']', "Expected a separator in-between array items. Found: ", false, [&] {
+      elements.push_back(type.element->make());
+      ReadTyped(*type.element, elements.back().get());
+    });
+    Leave();
+    const std::size_t length[] = {elements.size()};
+    auto made = ::Engine::TypeFactory::NewArray(type, length);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      type.element->copy(type.list->at(made.get(), i), elements[i].get());
+    type.copy(array, made.get());
+    if (type.onAfterDeserialize) type.onAfterDeserialize(array);
   }
 
   void ReadDictionary(const TypeInfo& type, void* dict) {

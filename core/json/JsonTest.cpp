@@ -10,6 +10,7 @@
 #include "core/logging/Logging.h"
 #include "core/serialization/ISerializationCallbacks.h"
 #include "core/serialization/SerializedPropertyAttribute.h"
+#include "platform/runtime/TypeFactory.h"
 
 namespace {
 
@@ -607,6 +608,37 @@ TEST(JsonReaderTest, TypedRoundTripOfEveryKind) {
     EXPECT_EQ(back.u64, e.u64);
   }
   EXPECT_FALSE(Json::Deserialize<Everything>(R"({"maybe":null})").maybe);
+}
+
+// An array type is read whole into an array of the exact length, with the array messages.
+TEST(JsonReaderTest, ArraysReadWholeWithTheirOwnMessages) {
+  const auto& ints = Engine::TypeFactory::ArrayOf(Engine::TypeOf<int32_t>());
+  auto array = ints.make();
+  Json::Deserialize("[4, 5 ,6]", ints, array.get());
+  ASSERT_EQ(Engine::TypeFactory::ArrayLengths(ints, array.get())[0], 3u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(*static_cast<int32_t*>(ints.list->at(array.get(), i)), static_cast<int32_t>(4 + i));
+  struct Case {
+    std::string_view text;
+    std::string message;
+  };
+  for (const auto& [text, message] :
+       {Case{"{}", "End of stream or failed to deserialize an array."},
+        Case{"[1 2]", "Expected a separator in-between array items. Found: 2"}}) {
+    try {
+      Json::Deserialize(text, ints, array.get());
+      ADD_FAILURE() << text;
+    } catch (const SerializationException& e) {
+      EXPECT_EQ(e.what(), message) << text;
+    }
+  }
+  try {
+    Json::Populate("[1]", ints, array.get());
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Type is unsupported for this type of deserialization: " + ints.fullName);
+  }
 }
 
 TEST(JsonReaderTest, DatesInThreeForms) {
