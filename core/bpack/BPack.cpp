@@ -658,8 +658,8 @@ class Reader {
         const DS& e = *s->elementType;
         if (IsSimpleData(e.dataType)) return SimpleArray(e, count, s->elementType, depth);
         std::shared_ptr<::Engine::ValueList> list = e.dataType == DataType::Any
-                                                      ? std::make_shared<BPackArray>()
-                                                      : std::make_shared<::Engine::ValueList>();
+                                                        ? std::make_shared<BPackArray>()
+                                                        : std::make_shared<::Engine::ValueList>();
         list->reserve(std::min<uint32_t>(count, 4096));
         for (uint32_t i = 0; i < count; ++i) list->push_back(ReadUntyped(s->elementType, depth + 1));
         return Value(list);
@@ -723,10 +723,10 @@ class Reader {
   static void RequireKeyValue(const DS& s, const char* verb) {
     if (!s.elementType)
       throw ::Engine::InvalidOperationException(std::string("Attempted to ") + verb +
-                                              " a dictionary without key data structure.");
+                                                " a dictionary without key data structure.");
     if (!s.dictValueType)
       throw ::Engine::InvalidOperationException(std::string("Attempted to ") + verb +
-                                              " a dictionary without value data structure.");
+                                                " a dictionary without value data structure.");
   }
 
   Value ReadNatural(DataType dt) {
@@ -1075,6 +1075,50 @@ void BPack::Populate(std::span<const uint8_t> data, const TypeInfo& type, void* 
   auto stream = IO::MemoryStream::ReadOnly(data);
   IO::BitReader reader(&stream, static_cast<int64_t>(data.size()) * 8);
   Populate(reader, type, obj, mapper);
+}
+
+void BPack::Populate(IO::Stream* stream, const TypeInfo& type, void* obj, IObjectMapper* mapper) {
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!obj) throw ::Engine::ArgumentNullException("obj");
+  IO::BitReader reader(stream);
+  Populate(reader, type, obj, mapper);
+}
+
+namespace {
+
+// Runs `read`; false, `clear` run and the error logged when it raises.
+template <class Read, class Clear>
+bool Tried(Read read, Clear clear) {
+  try {
+    read();
+    return true;
+  } catch (const std::exception& e) {
+    clear();
+    LogCaught(e);
+    return false;
+  }
+}
+
+}  // namespace
+
+bool BPack::TryDeserialize(IO::BitReader& reader, Value& result, IObjectMapper* mapper) {
+  return Tried([&] { result = Deserialize(reader, mapper); }, [&] { result = Value(); });
+}
+
+bool BPack::TryDeserialize(IO::Stream* stream, Value& result, IObjectMapper* mapper) {
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  return Tried([&] { result = Deserialize(stream, mapper); }, [&] { result = Value(); });
+}
+
+bool BPack::TryDeserialize(IO::BitReader& reader, const TypeInfo& type, void* result, IObjectMapper* mapper) {
+  if (!result) throw ::Engine::ArgumentNullException("result");
+  return Tried([&] { Deserialize(reader, type, result, mapper); }, [&] { type.zero(result); });
+}
+
+bool BPack::TryDeserialize(IO::Stream* stream, const TypeInfo& type, void* result, IObjectMapper* mapper) {
+  if (!stream) throw ::Engine::ArgumentNullException("stream");
+  if (!result) throw ::Engine::ArgumentNullException("result");
+  return Tried([&] { Deserialize(stream, type, result, mapper); }, [&] { type.zero(result); });
 }
 
 bool BPack::TryDeserialize(std::span<const uint8_t> data, Value& result, IObjectMapper* mapper) {

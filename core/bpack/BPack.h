@@ -79,10 +79,23 @@ class BPack {
                           IObjectMapper* mapper = nullptr);
   static void Deserialize(IO::Stream* stream, const ::Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr);
+  // Typed into T, from a reader, bytes or a stream.
+  template <class T>
+  static T Deserialize(IO::BitReader& reader, IObjectMapper* mapper = nullptr) {
+    auto made = ::Engine::TypeOf<T>().make();
+    Deserialize(reader, ::Engine::TypeOf<T>(), made.get(), mapper);
+    return std::move(*static_cast<T*>(made.get()));
+  }
   template <class T>
   static T Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper = nullptr) {
     auto made = ::Engine::TypeOf<T>().make();
     Deserialize(data, ::Engine::TypeOf<T>(), made.get(), mapper);
+    return std::move(*static_cast<T*>(made.get()));
+  }
+  template <class T>
+  static T Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr) {
+    auto made = ::Engine::TypeOf<T>().make();
+    Deserialize(stream, ::Engine::TypeOf<T>(), made.get(), mapper);
     return std::move(*static_cast<T*>(made.get()));
   }
   // In place: fills the existing object.
@@ -90,10 +103,22 @@ class BPack {
                        IObjectMapper* mapper = nullptr);
   static void Populate(std::span<const uint8_t> data, const ::Engine::TypeInfo& type, void* obj,
                        IObjectMapper* mapper = nullptr);
+  static void Populate(IO::Stream* stream, const ::Engine::TypeInfo& type, void* obj,
+                       IObjectMapper* mapper = nullptr);
   template <class T>
   requires(!std::is_pointer_v<T>) static void Deserialize(std::span<const uint8_t> data, T& obj,
                                                           IObjectMapper* mapper = nullptr) {
     Populate(data, ::Engine::TypeOf<T>(), &obj, mapper);
+  }
+  template <class T>
+  requires(!std::is_pointer_v<T>) static void Deserialize(IO::BitReader& reader, T& obj,
+                                                          IObjectMapper* mapper = nullptr) {
+    Populate(reader, ::Engine::TypeOf<T>(), &obj, mapper);
+  }
+  template <class T>
+  requires(!std::is_pointer_v<T>) static void Deserialize(IO::Stream* stream, T& obj,
+                                                          IObjectMapper* mapper = nullptr) {
+    Populate(stream, ::Engine::TypeOf<T>(), &obj, mapper);
   }
 
   static bool TryDeserialize(std::span<const uint8_t> data, ::Engine::Value& result,
@@ -103,6 +128,24 @@ class BPack {
   template <class T>
   static bool TryDeserialize(std::span<const uint8_t> data, T& result, IObjectMapper* mapper = nullptr) {
     return TryDeserialize(data, ::Engine::TypeOf<T>(), &result, mapper);
+  }
+  // The same from a reader or a stream: the argument checks still raise, every error of the read is
+  // caught (and logged when logging is on), the result none and the answer false.
+  static bool TryDeserialize(IO::BitReader& reader, ::Engine::Value& result, IObjectMapper* mapper = nullptr);
+  static bool TryDeserialize(IO::Stream* stream, ::Engine::Value& result, IObjectMapper* mapper = nullptr);
+  static bool TryDeserialize(IO::BitReader& reader, const ::Engine::TypeInfo& type, void* result,
+                             IObjectMapper* mapper = nullptr);
+  static bool TryDeserialize(IO::Stream* stream, const ::Engine::TypeInfo& type, void* result,
+                             IObjectMapper* mapper = nullptr);
+  template <class T>
+  requires(!std::is_same_v<T, ::Engine::Value>) static bool TryDeserialize(IO::BitReader& reader, T& result,
+                                                                           IObjectMapper* mapper = nullptr) {
+    return TryDeserialize(reader, ::Engine::TypeOf<T>(), &result, mapper);
+  }
+  template <class T>
+  requires(!std::is_same_v<T, ::Engine::Value>) static bool TryDeserialize(IO::Stream* stream, T& result,
+                                                                           IObjectMapper* mapper = nullptr) {
+    return TryDeserialize(stream, ::Engine::TypeOf<T>(), &result, mapper);
   }
 };
 

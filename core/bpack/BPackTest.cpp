@@ -299,6 +299,46 @@ TEST(BPackTest, UntypedReading) {
   EXPECT_EQ(*back.AsMap(), static_cast<const Engine::ValueMap&>(doc));
 }
 
+// Every read form takes a bit reader, bytes or a byte stream alike: typed, generic, in place and tried.
+TEST(BPackTest, ReadersAndStreamsOfferEveryReadForm) {
+  Mixed m;
+  m.i = 9;
+  m.any = "x";
+  m.names = {"n"};
+  const Bytes good = BPack::Serialize(m);
+  auto stream = Utils::IO::MemoryStream::ReadOnly(good);
+  EXPECT_EQ(BPack::Deserialize<Mixed>(&stream).i, 9);
+  stream.SetPosition(0);
+  Utils::IO::BitReader reader(&stream);
+  EXPECT_EQ(BPack::Deserialize<Mixed>(reader).names, m.names);
+  stream.SetPosition(0);
+  Mixed filled;
+  filled.l = 3;
+  BPack::Deserialize(&stream, filled);
+  EXPECT_EQ(filled.i, 9);
+  Mixed tried;
+  stream.SetPosition(0);
+  EXPECT_TRUE(BPack::TryDeserialize(&stream, tried));
+  EXPECT_EQ(tried.i, 9);
+  stream.SetPosition(0);
+  Utils::IO::BitReader again(&stream);
+  Engine::Value untyped;
+  EXPECT_TRUE(BPack::TryDeserialize(again, untyped));
+  EXPECT_FALSE(untyped.IsNull());
+  // A broken input: false, the result none; a missing stream still raises.
+  const Bytes broken = {0x00};
+  auto bad = Utils::IO::MemoryStream::ReadOnly(broken);
+  tried.i = 4;
+  EXPECT_FALSE(BPack::TryDeserialize(&bad, tried));
+  EXPECT_EQ(tried.i, 0);
+  bad.SetPosition(0);
+  Utils::IO::BitReader badReader(&bad);
+  EXPECT_FALSE(BPack::TryDeserialize(badReader, untyped));
+  EXPECT_TRUE(untyped.IsNull());
+  EXPECT_THROW(BPack::TryDeserialize(static_cast<Utils::IO::Stream*>(nullptr), tried),
+               Engine::ArgumentNullException);
+}
+
 TEST(BPackTest, BadDataFailsCleanly) {
   Mixed sample;
   sample.any = "x";
