@@ -1,6 +1,21 @@
 #include "core/serialization/ReflectionHelper.h"
 
+#include "platform/runtime/Value.h"
+
 namespace Utils::Helpers {
+
+const std::array<const ::Engine::TypeInfo*, 1> ReflectionHelper::capacityConstructorParameterTypes = {
+    &::Engine::TypeOf<int32_t>()};
+
+bool ReflectionHelper::IsListInterface(const ::Engine::TypeInfo& type) {
+  return &type == &::Engine::TypeOf<::Engine::ValueList>() ||
+         type.facts.genericDefinition == &::Engine::TypeRegistry::ListDefinition();
+}
+
+bool ReflectionHelper::IsDictionaryInterface(const ::Engine::TypeInfo& type) {
+  return &type == &::Engine::TypeOf<::Engine::ValueMap>() ||
+         type.facts.genericDefinition == &::Engine::TypeRegistry::DictionaryDefinition();
+}
 
 const ::Engine::TypeInfo* ReflectionHelper::GetListElementType(const ::Engine::TypeInfo& type) {
   return type.kind == ::Engine::TypeKind::List ? type.element : nullptr;
