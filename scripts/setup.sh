@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libzip-dev libicu-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev
-  espeak-ng fonts-noto-color-emoji
+  espeak-ng fonts-noto-color-emoji ffmpeg
   xvfb
 )
 
