@@ -64,8 +64,8 @@ struct Item {
   // A keyword picture drawn as its outline and inner lines on white (a picture still to colour).
   bool outline = false;
   // A video's further copies (paths with extension) and its subtitles (SRT), when it has them.
-  std::vector<std::string> copies;
-  std::string subtitles;
+  std::vector<std::string> copies{};
+  std::string subtitles{};
   // Every path the item writes.
   std::vector<std::string> Paths() const;
   // All that decides the file's bytes: an unchanged recipe keeps the file.

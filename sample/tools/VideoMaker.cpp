@@ -146,24 +146,35 @@ std::vector<uint8_t> Background(Style style) {
                          {905.f, 74.f, 44.f},
                          {950.f, 92.f, 30.f}})
     discs.push_back({x, y, r, {255, 255, 255}});
-  discs.push_back({1120, 110, 60, {255, 224, 110}});
+  // The sun by day; a pale moon over a story's dusk.
+  if (style == Style::Story)
+    discs.push_back({1120, 110, 50, {245, 242, 215}});
+  else
+    discs.push_back({1120, 110, 60, {255, 224, 110}});
   for (float x = -80; x < 1400; x += 330) discs.push_back({x, 860, 300, {150, 204, 140}});
   for (float x : {100.f, 600.f, 1130.f}) discs.push_back({x, 940, 340, {112, 184, 96}});
   for (int y = 0; y < kHeight; ++y) {
     float t = std::min(1.0f, static_cast<float>(y) / 560) * 0.8f;
     for (int x = 0; x < kWidth; ++x) {
-      float c[3];
-      for (int i = 0; i < 3; ++i) c[i] = top[i] + (250 - top[i]) * t;
-      for (const auto& d : discs) {
-        float a = std::clamp(
-            d.r - std::hypot(static_cast<float>(x) - d.x, static_cast<float>(y) - d.y) + 0.5f, 0.0f, 1.0f);
-        if (a > 0)
-          for (int i = 0; i < 3; ++i) c[i] = c[i] * (1 - a) + d.c[i] * a;
-      }
       uint8_t* p = &rgba[static_cast<size_t>((y * kWidth + x) * 4)];
-      for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(std::lround(c[i]));
+      for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(std::lround(top[i] + (250 - top[i]) * t));
       p[3] = 255;
     }
+  }
+  // Each disc over the pixels it can touch, with a soft edge.
+  for (const auto& d : discs) {
+    int x0 = std::max(0, static_cast<int>(d.x - d.r - 1)),
+        x1 = std::min(kWidth, static_cast<int>(d.x + d.r + 2));
+    int y0 = std::max(0, static_cast<int>(d.y - d.r - 1)),
+        y1 = std::min(kHeight, static_cast<int>(d.y + d.r + 2));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        float a = std::clamp(
+            d.r - std::hypot(static_cast<float>(x) - d.x, static_cast<float>(y) - d.y) + 0.5f, 0.0f, 1.0f);
+        if (a <= 0) continue;
+        uint8_t* p = &rgba[static_cast<size_t>((y * kWidth + x) * 4)];
+        for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(std::lround(p[i] * (1 - a) + d.c[i] * a));
+      }
   }
   return rgba;
 }
