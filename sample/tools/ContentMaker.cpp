@@ -1218,6 +1218,8 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
       todo.push_back(&item);
   }
 
+  // The videos take longest: they start first, beside the rest.
+  std::stable_partition(todo.begin(), todo.end(), [](const Item* item) { return item->kind == Kind::Video; });
   std::atomic<size_t> next{0};
   std::mutex errorMutex;
   std::string error;
