@@ -4,9 +4,9 @@
 // into a folder tree that the built-in resources search after the committed one: keyword pictures
 // from the colour emoji font (else the word on a card), letters and written words drawn as text,
 // speech from espeak-ng encoded as Ogg Vorbis, effects as generated tones, the videos of songs,
-// stories and clips from those pictures and voices (through ffmpeg) with their subtitles. A name a committed
-// resource already has is left to it. Work runs on several threads; an output whose recipe is
-// unchanged is kept.
+// stories and clips from those pictures and voices (through ffmpeg) with their subtitles. A name a
+// committed resource already has is left to it. Work runs on several threads; an output whose
+// recipe is unchanged is kept.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

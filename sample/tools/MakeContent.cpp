@@ -1,4 +1,4 @@
-// Build tool: makes the pictures and voices of the sample content (see ContentMaker.h).
+// Build tool: makes the pictures, voices and videos of the sample content (see ContentMaker.h).
 //   lumeno_make_content --database <db> --clips <csv> --pictures <csv> --emoji <csv>
 //     --graphemes <csv> --keywords-ipa <csv> --committed <resources> --espeak <program>
 //     --emoji-font <ttf> --text-font <ttf> --out <folder> [--videos <csv> --ffmpeg <program>]
