@@ -41,7 +41,7 @@ constexpr const char* kIndexName = ".recipes";
 // that the next make writes every file again.
 constexpr const char* kMakerVersion = "2";
 // The same for the videos alone.
-constexpr const char* kVideoVersion = "v2";
+constexpr const char* kVideoVersion = "v3";
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
