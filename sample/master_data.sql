@@ -120,13 +120,13 @@ INSERT INTO vaz_lesson_page VALUES
    'zentri_balloon_pop', 'common_ui', '', 0, '4;5'),
   ('vaz_zentri_l02_p02', 1, 'vaz_zentri_lesson_02', 'song', 10, 2, 'global', 2024,
    'vaz_zentri_l02_p01', '', 'vaz_zentri_l02_p02', 1, 'Lumeno', 'thumbs_songs/song_02', '',
-   '', '', 'songs/stream/ten_little_fingers.m3u8', 1, '4');
+   '', '', 'songs/stream/ten_little_fingers.mp4', 1, '4');
 
 CREATE TABLE vaz_reward (vaz_reward_mid INTEGER, version INTEGER, activity_id TEXT, program_name TEXT,
   season_id INTEGER, episode_id TEXT, episode_name TEXT, stream_url TEXT, episode_image TEXT, subtitle_file TEXT);
 INSERT INTO vaz_reward VALUES
-  (1, 1, 'vaz_ombrans_ep01', 'Ombrans', 1, '1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 'rewards/ombrans/s1e1', 'ombrans_s1e1'),
-  (2, 1, 'vaz_stories_ep01', 'Stories', 1, '1', 'The Sleepy Moon', 'rewards/stories/s1e1.m3u8', 'rewards/stories/s1e1', 'stories_s1e1');
+  (1, 1, 'vaz_ombrans_ep01', 'Ombrans', 1, '1', 'The Lost Kite', 'rewards/ombrans/s1e1.mp4', 'rewards/ombrans/s1e1', 'ombrans_s1e1'),
+  (2, 1, 'vaz_stories_ep01', 'Stories', 1, '1', 'The Sleepy Moon', 'rewards/stories/s1e1.mp4', 'rewards/stories/s1e1', 'stories_s1e1');
 
 -- Lesson objectives, placement test and other curriculum tables
 
@@ -157,8 +157,8 @@ CREATE TABLE vaz_ombrans (vaz_ombrans_mid TEXT, version INTEGER, ombrans_episode
   episode_id TEXT, market_info TEXT, content_open INTEGER, file_name TEXT, Episode_name TEXT, stream_url TEXT,
   stream_open INTEGER, year_info INTEGER);
 INSERT INTO vaz_ombrans VALUES
-  ('vaz_ombrans_ep01', 1, '1', '1', '1', 'global', 1, 'ombrans_s1e1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 1, 2024),
-  ('vaz_ombrans_ep02', 1, '2', '1', '2', 'global', 1, 'ombrans_s1e2', 'Rainy Day Boats', 'rewards/ombrans/s1e2.m3u8', 1, 2024);
+  ('vaz_ombrans_ep01', 1, '1', '1', '1', 'global', 1, 'ombrans_s1e1', 'The Lost Kite', 'rewards/ombrans/s1e1.mp4', 1, 2024),
+  ('vaz_ombrans_ep02', 1, '2', '1', '2', 'global', 1, 'ombrans_s1e2', 'Rainy Day Boats', 'rewards/ombrans/s1e2.mp4', 1, 2024);
 
 CREATE TABLE vaz_push_notification (vaz_push_notification_mid INTEGER, version INTEGER, type INTEGER,
   title_text_en TEXT, title_text_ko TEXT, title_text_vn TEXT);
@@ -1925,7 +1925,7 @@ INSERT INTO vaz_lesson_page VALUES
   ('vaz_activities_p100', 1, 'vaz_read_sampler_lesson_01', 'read_writing_activity', 100, 10001, 'global', 2024,
    'vaz_activities_p090', 'vaz_activities_p103', 'vaz_activities_p100', 1, 'Lumeno', 'thumbs_activities/read_writing_activity', '', 'read_writing_activity', 'common_ui', '', 0, ''),
   ('vaz_activities_p103', 1, 'vaz_read_sampler_lesson_01', 'read_speaking_activitiy', 103, 10001, 'global', 2024,
-   'vaz_activities_p090', '', 'vaz_activities_p103', 1, 'Lumeno', 'thumbs_activities/read_speaking_activitiy', '', 'read_speaking_activitiy', 'common_ui', '', 0, '');
+   'vaz_activities_p090', '', 'vaz_activities_p103', 1, 'Lumeno', 'thumbs_activities/read_speaking_activitiy', '', 'read_speaking_activitiy;read_speaking', 'common_ui', '', 0, '');
 
 -- The handwriting gallery's description of an item and its cellular download question.
 INSERT INTO ui_text VALUES

@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev
-  espeak-ng fonts-noto-color-emoji
+  espeak-ng fonts-noto-color-emoji ffmpeg
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us sox
   xvfb
 )

@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/PlayState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
@@ -12,6 +14,7 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -137,6 +140,22 @@ TEST_F(DownloadWholeAssetbundlesTest, AConfirmedDownloadStoresEveryMissingBundle
   whole->StartCheckForDownload(DownloadType::total, nullptr);
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "POPUP_DOWNLOAD_ALL_SUCCESS");
+}
+
+// The sample's own pages: downloading everything brings the bundles the videos' files travel in,
+// the read-speaking clips' folder and the episodes' subtitles.
+TEST_F(DownloadWholeAssetbundlesTest, TheSampleDownloadBringsTheReadSpeakingClipsAndTheSubtitles) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  Orvane::MasterTableVazLessonPage::Load(db);
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  std::set<std::string> names;
+  for (const auto& item : AssetbundleDownloadQueue::Instance().QueueItems()) {
+    for (const auto& name : item.BundleNames()) names.insert(name);
+    for (const auto& name : item.CommonBundleNames()) names.insert(name);
+  }
+  for (const char* bundle : {"read_speaking", "Subtitles"}) EXPECT_TRUE(names.count(bundle)) << bundle;
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, SizeQueriesCountEveryMissingBundle) {

@@ -297,17 +297,19 @@ void GoToExercise::PlaySong() {
   if (!NetworkCheck()) return;
   std::string streamUrl = lessonPageInfo.StreamURL.value_or("");
   Debug::Log("##### lessonPageInfo.StreamURL : " + streamUrl);
-  WebServerManager::Instance().BucketStreamingSignedURLReq(streamUrl, [this, video](std::string url) mutable {
-    if (url.empty()) return Refuse("no signed URL for the song");
-    // A streamed song keeps the content id of its page.
-    video.url = url;
-    bool once = *PlayState::isExercisePlayOnce;
-    if (once) video.SetLayoutType(LayoutType::HideNextButton);
-    video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
-    if (once) video.SetOnDataCollection(LogVideoPlay);
-    *VideoDataStorage::videoInfo = std::move(video);
-    AddAssetBundleList();
-  });
+  WebServerManager::Instance().BucketStreamingSignedURLReq(
+      streamUrl, [this, video, version = song->Version](std::string url) mutable {
+        if (url.empty()) return Refuse("no signed URL for the song");
+        // A streamed song keeps the content id of its page and takes the song row's version.
+        video.url = url;
+        video.version = version;
+        bool once = *PlayState::isExercisePlayOnce;
+        if (once) video.SetLayoutType(LayoutType::HideNextButton);
+        video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
+        if (once) video.SetOnDataCollection(LogVideoPlay);
+        *VideoDataStorage::videoInfo = std::move(video);
+        AddAssetBundleList();
+      });
 }
 
 void GoToExercise::PlayEpisode(bool stories) {
@@ -328,7 +330,8 @@ void GoToExercise::PlayEpisode(bool stories) {
   if (!NetworkCheck()) return;
   WebServerManager::Instance().BucketStreamingSignedURLReq(
       reward->StreamURL.value_or(""),
-      [this, fileName = reward->StreamURL.value_or(""), name = reward->EpisodeName.value_or(""),
+      // The subtitles are found by the row's subtitle file.
+      [this, fileName = reward->SubtitleFile.value_or(""), name = reward->EpisodeName.value_or(""),
        version = reward->Version](std::string url) {
         if (url.empty()) return Refuse("no signed URL for the episode");
         *VideoDataStorage::videoInfo = VideoInfo::Streamed(

@@ -398,6 +398,12 @@ void LocalServices::PublishContent() {
   for (const auto& bundle : packed.bundles) content_->PutFile("bundles", bundle.name, ReadText(bundle.file));
   content_->PutFile("bundles", SampleBundles::kManifestName, ReadText(packed.manifest));
   content_->PutFile("bundles", "fileInfo", packed.fileList);
+  // The videos, at the addresses the master data streams them from.
+  for (const auto& [path, file] : SampleBundles::StreamedFiles(options_.resourceRoots[1])) {
+    auto slash = path.rfind('/');
+    content_->PutFile(slash == std::string::npos ? "" : path.substr(0, slash), path.substr(slash + 1),
+                      ReadText(file));
+  }
   // A child's first recommended lesson follows its English level: the first lesson of that level.
   message_->SetFirstLessons(SampleBundles::FirstLessons(options_.masterDataFile));
   std::string masterData = ReadText(options_.masterDataFile);

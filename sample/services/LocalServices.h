@@ -5,9 +5,10 @@
 //   message server (HTTPS)  the version check with one region, the account service, profiles,
 //                           lesson progress, rewards, terms, signed URLs and launcher messages,
 //                           and the data-collection endpoints
-//   content server (HTTP)   the sample bundles with their manifest and file list, and the master
-//                           data with its hash list, each answered only at a signed address
-//                           (every file it serves goes to the log)
+//   content server (HTTP)   the sample bundles with their manifest and file list, the master
+//                           data with its hash list, and the sample videos at the addresses they
+//                           stream from (by byte ranges too), each answered only at a signed
+//                           address (every file it serves whole goes to the log)
 //   report service (HTTPS)  the speech-score upload and score lists, and the handwriting photos,
 //                           below "/v1", for the access tokens the message server issued
 //   speech socket (ws)      the streaming recognizer: it hears the audio (pocketsphinx), or the target text,

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -427,6 +428,88 @@ TEST_F(LocalServicesTest, ContentIsServedAsSignedBundlesWithItsManifestFileListA
   std::string packedMasterData;
   EntriesOf(bodies[6], "MasterData/master_data_online.bytes", &packedMasterData);
   EXPECT_EQ(packedMasterData, bodies[5]);
+}
+
+// A made video below "Streaming/" is answered at the address the master data streams it from, once
+// signed, whole or by the byte ranges a player seeks with; it is no bundle.
+TEST_F(LocalServicesTest, AVideoIsStreamedAtItsSignedAddressByRangesAndRefusedUnsigned) {
+  std::string video(100000, '\0');
+  for (size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>(i * 7 % 251);
+  WriteText(folder / "made/Streaming/songs/stream/tune.mp4", video);
+  auto services = Start();
+  std::string access = SignIn(*services, services->SamplePassword())["accessToken"];
+  Json answer = Send(*services, {{"msgType", 3005},
+                                 {"accessToken", access},
+                                 {"accountType", 1},
+                                 {"designatedCDN", ""},
+                                 {"appId", ""},
+                                 {"countryCode", 0},
+                                 {"path", "songs/stream/tune.mp4"}});
+  ASSERT_EQ(answer["errCode"], 0) << answer.dump();
+  std::string url = answer["signedURL"];
+  auto [base, path] = Split(url);
+  httplib::Client client(base);
+  auto whole = client.Get(path);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->body, video);
+  EXPECT_EQ(whole->get_header_value("Accept-Ranges"), "bytes");
+  struct Case {
+    std::string range;
+    int status;
+    size_t from, length;
+    std::string contentRange;
+  };
+  for (const auto& c : {Case{"bytes=0-99", 206, 0, 100, "bytes 0-99/100000"},
+                        Case{"bytes=50000-50009", 206, 50000, 10, "bytes 50000-50009/100000"},
+                        Case{"bytes=99990-", 206, 99990, 10, "bytes 99990-99999/100000"},
+                        Case{"bytes=200000-", 416, 0, 0, ""}}) {
+    SCOPED_TRACE(c.range);
+    auto part = client.Get(path, {{"Range", c.range}});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->status, c.status);
+    if (c.status != 206) continue;
+    EXPECT_EQ(part->body, video.substr(c.from, c.length));
+    EXPECT_EQ(part->get_header_value("Content-Range"), c.contentRange);
+  }
+  // Unsigned, wrongly signed or signed for another file: refused.
+  std::string badSignature = path.substr(0, path.size() - 1) + (path.back() == '0' ? "1" : "0");
+  std::string otherFile = "/songs/stream/other.mp4" + path.substr(path.find('?'));
+  for (const std::string& wrong : {path.substr(0, path.find('?')), badSignature, otherFile}) {
+    auto refused = client.Get(wrong, {{"Range", "bytes=0-9"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403) << wrong;
+  }
+  // The streaming folder is no bundle.
+  auto packed = Json::parse(ReadText(fs::path(Options().dataFolder) / "content/packed.json"));
+  for (const auto& bundle : packed["bundles"]) EXPECT_NE(bundle["name"], "streaming");
+}
+
+// The sample's made videos: the read-speaking clips and the subtitles travel in the bundles of
+// their folders, where the app looks for them; the streamed copies are served, not packed.
+TEST(SampleVideoBundlesTest, TheClipsAndSubtitlesAreInTheirFoldersBundlesAndTheStreamedCopiesAreServed) {
+  Peers::TempFolder folder;
+  auto packed =
+      SampleServices::SampleBundles::Pack(LUMENO_RESOURCES_DIR, LUMENO_GENERATED_RESOURCES_DIR,
+                                          LUMENO_SAMPLE_MASTER_DATA, fs::path(folder.Path()) / "packed");
+  std::map<std::string, std::vector<std::string>> entries;
+  for (const auto& bundle : packed.bundles) entries[bundle.name] = EntriesOf(ReadText(bundle.file));
+  EXPECT_FALSE(entries.count("streaming"));
+  auto has = [&](const std::string& bundle, const std::string& entry) {
+    const auto& names = entries[bundle];
+    return std::find(names.begin(), names.end(), entry) != names.end();
+  };
+  for (const char* clip : {"cat_milk", "dog_run", "bird_sing"})
+    EXPECT_TRUE(has("read_speaking", std::string("read_speaking/") + clip + ".mp4")) << clip;
+  for (const char* srt : {"ombrans_s1e1_us", "ombrans_s1e2_us", "stories_s1e1_us"})
+    EXPECT_TRUE(has("subtitles", std::string("Subtitles/") + srt + ".srt")) << srt;
+  EXPECT_TRUE(has("old_macdonald", "old_macdonald/old_macdonald.mp4"));
+  EXPECT_TRUE(has("old_macdonald", "old_macdonald/old_macdonald_us.srt"));
+  auto streamed = SampleServices::SampleBundles::StreamedFiles(LUMENO_GENERATED_RESOURCES_DIR);
+  for (const char* address :
+       {"songs/old_macdonald.mp4", "songs/stream/ten_little_fingers.mp4", "rewards/ombrans/s1e1.mp4",
+        "rewards/stories/s1e1.mp4", "read_speaking/cat_milk.mp4"})
+    EXPECT_TRUE(streamed.count(address)) << address;
 }
 
 TEST_F(LocalServicesTest, RecordingsEventsAndPhotosAreKeptInTheFolderForTokensTheMessageServerIssued) {

@@ -80,6 +80,10 @@ std::vector<uint8_t> IndexOf(const std::string& name) {
 
 }  // namespace
 
+std::map<std::string, fs::path> SampleBundles::StreamedFiles(const fs::path& madeRoot) {
+  return FilesBelow(madeRoot / kStreamingFolder);
+}
+
 std::vector<std::string> SampleBundles::PageBundleNames(const fs::path& masterData) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(masterData.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -136,7 +140,7 @@ SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path&
   if (!fs::is_directory(madeRoot, ec)) throw Engine::IOException("No made content in " + madeRoot.string());
   std::vector<fs::path> made;
   for (const auto& entry : fs::directory_iterator(madeRoot))
-    if (entry.is_directory()) made.push_back(entry.path());
+    if (entry.is_directory() && entry.path().filename() != kStreamingFolder) made.push_back(entry.path());
   std::sort(made.begin(), made.end());
   for (const auto& source : made) {
     std::string name = source.filename().string();

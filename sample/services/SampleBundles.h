@@ -29,6 +29,11 @@ struct SampleBundles {
   static SampleBundles Pack(const std::filesystem::path& committedRoot, const std::filesystem::path& madeRoot,
                             const std::filesystem::path& masterData, const std::filesystem::path& folder);
 
+  // The made files below the folder kStreamingFolder by their path below it ("songs/a.mp4"): what
+  // the content server streams at those addresses. That folder is no bundle.
+  static constexpr const char* kStreamingFolder = "Streaming";
+  static std::map<std::string, std::filesystem::path> StreamedFiles(const std::filesystem::path& madeRoot);
+
   // The bundle names the lesson pages of a master-data file list ("bundle" and "bundle_common"),
   // with the shared bundles the launchers add; Engine::IOException when the file cannot be read.
   static std::vector<std::string> PageBundleNames(const std::filesystem::path& masterData);

@@ -24,6 +24,7 @@
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/ImageCodec.h"
+#include "sample/tools/VideoMaker.h"
 
 extern char** environ;
 
@@ -39,6 +40,8 @@ constexpr const char* kIndexName = ".recipes";
 // Part of every recipe: a change to how files are made (voice, tones, drawing) changes this, so
 // that the next make writes every file again.
 constexpr const char* kMakerVersion = "2";
+// The same for the videos alone.
+constexpr const char* kVideoVersion = "v3";
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -946,13 +949,56 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
                     " (scripts/setup.sh installs it)");
 }
 
+// Makes the video (its copies and subtitles written beside it) and gives the clip's bytes.
+std::vector<uint8_t> MakeVideo(const Sources& sources, Fonts& fonts, const Item& item, const fs::path& out) {
+  std::map<std::string, std::string> emojiOf;
+  for (const auto& pair : Split(item.emoji, ';')) {
+    size_t eq = pair.find('=');
+    if (eq != std::string::npos) emojiOf[pair.substr(0, eq)] = pair.substr(eq + 1);
+  }
+  Video::Tools tools;
+  tools.ffmpeg = sources.ffmpeg;
+  tools.rate = kRate;
+  tools.speak = [&](const std::string& words) { return Speak(sources.espeak, words); };
+  tools.picture = [&](const std::string& keyword) {
+    Item picture;
+    picture.kind = Kind::Keyword;
+    picture.text = keyword;
+    picture.emoji = emojiOf[Lower(keyword)];
+    return Picture(fonts, picture);
+  };
+  Video::Made made;
+  try {
+    made = Video::Make(Video::Parse(item.text), tools);
+  } catch (const MakeError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw MakeError(item.path + ": " + e.what());
+  }
+  for (const auto& copy : item.copies) WriteAtomically(out / copy, made.mp4);
+  if (!item.subtitles.empty())
+    WriteAtomically(out / item.subtitles, std::vector<uint8_t>(made.srt.begin(), made.srt.end()));
+  return std::move(made.mp4);
+}
+
 }  // namespace
 
 std::string Item::Recipe() const {
   const char* kinds[] = {"speech", "phoneme", "effect", "keyword",   "letter", "button",
-                         "word",   "card",    "scoop",  "landscape", "sky"};
-  return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
-                (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : ""));
+                         "word",   "card",    "scoop",  "landscape", "sky",    "video"};
+  std::string also;
+  for (const auto& copy : copies) also += "|copy " + copy;
+  if (!subtitles.empty()) also += "|srt " + subtitles;
+  return Escape(std::string(kMakerVersion) + (kind == Kind::Video ? kVideoVersion : "") + "|" +
+                kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji +
+                (side ? "|" + std::to_string(side) : "") + (outline ? "|outline" : "") + also);
+}
+
+std::vector<std::string> Item::Paths() const {
+  std::vector<std::string> paths{path};
+  paths.insert(paths.end(), copies.begin(), copies.end());
+  if (!subtitles.empty()) paths.push_back(subtitles);
+  return paths;
 }
 
 std::string EspeakPhonemes(const std::string& ipa) {
@@ -1115,6 +1161,41 @@ std::vector<Item> Plan(const Sources& sources) {
     }
   }
 
+  // Videos: the first path is where the app finds the clip; the others are copies (the addresses
+  // the content server streams them at).
+  if (!sources.videos.empty()) {
+    Need(sources.ffmpeg, "ffmpeg", "ffmpeg");
+    for (const auto& row : ReadTable(sources.videos, 3)) {
+      auto paths = Split(Trim(row[0]), ';');
+      Item item;
+      item.kind = Kind::Video;
+      item.text = Trim(row[2]);
+      Video::Script script;
+      try {
+        script = Video::Parse(item.text);
+      } catch (const std::invalid_argument& e) {
+        throw MakeError(sources.videos.string() + ": " + Trim(row[0]) + ": " + e.what());
+      }
+      std::set<std::string> keywords;
+      for (const auto& line : script.lines)
+        for (const auto& keyword : line.pictures)
+          if (keywords.insert(Lower(keyword)).second) {
+            auto it = emoji.find(Lower(keyword));
+            item.emoji += (item.emoji.empty() ? "" : ";") + Lower(keyword) + "=" +
+                          (it == emoji.end() ? std::string() : it->second);
+          }
+      auto checked = [&](const std::string& stem, const char* extension) {
+        for (const auto& segment : Split(stem, '/'))
+          if (segment.empty() || segment == "." || segment == "..")
+            throw MakeError("not a resource name: " + stem);
+        return stem + extension;
+      };
+      for (size_t i = 1; i < paths.size(); ++i) item.copies.push_back(checked(Trim(paths[i]), ".mp4"));
+      if (!Trim(row[1]).empty()) item.subtitles = checked(Trim(row[1]), ".srt");
+      add("", Trim(paths[0]), item, ".mp4");
+    }
+  }
+
   std::vector<Item> out;
   for (auto& [key, item] : items) out.push_back(std::move(item));
   std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.path < b.path; });
@@ -1129,12 +1210,16 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
   std::error_code ec;
   for (const auto& item : plan) {
     auto it = before.find(item.path);
-    if (it != before.end() && it->second == item.Recipe() && fs::exists(out / item.path, ec))
+    bool all = true;
+    for (const auto& path : item.Paths()) all = all && fs::exists(out / path, ec);
+    if (it != before.end() && it->second == item.Recipe() && all)
       ++made.kept;
     else
       todo.push_back(&item);
   }
 
+  // The videos take longest: they start first, beside the rest.
+  std::stable_partition(todo.begin(), todo.end(), [](const Item* item) { return item->kind == Kind::Video; });
   std::atomic<size_t> next{0};
   std::mutex errorMutex;
   std::string error;
@@ -1149,6 +1234,9 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
             item.kind == Kind::Landscape || item.kind == Kind::Sky) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
+        } else if (item.kind == Kind::Video) {
+          if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
+          bytes = MakeVideo(sources, *fonts, item, out);
         } else {
           auto samples = item.kind == Kind::Effect ? Tone(item.text) : Speak(sources.espeak, item.text);
           bytes = Engine::AudioCodec::EncodeOgg(samples, 1, kRate, 0.3f);
@@ -1173,7 +1261,8 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
 
   // What an earlier make left that the plan no longer has.
   std::set<std::string> wanted;
-  for (const auto& item : plan) wanted.insert(item.path);
+  for (const auto& item : plan)
+    for (const auto& path : item.Paths()) wanted.insert(path);
   std::vector<fs::path> stale;
   for (auto it = fs::recursive_directory_iterator(out, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {

@@ -3,9 +3,10 @@
 // sample master data uses (through the committed tables of sample/content/), and writes each one
 // into a folder tree that the built-in resources search after the committed one: keyword pictures
 // from the colour emoji font (else the word on a card), letters and written words drawn as text,
-// speech from espeak-ng encoded as Ogg Vorbis, effects as generated tones. A name a committed
-// resource already has is left to it. Work runs on several threads; an output whose recipe is
-// unchanged is kept.
+// speech from espeak-ng encoded as Ogg Vorbis, effects as generated tones, the videos of songs,
+// stories and clips from those pictures and voices (through ffmpeg) with their subtitles. A name a
+// committed resource already has is left to it. Work runs on several threads; an output whose
+// recipe is unchanged is kept.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,24 @@ struct Sources {
   std::filesystem::path espeak;       // the espeak-ng program
   std::filesystem::path emojiFont;    // NotoColorEmoji.ttf
   std::filesystem::path textFont;     // a bold sans font for cards and letters
+  std::filesystem::path videos;       // videos.csv (none: no videos)
+  std::filesystem::path ffmpeg;       // the ffmpeg program (for the videos)
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop, Landscape, Sky };
+enum class Kind {
+  Speech,
+  Phoneme,
+  Effect,
+  Keyword,
+  Letter,
+  Button,
+  Word,
+  Card,
+  Scoop,
+  Landscape,
+  Sky,
+  Video
+};
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
@@ -39,13 +55,19 @@ struct Item {
   // shape ("play", "keyword" or "plain") and colour name, as "play:yellow"; card: the colour name
   // of its rim (a light card face for a picture or a word); landscape: nothing (a wide meadow under
   // the sky, a board for stickers); sky: the digit the name ends with picks the sky's tint (a wide
-  // sky with clouds over low hills, a screen's background).
+  // sky with clouds over low hills, a screen's background); video: its script (VideoMaker.h), with
+  // `emoji` the emoji of its pictures ("keyword=emoji" joined by ";").
   std::string text;
   std::string emoji;
   // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).
   int side = 0;
   // A keyword picture drawn as its outline and inner lines on white (a picture still to colour).
   bool outline = false;
+  // A video's further copies (paths with extension) and its subtitles (SRT), when it has them.
+  std::vector<std::string> copies{};
+  std::string subtitles{};
+  // Every path the item writes.
+  std::vector<std::string> Paths() const;
   // All that decides the file's bytes: an unchanged recipe keeps the file.
   std::string Recipe() const;
 };

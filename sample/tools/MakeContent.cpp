@@ -1,7 +1,8 @@
-// Build tool: makes the pictures and voices of the sample content (see ContentMaker.h).
+// Build tool: makes the pictures, voices and videos of the sample content (see ContentMaker.h).
 //   lumeno_make_content --database <db> --clips <csv> --pictures <csv> --emoji <csv>
 //     --graphemes <csv> --keywords-ipa <csv> --committed <resources> --espeak <program>
-//     --emoji-font <ttf> --text-font <ttf> --out <folder> [--stamp <file>] [--jobs <n>]
+//     --emoji-font <ttf> --text-font <ttf> --out <folder> [--videos <csv> --ffmpeg <program>]
+//     [--stamp <file>] [--jobs <n>]
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,9 +18,10 @@ int main(int argc, char** argv) {
     auto it = options.find(name);
     return it == options.end() ? std::string() : it->second;
   };
-  ContentMaker::Sources sources{
-      get("--database"),     get("--clips"),     get("--pictures"), get("--emoji"),      get("--graphemes"),
-      get("--keywords-ipa"), get("--committed"), get("--espeak"),   get("--emoji-font"), get("--text-font")};
+  ContentMaker::Sources sources{get("--database"),  get("--clips"),     get("--pictures"),
+                                get("--emoji"),     get("--graphemes"), get("--keywords-ipa"),
+                                get("--committed"), get("--espeak"),    get("--emoji-font"),
+                                get("--text-font"), get("--videos"),    get("--ffmpeg")};
   std::string out = get("--out");
   if (out.empty()) {
     std::fprintf(stderr, "usage: %s --out <folder> --database <db> ... (see MakeContent.cpp)\n", argv[0]);

@@ -118,7 +118,8 @@ std::vector<uint8_t> Thumbnail(const std::vector<uint8_t>& rgb) {
       for (int c = 0; c < 3; ++c) {
         int sum = 0;
         for (int dy = 0; dy < fy; ++dy)
-          for (int dx = 0; dx < fx; ++dx) sum += rgb[static_cast<size_t>(((y * fy + dy) * kWidth + x * fx + dx) * 3 + c)];
+          for (int dx = 0; dx < fx; ++dx)
+            sum += rgb[static_cast<size_t>(((y * fy + dy) * kWidth + x * fx + dx) * 3 + c)];
         small[static_cast<size_t>((y * kThumbWidth + x) * 3 + c)] = static_cast<uint8_t>(sum / (fx * fy));
       }
   return Engine::ImageCodec::EncodePng(small, kThumbWidth, kThumbHeight, 3);
@@ -162,7 +163,8 @@ void Make(const std::string& dataFolder, int64_t nowMs) {
                                           WritingScoreModel::MetadataMap{}, true);
   }
   for (auto& [item, list] : categories)
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.CreateTime < b.CreateTime; });
+    std::sort(list.begin(), list.end(),
+              [](const auto& a, const auto& b) { return a.CreateTime < b.CreateTime; });
 
   auto storage = std::make_shared<Utils::IO::LocalFileStorage>((files / "WritingPortfolio.dat").string());
   VazDashboard::Services::PersistentCache<WritingCategoryID, std::vector<WritingScoreModel>> cache(storage);

@@ -35,13 +35,20 @@ struct Activity {
 const std::vector<Activity>& Activities() {
   static const std::vector<Activity> list = {
       {"activity.launcher.rhyme1-lesson1-song-101.global.2023", "song", {"cat", "hat", "bat"}, false},
-      {"activity.launcher.rhyme1-lesson1-rhyme_quiztime-102.global.2023", "rhyme_quiztime", {"cat", "hat", "bat"},
+      {"activity.launcher.rhyme1-lesson1-rhyme_quiztime-102.global.2023",
+       "rhyme_quiztime",
+       {"cat", "hat", "bat"},
        true},
-      {"activity.launcher.rhyme2-lesson2-rhyme_flashcard-103.global.2023", "rhyme_flashcard", {"dog", "frog"},
+      {"activity.launcher.rhyme2-lesson2-rhyme_flashcard-103.global.2023",
+       "rhyme_flashcard",
+       {"dog", "frog"},
        false},
       {"activity.launcher.rhyme2-lesson2-rhyme_quiztime-104.global.2023", "rhyme_quiztime", {"dog"}, true},
       {"activity.launcher.sound1-lesson1-song-201.global.2023", "song", {"apple", "ant"}, false},
-      {"activity.launcher.sound1-lesson1-rhyme_quiztime-202.global.2023", "rhyme_quiztime", {"apple", "ant"}, true},
+      {"activity.launcher.sound1-lesson1-rhyme_quiztime-202.global.2023",
+       "rhyme_quiztime",
+       {"apple", "ant"},
+       true},
   };
   return list;
 }
@@ -140,7 +147,8 @@ void Make(const std::string& dataFolder, const std::string& resourcesFolder, int
         db.LogTimeSpent(app, user, profile, activity.id, activity.type, open, close);
       int64_t t = open + 20'000;
       for (const auto& keyword : activity.keywords) {
-        db.LogExposure(app, user, profile, activity.id, activity.type, keyword, VeskData::ExposureType::Audio, t);
+        db.LogExposure(app, user, profile, activity.id, activity.type, keyword, VeskData::ExposureType::Audio,
+                       t);
         db.LogExposure(app, user, profile, activity.id, activity.type, keyword, VeskData::ExposureType::Text,
                        t + 1'000);
         t += 15'000;
@@ -148,7 +156,8 @@ void Make(const std::string& dataFolder, const std::string& resourcesFolder, int
       if (activity.quiz) {
         for (int round = 0; round < 2; ++round)
           for (const auto& keyword : activity.keywords) {
-            db.LogRecallAttempt(app, user, profile, activity.id, activity.type, keyword, t, Answer(keyword, steps));
+            db.LogRecallAttempt(app, user, profile, activity.id, activity.type, keyword, t,
+                                Answer(keyword, steps));
             t += 10'000;
           }
       }

@@ -127,6 +127,8 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
     return;
   }
   if (fault.truncateAt == std::string::npos && fault.stallAt == std::string::npos) {
+    // A whole file answers a "Range" request with the part asked for (206), as a player seeks.
+    res.set_header("Accept-Ranges", "bytes");
     res.set_content(*body, "application/octet-stream");
     if (onServed) onServed(req.path, body->size());
     return;

@@ -3,9 +3,9 @@
 // ("<folder>/<name>": the manifest bundle, "fileInfo" and each bundle by its lower-case name),
 // answered only for GETs whose address carries the signature that `Sign` gives (what the message
 // server's signed-URL answer hands out when its signer is `Signer()`); an unsigned or wrongly
-// signed address gets 403. A file can be told to break off after some bytes, stall after some
-// bytes until a gate opens, or fail with an error status a number of times; `PutFile` again
-// changes it.
+// signed address gets 403. A file answers a "Range" request with that part (206). A file can be told to break
+// off after some bytes, stall after some bytes until a gate opens, or fail with an error status a number of
+// times; `PutFile` again changes it.
 #include <cstddef>
 #include <functional>
 #include <map>

@@ -6,10 +6,10 @@
 #include "appbase/state/AppSettings.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
-#include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "web/WebServerManager.h"
@@ -138,7 +138,8 @@ void ReadSpeakingGameManager::UseLocalClip(const std::string& path) {
   ++urlRequest_;
   if (urlWatch_) StopRoutine(urlWatch_);
   urlWatch_ = {};
-  localClip_ = Engine::Resources::Load<Engine::VideoClip>(LocalClipPath(path));
+  // The clip file of the content on disk: the downloaded bundle of its folder, else the built-in one.
+  localClip_ = ::Resources::Load<Engine::VideoClip>(LocalClipPath(path));
   if (!localClip_) {
     Debug::LogWarning("######### No built-in clip for [" + path + "]");
     ShowRetry();

@@ -20,8 +20,6 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/RenderTexture.h"
-#include "platform/assets/Resources.h"
-#include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/scene/DrawActivity.h"
 #include "platform/scene/SceneManager.h"
@@ -37,59 +35,6 @@ namespace {
 
 // At most this many rows' passages, from the first row key on.
 constexpr int kPassageRows = 20;
-
-// The sample lesson's videos, built in for play with no content server (by the path of the
-// row's video without its extension): seconds long, 1280x720 at 30 frames a second.
-struct SampleClip {
-  const char* path;
-  double seconds;
-};
-constexpr SampleClip kSampleClips[] = {
-    {"read_speaking/cat_milk", 4}, {"read_speaking/dog_run", 5}, {"read_speaking/bird_sing", 4}};
-
-// A clip file of the same path, when there is one, is kept.
-void RegisterSampleClips() {
-  for (const auto& c : kSampleClips) {
-    if (Engine::Resources::Load<Engine::VideoClip>(c.path)) continue;
-    auto clip = std::make_shared<Engine::VideoClip>(c.path, c.seconds, 1280, 720, 30);
-    clip->SetOriginalPath(c.path);
-    Engine::Resources::Register(c.path, std::move(clip));
-  }
-}
-
-// The simulated decoder draws a flat grey: over a built-in clip the video shows the picture of
-// what the clip is about, the first word of its name ("read_speaking/cat_milk": the cat).
-class SampleClipPicture : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::VideoPlayer> player;
-  Engine::Ref<Engine::Image> picture;
-  // The meadow the subject stands in, over the decoder's grey.
-  Engine::Ref<Engine::Image> scenery;
-
- protected:
-  void LateUpdate() override {
-    if (!player || !picture) return Engine::DrawActivity::Quiet();
-    std::string name = player->clip ? player->clip->name() : std::string();
-    bool changed = name != shownFor_;
-    if (changed) {
-      shownFor_ = name;
-      bool builtIn = std::any_of(std::begin(kSampleClips), std::end(kSampleClips),
-                                 [&name](const SampleClip& c) { return name == c.path; });
-      size_t file = name.rfind('/') + 1;
-      std::string subject = name.substr(0, name.find('_', file));
-      picture->SetSprite(builtIn ? Engine::Resources::Load<Engine::Sprite>(subject) : nullptr);
-    }
-    // Shown with the video it lies on.
-    auto* video = GetComponent<Engine::RawImage>();
-    bool show = picture->sprite() && video && video->color().a > 0.5f;
-    if (!changed && picture->enabled() == show) return Engine::DrawActivity::Quiet();
-    picture->SetEnabled(show);
-    if (scenery) scenery->SetEnabled(show);
-  }
-
- private:
-  std::string shownFor_;
-};
 
 const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1},
                                     {0.40f, 0.75f, 0.40f, 1},
@@ -386,21 +331,9 @@ void Build(Engine::Scene) {
   auto* player = videoObject->gameObject()->AddComponent<Engine::VideoPlayer>();
   player->playOnAwake = false;
   player->source = Engine::VideoSource::Url;
-  player->targetTexture = std::make_shared<Engine::RenderTexture>(320, 180);
+  player->targetTexture = std::make_shared<Engine::RenderTexture>(640, 360);
   video->SetTexture(player->targetTexture);
   m->videoImage = video;
-  auto* scenery = Kit::Image("ClipScenery", videoObject, {}, {533, 300});
-  scenery->raycastTarget = false;
-  scenery->SetSprite(Theme::DaySceneSprite({0.75f, 0.9f, 0.6f, 1}));
-  scenery->SetEnabled(false);
-  auto* subject = Kit::Image("ClipPicture", videoObject, {0, -20}, {240, 240});
-  subject->raycastTarget = false;
-  subject->preserveAspect = true;
-  subject->SetEnabled(false);
-  auto* clipPicture = videoObject->gameObject()->AddComponent<SampleClipPicture>();
-  clipPicture->player = player;
-  clipPicture->picture = subject;
-  clipPicture->scenery = scenery;
 
   // The count before the clip plays: a round badge at the screen's corner, off the picture.
   auto* badge = Kit::Image("CountDown", root, {}, {130, 130});
@@ -454,7 +387,6 @@ void Build(Engine::Scene) {
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene("Read_speaking_scene", &Build);
-  RegisterSampleClips();
   ContentRowLookup::Use<Orvane::MasterTableReadSpeakingActivity>("MasterTableReadSpeakingActivity");
 }
 

@@ -1,5 +1,10 @@
 #include "activities/speaking/read_speaking/ReadSpeakingTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "appbase/state/AppSettings.h"
@@ -55,7 +60,18 @@ TEST_F(ReadSpeakingTest, WithNoServerToAskTheRoundPlaysItsBuiltInClip) {
     EXPECT_TRUE(m->StreamingURL().empty());
     EXPECT_EQ(builtIn->width(), 1280);
     EXPECT_EQ(builtIn->height(), 720);
-    EXPECT_DOUBLE_EQ(builtIn->frameRate(), 30);
+    // Frames over the file's length, which its sound track makes a little longer.
+    EXPECT_NEAR(builtIn->frameRate(), 30, 0.1);
+    // The clip is the made video file of the content, not a length alone.
+    std::filesystem::path file;
+    for (const auto& root : Engine::Resources::Roots())
+      if (std::filesystem::exists(root / "read_speaking/cat_milk.mp4"))
+        file = root / "read_speaking/cat_milk.mp4";
+    ASSERT_FALSE(file.empty()) << "the build makes read_speaking/cat_milk.mp4";
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_DOUBLE_EQ(builtIn->length(), Engine::VideoClip::FromFile(bytes, "cat_milk")->length());
+    EXPECT_GT(builtIn->length(), 2.0);
     EXPECT_TRUE(peer.MessagesOf(3005).empty()) << "no signed address is asked for";
     EXPECT_FALSE(m->retryPanel->activeSelf());
     EXPECT_FALSE(MessageBoxPopup::IsShowing());

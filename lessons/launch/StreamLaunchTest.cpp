@@ -1,0 +1,75 @@
+// What the launcher hands the video screen for a streamed song and a video episode, with the
+// signed address the message server gives.
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
+#include "lessons/launch/GoToExercise.h"
+#include "lessons/launch/VideoDataStorage.h"
+#include "lessons/state/FakeLearningEventsTest.h"
+#include "lessons/state/LessonRoot.h"
+#include "masterdata/tables/CatalogueTables.h"
+#include "platform/device/Reachability.h"
+#include "web/MessageServerTest.h"
+
+namespace Lessons {
+namespace {
+
+class StreamLaunchTest : public MessageServerTest {
+ protected:
+  void SetUp() override {
+    MessageServerTest::SetUp();
+    SignIn();
+    Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Reachability::Poll();
+    LessonRoot::Current().present = true;
+    learning = FakeLearningEvents::Install();
+    FakeLoadingScene::Install();
+    // The page's version (1) and the song's (3) differ; the episode's row has its own (4).
+    LessonTables::Load(
+        LessonTables::Lesson("vaz_rhyme_a") +
+        "INSERT INTO vaz_lesson_page (vaz_lesson_page_mid, version, vaz_lesson_mid, activity_identifier, "
+        "content_type_mid, content_index, content_open, stream_url, stream_open) VALUES "
+        "('s1', 1, 'vaz_rhyme_a', 'song', 10, 501, 1, 'songs/stream/tune.mp4', 1);\n"
+        "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, stream_url, episode_name, "
+        "subtitle_file) "
+        "VALUES (1, 4, 'vaz_ombrans_ep01', 'rewards/ombrans/e1.mp4', 'The Lost Kite', 'ombrans_e1');\n");
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(
+        "CREATE TABLE songs (songs_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, category TEXT, "
+        "songs_content_open INTEGER, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);"
+        "INSERT INTO songs (songs_mid, version, file_name, name) VALUES (501, 3, 'tune', 'A Tune');");
+    Orvane::MasterTableSongs::Load(db);
+    *VideoDataStorage::videoInfo = VideoInfo();
+  }
+
+  std::shared_ptr<FakeLearningEvents> learning;
+  GoToExercise launcher;
+};
+
+TEST_F(StreamLaunchTest, AStreamedSongTakesTheSongRowsVersionAndAnEpisodeItsSubtitleFile) {
+  struct Case {
+    std::string page, stream, fileName, name;
+    int version, contentId;
+  };
+  for (const auto& c :
+       {Case{"s1", "songs/stream/tune.mp4", "tune", "A Tune", 3, 501},
+        Case{"vaz_ombrans_ep01", "rewards/ombrans/e1.mp4", "ombrans_e1", "The Lost Kite", 4, 0}}) {
+    SCOPED_TRACE(c.page);
+    *VideoDataStorage::videoInfo = VideoInfo();
+    launcher.GoExercise(c.page);
+    ASSERT_TRUE(StepUntil([] { return VideoDataStorage::videoInfo->HasStreamingURL(); }));
+    const VideoInfo& video = *VideoDataStorage::videoInfo;
+    EXPECT_EQ(video.url, peer.SignedUrlFor(c.stream));
+    EXPECT_EQ(video.fileName, c.fileName);
+    EXPECT_EQ(video.name, c.name);
+    EXPECT_EQ(video.version, c.version);
+    EXPECT_EQ(video.contentId, c.contentId);
+  }
+}
+
+}  // namespace
+}  // namespace Lessons
