@@ -35,7 +35,7 @@ class LegacyAccount {
   static void RequestAccountInfo(const std::string& session, const std::string& accId,
                                  FlagCodeCallback response);
   static void LogIn(const std::string& user, const std::string& password, SignInCallback response);
-  // Not offered by the legacy scheme: hides the overlay and reports SYS_NOT_ALLOWED.
+  // Not offered by the legacy scheme: nothing is sent and the callback is never called.
   static void SSOLogIn(SignInCallback response);
   static void SignUp(const std::string& user, const std::string& password, SignInCallback response);
   static void SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
