@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneTest.h"
@@ -26,6 +28,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 
@@ -192,6 +195,57 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   Settle();
   EXPECT_FALSE(*PlayState::isRewardsPopup);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
+}
+
+TEST_F(LessonMapTest, TheRewardsPopupsInformationPanelOpensAndClosesFromItsButtons) {
+  Tap("MainCanvas/NavigationBar/RewardButton");
+  Settle();
+  auto* popup = AllRewardsPopupManager::Instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->infoPopup->activeSelf());
+  Tap("AllRewardsPopup/Panel/InfoButton");
+  EXPECT_TRUE(popup->infoPopup->activeSelf());
+  EXPECT_EQ(TextAt("AllRewardsPopup/Panel/Info/Title"), "How rewards work");
+  Tap("AllRewardsPopup/Panel/Info/CloseInfoButton");
+  EXPECT_FALSE(popup->infoPopup->activeSelf());
+  EXPECT_TRUE(*PlayState::isRewardsPopup);  // the popup itself stays
+}
+
+// The back key's button is drawn nowhere and takes no touch; the device's back key asks to exit,
+// and "no" brings the key back after 0.1 s.
+TEST_F(LessonMapTest, TheBackKeyAsksToExitThroughAHiddenButton) {
+  auto* key = Object("MainCanvas/BackKeyButton");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetComponent<Engine::Graphic>(), nullptr);
+  EXPECT_EQ(key->GetComponentInChildren<Engine::Graphic>(true), nullptr);
+  PopupTest::Press(Engine::KeyCode::Escape);
+  Settle();
+  ASSERT_TRUE(MessageBoxPopup::IsShowing());
+  EXPECT_TRUE(MessageBoxPopup::IsNoButtonExist());
+  EXPECT_FALSE(key->activeSelf());
+  EXPECT_TRUE(*SessionState::block_button_click);
+  Tap("MessagePopupScene/Panel/TwoButtonGroup/NoButton");
+  StepSeconds(0.05f, 0.01f);
+  EXPECT_FALSE(key->activeSelf());
+  StepSeconds(0.2f, 0.01f);
+  EXPECT_TRUE(key->activeSelf());
+  EXPECT_FALSE(*SessionState::block_button_click);
+  Settle();
+  // The key works again.
+  PopupTest::Press(Engine::KeyCode::Escape);
+  Settle();
+  EXPECT_TRUE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(key->activeSelf());
+}
+
+// The lesson map is a home scene: it puts the profile bar over itself when it starts.
+TEST_F(LessonMapTest, TheMapShowsTheProfileBarAsAHomeScene) {
+  std::vector<bool> shown;
+  ProfileBar::Install([&shown](bool isMainScene) { shown.push_back(isMainScene); });
+  Engine::SceneManager::LoadScene(MainScene::kName);
+  Settle();
+  ProfileBar::Install(nullptr);
+  EXPECT_EQ(shown, std::vector<bool>{true});
 }
 
 TEST_F(LessonMapTest, NavigationBarShortensTheNameAndFoldsItsMenu) {
