@@ -157,7 +157,12 @@ void AllRewardsPopupManager::RegisterScene() {
     root->gameObject()->SetActive(false);
     auto* popup = root->gameObject()->AddComponent<AllRewardsPopupManager>();
     auto* panel = PopupSceneKit::MakePanel("Panel", root, {0, 0}, {1000, 900});
-    popup->content = PopupSceneKit::MakeRect("Content", panel->transform(), {0, 250}, {900, 600});
+    // The items scroll under the tabs; the view hangs from its top edge, where local y 0 is the top.
+    auto* list = PopupSceneKit::MakeRect("List", panel->transform(), {0, 340}, {900, 760});
+    list->SetPivot({0.5f, 1});
+    Engine::RectTransform* items = nullptr;
+    popup->rewardScrollRect = PopupSceneKit::MakeVerticalScroll(list, items, 10);
+    popup->content = items;
     Engine::Ref<AllRewardsPopupManager> self = popup;
     for (int i = 0; i < 3; ++i) {
       auto* tab = PopupSceneKit::MakeButton("Tab" + std::to_string(i), panel->transform(),

@@ -26,6 +26,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Graphic.h"
@@ -195,6 +196,44 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   Settle();
   EXPECT_FALSE(*PlayState::isRewardsPopup);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
+}
+
+// Twenty rewards do not fit the panel: the list scrolls them into view.
+TEST_F(LessonMapTest, TheRewardsListScrolls) {
+  std::string rewards =
+      "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, program_name, season_id, episode_id) "
+      "VALUES ";
+  for (int id = 1; id <= 20; ++id)
+    rewards += "(" + std::to_string(id) + ", 1, 'vaz_ombrans_e" + std::to_string(id) + "', 'Ombrans', 1, '" +
+               std::to_string(id) + "')" + (id < 20 ? "," : ";");
+  Load(Lesson("vaz_rhyme_l1", 1, 10) + Page("p1", "vaz_rhyme_l1") + rewards);
+  Tap("MainCanvas/NavigationBar/RewardButton");
+  Settle();
+  auto* popup = AllRewardsPopupManager::Instance();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Items().size(), 20u);
+  auto centreY = [](Engine::Component* c) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return (corners[0].y + corners[2].y) / 2;
+  };
+  float top = centreY(popup->Items()[0].Get()), last = centreY(popup->Items()[19].Get());
+  EXPECT_GT(top, 540.0f);
+  EXPECT_LT(top, 1080.0f);
+  EXPECT_LT(last, 0.0f);  // below the screen until scrolled
+  Engine::Input::TouchDown(0, {960, 300});
+  StepFrames(1);
+  for (float y = 300; y <= 900; y += 50) {
+    Engine::Input::TouchMove(0, {960, y});
+    StepFrames(1);
+  }
+  Engine::Input::TouchUp(0);
+  StepFrames(3);
+  EXPECT_GT(centreY(popup->Items()[19].Get()), last + 500.0f);
+  // A tab puts the list back at its top.
+  popup->SelectToggle(1);
+  Settle();
+  EXPECT_NEAR(centreY(popup->Items()[0].Get()), top, 1.0f);
 }
 
 TEST_F(LessonMapTest, TheRewardsPopupsInformationPanelOpensAndClosesFromItsButtons) {
