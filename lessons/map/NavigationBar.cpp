@@ -1,5 +1,7 @@
 #include "lessons/map/NavigationBar.h"
 
+#include <algorithm>
+
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
 #include "engine/widgets/Theme.h"
@@ -63,8 +65,8 @@ QSKNavi* Build(Engine::Transform* canvas, const Place& place) {
   music->soundOffObj = off->gameObject();
   sound->gameObject()->SetActive(true);
 
-  // The menu folds out under its button.
-  auto* menu = PopupSceneKit::MakePanel("Menu", bar, {place.right - 100, -280}, {400, 500});
+  // The menu folds out under its button, its right edge inside the layout.
+  auto* menu = PopupSceneKit::MakePanel("Menu", bar, {std::min(place.right - 100, 740.0f), -280}, {400, 500});
   navi->openMenuButton = menu->gameObject();
   navi->LearningSummaryButton = MakeButton("LearningSummaryButton", menu->transform(), {0, 150}, {360, 90},
                                            Caption("NAVI_MENU_LEARNING_SUMMARY", "Learning summary"));
