@@ -436,6 +436,8 @@ INSERT INTO ui_text VALUES
   ('NAVI_MENU_MORE_APPS', 1, '다른 앱', 'More apps', 'Ứng dụng khác', 'Más aplicaciones', '更多应用', 'Aplikasi lain'),
   ('LESSON_PAGE_KEYWORDS', 1, '단어', 'Words', 'Từ vựng', 'Palabras', '单词', 'Kata'),
   ('MAP_GO_TO_TOP', 1, '맨 위로', 'Top', 'Lên đầu', 'Arriba', '顶部', 'Atas'),
+  ('REWARDS_INFO_TITLE', 1, '보상 받는 방법', 'How rewards work', 'Cách nhận phần thưởng', 'Cómo se ganan los premios', '如何获得奖励', 'Cara mendapat hadiah'),
+  ('REWARDS_INFO_TEXT', 1, '레슨을 하나 마칠 때마다 새 에피소드가 열려요. 열린 에피소드를 누르면 바로 볼 수 있어요.', 'Each lesson you finish opens a new episode. Tap an open episode to watch it.', 'Mỗi bài học con hoàn thành sẽ mở một tập mới. Chạm vào tập đã mở để xem.', 'Cada lección que terminas abre un episodio nuevo. Toca un episodio abierto para verlo.', '每完成一节课就会打开一集新内容。点一下已打开的一集就能观看。', 'Setiap pelajaran yang selesai membuka satu episode baru. Ketuk episode yang terbuka untuk menontonnya.'),
   ('OFFLINE_MODE_TITLE', 1, '오프라인 레슨', 'Offline lessons', 'Bài học ngoại tuyến', 'Lecciones sin conexión', '离线课程', 'Pelajaran offline'),
   ('OFFLINE_GO_ONLINE', 1, '온라인으로', 'Go online', 'Trực tuyến', 'Conectarse', '联网', 'Online'),
   ('OFFLINE_DOWNLOAD_REQUIRED', 1, '설정에서 내려받으면 오프라인에서 할 수 있어요.', 'Download this in the settings to play it offline.', 'Tải xuống trong phần cài đặt để học ngoại tuyến.', 'Descárgalo en los ajustes para jugar sin conexión.', '在设置中下载后即可离线学习。', 'Unduh di pengaturan untuk bermain offline.'),

@@ -81,9 +81,11 @@ TEST(LessonFlowRunTest, LearnModePlaysAPageOfTheMapToItsOutroAndComesBackToTheMa
   BinaryRun::Run run = BinaryRun::RunLumeno("--headless --frames " + std::to_string(kFrames) + " --data " +
                                             data + " --touch-script " + (folder / "flow.touch"));
   ASSERT_EQ(run.exitCode, 0);
+  // The map puts the profile bar ("ProfileSettings") over itself each time it opens.
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene",
-                                                    "MainScene", "RewardPopupScene", "LoadingScene",
-                                                    "rhyme2_countupthethreesyllables_scene", "MainScene"}));
+                                                    "MainScene", "ProfileSettings", "RewardPopupScene",
+                                                    "LoadingScene", "rhyme2_countupthethreesyllables_scene",
+                                                    "MainScene", "ProfileSettings"}));
 
   std::string progress = FindFile(data, "gamedata.save");
   if (!progress.empty()) {
@@ -152,7 +154,7 @@ TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(),
             (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "TownIntro",
-                                      "RewardPopupScene", "TownCurriculum", "LoadingScene",
+                                      "RewardPopupScene", "TownCurriculum", "ProfileSettings", "LoadingScene",
                                       "rhyme2_countupthethreesyllables_scene"}));
   for (const auto& line : run.lines)
     EXPECT_EQ(line.find("not found open lesson page"), std::string::npos) << line;

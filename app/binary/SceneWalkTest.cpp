@@ -743,6 +743,10 @@ TEST_F(SceneWalkTest, TheMapTownModeChoiceAndBookFitEveryScreenShape) {
     if (WaitForScene("MainScene")) look("lesson_list");
     App()->GoToSceneByMode(PlayMode::Play);
     if (WaitForScene("TownIntro")) look("town");
+    App()->NextSceneChange(SceneLevel::TownCurriculum);
+    if (WaitForScene("TownCurriculum")) look("town_curriculum");
+    App()->NextSceneChange(SceneLevel::Exercise_QA);
+    if (WaitForScene("Exercise_QA")) look("exercise_test_list");
     OfflineGoToExercise launcher;
     launcher.GoExercise("vaz_rhyme_l02_p01");
     if (WaitForScene(VeskBook2::Books::kBookScene)) look("book");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/links/UrlSchemeManager.h"
+#include "app/navigation/ModeSelector.h"
 #include "app/otherapps/AppContentsItem.h"
 #include "app/otherapps/AppIconNewPopup.h"
 #include "app/otherapps/MoreAppsPopup.h"
@@ -186,9 +187,11 @@ TEST_F(OtherAppsTest, TheOtherAppsPageMarksTheInstalledAppAndItsItemOpensThePopu
   rhyme->GetComponent<Engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(StepUntil([] { return InScene(AppIconNewPopup::kSceneName); }));
   EXPECT_EQ(*AppIconNewPopup::appType, IdentificationType::Rhyme);
-  Engine::GameObject::Find("MoreAppsPopup/Panel/BackButton")
-      ->GetComponent<Engine::Button>()
-      ->onClick.Invoke();
+  auto* back = Engine::GameObject::Find("MoreAppsPopup/Panel/BackButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->GetComponent<SceneBackButton>(), nullptr);  // the scenes' back button
+  back->GetComponent<Engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(back->activeSelf());
   EXPECT_TRUE(StepUntil([] { return !InScene(MoreAppsPopup::kSceneName); }));
 }
 

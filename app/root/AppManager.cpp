@@ -197,8 +197,8 @@ void AppManager::Start() {
     };
   // After a profile is created: the town or map, the profile popup, the placement test, placement skipped.
   *ProfileManager::OnCreateProfileNextScene = [self](std::function<void()> then) {
-    if (self) self->GoToMainOrTownIntroScene();
-    if (then) then();
+    // The continuation runs once the mode choice has loaded, as the change's on-loaded action.
+    if (self) self->GoToMainOrTownIntroScene(std::move(then));
   };
   *ProfileManager::OnCreateProfileNextProfilePopupScene = [self] {
     if (self) self->GoToProfilePopupScene();

@@ -104,11 +104,7 @@ void CommonAppManager::Awake() {
     CreateKeptObjectOnce("DownloadLogManager", [](Engine::GameObject* o) {
       o->AddComponent<AssetBundleManager::DownloadLogManager>();
     });
-  if (useProfileStore && !Engine::GameObject::Find("ProfileManager")) {
-    auto* store = Engine::GameObject::Create("ProfileManager");
-    Engine::DontDestroyOnLoad(store);
-    store->AddComponent<ProfileManager>();
-  }
+  if (useProfileStore) ProfileManager::CreateIfMissing();
   if (!AssetBundleManager::AssetbundleManager::instance()) {
     auto* object = Engine::GameObject::Create("AssetBundleManagaer");
     object->AddComponent<AssetBundleManager::AssetbundleManager>();

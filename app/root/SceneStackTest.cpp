@@ -3,6 +3,7 @@
 #include <stack>
 #include <vector>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/PlayState.h"
@@ -147,6 +148,19 @@ TEST_F(SceneStackTest, ModeChoiceLeavesTheStackOnceTheMapIsLoaded) {
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   StepFrames(2);
   EXPECT_EQ(BottomToTop(), (std::vector{S::TownIntro, S::ModeSelectScene}));
+}
+
+TEST_F(SceneStackTest, AfterAProfileIsCreatedTheContinuationRunsOnceTheModeChoiceHasLoaded) {
+  App()->NextSceneChange(S::MainScene);
+  ASSERT_TRUE(WaitForScene("MainScene"));
+  auto& next = *ProfileManager::OnCreateProfileNextScene;
+  ASSERT_TRUE(next);
+  std::vector<std::string> seenAt;
+  next([&seenAt] { seenAt.push_back(Engine::SceneManager::GetActiveScene().name()); });
+  EXPECT_TRUE(seenAt.empty());
+  ASSERT_TRUE(StepUntil([] { return InScene("ModeSelectScene") && !App()->isSceneChange; }));
+  EXPECT_EQ(seenAt, (std::vector<std::string>{"ModeSelectScene"}));
+  EXPECT_EQ(BottomToTop(), (std::vector{S::ModeSelectScene}));
 }
 
 TEST_F(SceneStackTest, BaseChangeWhileOneRunsIsDropped) {

@@ -25,6 +25,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 
 namespace AppScenes {
 
@@ -105,7 +106,18 @@ void Register() {
   Engine::SceneManager::RegisterScene(AppIconNewPopup::kSceneName, AppIconNewPopup::BuildScene);
   Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
   Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
-  Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, [](Engine::Scene scene) {
+    MoreAppsPopup::BuildScene(scene);
+    // Its back button is a scene back button, as the learning guide's is.
+    auto* back = Engine::GameObject::Find("MoreAppsPopup/Panel/BackButton");
+    auto* button = back ? back->GetComponent<Engine::Button>() : nullptr;
+    if (!button) return;
+    Engine::Ref<SceneBackButton> handler = back->AddComponent<SceneBackButton>();
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([handler] {
+      if (handler) handler->OnClickMoreAppsBack();
+    });
+  });
   Engine::SceneManager::RegisterScene(OurCurriculumManager::kSceneName, OurCurriculumManager::BuildScene);
   Engine::SceneManager::RegisterScene(LearningGuidePopup::kSceneName, LearningGuidePopup::BuildScene);
   Engine::SceneManager::RegisterScene(HoplarkDashboard::DashboardPopupSceneName,

@@ -3,6 +3,7 @@
 #include "app/root/AppManager.h"
 #include "app/town/TownIntroGameManager.h"
 #include "app/town/TownLook.h"
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "engine/widgets/ThemeProps.h"
+#include "lessons/map/NavigationBar.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/scene/GameObject.h"
 
@@ -95,10 +97,9 @@ void TownCurriculumManager::SetNextCurriculumIndex(bool addIndex) {
 }
 
 void TownCurriculumManager::Start() {
-  if (IsAvailableTownIndex(*PlayState::TownCurriculumIndex))
-    Initialize();
-  else
-    GoBack();
+  if (!IsAvailableTownIndex(*PlayState::TownCurriculumIndex)) return GoBack();
+  Initialize();
+  ProfileBar::Show(true);
 }
 
 void TownCurriculumManager::Initialize() {
@@ -171,6 +172,8 @@ void TownCurriculumManager::BuildScene(Engine::Scene) {
   Theme::SetIcon(back, Theme::Icon::Close);
   back->gameObject()->AddComponent<BackButtonKeyBinding>()->button = back;
   manager->backBindingButton = back;
+  // The home scenes' bar, between the map button and the back button.
+  Lessons::NavigationBar::Build(root, {{0, 480}, -660, 700});
 
   // One town per curriculum: a template with its play button "button/btn".
   auto* templates = MakeRect("Templates", root, {0, 0}, {0, 0});

@@ -13,6 +13,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeProps.h"
+#include "lessons/map/NavigationBar.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
@@ -305,4 +306,6 @@ void TownIntroGameManager::BuildScene(Engine::Scene) {
   auto* back = MakeBackButton("BackButton", root, {-860, 440}, {160, 160});
   back->gameObject()->AddComponent<BackButtonKeyBinding>()->button = back;
   manager->backBindingButton = back;
+  // The home scenes' bar, its avatar right of the back button.
+  Lessons::NavigationBar::Build(root, {{0, 480}, -660, 800});
 }

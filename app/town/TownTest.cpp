@@ -3,11 +3,13 @@
 #include "app/root/AppTest.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -179,11 +181,13 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
 }
 
 TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue) {
-  OpenMap();  // no bar: nothing to press
+  // A bar kept across the loads: the live bar, so the scenes' own bars do not take its place.
   auto* object = Engine::GameObject::Create("QSKNavi");
   Engine::DontDestroyOnLoad(object);
   auto* bar = object->AddComponent<CountingNavi>();
   ASSERT_EQ(Lessons::QSKNaviManager::Instance(), bar);
+  OpenMap();  // the popup is not due: nothing pressed
+  EXPECT_EQ(bar->rewardClicks, 0);
   App()->NextSceneChange(SceneLevel::ModeSelectScene);
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   OpenMap();
@@ -220,6 +224,49 @@ TEST_F(TownTest, BackKeyOnTheMapAsksToLeaveTheApp) {
   EXPECT_TRUE(Map()->backBindingButton->gameObject()->activeSelf());
   EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+// The town map and the town scene carry the home scenes' bar: its rewards button opens the rewards
+// popup, which comes back by itself after a reward episode; its mode button asks the parental gate
+// before it leaves Play for Learn.
+TEST_F(TownTest, TheMapAndTheTownsCarryTheNavigationBar) {
+  Lessons::AllRewardsPopupManager::RegisterScene();
+  ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, 1);
+  OpenMap();
+  ASSERT_TRUE(StepUntil([] { return Map()->touchAble; }));
+  ASSERT_TRUE(Shown("TownIntro/NavigationBar/ProfileButton"));
+  ASSERT_TRUE(Shown("TownIntro/NavigationBar/SoundButton"));
+  Tap("TownIntro/NavigationBar/RewardButton");
+  ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
+  StepFrames(3);
+  EXPECT_TRUE(*PlayState::isRewardsPopup);
+  Tap("AllRewardsPopup/Panel/CloseButton");
+  ASSERT_TRUE(StepUntil([] { return !InScene("AllRewardsPopupScene"); }));
+
+  Tap("TownIntro/NavigationBar/ModeSelectButton");
+  ASSERT_TRUE(StepUntil([] { return InScene("NewKidsLockPopup"); }));
+  StepFrames(5);
+  EXPECT_TRUE(InScene("TownIntro"));
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PLAY_MODE), 1);
+  Engine::SceneManager::UnloadSceneAsync("NewKidsLockPopup");
+  StepFrames(3);
+
+  std::vector<bool> profileBar;
+  ProfileBar::Install([&profileBar](bool isMainScene) { profileBar.push_back(isMainScene); });
+  Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  StepFrames(2);
+  ProfileBar::Install(nullptr);
+  EXPECT_EQ(profileBar, std::vector<bool>{true});  // the town puts the profile bar over itself
+  ASSERT_TRUE(Shown("TownCurriculum/NavigationBar/MenuButton"));
+  // Left for an episode from the popup: the town opens it again.
+  *PlayState::isRewardsPopup = true;
+  App()->NextSceneChange(SceneLevel::TownCurriculum);
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
+  *PlayState::isRewardsPopup = true;
+  OpenMap();
+  ASSERT_TRUE(StepUntil([] { return InScene("AllRewardsPopupScene"); }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/popups/PopupText.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "lessons/map/NavigationBar.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
@@ -95,12 +96,13 @@ void BuildList(OfflineMainManager* main, Engine::Transform* canvas) {
 void BuildBars(OfflineMainManager* main, Engine::Transform* canvas) {
   auto* bar = PopupSceneKit::MakePanel("TopBar", canvas, {0, 470}, {1880, 120});
   HangFromTop(bar->rectTransform());
-  auto* title = MakeText("Title", bar->transform(), {0, 0}, {900, 80}, 44,
+  // The navigation bar's avatar and buttons share the row: the title and the switch sit between.
+  auto* title = MakeText("Title", bar->transform(), {-280, 0}, {400, 80}, 44,
                          Caption("OFFLINE_MODE_TITLE", "Offline lessons"));
   title->alignment = Engine::TextAnchor::MiddleCenter;
   main->backBindingButton = PopupSceneKit::MakeIconButton("BackKeyButton", bar->transform(), {-860, 0},
                                                           {100, 100}, Theme::Icon::Close);
-  main->goOnlineButton = MakeButton("GoOnlineButton", bar->transform(), {760, 0}, {320, 90},
+  main->goOnlineButton = MakeButton("GoOnlineButton", bar->transform(), {90, 0}, {240, 90},
                                     Caption("OFFLINE_GO_ONLINE", "Go online"));
 
   // The tab bar slides between local y 0 (shown) and 145 (hidden): its holder clips it away
@@ -134,6 +136,9 @@ void Build() {
   BuildList(main, canvas);
   BuildPage(main, canvas);
   BuildBars(main, canvas);
+  // The home scenes' bar, in the top bar's row.
+  auto* navi = Lessons::NavigationBar::Build(canvas, {{0, 470}, -740, 880});
+  HangFromTop(static_cast<Engine::RectTransform*>(navi->transform()));
   Engine::Ref<OfflineMainManager> self(main);
   // The tab bar follows the scrolling: it slides away going down and comes back near the top.
   main->listScrollRect->onValueChanged.AddListener([self](Engine::Vector2) {

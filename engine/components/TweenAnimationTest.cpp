@@ -5,9 +5,14 @@
 #include "engine/components/FadeInOutScript.h"
 #include "engine/components/TutorialHands.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldTest.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -156,6 +161,52 @@ TEST_F(SceneFadeTest, GoFadeLoadsTheSceneBetweenTwoFadesAndRefusesASecondRequest
   EXPECT_EQ(built, 1);
   EXPECT_FALSE(SceneFader::IsFading());
   EXPECT_EQ(SceneFader::overlay().a, 0.0f);
+}
+
+// The fade is drawn over the screen: blue fades out to the white of `loadToColor`, the next
+// scene (red) comes in under it and the white clears away; nothing is left on top at the end.
+TEST_F(SceneFadeTest, TheFadeIsDrawnOutToItsColourAndBackInOverTheNextScene) {
+  Engine::Screen::SetResolution(160, 90);
+  auto fill = [](const char* name, Engine::Color colour) {
+    auto* root = Engine::GameObject::Create(name);
+    root->AddComponent<Engine::RectTransform>();
+    root->AddComponent<Engine::Canvas>();
+    auto* fillObject = Engine::GameObject::Create("Fill", root->transform());
+    fillObject->AddComponent<Engine::RectTransform>();
+    auto* image = fillObject->AddComponent<Engine::Image>();
+    image->rectTransform()->SetAnchorMin({0, 0});
+    image->rectTransform()->SetAnchorMax({1, 1});
+    image->rectTransform()->SetSizeDelta({0, 0});
+    image->SetColor(colour);
+  };
+  Engine::SceneManager::RegisterScene("OneColor", [&](Engine::Scene) { fill("Red", Engine::Color::red()); });
+  fill("Blue", Engine::Color::blue());
+  auto centre = [] {
+    Engine::Canvas::ForceUpdateCanvases();
+    return Engine::ScreenCapture::CaptureScreenshotAsTexture()->GetPixel(80, 45);
+  };
+  EXPECT_NEAR(centre().r, 0.0f, 0.02f);
+  auto* fader = Engine::GameObject::Create("Fader")->AddComponent<FadeInOutScript>();
+  fader->GoFade("OneColor");
+  StepSeconds(0.5f);
+  auto half = centre();  // blue half covered by white
+  EXPECT_NEAR(half.r, 0.5f, 0.12f);
+  EXPECT_NEAR(half.b, 1.0f, 0.02f);
+  StepSeconds(0.55f);
+  auto in = centre();  // red under a nearly opaque white
+  EXPECT_GT(in.g, 0.8f);
+  EXPECT_GT(in.b, 0.8f);
+  EXPECT_NEAR(in.r, 1.0f, 0.02f);
+  StepSeconds(0.5f);
+  auto clearing = centre();
+  EXPECT_NEAR(clearing.r, 1.0f, 0.02f);
+  EXPECT_LT(clearing.g, 0.7f);
+  StepSeconds(1.0f);
+  auto after = centre();
+  EXPECT_NEAR(after.g, 0.0f, 0.02f);
+  EXPECT_FALSE(SceneFader::IsFading());
+  StepFrames(2);
+  EXPECT_EQ(Engine::GameObject::Find("SceneFade"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/popups/PopupText.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/PixelPainter.h"
 #include "engine/widgets/Theme.h"
@@ -156,11 +157,16 @@ void AllRewardsPopupManager::RegisterScene() {
     root->gameObject()->SetActive(false);
     auto* popup = root->gameObject()->AddComponent<AllRewardsPopupManager>();
     auto* panel = PopupSceneKit::MakePanel("Panel", root, {0, 0}, {1000, 900});
-    popup->content = PopupSceneKit::MakeRect("Content", panel->transform(), {0, 250}, {900, 600});
+    // The items scroll under the tabs; the view hangs from its top edge, where local y 0 is the top.
+    auto* list = PopupSceneKit::MakeRect("List", panel->transform(), {0, 340}, {900, 760});
+    list->SetPivot({0.5f, 1});
+    Engine::RectTransform* items = nullptr;
+    popup->rewardScrollRect = PopupSceneKit::MakeVerticalScroll(list, items, 10);
+    popup->content = items;
     Engine::Ref<AllRewardsPopupManager> self = popup;
     for (int i = 0; i < 3; ++i) {
       auto* tab = PopupSceneKit::MakeButton("Tab" + std::to_string(i), panel->transform(),
-                                            {-330.0f + 280.0f * static_cast<float>(i), 400}, {250, 70},
+                                            {-250.0f + 250.0f * static_cast<float>(i), 400}, {230, 70},
                                             std::string(Engine::EnumName(static_cast<ToggleType>(i))));
       auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
       popup->toggles.push_back(toggle);
@@ -174,7 +180,27 @@ void AllRewardsPopupManager::RegisterScene() {
     close->onClick.AddListener([self] {
       if (self) self->OnClickCloseButton();
     });
-    popup->infoPopup = PopupSceneKit::MakePanel("Info", panel->transform(), {0, 0}, {800, 500})->gameObject();
+    auto* infoButton =
+        PopupSceneKit::MakeButton("InfoButton", panel->transform(), {-440, 400}, {80, 80}, "i");
+    infoButton->onClick.AddListener([self] {
+      if (self) self->OnClickShowInfo();
+    });
+    // Over the whole list and its tabs while it is open.
+    auto* info = PopupSceneKit::MakePanel("Info", panel->transform(), {0, 0}, {960, 860});
+    auto* infoTitle = PopupSceneKit::MakeText("Title", info->transform(), {0, 170}, {640, 70}, 44,
+                                              PopupText::Caption("REWARDS_INFO_TITLE", "How rewards work"));
+    infoTitle->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* infoText = PopupSceneKit::MakeText(
+        "Text", info->transform(), {0, 10}, {680, 220}, 34,
+        PopupText::Caption("REWARDS_INFO_TEXT",
+                           "Each lesson you finish opens a new episode. Tap an open episode to watch it."));
+    infoText->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* closeInfo =
+        PopupSceneKit::MakeButton("CloseInfoButton", info->transform(), {0, -170}, {260, 90}, "OK");
+    closeInfo->onClick.AddListener([self] {
+      if (self) self->OnClickCloseInfo();
+    });
+    popup->infoPopup = info->gameObject();
     root->gameObject()->SetActive(true);
   });
 }

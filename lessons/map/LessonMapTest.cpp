@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneTest.h"
@@ -24,8 +26,10 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 
@@ -192,6 +196,95 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   Settle();
   EXPECT_FALSE(*PlayState::isRewardsPopup);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
+}
+
+// Twenty rewards do not fit the panel: the list scrolls them into view.
+TEST_F(LessonMapTest, TheRewardsListScrolls) {
+  std::string rewards =
+      "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, program_name, season_id, episode_id) "
+      "VALUES ";
+  for (int id = 1; id <= 20; ++id)
+    rewards += "(" + std::to_string(id) + ", 1, 'vaz_ombrans_e" + std::to_string(id) + "', 'Ombrans', 1, '" +
+               std::to_string(id) + "')" + (id < 20 ? "," : ";");
+  Load(Lesson("vaz_rhyme_l1", 1, 10) + Page("p1", "vaz_rhyme_l1") + rewards);
+  Tap("MainCanvas/NavigationBar/RewardButton");
+  Settle();
+  auto* popup = AllRewardsPopupManager::Instance();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Items().size(), 20u);
+  auto centreY = [](Engine::Component* c) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return (corners[0].y + corners[2].y) / 2;
+  };
+  float top = centreY(popup->Items()[0].Get()), last = centreY(popup->Items()[19].Get());
+  EXPECT_GT(top, 540.0f);
+  EXPECT_LT(top, 1080.0f);
+  EXPECT_LT(last, 0.0f);  // below the screen until scrolled
+  Engine::Input::TouchDown(0, {960, 300});
+  StepFrames(1);
+  for (float y = 300; y <= 900; y += 50) {
+    Engine::Input::TouchMove(0, {960, y});
+    StepFrames(1);
+  }
+  Engine::Input::TouchUp(0);
+  StepFrames(3);
+  EXPECT_GT(centreY(popup->Items()[19].Get()), last + 500.0f);
+  // A tab puts the list back at its top.
+  popup->SelectToggle(1);
+  Settle();
+  EXPECT_NEAR(centreY(popup->Items()[0].Get()), top, 1.0f);
+}
+
+TEST_F(LessonMapTest, TheRewardsPopupsInformationPanelOpensAndClosesFromItsButtons) {
+  Tap("MainCanvas/NavigationBar/RewardButton");
+  Settle();
+  auto* popup = AllRewardsPopupManager::Instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->infoPopup->activeSelf());
+  Tap("AllRewardsPopup/Panel/InfoButton");
+  EXPECT_TRUE(popup->infoPopup->activeSelf());
+  EXPECT_EQ(TextAt("AllRewardsPopup/Panel/Info/Title"), "How rewards work");
+  Tap("AllRewardsPopup/Panel/Info/CloseInfoButton");
+  EXPECT_FALSE(popup->infoPopup->activeSelf());
+  EXPECT_TRUE(*PlayState::isRewardsPopup);  // the popup itself stays
+}
+
+// The back key's button is drawn nowhere and takes no touch; the device's back key asks to exit,
+// and "no" brings the key back after 0.1 s.
+TEST_F(LessonMapTest, TheBackKeyAsksToExitThroughAHiddenButton) {
+  auto* key = Object("MainCanvas/BackKeyButton");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetComponent<Engine::Graphic>(), nullptr);
+  EXPECT_EQ(key->GetComponentInChildren<Engine::Graphic>(true), nullptr);
+  PopupTest::Press(Engine::KeyCode::Escape);
+  Settle();
+  ASSERT_TRUE(MessageBoxPopup::IsShowing());
+  EXPECT_TRUE(MessageBoxPopup::IsNoButtonExist());
+  EXPECT_FALSE(key->activeSelf());
+  EXPECT_TRUE(*SessionState::block_button_click);
+  Tap("MessagePopupScene/Panel/TwoButtonGroup/NoButton");
+  StepSeconds(0.05f, 0.01f);
+  EXPECT_FALSE(key->activeSelf());
+  StepSeconds(0.2f, 0.01f);
+  EXPECT_TRUE(key->activeSelf());
+  EXPECT_FALSE(*SessionState::block_button_click);
+  Settle();
+  // The key works again.
+  PopupTest::Press(Engine::KeyCode::Escape);
+  Settle();
+  EXPECT_TRUE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(key->activeSelf());
+}
+
+// The lesson map is a home scene: it puts the profile bar over itself when it starts.
+TEST_F(LessonMapTest, TheMapShowsTheProfileBarAsAHomeScene) {
+  std::vector<bool> shown;
+  ProfileBar::Install([&shown](bool isMainScene) { shown.push_back(isMainScene); });
+  Engine::SceneManager::LoadScene(MainScene::kName);
+  Settle();
+  ProfileBar::Install(nullptr);
+  EXPECT_EQ(shown, std::vector<bool>{true});
 }
 
 TEST_F(LessonMapTest, NavigationBarShortensTheNameAndFoldsItsMenu) {

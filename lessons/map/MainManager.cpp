@@ -1,6 +1,7 @@
 #include "lessons/map/MainManager.h"
 
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
@@ -116,6 +117,7 @@ void MainManager::Start() {
   if (*PlayState::isRewardsPopup)
     if (auto* navi = QSKNaviManager::Instance()) navi->OnClickRewardButton();
   MianUIUpdate();
+  ProfileBar::Show(true);
 }
 
 void MainManager::OnDestroy() {

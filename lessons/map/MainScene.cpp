@@ -1,5 +1,6 @@
 #include "lessons/map/MainScene.h"
 
+#include "engine/popups/BackButtonKeyBinding.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
 #include "engine/widgets/Theme.h"
@@ -7,6 +8,7 @@
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MainManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/map/NavigationBar.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -27,57 +29,10 @@ Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* paren
                                Engine::RectTransform*& content) {
   // Pivoted at its top edge, where the content hangs: the content's local y is then how far it is
   // scrolled, which the tab bar's rule and the remembered lesson's position are given in.
-  auto* view = MakeRect(name, parent, {0, 240}, {1280, 780});
+  // Down to the profile bar along the bottom edge.
+  auto* view = MakeRect(name, parent, {0, 240}, {1280, 690});
   view->SetPivot({0.5f, 1});
   return PopupSceneKit::MakeVerticalScroll(view, content);
-}
-
-void BuildNavigationBar(Engine::Transform* canvas) {
-  auto* bar = MakeRect("NavigationBar", canvas, {0, 480}, {1920, 120});
-  bar->gameObject()->SetActive(false);
-  auto* navi = bar->gameObject()->AddComponent<QSKNavi>();
-  navi->profileButton = MakeButton("ProfileButton", bar, {-800, 0}, {100, 100});
-  navi->mainCharacterImage = navi->profileButton->GetComponent<Engine::Image>();
-  navi->profileNameText = MakeText("ProfileName", bar, {-650, 0}, {200, 60}, 32);
-  navi->rewardButton = MakeButton("RewardButton", bar, {500, 0}, {100, 100});
-  navi->modeSelectButton = MakeButton("ModeSelectButton", bar, {650, 0}, {100, 100});
-  navi->menuButton = MakeButton("MenuButton", bar, {800, 0}, {100, 100});
-  navi->closeButton = MakeButton("CloseButton", bar, {800, 0}, {100, 100});
-  navi->closeButton->gameObject()->SetActive(false);
-  Theme::SetIcon(navi->profileButton.Get(), Theme::Icon::Profile);
-  Theme::SetIcon(navi->rewardButton.Get(), Theme::Icon::Star);
-  Theme::SetIcon(navi->modeSelectButton.Get(), Theme::Icon::Home);
-  Theme::SetIcon(navi->menuButton.Get(), Theme::Icon::Menu);
-  Theme::SetIcon(navi->closeButton.Get(), Theme::Icon::Close);
-  navi->backgroundButton = MakeButton("MenuBackground", canvas, {0, 0}, {1920, 1080});
-  navi->backgroundButton->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.3f});
-  Theme::MarkPlain(navi->backgroundButton->GetComponent<Engine::Image>());
-  navi->backgroundButton->gameObject()->SetActive(false);
-  auto* menu = PopupSceneKit::MakePanel("Menu", canvas, {700, 200}, {400, 500});
-  navi->openMenuButton = menu->gameObject();
-  navi->LearningSummaryButton = MakeButton("LearningSummaryButton", menu->transform(), {0, 150}, {360, 90},
-                                           Caption("NAVI_MENU_LEARNING_SUMMARY", "Learning summary"));
-  navi->OurCurriculumButton = MakeButton("OurCurriculumButton", menu->transform(), {0, 50}, {360, 90},
-                                         Caption("NAVI_MENU_OUR_CURRICULUM", "Our curriculum"));
-  navi->learningGuideButton = MakeButton("LearningGuideButton", menu->transform(), {0, -50}, {360, 90},
-                                         Caption("NAVI_MENU_LEARNING_GUIDE", "Learning guide"));
-  navi->moreAppsButton = MakeButton("MoreAppsButton", menu->transform(), {0, -150}, {360, 90},
-                                    Caption("NAVI_MENU_MORE_APPS", "More apps"));
-  navi->settingsButton = MakeButton("SettingsButton", bar, {200, 0}, {100, 100});
-  Theme::SetIcon(navi->settingsButton.Get(), Theme::Icon::Settings);
-  // The music switch shows notes, so that the gear is the settings'.
-  auto* sound = MakeButton("SoundButton", bar, {350, 0}, {100, 100});
-  Theme::SetIcon(sound, Theme::Icon::Music);
-  sound->gameObject()->SetActive(false);
-  auto* music = sound->gameObject()->AddComponent<NavigationBgm>();
-  // Crossed out while the music is off.
-  auto* off = MakeImage("SoundOff", sound->transform(), {0, 0}, {80, 80});
-  off->SetSprite(Theme::IconSprite(Theme::Icon::Close));
-  off->SetColor({0.9f, 0.2f, 0.2f, 1});
-  off->raycastTarget = false;
-  music->soundOffObj = off->gameObject();
-  sound->gameObject()->SetActive(true);
-  bar->gameObject()->SetActive(true);
 }
 
 void BuildMap() {
@@ -148,7 +103,10 @@ void BuildMap() {
   }
   manager->goToTopOnLessonListButton =
       MakeButton("GoToTopButton", canvas, {850, -400}, {100, 100}, Caption("MAP_GO_TO_TOP", "Top"));
-  manager->backBindingButton = MakeButton("BackKeyButton", canvas, {-900, -500}, {10, 10});
+  // Drawn nowhere and untouchable: only the device's back key (Escape) presses it.
+  auto* backKey = MakeRect("BackKeyButton", canvas, {0, 0}, {0, 0});
+  manager->backBindingButton = backKey->gameObject()->AddComponent<Engine::Button>();
+  backKey->gameObject()->AddComponent<BackButtonKeyBinding>()->button = manager->backBindingButton;
   auto* lessonClear = MakeButton("TestLessonClear", canvas, {850, -280}, {160, 80}, "Lesson");
   auto* exerciseClear = MakeButton("TestExerciseClear", canvas, {850, -280}, {160, 80}, "Clear");
   Engine::Ref<MainManager> map(manager);
@@ -169,7 +127,7 @@ void BuildMap() {
   exerciseClear->gameObject()->SetActive(false);
   manager->TestLessonClear = lessonClear->gameObject();
   manager->TestExerciseClear = exerciseClear->gameObject();
-  BuildNavigationBar(canvas);
+  NavigationBar::Build(canvas);
   canvas->gameObject()->SetActive(true);
 }
 

@@ -224,8 +224,7 @@ void QSKNavi::Awake() {
 }
 
 void QSKNavi::OnClickRewardButton() {
-  if (!Engine::SceneManager::IsSceneLoaded(kRewardsScene))
-    Engine::SceneManager::LoadScene(kRewardsScene, Engine::LoadSceneMode::Additive);
+  Engine::SceneManager::LoadScene(kRewardsScene, Engine::LoadSceneMode::Additive);
 }
 
 // ---- menu music ------------------------------------------------------------------------------

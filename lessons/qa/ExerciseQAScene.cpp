@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace Lessons {
 
@@ -60,6 +61,36 @@ std::shared_ptr<Engine::TemplateAsset> ItemTemplate() {
   });
 }
 
+// A column: a view that scrolls its content up and down, the content (its first child) hanging
+// from the view's top edge as a grid of entries. Clamped: a position beyond the entries, such as
+// the first visit's, settles on the nearest end at once.
+Engine::RectTransform* MakeColumn(const std::string& name, Engine::Transform* parent) {
+  using namespace PopupSceneKit;
+  auto* view = MakeRect(name, parent, {0, 0}, {1920, 900});
+  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  view->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* content = MakeRect("Content", view, {0, 0}, {0, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  auto* grid = content->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+  grid->cellSize = {220, 120};
+  grid->spacing = {12, 12};
+  grid->padding.top = 12;
+  grid->padding.bottom = 12;
+  grid->childAlignment = Engine::TextAnchor::UpperCenter;
+  grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 6;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  return view;
+}
+
 }  // namespace
 
 std::vector<Column> DefaultColumns() {
@@ -103,14 +134,7 @@ void BuildScene(Engine::Scene) {
     select->onClick.AddListener([self, column] {
       if (self) self->OnClickButton(column);
     });
-    auto* holder = MakeRect("Column" + std::to_string(i), qa->root.Get(), {0, 0}, {1920, 900});
-    auto* grid = MakeRect("Content", holder, {0, 0}, {1920, 900})
-                     ->gameObject()
-                     ->AddComponent<Engine::GridLayoutGroup>();
-    grid->cellSize = {220, 120};
-    grid->spacing = {12, 12};
-    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 8;
+    auto* holder = MakeColumn("Column" + std::to_string(i), qa->root.Get());
     holder->gameObject()->AddComponent<ExerciseQAScroll>()->items = std::move(columns[i].items);
   }
   auto* back = MakeButton("BackButton", canvas, {-860, 470}, {160, 90}, "Back");

@@ -10,10 +10,13 @@
 #include "lessons/qa/ExerciseQAScene.h"
 #include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldTest.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Lessons {
 
@@ -131,6 +134,53 @@ TEST_F(ExerciseQATest, TheSceneListsEveryOpenPageByFamilyAndResetsTheSongRecordO
   EXPECT_TRUE(songRecord->exerciseIds.empty());
   EXPECT_EQ(records->logSwitches, std::vector<bool>{false});  // a test launch is not recorded
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
+}
+
+// The scene's column is a scroll view: on the first visit its entries stand at the top of the
+// screen, a tap at an entry's drawn place launches it, and a drag moves the column.
+TEST_F(ExerciseQATest, TheSceneShowsItsEntriesOnTheScreenAndScrollsThem) {
+  std::string rows = Lesson("vaz_rhyme_a") + Page("p3", "vaz_rhyme_a", 1, "rhyme_play", 61, 3) +
+                     Page("p7", "vaz_rhyme_a", 1, "rhyme_play", 61, 7);
+  for (int id = 10; id < 70; ++id)
+    rows += Page("q" + std::to_string(id), "vaz_rhyme_a", 1, "rhyme_play", 61, id);
+  Load(rows);
+  Engine::Screen::SetResolution(1920, 1080);
+  ExerciseQAScene::Register();
+  Engine::SceneManager::LoadScene("Exercise_QA");
+  StepFrames(4);
+  auto* qa = ExerciseQA::Instance();
+  ASSERT_NE(qa, nullptr);
+  auto entries = Entries(qa);
+  ASSERT_EQ(entries.size(), 62u);
+  auto centre = [](Engine::Component* c) {
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+    return Engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  };
+  auto first = centre(entries[0]);
+  EXPECT_GT(first.y, 540.0f);
+  EXPECT_LT(first.y, 1080.0f - 100.0f);  // under the selector
+  EXPECT_GT(first.x, 0.0f);
+  Engine::Input::TouchDown(0, first);
+  Engine::Input::TouchUp(0);
+  StepFrames(2);
+  EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p3");
+
+  // A drag upward brings the lower entries into view.
+  float lastBefore = centre(entries.back()).y;
+  EXPECT_LT(lastBefore, 0.0f);
+  Engine::Input::TouchDown(0, {960, 300});
+  StepFrames(1);
+  for (float y = 300; y <= 800; y += 50) {
+    Engine::Input::TouchMove(0, {960, y});
+    StepFrames(1);
+  }
+  Engine::Input::TouchUp(0);
+  StepFrames(3);
+  EXPECT_GT(centre(entries.back()).y, lastBefore + 300.0f);
+  qa->RecordScrollPos();
+  EXPECT_GT(ExerciseQA::PosY(0), 300.0f);
 }
 
 }  // namespace

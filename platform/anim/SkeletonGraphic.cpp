@@ -41,17 +41,4 @@ void SkeletonGraphic::Start() {
   if (skeletonDataAsset) Initialize();
 }
 
-SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other) : Behaviour(other), SkeletonHolder() {
-  skeletonDataAsset = other.skeletonDataAsset;
-  initialSkinName = other.initialSkinName;
-  startingAnimation = other.startingAnimation;
-  startingLoop = other.startingLoop;
-  timeScale = other.timeScale;
-  freeze = other.freeze;
-}
-
-void SkeletonAnimation::Start() {
-  if (skeletonDataAsset) Initialize();
-}
-
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// Skeletal characters in the scene: on the UI canvas (a graphic, tinted by its colour) or in the
-// world. Each holds its skeleton and animation state, built from its data when first used or
-// when it starts, and advanced by the frame clock.
+// Skeletal characters on the UI canvas (a graphic, tinted by its colour). Each holds its skeleton
+// and animation state, built from its data when first used or when it starts, and advanced by the
+// frame clock.
 #include <memory>
 #include <string>
 
@@ -41,16 +41,6 @@ class SkeletonGraphic : public Graphic, public SkeletonHolder {
  public:
   SkeletonGraphic() = default;
   SkeletonGraphic(const SkeletonGraphic& other);
-
- protected:
-  void Start() override;
-  void Update() override { Step(Time::deltaTime()); }
-};
-
-class SkeletonAnimation : public Behaviour, public SkeletonHolder {
- public:
-  SkeletonAnimation() = default;
-  SkeletonAnimation(const SkeletonAnimation& other);
 
  protected:
   void Start() override;

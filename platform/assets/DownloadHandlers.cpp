@@ -1,7 +1,5 @@
 #include "platform/assets/DownloadHandlers.h"
 
-#include <zlib.h>
-
 #include <vector>
 
 namespace Engine {
@@ -47,29 +45,6 @@ bool DownloadHandlerAudioClip::CompleteContent() {
 std::shared_ptr<AudioClip> DownloadHandlerAudioClip::GetContent(const WebRequest& request) {
   auto* h = dynamic_cast<DownloadHandlerAudioClip*>(request.GetDownloadHandler());
   return h ? h->audioClip() : nullptr;
-}
-
-bool DownloadHandlerAssetBundle::CompleteContent() {
-  auto data = Data();
-  if (crc_ != 0) {
-    uint32_t crc = static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
-    if (crc != crc_) {
-      error_ = "The downloaded bundle failed its CRC check.";
-      return false;
-    }
-  }
-  try {
-    bundle_ = AssetBundle::OpenMemory(std::vector<uint8_t>(data.begin(), data.end()), LastSegment(url_));
-    return true;
-  } catch (const std::exception& e) {
-    error_ = std::string("Failed to open the downloaded bundle: ") + e.what();
-    return false;
-  }
-}
-
-std::shared_ptr<AssetBundle> DownloadHandlerAssetBundle::GetContent(const WebRequest& request) {
-  auto* h = dynamic_cast<DownloadHandlerAssetBundle*>(request.GetDownloadHandler());
-  return h ? h->assetBundle() : nullptr;
 }
 
 }  // namespace Engine

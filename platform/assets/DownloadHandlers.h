@@ -1,13 +1,12 @@
 #pragma once
 // Download handlers that turn a web request's body into an asset once it has fully arrived: a
-// texture (PNG or JPEG), an audio clip (WAV, Ogg Vorbis, MP3) or a content bundle (optionally
-// checked against a CRC-32). A body that does not decode, or one over the memory limit of
-// DownloadHandlerBuffer, fails the request with a DataProcessingError and the reason in Error().
+// texture (PNG or JPEG) or an audio clip (WAV, Ogg Vorbis, MP3). A body that does not decode, or one over the
+// memory limit of DownloadHandlerBuffer, fails the request with a DataProcessingError and the reason in
+// Error().
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/assets/AssetBundle.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/net/WebRequest.h"
@@ -38,20 +37,6 @@ class DownloadHandlerAudioClip : public DownloadHandlerBuffer {
   std::string url_;
   AudioType type_;
   std::shared_ptr<AudioClip> clip_;
-};
-
-class DownloadHandlerAssetBundle : public DownloadHandlerBuffer {
- public:
-  // `crc` 0 skips the check; the bundle is named after the last segment of the address.
-  DownloadHandlerAssetBundle(std::string url, uint32_t crc = 0) : url_(std::move(url)), crc_(crc) {}
-  bool CompleteContent() override;
-  std::shared_ptr<AssetBundle> assetBundle() const { return bundle_; }
-  static std::shared_ptr<AssetBundle> GetContent(const WebRequest& request);
-
- private:
-  std::string url_;
-  uint32_t crc_;
-  std::shared_ptr<AssetBundle> bundle_;
 };
 
 }  // namespace Engine

@@ -1,14 +1,11 @@
 #include "platform/assets/DownloadHandlers.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <fstream>
+#include <chrono>
+#include <thread>
 
-#include "platform/assets/BundleBuilder.h"
-#include "platform/assets/TextAsset.h"
 #include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -24,16 +21,11 @@ WebRequest Fetch(const std::string& url, std::shared_ptr<DownloadHandler> handle
   return request;
 }
 
-TEST(DownloadHandlersTest, TexturesClipsAndBundlesFromTheWeb) {
+TEST(DownloadHandlersTest, TexturesAndClipsFromTheWeb) {
   Texture2D tex(3, 2);
   tex.SetPixel(2, 1, Color::green());
   auto png = tex.EncodeToPNG();
   auto wav = AudioCodec::EncodeWav(std::vector<float>(800, 0.25f), 1, 8000);
-  Peers::TempFolder folder;
-  BundleBuilder::WriteZip(std::filesystem::path(folder.Path()) / "b",
-                          {{"b/hello.txt", std::vector<uint8_t>{'h', 'i'}}});
-  std::ifstream in(folder / "b", std::ios::binary);
-  std::string bundle((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Peers::LoopbackHttpServer server;
   server.Get("/page.png", [&](const auto&, auto& res) {
     res.set_content(std::string(png.begin(), png.end()), "image/png");
@@ -41,8 +33,6 @@ TEST(DownloadHandlersTest, TexturesClipsAndBundlesFromTheWeb) {
   server.Get("/word.wav", [&](const auto&, auto& res) {
     res.set_content(std::string(wav.begin(), wav.end()), "audio/wav");
   });
-  server.Get("/bundles/rhyme_common",
-             [&](const auto&, auto& res) { res.set_content(bundle, "application/zip"); });
   server.Get("/junk", [](const auto&, auto& res) { res.set_content("not media", "text/plain"); });
 
   auto texRequest = Fetch(server.BaseUrl() + "/page.png", std::make_shared<DownloadHandlerTexture>());
@@ -55,22 +45,9 @@ TEST(DownloadHandlersTest, TexturesClipsAndBundlesFromTheWeb) {
   ASSERT_TRUE(clip);
   EXPECT_FLOAT_EQ(clip->length(), 0.1f);
 
-  uint32_t crc = static_cast<uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(bundle.data()), static_cast<uInt>(bundle.size())));
-  auto url = server.BaseUrl() + "/bundles/rhyme_common";
-  auto bad = Fetch(url, std::make_shared<DownloadHandlerAssetBundle>(url, crc + 1));
-  EXPECT_EQ(bad.Result(), WebRequestResult::DataProcessingError);
-  auto good = Fetch(url, std::make_shared<DownloadHandlerAssetBundle>(url, crc));
-  auto loaded = DownloadHandlerAssetBundle::GetContent(good);
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->name(), "rhyme_common");
-  EXPECT_EQ(loaded->LoadAsset<TextAsset>("hello")->text(), "hi");
-  loaded->Unload(true);
-
   for (auto handler : std::vector<std::shared_ptr<DownloadHandler>>{
            std::make_shared<DownloadHandlerTexture>(),
-           std::make_shared<DownloadHandlerAudioClip>("junk", AudioType::Unknown),
-           std::make_shared<DownloadHandlerAssetBundle>("junk")}) {
+           std::make_shared<DownloadHandlerAudioClip>("junk", AudioType::Unknown)}) {
     auto r = Fetch(server.BaseUrl() + "/junk", handler);
     EXPECT_EQ(r.Result(), WebRequestResult::DataProcessingError);
     EXPECT_NE(handler->Error(), "");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <numeric>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -109,13 +111,13 @@ TEST(ConcurrentQueueTest, FifoAcrossThreads) {
 TEST(ReaderWriterLockTest, ReadersShareWritersExclude) {
   Engine::ReaderWriterLock lock;
   {
-    Engine::ReadLock a(lock);
+    std::shared_lock a(lock.Native());
     EXPECT_TRUE(lock.TryEnterReadLock());
     lock.ExitReadLock();
     EXPECT_FALSE(lock.TryEnterWriteLock());
   }
   {
-    Engine::WriteLock w(lock);
+    std::unique_lock w(lock.Native());
     EXPECT_FALSE(lock.TryEnterReadLock());
   }
   int counter = 0;
@@ -123,7 +125,7 @@ TEST(ReaderWriterLockTest, ReadersShareWritersExclude) {
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&] {
       for (int i = 0; i < 1000; ++i) {
-        Engine::WriteLock w(lock);
+        std::unique_lock w(lock.Native());
         ++counter;
       }
     });

@@ -2,7 +2,7 @@
 // Many readers or one writer, as .NET's ReaderWriterLockSlim (without recursion or upgrades).
 //
 //   Engine::ReaderWriterLock lock;
-//   { Engine::ReadLock r(lock); ... }   { Engine::WriteLock w(lock); ... }
+//   { std::shared_lock r(lock.Native()); ... }   { std::unique_lock w(lock.Native()); ... }
 #include <shared_mutex>
 
 namespace Engine {
@@ -21,28 +21,6 @@ class ReaderWriterLock {
 
  private:
   std::shared_mutex mutex_;
-};
-
-class ReadLock {
- public:
-  explicit ReadLock(ReaderWriterLock& lock) : lock_(lock) { lock_.EnterReadLock(); }
-  ~ReadLock() { lock_.ExitReadLock(); }
-  ReadLock(const ReadLock&) = delete;
-  ReadLock& operator=(const ReadLock&) = delete;
-
- private:
-  ReaderWriterLock& lock_;
-};
-
-class WriteLock {
- public:
-  explicit WriteLock(ReaderWriterLock& lock) : lock_(lock) { lock_.EnterWriteLock(); }
-  ~WriteLock() { lock_.ExitWriteLock(); }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-
- private:
-  ReaderWriterLock& lock_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The in-scene profile bar and its move popup.
 #include <gtest/gtest.h>
 
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/state/AppEdition.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -53,6 +54,23 @@ class ProfileBarTest : public ProfileScreensTest {
 
   std::shared_ptr<RecordingHost> host;
 };
+
+// The scenes below the profile screens show the bar through the hook the screens install.
+TEST_F(ProfileBarTest, AHomeSceneShowsTheBarThroughTheInstalledHook) {
+  DeviceChild("Mina");
+  ProfileBar::Show(true);
+  for (int i = 0; i < 10 && !ProfileSettingManager::Instance(); ++i) Step(0.01f);
+  auto* bar = ProfileSettingManager::Instance();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(*AppEdition::profileSettings_isMainScene);
+  EXPECT_EQ(bar->profileNameText->text(), "Mina");
+  EXPECT_TRUE(bar->HomeButton()->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(bar->backButton->gameObject()->activeInHierarchy());
+  ProfileBar::Show(true);  // once only
+  Step(0.01f);
+  Step(0.01f);
+  EXPECT_EQ(Engine::FindObjectsOfType<ProfileSettingManager>().size(), 1u);
+}
 
 TEST_F(ProfileBarTest, NamesLongerThanSixCharactersAreCut) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/navigation/ProfileBar.h"
 #include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
@@ -188,7 +189,8 @@ void ProfileSettingManager::BuildScene(Engine::Scene) {
   auto* root = MakeCanvas("ProfileSettings", kPopupSortingOrder - 10);
   if (auto* dim = root->Find("Dim")) dim->gameObject()->SetActive(false);
   root->gameObject()->SetActive(false);
-  auto* bar = MakePanel("Bar", root, {0, 230}, {1000, 80});
+  // Along the bottom edge of the layout, under the home scenes' lists and towns.
+  auto* bar = MakePanel("Bar", root, {0, -495}, {1000, 80});
   auto* b = bar->transform();
   auto* manager = root->gameObject()->AddComponent<ProfileSettingManager>();
   auto* profile = MakeButton("ProfileButton", b, {-330, 0}, {300, 64});
@@ -204,7 +206,7 @@ void ProfileSettingManager::BuildScene(Engine::Scene) {
   auto* penParent = MakeRect("PenParent", b, {420, 0}, {80, 64});
   manager->kivoPen = MakeText("Pen", penParent, {}, {80, 64}, 24, "Pen")->gameObject();
   manager->batteryIndicator = MakeText("Battery", b, {470, 0}, {40, 64}, 20, "")->gameObject();
-  auto* menu = MakePanel("DropDownMenu", root, {80, 120}, {260, 140});
+  auto* menu = MakePanel("DropDownMenu", root, {80, -375}, {260, 140});
   menu->gameObject()->SetActive(false);
   manager->openDropDownMenu = menu->gameObject();
   root->gameObject()->SetActive(true);
@@ -212,6 +214,7 @@ void ProfileSettingManager::BuildScene(Engine::Scene) {
 
 void ProfileSettingManager::RegisterScene() {
   Engine::SceneManager::RegisterScene(sceneName, BuildScene);
+  ProfileBar::Install([](bool isMainScene) { Show(isMainScene); });
   VAZMovePopup::RegisterScene();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Canvas.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseMixedColor {
@@ -168,10 +169,28 @@ TEST_F(MixedColorTest, TwoPaintsPouredAndShakenFadeToTheOneColourScene) {
   EXPECT_TRUE(M()->kivoAnimator->GetBool("great") || M()->kivoAnimator->GetBool("clap"));
   // The wonder ended by the mascot's animation event.
   EXPECT_FALSE(M()->kivoAnimator->GetBool("wonder"));
-  // Four seconds of cheering, then the fade.
+  // Four seconds of cheering, then the fade: the screen goes out to white and comes back in.
+  auto brightness = [] {
+    Engine::Canvas::ForceUpdateCanvases();
+    auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    float sum = 0;
+    int n = 0;
+    for (int x = 0; x < shot->width(); x += 37)
+      for (int y = 0; y < shot->height(); y += 29, ++n) {
+        auto c = shot->GetPixel(x, y);
+        sum += (c.r + c.g + c.b) / 3;
+      }
+    return sum / static_cast<float>(n);
+  };
   StepSeconds(3.8f);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), kSceneName);
+  float before = brightness();
+  StepSeconds(0.7f);
+  // Half way: at least a third of the way from the scene's brightness to white.
+  EXPECT_LT(1 - brightness(), (1 - before) * 0.67f) << "half way out to white from " << before;
   ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == kOneColorScene; }, 6));
+  StepSeconds(1.2f);
+  EXPECT_EQ(Engine::GameObject::Find("SceneFade"), nullptr);
   EXPECT_TRUE(events.closes.empty());
 }
 

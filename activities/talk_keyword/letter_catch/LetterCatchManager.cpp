@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/components/SelfDeactivator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -326,21 +327,20 @@ void LetterCatchManager::LetterOnTrigger(Letter_Controller* object, LETTER_STATE
 void LetterCatchManager::ShowParticle(Engine::GameObject* prefab, float seconds,
                                       std::function<void(Letter_Controller*)> onComplete,
                                       Letter_Controller* letter) {
-  Engine::GameObject* copy = prefab ? Engine::Instantiate(prefab, object3D.Get()) : nullptr;
   Engine::Ref<Letter_Controller> target = letter;
-  if (copy && letter) {
-    Engine::Vector3 at = letter->transform()->localPosition();
-    copy->transform()->SetLocalPosition({at.x, at.y, -5});
-    copy->SetActive(true);
-    if (auto* effect = copy->GetComponent<Engine::ParticleSystem>()) effect->Play();
+  auto done = [onComplete = std::move(onComplete), target](Engine::GameObject*) {
+    if (onComplete) onComplete(target.Get());
+  };
+  Engine::GameObject* copy = prefab ? Engine::Instantiate(prefab, object3D.Get()) : nullptr;
+  if (!copy) {
+    // Without an effect the round still goes on after the effect's time.
+    EngineExtension::WaitForSeconds(this, seconds, [done] { done(nullptr); });
+    return;
   }
-  Engine::Ref<Engine::GameObject> made = copy;
-  StartRoutine([](float wait, std::function<void(Letter_Controller*)> done, Engine::Ref<Letter_Controller> l,
-                  Engine::Ref<Engine::GameObject> effect) -> Engine::Routine {
-    co_await Engine::WaitForSeconds(wait);
-    if (done) done(l.Get());
-    if (effect) Engine::Destroy(effect.Get());
-  }(seconds, std::move(onComplete), target, made));
+  auto* controller = copy->GetComponent<ParticleController>();
+  if (!controller) controller = copy->AddComponent<ParticleController>();
+  controller->ShowParticle(done, letter ? letter->gameObject() : nullptr, seconds);
+  if (auto* effect = copy->GetComponent<Engine::ParticleSystem>()) effect->Play();
 }
 
 void LetterCatchManager::SuccessComplete(Letter_Controller*) {

@@ -11,6 +11,7 @@
 #include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "appbase/state/PlayState.h"
+#include "engine/components/SelfDeactivator.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
@@ -198,6 +199,29 @@ TEST_F(LetterCatchTest, TheNextRoundWaitsForTheCountsEffect) {
   EXPECT_EQ(prompts(), before) << "the effect still runs";
   Engine::Runtime::StepSeconds(1.0f, ActivityTest::kFrame);
   EXPECT_EQ(prompts(), before + 1);
+}
+
+// A catch's effect is a copy of the success effect under the 3D root, handed to its particle
+// controller: in front of the caught letter for 1 s, then gone.
+TEST_F(LetterCatchTest, ACatchShowsTheSuccessEffectAtTheLetterForOneSecond) {
+  Load();
+  OpenAndPlay();
+  auto* letter = Target();
+  ASSERT_NE(letter, nullptr);
+  auto copies = [] {
+    std::vector<ParticleController*> found;
+    for (auto* c : Engine::FindObjectsOfType<ParticleController>())
+      if (c->transform()->parent() == M()->object3D.Get()) found.push_back(c);
+    return found;
+  };
+  ASSERT_TRUE(CatchByDrag(letter));
+  auto shown = copies();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->letter.Get(), letter->gameObject());
+  EXPECT_EQ(shown[0]->transform()->localPosition().z, -5.0f);
+  EXPECT_TRUE(shown[0]->gameObject()->activeSelf());
+  Engine::Runtime::StepSeconds(1.1f, ActivityTest::kFrame);
+  EXPECT_TRUE(copies().empty());
 }
 
 // Wherever a letter is dropped from, in every column and at every shape, it falls clear of the
