@@ -223,6 +223,7 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   // A warm rounded banner; clear when the page is copied into the pieces, the opening fades it in.
   constexpr Engine::Color kBanner{0.98f, 0.72f, 0.25f, 1};
   opening->SetSprite(EngineCore::UI::Theme::ButtonSprite(kBanner));
+  opening->type = Engine::Image::Type::Sliced;
   opening->SetColor(Engine::Color(1, 1, 1, 0));
   auto* title = Kit::Text("Title", opening->transform(), {}, {500, 100});
   title->SetFontSize(72);

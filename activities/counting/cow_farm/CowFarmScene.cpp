@@ -136,7 +136,7 @@ void Farmyard() {
   for (const auto& at : flowers) {
     auto* object = Engine::GameObject::Create("Flower");
     object->transform()->SetPosition({at[0], at[1], 1.5f});
-    Counting::Show(object, flower(colours[k % 3]), {0.5f, 0.5f})->sortingOrder = -2;
+    Counting::Show(object, flower(colours[k % 3]), {0.75f, 0.75f})->sortingOrder = -2;
     ++k;
   }
   // Two round hay bales in the meadow's corner.

@@ -62,7 +62,7 @@ std::shared_ptr<Engine::TemplateAsset> DummySkin() {
 constexpr Engine::Vector2 kShelf{15.5f, 0.9f};
 
 // A plank with round ends, its edge smoothed over a pixel, lighter along its top, darker along its
-// foot, with a faint grain.
+// foot.
 std::shared_ptr<Engine::Sprite> ShelfPicture(Engine::Vector2 size) {
   constexpr int kWidth = 1536;
   const int height = static_cast<int>(kWidth * size.y / size.x);
@@ -75,7 +75,8 @@ std::shared_ptr<Engine::Sprite> ShelfPicture(Engine::Vector2 size) {
       kWidth, height, [=](float u, float v) { return distance(u, v) < pixel; },
       [=](float u, float v) {
         const float cover = std::clamp(0.5f - distance(u, v) / pixel, 0.0f, 1.0f);
-        const float grain = 0.03f * std::sin(u * 90 + 3 * std::sin(v * 7));
+        // Long faint streaks of grain along the plank.
+        const float grain = 0.03f * std::sin(v * 19 + 2 * std::sin(u * 11));
         float shade = 1 + grain;
         if (v > 0.45f) shade += 0.12f;
         if (v < -0.55f) shade -= 0.18f;

@@ -30,7 +30,7 @@ std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
     auto* block = button->gameObject()->AddComponent<ZentriBlendSyllablesSyllableObjects>();
     block->button = button;
     // The syllable keeps clear of the tile's rim: a long one ("phant") shrinks to the inner width.
-    block->text = Kit::Text("Text", button->transform(), {}, {112, 70});
+    block->text = Kit::Text("Text", button->transform(), {}, {104, 70});
     block->text->SetFontSize(40);
     block->text->resizeTextForBestFit = true;
     block->text->resizeTextMinSize = 26;

@@ -129,8 +129,20 @@ class QuestRow : public Engine::MonoBehaviour {
 
  protected:
   void LateUpdate() override {
-    int used = 0;
-    for (auto& quest : quests) used += quest && quest->questInfo ? 1 : 0;
+    int used = 0, opened = 0;
+    for (auto& quest : quests) {
+      used += quest && quest->questInfo ? 1 : 0;
+      opened += quest && quest->questState != StkicerQuizPhonicsQuest::QuestState::AllHide ? 1 : 0;
+    }
+    // The cards of the words still to come are faint, the ones in play or done full.
+    if (opened != opened_) {
+      opened_ = opened;
+      for (auto& quest : quests)
+        if (auto* card = quest ? quest->transform()->Find("Card") : nullptr)
+          if (auto* image = card->GetComponent<Engine::Image>())
+            image->SetColor(
+                {1, 1, 1, quest->questState == StkicerQuizPhonicsQuest::QuestState::AllHide ? 0.45f : 0.92f});
+    }
     if (used == 0 || used == laidOut_) return Engine::DrawActivity::Quiet();
     laidOut_ = used;
     int k = 0;
@@ -146,7 +158,7 @@ class QuestRow : public Engine::MonoBehaviour {
   }
 
  private:
-  int laidOut_ = 0;
+  int laidOut_ = 0, opened_ = -1;
 };
 
 Transform* LetterBox(Transform* parent) {
