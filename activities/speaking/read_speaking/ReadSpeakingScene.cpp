@@ -218,12 +218,12 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   Theme::StylePanel(sheet, Theme::kPanel);
   sheet->raycastTarget = false;
   // The question on a light plate of its own over the day scene, clear of the round counter.
-  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {700, 66});
+  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {640, 66});
   Theme::StylePanel(plate, Theme::kLightPanel);
   plate->raycastTarget = false;
   // The question and the answers in words a child reads from arm's length; a long one shrinks to
   // its box.
-  step->titleText = Label("Title", plate->transform(), {}, {680, 62}, "", Theme::kLightPanel);
+  step->titleText = Label("Title", plate->transform(), {}, {620, 62}, "", Theme::kLightPanel);
   ReadableSize(step->titleText, 34, 24);
   auto* quizText = Kit::Rect("QuizText", page, {-130, 0}, {340, 280});
   step->quizText = quizText;
