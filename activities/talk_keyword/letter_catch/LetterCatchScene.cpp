@@ -307,10 +307,13 @@ void BuildScene(Engine::Scene) {
   auto* helpText = Kit::Text("HowToPlayText", help->transform(), {70, 60}, {500, 200});
   helpText->alignment = Engine::TextAnchor::MiddleCenter;
   helpText->SetText("Move Rusk left and right to catch the letter you hear.");
+  // Words a child reads from arm's length, wrapped over the card.
+  helpText->SetFontSize(40);
   auto* resume = Kit::Button("ResumeButton", help->transform(), {0, -120}, {220, 80});
   auto* resumeText = Kit::Text("ResumeText", resume->transform(), {}, {210, 70});
   resumeText->alignment = Engine::TextAnchor::MiddleCenter;
   resumeText->SetText("OK");
+  resumeText->SetFontSize(40);
   Engine::Ref<LetterCatchManager> self = m;
   resume->onClick.AddListener([self] {
     if (self) self->GameResume();
