@@ -304,11 +304,11 @@ void BuildScene(Engine::Scene) {
   helpRusk->SetSprite(Theme::CharacterSprite("rusk"));
   helpRusk->preserveAspect = true;
   helpRusk->raycastTarget = false;
-  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {70, 60}, {500, 200});
+  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {75, 60}, {440, 200});
   helpText->alignment = Engine::TextAnchor::MiddleCenter;
   helpText->SetText("Move Rusk left and right to catch the letter you hear.");
   // Words a child reads from arm's length, wrapped over the card.
-  helpText->SetFontSize(40);
+  helpText->SetFontSize(38);
   auto* resume = Kit::Button("ResumeButton", help->transform(), {0, -120}, {220, 80});
   auto* resumeText = Kit::Text("ResumeText", resume->transform(), {}, {210, 70});
   resumeText->alignment = Engine::TextAnchor::MiddleCenter;
