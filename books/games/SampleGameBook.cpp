@@ -21,6 +21,7 @@
 #include "books/reader/CompressedTexture.h"
 #include "books/reader/NarratorSentence.h"
 #include "books/reader/SampleBook.h"
+#include "engine/widgets/Theme.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioCodec.h"
@@ -60,10 +61,11 @@ const PageContent kPages[] = {
      "The bee finds a big red flower.",
      2.6f,
      {0.5f, 0.78f, 0.38f, 1},
-     {{"leaf", {0.16f, 0.18f}, 0.2f},
-      {"leaf", {0.84f, 0.18f}, 0.2f, true},
-      {"flower", {0.5f, 0.16f}, 0.74f},
-      {"bee", {0.24f, 0.5f}, 0.3f}}},
+     // All of it inside the part the puzzle's pieces show (PuzzlePictureWindow).
+     {{"leaf", {0.27f, 0.22f}, 0.18f},
+      {"leaf", {0.73f, 0.22f}, 0.18f, true},
+      {"flower", {0.5f, 0.22f}, 0.54f},
+      {"bee", {0.3f, 0.52f}, 0.22f}}},
     // The leaves lie under the sticker blanks; Ben stands below the first one.
     {"Page02",
      GameType::Sticker,
@@ -125,7 +127,7 @@ std::string Path(const std::string& tail) { return std::string(kPrefix) + tail; 
 // book first asks for it.
 void Picture(const std::string& name, const PageContent& content) {
   Engine::RegisterLazyAsset(std::string(kSampleGameBook) + "/Textures/" + name, [name, content] {
-    auto texture = Books::PagePicture(640, 360, content.tint, content.subjects);
+    auto texture = Books::PagePicture(kPagePictureWidth, kPagePictureHeight, content.tint, content.subjects);
     auto bytes = Assets::CompressedTexture(Assets::TextureFlags::None, texture->EncodeToPNG()).ToBytes();
     auto asset = std::make_shared<Engine::TextAsset>(name, std::move(bytes));
     asset->SetHideFlags(Engine::HideFlags::DontUnloadUnusedAsset);
@@ -218,12 +220,16 @@ Engine::GameObject* BuildPuzzleTemplate(Engine::Transform* parent) {
   block->framePos->SetActive(false);
   auto* opening = Kit::Image("Opening", root->transform(), {0, 480}, {500, 120});
   opening->raycastTarget = false;
-  // Clear when the page is copied into the pieces; the opening fades it in.
+  // A warm rounded banner; clear when the page is copied into the pieces, the opening fades it in.
+  constexpr Engine::Color kBanner{0.98f, 0.72f, 0.25f, 1};
+  opening->SetSprite(EngineCore::UI::Theme::ButtonSprite(kBanner));
+  opening->type = Engine::Image::Type::Sliced;
   opening->SetColor(Engine::Color(1, 1, 1, 0));
   auto* title = Kit::Text("Title", opening->transform(), {}, {500, 100});
-  title->SetFontSize(64);
+  title->SetFontSize(72);
   title->SetText("Puzzle!");
-  title->SetColor(Engine::Color(title->color().r, title->color().g, title->color().b, 0));
+  const Engine::Color ink = EngineCore::UI::Theme::LabelColorOn(kBanner);
+  title->SetColor(Engine::Color(ink.r, ink.g, ink.b, 0));
   title->gameObject()->AddComponent<FadeWithImage>()->image = opening->gameObject();
   block->buttonPos = opening->gameObject();
   block->tutoPos = child("Tuto", root->transform());
@@ -538,6 +544,16 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& cont
 }
 
 }  // namespace
+
+const std::vector<Books::PageSubject>& PuzzlePageSubjects() { return kPages[0].subjects; }
+
+std::array<float, 4> PuzzlePictureWindow() {
+  // The pieces' pictures span the page's picture over BookGamePuzzle's picture size, centred on
+  // the grid; each piece shows its cell inside a 10-unit rim.
+  const float halfW = kCellStep.x + (kCell.x - 20) / 2, halfH = kCellStep.y + (kCell.y - 20) / 2;
+  const float w = BookGamePuzzle::PictureWidth, h = BookGamePuzzle::PictureHeight;
+  return {0.5f - halfW / w, 0.5f - halfH / h, 0.5f + halfW / w, 0.5f + halfH / h};
+}
 
 void SetSampleGame(GameType kind, SampleGameBuilder builder) { Builders()[kind] = builder; }
 

@@ -6,10 +6,12 @@
 //
 // A page whose game is not attached here is narrated without one; a game adds itself with
 // SetSampleGame before the book is registered.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "books/reader/BookGame.h"
+#include "books/reader/SampleBook.h"
 #include "platform/scene/GameObject.h"
 
 namespace VeskBook2::Game {
@@ -25,5 +27,13 @@ void RegisterSampleGameBook();
 std::vector<std::string> SampleGameBookPages();
 // The kind of game on each page, in order.
 std::vector<GameType> SampleGameBookKinds();
+
+// The pages' pictures are this many pixels.
+inline constexpr int kPagePictureWidth = 640, kPagePictureHeight = 360;
+// What the puzzle page's picture shows, and the part of it that the puzzle's pieces show, as
+// shares of the picture from its lower left corner (left, foot, right, top): the finished puzzle
+// is that part, so each subject stands wholly inside it.
+const std::vector<Books::PageSubject>& PuzzlePageSubjects();
+std::array<float, 4> PuzzlePictureWindow();
 
 }  // namespace VeskBook2::Game

@@ -265,6 +265,27 @@ TEST_F(SampleGameBookTest, PuzzlePiecesRestSmallBesideTheHolesAndADropOnItsHoleI
   }
 }
 
+// The finished puzzle shows the part of the page's picture under its pieces: every subject of the
+// picture stands wholly inside that part, none cut at its edge; and the part lies on the picture.
+TEST_F(SampleGameBookTest, NothingOfTheFinishedPuzzlesPictureIsCut) {
+  auto [left, foot, right, top] = PuzzlePictureWindow();
+  EXPECT_TRUE(0 < left && left < right && right < 1 && 0 < foot && foot < top && top < 1);
+  const float w = kPagePictureWidth, h = kPagePictureHeight;
+  ASSERT_FALSE(PuzzlePageSubjects().empty());
+  for (const auto& subject : PuzzlePageSubjects()) {
+    auto sprite = Books::PageSubjectSprite(subject.name);
+    ASSERT_NE(sprite, nullptr) << subject.name;
+    auto rect = sprite->textureRect();
+    // Placed as the page's picture places it: its foot's middle at `foot`, `height` of the picture.
+    const float sh = subject.height * h, sw = sh * rect.width / rect.height;
+    const float x0 = subject.foot.x * w - sw / 2, y0 = subject.foot.y * h;
+    EXPECT_GE(x0, left * w) << subject.name;
+    EXPECT_LE(x0 + sw, right * w) << subject.name;
+    EXPECT_GE(y0, foot * h) << subject.name;
+    EXPECT_LE(y0 + sh, top * h) << subject.name;
+  }
+}
+
 // Offline: the puzzle blocks the first page's narration until its six pieces are in; the pages
 // after it are narrated; the read-aloud page has no game and ends as a plain page.
 TEST_F(SampleGameBookTest, EveryPageOpensOffline) {

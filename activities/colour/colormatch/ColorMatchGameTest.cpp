@@ -43,10 +43,10 @@ Row SampleRow() {
   return {{"match_color", "red;blue;yellow"},
           {"match_parking_image", "parking_red;parking_blue;parking_yellow"},
           {"match_color_audio", "c_red;c_blue;c_yellow"},
-          {"match_keyword", "apple,car;fish,moon;banana,sun"},
-          {"match_truck_image_l", "apple_l,car_l;fish_l,moon_l;banana_l,sun_l"},
-          {"match_truck_image_r", "apple_r,car_r;fish_r,moon_r;banana_r,sun_r"},
-          {"match_keyword_audio", "w_apple,w_car;w_fish,w_moon;w_banana,w_sun"},
+          {"match_keyword", "apple,car;fish,bird;banana,sun"},
+          {"match_truck_image_l", "apple_l,car_l;fish_l,bird_l;banana_l,sun_l"},
+          {"match_truck_image_r", "apple_r,car_r;fish_r,bird_r;banana_r,sun_r"},
+          {"match_keyword_audio", "w_apple,w_car;w_fish,w_bird;w_banana,w_sun"},
           {"sound_good", "right"},
           {"sound_wrong", "wrong"},
           {"sound_effect", "drive;vanish"},
@@ -66,7 +66,7 @@ class ColorMatchGameTest : public Engine::TestWorld {
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name :
-         {"c_red", "c_blue", "c_yellow", "w_apple", "w_car", "w_fish", "w_moon", "w_banana", "w_sun", "right",
+         {"c_red", "c_blue", "c_yellow", "w_apple", "w_car", "w_fish", "w_bird", "w_banana", "w_sun", "right",
           "wrong", "drive", "vanish", "bgm", "n_station", "n_truck", "n_one", "n_two", "opening"})
       ActivityTest::Voice(kFolder + std::string(name), 0.3f);
     ActivityTest::RecordInto(events);
@@ -351,7 +351,7 @@ TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   for (auto& c : std::vector<Case>{
            {"sound_effect", "drive", "two effect sounds"},
            {"match_keyword", "apple;fish;banana", "two trucks per colour"},
-           {"match_truck_image_l", "apple_l;fish_l,moon_l;banana_l,sun_l",
+           {"match_truck_image_l", "apple_l;fish_l,bird_l;banana_l,sun_l",
             "each colour's truck lists of one length"},
            {"intro_sentence", "Drag.;Drag the truck.;Round one.", "four narrations with their sounds"},
            {"match_parking_image", "parking_red;parking_blue", "a parking-lot image per colour"},

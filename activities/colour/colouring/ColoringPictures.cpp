@@ -305,12 +305,13 @@ void RegisterSamplePictures() {
   square.details = Face(0.5f, 0.5f, 0.34f);
   RegisterPicture(
       {"Shapes_Coloring10001", {circle, square}, {1.2f, 1.2f}, {}, {{{-85, 0}, 160}, {{85, 0}, 160}}});
-  // The numerals of the lesson, 2 and 3.
+  // The numerals of the lesson, 2 and 3, each filling its own sheet while it is painted; side by
+  // side on the board.
   RegisterPicture({"Numbers_Coloring10001",
-                   {Numeral('2', 0.27f, 0.5f, 0.62f), Numeral('3', 0.73f, 0.5f, 0.62f)},
+                   {Numeral('2', 0.5f, 0.5f, 0.8f), Numeral('3', 0.5f, 0.5f, 0.8f)},
                    {1.2f, 1.2f},
                    {},
-                   {}});
+                   {{{-85, 0}, 160}, {{85, 0}, 160}}});
   // A red circle, a green triangle, a blue square.
   RegisterBoard({"Colors_Coloring10001",
                  {Shape(K::Circle, 0.5f, 0.5f, 0.7f, 0.7f), Shape(K::Triangle, 0.5f, 0.5f, 0.7f, 0.7f),

@@ -447,12 +447,12 @@ TEST(ColoringPicturesTest, TheSamplePicturesDrawWhatTheirRowsName) {
     float u, v;
     bool inside;
   };
-  for (auto c : {Case{"the 2's foot", "Numbers_Coloring10001/plane0", 0.3f, 0.221f, true},
-                 Case{"the 2's top", "Numbers_Coloring10001/plane0", 0.27f, 0.795f, true},
-                 Case{"inside the 2's curl", "Numbers_Coloring10001/plane0", 0.27f, 0.64f, false},
-                 Case{"the 3's middle", "Numbers_Coloring10001/plane1", 0.73f, 0.513f, true},
-                 Case{"inside the 3's top", "Numbers_Coloring10001/plane1", 0.73f, 0.645f, false},
-                 Case{"left of the 3's middle", "Numbers_Coloring10001/plane1", 0.6f, 0.5f, false},
+  for (auto c : {Case{"the 2's foot", "Numbers_Coloring10001/plane0", 0.5f, 0.14f, true},
+                 Case{"the 2's top", "Numbers_Coloring10001/plane0", 0.5f, 0.88f, true},
+                 Case{"inside the 2's curl", "Numbers_Coloring10001/plane0", 0.5f, 0.68f, false},
+                 Case{"the 3's middle", "Numbers_Coloring10001/plane1", 0.5f, 0.516f, true},
+                 Case{"inside the 3's top", "Numbers_Coloring10001/plane1", 0.5f, 0.688f, false},
+                 Case{"left of the 3's middle", "Numbers_Coloring10001/plane1", 0.3f, 0.5f, false},
                  Case{"the roof under its top", "Coloring10001/plane1", 0.42f, 0.62f, true},
                  Case{"the walls", "Coloring10001/plane1", 0.42f, 0.3f, true},
                  Case{"beside the roof", "Coloring10001/plane1", 0.13f, 0.52f, false},
@@ -471,6 +471,19 @@ TEST(ColoringPicturesTest, TheSamplePicturesDrawWhatTheirRowsName) {
     for (auto [u, v] : {std::pair{0.5f, 0.19f}, {0.5f, 0.81f}, {0.19f, 0.5f}, {0.81f, 0.5f}})
       EXPECT_TRUE(painted(plane, u, v)) << plane << " at " << u << ", " << v;
     EXPECT_FALSE(painted(plane, 0.05f, 0.05f)) << plane;
+  }
+  // Each numeral stands in the middle of its own sheet, from near its foot to near its top.
+  for (const char* plane : {"Numbers_Coloring10001/plane0", "Numbers_Coloring10001/plane1"}) {
+    float low = 1, high = 0, leftmost = 1, rightmost = 0;
+    for (float v = 0.01f; v < 1; v += 0.02f)
+      for (float u = 0.01f; u < 1; u += 0.02f)
+        if (painted(plane, u, v)) {
+          low = std::min(low, v), high = std::max(high, v);
+          leftmost = std::min(leftmost, u), rightmost = std::max(rightmost, u);
+        }
+    EXPECT_LT(low, 0.15f) << plane;
+    EXPECT_GT(high, 0.85f) << plane;
+    EXPECT_NEAR((leftmost + rightmost) / 2, 0.5f, 0.06f) << plane;
   }
 }
 

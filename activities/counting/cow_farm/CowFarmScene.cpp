@@ -1,6 +1,7 @@
 #include "activities/counting/cow_farm/CowFarmScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "activities/common/drag3d/DragHandler.h"
@@ -77,10 +78,92 @@ class CowDemonstration : public Engine::MonoBehaviour {
   Engine::Vector3 from_;
 };
 
+// Smoothed edge: the share of a pixel inside, from the signed distance (negative inside).
+float Cover(float distance, float pixel) { return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f); }
+
+// The farmyard about the play: a white fence along the back of the meadow, and flowers and hay
+// bales in the meadow before it, so that the field is a farm's.
+void Farmyard() {
+  constexpr float kFenceWidth = 40, kFenceHeight = 1.3f;
+  constexpr int kFencePixels = 4096;
+  const int fenceRows = static_cast<int>(kFencePixels * kFenceHeight / kFenceWidth);
+  const float pixel = kFenceWidth / kFencePixels;
+  auto fenceShade = [=](float u, float v) {
+    const float x = u * kFenceWidth / 2, y = (v + 1) / 2 * kFenceHeight;  // y from the foot
+    // Posts every 1.6 units with pointed tops; two rails.
+    const float post = std::abs(std::fmod(x + 1000.8f, 1.6f) - 0.8f);
+    const float postD = std::max(post - 0.12f, y - (kFenceHeight - 0.12f) + post);
+    const float rail = std::min(std::abs(y - 0.35f), std::abs(y - 0.85f)) - 0.08f;
+    return std::min(postD, rail);
+  };
+  auto* fence = Engine::GameObject::Create("Fence");
+  fence->transform()->SetPosition({0, -1.5f + kFenceHeight / 2 - 0.25f, 1.8f});
+  Counting::Show(fence,
+                 Counting::Drawn(
+                     kFencePixels, fenceRows, [=](float u, float v) { return fenceShade(u, v) < pixel; },
+                     [=](float u, float v) {
+                       const float shade = v < -0.6f ? 0.86f : 0.97f;
+                       return Engine::Color(shade, shade, 0.94f * shade, Cover(fenceShade(u, v), pixel));
+                     },
+                     kFencePixels / kFenceWidth),
+                 {kFenceWidth, kFenceHeight})
+      ->sortingOrder = -3;
+  // A flower: five round petals about a yellow middle.
+  auto flower = [](Engine::Color petals) {
+    constexpr int n = 96;
+    const float pixel = 2.0f / n;
+    auto distance = [](float u, float v) {
+      float d = std::hypot(u, v) - 0.3f;
+      for (int i = 0; i < 5; ++i) {
+        const float a = 1.2566f * static_cast<float>(i) + 1.5708f;
+        d = std::min(d, std::hypot(u - 0.55f * std::cos(a), v - 0.55f * std::sin(a)) - 0.38f);
+      }
+      return d;
+    };
+    return Counting::Drawn(
+        n, n, [=](float u, float v) { return distance(u, v) < pixel; },
+        [=](float u, float v) {
+          Engine::Color c = std::hypot(u, v) < 0.3f ? Engine::Color(1, 0.85f, 0.2f, 1) : petals;
+          c.a = Cover(distance(u, v), pixel);
+          return c;
+        },
+        n / 0.5f);
+  };
+  const Engine::Color colours[] = {{1, 1, 1, 1}, {0.95f, 0.45f, 0.6f, 1}, {0.7f, 0.55f, 0.95f, 1}};
+  const float flowers[][2] = {{-7.5f, -4.2f}, {-4.6f, -3.6f}, {-1.8f, -4.5f}, {0.8f, -3.9f},
+                              {2.6f, -4.6f},  {4.9f, -3.5f},  {7.8f, -4.3f},  {-6.2f, -2.9f}};
+  int k = 0;
+  for (const auto& at : flowers) {
+    auto* object = Engine::GameObject::Create("Flower");
+    object->transform()->SetPosition({at[0], at[1], 1.5f});
+    Counting::Show(object, flower(colours[k % 3]), {0.75f, 0.75f})->sortingOrder = -2;
+    ++k;
+  }
+  // Two round hay bales in the meadow's corner.
+  constexpr int kBale = 256;
+  const float balePixel = 2.0f / kBale;
+  auto bale = Counting::Drawn(
+      kBale, kBale, [=](float u, float v) { return std::hypot(u, v) - 0.96f < balePixel; },
+      [=](float u, float v) {
+        const float r = std::hypot(u, v);
+        const bool ring = std::abs(std::fmod(r * 6, 1.0f) - 0.5f) < 0.12f;
+        const float shade = (ring ? 0.82f : 1.0f) * (0.9f + 0.1f * v);
+        return Engine::Color(0.93f * shade, 0.78f * shade, 0.35f * shade, Cover(r - 0.96f, balePixel));
+      },
+      kBale / 1.6f);
+  const float bales[][3] = {{8.6f, -3.1f, 1.6f}, {7.2f, -3.4f, 1.3f}};
+  for (const auto& at : bales) {
+    auto* object = Engine::GameObject::Create("HayBale");
+    object->transform()->SetPosition({at[0], at[1], 1.5f});
+    Counting::Show(object, bale, {at[2], at[2]})->sortingOrder = -2;
+  }
+}
+
 void Build(Engine::Scene) {
   Counting::MainCamera();
   Counting::Backdrop({0.72f, 0.9f, 0.58f, 1});
   Counting::Lawn(-1.5f);
+  Farmyard();
   auto* canvas = Kit::Canvas("Canvas");
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);

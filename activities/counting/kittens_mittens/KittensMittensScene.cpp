@@ -1,5 +1,7 @@
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "activities/common/drag3d/DragHandler.h"
@@ -55,6 +57,34 @@ std::shared_ptr<Engine::TemplateAsset> DummySkin() {
   });
 }
 
+// The wooden shelf the kittens stand on, world units: as long as the row of kittens and their
+// places, with round ends.
+constexpr Engine::Vector2 kShelf{15.5f, 0.9f};
+
+// A plank with round ends, its edge smoothed over a pixel, lighter along its top, darker along its
+// foot.
+std::shared_ptr<Engine::Sprite> ShelfPicture(Engine::Vector2 size) {
+  constexpr int kWidth = 1536;
+  const int height = static_cast<int>(kWidth * size.y / size.x);
+  const float half = size.y / 2, reach = size.x / 2 - half, pixel = size.x / kWidth;
+  auto distance = [=](float u, float v) {
+    const float x = std::max(std::abs(u * size.x / 2) - reach, 0.0f), y = v * half;
+    return std::sqrt(x * x + y * y) - half;
+  };
+  return Counting::Drawn(
+      kWidth, height, [=](float u, float v) { return distance(u, v) < pixel; },
+      [=](float u, float v) {
+        const float cover = std::clamp(0.5f - distance(u, v) / pixel, 0.0f, 1.0f);
+        // Long faint streaks of grain along the plank.
+        const float grain = 0.03f * std::sin(v * 19 + 2 * std::sin(u * 11));
+        float shade = 1 + grain;
+        if (v > 0.45f) shade += 0.12f;
+        if (v < -0.55f) shade -= 0.18f;
+        return Engine::Color(0.75f * shade, 0.5f * shade, 0.3f * shade, cover);
+      },
+      kWidth / size.x);
+}
+
 void Build(Engine::Scene) {
   Counting::MainCamera();
   Counting::Backdrop({0.85f, 0.8f, 0.95f, 1});
@@ -103,10 +133,7 @@ void Build(Engine::Scene) {
   // The stage the kittens come out on and a dashed place for each mitten, there from the start.
   auto* stage = Engine::GameObject::Create("KittenStage");
   stage->transform()->SetLocalPosition({0, 0.25f, 1});
-  Counting::Show(stage,
-                 EngineCore::UI::Theme::PropSprite(EngineCore::UI::Theme::Prop::Tile, {0.75f, 0.5f, 0.3f, 1}),
-                 {15.5f, 0.9f})
-      ->sortingOrder = -50;
+  Counting::Show(stage, ShelfPicture(kShelf), kShelf)->sortingOrder = -50;
   for (int i = 0; i < kKittens; ++i) {
     auto* place = Engine::GameObject::Create("MittenPlace" + std::to_string(i));
     place->transform()->SetLocalPosition({-6.0f + 3.0f * i, -3, 1});

@@ -50,8 +50,8 @@ Engine::Routine OwlNestCharacter::GoToPositionSmooth(Engine::Vector3 pos) {
   Engine::Vector3 velocity;
   for (;;) {
     co_await Engine::NextFrame();
-    transform()->SetPosition(Engine::Vector3::SmoothDamp(transform()->position(), pos, velocity, 0.2f,
-                                                         Engine::Time::deltaTime()));
+    transform()->SetPosition(
+        Engine::Vector3::SmoothDamp(transform()->position(), pos, velocity, 0.2f, Engine::Time::deltaTime()));
     if (Engine::Vector3::Distance(transform()->position(), pos) < 0.5f) break;
   }
   if (gole) {
@@ -86,7 +86,8 @@ void OwlNestCharacter::LoopAniChange() {
 void OwlNestCharacter::FollowFinger(Engine::Vector2 screen) {
   float ws = static_cast<float>(Engine::Screen::width()), hs = static_cast<float>(Engine::Screen::height());
   int hw = Engine::Screen::width() / 2, hh = Engine::Screen::height() / 2;
-  Engine::Vector2 size = rect ? Engine::Vector2{rect->rect().width, rect->rect().height} : Engine::Vector2{ws, hs};
+  Engine::Vector2 size =
+      rect ? Engine::Vector2{rect->rect().width, rect->rect().height} : Engine::Vector2{ws, hs};
   float cx = (screen.x - static_cast<float>(hw)) / ws * size.x;
   float cy = (screen.y - static_cast<float>(hh)) / hs * size.y;
   Engine::Vector3 at = transform()->position();
@@ -100,6 +101,8 @@ void OwlNestCharacter::OnPointerDown(Engine::PointerEventData& e) {
     gameManager->TouchedOwl();
     return;
   }
+  // The touch that ends the entry's wait is this owl's drag.
+  if (state == -1 && gameManager && gameManager->WaitsForTheDrag()) gameManager->BeginDragPhase();
   if (done || state != 0) return;
   isSelect = true;
   state = 1;

@@ -54,8 +54,13 @@ class OwlNestCharacter : public Engine::MonoBehaviour,
   void OnPointerDown(Engine::PointerEventData& e) override;
   void OnPointerUp(Engine::PointerEventData& e) override;
   void OnDrag(Engine::PointerEventData& e) override;
-  void OnTriggerEnter(Engine::Collider*) override { gole = true; }
-  void OnTriggerExit(Engine::Collider*) override { gole = false; }
+  // In a nest while inside any of the nests' areas: leaving one of two that overlap keeps it in
+  // the other.
+  void OnTriggerEnter(Engine::Collider*) override { gole = ++nestsInside_ > 0; }
+  void OnTriggerExit(Engine::Collider*) override {
+    nestsInside_ = nestsInside_ > 0 ? nestsInside_ - 1 : 0;
+    gole = nestsInside_ > 0;
+  }
 
  protected:
   void Start() override;
@@ -65,6 +70,7 @@ class OwlNestCharacter : public Engine::MonoBehaviour,
   Engine::Routine GoToPositionLerp(Engine::Vector3 pos);
   Engine::Routine GoToPositionSmooth(Engine::Vector3 pos);
   Engine::RoutineHandle flight_;
+  int nestsInside_ = 0;
 };
 
 }  // namespace OwlNestCounting

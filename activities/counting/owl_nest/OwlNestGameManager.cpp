@@ -49,8 +49,10 @@ bool OwlNestGameManager::CheckRow(const Orvane::MasterInfoZentriCounting& row) {
   return Accept(need);
 }
 
-OwlNestGameManager::Clip OwlNestGameManager::LoadClip(const std::string& name, const std::string& label) const {
-  Clip loaded = name.empty() ? nullptr : ::Resources::Load<Engine::AudioClip>(std::string(kFolder) + "/" + name);
+OwlNestGameManager::Clip OwlNestGameManager::LoadClip(const std::string& name,
+                                                      const std::string& label) const {
+  Clip loaded =
+      name.empty() ? nullptr : ::Resources::Load<Engine::AudioClip>(std::string(kFolder) + "/" + name);
   if (!loaded) Debug::LogError(Engine::Format("{0} is null!", label));
   return loaded;
 }
@@ -153,9 +155,10 @@ Engine::Routine OwlNestGameManager::Entry() {
   PlayDragGuidSound();
   co_await Engine::WaitForSeconds(1);
   if (hand) hand->SetActiveHand(false);
+  waitsForTheDrag_ = true;
   if (isTutorial) {
     float elapsed = 0;
-    while (!touchBegan()) {
+    while (!touchBegan() && !tuto) {
       elapsed += Engine::Time::deltaTime();
       if (elapsed >= affordanceTime) {
         elapsed = 0;
@@ -165,13 +168,19 @@ Engine::Routine OwlNestGameManager::Entry() {
           hand->TutorialDrag(startPos[0], endPos[1]);
         }
         // A touch during the hint ends the wait as well.
-        for (float waited = 0; waited < 2 && !touchBegan(); waited += Engine::Time::deltaTime())
+        for (float waited = 0; waited < 2 && !touchBegan() && !tuto; waited += Engine::Time::deltaTime())
           co_await Engine::NextFrame();
         if (touchBegan()) break;
       }
       co_await Engine::NextFrame();
     }
   }
+  BeginDragPhase();
+}
+
+void OwlNestGameManager::BeginDragPhase() {
+  if (tuto) return;
+  waitsForTheDrag_ = false;
   for (auto& owl : owls)
     if (owl) owl->state = 0;
   tuto = true;
@@ -202,7 +211,8 @@ Engine::Routine OwlNestGameManager::OwlAni() {
   auto* owl = owls[static_cast<size_t>(owlNumber)].Get();
   while (aniTimer < 2) {
     aniTimer += Engine::Time::deltaTime();
-    if (owl) owl->transform()->SetLocalScale(Engine::Vector3::one() * (curve.Evaluate(aniTimer * 0.5f) * kOwlScale));
+    if (owl)
+      owl->transform()->SetLocalScale(Engine::Vector3::one() * (curve.Evaluate(aniTimer * 0.5f) * kOwlScale));
     co_await Engine::NextFrame();
   }
   if (owl) owl->transform()->SetLocalScale(Engine::Vector3::one() * kOwlScale);

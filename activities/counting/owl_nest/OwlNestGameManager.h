@@ -34,7 +34,8 @@ class OwlNestGameManager : public Activities::ActivityManager<OwlNestGameManager
   float affordanceTime = 10;
 
   bool isTutorial = true;
-  std::array<Engine::Vector3, 2> startPos = {Engine::Vector3{104, -244, -600}, Engine::Vector3{303, -128, -600}};
+  std::array<Engine::Vector3, 2> startPos = {Engine::Vector3{104, -244, -600},
+                                             Engine::Vector3{303, -128, -600}};
   std::array<Engine::Vector3, 2> endPos;
   float timer = 0, aniTimer = 0;
   int owlNumber = 0;
@@ -69,6 +70,10 @@ class OwlNestGameManager : public Activities::ActivityManager<OwlNestGameManager
   void BGSoundStop();
   void StartRecod();
   void StopRecod(bool value);
+  // The entry waits for the touch that opens the drag phase: a touch on an owl then opens it at
+  // once, so that the touch's drag moves the owl.
+  bool WaitsForTheDrag() const { return waitsForTheDrag_ && !tuto; }
+  void BeginDragPhase();
 
  protected:
   void Awake() override;
@@ -87,6 +92,7 @@ class OwlNestGameManager : public Activities::ActivityManager<OwlNestGameManager
   Engine::Routine OwlAni();
   Engine::Routine EndRoutine();
   bool touchBegan() const;
+  bool waitsForTheDrag_ = false;
 };
 
 }  // namespace OwlNestCounting

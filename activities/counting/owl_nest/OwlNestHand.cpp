@@ -31,7 +31,8 @@ void OwlNestHand::SetActiveHand(bool value) {
 }
 
 void OwlNestHand::SetSprite(int i) {
-  if (img_ && i >= 0 && static_cast<size_t>(i) < sprites.size()) img_->sprite = sprites[static_cast<size_t>(i)];
+  if (img_ && i >= 0 && static_cast<size_t>(i) < sprites.size())
+    img_->sprite = sprites[static_cast<size_t>(i)];
 }
 
 Engine::Routine OwlNestHand::TouchHint() {

@@ -57,7 +57,6 @@ bool InDisc(float u, float v) { return u * u + v * v <= 1; }
 constexpr float kClumps[][3] = {{0, 0.1f, 0.62f},       {-0.5f, -0.2f, 0.48f}, {0.5f, -0.2f, 0.48f},
                                 {-0.35f, 0.45f, 0.45f}, {0.35f, 0.45f, 0.45f}, {0, -0.45f, 0.45f}};
 
-// A round owl with big eyes, a beak and wings, in its own feathers (one unit across).
 // A picture drawn three times finer than its size in `Drawn`'s pixels (the same size in the world),
 // so that its edges do not show steps on a large screen.
 std::shared_ptr<Engine::Sprite> Fine(int w, int h, const Counting::Inside& inside, const Counting::Fill& fill,
@@ -66,8 +65,39 @@ std::shared_ptr<Engine::Sprite> Fine(int w, int h, const Counting::Inside& insid
   return Drawn(w * kFiner, h * kFiner, inside, fill, ppu * kFiner);
 }
 
+// A picture drawn six times finer than its size, each pixel the mean of 3 x 3 samples, so that
+// its outline and the edges inside it are smooth on a large screen.
+std::shared_ptr<Engine::Sprite> Smooth(int w, int h, const Counting::Inside& inside,
+                                       const Counting::Fill& fill, float ppu = 1) {
+  constexpr int kFiner = 6, kSamples = 3;
+  const int pw = w * kFiner, ph = h * kFiner;
+  auto texture = Engine::Texture2D::Create(pw, ph, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(pw * ph), Engine::Color32(0, 0, 0, 0));
+  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
+  for (int y = 0; y < ph; ++y)
+    for (int x = 0; x < pw; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float u = (x + (sx + 0.5f) / kSamples) / pw * 2 - 1,
+                      v = (y + (sy + 0.5f) / kSamples) / ph * 2 - 1;
+          if (!inside(u, v)) continue;
+          const Engine::Color c = fill(u, v);
+          r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+        }
+      if (a <= 0) continue;
+      pixels[static_cast<size_t>(y * pw + x)] =
+          Engine::Color32(byte(r / a), byte(g / a), byte(b / a), byte(a / (kSamples * kSamples)));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(pw), static_cast<float>(ph)),
+                                {0.5f, 0.5f}, ppu * kFiner);
+}
+
+// A round owl with big eyes, a beak and wings, in its own feathers (one unit across).
 std::shared_ptr<Engine::Sprite> OwlPicture(Engine::Color feathers) {
-  return Fine(
+  return Smooth(
       70, 70,
       [](float u, float v) {
         bool body = u * u / 0.6f + (v + 0.1f) * (v + 0.1f) / 0.8f <= 1;
@@ -142,6 +172,15 @@ std::shared_ptr<Engine::Sprite> HandPicture() {
   return Engine::Sprite::Create(hand->texture(), rect, {-0.45f, 0.75f}, rect.height);
 }
 
+// The world rectangle the camera shows: the play area, so that a finger's move moves the owl it
+// holds as far on the screen and the owl stays under the finger.
+Engine::Vector2 ViewSize() {
+  const float w = static_cast<float>(Engine::Screen::width()),
+              h = static_cast<float>(Engine::Screen::height());
+  const float half = ViewHalfHeight();
+  return {w > 0 && h > 0 ? 2 * half * w / h : kViewWidth, 2 * half};
+}
+
 Engine::Camera* OrthographicCamera() {
   auto* camera = Counting::MainCamera();
   const float half = ViewHalfHeight();
@@ -158,7 +197,11 @@ Engine::Camera* OrthographicCamera() {
 void Build(Engine::Scene) {
   OrthographicCamera();
   auto* canvas = Kit::Canvas("Canvas");
-  auto* area = Kit::Rect("PlayArea", canvas->transform(), {}, {1000, 500});
+  const Engine::Vector2 view = ViewSize();
+  auto* area = Kit::Rect("PlayArea", canvas->transform(), {}, view);
+  // The nests stand where the manager places them, 241 and 356 units right of the area's left
+  // edge; the tree stands with them.
+  const float treeShift = 500 - view.x / 2;
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->SetActive(false);
   managerObject->AddComponent<Engine::AudioSource>();
@@ -183,15 +226,15 @@ void Build(Engine::Scene) {
                    0.25f),
                -30);
   SpriteObject("Moon", nullptr, {360, 120, -10},
-               Fine(80, 80, InDisc,
-                    [](float u, float v) {
-                      // A full moon with soft craters.
-                      const float a = (u - 0.3f) * (u - 0.3f) + (v - 0.2f) * (v - 0.2f);
-                      const float b = (u + 0.35f) * (u + 0.35f) + (v + 0.3f) * (v + 0.3f);
-                      const float c = (u + 0.1f) * (u + 0.1f) + (v - 0.5f) * (v - 0.5f);
-                      if (a < 0.04f || b < 0.06f || c < 0.02f) return Engine::Color(0.9f, 0.86f, 0.65f, 1);
-                      return Engine::Color(0.98f, 0.95f, 0.75f, 1);
-                    }),
+               Smooth(80, 80, InDisc,
+                      [](float u, float v) {
+                        // A full moon with soft craters.
+                        const float a = (u - 0.3f) * (u - 0.3f) + (v - 0.2f) * (v - 0.2f);
+                        const float b = (u + 0.35f) * (u + 0.35f) + (v + 0.3f) * (v + 0.3f);
+                        const float c = (u + 0.1f) * (u + 0.1f) + (v - 0.5f) * (v - 0.5f);
+                        if (a < 0.04f || b < 0.06f || c < 0.02f) return Engine::Color(0.9f, 0.86f, 0.65f, 1);
+                        return Engine::Color(0.98f, 0.95f, 0.75f, 1);
+                      }),
                -25);
   SpriteObject(
       "Ground", nullptr, {0, -290, -20},
@@ -204,7 +247,7 @@ void Build(Engine::Scene) {
           [](float, float v) { return Engine::Color(0.2f + 0.06f * v, 0.42f + 0.06f * v, 0.2f, 1); }, 0.25f),
       -24);
   SpriteObject(
-      "Trunk", nullptr, {-230, -150, -30},
+      "Trunk", nullptr, {-230 + treeShift, -150, -30},
       Fine(
           16, 80, [](float, float) { return true; },
           [](float u, float v) {
@@ -214,7 +257,7 @@ void Build(Engine::Scene) {
           },
           0.25f),
       -22);
-  SpriteObject("Leaves", nullptr, {-210, 30, -40},
+  SpriteObject("Leaves", nullptr, {-210 + treeShift, 30, -40},
                Fine(
                    360, 260,
                    [](float u, float v) {
@@ -234,18 +277,23 @@ void Build(Engine::Scene) {
                                           0.22f + 0.05f * light, 1);
                    }),
                -21);
-  SpriteObject("Branch", nullptr, {-190, -150, -50}, Solid({0.45f, 0.3f, 0.18f, 1}), -20)
+  SpriteObject("Branch", nullptr, {-190 + treeShift, -150, -50}, Solid({0.45f, 0.3f, 0.18f, 1}), -20)
       ->transform()
       ->SetLocalScale({30, 2.5f, 1});
-  Engine::Vector3 nests[2] = {{-259, -162, -400}, {-144, -113, -400}};
+  // An owl home sits with its middle on the nest's place, the nest drawn under its belly; the
+  // drop area is the picture and the owl sitting in it, through both the plane the owls are
+  // dragged in (z -600) and the one they land in (z -200).
+  const float left = -view.x / 2;
+  Engine::Vector3 nests[2] = {{left + 241, -162, -400}, {left + 356, -113, -400}};
   for (int i = 0; i < 2; ++i) {
     auto* nest = Engine::GameObject::Create("Nest" + std::to_string(i));
     nest->transform()->SetPosition(nests[i]);
     auto* area3d = nest->AddComponent<Engine::BoxCollider>();
     area3d->isTrigger = true;
-    area3d->size = {130, 100, 360};
+    area3d->center = {0, -10, 0};
+    area3d->size = {140, 120, 500};
     SpriteObject("NestPicture", nest->transform(), {0, -30, 0},
-                 Fine(
+                 Smooth(
                      130, 50, [](float u, float v) { return u * u + v * v * 0.6f <= 1 && v < 0.5f; },
                      [](float u, float v) {
                        bool twig = std::fmod(std::abs(u * 7 + v * 3), 1.0f) < 0.25f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,8 +18,8 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace OwlNestCounting {
@@ -37,9 +39,8 @@ class OwlNestTest : public Engine::TestWorld {
     CountingTest::Voices({"counting_one", "counting_two", "counting_word_owl", "counting_intro_owls",
                           "counting_guide_tap_owl", "counting_guide_drag_owl"},
                          0.6f);
-    CountingTest::Voices({"counting_bgm", "counting_wings", "counting_wings_two", "counting_correct",
-                          "counting_wrong"},
-                         0.3f);
+    CountingTest::Voices(
+        {"counting_bgm", "counting_wings", "counting_wings_two", "counting_correct", "counting_wrong"}, 0.3f);
     for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
     CountingTest::RecordInto(events, goals);
@@ -70,7 +71,9 @@ class OwlNestTest : public Engine::TestWorld {
     EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->tuto; }, 5));
     return m;
   }
-  long Heard(const std::string& text) const { return std::count(events.audio.begin(), events.audio.end(), text); }
+  long Heard(const std::string& text) const {
+    return std::count(events.audio.begin(), events.audio.end(), text);
+  }
   static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
   bool Outro() const {
     return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
@@ -79,10 +82,12 @@ class OwlNestTest : public Engine::TestWorld {
   bool Home(const std::string& owl, const std::string& nest, int i, bool& displayShown) {
     DragOnto(owl, nest);
     displayShown = false;
-    bool home = ActivityTest::StepUntil([&] {
-      displayShown = displayShown || M()->counts[0]->activeSelf() || M()->counts[1]->activeSelf();
-      return Owl(i)->Done();
-    }, 5);
+    bool home = ActivityTest::StepUntil(
+        [&] {
+          displayShown = displayShown || M()->counts[0]->activeSelf() || M()->counts[1]->activeSelf();
+          return Owl(i)->Done();
+        },
+        5);
     Step();
     return home;
   }
@@ -219,9 +224,10 @@ TEST_F(OwlNestTest, TheBackButtonLeavesOnceAndARowMissingItsSoundsIsRefused) {
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
 
-  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
-      install.Folder().Path(), "UPDATE zentri_counting SET complete_audio = 'a', guidance_sentence = 'x', "
-                               "effects_audio = '' WHERE zentri_counting_mid = 10068")));
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(
+      *ActivityTest::EditedSample(install.Folder().Path(),
+                                  "UPDATE zentri_counting SET complete_audio = 'a', guidance_sentence = 'x', "
+                                  "effects_audio = '' WHERE zentri_counting_mid = 10068")));
   ActivityTest::OpenPage(kPage);
   m = M();
   ASSERT_NE(m, nullptr);
@@ -247,6 +253,63 @@ TEST_F(OwlNestTest, TheOwlsAndTheNestsShowInTheNightWood) {
   EXPECT_GT(owl.r, 200);
   auto nest = at("Nest0", 0, -30);
   EXPECT_GT(nest.r, nest.b);
+}
+
+// The drawn box of a nest's picture, on the screen.
+std::array<float, 4> NestPictureBox(int nest) {
+  auto* picture = Named("Nest" + std::to_string(nest))->transform()->GetChild(0);
+  return ActivityTest::ScreenBoxOf(picture->GetComponent<Engine::SpriteRenderer>());
+}
+
+// A drop anywhere on a nest's drawn picture, middle, left, right or lower edge, takes the owl home,
+// at every screen shape; while dragged, the owl stays under the finger.
+TEST_F(OwlNestTest, ADropOnANestsDrawnPictureIsTakenAndTheOwlStaysUnderTheFinger) {
+  ActivityTest::ScreenRestore restore;
+  // Where on the picture the drop lands, as shares of its box (0 left / foot, 1 right / top).
+  constexpr std::pair<float, float> kSpots[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.6f}, {0.5f, 0.2f}};
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    for (auto [sx, sy] : kSpots) {
+      auto* m = OpenToDrag(true);
+      ASSERT_NE(m, nullptr) << width;
+      for (int i = 0; i < 2; ++i) {
+        auto box = NestPictureBox(i);
+        Engine::Vector2 to{box[0] + (box[2] - box[0]) * sx, box[1] + (box[3] - box[1]) * sy};
+        Engine::Vector2 from = ActivityTest::At(Owl(i)->gameObject());
+        // Held halfway: the owl's middle is where the finger is.
+        Engine::Input::TouchDown(0, from);
+        Step();
+        Engine::Vector2 half = from + (to - from) * 0.5f;
+        Engine::Input::TouchMove(0, half);
+        Step();
+        Engine::Vector2 owlAt = ActivityTest::At(Owl(i)->gameObject());
+        EXPECT_LT(std::hypot(owlAt.x - half.x, owlAt.y - half.y), 3.0f) << width << ": owl " << i;
+        Engine::Input::TouchMove(0, to);
+        Step();
+        Engine::Input::TouchUp(0);
+        Step();
+        EXPECT_TRUE(ActivityTest::StepUntil([&] { return Owl(i)->Done(); }, 5))
+            << width << ": owl " << i << " dropped at " << to.x << ", " << to.y << " (" << sx << ", " << sy
+            << " of its nest)";
+      }
+    }
+  }
+}
+
+// A first-time player's first drag, as soon as both owls sit ready, moves the owl and takes it home.
+TEST_F(OwlNestTest, TheFirstDragOfAnOwlIsTaken) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  CountingTest::TapOn("Owl0");
+  // The second owl flown in and the instruction spoken.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Heard(kDragGuide) == 1; }, 3));
+  StepSeconds(1.2f);
+  ASSERT_FALSE(Owl(0)->Done());
+  auto box = NestPictureBox(0);
+  ActivityTest::Drag(ActivityTest::At(Owl(0)->gameObject()), {(box[0] + box[2]) / 2, (box[1] + box[3]) / 2});
+  EXPECT_TRUE(ActivityTest::StepUntil([&] { return Owl(0)->Done(); }, 5));
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_TRUE(Correct(events.records.back()));
 }
 
 // At every screen shape the wood fills the screen, the touch hand is a hand's size beside the

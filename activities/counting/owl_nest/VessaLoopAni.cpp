@@ -9,7 +9,8 @@ namespace VessaLoopAni {
 void VessaLoopAni::OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int) {
   if (info.IsTag("loop01")) {
     auto* parent = animator.transform()->parent();
-    if (auto* owl = parent ? parent->GetComponent<OwlNestCounting::OwlNestCharacter>() : nullptr) owl->LoopAniChange();
+    if (auto* owl = parent ? parent->GetComponent<OwlNestCounting::OwlNestCharacter>() : nullptr)
+      owl->LoopAniChange();
   } else if (info.IsTag("loop02")) {
     animator.ResetTrigger("Idle");
   }

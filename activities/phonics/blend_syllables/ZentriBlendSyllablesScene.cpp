@@ -26,11 +26,16 @@ std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
   std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> blocks;
   for (int i = 0; i < count; ++i) {
     auto* button = Kit::Button("Block" + std::to_string(i), group,
-                               {-150.0f * (count - 1) / 2 + 150.0f * i, 0}, {120, 80});
+                               {-150.0f * (count - 1) / 2 + 150.0f * i, 0}, {136, 80});
     auto* block = button->gameObject()->AddComponent<ZentriBlendSyllablesSyllableObjects>();
     block->button = button;
-    block->text = Kit::Text("Text", button->transform(), {}, {120, 80});
+    // The syllable keeps clear of the tile's rim: a long one ("phant") shrinks to the inner width.
+    block->text = Kit::Text("Text", button->transform(), {}, {104, 70});
     block->text->SetFontSize(40);
+    block->text->resizeTextForBestFit = true;
+    block->text->resizeTextMinSize = 26;
+    block->text->resizeTextMaxSize = 40;
+    block->text->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
     block->index = i;
     animators.emplace_back(Kit::TriggerAnimator(button->gameObject(), "Block", {{"blend", 0.3f, ""}}));
     // Shown when a question of this many syllables appears.

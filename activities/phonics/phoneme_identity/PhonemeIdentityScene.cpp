@@ -41,11 +41,11 @@ void Build(bool levelTwo) {
   auto* speaker = Kit::Button("Speaker", hatRect, {0, 130}, {60, 60});
   Theme::SetIcon(speaker, Theme::Icon::Play);
   Kit::TriggerAnimator(speaker->gameObject(), "Speaker", {{"Speak", 0.5f, ""}});
-  if (!levelTwo) {
-    // The hat's owner stands at its brim, in front of it; drops pass through to the hat.
-    hat->parrot =
-        Activities::MakeSpeakingFigure("Parrot", hatRect, {125, -75}, {150, 150}, kParrotPicture, "Speak");
-  }
+  // The hat's owner stands at its brim, in front of it (at the box's foot in level two); drops pass
+  // through to the hat.
+  hat->parrot = Activities::MakeSpeakingFigure(
+      "Parrot", hatRect, levelTwo ? Engine::Vector2{150, -110} : Engine::Vector2{125, -75}, {150, 150},
+      kParrotPicture, "Speak");
   hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
   hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);
 

@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenPoint.h"
@@ -277,25 +278,38 @@ TEST_F(PhonemeIdentityTest, LevelTwoIsChosenByTheRowAndTakesItsLook) {
   }
 }
 
-TEST_F(PhonemeIdentityTest, LevelOnesParrotShowsItsPictureAndHopsWhenTheSpeakerSpeaks) {
+// In both levels: at the foot of level two's box, at the hat's brim in level one.
+TEST_F(PhonemeIdentityTest, TheParrotShowsItsPictureAndHopsWhenTheSpeakerSpeaks) {
   auto picture = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
   Engine::Resources::Register(kParrotPicture, picture);
   LoadRows(SampleRow());
-  Open();
-  ASSERT_TRUE(StepUntil(Playing));
-  auto* parrot = GameObject::Find("Canvas/Hat/Parrot");
-  ASSERT_NE(parrot, nullptr);
-  auto* image = parrot->GetComponent<Engine::Image>();
-  ASSERT_NE(image, nullptr);
-  EXPECT_TRUE(image->enabled());
-  EXPECT_EQ(image->sprite(), picture);
-  EXPECT_FALSE(image->raycastTarget);
-  const float home = parrot->transform()->localPosition().y;
-  Manager()->hat->OnClickSpeakerButton();
-  StepSeconds(0.25f);
-  EXPECT_GT(parrot->transform()->localPosition().y, home + 10);
-  StepSeconds(1.5f);
-  EXPECT_NEAR(parrot->transform()->localPosition().y, home, 0.01f);
+  for (const char* page : {"p1", "p2"}) {
+    Open(page);
+    ASSERT_TRUE(StepUntil(Playing)) << page;
+    auto* parrot = GameObject::Find("Canvas/Hat/Parrot");
+    ASSERT_NE(parrot, nullptr) << page;
+    auto* image = parrot->GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->enabled()) << page;
+    EXPECT_EQ(image->sprite(), picture) << page;
+    EXPECT_FALSE(image->raycastTarget);
+    if (std::string(page) == "p2") {
+      // Clear of the box's middle, where the books land.
+      auto box = ActivityTest::ScreenBoxOf(parrot);
+      Engine::Vector2 middle = ActivityTest::At(GameObject::Find("Canvas/Hat/DropSpace"));
+      EXPECT_TRUE(middle.x < box[0] || middle.x > box[2] || middle.y < box[1] || middle.y > box[3]);
+      // Wholly on the screen.
+      EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<float>(Engine::Screen::width()) &&
+                  box[3] <= static_cast<float>(Engine::Screen::height()))
+          << box[0] << ", " << box[1] << " to " << box[2] << ", " << box[3];
+    }
+    const float home = parrot->transform()->localPosition().y;
+    Manager()->hat->OnClickSpeakerButton();
+    StepSeconds(0.25f);
+    EXPECT_GT(parrot->transform()->localPosition().y, home + 10) << page;
+    StepSeconds(1.5f);
+    EXPECT_NEAR(parrot->transform()->localPosition().y, home, 0.01f) << page;
+  }
 }
 
 TEST_F(PhonemeIdentityTest, AMissingPictureIsLoggedAndTheRoundStillStarts) {

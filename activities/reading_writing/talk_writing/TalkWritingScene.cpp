@@ -73,19 +73,21 @@ Engine::Image* Picture(std::string name, Transform* parent, Vector2 at, Vector2 
 // ---- the pictures of the bridge ----
 
 // Water with a row of waves along its top; the waves fit the width a whole number of times, so
-// the water of one stage runs on into the next one's.
+// the water of one stage runs on into the next one's. Drawn at about the size it is shown (a
+// stage's width, 1.7 units a pixel of its design high), so that its waves stay sharp.
 std::shared_ptr<Engine::Sprite> WaterSprite() {
+  constexpr float kFine = 2;
   return Theme::DrawnSprite(
-      "talk_writing/water", 1024, kWaterPixels,
+      "talk_writing/water", static_cast<int>(1024 * kFine), static_cast<int>(kWaterPixels * kFine),
       [](PixelPainter& p) {
         constexpr float kTwoPi = 6.2831853f;
         constexpr int kWaves = 8;
-        const float w = 1024, top = kWaterPixels - 16, height = 10;
+        const float s = kFine, w = 1024 * s, top = (kWaterPixels - 16) * s, height = 10 * s;
         p.VerticalGradient({0.1f, 0.3f, 0.6f, 1}, {0.3f, 0.62f, 0.9f, 1});
         // The sky above the waves is cut away.
-        std::vector<Vector2> above{{w, kWaterPixels}, {0, kWaterPixels}};
-        for (int i = 0; i <= 64; ++i) {
-          const float x = w * static_cast<float>(i) / 64;
+        std::vector<Vector2> above{{w, kWaterPixels * s}, {0, kWaterPixels * s}};
+        for (int i = 0; i <= 128; ++i) {
+          const float x = w * static_cast<float>(i) / 128;
           above.push_back({x, top - height + height * std::cos(kTwoPi * kWaves * x / w)});
         }
         p.SetCutting(true);
@@ -94,9 +96,9 @@ std::shared_ptr<Engine::Sprite> WaterSprite() {
         // Foam under each crest (the one at each edge halved, its other half on the next stage's).
         for (int i = 0; i <= kWaves; ++i) {
           const float x = static_cast<float>(i) * w / kWaves;
-          p.Arc({x, top - 44}, 30, 6, 30, 150, {1, 1, 1, 0.7f});
-          p.Arc({x + 50, top - 80}, 22, 4, 30, 150, {1, 1, 1, 0.3f});
-          p.Arc({x + 10, top - 132}, 18, 4, 30, 150, {1, 1, 1, 0.22f});
+          p.Arc({x, top - 44 * s}, 30 * s, 6 * s, 30, 150, {1, 1, 1, 0.7f});
+          p.Arc({x + 50 * s, top - 80 * s}, 22 * s, 4 * s, 30, 150, {1, 1, 1, 0.3f});
+          p.Arc({x + 10 * s, top - 132 * s}, 18 * s, 4 * s, 30, 150, {1, 1, 1, 0.22f});
         }
       },
       {}, Color{0.2f, 0.5f, 0.82f, 1});

@@ -54,6 +54,14 @@ Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::
   return label;
 }
 
+// `size` where it fits, smaller down to `least` where the words are too long for their box.
+void ReadableSize(Engine::Text* text, int size, int least) {
+  text->SetFontSize(size);
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = least;
+  text->resizeTextMaxSize = size;
+}
+
 Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                                Engine::Vector2 size, const std::string& text, Engine::Color fill) {
   auto* button = Kit::Button(name, parent, at, size);
@@ -68,7 +76,8 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {340, 260});
   Theme::StylePanel(body, Theme::kLightPanel);
   auto* passage = body->gameObject()->AddComponent<ReadSpeakingQuizTextObject>();
-  Label("Hint", body->transform(), {35, 80}, {240, 60}, "Listen and read.", Theme::kLightPanel);
+  ReadableSize(Label("Hint", body->transform(), {35, 80}, {240, 60}, "Listen and read.", Theme::kLightPanel),
+               26, 20);
   auto* box = Kit::Rect("box", body->transform(), {0, -30}, {320, 120});
   auto* highlight = Kit::Image("Answer", box, {}, {320, 110});
   Theme::StylePanel(highlight, Theme::kAccent);
@@ -154,10 +163,13 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   Theme::StylePanel(sheet, Theme::kPanel);
   sheet->raycastTarget = false;
   // The question on a light plate of its own over the day scene, clear of the round counter.
-  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {620, 56});
+  auto* plate = Kit::Image("TitlePlate", page, {0, 200}, {640, 66});
   Theme::StylePanel(plate, Theme::kLightPanel);
   plate->raycastTarget = false;
-  step->titleText = Label("Title", plate->transform(), {}, {600, 52}, "", Theme::kLightPanel);
+  // The question and the answers in words a child reads from arm's length; a long one shrinks to
+  // its box.
+  step->titleText = Label("Title", plate->transform(), {}, {620, 62}, "", Theme::kLightPanel);
+  ReadableSize(step->titleText, 34, 24);
   auto* quizText = Kit::Rect("QuizText", page, {-130, 0}, {340, 280});
   step->quizText = quizText;
   // Three passages per row, by row key from the first, up to the last row of the table.
@@ -185,8 +197,9 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
     Theme::StyleButton(box, Engine::Color(1, 1, 1, 1));
     step->fourChoiceButtons.push_back(box);
     step->fourChoiceImages.push_back(box->GetComponent<Engine::Image>());
-    auto* text = Kit::Text("Text", box->transform(), {20, 0}, {320, 54});
+    auto* text = Kit::Text("Text", box->transform(), {20, 0}, {320, 56});
     text->raycastTarget = false;
+    ReadableSize(text, 30, 22);
     step->fourChoiceTexts.push_back(text);
     // Before an answer a box carries a plain white dot, no sign of right or wrong.
     auto* mark = Kit::Image("Mark", box->transform(), {-170, 0}, {28, 28});

@@ -25,6 +25,9 @@ using Engine::GameObject;
 namespace {
 
 constexpr int kPaletteBlocks = 5;
+// The first palette block's middle: low enough that the timer's plate in the corner above it
+// leaves all of it in sight at every screen shape.
+constexpr float kPaletteTop = 118;
 
 }  // namespace
 
@@ -53,7 +56,7 @@ void BuildScene(Engine::Scene) {
     piece->dropTest = Activities::DropOnNameContaining("empty");
     block->piece = piece;
     m->blockImage.emplace_back(block);
-    m->blockPos.push_back({430, 150.0f - 80.0f * i});
+    m->blockPos.push_back({430, kPaletteTop - 80.0f * i});
     image->gameObject()->SetActive(false);
   }
 
@@ -96,7 +99,7 @@ void BuildScene(Engine::Scene) {
   cancelText->SetFontSize(44);
   m->cancelButton = cancel;
 
-  auto* glow = Kit::Image("Affordance", root, {430, 150}, {90, 90});
+  auto* glow = Kit::Image("Affordance", root, {430, kPaletteTop}, {90, 90});
   EngineCore::UI::Theme::SetProp(glow, EngineCore::UI::Theme::Prop::Glow, {1, 1, 0.4f, 1});
   glow->SetColor({1, 1, 1, 0.5f});
   glow->raycastTarget = false;
@@ -107,7 +110,7 @@ void BuildScene(Engine::Scene) {
   dragHand->raycastTarget = false;
   dragHand->gameObject()->SetActive(false);
   m->dragHand = dragHand->transform();
-  m->tutorialStart = {430, 150};
+  m->tutorialStart = {430, kPaletteTop};
   // The first of five slots.
   m->tutorialEnd = {-432.0f + 11 + 65, -190};
   // On the run button, the hand hanging from it stays on the screen at every shape.

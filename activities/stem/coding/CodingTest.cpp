@@ -8,6 +8,7 @@
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/stem/coding/CodingScene.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
@@ -16,6 +17,8 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -328,6 +331,26 @@ TEST_F(CodingTest, TheItemBubbleStandsBesideTheCharacterGrowingIntoTheMap) {
   PressStart(m);
   StepSeconds(1);
   EXPECT_FALSE(m->fennixItemPopup);
+}
+
+// At every screen shape the timer's plate in the corner leaves every palette block wholly in sight.
+TEST_F(CodingTest, TheTimerLeavesThePaletteInSightAtEveryScreenShape) {
+  ActivityTest::ScreenRestore restore;
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    auto* m = Open();
+    ASSERT_NE(m, nullptr) << width;
+    auto* plate = Engine::GameObject::Find("TimerPlate");
+    ASSERT_NE(plate, nullptr);
+    int shown = 0;
+    for (auto& block : m->blockImage) {
+      if (!block->gameObject()->activeInHierarchy()) continue;
+      ++shown;
+      EXPECT_FALSE(ActivityTest::Overlap(plate, block->gameObject()))
+          << width << ": " << block->gameObject()->name();
+    }
+    EXPECT_GT(shown, 0) << width;
+  }
 }
 
 TEST_F(CodingTest, ABrokenRowOrMapPlaysNothing) {

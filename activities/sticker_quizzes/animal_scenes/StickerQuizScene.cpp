@@ -70,6 +70,8 @@ void Build(Engine::Scene) {
   Theme::SetProp(Kit::Still("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1}), Theme::Prop::Plate,
                  {0.95f, 0.75f, 0.3f, 1});
   m->keywordNameText = Kit::Still("KeywordNameText", nameBox, {}, {320, 100}, {1, 1, 1, 0});
+  // A written name or, where the row has none, the animal's picture: either in its own shape.
+  m->keywordNameText->preserveAspect = true;
   m->keywordNameBox = nameBox;
   m->nameBoxPos = Kit::Rect("NameBoxPos", root, {0, 180}, {1, 1});
   // The question mark over the animal at the middle of the screen.

@@ -94,13 +94,16 @@ StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, En
   return drop;
 }
 
-constexpr float kQuestSpacing = 215, kQuestY = 70;
+constexpr float kQuestSpacing = 270, kQuestY = 70;
 
-// A quest drawn as its hidden state shows it: nothing of it is seen until its game opens it.
+// A quest drawn as its hidden state shows it: nothing of it is seen until its game opens it but
+// the card it stands on, which shows from the start the row of words to come.
 StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
   auto* root =
       Kit::Rect("Quest_" + std::to_string(i), parent,
                 {kQuestSpacing * (static_cast<float>(i) - (kQuests - 1) / 2.0f), kQuestY}, {230, 260});
+  auto* card = Kit::Plain("Card", root, {0, -5}, {250, 300}, {1, 1, 1, 0.92f}, false);
+  Theme::SetProp(card, Theme::Prop::Card, {0.45f, 0.7f, 0.95f, 1});
   // The picture and its blank as large as the stickers dropped on them.
   auto* keyword = Kit::Plain("Keyword", root, {0, 60}, {150, 150}, {1, 1, 1, 1}, false);
   keyword->gameObject()->SetActive(false);
@@ -126,8 +129,20 @@ class QuestRow : public Engine::MonoBehaviour {
 
  protected:
   void LateUpdate() override {
-    int used = 0;
-    for (auto& quest : quests) used += quest && quest->questInfo ? 1 : 0;
+    int used = 0, opened = 0;
+    for (auto& quest : quests) {
+      used += quest && quest->questInfo ? 1 : 0;
+      opened += quest && quest->questState != StkicerQuizPhonicsQuest::QuestState::AllHide ? 1 : 0;
+    }
+    // The cards of the words still to come are faint, the ones in play or done full.
+    if (opened != opened_) {
+      opened_ = opened;
+      for (auto& quest : quests)
+        if (auto* card = quest ? quest->transform()->Find("Card") : nullptr)
+          if (auto* image = card->GetComponent<Engine::Image>())
+            image->SetColor(
+                {1, 1, 1, quest->questState == StkicerQuizPhonicsQuest::QuestState::AllHide ? 0.45f : 0.92f});
+    }
     if (used == 0 || used == laidOut_) return Engine::DrawActivity::Quiet();
     laidOut_ = used;
     int k = 0;
@@ -143,7 +158,7 @@ class QuestRow : public Engine::MonoBehaviour {
   }
 
  private:
-  int laidOut_ = 0;
+  int laidOut_ = 0, opened_ = -1;
 };
 
 Transform* LetterBox(Transform* parent) {

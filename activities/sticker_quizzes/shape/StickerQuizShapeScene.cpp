@@ -37,11 +37,12 @@ StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
                          {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
   Theme::SetProp(box, Theme::Prop::Card, {0.4f, 0.7f, 0.95f, 1});
   auto* root = box->transform();
-  Kit::Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
-  auto* blank = Kit::Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
+  // The picture and its blank fill the card above its word.
+  Kit::Plain("Image", root, {0, 30}, {190, 190}, {1, 1, 1, 1}, true);
+  auto* blank = Kit::Plain("Blank", root, {0, 30}, {190, 190}, {0.85f, 0.85f, 0.85f, 1}, true);
   Theme::SetProp(blank, Theme::Prop::Slot, {0.55f, 0.6f, 0.7f, 1});
   blank->gameObject()->AddComponent<StickerQuizDropEvent>();
-  auto* text = Kit::Text("Text", root, {0, -100}, {300, 60});
+  auto* text = Kit::Text("Text", root, {0, -105}, {300, 60});
   text->SetFontSize(44);
   text->raycastTarget = true;
   Kit::TriggerAnimator(box->gameObject(), "Quest", {{"affordance", 0.5f, ""}});

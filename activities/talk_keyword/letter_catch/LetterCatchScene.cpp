@@ -1,5 +1,6 @@
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -33,17 +34,31 @@ namespace Theme = EngineCore::UI::Theme;
 using Engine::GameObject;
 
 namespace {
-constexpr int kPixels = 96;
+// Drawn finer than the screen shows them (a letter 1.6 units across is some 170 pixels on a
+// 1080-pixel screen), their edges smoothed, so that neither face nor letter shows steps.
+constexpr int kPixels = 256;
+
+Engine::Color32 Mix(Engine::Color32 under, Engine::Color32 over, float share) {
+  auto mix = [share](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * share));
+  };
+  return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), mix(under.a, over.a)};
+}
 
 // A round face in `fill` with `glyph` drawn over it in `ink` (none for a blank face).
 std::shared_ptr<Engine::Texture2D> Face(char32_t glyph, Engine::Color32 fill, Engine::Color32 ink) {
   const int n = kPixels;
   std::vector<Engine::Color32> pixels(static_cast<size_t>(n * n), Engine::Color32{0, 0, 0, 0});
-  float r = n / 2.0f - 1;
+  float r = n / 2.0f - 2;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
-      if (std::sqrt(dx * dx + dy * dy) <= r) pixels[static_cast<size_t>(y * n + x)] = fill;
+      const float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      if (cover > 0) {
+        auto c = fill;
+        c.a = static_cast<uint8_t>(std::lround(fill.a * cover));
+        pixels[static_cast<size_t>(y * n + x)] = c;
+      }
     }
   std::shared_ptr<Engine::Font> font;
   try {
@@ -58,11 +73,67 @@ std::shared_ptr<Engine::Texture2D> Face(char32_t glyph, Engine::Color32 fill, En
       for (int gx = 0; gx < bitmap.width; ++gx) {
         int x = left + gx, y = n - 1 - (top + gy);
         if (x < 0 || x >= n || y < 0 || y >= n) continue;
-        if (bitmap.coverage[static_cast<size_t>(gy * bitmap.width + gx)] > 127)
-          pixels[static_cast<size_t>(y * n + x)] = ink;
+        const float share = bitmap.coverage[static_cast<size_t>(gy * bitmap.width + gx)] / 255.0f;
+        auto& p = pixels[static_cast<size_t>(y * n + x)];
+        if (share > 0) p = Mix(p, ink, share);
       }
   }
   auto texture = Engine::Texture2D::Create(n, n);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
+
+// The sky: deeper blue above, paler toward the horizon, with soft clouds.
+std::shared_ptr<Engine::Texture2D> Sky() {
+  constexpr int w = 768, h = 384;
+  // Clouds: each a few round puffs (centre x, y and radius as shares of the picture's height).
+  constexpr float kPuffs[][3] = {{0.2f, 0.8f, 0.07f},   {0.26f, 0.83f, 0.09f}, {0.33f, 0.8f, 0.07f},
+                                 {0.62f, 0.9f, 0.06f},  {0.68f, 0.93f, 0.08f}, {0.74f, 0.9f, 0.06f},
+                                 {0.86f, 0.62f, 0.05f}, {0.9f, 0.65f, 0.07f},  {0.95f, 0.62f, 0.05f},
+                                 {0.05f, 0.55f, 0.05f}, {0.1f, 0.58f, 0.06f}};
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float v = (y + 0.5f) / h, u = (x + 0.5f) / w;
+      Engine::Color32 c{static_cast<uint8_t>(215 - 75 * v), static_cast<uint8_t>(238 - 40 * v), 252, 255};
+      float cloud = 0;
+      for (const auto& p : kPuffs) {
+        const float dx = (u - p[0]) * w / h, dy = v - p[1];
+        cloud = std::max(cloud, std::clamp((p[2] - std::sqrt(dx * dx + dy * dy)) * h / 3, 0.0f, 1.0f));
+      }
+      pixels[static_cast<size_t>(y * w + x)] = Mix(c, {255, 255, 255, 255}, 0.9f * cloud);
+    }
+  auto texture = Engine::Texture2D::Create(w, h);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
+
+// The meadow: grass darkening downwards, a row of tufts along its top edge against the sky's
+// colour there, small flowers in it.
+std::shared_ptr<Engine::Texture2D> Meadow() {
+  constexpr int w = 1536, h = 128;
+  constexpr Engine::Color32 kSkyBehind{199, 230, 252, 255};
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), kSkyBehind);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float v = (y + 0.5f) / h, u = (x + 0.5f) / w;
+      // Tufts: pointed blades above a line at 88% of the height.
+      const float blade = std::abs(std::fmod(u * 160, 1.0f) - 0.5f) * 2;
+      const float top = 0.88f + 0.1f * (1 - blade) * (0.6f + 0.4f * std::sin(u * 97));
+      const float cover = std::clamp((top - v) * h + 0.5f, 0.0f, 1.0f);
+      if (cover <= 0) continue;
+      Engine::Color32 c{static_cast<uint8_t>(110 + 40 * v), static_cast<uint8_t>(170 + 40 * v),
+                        static_cast<uint8_t>(85 + 25 * v), 255};
+      // Flowers: small white and yellow dots.
+      const float fx = std::fmod(u * 37 + 0.3f * std::floor(v * 5), 1.0f), fy = std::fmod(v * 5, 1.0f);
+      if (v < 0.7f && (fx - 0.5f) * (fx - 0.5f) * 2.4f + (fy - 0.5f) * (fy - 0.5f) < 0.01f)
+        c = std::fmod(std::floor(u * 37), 2.0f) < 1 ? Engine::Color32{255, 255, 255, 255}
+                                                    : Engine::Color32{255, 220, 80, 255};
+      pixels[static_cast<size_t>(y * w + x)] = Mix(kSkyBehind, c, cover);
+    }
+  auto texture = Engine::Texture2D::Create(w, h);
   texture->SetPixels32(pixels);
   texture->Apply();
   return texture;
@@ -147,10 +218,10 @@ void BuildScene(Engine::Scene) {
 
   Kit::OrthographicCamera({0, 0, -10}, 5);
 
-  auto* sky = Quad("Sky", nullptr, Plain({190, 228, 250, 255}));
+  auto* sky = Quad("Sky", nullptr, Sky());
   sky->transform()->SetPosition({0, 0, 5});
   sky->transform()->SetLocalScale({24, 12, 1});
-  auto* ground = Quad("Ground", nullptr, Plain({140, 200, 110, 255}));
+  auto* ground = Quad("Ground", nullptr, Meadow());
   ground->transform()->SetPosition({0, -4.5f, 4});
   ground->transform()->SetLocalScale({24, 2, 1});
 
@@ -233,13 +304,16 @@ void BuildScene(Engine::Scene) {
   helpRusk->SetSprite(Theme::CharacterSprite("rusk"));
   helpRusk->preserveAspect = true;
   helpRusk->raycastTarget = false;
-  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {70, 60}, {500, 200});
+  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {75, 60}, {440, 200});
   helpText->alignment = Engine::TextAnchor::MiddleCenter;
   helpText->SetText("Move Rusk left and right to catch the letter you hear.");
+  // Words a child reads from arm's length, wrapped over the card.
+  helpText->SetFontSize(38);
   auto* resume = Kit::Button("ResumeButton", help->transform(), {0, -120}, {220, 80});
   auto* resumeText = Kit::Text("ResumeText", resume->transform(), {}, {210, 70});
   resumeText->alignment = Engine::TextAnchor::MiddleCenter;
   resumeText->SetText("OK");
+  resumeText->SetFontSize(40);
   Engine::Ref<LetterCatchManager> self = m;
   resume->onClick.AddListener([self] {
     if (self) self->GameResume();

@@ -106,9 +106,11 @@ void BuildScene(Engine::Scene) {
   manager->doneButton = done;
   manager->backButton = back;
   manager->tutorialHand = hand->gameObject();
-  // The demonstration swipes along the top row, down the first column and down the diagonal.
+  // The demonstration swipes along the top row, down the first column and down the diagonal; the
+  // last swipe ends just right of the last letter's top, so that the hand, which lingers there, leaves
+  // it in sight (and stays above the screen's foot).
   const Engine::Vector2 marks[6] = {{-2.5f, 2.5f},  {2.5f, 2.5f},  {-2.5f, 1.5f},
-                                    {-2.5f, -2.5f}, {-1.5f, 1.5f}, {2.0f, -2.0f}};
+                                    {-2.5f, -2.5f}, {-1.5f, 1.5f}, {3.05f, -2.1f}};
   for (int i = 0; i < 6; ++i)
     manager->tutorialPos.emplace_back(
         Kit::Rect("TutorialPos" + std::to_string(i), boardRect, marks[i] * kBlock, {10, 10}));

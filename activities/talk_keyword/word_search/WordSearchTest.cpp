@@ -7,6 +7,7 @@
 
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/ScreenShapesTest.h"
 #include "activities/talk_keyword/word_search/WordSearchManager.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "appbase/state/PlayState.h"
@@ -15,6 +16,7 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
@@ -238,6 +240,37 @@ TEST_F(WordSearchTest, AHeldFingerHoldsTheIdleHintBack) {
   StepSeconds(6.5f, ActivityTest::kFrame);
   EXPECT_EQ(spoken(), 0);
   EXPECT_TRUE(StepUntil([&] { return spoken() == 1; }, 1));
+}
+
+// Where the demonstration's hand lingers after its last swipe, at every screen shape, it leaves
+// every letter of the board in sight and is wholly on the screen.
+TEST_F(WordSearchTest, TheDemonstrationsHandLeavesTheLettersInSight) {
+  ActivityTest::ScreenRestore restore;
+  LoadRow();
+  for (auto [width, height] : ActivityTest::kScreenShapes) {
+    Engine::Screen::SetResolution(width, height);
+    Open(true);
+    auto* hand = M()->tutorialHand.Get();
+    ASSERT_NE(hand, nullptr);
+    // The last swipe's end reached, while its voice line and the hand's farewell play.
+    const Engine::Vector3 last = M()->tutorialPos.back()->position();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return hand->activeSelf() && Engine::Vector3::Distance(hand->transform()->position(), last) < 0.5f;
+        },
+        60))
+        << width;
+    auto box = ActivityTest::ScreenBoxOf(hand);
+    EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<float>(width) &&
+                box[3] <= static_cast<float>(height))
+        << width << ": " << box[0] << ", " << box[1] << " to " << box[2] << ", " << box[3];
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        Engine::Vector2 letter = ActivityTest::At(M()->board->BlockAt(r, c)->gameObject());
+        EXPECT_FALSE(letter.x > box[0] && letter.x < box[2] && letter.y > box[1] && letter.y < box[3])
+            << width << ": the letter at " << r << ", " << c;
+      }
+  }
 }
 
 TEST_F(WordSearchTest, BackTwiceClosesTheUnitOnce) {
