@@ -890,6 +890,9 @@ bool MessageServerPeer::ApplyFault(int msgType, const std::string& path, httplib
     case FaultKind::Code:
       res.set_content(Reply(msgType, fault.value).dump(), "application/json");
       return true;
+    case FaultKind::Empty:
+      res.set_content("", "application/json");
+      return true;
   }
   return false;
 }
@@ -1202,7 +1205,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
           account->refreshTokenExpired)
         return Reply(msgType, 1024);
       std::string session = NewToken("s-");
-      sessions_[session] = Session{account->accountId};
+      sessions_[session] = Session{account->accountId, true};
       if (account->accessToken.empty()) {
         account->accessToken = NewToken("at-");
         account->accessTokenDigest.clear();
@@ -1356,6 +1359,10 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
         } else {
           ++it;
         }
+      // ...and the sessions made from its refresh token...
+      std::erase_if(sessions_, [&](const auto& entry) {
+        return entry.second.fromRefreshToken && entry.second.accountId == account->accountId;
+      });
       account->accessToken.clear();
       // ...and the session's refresh token: a new one comes with the next sign-in.
       account->refreshToken.clear();

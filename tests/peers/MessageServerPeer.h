@@ -138,6 +138,7 @@ class MessageServerPeer {
     Status,   // answer with HTTP status `value` and a plain-text body
     NotJson,  // answer 200 with a body that is not JSON
     Code,     // answer 200 with result code `value` and nothing else
+    Empty,    // answer 200 with an empty body
   };
   struct Fault {
     FaultKind kind = FaultKind::Code;
@@ -269,6 +270,7 @@ class MessageServerPeer {
  private:
   struct Session {
     std::string accountId;
+    bool fromRefreshToken = false;  // made by a message from a signed-in session's refresh token
   };
   // Arrived messages, profiles, lessons, rewards and terms: the state made of JSON values, kept
   // in the .cpp so that this header needs only the JSON declarations.
