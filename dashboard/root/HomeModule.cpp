@@ -364,7 +364,7 @@ std::shared_ptr<HomePresenter> HomeModule::MakeHomePage() {
       profileID, ctx.refs.programConfigRegistry, ctx.reports->profileProgressRepository.Get(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
   auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(
-      ctx.reports->programProgressDetailRepository.Get());
+      ctx.reports->programProgressDetailRepository.Get(), ctx.refs.veskData);
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
       ctx.refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
       summarizer, this);
