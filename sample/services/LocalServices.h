@@ -18,8 +18,8 @@
 //
 // The data folder keeps the message server's state (passwords as salted hashes, tokens as
 // digests), every collected learning event, the stored recordings and photos, the packed content,
-// the certificate the app is to trust with its key, the ports and the app's options. The sample account's password is new
-// at each start, and the account comes with a first child ("Sam") without an English level;
+// the certificate the app is to trust with its key, the ports and the app's options. The sample account's
+// password is new at each start, and the account comes with a first child ("Sam") without an English level;
 // verification codes are random and go to the log, as a mail would.
 #include <chrono>
 #include <cstdint>

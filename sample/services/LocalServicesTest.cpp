@@ -231,6 +231,51 @@ std::string LastLogged(const std::vector<std::string>& lines, const std::string&
   return found;
 }
 
+// A completed page of a known lesson is in that lesson's list from then on, once however often it
+// is completed, also after a restart of the services; a page of no lesson is only counted complete.
+TEST_F(LocalServicesTest, ACompletedPageIsListedInItsLessonAlsoAfterARestart) {
+  sqlite3* db = nullptr;
+  sqlite3_open((folder / "master.bytes").c_str(), &db);
+  sqlite3_exec(db,
+               "DROP TABLE vaz_lesson_page; CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, bundle "
+               "TEXT, bundle_common TEXT, vaz_lesson_mid TEXT);"
+               "INSERT INTO vaz_lesson_page VALUES ('p1', 'demo_page; Sounds_demo', 'common_ui', 'lesson_a'),"
+               " ('p2', 'Sounds_demo', '', 'lesson_a');",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto services = Start();
+  Json signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
+  std::string access = signedIn["accessToken"];
+  auto send = [&](int msgType, const std::string& page = {}) {
+    Json request = {
+        {"msgType", msgType}, {"accessToken", access}, {"accountType", 1}, {"profId", "p-sample-child"}};
+    if (msgType == 3405) request.update({{"contentMId", page}, {"notupdateTryMe", 0}, {"dateTime", 0}});
+    Json answer = Send(*services, request);
+    EXPECT_EQ(answer["errCode"], 0) << answer.dump();
+    return answer;
+  };
+  EXPECT_EQ(send(3403)["lessons"], Json::array());
+  for (const char* page : {"p2", "p1", "p2", "unknown"}) send(3405, page);
+  auto listed = [&] {
+    Json lessons = send(3403)["lessons"];
+    EXPECT_EQ(lessons.size(), 1u) << lessons.dump();
+    return lessons.empty() ? Json() : lessons[0];
+  };
+  Json lesson = listed();
+  EXPECT_EQ(lesson["lessonMId"], "lesson_a");
+  EXPECT_EQ(lesson["contentMIds"], Json::array({"p2", "p1"}));
+  EXPECT_EQ(lesson["latestContentMId"], "p2");
+  EXPECT_GT(lesson["dateTm"].get<int64_t>(), 0);
+  EXPECT_EQ(send(3407)["completedLessons"], Json::array({"p2", "p1", "p2", "unknown"}));
+  services.reset();
+  services = Start();
+  signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0);
+  access = signedIn["accessToken"];
+  EXPECT_EQ(listed()["contentMIds"], Json::array({"p2", "p1"}));
+}
+
 // A child's recommended lesson follows its English level: the first lesson (in the table's order)
 // of the curriculum level the placement's result names, level 1 before any placement.
 TEST_F(LocalServicesTest, AChildsFirstLessonIsTheFirstOfTheLevelItsEnglishLevelNames) {

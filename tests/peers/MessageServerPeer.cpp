@@ -644,6 +644,11 @@ void MessageServerPeer::SetFirstLessons(std::map<int, std::string> byLevel) {
   firstLessons_ = std::move(byLevel);
 }
 
+void MessageServerPeer::SetPageLessons(std::map<std::string, std::string> lessonOfPage) {
+  std::lock_guard lock(mutex_);
+  lessonOfPage_ = std::move(lessonOfPage);
+}
+
 std::string MessageServerPeer::TryMeLocked(const std::string& profId) {
   if (auto set = tryme_.find(profId); set != tryme_.end() && !set->second.empty()) return set->second;
   if (firstLessons_.empty()) return {};
@@ -1380,6 +1385,27 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       auto reward = rewardOfContent_.find(content);
       std::string rewardMId = reward == rewardOfContent_.end() ? std::string() : reward->second;
       completed_[profId].push_back(content);
+      // The page counts in its lesson's list from now on, as the next lesson list shows.
+      if (auto lesson = lessonOfPage_.find(content); lesson != lessonOfPage_.end()) {
+        Json& lessons = json_->launcherLessons[profId];
+        if (!lessons.is_array()) lessons = Json::array();
+        auto entry = std::find_if(lessons.begin(), lessons.end(),
+                                  [&](const Json& l) { return l.value("lessonMId", "") == lesson->second; });
+        if (entry == lessons.end()) {
+          lessons.push_back({{"lessonMId", lesson->second},
+                             {"contentMIds", Json::array()},
+                             {"latestContentMId", ""},
+                             {"dateTm", 0}});
+          entry = lessons.end() - 1;
+        }
+        Json& pages = (*entry)["contentMIds"];
+        if (!pages.is_array()) pages = Json::array();
+        if (std::find(pages.begin(), pages.end(), content) == pages.end()) pages.push_back(content);
+        (*entry)["latestContentMId"] = content;
+        (*entry)["dateTm"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+      }
       if (!rewardMId.empty()) {
         if (!json_->rewards[profId].is_array()) json_->rewards[profId] = Json::array();
         json_->rewards[profId].push_back({{"lessonMId", content},
