@@ -226,6 +226,8 @@ void HomeModule::Bind() {
       [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
   keywordGuidelineLabelPool.Bind(
       [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
+  shareGuidelineLabelPool.Bind(
+      [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.share"); });
   dateRangeItemPool.Bind([this] { return ctx.MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
   dotsPool.Bind([this] { return ctx.MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
   graphBarPresenterPool.Bind([this] { return ctx.MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
