@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -280,6 +281,8 @@ ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
         band->rectTransform()->SetAnchoredPosition({0, -30});
         auto* scrollRect = SB::Rect("List", rt, {0, -30}, {400, 300});
         HitArea(scrollRect);
+        // Rows scrolled past the list are cut off at its edge, not drawn over the page.
+        scrollRect->gameObject()->AddComponent<Engine::RectMask2D>();
         auto* scroll = scrollRect->gameObject()->AddComponent<ScrollRectWithEvents>();
         auto* content = SB::Rect("Content", scrollRect, {0, 0}, {400, 0});
         content->SetPivot({0.5f, 1});
