@@ -259,6 +259,7 @@ INSERT INTO ui_text VALUES
   ('COMMON_SSO_LOGIN_CANCEL', 1, '로그인을 취소했어요.', 'Sign-in was cancelled.', 'Đã hủy đăng nhập.', 'Se canceló el inicio de sesión.', '已取消登录。', 'Masuk dibatalkan.'),
   ('COMMON_SSO_LOGIN_FAILED', 1, '로그인하지 못했어요.', 'Sign-in failed.', 'Đăng nhập thất bại.', 'No se pudo iniciar sesión.', '登录失败。', 'Gagal masuk.'),
   ('COMMON_START', 1, '시작', 'Start', 'Bắt đầu', 'Empezar', '开始', 'Mulai'),
+  ('COMMON_SUCCESS_RESET_PASSWORD', 1, '비밀번호를 바꿨어요. 새 비밀번호로 로그인하세요.', 'Your password is changed. Sign in with the new one.', 'Đã đổi mật khẩu. Hãy đăng nhập bằng mật khẩu mới.', 'Tu contraseña se ha cambiado. Inicia sesión con la nueva.', '密码已更改。请用新密码登录。', 'Kata sandi sudah diganti. Masuk dengan kata sandi baru.'),
   ('COMMON_SUCCESS_SENT_VERIFY_CODE_EMAIL', 1, '이메일로 인증 코드를 보냈어요.', 'A verification code was sent to your email.', 'Mã xác minh đã được gửi tới email.', 'Se envió un código de verificación a tu correo.', '验证码已发送到你的邮箱。', 'Kode verifikasi telah dikirim ke email.'),
   ('COMMON_SUCCESS_SENT_VERIFY_CODE_MOBILE', 1, '휴대폰으로 인증 코드를 보냈어요.', 'A verification code was sent to your phone.', 'Mã xác minh đã được gửi tới điện thoại.', 'Se envió un código de verificación a tu móvil.', '验证码已发送到你的手机。', 'Kode verifikasi telah dikirim ke ponsel.'),
   ('COMMON_TITLE_LESSON_LIST', 1, '레슨 목록', 'Lesson list', 'Danh sách bài học', 'Lista de lecciones', '课程列表', 'Daftar pelajaran'),

@@ -51,15 +51,19 @@ void WebServerManager::CompleteExercise(
     std::function<void(std::shared_ptr<GALauncherCompleteExerciseAck>)> callback) {
   auto request = LauncherRequest<GALauncherCompleteExerciseReq>();
   request.contentMId = exerciseId;
+  // Only a failed exchange ends here (its box restarts the app). The answer's code is not examined:
+  // the caller hears every answer, and an empty one as none, for its own retry question.
   SendBehindOverlay<GALauncherCompleteExerciseAck>(
-      request, OrRestart<GALauncherCompleteExerciseAck>(
-                   [callback = std::move(callback)](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
-                     if (!callback) return;
-                     auto* progress = ILauncherProgress::Current();
-                     if (!progress) return callback(std::move(answer));
-                     progress->SetRewardMid(ParseRewardMid(answer->rewardMId));
-                     progress->GetRewardData([callback, answer] { callback(answer); });
-                   }));
+      request,
+      [callback = std::move(callback)](bool success, std::shared_ptr<GALauncherCompleteExerciseAck> answer,
+                                       const std::string& error) {
+        if (!success) return ShowRestartFailure(false, ErrCode::UNKNOWN, error);
+        if (!callback) return;
+        auto* progress = ILauncherProgress::Current();
+        if (!answer || !progress) return callback(std::move(answer));
+        progress->SetRewardMid(ParseRewardMid(answer->rewardMId));
+        progress->GetRewardData([callback, answer] { callback(answer); });
+      });
 }
 
 void WebServerManager::RewardList(std::function<void(std::shared_ptr<GALauncherRewardListAck>)> callback) {

@@ -121,17 +121,46 @@ TEST_F(WebServerManagerTest, RewardIdsThatAreNotDecimalReadAsNone) {
   EXPECT_EQ(progress->rewardMid, -1);
 }
 
-TEST_F(WebServerManagerTest, ARefusedCompletionShowsItsCodeAndReportsNoReward) {
+// The answer's code is not examined: a refused completion is handed to the caller with its code,
+// after the reward reload, and nothing restarts; an empty answer is handed over as none; only a
+// failed exchange shows the restart box.
+TEST_F(WebServerManagerTest, EveryCompletionAnswerIsHandedOverAndOnlyAFailedExchangeRestarts) {
   peer.Inject({.kind = FaultKind::Code, .value = 1006, .msgType = 3405});
   int calls = 0;
+  std::shared_ptr<GALauncherCompleteExerciseAck> heard;
+  Manager().CompleteExercise("c-12", [&](auto answer) {
+    ++calls;
+    heard = answer;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  ASSERT_NE(heard, nullptr);
+  EXPECT_EQ(heard->errCode, ErrCode::SYS_MASTER_DATA_INFO_NOT_FOUND);
+  EXPECT_EQ(progress->rewardMid, -1);
+  EXPECT_EQ(progress->rewardReloads, 1);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
+
+  peer.ClearFaults();
+  peer.Inject({.kind = FaultKind::Empty, .msgType = 3405});
+  calls = 0;
+  heard = std::make_shared<GALauncherCompleteExerciseAck>();
+  Manager().CompleteExercise("c-12", [&](auto answer) {
+    ++calls;
+    heard = answer;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  EXPECT_EQ(heard, nullptr);
+  EXPECT_EQ(progress->rewardReloads, 1);
+  EXPECT_EQ(restarts, 0);
+
+  peer.ClearFaults();
+  peer.Inject({.kind = FaultKind::Status, .value = 500, .msgType = 3405, .times = -1});
+  calls = 0;
   Manager().CompleteExercise("c-12", [&](auto) { ++calls; });
   ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "SYS_MASTER_DATA_INFO_NOT_FOUND");
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(calls, 0);
-  EXPECT_FALSE(progress->rewardMid);
-  EXPECT_EQ(progress->rewardReloads, 0);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
 }
 

@@ -32,6 +32,9 @@ void AccountLogIn::OnCreate() {
 
 void AccountLogIn::OnShow() {
   tabs.Clear();
+  // After a password reset the address is kept.
+  if (auto kept = AccountManager::TakeKeptUser(); !kept.empty() && tabs.emailInputField)
+    tabs.emailInputField->SetText(kept);
   if (passwordInputField) passwordInputField->SetText("");
   if (tabs.emailToggle) tabs.emailToggle->SetIsOnWithoutNotify(true);
   tabs.Show(true);

@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "accounts/hooks/AppStartUp.h"
@@ -20,6 +21,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Guid.h"
+#include "platform/runtime/PerWorld.h"
 #include "web/AccessTokenRefresher.h"
 #include "web/AppControl.h"
 #include "web/WebRequestManager.h"
@@ -459,7 +461,8 @@ void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& u
                                                             const std::string& code,
                                                             FlagCodeCallback response) {
   // The restore signs nobody in: the account scene is left as after every account change.
-  auto onSuccess = [response](auto&) {
+  auto onSuccess = [response, user, useEmail](auto&) {
+    AccountManager::NoteFinishedReset(user, useEmail);
     ExcuteOnChangedAction(ErrCode::NONE, [response] {
       if (response) response(true, ErrCode::NONE);
     });
@@ -673,6 +676,22 @@ std::function<void()> AccountManager::LodingPopupAction(ErrCode code) {
     });
   };
 }
+
+namespace {
+struct ResetNotice {
+  std::string notice, user;
+};
+Engine::PerWorld<ResetNotice> resetNotice;
+}  // namespace
+
+void AccountManager::NoteFinishedReset(const std::string& user, bool useEmail) {
+  resetNotice->notice = "COMMON_SUCCESS_RESET_PASSWORD";
+  resetNotice->user = useEmail ? user : std::string();
+}
+
+std::string AccountManager::TakeNotice() { return std::exchange(resetNotice->notice, {}); }
+
+std::string AccountManager::TakeKeptUser() { return std::exchange(resetNotice->user, {}); }
 
 void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
   if (*AppEdition::isLumenoVaz) {

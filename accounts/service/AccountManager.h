@@ -182,6 +182,11 @@ class AccountManager {
   // After a sign-in, sign-up, password restore or log-out: lets the hook reload the profiles,
   // then (for NONE) shows the overlay for a second and goes back to the previous scene.
   static void ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded);
+  // A finished password reset: the start screen says so once (the text key taken by TakeNotice)
+  // and the next sign-in page starts with the e-mail address (TakeKeptUser; empty for a phone).
+  static void NoteFinishedReset(const std::string& user, bool useEmail);
+  static std::string TakeNotice();
+  static std::string TakeKeptUser();
   // For NONE: the overlay for a second, then back to the previous scene (`onPrevSceneLoaded` once
   // it is loaded); nothing for any other code.
   static std::function<void()> GoBackToPrevSceneAction(ErrCode code, std::function<void()> onPrevSceneLoaded);

@@ -1,7 +1,7 @@
 // The lumeno binary on the embedded default, driven by touch scripts: through the Learn mode (mode
 // choice, a lesson of the map, its first page played to the outro and, as every launch of the
-// embedded default plays its activity once, straight back to the map), checked afterwards in what
-// the run left in its data folder; and from a town place into the activity its curriculum has next;
+// embedded default plays its activity once, marked cleared and straight back to the map), checked afterwards
+// in what the run left in its data folder; and from a town place into the activity its curriculum has next;
 // and down a long lesson page to its last row.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -71,8 +71,9 @@ int QueuedCount(const std::vector<std::string>& queue, const std::string& activi
   return count;
 }
 
-// The page, played once, ends at its outro and goes back to the map without its end buttons, so
-// it is not marked cleared; the learning records and the upload queue hold its visit.
+// The page, played once, ends at its outro and goes back to the map without its end buttons; it
+// is marked cleared in the lesson's progress; the learning records and the upload queue hold its
+// visit.
 TEST(LessonFlowRunTest, LearnModePlaysAPageOfTheMapToItsOutroAndComesBackToTheMap) {
   Peers::TempFolder folder;
   std::string data = folder / "app";
@@ -87,13 +88,16 @@ TEST(LessonFlowRunTest, LearnModePlaysAPageOfTheMapToItsOutroAndComesBackToTheMa
                                                     "LoadingScene", "rhyme2_countupthethreesyllables_scene",
                                                     "MainScene", "ProfileSettings"}));
 
+  // Played to its end: cleared, so the lesson's gauge counts it.
   std::string progress = FindFile(data, "gamedata.save");
-  if (!progress.empty()) {
-    auto store = Lessons::StorageDataController::AtPath(progress);
-    store->Load({});
-    const LessonDataInfo* record = store->GetDataInfo(kLesson);
-    EXPECT_FALSE(record && record->IsClearExercise(kPlayed));
-  }
+  ASSERT_FALSE(progress.empty());
+  auto store = Lessons::StorageDataController::AtPath(progress);
+  store->Load({});
+  const LessonDataInfo* record = store->GetDataInfo(kLesson);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->IsClearExercise(kPlayed));
+  EXPECT_EQ(record->ClearExerciseCount(), 1);
+  EXPECT_EQ(record->lastExercise, kPlayed);
 
   // The learning-records database: the one visit, closed as done, and what the page showed.
   std::string records = FindFile(data, VeskData::OfflineDataCollection::kFileName);

@@ -439,9 +439,11 @@ TEST_F(OnlineRunTest, ANewParentSignsUpThroughThePrintedLinkAndResetsThePassword
                          .Add(10, "see We send a code to the email you signed up with.")
                          .Tap(resetCode + "okButton")
                          .Wait("ProductIntroduction/SignInButton")
+                         // The start screen says the reset is done; the sign-in keeps the address.
+                         .Add(10, "see Your password is changed. Sign in with the new one.")
                          .Tap("ProductIntroduction/SignInButton", 20)
                          .Wait(logIn + "logInButton")
-                         .Type(logIn + "emailInputObject/emailInputField", "parent@example.com")
+                         .Add(10, "see parent@example.com")
                          .Type(logIn + "passwordInputField", "Fresh4pass")
                          .Tap(logIn + "logInButton")
                          .Wait("VAZProfilePopupMgr")
@@ -708,6 +710,50 @@ TEST_F(OnlineRunTest, APageIsPlayedFromTheBundlesTheContentServerSends) {
   auto events = CollectedEvents(services.DataFolder());
   EXPECT_EQ(CountEvents(events, kPlayedPage, "unit_open"), 1);
   EXPECT_GT(CountEvents(events, kPlayedPage, "audio_played"), 0);
+}
+
+// The syllable page played to its end (each round's three answers tapped in turn until it is
+// over): back on the map its lesson's gauge counts it, the services list it in the lesson's pages,
+// and another device of the family shows it cleared too.
+TEST_F(OnlineRunTest, APagePlayedToItsEndMovesItsLessonsGaugeOnEveryDevice) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  Script script = ToTheMap(password);
+  OpenPage(script, "vaz_rhyme_sampler_lesson_01", "vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001");
+  script.Wait("Canvas/Game/BottomPanel/Choice0");
+  const char* choices[] = {"Canvas/Game/BottomPanel/Choice0", "Canvas/Game/BottomPanel/Choice1",
+                           "Canvas/Game/BottomPanel/Choice2"};
+  for (int i = 0; i < 1400; ++i) script.Tap(choices[i % 3], 10);
+  script.Wait("MainCanvas").Add(10, "see 1/14").Quit(30);
+  auto run = RunApp(script.Text());
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: 1/14")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  EXPECT_TRUE(Entered(run, kPlayedScene)) << run.Text();
+  auto lessons = State()["launcherLessons"]["p-sample-child"];
+  ASSERT_TRUE(lessons.is_array()) << State().dump();
+  auto lesson = std::find_if(lessons.begin(), lessons.end(), [](const nlohmann::json& l) {
+    return l.value("lessonMId", "") == "vaz_rhyme_sampler_lesson_01";
+  });
+  ASSERT_NE(lesson, lessons.end()) << lessons.dump();
+  EXPECT_EQ((*lesson)["contentMIds"], nlohmann::json::array({kPlayedPage}));
+  EXPECT_EQ(State()["completedLessons"]["p-sample-child"], nlohmann::json::array({kPlayedPage}));
+
+  // Another device of the family: signed in, the child chosen, the lesson's page shows 1 of its 14
+  // from the services' lesson list.
+  Script again(SignInSteps(password), 30);
+  again.Tap("Canvas/VAZSelectProfilePopup/NextButton", 30).Wait("ModeSelect/LearnModeButton");
+  again.Tap("ModeSelect/LearnModeButton").Wait("MainCanvas");
+  again.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("vaz_rhyme_sampler_lesson_01/playButton")
+      .TapUntilLeft("vaz_rhyme_sampler_lesson_01/playButton", 20, 30)
+      .Add(10, "see 1/14")
+      .Quit(30);
+  auto second = RunApp(again.Text(), {}, {}, "second-device");
+  ASSERT_EQ(second.exitCode, 0) << second.Text();
+  EXPECT_TRUE(second.Printed("see: 1/14")) << second.Text();
+  EXPECT_TRUE(second.Printed("quit")) << second.Text();
 }
 
 // A sentence of the voice-recording page (the Talk curriculum's first lesson) recorded from the

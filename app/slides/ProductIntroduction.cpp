@@ -1,5 +1,6 @@
 #include "app/slides/ProductIntroduction.h"
 
+#include "accounts/service/AccountManager.h"
 #include "app/slides/SlideShowManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUIText.h"
@@ -44,6 +45,12 @@ void BuildScene(Engine::Scene) {
       MakeText("Text", card->transform(), {0, 30}, {960, 120}, 44,
                Caption("PRODUCT_INTRODUCTION_TEXT", "English for children, with a parents' dashboard"));
   line->alignment = Engine::TextAnchor::MiddleCenter;
+  // What just happened, once: a finished password reset.
+  if (auto notice = Common::AccountManager::TakeNotice(); !notice.empty()) {
+    auto* said = MakeText("Notice", card->transform(), {0, -170}, {960, 110}, 36,
+                          CommonExtension::ToLocalizedText(notice));
+    said->alignment = Engine::TextAnchor::MiddleCenter;
+  }
   auto* signUp = MakeButton("SignUpButton", root, {-230, -110}, {400, 120}, Caption("SIGN_UP", "Sign up"));
   Theme::StyleButton(signUp, Theme::kAccent);
   auto* signIn = MakeButton("SignInButton", root, {230, -110}, {400, 120}, Caption("SIGN_IN", "Sign in"));

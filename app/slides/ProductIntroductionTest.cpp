@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/service/AccountManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/AppEdition.h"
+#include "engine/extensions/CommonExtension.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -30,6 +33,27 @@ TEST_F(ProductIntroductionTest, SignUpAndSignInOpenTheAccountScreensInTheirState
     // Back to the introduction for the next case.
     App()->NextSceneChange(SceneLevel::ProductIntroductionScene);
   }
+}
+
+// After a finished password reset the screen says so once, and the next sign-in page starts with
+// the address; a phone reset keeps no address.
+TEST_F(ProductIntroductionTest, AFinishedPasswordResetIsSaidOnceAndKeepsTheAddress) {
+  StartApp();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_EQ(Engine::GameObject::Find("ProductIntroduction/Card/Notice"), nullptr);
+  Common::AccountManager::NoteFinishedReset("parent@example.com", true);
+  App()->NextSceneChange(SceneLevel::ProductIntroductionScene);
+  ASSERT_TRUE(
+      StepUntil([] { return Engine::GameObject::Find("ProductIntroduction/Card/Notice") != nullptr; }));
+  auto* notice = Engine::GameObject::Find("ProductIntroduction/Card/Notice")->GetComponent<Engine::Text>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), CommonExtension::ToLocalizedText("COMMON_SUCCESS_RESET_PASSWORD"));
+  EXPECT_EQ(Common::AccountManager::TakeKeptUser(), "parent@example.com");
+  EXPECT_EQ(Common::AccountManager::TakeKeptUser(), "");
+  EXPECT_EQ(Common::AccountManager::TakeNotice(), "");
+  Common::AccountManager::NoteFinishedReset("+821012345678", false);
+  EXPECT_EQ(Common::AccountManager::TakeKeptUser(), "");
+  EXPECT_EQ(Common::AccountManager::TakeNotice(), "COMMON_SUCCESS_RESET_PASSWORD");
 }
 
 }  // namespace

@@ -278,10 +278,11 @@ void Book::CheckLastPage() {
   StartNextButtonAni(true);
 }
 
+// Played once, the book read to its last page is recorded as cleared before going back.
 Engine::Routine Book::LeaveAfterOneSecond() {
   co_await Engine::WaitForSeconds(1);
   SoundManager::AllStop();
-  LessonRoot::BeforeSceneChange();
+  LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
 }
 
 void Book::CheckPreGame() {

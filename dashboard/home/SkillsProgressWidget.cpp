@@ -41,8 +41,10 @@ void SkillsProgressWidgetPresenter::RefreshStats() {
   view->SetWritingProgress(writing, PercentageText(writing));
 }
 
+// Another child: the tiles show that child's scores at once.
 void SkillsProgressWidgetPresenter::LiveProfileID_ValueChanged(const std::string& id) {
   profileProgramID = Model::ProfileProgramID::GetForProfile(id);
+  if (IsVisible()) RefreshStats();
 }
 
 void SkillsProgressWidgetPresenter::Show() {
@@ -66,7 +68,7 @@ void SkillsProgressWidgetPresenter::Show() {
            view->AddClicked(Skill::Writing, open(&ISkillPageNavigator::NavigateToPrewritingAnalysisPage))}};
     }
     if (liveProfileID) {
-      LiveProfileID_ValueChanged(liveProfileID->Value());
+      profileProgramID = Model::ProfileProgramID::GetForProfile(liveProfileID->Value());
       liveProfileID->AddValueChanged({this, &SkillsProgressWidgetPresenter::LiveProfileID_ValueChanged});
     }
   }

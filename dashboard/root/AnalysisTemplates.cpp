@@ -173,11 +173,19 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
     const float columns[] = {-470, -170, 30, 230, 410};
     for (int i = 0; i < 5; ++i)
       *texts[i] = Label(t, "Column" + std::to_string(i), {columns[i], 0}, {220, 60}, 28);
-    view->rescheduleButton = MakeButton("RescheduleButton", t, {580, 0}, {56, 56});
-    auto* mark = MakeImage("Checkmark", view->rescheduleButton->transform(), {0, 0}, {34, 34});
-    mark->SetColor({0.33f, 0.78f, 0.5f, 1});
+    // The practise button says what a tap does: "Add" to the schedule, or "Added" with a green mark.
+    view->rescheduleButton = MakeButton("RescheduleButton", t, {565, 0}, {170, 56},
+                                        Localization::Localization::LT("DASHBOARD_ADD"));
+    view->rescheduleText = view->rescheduleButton->GetComponentInChildren<Engine::Text>(true);
+    view->rescheduleText->SetFontSize(24);
+    view->addCaption = Localization::Localization::LT("DASHBOARD_ADD");
+    view->addedCaption = Localization::Localization::LT("DASHBOARD_ADDED");
+    auto* mark = MakeImage("Checkmark", view->rescheduleButton->transform(), {0, 0}, {170, 56});
+    mark->SetColor({0.18f, 0.55f, 0.32f, 1});
     mark->raycastTarget = false;
+    mark->transform()->SetAsFirstSibling();
     view->rescheduleCheckmark = mark->gameObject();
+    mark->gameObject()->SetActive(false);
     add(view);
   }
   {

@@ -57,7 +57,7 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
       {"vocabulary size", root->Analysis().VocabularySizeGraph(), root->Analysis().VocabularySizeGraph(), 1,
        -1, "count", true, true, 12, 48},
       {"handwriting", root->Handwriting().MakeHandwritingGraph(), root->Handwriting().MakeHandwritingGraph(),
-       2, -1, nullptr, true, false, 1.1f, 23 * 1.1f},
+       2, -1, nullptr, true, true, 1.1f, 23 * 1.1f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

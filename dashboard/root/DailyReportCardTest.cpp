@@ -2,6 +2,10 @@
 // card shown by a tap, and the popup's messages by the category table.
 #include "dashboard/root/InboxWidgetTest.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/home/DailyReport.h"
@@ -17,11 +21,13 @@
 #include "dashboard/widgets/ViewPlacement.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/UIEvent.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
@@ -117,6 +123,17 @@ TEST_F(InboxWidgetTest, TheDailyPopupShowsTheCardsLevelDateAndSixMessagesAndClos
     Settle();
     EXPECT_FALSE(v->previousButton->gameObject()->activeSelf());
     EXPECT_TRUE(v->nextButton->gameObject()->activeSelf());
+    // A framed window over a dimmed page that takes the taps around it.
+    auto* backdrop = v->transform()->Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    auto* dim = backdrop->GetComponent<Engine::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GE(dim->color().a, 0.4f);
+    EXPECT_TRUE(dim->raycastTarget);
+    ASSERT_NE(v->transform()->Find("Window"), nullptr);
+    EXPECT_EQ(v->levelText->transform()->parent(), v->transform()->Find("Window"));
+    if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"); kept && std::string(close) == "closeButton1")
+      Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "daily_report.png").string());
 
     // The level changing meanwhile leaves the card's level.
     root->ProfileInformationRepository()->Level()->SetValue(9);

@@ -329,9 +329,11 @@ std::shared_ptr<GraphPresenter> HandwritingModule::MakeHandwritingGraph() {
         ctx.refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), ctx.home->dotsPool.Get()));
   auto guide = std::make_shared<GuideLinePresenter>(
       ctx.refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+  // Guide lines with their values up the side, so that a point reads against a scale.
   return std::make_shared<GraphPresenter>(
-      ctx.refs.viewResolver->Resolve<GraphPresenter, IGraphView>("handwriting"), std::move(lines), nullptr,
-      ctx.slots.HorizontalGraphLabelPool(), nullptr, guide, nullptr, 1, 1.1f, nullptr, 0);
+      ctx.refs.viewResolver->Resolve<GraphPresenter, IGraphView>("handwriting"), std::move(lines),
+      ctx.home->horizontalGuideLinePool.Get(), ctx.slots.HorizontalGraphLabelPool(),
+      ctx.home->shareGuidelineLabelPool.Get(), guide, nullptr, 1, 1.1f, nullptr, 0);
 }
 
 std::shared_ptr<HandwritingPortfolioFilterPresenter> HandwritingModule::MakeHandwritingFilter() {

@@ -3,6 +3,9 @@
 #include "dashboard/root/HandwritingPagesTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/logging/ILogger.h"
 #include "core/logging/Logging.h"
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
@@ -48,6 +51,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/UIEvent.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -138,6 +142,11 @@ class Scores : public Repository::PrewritingAnalysis::IPrewritingAnalysisReposit
     std::vector<Model::PrewritingDailyModel> week;
     for (int day = 10; day < 17; ++day) {
       Model::PrewritingDailyModel daily(DateTime(2025, 3, day, DateTimeKind::Local));
+      // A child who never wrote has every day at nothing.
+      if (nothingWritten) {
+        week.push_back(daily);
+        continue;
+      }
       daily.All = {10, 0.1f};
       daily.Line = {20, 0.2f};
       daily.Letter = {30, 0.3f};
@@ -150,6 +159,7 @@ class Scores : public Repository::PrewritingAnalysis::IPrewritingAnalysisReposit
     return Engine::Task<>::FromResult(Repository::PrewritingAnalysis::Analysis(model));
   }
   std::vector<std::string> profiles;
+  bool nothingWritten = false;
 };
 
 class HandwritingProgressTest : public HandwritingPagesTest {
@@ -196,6 +206,36 @@ TEST_F(HandwritingProgressTest, OnAWednesdayTheThirdColumnIsHighlightedAndAllIsD
   EXPECT_FLOAT_EQ(tab->Graph()->GraphData()[1].DataPoints[0], 10);
   EXPECT_EQ(tab->DataSelector()->SelectedID(), "all");
   EXPECT_EQ(scores->profiles, std::vector<std::string>{"kid"});
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR")) {
+    StepFrames(30);
+    Engine::ScreenCapture::CaptureScreenshot(
+        (std::filesystem::path(kept) / "handwriting_progress.png").string());
+  }
+}
+
+// A child who never wrote: the graph's place says so in words; once there are scores it goes.
+TEST_F(HandwritingProgressTest, NothingWrittenYetIsSaidInWords) {
+  auto* view = dynamic_cast<HandwritingAnalysisView*>(tab->View());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->noDataObject, nullptr);
+  scores->nothingWritten = true;
+  tab->Show();
+  ASSERT_TRUE(StepUntilDone([&] { return tab->Analysis() != nullptr; }));
+  StepFrames(2);
+  EXPECT_TRUE(view->noDataObject->activeInHierarchy());
+  auto* text = view->noDataObject->GetComponent<Engine::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), Localization::Localization::LT("DASHBOARD_NO_HANDWRITING_YET"));
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR")) {
+    StepFrames(30);
+    Engine::ScreenCapture::CaptureScreenshot(
+        (std::filesystem::path(kept) / "handwriting_nothing_yet.png").string());
+  }
+  scores->nothingWritten = false;
+  dashboard->SetProfileID("other");
+  ASSERT_TRUE(StepUntilDone([&] { return scores->profiles.size() == 2; }));
+  StepFrames(2);
+  EXPECT_FALSE(view->noDataObject->activeSelf());
 }
 
 TEST_F(HandwritingProgressTest, CategoryTapsRedrawOnceAndTheSelectedToggleStaysSelected) {

@@ -75,6 +75,11 @@ void AddProgressTab(Engine::Transform* templates, const std::function<void(BaseV
   view->selectorContent = selector;
   auto* graph = MakeRect("GraphContent", t, {0, -60}, {900, 420});
   view->graphContent = graph;
+  auto* empty = MakeText("NoData", t, {0, 235}, {1000, 120}, 32,
+                         Localization::Localization::LT("DASHBOARD_NO_HANDWRITING_YET"));
+  empty->raycastTarget = false;
+  empty->gameObject()->SetActive(false);
+  view->noDataObject = empty->gameObject();
   auto* legend = MakeRect("Legend", t, {0, -340}, {900, 50});
   MakeText("Accuracy", legend, {-150, 0}, {280, 44}, 26, Localization::Localization::LT("DASHBOARD_ACCURACY"))
       ->raycastTarget = false;
@@ -200,6 +205,10 @@ void AddGalleryViews(Engine::Transform* templates, const std::function<void(Base
     auto* placeholder = MakePanel("Placeholder" + std::to_string(i), content, {0, 0}, cell);
     placeholder->SetColor({0.9f, 0.91f, 0.94f, 1});
     placeholder->raycastTarget = false;
+    // An empty tile says so.
+    MakeText("Empty", placeholder->transform(), {0, 0}, {260, 120}, 28,
+             Localization::Localization::LT("DASHBOARD_NO_PHOTO_YET"))
+        ->raycastTarget = false;
     placeholder->gameObject()->SetActive(false);
     view->defaultItem.push_back(placeholder->gameObject());
   }
@@ -220,6 +229,10 @@ void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseVi
       frame->SetSprite(Artwork::White());
       frame->SetColor({0.93f, 0.95f, 1, 0.35f});
       frame->raycastTarget = false;
+      // Until a picture is chosen the frame says so; the picture covers it.
+      MakeText("Empty", frame->transform(), {0, 0}, {300, 120}, 28,
+               Localization::Localization::LT("DASHBOARD_NO_PHOTO_YET"))
+          ->raycastTarget = false;
     }
     view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 40}, {340, 300});
     view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 40}, {340, 300});

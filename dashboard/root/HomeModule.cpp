@@ -226,6 +226,8 @@ void HomeModule::Bind() {
       [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); });
   keywordGuidelineLabelPool.Bind(
       [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); });
+  shareGuidelineLabelPool.Bind(
+      [this] { return ctx.MakePlainPool<LabelPresenter, ILabelView>("guideline.share"); });
   dateRangeItemPool.Bind([this] { return ctx.MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); });
   dotsPool.Bind([this] { return ctx.MakePlainPool<GraphDotPresenter, IGraphDotView>(); });
   graphBarPresenterPool.Bind([this] { return ctx.MakePlainPool<GraphBarPresenter, IGraphBarView>(); });
@@ -364,7 +366,7 @@ std::shared_ptr<HomePresenter> HomeModule::MakeHomePage() {
       profileID, ctx.refs.programConfigRegistry, ctx.reports->profileProgressRepository.Get(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
   auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(
-      ctx.reports->programProgressDetailRepository.Get());
+      ctx.reports->programProgressDetailRepository.Get(), ctx.refs.veskData);
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
       ctx.refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
       summarizer, this);

@@ -77,6 +77,8 @@ struct HomeModule : RootModule, ISkillPageNavigator {
   LazySlot<DefaultPool<LabelPresenter>> horizontalGraphLabelPool;
   LazySlot<DefaultPool<LabelPresenter>> timeGuidelineLabelPool;
   LazySlot<DefaultPool<LabelPresenter>> keywordGuidelineLabelPool;
+  // Values up the side of a graph of shares (0 to 1), written with their decimals.
+  LazySlot<DefaultPool<LabelPresenter>> shareGuidelineLabelPool;
   LazySlot<DefaultPool<DateRangeItemPresenter>> dateRangeItemPool;
   LazySlot<DefaultPool<GraphDotPresenter>> dotsPool;
   LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;

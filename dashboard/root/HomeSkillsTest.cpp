@@ -13,7 +13,7 @@
 
 namespace VazDashboard {
 
-TEST_F(HomeWidgetsTest, SkillsShowTheirChartAndWholePercentAndTapsOpenTheirPagesOnce) {
+TEST_F(HomeWidgetsTest, SkillsShowTheirChildsScoresAlsoAfterASwitchAndTapsOpenTheirPagesOnce) {
   ASSERT_NE(skillsView, nullptr);
   root->Home().HomePage()->SkillsProgress()->Hide();
   auto summarizer = std::make_shared<FixedSkills>();
@@ -38,15 +38,21 @@ TEST_F(HomeWidgetsTest, SkillsShowTheirChartAndWholePercentAndTapsOpenTheirPages
   }
   EXPECT_FLOAT_EQ(skillsView->readingItem.progressBar->segments[0].fillImage->fillAmount(), 0.25f);
 
-  // A switch sets the key for the next show only.
+  // Another child while shown: that child's scores at once, never the last child's.
+  summarizer->scores[0] = 0.5f;
   profileID->SetValue("p2");
+  Step();
+  EXPECT_EQ(summarizer->asked.back(), Model::ProfileProgramID::GetForProfile("p2"));
+  EXPECT_EQ(skillsView->listeningItem.percentageLabel->text(), "50");
+  // Hidden, a switch is shown at the next show.
+  skillsPresenter->Hide();
   const auto asks = summarizer->asked.size();
+  profileID->SetValue("p1");
   Step();
   EXPECT_EQ(summarizer->asked.size(), asks);
-  skillsPresenter->Hide();
   skillsPresenter->Show();
   Settle();
-  EXPECT_EQ(summarizer->asked.back(), Model::ProfileProgramID::GetForProfile("p2"));
+  EXPECT_EQ(summarizer->asked.back(), Model::ProfileProgramID::GetForProfile("p1"));
   for (auto* item : {&skillsView->listeningItem, &skillsView->readingItem, &skillsView->speakingItem,
                      &skillsView->writingItem})
     Tap(item->button.Get());

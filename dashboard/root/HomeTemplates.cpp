@@ -82,12 +82,19 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
 }
 
 // The daily report card: progress line, date, six pages of messages and three ways to close.
+// It is a window over a dimmed page: the backdrop takes the taps around it, the window's frame
+// keeps it apart from the tiles beneath.
 DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
-  auto* view = MakeView<DailyReportView>(templates, {900, 700});
-  auto* t = view->transform();
+  auto* view = MakeView<DailyReportView>(templates, {1920, 1080});
+  view->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0});
   auto* title = view->GetComponentInChildren<Engine::Text>(true);
-  title->transform()->SetLocalPosition({0, 300, 0});
-  title->SetText(Localization::Localization::LT("DASHBOARD_DAILY_REPORT_TITLE"));
+  auto* dim = MakeImage("Backdrop", view->transform(), {0, 0}, {4000, 4000});
+  dim->SetColor({0, 0, 0, 0.5f});
+  auto* window = PopupSceneKit::MakePanel("Window", view->transform(), {0, 0}, {900, 700});
+  auto* t = window->transform();
+  title->gameObject()->SetActive(false);
+  MakeText("Title", t, {0, 300}, {760, 60}, 36,
+           Localization::Localization::LT("DASHBOARD_DAILY_REPORT_TITLE"));
   view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
   view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
   auto* holder = MakeRect("Report", t, {0, -20}, {680, 300});

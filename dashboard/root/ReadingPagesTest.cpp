@@ -2,6 +2,7 @@
 // frames and taps on the dashboard's own view templates.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -52,7 +53,9 @@
 #include "dashboard/root/SpeechModule.h"
 #include "dashboard/root/VazDashboardInstance.h"
 #include "dashboard/widgets/DeliverablesInfo.h"
+#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/PieChart.h"
 #include "dashboard/widgets/PieChartSegment.h"
 #include "dashboard/widgets/ProgramFilter.h"
@@ -72,6 +75,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -276,6 +280,66 @@ TEST_F(ReadingPagesTest, TheFirstShowLoadsTheProgressCountsGroupedAndTheirPie) {
 
   Tap(page->TabBar()->Items()[0]->View());  // the selected tab again
   EXPECT_EQ(counts->asked.size(), 3u);
+}
+
+// The contrast of a colour over another, as the screens are checked (WCAG relative luminance).
+float Contrast(Engine::Color a, Engine::Color b) {
+  auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  auto luminance = [&](Engine::Color c) {
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  float x = luminance(a) + 0.05f, y = luminance(b) + 0.05f;
+  return std::max(x, y) / std::min(x, y);
+}
+
+// The practise buttons say in words what a tap does; the period picker opened from the filter
+// has its Done and Close in words, and every row it shows stands out from it (4.5:1).
+TEST_F(ReadingPagesTest, PractiseButtonsAndTheFilterPickerSayWhatTheyDoInReadableWords) {
+  MakePage();
+  Tap(ProgressView()->longTermKeywordsItem.detailButton);
+  portfolio->ProficiencyFilter()->SelectItem(Proficiency::All);
+  ASSERT_EQ(portfolio->Items().size(), 4u);
+  for (std::size_t i = 0; i < portfolio->Items().size(); ++i) {
+    auto* row = RowView(i);
+    ASSERT_NE(row->rescheduleText, nullptr);
+    EXPECT_EQ(row->rescheduleText->text(),
+              Localization::Localization::LT(row->Scheduled() ? "DASHBOARD_ADDED" : "DASHBOARD_ADD"))
+        << i;
+    EXPECT_FALSE(row->rescheduleText->text().empty());
+  }
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "practise_buttons.png").string());
+
+  auto* filter = dynamic_cast<ProgramFilterView*>(portfolio->ProgramFilter()->View());
+  ASSERT_NE(filter, nullptr);
+  Tap(filter->periodButton.Get());
+  StepFrames(30);
+  ItemPickerView* picker = nullptr;
+  for (auto* candidate : Engine::FindObjectsOfType<ItemPickerView>())
+    if (candidate->gameObject()->activeInHierarchy()) picker = candidate;
+  ASSERT_NE(picker, nullptr);
+  for (auto [button, key] : {std::pair{picker->doneButton.Get(), "DASHBOARD_DONE"},
+                             std::pair{picker->closeButton.Get(), "DASHBOARD_CLOSE"}}) {
+    ASSERT_NE(button, nullptr) << key;
+    auto* caption = button->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(caption, nullptr) << key;
+    EXPECT_EQ(caption->text(), Localization::Localization::LT(key));
+    EXPECT_FALSE(caption->text().empty()) << key;
+  }
+  const Engine::Color panel{0.96f, 0.97f, 1, 1};
+  int rows = 0;
+  for (auto* row : picker->GetComponentsInChildren<PickerRowView>()) {
+    if (!row->gameObject()->activeInHierarchy() || !row->label || row->label->text().empty()) continue;
+    ++rows;
+    const float alpha = row->GetComponent<Engine::CanvasGroup>()->alpha;
+    const Engine::Color ink = row->label->color();
+    const Engine::Color shown{panel.r + (ink.r - panel.r) * alpha, panel.g + (ink.g - panel.g) * alpha,
+                              panel.b + (ink.b - panel.b) * alpha, 1};
+    EXPECT_GE(Contrast(shown, panel), 4.5f) << row->label->text() << " at alpha " << alpha;
+  }
+  EXPECT_GE(rows, 2);
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "filter_picker.png").string());
 }
 
 TEST_F(ReadingPagesTest, AProfileWithoutKeywordsShowsZerosAndThePieWithoutData) {

@@ -180,6 +180,7 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
   add(Contracted(CT::MakeLabel(templates, {120, 40}, 22), "graph.label.horizontal"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Time), "guideline.time"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Number), "guideline.keywords"));
+  add(Contracted(CT::MakeLabel(templates, {80, 40}, 20), "guideline.share"));
   add(Contracted(CT::MakePickerRow(templates), "filter"));
   add(Contracted(CT::MakePicker(templates, {0, 0})));
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));

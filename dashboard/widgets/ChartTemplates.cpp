@@ -3,13 +3,16 @@
 #include "dashboard/widgets/Artwork.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/GuideLine.h"
+#include "dashboard/widgets/Label.h"
 #include "dashboard/widgets/LabelKind.h"
 #include "dashboard/widgets/NumberLabelView.h"
 #include "dashboard/widgets/TimeLabelView.h"
+#include "engine/localization/Localization.h"
 #include "engine/widgets/SceneBuilders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -278,6 +281,8 @@ ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
         band->rectTransform()->SetAnchoredPosition({0, -30});
         auto* scrollRect = SB::Rect("List", rt, {0, -30}, {400, 300});
         HitArea(scrollRect);
+        // Rows scrolled past the list are cut off at its edge, not drawn over the page.
+        scrollRect->gameObject()->AddComponent<Engine::RectMask2D>();
         auto* scroll = scrollRect->gameObject()->AddComponent<ScrollRectWithEvents>();
         auto* content = SB::Rect("Content", scrollRect, {0, 0}, {400, 0});
         content->SetPivot({0.5f, 1});
@@ -285,15 +290,26 @@ ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
         scroll->horizontal = false;
         scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
         view->contentScroll = scroll;
-        view->titleText = MakeLabel(rt, {300, 50}, 28);
-        static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({0, 175});
-        view->closeButton = SB::Button("Close", rt, {180, 175}, {44, 44});
-        view->doneButton = SB::Button("Done", rt, {0, -185}, {160, 44});
+        view->titleText = MakeLabel(rt, {250, 50}, 28);
+        static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({-70, 175});
+        view->closeButton = SB::LabelledButton("Close", rt, {140, 175}, {130, 48},
+                                               Localization::Localization::LT("DASHBOARD_CLOSE"), 24);
+        view->doneButton = SB::LabelledButton("Done", rt, {0, -185}, {180, 48},
+                                              Localization::Localization::LT("DASHBOARD_DONE"), 24);
       });
 }
 
 LabelView* MakePickerRow(Engine::Transform* parent) {
-  auto* row = MakeLabel(parent, {380, 60}, 28);
+  auto* row =
+      MakeView<PickerRowView>("Label", parent, {380, 60}, [&](LabelView* view, Engine::RectTransform* rt) {
+        view->label = SB::Text("Text", rt, {0, 0}, {380, 60});
+        Stretch(view->label->rectTransform());
+        view->label->SetFontSize(28);
+        view->label->alignment = Engine::TextAnchor::MiddleCenter;
+        view->label->SetColor(kPickerInkColor);
+        view->labelSelectedColor = {0.1f, 0.25f, 0.8f, 1};
+        view->labelDeselectedColor = kPickerInkColor;
+      });
   row->gameObject()->AddComponent<Engine::CanvasGroup>();
   return row;
 }

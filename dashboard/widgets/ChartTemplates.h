@@ -31,6 +31,8 @@ inline constexpr float kGraphHeadRoom = 1.2f;
 inline constexpr Engine::Color kLimitColor{0.93f, 0.33f, 0.31f, 1};
 
 inline constexpr Engine::Color kInkColor{0.3f, 0.33f, 0.4f, 1};
+// The ink of a picker's rows: dark enough to stay readable where the rows fade.
+inline constexpr Engine::Color kPickerInkColor{0.05f, 0.06f, 0.1f, 1};
 
 LabelView* MakeLabel(Engine::Transform* parent, Engine::Vector2 size, int fontSize,
                      LabelKind kind = LabelKind::Plain);

@@ -61,6 +61,7 @@ class LabelView : public BaseView, public virtual ILabelView {
   Engine::Ref<Engine::Graphic> background;
   Engine::Ref<Engine::GameObject> selectedBar;
   Engine::Color labelSelectedColor{1, 1, 1, 1};
+
   Engine::Color labelDeselectedColor{0.5f, 0.5f, 0.5f, 1};
   Engine::Color backgroundSelectedColor{0, 0, 1, 1};
   Engine::Color backgrounDeselectedColor{0, 0, 0, 0};
@@ -79,6 +80,14 @@ class LabelView : public BaseView, public virtual ILabelView {
 
  private:
   std::function<void()> onClick;
+};
+
+// A row of a picker: it fades towards the picker's edges as any row does, but never below the
+// share that keeps its dark ink readable on the picker (4.5:1 at the least).
+class PickerRowView : public LabelView {
+ public:
+  static constexpr float kLeastAlpha = 0.6f;
+  void SetAlpha(float alpha) override { LabelView::SetAlpha(kLeastAlpha + (1 - kLeastAlpha) * alpha); }
 };
 
 }  // namespace VazDashboard

@@ -409,9 +409,14 @@ Engine::Routine SequenceManager::OutroAnimation(bool withCharacter) {
 
   const bool root = LessonRoot::Present();
   if (*PlayState::isExercisePlayOnce) {
-    // The page was played to its end and is left without a button.
+    // The page was played to its end and is left without a button: it is recorded as cleared
+    // first, then the previous scene comes back.
     LearningEvents::CloseOpenVisit(ButtonType::done);
-    LessonRoot::BeforeSceneChange();
+    if (!root) {
+      LessonRoot::BeforeSceneChange();
+      co_return;
+    }
+    LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
     co_return;
   }
   if (sequenceType == SequenceType::FunExercise && root) {

@@ -123,14 +123,14 @@ TEST_F(FrameTest, EmptyOutroListsGoOnToTheEnd) {
   EXPECT_EQ(heard.back(), "audio:");
 }
 
-TEST_F(FrameTest, PlayOnceGoesBackAfterTheVoiceWithoutButtons) {
+TEST_F(FrameTest, PlayOnceRecordsThePageClearedThenGoesBackAfterTheVoiceWithoutButtons) {
   InstallRoot();
   *PlayState::isExercisePlayOnce = true;
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);
   StepSeconds(6.0f);
-  EXPECT_EQ(calls, (Strings{"back"}));
+  EXPECT_EQ(calls, (Strings{"clear", "back"}));
   EXPECT_FALSE(ButtonsShown());
 }
 
@@ -234,7 +234,7 @@ TEST_P(FrameExitTest, EveryWayOutOfAPlayedPageClosesItsVisitOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Exits, FrameExitTest,
                          ::testing::Values(ExitCase{"Home", false, false, true, {"clear", "back"}},
-                                           ExitCase{"PlayedOnce", true, false, false, {"back"}},
+                                           ExitCase{"PlayedOnce", true, false, false, {"clear", "back"}},
                                            ExitCase{"LastPage", false, true, false, {"lessonClear"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -345,7 +345,11 @@ void GoToExercise::PlayEpisode(bool stories) {
 }
 
 void GoToExercise::SongFinish(bool done, bool playOnceTest) {
-  if (playOnceTest && *PlayState::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+  // Played once: a song or book played to its end is recorded as cleared before going back.
+  if (playOnceTest && *PlayState::isExercisePlayOnce) {
+    if (!done) return LessonRoot::BeforeSceneChange();
+    return LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
+  }
   if (!done) return LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
   LessonRoot::ShowDailySystemPopup([] {
     if (LessonRoot::IsAdaptiveActivity()) return LessonRoot::GotoAdaptiveActivity();

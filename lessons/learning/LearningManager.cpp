@@ -265,11 +265,11 @@ Engine::DateTime LearningManager::GetDateTimeByMilliseconds(int64_t ms) {
   return Engine::DateTime::UnixEpoch().AddMilliseconds(static_cast<double>(ms));
 }
 
+// Within the last 24 hours (a rolling day, not the calendar's); a time still to come counts too.
 bool LearningManager::IsToday(int64_t ms) {
-  Engine::DateTime now = Engine::DateTime::UtcNow();
-  if (ms > now.ToUnixTimeMilliseconds()) return false;
-  Engine::DateTime when = GetDateTimeByMilliseconds(ms).ToLocalTime();
-  return when.Date() == Engine::DateTime::Now().Date();
+  const double days =
+      static_cast<double>(Engine::DateTime::UtcNow().ToUnixTimeMilliseconds() - ms) / 86'400'000.0;
+  return days <= 1.0;
 }
 
 std::string LearningManager::isSuggestedActivityId() {

@@ -84,14 +84,17 @@ TEST_F(LearningManagerTest, CurriculumClearIsSetWhenItsLastLessonIsCleared) {
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Rhyme);
 }
 
-TEST_F(LearningManagerTest, TodayIsTheLocalCalendarDayAndNeverTheFuture) {
+TEST_F(LearningManagerTest, TodayIsTheLast24HoursAndAnyTimeToCome) {
+  constexpr int64_t kHour = 3'600'000;
   int64_t now = Engine::DateTime::UtcNow().ToUnixTimeMilliseconds();
-  int64_t midnight = LearningManager::GetMillisecondsByDateTime(Engine::DateTime::Today());
-  EXPECT_TRUE(LearningManager::IsToday(now));
-  EXPECT_TRUE(LearningManager::IsToday(midnight));
-  EXPECT_FALSE(LearningManager::IsToday(midnight - 1));
-  EXPECT_FALSE(LearningManager::IsToday(now + 3'600'000));
-  EXPECT_FALSE(LearningManager::IsToday(now - 25 * 3'600'000LL));
+  struct Case {
+    int64_t ms;
+    bool today;
+  };
+  for (const auto& [ms, today] : {Case{now, true}, Case{now - 23 * kHour, true}, Case{now + kHour, true},
+                                  Case{now + 400 * 24 * kHour, true}, Case{now - 25 * kHour, false},
+                                  Case{now - 24 * kHour - 60'000, false}, Case{0, false}})
+    EXPECT_EQ(LearningManager::IsToday(ms), today) << (now - ms) / kHour << " h ago";
   EXPECT_EQ(LearningManager::GetMillisecondsByDateTime(LearningManager::GetDateTimeByMilliseconds(1500)),
             1500);
 }

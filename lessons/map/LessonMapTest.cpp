@@ -8,6 +8,7 @@
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneTest.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -23,6 +24,7 @@
 #include "lessons/map/MainScene.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
@@ -30,6 +32,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 #include "web/FakeAccessTokenRefresherTest.h"
 
@@ -129,6 +132,37 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   Press("MainCanvas/LessonPage/Content/TYPE_1/vaz_rhyme_l1_rhyme_play_10001");
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
   EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
+}
+
+// The page's pictures asked for (services slow or down): the page says Loading in words until the
+// answer, then shows its icons.
+class HeldRefresher : public ISignedUrlRefresher {
+ public:
+  void UpdateSignedURL(std::vector<std::string>, std::function<void()> done) override {
+    held = std::move(done);
+  }
+  std::function<void()> held;
+};
+
+TEST_F(LessonMapTest, APageWaitingForItsPicturesSaysLoadingInWords) {
+  auto refresher = std::make_shared<HeldRefresher>();
+  ISignedUrlRefresher::Install(refresher);
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/vaz_rhyme_l1/playButton");
+  auto* layout = MoreLessonPageManager::Instance()->CurrentPage();
+  ASSERT_NE(layout, nullptr);
+  ASSERT_NE(layout->loadingText, nullptr);
+  EXPECT_TRUE(layout->loadingText->gameObject()->activeInHierarchy());
+  EXPECT_EQ(layout->loadingText->text(), CommonExtension::ToLocalizedText("COMMON_LOADING"));
+  EXPECT_FALSE(layout->loadingText->text().empty());
+  ASSERT_TRUE(refresher->held);
+  refresher->held();
+  Step();
+  EXPECT_FALSE(layout->loadingText->gameObject()->activeSelf());
+  int shown = 0;
+  for (auto& icon : layout->exerciseIconList)
+    if (icon && icon->gameObject()->activeSelf()) ++shown;
+  EXPECT_EQ(shown, 3);
+  ISignedUrlRefresher::Install(nullptr);
 }
 
 // A level of five lessons takes three rows of cards: its grid is as tall as they are, so the next

@@ -200,8 +200,17 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
   for (int i = 0; i < n; ++i)
     bundleNames.push_back(FirstSegment(rows[static_cast<std::size_t>(i)].ContentThumb.value_or("")));
   Engine::Ref<MoreLessonPageInfo> self = this;
+  if (n > 0) {
+    if (!loadingText) {
+      loadingText = PopupSceneKit::MakeText("LoadingText", transform(), {0, 0}, {900, 80}, 40);
+      loadingText->raycastTarget = false;
+    }
+    loadingText->SetText(CommonExtension::ToLocalizedText("COMMON_LOADING"));
+    loadingText->gameObject()->SetActive(true);
+  }
   ISignedUrlRefresher::Refresh(bundleNames, [self, rows, colours, n] {
     if (!self) return;
+    if (self->loadingText) self->loadingText->gameObject()->SetActive(false);
     std::size_t colourAt = 0;
     for (int i = 0; i < n; ++i) {
       try {

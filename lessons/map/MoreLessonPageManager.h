@@ -50,6 +50,8 @@ class MoreLessonPageInfo : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> thumbnailSongViedo;
   Engine::Ref<Engine::GameObject> thumbnailSongVideoMask;
   std::vector<std::string> bundleNames;
+  // Shown in words while the page's pictures are asked for, until the icons show.
+  Engine::Ref<Engine::Text> loadingText;
 
   // The layout's height for a number of icons (width 1280); other layouts keep their size.
   static std::optional<float> HeightFor(const std::string& layoutName, int icons);

@@ -45,10 +45,13 @@ void WebDataController::SendCompletion(Action onComplete) {
               [this, onComplete] { SendCompletion(onComplete); }, [] { LessonRoot::ReStartApplication(); });
           return;
         }
-        // A refused completion must not mark the page: the server did not record it.
+        // A refused completion says so in words and the lesson goes on, but the page is not marked:
+        // the server did not record it.
         if (answer->errCode != ErrCode::NONE) {
           MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(Engine::EnumName(answer->errCode)),
-                                          nullptr);
+                                          [onComplete] {
+                                            if (onComplete) onComplete();
+                                          });
           return;
         }
         *PlayState::tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);

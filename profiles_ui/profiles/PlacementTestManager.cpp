@@ -10,6 +10,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/profiles/PlacementTestResult.h"
@@ -111,7 +112,8 @@ void PlacementTestManager::SetPlacementTestUI() {
   if (titleText)
     titleText->SetText(CommonExtension::ToLocalizedText(
         questData->Question.value_or(""),
-        ProfileTexts::TitleName(profile ? profile->name() : std::string(), 7)));
+        Engine::Format(profileColorValue,
+                       ProfileTexts::ShortName(profile ? profile->name() : std::string(), 7))));
   if (keywordText) {
     keywordText->SetText(questData->Keyword[pickKeyword]);
     keywordText->gameObject()->SetActive(questData->UIType == 2);

@@ -33,7 +33,8 @@ class PlacementTestManager : public Engine::MonoBehaviour {
   using Row = Orvane::MasterInfoVazPlacementTest;
 
   static constexpr int wholeTestCount = 5;
-  static constexpr const char* profileColorValue = "<color=#5a86ee>{0}</color>";
+  // A light blue that reads on the navy sky of the question (7.8:1).
+  static constexpr const char* profileColorValue = "<color=#9dbaff>{0}</color>";
   static constexpr float kPressSeconds = 0.3f;
   static constexpr float kAnalyzeSeconds = 1.5f;
 

@@ -118,7 +118,7 @@ TEST_F(PlacementTestTest, ADoubleTapCountsOnceAndTheQuestionShowsTheChildsName) 
     auto* m = Open();
     ASSERT_NE(m, nullptr);
     auto expected = CommonExtension::ToLocalizedText(m->questData->Question.value_or(""),
-                                                     "<color=#5a86ee>" + c.shown + "</color>");
+                                                     "<color=#9dbaff>" + c.shown + "</color>");
     EXPECT_EQ(m->titleText->text(), expected) << c.name;
     EXPECT_EQ(m->keywordText->text(), m->questData->Keyword[m->pickKeyword]);
     EXPECT_EQ(m->keywordText->gameObject()->activeSelf(), m->questData->UIType == 2);

@@ -22,7 +22,8 @@ class ReportReadsTest : public SharedDataTest {
     SharedDataTest::SetUp();
     VeskData::SharedDataManager::Seeds seeds;
     // w0 is a word of two programs; w9 of none.
-    seeds.programWords = Csv("sound,sound1,w0\nrhyme,rhyme1,w0\nsound,sound1,w1\nsound,sound1,w2\nrhyme,rhyme1,w3");
+    seeds.programWords =
+        Csv("sound,sound1,w0\nrhyme,rhyme1,w0\nsound,sound1,w1\nsound,sound1,w2\nrhyme,rhyme1,w3");
     seeds.activityWords = Rows({{kBook, std::nullopt}, {kSong, std::nullopt}, {kGame, std::nullopt}});
     // ʃ inside tʃ, K of either case, a phoneme with a wildcard and one of no word.
     seeds.ipa = Csv("w0,us,kæt\nw1,us,tʃɪp\nw2,us,ʃiK\nw3,uk,kɒt\nw3,us,kɑt\nw9,us,æks");
@@ -34,13 +35,15 @@ class ReportReadsTest : public SharedDataTest {
     for (int i = 0; i < 60; ++i) {
       const int64_t t = kT0 + i * kHour;
       const char* word = words[(i * 3) % 5];
-      db->LogExposure("app", "u", "p", activities[i % 3], "book", word,
-                      static_cast<ExposureType>(i % 3 + 1), t);
-      if (i % 4 == 0) db->LogRecallAttempt("app", "u", "p", activities[i % 3], "book", word, t + 1, i % 8 != 0);
+      db->LogExposure("app", "u", "p", activities[i % 3], "book", word, static_cast<ExposureType>(i % 3 + 1),
+                      t);
+      if (i % 4 == 0)
+        db->LogRecallAttempt("app", "u", "p", activities[i % 3], "book", word, t + 1, i % 8 != 0);
       if (i % 5 == 0) db->LogRecallAttempt("app", "u", "p", kBook, "book", "w0", t + 2, true);
       if (i % 10 == 0) db->LogExposure("app", "u", "q", kSong, "song", "w1", ExposureType::Text, t);
       if (i % 6 == 0)
-        db->LogTimeSpent("app", "u", "p", activities[i % 3], "book", t, t + (i % 12 == 0 ? 9 : 1) * kHour / 2);
+        db->LogTimeSpent("app", "u", "p", activities[i % 3], "book", t,
+                         t + (i % 12 == 0 ? 9 : 1) * kHour / 2);
     }
     // A visit over a whole day, one never closed, and one of "q".
     db->LogTimeSpent("app", "u", "p", kGame, "game", kT0 + 7 * kHour + 5, kT0 + 40 * kHour);
@@ -53,8 +56,8 @@ class ReportReadsTest : public SharedDataTest {
   };
   static std::vector<Range> Ranges() {
     // None, open ends, a few rows (read by time), most rows (by seeks), a gap between rows, none.
-    return {{},         {10, std::nullopt}, {std::nullopt, 20}, {12, 14},  {0, 59},
-            {5, 55},    {20, 20},           {-30, -10},         {80, 90}};
+    return {{},      {10, std::nullopt}, {std::nullopt, 20}, {12, 14}, {0, 59},
+            {5, 55}, {20, 20},           {-30, -10},         {80, 90}};
   }
   static std::optional<int64_t> Ms(std::optional<int64_t> hours) {
     if (!hours) return std::nullopt;
@@ -79,36 +82,42 @@ class ReportReadsTest : public SharedDataTest {
 
 TEST_F(ReportReadsTest, ExposedWordCountsMatchTheHistory) {
   for (const auto& range : Ranges())
-    for (std::optional<std::string> program : {std::optional<std::string>(), std::optional<std::string>("sound"),
-                                               std::optional<std::string>("rhyme")}) {
+    for (std::optional<std::string> program :
+         {std::optional<std::string>(), std::optional<std::string>("sound"),
+          std::optional<std::string>("rhyme")}) {
       SCOPED_TRACE(Describe(range) + " " + program.value_or("all"));
       const std::string sql =
           "SELECT COUNT(DISTINCT e.keyword), COALESCE(MAX(e.timestamp), 0) FROM exposureHistory e JOIN "
           "programWords pw ON pw.keyword = e.keyword WHERE e.profileId = 'p'" +
           Within(range, "e.timestamp") + (program ? " AND pw.program = '" + *program + "'" : "");
-      const auto [count, latest] =
-          db->GetWordsExposedCountWithLatestTimestamp("p", std::nullopt, program, Time(range.from), Time(range.until));
-      EXPECT_EQ(std::to_string(count) + "|" + std::to_string(*VeskData::SharedDataManager::ToUnixTime(latest)),
-                Query(sql)[0]);
-      EXPECT_EQ(db->GetWordsExposedCount("p", std::nullopt, program, Time(range.from), Time(range.until)), count);
+      const auto [count, latest] = db->GetWordsExposedCountWithLatestTimestamp(
+          "p", std::nullopt, program, Time(range.from), Time(range.until));
+      EXPECT_EQ(
+          std::to_string(count) + "|" + std::to_string(*VeskData::SharedDataManager::ToUnixTime(latest)),
+          Query(sql)[0]);
+      EXPECT_EQ(db->GetWordsExposedCount("p", std::nullopt, program, Time(range.from), Time(range.until)),
+                count);
     }
 }
 
 TEST_F(ReportReadsTest, TimeSpentMatchesTheVisits) {
   for (const auto& range : Ranges())
-    for (std::optional<std::string> program : {std::optional<std::string>(), std::optional<std::string>("rhyme")}) {
+    for (std::optional<std::string> program :
+         {std::optional<std::string>(), std::optional<std::string>("rhyme")}) {
       SCOPED_TRACE(Describe(range) + " " + program.value_or("all"));
       const std::string close = range.until ? "MIN(closeTimestamp, " + std::to_string(*Ms(range.until)) + ")"
                                             : std::string("closeTimestamp");
       const std::string open = range.from ? "MAX(openTimestamp, " + std::to_string(*Ms(range.from)) + ")"
                                           : std::string("openTimestamp");
       const std::string sql =
-          "SELECT COALESCE(SUM(MIN(" + close + " - " + open + ", 1800000)), 0) FROM timeSpent NOT INDEXED WHERE "
+          "SELECT COALESCE(SUM(MIN(" + close + " - " + open +
+          ", 1800000)), 0) FROM timeSpent NOT INDEXED WHERE "
           "profileId = 'p' AND closeTimestamp IS NOT NULL" +
           (range.from ? " AND closeTimestamp >= " + std::to_string(*Ms(range.from)) : "") +
           (range.until ? " AND openTimestamp <= " + std::to_string(*Ms(range.until)) : "") +
-          (program ? " AND activityId IN (SELECT activityId FROM activities WHERE program = '" + *program + "')"
-                   : "");
+          (program
+               ? " AND activityId IN (SELECT activityId FROM activities WHERE program = '" + *program + "')"
+               : "");
       const auto spent = db->GetTimeSpent("p", std::nullopt, program, Time(range.from), Time(range.until),
                                           Engine::TimeSpan::FromMinutes(30));
       EXPECT_EQ(std::to_string(spent.Ticks() / Engine::TimeSpan::TicksPerMillisecond), Query(sql)[0]);
@@ -119,18 +128,21 @@ TEST_F(ReportReadsTest, ProgramCompletionMatchesTheVisits) {
   for (const auto& range : Ranges()) {
     SCOPED_TRACE(Describe(range));
     const std::string sql =
-        "WITH totals AS (SELECT program, COUNT(*) AS total FROM activities WHERE program IS NOT NULL GROUP BY "
+        "WITH totals AS (SELECT program, COUNT(*) AS total FROM activities WHERE program IS NOT NULL GROUP "
+        "BY "
         "program), done AS (SELECT a.program AS program, ts.profileId AS profileId, COUNT(DISTINCT "
-        "ts.activityId) AS completed FROM timeSpent ts JOIN activities a ON a.activityId = ts.activityId WHERE "
+        "ts.activityId) AS completed FROM timeSpent ts JOIN activities a ON a.activityId = ts.activityId "
+        "WHERE "
         "a.program IS NOT NULL AND ts.profileId = 'p'" +
         Within(range, "ts.closeTimestamp") +
         " GROUP BY a.program, ts.profileId) SELECT totals.program, COALESCE(done.profileId, ''), "
-        "COALESCE(done.completed, 0), totals.total FROM totals LEFT JOIN done ON done.program = totals.program "
+        "COALESCE(done.completed, 0), totals.total FROM totals LEFT JOIN done ON done.program = "
+        "totals.program "
         "ORDER BY totals.program";
     std::vector<std::string> rows;
     for (const auto& row : db->GetProgramCompletion("p", std::nullopt, Time(range.from), Time(range.until)))
-      rows.push_back(row.Program + "|" + row.ProfileId + "|" + std::to_string(row.CompletedActivityCount) + "|" +
-                     std::to_string(row.TotalActivityCount));
+      rows.push_back(row.Program + "|" + row.ProfileId + "|" + std::to_string(row.CompletedActivityCount) +
+                     "|" + std::to_string(row.TotalActivityCount));
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, Query(sql));
   }
@@ -145,13 +157,16 @@ TEST_F(ReportReadsTest, ProgramStatisticsMatchTheHistories) {
         "WITH pw AS (SELECT program, COUNT(DISTINCT keyword) AS words FROM programWords GROUP BY program), "
         "ek AS (SELECT DISTINCT e.keyword FROM exposureHistory e WHERE e.profileId = 'p'" +
         e +
-        "), ex AS (SELECT p.program, COUNT(DISTINCT p.keyword) AS n FROM ek JOIN programWords p ON p.keyword = "
+        "), ex AS (SELECT p.program, COUNT(DISTINCT p.keyword) AS n FROM ek JOIN programWords p ON p.keyword "
+        "= "
         "ek.keyword GROUP BY p.program), "
         "mk AS (SELECT DISTINCT m.keyword FROM memoryModel m WHERE m.profileId = 'p'" +
         m +
-        " AND m.correct = 1 AND m.streak >= 1), me AS (SELECT p.program, COUNT(DISTINCT p.keyword) AS n FROM mk "
+        " AND m.correct = 1 AND m.streak >= 1), me AS (SELECT p.program, COUNT(DISTINCT p.keyword) AS n FROM "
+        "mk "
         "JOIN programWords p ON p.keyword = mk.keyword GROUP BY p.program), "
-        "rc AS (SELECT r.profileId AS profileId, r.keyword AS keyword, COUNT(*) AS attempts, SUM(r.correct) AS "
+        "rc AS (SELECT r.profileId AS profileId, r.keyword AS keyword, COUNT(*) AS attempts, SUM(r.correct) "
+        "AS "
         "corrects FROM recallHistory r WHERE r.profileId = 'p'" +
         r +
         " GROUP BY r.profileId, r.keyword), pr AS (SELECT p.program, COUNT(DISTINCT rc.keyword) AS n FROM rc "
@@ -159,7 +174,8 @@ TEST_F(ReportReadsTest, ProgramStatisticsMatchTheHistories) {
         "p.keyword = rc.keyword WHERE m.profileId = 'p'" +
         m +
         " AND m.correct = 1 AND m.streak >= 3 AND rc.attempts * 0.8 < rc.corrects GROUP BY p.program) "
-        "SELECT pw.program, pw.words, COALESCE(ex.n, 0), COALESCE(me.n, 0), COALESCE(pr.n, 0) FROM pw LEFT JOIN "
+        "SELECT pw.program, pw.words, COALESCE(ex.n, 0), COALESCE(me.n, 0), COALESCE(pr.n, 0) FROM pw LEFT "
+        "JOIN "
         "ex ON ex.program = pw.program LEFT JOIN me ON me.program = pw.program LEFT JOIN pr ON pr.program = "
         "pw.program ORDER BY pw.program";
     std::vector<std::string> rows;
@@ -176,7 +192,8 @@ TEST_F(ReportReadsTest, ReportCardExposuresMatchTheHistory) {
   for (const auto& range : Ranges()) {
     SCOPED_TRACE(Describe(range));
     const std::string sql =
-        "SELECT COUNT(DISTINCT activityId) || '|' || COUNT(DISTINCT keyword) FROM exposureHistory NOT INDEXED "
+        "SELECT COUNT(DISTINCT activityId) || '|' || COUNT(DISTINCT keyword) FROM exposureHistory NOT "
+        "INDEXED "
         "WHERE profileId = 'p'" +
         Within(range, "timestamp");
     const auto card = db->GetReportCard("p", Time(range.from), Time(range.until));
@@ -187,21 +204,25 @@ TEST_F(ReportReadsTest, ReportCardExposuresMatchTheHistory) {
 
 TEST_F(ReportReadsTest, DateRangeEndsAtTheLastOpeningOrClosing) {
   auto text = [](std::optional<Engine::DateTime> t) {
-    return t ? std::to_string(*VeskData::SharedDataManager::ToUnixTime(t->ToUniversalTime())) : std::string("-");
+    return t ? std::to_string(*VeskData::SharedDataManager::ToUnixTime(t->ToUniversalTime()))
+             : std::string("-");
   };
   auto range = [&](const std::optional<std::string>& profile) {
     auto [first, last] = db->GetDateRange(profile, std::nullopt);
     return text(first) + "|" + text(last);
   };
   auto plain = [&](const std::string& where) {
-    return Query("SELECT COALESCE(MIN(openTimestamp), '-') || '|' || COALESCE(MAX(CASE WHEN closeTimestamp IS "
-                 "NULL THEN openTimestamp ELSE MAX(openTimestamp, closeTimestamp) END), '-') FROM timeSpent" +
-                 where)[0];
+    return Query(
+        "SELECT COALESCE(MIN(openTimestamp), '-') || '|' || COALESCE(MAX(CASE WHEN closeTimestamp IS "
+        "NULL THEN openTimestamp ELSE MAX(openTimestamp, closeTimestamp) END), '-') FROM timeSpent" +
+        where)[0];
   };
   // "p" ends at an opening never closed, "q" at a closing.
   EXPECT_EQ(range("p"), plain(" WHERE profileId = 'p'"));
   EXPECT_EQ(range("q"), plain(" WHERE profileId = 'q'"));
-  EXPECT_EQ(range(std::nullopt), plain(""));
+  // A key with no child answers nothing, as a child with no visits.
+  EXPECT_EQ(range(std::nullopt), "-|-");
+  EXPECT_EQ(range(""), "-|-");
   EXPECT_EQ(range("none"), "-|-");
   db->LogTimeSpent("app", "u", "p", kBook, "book", kT0 + 55 * kHour, kT0 + 200 * kHour);
   EXPECT_EQ(range("p"), plain(" WHERE profileId = 'p'"));
@@ -216,7 +237,8 @@ TEST_F(ReportReadsTest, PhonemeStatisticsMatchTheAnswers) {
           "recallHistory r WHERE 1" +
           (profile ? " AND r.profileId = '" + *profile + "'" : "") + Within(range, "r.timestamp") +
           " GROUP BY r.keyword) SELECT p.phoneme, 100 * (SUM(rc.c) + 1) / (SUM(rc.c) + SUM(rc.i) + 2), "
-          "100 * (SUM(rc.i) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Weakness, SUM(rc.c), SUM(rc.i) FROM phonemes p "
+          "100 * (SUM(rc.i) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Weakness, SUM(rc.c), SUM(rc.i) FROM "
+          "phonemes p "
           "JOIN ipa ON ipa.region = 'us' AND ipa.ipa LIKE '%' || p.phoneme || '%' JOIN rc ON rc.keyword = "
           "ipa.keyword GROUP BY p.phoneme ORDER BY Weakness DESC";
       std::vector<std::string> rows;
@@ -224,7 +246,8 @@ TEST_F(ReportReadsTest, PhonemeStatisticsMatchTheAnswers) {
         rows.push_back(phoneme + "|" + std::to_string(s.Strength) + "|" + std::to_string(s.Weakness) + "|" +
                        std::to_string(s.Correct) + "|" + std::to_string(s.Incorrect));
       // Weakest first; SQL leaves the order of equals open.
-      auto expected = Query(sql);
+      // A key with no child answers nothing.
+      auto expected = profile ? Query(sql) : std::vector<std::string>{};
       auto weakness = [](const std::string& row) {
         auto first = row.find('|'), second = row.find('|', first + 1), third = row.find('|', second + 1);
         return std::stoi(row.substr(second + 1, third - second - 1));

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <variant>
 
 #include "records/database/SharedDataTest.h"
 
@@ -127,11 +130,12 @@ TEST_F(ReportsTest, ReportCardCountsExposuresSuccessesAndSuggestions) {
   EXPECT_EQ(card.userSheduledWordsCount, 2);
   EXPECT_EQ(card.algoSheduledActivitiesCount, 1);
   EXPECT_EQ(card.algoSheduledWordsCount, 2);
-  // Over every profile the counts come from the same rows.
-  auto everyone = db->GetReportCard(std::nullopt, std::nullopt, std::nullopt);
-  EXPECT_EQ(everyone.exposedActivitiesCount, 2);
-  EXPECT_EQ(everyone.exposedWordsCount, 2);
-  EXPECT_EQ(everyone.successfulWordsCount, 1);
+  // A key with no child counts nothing, not every child's rows.
+  auto noChild = db->GetReportCard(std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_EQ(noChild.exposedActivitiesCount, 0);
+  EXPECT_EQ(noChild.exposedWordsCount, 0);
+  EXPECT_EQ(noChild.successfulWordsCount, 0);
+  EXPECT_EQ(noChild.userSheduledActivitiesCount, 0);
   auto later = db->GetReportCard("p", At(kT0 + 100), std::nullopt);
   EXPECT_EQ(later.exposedWordsCount, 0);
   EXPECT_EQ(later.TestedWordsCount, 0);
@@ -211,6 +215,178 @@ TEST_F(ReportsTest, HandwritingSpeedAndAccuracyPerCategory) {
   EXPECT_FLOAT_EQ(lines.Accuracy, 2.0f / 4.0f);
   EXPECT_EQ(lines.Correct, 1);
   EXPECT_EQ(lines.Incorrect, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two accounts' children on one device: Mia (account a) has played, Guest (account b) nothing.
+// Every figure the dashboard reads answers for its child only: Guest's are those of a child with no
+// records, and a key with no child (none, or an empty id) answers nothing as well.
+class TwoChildrenTest : public ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    const std::string trace = "activity.launcher.zentri-lesson2-zentri_trace-77.x.y";
+    db->LogTimeSpent("app", "a", "mia", kBook, "book", kT0, kT0 + kHour);
+    for (int i = 0; i < 4; ++i) {
+      db->LogExposure("app", "a", "mia", kBook, "book", "w" + std::to_string(i), ExposureType::Text, kT0 + i);
+      db->LogExposure("app", "a", "mia", kOther, "book", "w" + std::to_string(i), ExposureType::Audio,
+                      kT0 + 10 + i);
+    }
+    for (bool correct : {true, true, true, true, true})
+      db->LogRecallAttempt("app", "a", "mia", kBook, "book", "w0", next_ += 100 * kHour, correct);
+    db->LogTracing("mia", trace, kT0, 1, {0, 0}, {{3, 4}}, 1, true, 1, 99);
+    db->AddUserSchedule("mia", std::vector<std::string>{"w5", "w6"});
+  }
+};
+
+std::string Card(const VeskData::ReportCard& c) {
+  return std::to_string(c.exposedActivitiesCount) + "|" + std::to_string(c.exposedWordsCount) + "|" +
+         std::to_string(c.TestedWordsCount) + "|" + std::to_string(c.successfulWordsCount) + "|" +
+         std::to_string(c.userSheduledActivitiesCount) + "|" + std::to_string(c.algoSheduledWordsCount);
+}
+
+TEST_F(TwoChildrenTest, EveryFigureAnswersForItsChildOnlyAndAKeyWithNoChildAnswersNothing) {
+  using Key = VeskData::OptText;
+  auto time = [](const std::optional<Engine::DateTime>& t) {
+    return t ? std::to_string(*VeskData::SharedDataManager::ToUnixTime(t->ToUniversalTime())) : "-";
+  };
+  auto join = [](const auto& rows, auto text) {
+    std::string out;
+    for (const auto& row : rows) out += text(row) + ";";
+    return out;
+  };
+  struct Figure {
+    const char* name;
+    std::function<std::string(const Key&)> read;
+  };
+  const auto soon = At(kT0 + 1000 * kHour);
+  const std::vector<Figure> figures = {
+      {"date range",
+       [&](const Key& k) {
+         auto [first, last] = db->GetDateRange(k, std::nullopt);
+         return time(first) + "|" + time(last);
+       }},
+      {"time spent",
+       [&](const Key& k) {
+         return std::to_string(
+             db->GetTimeSpent(k, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt)
+                 .Ticks());
+       }},
+      {"words recalled",
+       [&](const Key& k) {
+         return std::to_string(db->GetWordsRecallCount(k, std::nullopt, "sound", std::nullopt, std::nullopt));
+       }},
+      {"words memorized",
+       [&](const Key& k) {
+         return std::to_string(
+             db->GetWordsMemorizedCount(k, std::nullopt, "sound", std::nullopt, std::nullopt));
+       }},
+      {"words exposed",
+       [&](const Key& k) {
+         return std::to_string(
+             db->GetWordsExposedCount(k, std::nullopt, "sound", std::nullopt, std::nullopt));
+       }},
+      {"words exposed in a range",
+       [&](const Key& k) {
+         return std::to_string(db->GetWordsExposedCount(k, std::nullopt, "sound", At(kT0), soon));
+       }},
+      {"program statistics",
+       [&](const Key& k) {
+         return join(db->GetProgramStatistics(k, std::nullopt, std::nullopt, std::nullopt),
+                     [](const auto& s) { return s.ToString(); });
+       }},
+      {"word statistics",
+       [&](const Key& k) {
+         return join(db->GetWordsStatisticsByProgram("sound", std::nullopt, std::nullopt, k, std::nullopt,
+                                                     std::nullopt, std::nullopt),
+                     [](const auto& s) { return s.ToString(); });
+       }},
+      {"word statistics of a lesson",
+       [&](const Key& k) {
+         return join(db->GetWordsStatisticsByProgram("sound", std::nullopt, 1, k, std::nullopt, std::nullopt,
+                                                     std::nullopt),
+                     [](const auto& s) { return s.ToString(); });
+       }},
+      {"program completion",
+       [&](const Key& k) {
+         return join(db->GetProgramCompletion(k, std::nullopt, std::nullopt, std::nullopt),
+                     [](const auto& s) { return std::to_string(s.CompletedActivityCount); });
+       }},
+      {"latest activity",
+       [&](const Key& k) {
+         std::string out;
+         for (const auto& [key, value] : db->GetLatestActivityInfo(k, std::nullopt, std::nullopt))
+           out += key + "=" +
+                  (std::holds_alternative<std::string>(value) ? std::get<std::string>(value)
+                   : std::holds_alternative<int64_t>(value)   ? std::to_string(std::get<int64_t>(value))
+                                                              : "-") +
+                  ";";
+         return out;
+       }},
+      {"activity types",
+       [&](const Key& k) {
+         return join(db->GetActivityTypeCountWithTimestamps(k, std::nullopt, std::nullopt, std::nullopt),
+                     [](const auto& s) { return s.ToString(); });
+       }},
+      {"words exposed with the latest time",
+       [&](const Key& k) {
+         return std::to_string(
+             db->GetWordsExposedCountWithLatestTimestamp(k, std::nullopt, "sound", std::nullopt, std::nullopt)
+                 .first);
+       }},
+      {"program scores",
+       [&](const Key& k) {
+         return join(db->GetProgramScores(k, std::nullopt, std::nullopt),
+                     [](const auto& s) { return s.program + std::to_string(s.meanScore); });
+       }},
+      {"report card", [&](const Key& k) { return Card(db->GetReportCard(k, std::nullopt, std::nullopt)); }},
+      {"report card of a range", [&](const Key& k) { return Card(db->GetReportCard(k, At(kT0), soon)); }},
+      {"projection card",
+       [&](const Key& k) {
+         auto card = db->GetProjectionCard(k, std::nullopt, std::nullopt);
+         return std::to_string(card.scheduledToTestCount) + "|" +
+                std::to_string(card.scheduledToReviewCount) + "|" + std::to_string(card.exposedWordsCount);
+       }},
+      {"vocabulary graph",
+       [&](const Key& k) {
+         return join(db->GetVocabularyDurationGraphBinned(k, 4, std::nullopt, true),
+                     [](int32_t n) { return std::to_string(n); });
+       }},
+      {"phonemes",
+       [&](const Key& k) {
+         std::string out;
+         for (const auto& [phoneme, s] : db->GetPhonemeStatistics(k, std::nullopt, std::nullopt))
+           out += s.ToString() + ";";
+         return out;
+       }},
+      {"handwriting",
+       [&](const Key& k) {
+         std::string out;
+         for (const auto& [category, s] : db->GetHandwritingStatistics(k, std::nullopt, std::nullopt))
+           out += category + std::to_string(s.Correct) + ";";
+         return out;
+       }},
+      {"activities in order",
+       [&](const Key& k) {
+         return join(db->GetActivityIdsBySequence(k, std::nullopt), [](const auto& id) { return id; });
+       }},
+  };
+  for (const auto& figure : figures) {
+    const std::string nobody = figure.read(Key("nobody"));
+    EXPECT_EQ(figure.read(Key("guest")), nobody) << figure.name;
+    EXPECT_EQ(figure.read(std::nullopt), nobody) << figure.name;
+    EXPECT_EQ(figure.read(Key("")), nobody) << figure.name;
+    // (Mia's visit completes nothing of the curriculum order, and her book is no lesson's.)
+    if (std::string_view(figure.name) != "activities in order" &&
+        std::string_view(figure.name) != "word statistics of a lesson")
+      EXPECT_NE(figure.read(Key("mia")), nobody) << figure.name << " " << nobody;
+  }
+  // Mia's review rows suggest nothing to a key with no child, nor to Guest.
+  EXPECT_FALSE(db->GetSuggestedActivityId(std::nullopt));
+  EXPECT_FALSE(db->GetSuggestedActivityId(Key("guest")));
 }
 
 }  // namespace

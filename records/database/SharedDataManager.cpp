@@ -218,6 +218,12 @@ Where& Where::Equal(const std::string& column, const std::string& name, std::opt
   return *this;
 }
 
+Where& Where::Child(const std::string& column, const OptText& profileId) {
+  if (OneChild(profileId)) return Equal(column, "profileId", profileId);
+  conditions_.push_back("0");
+  return *this;
+}
+
 Where& Where::AtLeast(const std::string& column, const std::string& name, std::optional<int64_t> value) {
   if (value) {
     conditions_.push_back(column + " >= :" + name);

@@ -19,7 +19,7 @@ std::optional<int64_t> OptionalInt(SQLite::Statement& stmt, const char* column) 
 
 std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profileId, const OptText& userId) {
   Where where;
-  where.Equal("`profileId`", "profileId", profileId).Equal("`userId`", "userId", userId);
+  where.Child("`profileId`", profileId).Equal("`userId`", "userId", userId);
   // The last instant is the later of the last opening and the last closing: each is one seek of
   // an index for one child instead of a pass over the visits.
   const std::string visits = " FROM `timeSpent`" + where.Sql();
@@ -49,7 +49,7 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   // primary key), or by closing from `from` (its index), whichever leaves fewer of the child's
   // visits outside the range.
   bool byOpening = false;
-  if (profileId && fromMs && untilMs) {
+  if (OneChild(profileId) && fromMs && untilMs) {
     auto span = Prepare(
         "SELECT (SELECT MIN(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId), "
         "(SELECT MAX(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId)");
@@ -63,7 +63,7 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   where.Add(std::string(closing) + " IS NOT NULL")
       .AtLeast(closing, "from", fromMs)
       .AtMost("`openTimestamp`", "until", untilMs)
-      .Equal("`profileId`", "profileId", profileId)
+      .Child("`profileId`", profileId)
       .Equal("`userId`", "userId", userId);
   if (program) {
     where.Add(std::string(byOpening ? "+`activityId`" : "`activityId`") +
@@ -75,7 +75,7 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   std::string open = fromMs ? "MAX(`openTimestamp`, :from)" : "`openTimestamp`";
   std::string duration = "(" + close + " - " + open + ")";
   if (maximumEventDuration) duration = "MIN(" + duration + ", :maximum)";
-  const char* walk = profileId && fromMs && !byOpening ? " INDEXED BY `timeSpent_close`" : "";
+  const char* walk = OneChild(profileId) && fromMs && !byOpening ? " INDEXED BY `timeSpent_close`" : "";
   auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + walk + conditions);
   stmt.Bind(where.Params());
   if (maximumEventDuration)
@@ -106,11 +106,11 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
   Where where;
   where.AtLeast("t.`timestamp`", "from", ToUnixTime(from))
       .AtMost("t.`timestamp`", "until", ToUnixTime(until))
-      .Equal("t.`profileId`", "profileId", profileId)
+      .Child("t.`profileId`", profileId)
       .Equal("t.`userId`", "userId", userId);
   if (extra) where.Add(extra);
   std::string sql;
-  if (profileId && std::string_view(table) == "exposureHistory" && (from || until) &&
+  if (OneChild(profileId) && std::string_view(table) == "exposureHistory" && (from || until) &&
       FewExposuresInRange(where, program)) {
     // A short range is read by time, each of its rows once, instead of one seek per program word.
     Where words;
@@ -120,8 +120,8 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
         "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
         "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
         where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
-  } else if (profileId && std::string_view(table) == "exposureHistory" && !from && !until && !userId &&
-             !latest) {
+  } else if (OneChild(profileId) && std::string_view(table) == "exposureHistory" && !from && !until &&
+             !userId && !latest) {
     // Over the whole history a word counts when its last running total has an exposure: one seek
     // per program word in the narrower table of totals.
     Where words;
@@ -132,7 +132,7 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
         words.Sql() +
         ") pw WHERE (SELECT c.`exposureCount` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND "
         "c.`keyword` = pw.`keyword` ORDER BY c.`timestamp` DESC LIMIT 1) > 0";
-  } else if (profileId) {
+  } else if (OneChild(profileId)) {
     // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
     // every row of the history.
     Where words;
@@ -192,13 +192,13 @@ std::vector<ProgramCompletion> SharedDataManager::GetProgramCompletion(const Opt
   where.Add("a.`program` IS NOT NULL")
       .AtLeast("ts.`closeTimestamp`", "from", ToUnixTime(from))
       .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
-      .Equal("ts.`profileId`", "profileId", profileId)
+      .Child("ts.`profileId`", profileId)
       .Equal("ts.`userId`", "userId", userId);
   std::string done =
       "done AS (SELECT a.`program` AS program, ts.`profileId` AS profileId, COUNT(DISTINCT ts.`activityId`) "
       "AS completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
       where.Sql() + " GROUP BY a.`program`, ts.`profileId`) ";
-  if (profileId) {
+  if (OneChild(profileId)) {
     // One child's distinct activities are walked by one seek past the last, each kept when one of
     // its visits passes the range, instead of a pass over every visit.
     Where visits;
@@ -243,7 +243,7 @@ InfoMap SharedDataManager::GetLatestActivityInfo(const OptText& profileId, const
   Where where;
   where.Add("`activityId` LIKE '%lesson%'")
       .AtMost("`openTimestamp`", "until", ToUnixTime(until))
-      .Equal("`profileId`", "profileId", profileId)
+      .Child("`profileId`", profileId)
       .Equal("`userId`", "userId", userId);
   auto stmt = Prepare("SELECT `activityId` FROM `timeSpent`" + where.Sql() +
                       " ORDER BY `openTimestamp` DESC LIMIT 1");
@@ -271,7 +271,7 @@ std::vector<ActivityTypes> SharedDataManager::GetActivityTypeCountWithTimestamps
   where.Add("`activityId` NOT LIKE '%ombrans%'")
       .AtLeast("`closeTimestamp`", "from", ToUnixTime(from))
       .AtMost("`closeTimestamp`", "until", ToUnixTime(until))
-      .Equal("`profileId`", "profileId", profileId)
+      .Child("`profileId`", profileId)
       .Equal("`userId`", "userId", userId);
   auto stmt = Prepare(
       "SELECT `activityType`, COUNT(DISTINCT `activityId`) AS typeCount, MAX(`closeTimestamp`) AS "

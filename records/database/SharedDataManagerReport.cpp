@@ -14,7 +14,7 @@ namespace {
 Where Filter(const std::string& alias, const OptText& profileId, const OptText& userId,
              std::optional<int64_t> from, std::optional<int64_t> until, const char* time = "timestamp") {
   Where where;
-  where.Equal(alias + ".`profileId`", "profileId", profileId)
+  where.Child(alias + ".`profileId`", profileId)
       .Equal(alias + ".`userId`", "userId", userId)
       .AtLeast(alias + ".`" + time + "`", "from", from)
       .AtMost(alias + ".`" + time + "`", "until", until);
@@ -81,12 +81,13 @@ std::vector<SharedDataManager::ProgramCounts> SharedDataManager::CountProgramWor
   // Keywords are first reduced to distinct ones per table, then joined with the program words.
   // One child's exposures are keyed by keyword: each program word is one seek instead.
   std::string exposed =
-      profileId ? "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM `programWords` p WHERE "
-                  "EXISTS (SELECT 1 FROM `exposureHistory` e" +
-                      e.Sql() + " AND e.`keyword` = p.`keyword`) GROUP BY p.`program`), "
-                : "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" + e.Sql() +
-                      "), ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN "
-                      "`programWords` p ON p.`keyword` = ek.`keyword` GROUP BY p.`program`), ";
+      OneChild(profileId)
+          ? "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM `programWords` p WHERE "
+            "EXISTS (SELECT 1 FROM `exposureHistory` e" +
+                e.Sql() + " AND e.`keyword` = p.`keyword`) GROUP BY p.`program`), "
+          : "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" + e.Sql() +
+                "), ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN "
+                "`programWords` p ON p.`keyword` = ek.`keyword` GROUP BY p.`program`), ";
   std::string sql =
       "WITH pw AS (SELECT `program`, COUNT(DISTINCT `keyword`) AS words FROM `programWords` GROUP BY "
       "`program`), " +
@@ -181,7 +182,7 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
       "mm AS (SELECT m.`keyword` AS keyword, m.`correct` AS correct, m.`streak` AS streak FROM `memoryModel` "
       "m" +
       m.Sql() + "), ";
-  if (profileId && !lessonNumber) {
+  if (OneChild(profileId) && !lessonNumber) {
     // One child's counts over the range: the key's running totals at its end less those before its
     // start, two seeks per word instead of a pass over the histories.
     Where q;
@@ -281,8 +282,9 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
       "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
       "`recallHistory` r" +
       r.Sql() + " GROUP BY r.`keyword`), " +
-      ExposedCounts(e, profileId.has_value(),
-                    profileId && (fromMs || untilMs) && FewExposuresInRange(e, std::nullopt, "e", 2)) +
+      ExposedCounts(
+          e, OneChild(profileId),
+          OneChild(profileId) && (fromMs || untilMs) && FewExposuresInRange(e, std::nullopt, "e", 2)) +
       " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
       "(SELECT words FROM exposed) AS exposedWordsCount, "
       "(SELECT COUNT(DISTINCT h.`activityId`) " +
@@ -320,7 +322,7 @@ ProjectionCard SharedDataManager::GetProjectionCard(const OptText& profileId, Op
   // an interval is due from its time on until it is done. Taking away only the rows outside both
   // ends at once would count every row for any real window and none without one.
   Where s;
-  s.Equal("s.`profileId`", "profileId", profileId);
+  s.Child("s.`profileId`", profileId);
   if (fromMs)
     s.Add("(s.`reviewDelta` IS NULL OR s.`timestamp` + s.`reviewDelta` >= :from)").Param(":from", *fromMs);
   if (untilMs)
@@ -329,7 +331,7 @@ ProjectionCard SharedDataManager::GetProjectionCard(const OptText& profileId, Op
          ":until")
         .Param(":until", *untilMs);
   Where e;
-  e.Equal("e.`profileId`", "profileId", profileId);
+  e.Child("e.`profileId`", profileId);
   e.Add("e.`keyword` IN (SELECT `keyword` FROM `programWords`)");
   Where all;
   all.Merge(s);
@@ -353,7 +355,7 @@ ProjectionCard SharedDataManager::GetProjectionCard(const OptText& profileId, Op
 
 std::vector<KeywordDurationPoint> SharedDataManager::GetVocabularyDurationGraph(const OptText& profileId) {
   std::vector<KeywordDurationPoint> points;
-  if (!profileId) return points;
+  if (!OneChild(profileId)) return points;
   auto stmt = Prepare(
       "SELECT `keyword` AS Keyword, `timestamp` + `reviewDelta` - :now AS Duration FROM `schedule` "
       "WHERE `profileId` = :profileId AND `type` = 1 AND `reviewDelta` IS NOT NULL "
@@ -444,7 +446,7 @@ Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhoneme
   // of the us pronunciations), otherwise from the answers themselves.
   std::string sql;
   Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
-  if (profileId) {
+  if (OneChild(profileId)) {
     auto last = [](const char* bound) {
       return std::string("(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND ") +
              "c.`keyword` = k.keyword" + bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";

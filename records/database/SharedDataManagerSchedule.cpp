@@ -131,8 +131,8 @@ bool Suggestable(std::string_view activityId) {
 
 std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profileId,
                                                             std::optional<int64_t> count) {
-  std::string due =
-      Fill(Fill(kDue, "{distinct}", ""), "{profile}", profileId ? "`profileId` = :profileId AND" : "");
+  std::string due = Fill(Fill(kDue, "{distinct}", ""), "{profile}",
+                         OneChild(profileId) ? "`profileId` = :profileId AND" : "0 AND");
   // Rows that serve nothing add nothing to a rating. The rows are counted per profile and activity
   // here rather than grouped by SQLite, whose sort of the long activity names took most of the time.
   std::string sql =
@@ -141,7 +141,7 @@ std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profi
       "due.`keyword` AND aw.`authoritative` = 1 WHERE " +
       kServes;
   auto stmt = Prepare(sql);
-  if (profileId) stmt.Bind(":profileId", *profileId);
+  if (OneChild(profileId)) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":now", NowWholeSecondsMs());
   struct Rating {
     std::string activityId;
@@ -224,10 +224,10 @@ std::vector<std::string> SharedDataManager::GetActivityIdsBySequence(const OptTe
       "JOIN `subprogramOrder` so ON so.`subprogram` = a.`subprogram` "
       "JOIN `activityTypeOrder` ao ON ao.`activityType` = a.`activityType` "
       "WHERE a.`activityId` NOT IN (SELECT `activityId` FROM `timeSpent` WHERE `closeTimestamp` IS NOT NULL" +
-      std::string(profileId ? " AND `profileId` = :profileId" : "") +
+      std::string(OneChild(profileId) ? " AND `profileId` = :profileId" : " AND 0") +
       ") ORDER BY po.`cardinal`, so.`cardinal`, a.`lessonNumber` ASC, ao.`cardinal` LIMIT :count";
   auto stmt = Prepare(sql);
-  if (profileId) stmt.Bind(":profileId", *profileId);
+  if (OneChild(profileId)) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":count", count.value_or(-1));
   std::vector<std::string> ids;
   while (stmt->executeStep()) ids.push_back(stmt->getColumn(0).getString());

@@ -55,12 +55,17 @@ class WriteBatch {
   bool began_ = false;
 };
 
+// Whether a key names a child: the records answer only for one.
+inline bool OneChild(const OptText& profileId) { return profileId && !profileId->empty(); }
+
 // Conditions joined with AND, one per filter that is given, with their parameters.
 class Where {
  public:
   // `column` = :name when the value is given.
   Where& Equal(const std::string& column, const std::string& name, const OptText& value);
   Where& Equal(const std::string& column, const std::string& name, std::optional<int64_t> value);
+  // `column` = :profileId for one child; without a child (or with an empty id) no row passes.
+  Where& Child(const std::string& column, const OptText& profileId);
   // `column` >= :name, `column` <= :name.
   Where& AtLeast(const std::string& column, const std::string& name, std::optional<int64_t> value);
   Where& AtMost(const std::string& column, const std::string& name, std::optional<int64_t> value);

@@ -406,6 +406,7 @@ void LocalServices::PublishContent() {
   }
   // A child's first recommended lesson follows its English level: the first lesson of that level.
   message_->SetFirstLessons(SampleBundles::FirstLessons(options_.masterDataFile));
+  message_->SetPageLessons(SampleBundles::PageLessons(options_.masterDataFile));
   std::string masterData = ReadText(options_.masterDataFile);
   content_->PutFile("masterdata", std::string(kMasterDataName) + "", masterData);
   content_->PutFile("masterdata", "master_data_hash.txt",

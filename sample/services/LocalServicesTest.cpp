@@ -1,10 +1,12 @@
 #include "sample/services/LocalServices.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -227,6 +230,51 @@ std::string LastLogged(const std::vector<std::string>& lines, const std::string&
   for (const auto& line : lines)
     if (line.rfind(prefix, 0) == 0) found = line.substr(prefix.size());
   return found;
+}
+
+// A completed page of a known lesson is in that lesson's list from then on, once however often it
+// is completed, also after a restart of the services; a page of no lesson is only counted complete.
+TEST_F(LocalServicesTest, ACompletedPageIsListedInItsLessonAlsoAfterARestart) {
+  sqlite3* db = nullptr;
+  sqlite3_open((folder / "master.bytes").c_str(), &db);
+  sqlite3_exec(db,
+               "DROP TABLE vaz_lesson_page; CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, bundle "
+               "TEXT, bundle_common TEXT, vaz_lesson_mid TEXT);"
+               "INSERT INTO vaz_lesson_page VALUES ('p1', 'demo_page; Sounds_demo', 'common_ui', 'lesson_a'),"
+               " ('p2', 'Sounds_demo', '', 'lesson_a');",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto services = Start();
+  Json signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
+  std::string access = signedIn["accessToken"];
+  auto send = [&](int msgType, const std::string& page = {}) {
+    Json request = {
+        {"msgType", msgType}, {"accessToken", access}, {"accountType", 1}, {"profId", "p-sample-child"}};
+    if (msgType == 3405) request.update({{"contentMId", page}, {"notupdateTryMe", 0}, {"dateTime", 0}});
+    Json answer = Send(*services, request);
+    EXPECT_EQ(answer["errCode"], 0) << answer.dump();
+    return answer;
+  };
+  EXPECT_EQ(send(3403)["lessons"], Json::array());
+  for (const char* page : {"p2", "p1", "p2", "unknown"}) send(3405, page);
+  auto listed = [&] {
+    Json lessons = send(3403)["lessons"];
+    EXPECT_EQ(lessons.size(), 1u) << lessons.dump();
+    return lessons.empty() ? Json() : lessons[0];
+  };
+  Json lesson = listed();
+  EXPECT_EQ(lesson["lessonMId"], "lesson_a");
+  EXPECT_EQ(lesson["contentMIds"], Json::array({"p2", "p1"}));
+  EXPECT_EQ(lesson["latestContentMId"], "p2");
+  EXPECT_GT(lesson["dateTm"].get<int64_t>(), 0);
+  EXPECT_EQ(send(3407)["completedLessons"], Json::array({"p2", "p1", "p2", "unknown"}));
+  services.reset();
+  services = Start();
+  signedIn = SignIn(*services, services->SamplePassword());
+  ASSERT_EQ(signedIn["errCode"], 0);
+  access = signedIn["accessToken"];
+  EXPECT_EQ(listed()["contentMIds"], Json::array({"p2", "p1"}));
 }
 
 // A child's recommended lesson follows its English level: the first lesson (in the table's order)
@@ -816,6 +864,135 @@ TEST_F(LocalServicesTest, EveryServerAnswersBesideThousandsOfSlowHeadsAndClosesE
     EXPECT_TRUE(heads.WaitAllClosed(left))
         << server.what << ": " << heads.Closed() << " of " << heads.Opened();
   }
+}
+
+// Sends `request` to 127.0.0.1:`port` (over TLS when asked, the certificate unchecked) and returns
+// what comes back until the server closes or 20 s pass; `closed` tells whether it closed.
+std::string Exchange(int port, bool tls, const std::string& request, bool* closed) {
+  *closed = false;
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0) ::close(fd);
+    return {};
+  }
+  timeval wait{20, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  SSL_CTX* context = tls ? SSL_CTX_new(TLS_client_method()) : nullptr;
+  SSL* ssl = tls ? SSL_new(context) : nullptr;
+  if (ssl) {
+    SSL_set_fd(ssl, fd);
+    if (SSL_connect(ssl) != 1) *closed = true;
+  }
+  // Sent a piece at a time; the server may answer and close before the end: sending stops once
+  // its answer is there to read.
+  for (std::size_t at = 0; !*closed && at < request.size(); at += 16384) {
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, 2) > 0) {
+      if (!ssl) break;
+      // Over TLS the bytes may be the server's session tickets only: an answer is application data.
+      const int flags = ::fcntl(fd, F_GETFL);
+      ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+      char first;
+      const bool answered = SSL_peek(ssl, &first, 1) > 0;
+      ::fcntl(fd, F_SETFL, flags);
+      if (answered) break;
+    }
+    const int n = static_cast<int>(std::min<std::size_t>(16384, request.size() - at));
+    const bool sent = ssl ? SSL_write(ssl, request.data() + at, n) == n
+                          : ::send(fd, request.data() + at, static_cast<std::size_t>(n), MSG_NOSIGNAL) == n;
+    if (!sent) break;
+  }
+  std::string answer;
+  char block[4096];
+  for (;;) {
+    const long n = ssl ? SSL_read(ssl, block, sizeof block) : ::recv(fd, block, sizeof block, 0);
+    if (n <= 0) {
+      *closed = n == 0 || ssl != nullptr || errno == ECONNRESET;
+      break;
+    }
+    answer.append(block, static_cast<std::size_t>(n));
+  }
+  if (ssl) SSL_free(ssl);
+  if (context) SSL_CTX_free(context);
+  ::close(fd);
+  return answer;
+}
+
+TEST_F(LocalServicesTest, ATrailerTooLargeForAFieldEndsItsRequestAndEveryServerGoesOnAnswering) {
+  ::signal(SIGPIPE, SIG_IGN);
+  auto services = Start();
+  ASSERT_EQ(Send(*services, {{"msgType", 3131},
+                             {"phoneNr", ""},
+                             {"email", "new@example.com"},
+                             {"pw", "Newpass123"},
+                             {"lang", "en"}})["errCode"],
+            0);
+  const std::string link = LastLogged(Logged(), "verification link for new@example.com: ");
+  const std::string content =
+      Json::parse(ReadText(services->ContentSettingsFile()))["masterDataDownloadUri"].get<std::string>();
+  const std::string report = services->ReportServiceUri();
+  auto get = [&](const std::string& url, bool tls) {
+    httplib::Client client(Split(url).first);
+    if (tls) {
+      client.set_ca_cert_path(services->CaFile());
+      client.enable_server_certificate_verification(true);
+    }
+    client.set_read_timeout(std::chrono::seconds(10));
+    return client.Get(Split(url).second + "/nothing-here");
+  };
+  struct Server {
+    const char* what;
+    int port;
+    bool tls;
+    std::string head;
+    std::function<bool()> answered;
+  };
+  const std::string post = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const Server servers[] = {
+      {"message server", PortOf(services->VersionUri()), true,
+       "POST " + Split(services->VersionUri()).second +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+       [&] {
+         return Send(*services, {{"msgType", 1107}})["errCode"] == 0;
+       }},
+      {"content server", PortOf(content), false, post,
+       [&] { return static_cast<bool>(get(content, false)); }},
+      {"report service", PortOf(report), true, post, [&] { return static_cast<bool>(get(report, true)); }},
+      {"verification links", PortOf(link), false, post,
+       [&] {
+         auto page = get(link.substr(0, link.find("/verify/")) + "/verify", false);
+         return page && page->status == 404;
+       }},
+      {"speech socket", PortOf(services->SpeechSocketUri()), false,
+       "GET /speech/stream HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n",
+       [&] {
+         Peers::RawConnection socket(PortOf(services->SpeechSocketUri()));
+         return socket.UpgradeToWebSocket("/speech/stream").substr(0, 12) == "HTTP/1.1 101";
+       }},
+  };
+  // One field just under the line limit (past what a field can hold), and a megabyte of trailers.
+  const std::string trailers[] = {"X-Trailer: " + std::string(65534, 't') + "\r\n\r\n",
+                                  "X-Trailer: " + std::string(1 << 20, 't') + "\r\n\r\n"};
+  for (const auto& server : servers) {
+    ASSERT_NE(server.port, 0) << server.what;
+    for (const auto& trailer : trailers) {
+      bool closed = false;
+      const std::string answer =
+          Exchange(server.port, server.tls, server.head + "1\r\nx\r\n0\r\n" + trailer, &closed);
+      EXPECT_EQ(answer.substr(0, 10), "HTTP/1.1 4") << server.what << " " << trailer.size() << ": " << answer;
+      EXPECT_TRUE(closed) << server.what;
+      EXPECT_TRUE(server.answered()) << server.what << " after a trailer of " << trailer.size();
+    }
+  }
+  // Every server still answers once all were sent.
+  for (const auto& server : servers) EXPECT_TRUE(server.answered()) << server.what;
 }
 
 // Another program listening on a loopback port.

@@ -131,6 +131,27 @@ std::map<int, std::string> SampleBundles::FirstLessons(const fs::path& masterDat
   return first;
 }
 
+std::map<std::string, std::string> SampleBundles::PageLessons(const fs::path& masterData) {
+  std::map<std::string, std::string> lessons;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(masterData.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return lessons;
+  }
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT vaz_lesson_page_mid, vaz_lesson_mid FROM vaz_lesson_page", -1, &rows,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const auto* page = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+      const auto* lesson = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+      if (page && *page && lesson && *lesson) lessons.emplace(page, lesson);
+    }
+  }
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  return lessons;
+}
+
 SampleBundles SampleBundles::Pack(const fs::path& committedRoot, const fs::path& madeRoot,
                                   const fs::path& masterData, const fs::path& folder) {
   // The made folders, each with the committed files of its name laid over it.

@@ -40,6 +40,8 @@ struct SampleBundles {
   // The first lesson (in table order) of each lesson level of the master data: the lesson a child
   // of that level starts with. Empty when the master data has no lessons.
   static std::map<int, std::string> FirstLessons(const std::filesystem::path& masterData);
+  // The lesson of each lesson page of the master data. Empty when it names none.
+  static std::map<std::string, std::string> PageLessons(const std::filesystem::path& masterData);
 };
 
 }  // namespace SampleServices

@@ -116,7 +116,7 @@ TEST_F(ServicesHardeningTest, AnotherAccountsChildIsNeitherReadNorChanged) {
   EXPECT_EQ(list["errCode"], 1309);
 }
 
-TEST_F(ServicesHardeningTest, ASignOutEndsTheSessionsRefreshTokenToo) {
+TEST_F(ServicesHardeningTest, ASignOutEndsTheSessionsRefreshTokenAndTheSessionsMadeFromIt) {
   Json signedIn = SignIn("parent.a@example.com", "Secret-a1");
   ASSERT_EQ(signedIn["errCode"], 0) << signedIn.dump();
   const std::string access = signedIn["accessToken"], refresh = signedIn["refreshToken"];
@@ -132,8 +132,23 @@ TEST_F(ServicesHardeningTest, ASignOutEndsTheSessionsRefreshTokenToo) {
   auto readChild = [&](const std::string& token) {
     return Send({{"msgType", 3407}, {"accessToken", token}, {"accountType", 1}, {"profId", "p-a"}});
   };
+  // A session made from the refresh token just before the sign-out lists the children until then.
+  Json made = Send({{"msgType", 1245},
+                    {"accountId", "acc-a"},
+                    {"deviceId", "d"},
+                    {"refreshToken", refresh},
+                    {"accountType", 1}});
+  ASSERT_EQ(made["errCode"], 0) << made.dump();
+  auto listChildren = [&] {
+    return Send({{"msgType", 1303}, {"session", made["session"]}, {"logAccId", "acc-a"}});
+  };
+  ASSERT_EQ(listChildren()["errCode"], 0);
   ASSERT_EQ(
       Send({{"msgType", 3205}, {"accessToken", access}, {"deviceId", "d"}, {"appId", "app"}})["errCode"], 0);
+  // The sign-out ends it with everything else the signed-in session made.
+  Json listed = listChildren();
+  EXPECT_NE(listed["errCode"], 0) << listed.dump();
+  EXPECT_FALSE(listed.contains("profiles"));
   // Neither the old access token nor one minted from the old refresh token reads the child.
   EXPECT_NE(readChild(access)["errCode"], 0);
   Json renewed = renew(refresh);

@@ -143,7 +143,12 @@ class Workers {
       auto fn = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
-      fn();
+      // A request that throws ends without an answer; the worker goes on.
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "loopback server: a request failed: %s\n", e.what());
+      }
       fn = nullptr;
       lock.lock();
     }
@@ -165,6 +170,9 @@ constexpr std::string_view kBusy =
 constexpr std::string_view kTooLarge =
     "HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n"
     "Connection: close\r\n\r\nPayload Too Large";
+constexpr std::string_view kBadRequest =
+    "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: 11\r\n"
+    "Connection: close\r\n\r\nBad Request";
 constexpr std::string_view kHeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 31\r\n"
     "Connection: close\r\n\r\nRequest Header Fields Too Large";
@@ -198,6 +206,19 @@ std::string WithoutExpect(const std::string& raw, std::size_t headEnd) {
 
 bool IsBodyMethod(const std::string& method) {
   return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
+}
+
+// A handler that throws ends its own connection (its last reference goes with the handler),
+// not the server: the loop goes on.
+void RunUntilStopped(asio::io_context& io) {
+  for (;;) {
+    try {
+      io.run();
+      return;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "loopback server: a connection failed: %s\n", e.what());
+    }
+  }
 }
 
 void Refuse(httplib::Response& res, int status, const char* text) {
@@ -310,9 +331,22 @@ class LoopbackHttpServer::Front::Connection : public ConnectionBase,
   void Parse() {
     while (fed_ < raw_.size()) {
       beast::error_code ec;
-      std::size_t used = parser_.put(asio::buffer(raw_.data() + fed_, raw_.size() - fed_), ec);
+      // At most a line's limit at a time: a head, chunk line or trailer block the parser takes
+      // whole is never longer, so no field passes what the parser's field store holds.
+      const std::size_t offered = std::min(raw_.size() - fed_, kLineLimit);
+      std::size_t used = 0;
+      try {
+        used = parser_.put(asio::buffer(raw_.data() + fed_, offered), ec);
+      } catch (const std::exception&) {
+        return Reply(kBadRequest);
+      }
       fed_ += used;
-      if (ec == http::error::need_more) break;
+      if (ec == http::error::need_more && used == 0 && offered == kLineLimit)
+        return Reply(deadline_ ? kTooLarge : kHeadTooLarge);
+      if (ec == http::error::need_more) {
+        if (used > 0) continue;
+        break;
+      }
       if (ec == http::error::body_limit) return Reply(kTooLarge);
       if (ec == http::error::header_limit) return Reply(deadline_ ? kTooLarge : kHeadTooLarge);
       // A head the parser refuses is httplib's to answer (400, 413, 414...).
@@ -620,7 +654,7 @@ LoopbackHttpServer::LoopbackHttpServer(Options options)
   router.ListeningOn(front_->acceptor.native_handle());
   front_->Accept();
   Front* front = front_.get();
-  front_->thread = std::thread([front] { front->io.run(); });
+  front_->thread = std::thread([front] { RunUntilStopped(front->io); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {

@@ -644,6 +644,11 @@ void MessageServerPeer::SetFirstLessons(std::map<int, std::string> byLevel) {
   firstLessons_ = std::move(byLevel);
 }
 
+void MessageServerPeer::SetPageLessons(std::map<std::string, std::string> lessonOfPage) {
+  std::lock_guard lock(mutex_);
+  lessonOfPage_ = std::move(lessonOfPage);
+}
+
 std::string MessageServerPeer::TryMeLocked(const std::string& profId) {
   if (auto set = tryme_.find(profId); set != tryme_.end() && !set->second.empty()) return set->second;
   if (firstLessons_.empty()) return {};
@@ -889,6 +894,9 @@ bool MessageServerPeer::ApplyFault(int msgType, const std::string& path, httplib
       return true;
     case FaultKind::Code:
       res.set_content(Reply(msgType, fault.value).dump(), "application/json");
+      return true;
+    case FaultKind::Empty:
+      res.set_content("", "application/json");
       return true;
   }
   return false;
@@ -1202,7 +1210,7 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
           account->refreshTokenExpired)
         return Reply(msgType, 1024);
       std::string session = NewToken("s-");
-      sessions_[session] = Session{account->accountId};
+      sessions_[session] = Session{account->accountId, true};
       if (account->accessToken.empty()) {
         account->accessToken = NewToken("at-");
         account->accessTokenDigest.clear();
@@ -1356,6 +1364,10 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
         } else {
           ++it;
         }
+      // ...and the sessions made from its refresh token...
+      std::erase_if(sessions_, [&](const auto& entry) {
+        return entry.second.fromRefreshToken && entry.second.accountId == account->accountId;
+      });
       account->accessToken.clear();
       // ...and the session's refresh token: a new one comes with the next sign-in.
       account->refreshToken.clear();
@@ -1373,6 +1385,27 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       auto reward = rewardOfContent_.find(content);
       std::string rewardMId = reward == rewardOfContent_.end() ? std::string() : reward->second;
       completed_[profId].push_back(content);
+      // The page counts in its lesson's list from now on, as the next lesson list shows.
+      if (auto lesson = lessonOfPage_.find(content); lesson != lessonOfPage_.end()) {
+        Json& lessons = json_->launcherLessons[profId];
+        if (!lessons.is_array()) lessons = Json::array();
+        auto entry = std::find_if(lessons.begin(), lessons.end(),
+                                  [&](const Json& l) { return l.value("lessonMId", "") == lesson->second; });
+        if (entry == lessons.end()) {
+          lessons.push_back({{"lessonMId", lesson->second},
+                             {"contentMIds", Json::array()},
+                             {"latestContentMId", ""},
+                             {"dateTm", 0}});
+          entry = lessons.end() - 1;
+        }
+        Json& pages = (*entry)["contentMIds"];
+        if (!pages.is_array()) pages = Json::array();
+        if (std::find(pages.begin(), pages.end(), content) == pages.end()) pages.push_back(content);
+        (*entry)["latestContentMId"] = content;
+        (*entry)["dateTm"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+      }
       if (!rewardMId.empty()) {
         if (!json_->rewards[profId].is_array()) json_->rewards[profId] = Json::array();
         json_->rewards[profId].push_back({{"lessonMId", content},

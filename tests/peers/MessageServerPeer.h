@@ -138,6 +138,7 @@ class MessageServerPeer {
     Status,   // answer with HTTP status `value` and a plain-text body
     NotJson,  // answer 200 with a body that is not JSON
     Code,     // answer 200 with result code `value` and nothing else
+    Empty,    // answer 200 with an empty body
   };
   struct Fault {
     FaultKind kind = FaultKind::Code;
@@ -208,6 +209,8 @@ class MessageServerPeer {
   // is 1, 20 is 2, 30 is 3; a child not yet placed counts as 10), or, for a level without one,
   // the first of them.
   void SetFirstLessons(std::map<int, std::string> byLevel);
+  // The lesson of each page: a completed page of a known lesson is listed in the child's lessons.
+  void SetPageLessons(std::map<std::string, std::string> lessonOfPage);
   // The reward that completing a content item earns (none: the answer's rewardMId is empty).
   void SetReward(const std::string& contentMId, std::string rewardMId);
   Json Rewards(const std::string& profId) const;
@@ -269,6 +272,7 @@ class MessageServerPeer {
  private:
   struct Session {
     std::string accountId;
+    bool fromRefreshToken = false;  // made by a message from a signed-in session's refresh token
   };
   // Arrived messages, profiles, lessons, rewards and terms: the state made of JSON values, kept
   // in the .cpp so that this header needs only the JSON declarations.
@@ -339,6 +343,7 @@ class MessageServerPeer {
   bool IsExpiredDigest(const std::string& digest) const;
   std::map<std::string, std::string> tryme_;
   std::map<int, std::string> firstLessons_;
+  std::map<std::string, std::string> lessonOfPage_;
   std::map<std::string, std::string> rewardOfContent_;
   std::map<std::string, std::vector<std::string>> completed_;
   std::map<std::string, long long> popupRemain_;

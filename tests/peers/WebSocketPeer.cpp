@@ -4,6 +4,7 @@
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <cstdio>
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -268,12 +269,33 @@ struct WebSocketPeer::Impl::Upgrade : std::enable_shared_from_this<Upgrade> {
 
   void Read(beast::error_code ec) {
     deadline.cancel();
-    if (ec || impl.stopping) return Close();
+    if (impl.stopping) return Close();
+    // A request the parser refuses (a head or trailer past its bound, a bad chunk) is answered
+    // and closed; a deadline or a client gone is only closed.
+    if (ec == beast::http::error::buffer_overflow || ec == beast::http::error::header_limit)
+      return Refuse(kTooLarge);
+    if (ec && ec.category() == beast::http::make_error_code(beast::http::error::bad_target).category())
+      return Refuse(kBadRequest);
+    if (ec) return Close();
     if (secure)
       impl.Upgraded(std::move(*secure), std::move(request));
     else
       impl.Upgraded(std::move(plain), std::move(request));
   }
+
+  void Refuse(std::string_view answer) {
+    Arm(std::chrono::steady_clock::now() + impl.limits.write);
+    auto done = [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); };
+    if (secure)
+      asio::async_write(*secure, asio::buffer(answer.data(), answer.size()), done);
+    else
+      asio::async_write(plain, asio::buffer(answer.data(), answer.size()), done);
+  }
+
+  static constexpr std::string_view kBadRequest =
+      "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  static constexpr std::string_view kTooLarge =
+      "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
   void Close() {
     beast::error_code ignored;
@@ -285,7 +307,9 @@ struct WebSocketPeer::Impl::Upgrade : std::enable_shared_from_this<Upgrade> {
   std::chrono::steady_clock::time_point headDeadline;
   tcp::socket plain;
   std::optional<beast::ssl_stream<tcp::socket>> secure;
-  beast::flat_buffer buffer;
+  // Bounded as the HTTP servers bound a head, a chunk line or the trailers: what the parser has
+  // not taken yet never passes 64 KiB, so no field passes what its field store holds.
+  beast::flat_buffer buffer{64 * 1024};
   beast::http::request<beast::http::string_body> request;
 };
 
@@ -361,7 +385,17 @@ WebSocketPeer::WebSocketPeer(Script script, bool tls, int port) : impl_(std::mak
   impl_->acceptor.listen(asio::socket_base::max_listen_connections);
   impl_->Accept();
   Impl* impl = impl_.get();
-  impl_->ioThread = std::thread([impl] { impl->ioc.run(); });
+  // A handler that throws ends its own upgrade (its last reference goes with it), not the socket.
+  impl_->ioThread = std::thread([impl] {
+    for (;;) {
+      try {
+        impl->ioc.run();
+        return;
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "speech socket: an upgrade failed: %s\n", e.what());
+      }
+    }
+  });
 }
 
 WebSocketPeer::~WebSocketPeer() {

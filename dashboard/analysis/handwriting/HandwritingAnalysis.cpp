@@ -90,13 +90,20 @@ void HandwritingAnalysisPresenter::PresentGraphForProfile(const std::string& pro
 void HandwritingAnalysisPresenter::PresentGraph() {
   if (!graphPresenter) return;
   const Engine::DateTime today = Engine::DateTime::Today();
+  auto* view = TypedView();
   if (!model) {
     graphPresenter->PresentGraphData({});
+    if (view) view->ShowNoData(true);
     return;
   }
-  graphPresenter->PresentGraphData(
-      {PrewritingAnalysisMapper::ToGraphDataAccuracy(*model, today, 7, weekStartDay, category),
-       PrewritingAnalysisMapper::ToGraphDataSpeed(*model, today, 7, weekStartDay, category)});
+  std::vector<Model::Graph::GraphDataModel> series = {
+      PrewritingAnalysisMapper::ToGraphDataAccuracy(*model, today, 7, weekStartDay, category),
+      PrewritingAnalysisMapper::ToGraphDataSpeed(*model, today, 7, weekStartDay, category)};
+  bool written = false;
+  for (const auto& line : series)
+    for (float point : line.DataPoints) written = written || point > 0;
+  graphPresenter->PresentGraphData(series);
+  if (view) view->ShowNoData(!written);
 }
 
 void HandwritingAnalysisPresenter::Profile_ValueChanged(const std::string& profileID) {
@@ -112,6 +119,10 @@ void HandwritingAnalysisPresenter::ToggleGroupPresenter_ItemSelected(const std::
 
 void HandwritingAnalysisView::PlaceDataSelector(IView* selector) {
   if (selector) selector->SetParent(selectorContent ? selectorContent.Get() : transform());
+}
+
+void HandwritingAnalysisView::ShowNoData(bool shown) {
+  if (noDataObject) noDataObject->SetActive(shown);
 }
 
 void HandwritingAnalysisView::PlaceGraph(IView* graph) {

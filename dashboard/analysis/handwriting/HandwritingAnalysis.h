@@ -32,6 +32,8 @@ class IHandwritingAnalysisView : public virtual IView {
  public:
   virtual void PlaceDataSelector(IView* selector) = 0;
   virtual void PlaceGraph(IView* graph) = 0;
+  // Says in words that the child has written nothing yet, in place of an empty graph.
+  virtual void ShowNoData(bool /*shown*/) {}
 };
 
 class HandwritingAnalysisPresenter : public BasePresenter<IHandwritingAnalysisView>, public IPagePresenter {
@@ -86,8 +88,10 @@ class HandwritingAnalysisView : public BaseView, public IHandwritingAnalysisView
  public:
   Engine::Ref<Engine::Transform> selectorContent;
   Engine::Ref<Engine::Transform> graphContent;
+  Engine::Ref<Engine::GameObject> noDataObject;
   void PlaceDataSelector(IView* selector) override;
   void PlaceGraph(IView* graph) override;
+  void ShowNoData(bool shown) override;
 
  protected:
 };

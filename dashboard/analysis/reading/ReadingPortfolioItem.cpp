@@ -85,6 +85,7 @@ bool ReadingPortfolioItemView::Scheduled() const {
 
 void ReadingPortfolioItemView::SetScheduled(bool scheduled) {
   if (rescheduleCheckmark) rescheduleCheckmark->SetActive(scheduled);
+  if (rescheduleText) rescheduleText->SetText(scheduled ? addedCaption : addCaption);
 }
 
 std::string ReadingPortfolioItemView::Read(const Engine::Text* text) {

@@ -89,6 +89,9 @@ class ReadingPortfolioItemView : public BaseView, public IReadingPortfolioItemVi
   Engine::Ref<Engine::Text> heardText;
   Engine::Ref<Engine::Button> rescheduleButton;
   Engine::Ref<Engine::GameObject> rescheduleCheckmark;
+  // The button's caption, with its two texts: not yet scheduled, and scheduled.
+  Engine::Ref<Engine::Text> rescheduleText;
+  std::string addCaption, addedCaption;
 
   std::string Keyword() const override { return Read(keywordText); }
   void SetKeyword(const std::string& text) override { Write(keywordText, text); }

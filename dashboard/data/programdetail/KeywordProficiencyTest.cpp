@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/logging/EngineLogger.h"
 #include "core/logging/Logging.h"
 #include "dashboard/core/DashboardTest.h"
@@ -114,6 +116,21 @@ TEST(KeywordProficiencyTest, CountsPerLevelAndZeroWithAnErrorWithoutARecord) {
                    "IProgramProgressDetailRepository returned a null result."));
 }
 
+// Traced strokes by child: right, wrong.
+class TracedStrokes : public ::VeskData::OfflineDataCollection {
+ public:
+  std::map<std::string, std::pair<int64_t, int64_t>> strokes;
+  Engine::OrderedMap<std::string, ::VeskData::HandwritingStatistics> GetHandwritingStatistics(
+      const ::VeskData::OptText& profile, ::VeskData::OptTime, ::VeskData::OptTime) override {
+    Engine::OrderedMap<std::string, ::VeskData::HandwritingStatistics> result;
+    if (auto found = strokes.find(profile.value_or("")); found != strokes.end()) {
+      result["Lines"].Correct = found->second.first;
+      result["Lines"].Incorrect = found->second.second;
+    }
+    return result;
+  }
+};
+
 TEST(KeywordProficiencyTest, SkillsAreSharesOfTheKeywordsDetailsLoadedOncePerKey) {
   auto repository = std::make_shared<FixedDetail>();
   auto word = [](const char* w, int text, int audio, int tests, int correct, int streak) {
@@ -123,21 +140,39 @@ TEST(KeywordProficiencyTest, SkillsAreSharesOfTheKeywordsDetailsLoadedOncePerKey
   repository->detail = std::make_shared<Model::ProgramProgressDetailModel>(
       "k", std::vector<WordStatisticsModel>{word("a", 1, 2, 0, 0, 0), word("b", 0, 1, 0, 0, 0),
                                             word("c", 0, 1, 2, 1, 0), word("d", 3, 0, 10, 8, 4)});
-  SkillsProgressSummarizer skills(repository);
+  auto records = std::make_shared<TracedStrokes>();
+  records->strokes["p1"] = {3, 1};
+  SkillsProgressSummarizer skills(repository, records);
   int updates = 0;
   skills.Updated = [&](const ProfileProgramID&) { ++updates; };
   const auto key = ProfileProgramID::GetForProfile("p1");
   EXPECT_FLOAT_EQ(skills.GetListeningScore(key), 0.75f);
   EXPECT_FLOAT_EQ(skills.GetReadingScore(key), 0.5f);
   EXPECT_FLOAT_EQ(skills.GetSpeakingScore(key), 0.5f);
-  EXPECT_FLOAT_EQ(skills.GetWritingScore(key), 0.75f);
-  EXPECT_EQ(updates, 0);  // answered at once
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(key), 0.75f);  // 3 of 4 traced strokes right
+  EXPECT_EQ(updates, 0);                                // answered at once
   repository->detail =
       std::make_shared<Model::ProgramProgressDetailModel>("k", std::vector<WordStatisticsModel>{});
   EXPECT_FLOAT_EQ(skills.GetListeningScore(key), 0.75f);                                 // kept for the key
   EXPECT_FLOAT_EQ(skills.GetWritingScore(ProfileProgramID::GetForProfile("p2")), 0.0f);  // no keywords
   repository->detail = nullptr;
   EXPECT_FLOAT_EQ(skills.GetReadingScore(ProfileProgramID::GetForProfile("p3")), 0.0f);  // no record
+}
+
+TEST(KeywordProficiencyTest, WritingIsNeverDoneForAChildWhoNeverWrote) {
+  auto repository = std::make_shared<FixedDetail>();
+  // Every quiz answer right, nothing traced: the quizzes do not count as writing.
+  repository->detail = std::make_shared<Model::ProgramProgressDetailModel>(
+      "k", std::vector<WordStatisticsModel>{WordStatisticsModel("a", 2, 1, 1, 10, 10, true, 10, false)});
+  auto records = std::make_shared<TracedStrokes>();
+  SkillsProgressSummarizer skills(repository, records);
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(ProfileProgramID::GetForProfile("p1")), 0.0f);
+  SkillsProgressSummarizer withoutRecords(repository);
+  EXPECT_FLOAT_EQ(withoutRecords.GetWritingScore(ProfileProgramID::GetForProfile("p1")), 0.0f);
+  records->strokes["p2"] = {0, 5};
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(ProfileProgramID::GetForProfile("p2")), 0.0f);
+  records->strokes["p3"] = {5, 0};
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(ProfileProgramID::GetForProfile("p3")), 1.0f);
 }
 
 class ScheduleRecords : public ::VeskData::OfflineDataCollection {

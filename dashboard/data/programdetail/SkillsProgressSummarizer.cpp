@@ -23,14 +23,11 @@ SkillsProgressSummarizer::Scores SkillsProgressSummarizer::Compute(
   const auto& words = detail.WordStats;
   if (words.empty()) return result;
   int heard = 0, read = 0, practised = 0;
-  std::int64_t asked = 0, right = 0;
   for (const auto& word : words) {
     if (word.ExposedAudioCount > 0) ++heard;
     if (word.ExposedTextCount > 0) ++read;
     const auto level = DefaultKeywordProficiencyGrouper::ProficiencySelector(word);
     if (level == Proficiency::Practiced || level == Proficiency::Proficient) ++practised;
-    asked += std::max(word.QuizedTotalCount, 0);
-    right += std::clamp(word.QuizedCorrectCount, 0, std::max(word.QuizedTotalCount, 0));
   }
   const auto share = [](double part, double whole) {
     return static_cast<float>(whole > 0 ? part / whole : 0);
@@ -39,8 +36,24 @@ SkillsProgressSummarizer::Scores SkillsProgressSummarizer::Compute(
   result.listening = share(heard, n);
   result.reading = share(read, n);
   result.speaking = share(practised, n);
-  result.writing = share(static_cast<double>(right), static_cast<double>(asked));
   return result;
+}
+
+// The share of the child's traced strokes that were right; 0 for a child who never wrote.
+float SkillsProgressSummarizer::WritingOf(const Model::ProfileProgramID& key) const {
+  if (!records || !key.ProfileID() || key.ProfileID()->empty()) return 0;
+  std::int64_t right = 0, all = 0;
+  try {
+    for (const auto& [category, stats] :
+         records->GetHandwritingStatistics(key.ProfileID(), std::nullopt, std::nullopt)) {
+      right += std::max<std::int64_t>(stats.Correct, 0);
+      all += std::max<std::int64_t>(stats.Correct, 0) + std::max<std::int64_t>(stats.Incorrect, 0);
+    }
+  } catch (const std::exception& e) {
+    Utils::Logging::LogException(e);
+    return 0;
+  }
+  return all > 0 ? static_cast<float>(static_cast<double>(right) / static_cast<double>(all)) : 0.0f;
 }
 
 SkillsProgressSummarizer::Scores SkillsProgressSummarizer::ScoresOf(const Model::ProfileProgramID& key) {
@@ -53,6 +66,7 @@ SkillsProgressSummarizer::Scores SkillsProgressSummarizer::ScoresOf(const Model:
     if (alive.expired()) return;
     loading.erase(id);
     scores[id] = detail ? Compute(*detail) : Scores{};
+    scores[id].writing = WritingOf(key);
     if (Updated && !*answering) Updated(key);
   };
   try {

@@ -9,6 +9,10 @@
 #include "dashboard/data/base/ProfileProgramID.h"
 #include "dashboard/data/programdetail/ProgramProgressDetailModel.h"
 
+namespace VeskData {
+class IVeskData;
+}
+
 namespace VazDashboard::Repository::ProgramProgressDetail {
 class IProgramProgressDetailRepository;
 }
@@ -25,9 +29,10 @@ class ISkillsProgressSummarizer {
 };
 
 // Each skill as a share of the key's keywords, from its program progress details: listening the
-// keywords heard, reading the keywords read, speaking the keywords practised or proficient,
-// writing the quiz answers that were right. The first ask for a key loads its details and
-// answers 0; `Updated` is called with the key once the scores are there.
+// keywords heard, reading the keywords read, speaking the keywords practised or proficient;
+// writing the traced strokes that were right, from the child's handwriting records (0 for a child
+// who never wrote). The first ask for a key loads its details and answers 0; `Updated` is called
+// with the key once the scores are there.
 // Computed rather than four fixed numbers: fixed ones would show every parent scores their
 // child never earned.
 class SkillsProgressSummarizer final : public ISkillsProgressSummarizer {
@@ -38,8 +43,9 @@ class SkillsProgressSummarizer final : public ISkillsProgressSummarizer {
   static Scores Compute(const Model::ProgramProgressDetailModel& detail);
 
   explicit SkillsProgressSummarizer(
-      std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository)
-      : repository(std::move(repository)) {}
+      std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository,
+      std::shared_ptr<::VeskData::IVeskData> records = nullptr)
+      : repository(std::move(repository)), records(std::move(records)) {}
   float GetListeningScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).listening; }
   float GetReadingScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).reading; }
   float GetSpeakingScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).speaking; }
@@ -49,7 +55,9 @@ class SkillsProgressSummarizer final : public ISkillsProgressSummarizer {
 
  private:
   Scores ScoresOf(const Model::ProfileProgramID& key);
+  float WritingOf(const Model::ProfileProgramID& key) const;
   std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository;
+  std::shared_ptr<::VeskData::IVeskData> records;
   std::map<std::pair<std::string, std::string>, Scores> scores;
   std::set<std::pair<std::string, std::string>> loading;
   std::shared_ptr<int> lifetime = std::make_shared<int>(0);
