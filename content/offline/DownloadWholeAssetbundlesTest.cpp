@@ -10,9 +10,11 @@
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/hooks/RecordStampSource.h"
@@ -275,6 +277,30 @@ TEST_F(LoadingScreenTest, AFailedItemShowsItsReasonAndRestarts) {
   EXPECT_EQ(BoxText(), "There is not enough storage space.");
   PressOk();
   EXPECT_EQ(restarts, 1);
+}
+
+// A broken transfer: the box says it in words, keeps the transfer's text for the log, and its
+// OK, tapped where it is drawn over the screen's Cancel, restarts the app.
+TEST_F(LoadingScreenTest, ABrokenDownloadsBoxSpeaksInWordsAndItsOkTakesTheTap) {
+  bundleServer.Fail("content", "rhyme_a", 503);
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  Engine::LogCapture log;
+  Open();
+  ASSERT_TRUE(WaitForBox());
+  Settle();
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("DNS_FAILURE"));
+  EXPECT_TRUE(log.Contains("the download stopped : ")) << "the transfer's text goes to the log";
+  ASSERT_TRUE(Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName));
+  Tap("MessagePopupScene/Panel/OneButtonGroup/YesButton");
+  EXPECT_EQ(restarts, 1);
+  Settle();
+  EXPECT_FALSE(MessageBoxPopup::IsShowing()) << "the tap reached no Cancel beneath";
+  // The box's lower edge lies over the screen's Cancel: a tap there is the box's too.
+  MessageBoxPopup::ShowMessageBox("Again", nullptr);
+  Settle();
+  Tap("DownloadWholeAssetBundleCanvas/CancelButton");
+  Settle();
+  EXPECT_EQ(BoxText(), "Again");
 }
 
 TEST_F(LoadingScreenTest, MobileDataWithoutTheCellularOptionStopsTheRun) {
