@@ -438,6 +438,7 @@ INSERT INTO ui_text VALUES
   ('MAP_GO_TO_TOP', 1, '맨 위로', 'Top', 'Lên đầu', 'Arriba', '顶部', 'Atas'),
   ('OFFLINE_MODE_TITLE', 1, '오프라인 레슨', 'Offline lessons', 'Bài học ngoại tuyến', 'Lecciones sin conexión', '离线课程', 'Pelajaran offline'),
   ('OFFLINE_GO_ONLINE', 1, '온라인으로', 'Go online', 'Trực tuyến', 'Conectarse', '联网', 'Online'),
+  ('OFFLINE_GO_ONLINE_UNREACHABLE', 1, '지금은 서버에 연결할 수 없어서 오프라인으로 계속해요. 잠시 후에 다시 해 주세요.', 'The app cannot reach its servers right now, so it stays offline. Please try again later.', 'Hiện không thể kết nối máy chủ nên ứng dụng vẫn ngoại tuyến. Vui lòng thử lại sau.', 'Ahora no se puede conectar con los servidores, así que la aplicación sigue sin conexión. Inténtalo más tarde.', '现在无法连接服务器，应用将保持离线。请稍后再试。', 'Aplikasi tidak dapat terhubung ke server sekarang, jadi tetap offline. Silakan coba lagi nanti.'),
   ('OFFLINE_DOWNLOAD_REQUIRED', 1, '설정에서 내려받으면 오프라인에서 할 수 있어요.', 'Download this in the settings to play it offline.', 'Tải xuống trong phần cài đặt để học ngoại tuyến.', 'Descárgalo en los ajustes para jugar sin conexión.', '在设置中下载后即可离线学习。', 'Unduh di pengaturan untuk bermain offline.'),
   ('MODE_SELECT_PLAY', 1, '놀이', 'Play', 'Chơi', 'Jugar', '玩耍', 'Bermain'),
   ('MODE_SELECT_LEARN', 1, '학습', 'Learn', 'Học', 'Aprender', '学习', 'Belajar'),

@@ -58,7 +58,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     AssetbundleCapacityManager::Instance().Load();
     for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",
                              "rhyme_b", "rhyme_common", "zentri_a"})
-      AddBundle(name, 2000);
+      AddBundle(name, BundleSize(name));
     Publish();
     ASSERT_TRUE(StartManager());
     SetPages({{"vaz_rhyme_l1_p1", 1, "flash", "Thumb_Rhyme/p1", "rhyme_a", "rhyme_common"},
@@ -68,6 +68,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
               {"vaz_zentri_l1_p1", 1, "count", "", "zentri_a", ""}});
     whole = Engine::GameObject::Create("AppManager-whole")->AddComponent<DownloadWholeAssetbundles>();
   }
+  virtual std::size_t BundleSize(const std::string&) const { return 2000; }
   static void SetPages(const std::vector<Page>& pages) {
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
     db.exec(
@@ -152,6 +153,39 @@ TEST_F(DownloadWholeAssetbundlesTest, SizeQueriesCountEveryMissingBundle) {
   whole->StartCheckForDownload(DownloadType::rhyme, [&](int mb) { megabytes = mb; });
   ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
   EXPECT_EQ(*megabytes, 0);
+}
+
+// rhyme_a, named by two pages, is big enough that counting it twice adds a megabyte.
+class BigBundleTest : public DownloadWholeAssetbundlesTest {
+ protected:
+  std::size_t BundleSize(const std::string& name) const override {
+    return name == "rhyme_a" ? 1200 * 1024 : 2000;
+  }
+};
+
+TEST_F(BigBundleTest, ABundleNamedByManyPagesIsCountedOnceAndACurriculumWithoutPagesAsksNothing) {
+  auto megabytesOf = [&](std::initializer_list<const char*> names) {
+    return std::max(1, AssetbundleCapacityManager::ToMegabytes(Bytes(names)));
+  };
+  const int once = megabytesOf(
+      {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a", "rhyme_b", "rhyme_common"});
+  ASSERT_LT(once, megabytesOf({"rhyme_a", "rhyme_a"})) << "the fixture tells once from twice";
+  struct Case {
+    DownloadType type;
+    int megabytes;
+  };
+  for (auto [type, expected] : {Case{DownloadType::rhyme, once}, Case{DownloadType::total, once},
+                                Case{DownloadType::stem, 0}, Case{DownloadType::kivoread, 0}}) {
+    std::optional<int> megabytes;
+    whole->StartCheckForDownload(type, [&](int mb) { megabytes = mb; });
+    ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
+    EXPECT_EQ(*megabytes, expected) << Engine::EnumName(type);
+  }
+  // The free-space check takes the same figure: room for it once is enough.
+  freeMegabytes = once + 1;
+  whole->StartCheckForDownload(DownloadType::rhyme, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_NE(BoxText(), CommonExtension::ToLocalizedText("STORAGE_CAPACITY"));
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsStored) {

@@ -30,6 +30,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "web/AppControl.h"
+#include "web/CommonWebServerManager.h"
 #include "web/WebRequestManager.h"
 
 using Lessons::ExerciseLaunch;
@@ -292,9 +293,24 @@ void OfflineMainManager::GoToOnlineMode() {
                                     nullptr);
     return;
   }
-  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
-  if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
-  IAppControl::ReStart();
+  // An interface that is up says nothing of the services: the version service is asked once, and
+  // without its answer the app stays offline, where the downloaded lessons are.
+  if (askingVersion_) return;
+  askingVersion_ = true;
+  LoadingPopup::Show(nullptr);
+  Engine::Ref<OfflineMainManager> self(this);
+  CommonWebServerManager::AskVersionServiceOnce([self](bool answered) {
+    LoadingPopup::Hide();
+    if (auto* live = self.Get()) live->askingVersion_ = false;
+    if (!answered) {
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("OFFLINE_GO_ONLINE_UNREACHABLE"),
+                                      nullptr);
+      return;
+    }
+    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
+    if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
+    IAppControl::ReStart();
+  });
 }
 
 // ---- debug controls ----

@@ -83,6 +83,8 @@ class OfflineMainManager : public Engine::MonoBehaviour {
   Engine::Routine ClearLessonLoop(std::string lessonId);
   float previousLessonPagePosY = 0;
   float previousLessonListPosY = 0;
+  // The go-online question to the version service is on its way.
+  bool askingVersion_ = false;
 };
 
 // The intro scene's offline twin: after the settings' switch into the offline mode it starts the
