@@ -126,11 +126,17 @@ TEST_F(DataCollectionSenderTest, EachFailureInARowWaitsLongerUpToAMinuteAndADeli
   for (int i = 0; i < 3; ++i) expected.push_back(Event(4));
   EXPECT_EQ(peer.CollectedEvents(), expected);
   ASSERT_EQ(at.size(), expected.size());
+  // A post's answer takes a few frames of its own: the gaps are at least the waits, and not much
+  // longer.
+  auto gap = [&](std::size_t after, float wait) {
+    float seconds = at[after] - at[after - 1];
+    EXPECT_GE(seconds, wait - 0.1f) << "after post " << after;
+    EXPECT_LE(seconds, wait + 2.0f) << "after post " << after;
+  };
   const float waits[] = {1, 2, 4, 8, 16, 32, 60, 60, 60};
-  for (std::size_t i = 0; i < 9; ++i)
-    EXPECT_NEAR(at[i + 1] - at[i], waits[i], 0.5f) << "after post " << i + 1;
-  EXPECT_NEAR(at[13] - at[12], 1, 0.5f);
-  EXPECT_NEAR(at[14] - at[13], 2, 0.5f);
+  for (std::size_t i = 0; i < 9; ++i) gap(i + 1, waits[i]);
+  gap(13, 1);
+  gap(14, 2);
   // One line per failed post, none per frame.
   EXPECT_EQ(log.Count(Engine::LogType::Error), 11);
 }
