@@ -271,10 +271,17 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
   request.designatedCDN = CommonGlobalStateData::cdnName();
   request.paths = paths;
   WebRequestManager::Send<GABucketAssetSignedURLAck>(
-      request, OrRestart<GABucketAssetSignedURLAck>(
-                   [callback = std::move(callback)](std::shared_ptr<GABucketAssetSignedURLAck> answer) {
-                     if (callback) callback(std::move(answer->signedURLs));
-                   }));
+      request,
+      [callback = std::move(callback)](bool success, std::shared_ptr<GABucketAssetSignedURLAck> answer,
+                                       const std::string& error) {
+        if (success && answer && answer->errCode == ErrCode::NONE) {
+          if (callback) callback(std::move(answer->signedURLs));
+          return;
+        }
+        // A download that breaks here tells a parent in words; the transfer's text is for the log.
+        if (!error.empty()) Debug::LogErrorFormat("the download stopped : {0}", error);
+        ShowRestartFailure(success, answer ? answer->errCode : ErrCode::UNKNOWN, "");
+      });
 }
 
 void CommonWebServerManager::BucketStreamingSignedURLReq(const std::string& path,

@@ -1,5 +1,7 @@
 #include "content/offline/OfflineMainManager.h"
 
+#include <algorithm>
+
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
@@ -27,6 +29,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "web/AppControl.h"
@@ -393,6 +396,14 @@ void OfflineIntroManager::Awake() {
   }
   if (introAudio) SoundManager::Play(introAudio, false, 1.0f, 0);
   StartRoutine(AfterIntroSplash(true));
+  StartRoutine([](Engine::Ref<OfflineIntroManager> self) -> Engine::Routine {
+    for (float shown = 0; self && self->splashBar;) {
+      shown += Engine::Time::deltaTime();
+      self->splashBar->SetValue(std::min(1.0f, shown / std::max(self->splashPlayTime, 0.01f)));
+      if (shown >= self->splashPlayTime) break;
+      co_await Engine::NextFrame();
+    }
+  }(Engine::Ref<OfflineIntroManager>(this)));
 }
 
 Engine::Routine OfflineIntroManager::AfterIntroSplash(bool wait) {

@@ -13,6 +13,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 
 namespace AssetBundleManager {
 
@@ -97,6 +98,8 @@ class OfflineIntroManager : public Engine::MonoBehaviour {
   float splashPlayTime = 4.5f;
   // Fills the URL-scheme manager's app list from the master data (set by the intro scene).
   std::function<void()> setIdentificationInfos;
+  // Fills over the splash, so that the wait shows it is going on (set by the intro scene).
+  Engine::Ref<Engine::Slider> splashBar;
 
   // Whether this start runs the offline home: the offline mode entered through the settings.
   static bool Acts();
