@@ -794,6 +794,16 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
     // The keyword box of "Count to Five": each of its five words on a card of its own.
     Tap(ShownButton("NaviTab", "Tab1"), std::string("the Zentri tab at ") + shape);
     StepSeconds(1.0f, 0.05f);
+    // Its card lies further down the list: the list is moved until the card is on the screen.
+    if (auto* card = ShownButton("vaz_zentri_lesson_01", "playButton"))
+      if (auto* list = Engine::GameObject::Find("OfflineMainCanvas/LessonList/Content"))
+        for (int i = 0; i < 40 && DrawnBoxOf(card->GetComponent<Engine::RectTransform>()).y0 <
+                                      Engine::Screen::height() / 3;
+             ++i) {
+          auto p = list->transform()->localPosition();
+          list->transform()->SetLocalPosition({p.x, p.y + 100, p.z});
+          StepFrames(2, 0.05f);
+        }
     Tap(ShownButton("vaz_zentri_lesson_01", "playButton"), std::string("the Zentri card at ") + shape);
     StepSeconds(1.0f, 0.05f);
     Tap(ShownButton("Header", "KeywordButton"), std::string("the Words button at ") + shape);
