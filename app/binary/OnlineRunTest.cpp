@@ -1027,7 +1027,6 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
   const std::string icon = lesson + "_rhyme_count_syllables_10001";
   const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
   const std::string offline = "OfflineMainCanvas/";
-  const std::string zentri = "vaz_zentri_lesson_01";
   const std::string words = folder / "words";
   Script script = ToTheMap(password);
   script.Wait("RewardPopupScene/Popup/CloseButton")
@@ -1058,14 +1057,11 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
       .TapUntilLeft("Canvas/BackButton", 20, 150)
       .Wait(offline + "LessonPage/Content/Header/LessonPageTitle")
       .Wait(icon)
-      // The keyword box of "Count to Five" shows each of its five words.
-      .Tap(offline + "NaviTabHolder/NaviTab/Tab1", 30)
-      .Wait(zentri + "/playButton")
-      .TapUntilLeft(zentri + "/playButton", 20, 30)
-      .Wait(offline + "LessonPage/Content/Header/KeywordButton")
+      // The lesson page's keyword box shows each of its words (where they lie is the scene
+      // walk's to check, at every screen shape).
       .Tap(offline + "LessonPage/Content/Header/KeywordButton", 30)
       .Wait("KeywordPopup/Frame/CloseButton");
-  for (const char* word : {"one", "two", "three", "four", "five"}) script.Add(5, std::string("see ") + word);
+  for (const char* word : {"cat", "sun"}) script.Add(5, std::string("see ") + word);
   script.Add(5, "wait @" + words)
       .TapUntilLeft("KeywordPopup/Frame/CloseButton", 20, 30)
       // Going online with the services stopped: asked once, they do not answer; the app says so
@@ -1084,7 +1080,7 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
   auto before = CollectedEvents(services.DataFolder());
   services.Stop();
   WriteText(stopped, "");
-  for (const char* word : {"one", "two", "three", "four", "five"})
+  for (const char* word : {"cat", "sun"})
     ASSERT_TRUE(WaitForLine(log, std::string("see: ") + word)) << ReadBytes(log);
   // The keyword box on the screen, as a person sees it.
   WriteText(words, "");
