@@ -63,6 +63,32 @@ void CommonWebServerManager::ShowMessageBox(const std::string& message, const st
 }
 
 void CommonWebServerManager::VersionCheck() {
+  WebRequestManager::Send<VersionCheckGetRegionsAck>(
+      VersionRequest(),
+      [this](bool success, std::shared_ptr<VersionCheckGetRegionsAck> answer, const std::string& error) {
+        if (!success || !answer) return versionCheckEnd.Invoke("Error", error, {});
+        versionCheckEnd.Invoke(Engine::EnumName(answer->errCode), answer->phase, answer->regionURLs);
+      });
+}
+
+void CommonWebServerManager::AskVersionServiceOnce(std::function<void(bool answered)> done) {
+  auto* client = WebRequestManager::instance();
+  if (!client || !client->SetUri(WebServiceSettings::Current().versionUri)) {
+    if (done) done(false);
+    return;
+  }
+  WebRequestManager::SendAndGetResponseAsJson(
+      VersionRequest(),
+      [done = std::move(done)](bool success, const std::string& answer, const std::string& error) {
+        auto doc = nlohmann::json::parse(answer, nullptr, false);
+        bool answered = success && doc.is_object() && doc.contains("msgType") &&
+                        doc["msgType"] == static_cast<int>(MsgType::VERSION_CHECK_GET_REGION_URL_ACK);
+        if (!answered) Debug::LogErrorFormat("the version service did not answer : {0}", error);
+        if (done) done(answered);
+      });
+}
+
+VersionCheckGetRegionsReq CommonWebServerManager::VersionRequest() {
   VersionCheckGetRegionsReq request;
   request.appIdentificationMid = *CommonGlobalStateData::appIdentificationMid;
   request.identification = *CommonGlobalStateData::identification;
@@ -82,12 +108,7 @@ void CommonWebServerManager::VersionCheck() {
   }
   request.deviceId = Engine::Application::DeviceUniqueIdentifier();
   if (auto* client = WebRequestManager::instance()) request.phase = client->phase;
-  WebRequestManager::Send<VersionCheckGetRegionsAck>(
-      request,
-      [this](bool success, std::shared_ptr<VersionCheckGetRegionsAck> answer, const std::string& error) {
-        if (!success || !answer) return versionCheckEnd.Invoke("Error", error, {});
-        versionCheckEnd.Invoke(Engine::EnumName(answer->errCode), answer->phase, answer->regionURLs);
-      });
+  return request;
 }
 
 void CommonWebServerManager::HoplarkLoginCheck(const HoplarkLoginInfo& loginInfo,
@@ -250,10 +271,17 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
   request.designatedCDN = CommonGlobalStateData::cdnName();
   request.paths = paths;
   WebRequestManager::Send<GABucketAssetSignedURLAck>(
-      request, OrRestart<GABucketAssetSignedURLAck>(
-                   [callback = std::move(callback)](std::shared_ptr<GABucketAssetSignedURLAck> answer) {
-                     if (callback) callback(std::move(answer->signedURLs));
-                   }));
+      request,
+      [callback = std::move(callback)](bool success, std::shared_ptr<GABucketAssetSignedURLAck> answer,
+                                       const std::string& error) {
+        if (success && answer && answer->errCode == ErrCode::NONE) {
+          if (callback) callback(std::move(answer->signedURLs));
+          return;
+        }
+        // A download that breaks here tells a parent in words; the transfer's text is for the log.
+        if (!error.empty()) Debug::LogErrorFormat("the download stopped : {0}", error);
+        ShowRestartFailure(success, answer ? answer->errCode : ErrCode::UNKNOWN, "");
+      });
 }
 
 void CommonWebServerManager::BucketStreamingSignedURLReq(const std::string& path,

@@ -54,6 +54,11 @@ class CommonWebServerManager {
   static void ShowMessageBox(const std::string& message, const std::string& errorMessage);
 
   void VersionCheck();
+  // The version request of this app and device.
+  static VersionCheckGetRegionsReq VersionRequest();
+  // Asks the version service once, without resending: `done` hears whether it answered with a
+  // version answer (whatever its code). Nothing else changes.
+  static void AskVersionServiceOnce(std::function<void(bool answered)> done);
   // Sign-in with the account the partner app handed over; `login` hears whether it worked.
   void HoplarkLoginCheck(const HoplarkLoginInfo& loginInfo, std::function<void(bool)> login);
 

@@ -2,6 +2,9 @@
 
 #include "web/CommonWebServerManager.h"
 
+#include "engine/extensions/CommonExtension.h"
+#include "platform/runtime/Log.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "web/CommonWebServerManagerTest.h"
 #include "web/ContentServerPicker.h"
 
@@ -33,6 +36,22 @@ TEST_F(CommonWebServerManagerTest, SignedUrlsComeBackInTheOrderOfThePaths) {
   Manager().BucketAssetSignedURL({"a"}, [&](auto) { ++calls; });
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "TVPS_UNAUTHORIZED");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(calls, 0);
+}
+
+// The services gone while a download asks for its addresses: the box says so in words a parent
+// reads, the transfer's own text goes to the log, and OK restarts.
+TEST_F(CommonWebServerManagerTest, ADownloadsAddressesUnreachableAreReportedInWords) {
+  SignIn();
+  peer.Server().Stop();
+  Engine::LogCapture log;
+  int calls = 0;
+  Manager().BucketAssetSignedURL({"a"}, [&](auto) { ++calls; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("DNS_FAILURE"));
+  EXPECT_TRUE(log.Contains("the download stopped : ")) << "the transfer's text is logged";
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(calls, 0);

@@ -205,6 +205,13 @@ std::vector<nlohmann::json> CollectedEvents(const std::string& servicesFolder) {
   return events;
 }
 
+int CountLines(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    ++count;
+  return count;
+}
+
 int CountEvents(const std::vector<nlohmann::json>& events, const std::string& activity,
                 const std::string& name) {
   return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const nlohmann::json& e) {
@@ -1007,6 +1014,57 @@ TEST(OfflineSignInTest, TheNoNetworkBoxOfASignInClosesByATapOnItsOk) {
 // There, with the services stopped, the child opens a lesson from its tab and plays an activity,
 // which comes back to its page; going online without the services says so, and with them started
 // again the app goes online and the events played offline reach them with the session's ids.
+// Download everything, the services stopped once the size is asked: the download breaks, its box
+// over the loading screen says so in words and takes the tap on its OK, which restarts the app
+// (the tap reaches no Cancel beneath it).
+TEST_F(OnlineRunTest, ABrokenDownloadsBoxOverTheLoadingScreenClosesByATapOnItsOk) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string stopped = folder / "stopped", log = folder / "app.log";
+  const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
+  const std::string ok = "MessagePopupScene/Panel/OneButtonGroup/YesButton";
+  Script script = ToTheMap(password);
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("NavigationBar/SettingsButton")
+      .Tap("NavigationBar/SettingsButton")
+      .Wait(gate + "0");
+  for (int i = 0; i < 240; ++i) script.Tap(gate + std::to_string(i % 3), 3);
+  script.Wait("Canvas/SettingManager/Option_btn")
+      .Tap("Canvas/SettingManager/Option_btn")
+      .Wait("Canvas/Setting_Options/OptionHolder/OptionParent/option_offlineMode/Button")
+      .Tap("Canvas/Setting_Options/OptionHolder/OptionParent/option_offlineMode/Button")
+      .Wait("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button")
+      .Add(10, "see MB")
+      .TapUntilLeft("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button", 20, 30)
+      .Wait("MessagePopupScene/Panel/TwoButtonGroup/YesButton")
+      .Add(10, "see of content?")
+      .Add(10, "wait @" + stopped)
+      .Tap("MessagePopupScene/Panel/TwoButtonGroup/YesButton")
+      .Wait("DownloadWholeAssetBundleCanvas/CancelButton")
+      .Add(10, "see Cannot connect to the network.")
+      .Wait(ok)
+      .Tap(ok, 30)
+      // The restart the tap made: the new start's box, with the services still down.
+      .Add(300, "see Please try again.")
+      .Quit(30);
+  auto app = StartApp(script.Text(), log);
+  ASSERT_TRUE(WaitForLine(log, "see: of content?")) << ReadBytes(log);
+  services.Stop();
+  WriteText(stopped, "");
+  auto run = app.get();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Please try again.")) << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  auto scenes = run.Scenes();
+  auto loading = std::find(scenes.begin(), scenes.end(), "DownloadWholeAssetBundleLoadingScene");
+  ASSERT_NE(loading, scenes.end()) << run.Text();
+  EXPECT_NE(std::find(loading, scenes.end(), "IntroScene"), scenes.end()) << "the OK restarted the app\n"
+                                                                          << run.Text();
+  // The transfer's own text went to the log.
+  EXPECT_TRUE(AnyLineHas(run.lines, "the download stopped : ")) << run.Text();
+}
+
 TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndGoesOnlineAgain) {
   std::string password = services.Password();
   ASSERT_FALSE(password.empty()) << services.Text();
@@ -1016,6 +1074,7 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
   const std::string icon = lesson + "_rhyme_count_syllables_10001";
   const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
   const std::string offline = "OfflineMainCanvas/";
+  const std::string words = folder / "words";
   Script script = ToTheMap(password);
   script.Wait("RewardPopupScene/Popup/CloseButton")
       .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
@@ -1045,10 +1104,21 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
       .TapUntilLeft("Canvas/BackButton", 20, 150)
       .Wait(offline + "LessonPage/Content/Header/LessonPageTitle")
       .Wait(icon)
+      // The lesson page's keyword box shows each of its words (where they lie is the scene
+      // walk's to check, at every screen shape).
+      .Tap(offline + "LessonPage/Content/Header/KeywordButton", 30)
+      .Wait("KeywordPopup/Frame/CloseButton");
+  for (const char* word : {"cat", "sun"}) script.Add(5, std::string("see ") + word);
+  script.Add(5, "wait @" + words)
+      .TapUntilLeft("KeywordPopup/Frame/CloseButton", 20, 30)
+      // Going online with the services stopped: asked once, they do not answer; the app says so
+      // and stays in the offline home.
       .Tap(offline + "TopBar/GoOnlineButton", 30)
-      .Add(10, "see Cannot connect to the network.")
-      .Add(10, "wait @" + started)
+      .Add(10, "see The app cannot reach its servers right now")
       .TapUntilLeft("MessagePopupScene/Panel/OneButtonGroup/YesButton", 20, 30)
+      .Wait(offline + "TopBar/GoOnlineButton")
+      .Add(10, "wait @" + started)
+      .Tap(offline + "TopBar/GoOnlineButton", 30)
       .Wait("ModeSelect/LearnModeButton")
       .Add(10, "wait @" + uploaded)
       .Quit();
@@ -1057,7 +1127,15 @@ TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndG
   auto before = CollectedEvents(services.DataFolder());
   services.Stop();
   WriteText(stopped, "");
-  ASSERT_TRUE(WaitForLine(log, "see: Cannot connect to the network.")) << ReadBytes(log);
+  for (const char* word : {"cat", "sun"})
+    ASSERT_TRUE(WaitForLine(log, std::string("see: ") + word)) << ReadBytes(log);
+  // The keyword box on the screen, as a person sees it.
+  WriteText(words, "");
+  ASSERT_TRUE(WaitForLine(log, "see: The app cannot reach its servers right now")) << ReadBytes(log);
+  // Offline play with the services stopped: the failed uploads wait longer each time, so the log
+  // holds a handful of their lines, not dozens a second.
+  int uploadLines = CountLines(ReadBytes(log), "SendPostDataCollection request.error");
+  EXPECT_LE(uploadLines, 12) << ReadBytes(log);
   services.Restart();
   ASSERT_TRUE(services.WaitReady()) << services.Text();
   WriteText(started, "");

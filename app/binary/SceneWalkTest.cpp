@@ -795,6 +795,33 @@ TEST_F(SceneWalkTest, TheOfflineHomeAndALessonPageFitEveryScreenShape) {
     look("offline_lesson_page");
     // The page's activity icons are the lesson's pages.
     EXPECT_NE(ShownButton("vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001"), nullptr) << shape;
+    // The keyword box of "Count to Five": each of its five words on a card of its own.
+    Tap(ShownButton("NaviTab", "Tab1"), std::string("the Zentri tab at ") + shape);
+    StepSeconds(1.0f, 0.05f);
+    // Its card lies further down the list: the list is moved until the card is on the screen.
+    if (auto* card = ShownButton("vaz_zentri_lesson_01", "playButton"))
+      if (auto* list = Engine::GameObject::Find("OfflineMainCanvas/LessonList/Content"))
+        for (int i = 0; i < 40 && DrawnBoxOf(card->GetComponent<Engine::RectTransform>()).y0 <
+                                      Engine::Screen::height() / 3;
+             ++i) {
+          auto p = list->transform()->localPosition();
+          list->transform()->SetLocalPosition({p.x, p.y + 100, p.z});
+          StepFrames(2, 0.05f);
+        }
+    Tap(ShownButton("vaz_zentri_lesson_01", "playButton"), std::string("the Zentri card at ") + shape);
+    StepSeconds(1.0f, 0.05f);
+    Tap(ShownButton("Header", "KeywordButton"), std::string("the Words button at ") + shape);
+    look("offline_keywords");
+    std::vector<std::string> shown;
+    if (auto* group = Engine::GameObject::Find("KeywordPopup/Frame/KeywordGroup4"))
+      for (auto* card : group->transform()->children()) {
+        auto* label = card->GetChild(1)->GetComponent<Engine::Text>();
+        shown.push_back(label->text());
+        EXPECT_EQ(label->truncatedFrom(), 0) << shape << " " << label->text();
+      }
+    EXPECT_EQ(shown, (std::vector<std::string>{"one", "two", "three", "four", "five"})) << shape;
+    Tap(ShownButton("Frame", "CloseButton"), std::string("the keyword box's close at ") + shape);
+    StepSeconds(0.5f, 0.05f);
   }
   Engine::Screen::SetResolution(1920, 1080);
   std::string all;

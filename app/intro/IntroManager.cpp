@@ -385,9 +385,22 @@ void IntroManager::BuildScene(Engine::Scene) {
   intro->slider = bar;
   intro->connectLoadingObj = connect->gameObject();
   intro->taptoStart = tap->gameObject();
-  // The offline start's splash: nothing to tap, the offline home follows by itself.
-  if (AssetBundleManager::OfflineIntroManager::Acts()) tap->gameObject()->SetActive(false);
+  // The offline start's splash: nothing to tap, the offline home follows by itself. It names the
+  // app and the offline lessons, and a bar fills while it waits.
+  Engine::Slider* splashBar = nullptr;
+  if (AssetBundleManager::OfflineIntroManager::Acts()) {
+    tap->gameObject()->SetActive(false);
+    loading->gameObject()->SetActive(false);
+    // The app's name as its introduction shows it.
+    auto* title = MakeText("AppName", root, {0, 120}, {1400, 200}, 140, "Lumeno");
+    title->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* subtitle = MakeText("OfflineTitle", root, {0, -40}, {1400, 100}, 56,
+                              CommonExtension::ToLocalizedText("OFFLINE_MODE_TITLE"));
+    subtitle->alignment = Engine::TextAnchor::MiddleCenter;
+    splashBar = MakeProgressBar("SplashBar", root, {0, -260}, {800, 40});
+  }
   auto* offline = root->gameObject()->AddComponent<AssetBundleManager::OfflineIntroManager>();
+  offline->splashBar = splashBar;
   offline->introAudio = intro->introAudio;
   offline->setIdentificationInfos = [] {
     if (auto* app = AppManager::Instance(); app && app->schemeManager)

@@ -523,10 +523,18 @@ void AssetbundleManager::UpdateSignedURL(const std::vector<std::string>& names,
 Engine::Routine AssetbundleManager::BucketAssetSignedURL(std::vector<std::string> names,
                                                          std::function<void()> onComplete) {
   std::vector<std::string> paths;
-  for (auto& name : names) {
+  // A name that is not a plain bundle name never becomes part of an address.
+  std::erase_if(names, [](std::string& name) {
     name = ContentNames::Lower(name);
-    paths.push_back(Engine::Format("{0}/{1}", assetBundleUri, name));
+    if (ContentNames::IsSafeName(name)) return false;
+    Debug::LogErrorFormat("invalid bundle name : [{0}]", name);
+    return true;
+  });
+  if (names.empty()) {
+    if (onComplete) onComplete();
+    co_return;
   }
+  for (const auto& name : names) paths.push_back(Engine::Format("{0}/{1}", assetBundleUri, name));
   std::optional<std::vector<std::string>> urls;
   WebServerManager::Instance().BucketAssetSignedURL(
       paths, [&urls](std::vector<std::string> answer) { urls = std::move(answer); });

@@ -13,6 +13,7 @@
 #include "content/bundles/DeviceStorage.h"
 #include "content/bundles/StorageAssetbundleInfo.h"
 #include "platform/assets/BundleBuilder.h"
+#include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
 #include "tests/peers/LoopbackHttpServer.h"
@@ -43,6 +44,33 @@ TEST_F(AssetbundleManagerTest, OfflineTheDeviceCopiesServe) {
   Manager::StartLoadAssetbundle("a_bundle", [&](bool ok) { loaded = ok; });
   ASSERT_TRUE(StepUntil([&] { return loaded; }));
   EXPECT_EQ(bundleServer.Server().RequestCount(), requests);
+}
+
+// The content folder is the owner's alone, as the rest of the data folder: whatever the umask.
+TEST_F(AssetbundleManagerTest, StoredBundlesAreTheOwnersOnly) {
+  mode_t umaskBefore = ::umask(022);
+  AddBundle("a_bundle");
+  AddBundle("b_bundle");
+  Publish();
+  ASSERT_TRUE(StartManager());
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("a_bundle", false);
+  Manager::AddDownloadList("b_bundle", false);
+  ASSERT_EQ(RunDownload(), "finished");
+  ::umask(umaskBefore);
+  auto mode = [](const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 0777;
+  };
+  std::filesystem::path root = Engine::Application::PersistentDataPath() + "/AssetData";
+  EXPECT_EQ(mode(root), 0700u);
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    EXPECT_EQ(mode(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
+    ++files;
+  }
+  EXPECT_GE(files, 6);  // two folders, each with its bundle and hash file
 }
 
 TEST_F(AssetbundleManagerTest, TheLocalFolderBackEndLoadsWhatLiesThere) {

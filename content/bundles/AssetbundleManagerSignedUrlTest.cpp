@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/bundles/AssetbundleManagerTest.h"
+#include "platform/runtime/Log.h"
 #include "tests/peers/JsonText.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -61,6 +62,34 @@ TEST_F(AssetbundleManagerTest, AnAnswerWithFewerUrlsPairsNoName) {
   ASSERT_TRUE(StepUntil([&] { return done.has_value(); }));
   EXPECT_EQ(Manager::FindSignedURL("b_bundle"), "");
   EXPECT_EQ(Manager::FindSignedURL("a_bundle"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A size check of names that are not plain bundle names asks nobody about them: no signed-URL
+// request names them and the content server hears of none.
+TEST_F(AssetbundleManagerTest, ASizeCheckAsksForNoNameBeforeItIsChecked) {
+  AddBundle("a_bundle");
+  Publish(/*withFileList=*/false);
+  ASSERT_TRUE(StartManager());
+  std::vector<std::string> served;
+  bundleServer.SetOnServed([&](const std::string& path, std::size_t) { served.push_back(path); });
+  std::size_t before = peer.MessagesOf(3003).size();
+  Engine::LogCapture log;
+  std::optional<int64_t> bytes;
+  Manager::CheckAllAssetbundleSize({"../a_bundle", "A_Bundle", "x/../../etc", ""},
+                                   [&](int64_t total) { bytes = total; });
+  ASSERT_TRUE(StepUntil([&] { return bytes.has_value(); }));
+  EXPECT_GT(*bytes, 0);
+  auto messages = peer.MessagesOf(3003);
+  ASSERT_EQ(messages.size(), before + 1);
+  EXPECT_EQ(messages.back()["paths"], Json::array({bundleServer.FolderUrl("content") + "/a_bundle"}));
+  for (const auto& path : served) EXPECT_EQ(path.find(".."), std::string::npos) << path;
+  EXPECT_EQ(bundleServer.GetCount("..", "a_bundle") + bundleServer.GetCount("content", "../a_bundle"), 0u);
+  EXPECT_TRUE(log.Contains("invalid bundle name : [../a_bundle]"));
+  EXPECT_TRUE(log.Contains("invalid bundle name : [x/../../etc]"));
 }
 
 }  // namespace

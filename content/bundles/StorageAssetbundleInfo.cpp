@@ -65,6 +65,15 @@ class HashingFileHandler : public Engine::DownloadHandlerFile {
   Engine::Md5 md5;
 };
 
+// The data folder is the owner's alone; the bundles stored in it are too.
+void OwnerOnly(const std::string& path, std::filesystem::perms mode) {
+  std::error_code ec;
+  std::filesystem::permissions(path, mode, std::filesystem::perm_options::replace, ec);
+  if (ec) Debug::LogWarningFormat(Common::DLogType::Warning, true, "OwnerOnly {0} : {1}", path, ec.message());
+}
+constexpr auto kOwnerFolder = std::filesystem::perms::owner_all;
+constexpr auto kOwnerFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 std::string Lowered(char c) {
   return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
 }
@@ -75,6 +84,7 @@ StorageAssetbundleInfo::StorageAssetbundleInfo(AssetbundleManager& manager)
     : AssetbundleInfoBase(manager), storagePath(Engine::Application::PersistentDataPath() + "/AssetData") {
   try {
     Engine::Files::CreateDirectory(storagePath);
+    OwnerOnly(storagePath, kOwnerFolder);
   } catch (const std::exception& e) {
     Debug::LogException(e);
   }
@@ -116,10 +126,11 @@ bool StorageAssetbundleInfo::SaveHash(const std::string& name, const Engine::Has
   std::string record(1, static_cast<char>(text.size()));
   record += text;
   try {
-    // Written whole or not at all (a new file renamed into place): a half-written hash file would
-    // be read as another hash.
+    // Written whole or not at all (a new file renamed into place), the owner's only: a
+    // half-written hash file would be read as another hash.
     std::string temporary = HashFileOf(name) + ".tmp";
     Engine::Files::WriteAllText(temporary, record);
+    OwnerOnly(temporary, kOwnerFile);
     Engine::Files::Move(temporary, HashFileOf(name), true);
     return true;
   } catch (const std::exception& e) {
@@ -242,6 +253,13 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundleManifest() {
 Engine::Routine StorageAssetbundleInfo::CheckAssetbundleSize(std::string name, Engine::Hash128 hash) {
   ResetResults();
   name = ContentNames::Lower(name);
+  // Checked before any address is made from it.
+  if (!ContentNames::IsSafeName(name)) {
+    errorMessage = "invalid bundle name : [" + name + "]";
+    Debug::LogError(errorMessage);
+    isDone = true;
+    co_return;
+  }
   std::string url = AssetbundleManager::FindSignedURL(name);
   if (url.empty()) {
     errorMessage = "no signed URL for " + name;
@@ -304,6 +322,7 @@ std::string StorageAssetbundleInfo::Commit(const std::string& name, const std::s
         "[" + name + "] the bundle is unchecked: neither the file list nor the manifest has its hash",
         /*force=*/true);
   }
+  OwnerOnly(temporary, kOwnerFile);
   Engine::Files::Move(temporary, BundleFileOf(name), true);
   return "";
 }
@@ -323,7 +342,10 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
     // What a killed hash-file write left behind.
     Engine::Files::Delete(HashFileOf(name) + ".tmp");
   } else {
-    if (!Engine::Files::DirectoryExists(FolderOf(name))) Engine::Files::CreateDirectory(FolderOf(name));
+    if (!Engine::Files::DirectoryExists(FolderOf(name))) {
+      Engine::Files::CreateDirectory(FolderOf(name));
+      OwnerOnly(FolderOf(name), kOwnerFolder);
+    }
     ClearCachedVersion(name, hash);
     std::string address = AssetbundleManager::FindSignedURL(name);
     std::string temporary = BundleFileOf(name) + ".download";

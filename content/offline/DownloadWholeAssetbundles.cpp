@@ -31,8 +31,13 @@ Engine::PerWorld<DownloadWholeAssetbundles*> current{nullptr};
 
 bool Stored(const std::string& name) { return AssetbundleManager::IsCached(ContentNames::Lower(name)); }
 
-bool ContainsText(const std::vector<std::string>& list, const std::string& text) {
-  return std::find(list.begin(), list.end(), text) != list.end();
+// A bundle is fetched once however many pages name it, so it is counted once (names are stored
+// lower-cased).
+void CountOnce(std::vector<std::string>& total, const std::string& name) {
+  std::string lower = ContentNames::Lower(name);
+  if (std::none_of(total.begin(), total.end(),
+                   [&](const std::string& n) { return ContentNames::Lower(n) == lower; }))
+    total.push_back(name);
 }
 
 }  // namespace
@@ -69,17 +74,19 @@ Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type
     }
   std::string fragment = static_cast<int>(type) > 1 ? std::string(Engine::EnumName(type)) : std::string();
   int counted = 0;
+  int selected = 0;
   if (auto pages = Orvane::MasterTableVazLessonPage::GetDic()) {
     for (const auto& [id, page] : *pages) {
       if (page.ContentOpen != 1) continue;
       std::string pageId = page.VazLessonPageMid;
       if (!fragment.empty() && pageId.find(fragment) == std::string::npos) continue;
+      ++selected;
       std::string thumb = page.ContentThumb.value_or("");
       if (!thumb.empty()) {
         std::string bundle = ContentNames::Lower(thumb.substr(0, thumb.find('/')));
         if (!bundle.empty() && !Stored(bundle)) {
           names.push_back(bundle);
-          totalBundles.push_back(bundle);
+          CountOnce(totalBundles, bundle);
         }
       }
       // A song page brings its thumbnail only; what it added goes with the next queued item.
@@ -87,12 +94,12 @@ Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type
       for (const auto& bundle : page.Bundle)
         if (!bundle.empty() && !Stored(bundle)) {
           names.push_back(bundle);
-          totalBundles.push_back(bundle);
+          CountOnce(totalBundles, bundle);
         }
       for (const auto& bundle : page.BundleCommon)
         if (!bundle.empty() && !Stored(bundle)) {
           commonNames.push_back(bundle);
-          if (!ContainsText(totalBundles, bundle)) totalBundles.push_back(bundle);
+          CountOnce(totalBundles, bundle);
         }
       queue.AddItem(ContentNames::Lower(pageId), names, commonNames, false);
       names.clear();
@@ -102,6 +109,10 @@ Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type
         counted = 0;
       }
     }
+  }
+  // A curriculum with no lesson page has nothing of its own to fetch: its row is not shown.
+  if (static_cast<int>(type) > 1 && selected == 0) {
+    totalBundles.clear();
   }
   Debug::LogFormat("######## total AddBundleList count : [{0}]", totalBundles.size());
   Debug::LogFormat("######## Call Download Queue count : [{0}]", queue.Count());

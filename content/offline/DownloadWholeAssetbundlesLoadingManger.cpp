@@ -130,7 +130,8 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
   Queue().SetOnFailDownload([](const AssetbundleQueueItem&) {
     std::string message = CommonExtension::ToLocalizedText("DNS_FAILURE");
     std::string error = AssetbundleManager::ErrorMessage();
-    if (!error.empty()) message = message + "\n<size=24>(" + error + ")</size>";
+    // The transfer's own words are for the log; the box says what a parent can act on.
+    if (!error.empty()) Debug::LogErrorFormat("the download stopped : {0}", error);
     if (error.find("not found") != std::string::npos)
       message = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
     else if (error.find("Disk full") != std::string::npos)

@@ -12,10 +12,12 @@
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "records/hooks/RecordStampSource.h"
@@ -59,7 +61,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     AssetbundleCapacityManager::Instance().Load();
     for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",
                              "rhyme_b", "rhyme_common", "zentri_a"})
-      AddBundle(name, 2000);
+      AddBundle(name, BundleSize(name));
     Publish();
     ASSERT_TRUE(StartManager());
     SetPages({{"vaz_rhyme_l1_p1", 1, "flash", "Thumb_Rhyme/p1", "rhyme_a", "rhyme_common"},
@@ -69,6 +71,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
               {"vaz_zentri_l1_p1", 1, "count", "", "zentri_a", ""}});
     whole = Engine::GameObject::Create("AppManager-whole")->AddComponent<DownloadWholeAssetbundles>();
   }
+  virtual std::size_t BundleSize(const std::string&) const { return 2000; }
   static void SetPages(const std::vector<Page>& pages) {
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
     db.exec(
@@ -169,6 +172,39 @@ TEST_F(DownloadWholeAssetbundlesTest, SizeQueriesCountEveryMissingBundle) {
   whole->StartCheckForDownload(DownloadType::rhyme, [&](int mb) { megabytes = mb; });
   ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
   EXPECT_EQ(*megabytes, 0);
+}
+
+// rhyme_a, named by two pages, is big enough that counting it twice adds a megabyte.
+class BigBundleTest : public DownloadWholeAssetbundlesTest {
+ protected:
+  std::size_t BundleSize(const std::string& name) const override {
+    return name == "rhyme_a" ? 1200 * 1024 : 2000;
+  }
+};
+
+TEST_F(BigBundleTest, ABundleNamedByManyPagesIsCountedOnceAndACurriculumWithoutPagesAsksNothing) {
+  auto megabytesOf = [&](std::initializer_list<const char*> names) {
+    return std::max(1, AssetbundleCapacityManager::ToMegabytes(Bytes(names)));
+  };
+  const int once = megabytesOf(
+      {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a", "rhyme_b", "rhyme_common"});
+  ASSERT_LT(once, megabytesOf({"rhyme_a", "rhyme_a"})) << "the fixture tells once from twice";
+  struct Case {
+    DownloadType type;
+    int megabytes;
+  };
+  for (auto [type, expected] : {Case{DownloadType::rhyme, once}, Case{DownloadType::total, once},
+                                Case{DownloadType::stem, 0}, Case{DownloadType::kivoread, 0}}) {
+    std::optional<int> megabytes;
+    whole->StartCheckForDownload(type, [&](int mb) { megabytes = mb; });
+    ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
+    EXPECT_EQ(*megabytes, expected) << Engine::EnumName(type);
+  }
+  // The free-space check takes the same figure: room for it once is enough.
+  freeMegabytes = once + 1;
+  whole->StartCheckForDownload(DownloadType::rhyme, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_NE(BoxText(), CommonExtension::ToLocalizedText("STORAGE_CAPACITY"));
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsStored) {
@@ -294,6 +330,30 @@ TEST_F(LoadingScreenTest, AFailedItemShowsItsReasonAndRestarts) {
   EXPECT_EQ(BoxText(), "There is not enough storage space.");
   PressOk();
   EXPECT_EQ(restarts, 1);
+}
+
+// A broken transfer: the box says it in words, keeps the transfer's text for the log, and its
+// OK, tapped where it is drawn over the screen's Cancel, restarts the app.
+TEST_F(LoadingScreenTest, ABrokenDownloadsBoxSpeaksInWordsAndItsOkTakesTheTap) {
+  bundleServer.Fail("content", "rhyme_a", 503);
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  Engine::LogCapture log;
+  Open();
+  ASSERT_TRUE(WaitForBox());
+  Settle();
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("DNS_FAILURE"));
+  EXPECT_TRUE(log.Contains("the download stopped : ")) << "the transfer's text goes to the log";
+  ASSERT_TRUE(Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName));
+  Tap("MessagePopupScene/Panel/OneButtonGroup/YesButton");
+  EXPECT_EQ(restarts, 1);
+  Settle();
+  EXPECT_FALSE(MessageBoxPopup::IsShowing()) << "the tap reached no Cancel beneath";
+  // The box's lower edge lies over the screen's Cancel: a tap there is the box's too.
+  MessageBoxPopup::ShowMessageBox("Again", nullptr);
+  Settle();
+  Tap("DownloadWholeAssetBundleCanvas/CancelButton");
+  Settle();
+  EXPECT_EQ(BoxText(), "Again");
 }
 
 TEST_F(LoadingScreenTest, MobileDataWithoutTheCellularOptionStopsTheRun) {

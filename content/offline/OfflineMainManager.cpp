@@ -1,5 +1,7 @@
 #include "content/offline/OfflineMainManager.h"
 
+#include <algorithm>
+
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
@@ -27,9 +29,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "web/AppControl.h"
+#include "web/CommonWebServerManager.h"
 #include "web/WebRequestManager.h"
 
 using Lessons::ExerciseLaunch;
@@ -292,9 +296,24 @@ void OfflineMainManager::GoToOnlineMode() {
                                     nullptr);
     return;
   }
-  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
-  if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
-  IAppControl::ReStart();
+  // An interface that is up says nothing of the services: the version service is asked once, and
+  // without its answer the app stays offline, where the downloaded lessons are.
+  if (askingVersion_) return;
+  askingVersion_ = true;
+  LoadingPopup::Show(nullptr);
+  Engine::Ref<OfflineMainManager> self(this);
+  CommonWebServerManager::AskVersionServiceOnce([self](bool answered) {
+    LoadingPopup::Hide();
+    if (auto* live = self.Get()) live->askingVersion_ = false;
+    if (!answered) {
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("OFFLINE_GO_ONLINE_UNREACHABLE"),
+                                      nullptr);
+      return;
+    }
+    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
+    if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
+    IAppControl::ReStart();
+  });
 }
 
 // ---- debug controls ----
@@ -377,6 +396,14 @@ void OfflineIntroManager::Awake() {
   }
   if (introAudio) SoundManager::Play(introAudio, false, 1.0f, 0);
   StartRoutine(AfterIntroSplash(true));
+  StartRoutine([](Engine::Ref<OfflineIntroManager> self) -> Engine::Routine {
+    for (float shown = 0; self && self->splashBar;) {
+      shown += Engine::Time::deltaTime();
+      self->splashBar->SetValue(std::min(1.0f, shown / std::max(self->splashPlayTime, 0.01f)));
+      if (shown >= self->splashPlayTime) break;
+      co_await Engine::NextFrame();
+    }
+  }(Engine::Ref<OfflineIntroManager>(this)));
 }
 
 Engine::Routine OfflineIntroManager::AfterIntroSplash(bool wait) {

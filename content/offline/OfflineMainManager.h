@@ -13,6 +13,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 
 namespace AssetBundleManager {
 
@@ -83,6 +84,8 @@ class OfflineMainManager : public Engine::MonoBehaviour {
   Engine::Routine ClearLessonLoop(std::string lessonId);
   float previousLessonPagePosY = 0;
   float previousLessonListPosY = 0;
+  // The go-online question to the version service is on its way.
+  bool askingVersion_ = false;
 };
 
 // The intro scene's offline twin: after the settings' switch into the offline mode it starts the
@@ -95,6 +98,8 @@ class OfflineIntroManager : public Engine::MonoBehaviour {
   float splashPlayTime = 4.5f;
   // Fills the URL-scheme manager's app list from the master data (set by the intro scene).
   std::function<void()> setIdentificationInfos;
+  // Fills over the splash, so that the wait shows it is going on (set by the intro scene).
+  Engine::Ref<Engine::Slider> splashBar;
 
   // Whether this start runs the offline home: the offline mode entered through the settings.
   static bool Acts();

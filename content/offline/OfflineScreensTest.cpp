@@ -11,7 +11,9 @@
 #include "content/offline/OfflineMainScene.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KeywordPopup.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/MoreLessonListManager.h"
@@ -25,6 +27,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "web/FakeAppControlTest.h"
 
 using Lessons::LessonRoot;
@@ -32,6 +35,7 @@ using Lessons::LessonRoot;
 namespace {
 
 using namespace AssetBundleManager;
+using FaultKind = Peers::MessageServerPeer::FaultKind;
 
 class OfflineScreensTest : public ContentServerTest {
  protected:
@@ -395,9 +399,44 @@ TEST_F(OfflineScreensTest, GoingOnlineNeedsANetwork) {
   PressOk();
   Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Engine::Reachability::Poll();
+  std::size_t asked = peer.MessagesOf(1105).size();
   main->GoToOnlineMode();
+  ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 0);
-  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(peer.MessagesOf(1105).size(), asked + 1) << "the version service was asked first";
+  StepFrames(3);
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+}
+
+// A network interface up and the services gone: asked once, the version service does not answer;
+// the app says so and stays offline, where its lessons are.
+TEST_F(OfflineScreensTest, GoingOnlineWithTheServicesUnreachableStaysOffline) {
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+  };
+  for (const auto& [what, breakIt] : std::vector<Case>{
+           {"an error status",
+            [&] { peer.Inject({.kind = FaultKind::Status, .value = 503, .msgType = 1105, .times = -1}); }},
+           {"no server", [&] { peer.Server().Stop(); }},
+       }) {
+    breakIt();
+    std::size_t asked = peer.MessagesOf(1105).size();
+    main->GoToOnlineMode();
+    main->GoToOnlineMode();  // a second press while asking asks nothing more
+    ASSERT_TRUE(WaitForBox()) << what;
+    EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("OFFLINE_GO_ONLINE_UNREACHABLE")) << what;
+    EXPECT_LE(peer.MessagesOf(1105).size(), asked + 1) << what;
+    EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 1) << what;
+    EXPECT_EQ(restarts, 0) << what;
+    StepFrames(3);
+    EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str())) << what;
+    Tap("MessagePopupScene/Panel/OneButtonGroup/YesButton");
+    Settle();
+    EXPECT_FALSE(MessageBoxPopup::IsShowing()) << what;
+  }
 }
 
 }  // namespace

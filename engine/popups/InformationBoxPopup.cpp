@@ -38,7 +38,7 @@ void InformationBoxPopup::Hide() {
 
 void InformationBoxPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
-  auto* root = MakeCanvas(kSceneName);
+  auto* root = MakeCanvas(kSceneName, kMessageSortingOrder);
   auto* box = root->gameObject()->AddComponent<InformationBoxPopup>();
   auto* panelImage = MakePanel("Panel", root, {0, 0}, {800, 360});
   box->panel = panelImage->rectTransform();

@@ -1,10 +1,19 @@
 #include "engine/popups/KeywordPopup.h"
 
+#include <algorithm>
+
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeIcons.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Layout.h"
+
+namespace {
+// Where the cards go, inside the frame, and the gap between them.
+constexpr Engine::Vector2 kCardArea{1100, 560};
+constexpr float kCardSpacing = 24;
+}  // namespace
 
 Engine::PerWorld<std::string> KeywordPopup::lessonString;
 Engine::PerWorld<std::string> KeywordPopup::titleString;
@@ -57,6 +66,14 @@ void KeywordPopup::GenerateCards() {
           label->SetText(keyword);
     }
   }
+  // Rows beyond what the area holds make every card lower, so that each word still shows.
+  if (auto* grid = container->gameObject()->GetComponent<Engine::GridLayoutGroup>()) {
+    int columns = std::max(1, grid->constraintCount);
+    int rows = (static_cast<int>(keywordList->size()) + columns - 1) / columns;
+    float height = container->sizeDelta().y;
+    if (rows > 0 && rows * grid->cellSize.y + (rows - 1) * grid->spacing.y > height)
+      grid->cellSize.y = (height - (rows - 1) * grid->spacing.y) / static_cast<float>(rows);
+  }
   container->gameObject()->SetActive(true);
 }
 
@@ -86,19 +103,45 @@ void KeywordPopup::BuildScene(Engine::Scene) {
   auto* close = MakeButton("CloseButton", frame, {560, 360}, {80, 80});
   Theme::SetIcon(close, Theme::Icon::Close);
   close->onClick.AddListener([popup] { popup->OnClickCloseButton(); });
-  // Card templates: a background, then the keyword's text as the second child.
+  // Card templates: a background, then the keyword's text as the second child, both filling the
+  // card, which its container's grid sizes.
   auto* templates = MakeRect("Templates", frame, {0, 0}, {0, 0});
   templates->gameObject()->SetActive(false);
-  const float widths[] = {600, 480, 360, 300, 240, 200};
+  const Engine::Vector2 cards[] = {{600, 140}, {480, 140}, {340, 140}, {300, 130}, {240, 120}, {200, 100}};
   for (int i = 0; i < 6; ++i) {
-    auto* card = MakeRect("KeywordCard" + std::to_string(i), templates, {0, 0}, {widths[i], 120});
-    Theme::StylePanel(MakeImage("Bg", card, {0, 0}, {widths[i], 120}), Theme::kLightPanel);
-    MakeText("Keyword", card, {0, 0}, {widths[i] - 20, 100}, 40)->alignment =
-        Engine::TextAnchor::MiddleCenter;
+    auto* card = MakeRect("KeywordCard" + std::to_string(i), templates, {0, 0}, cards[i]);
+    auto* bg = MakeImage("Bg", card, {0, 0}, {0, 0});
+    Theme::StylePanel(bg, Theme::kLightPanel);
+    auto* word = MakeText("Keyword", card, {0, 0}, {-20, -16}, 40);
+    for (auto* rect : {bg->rectTransform(), word->rectTransform()}) {
+      rect->SetAnchorMin({0, 0});
+      rect->SetAnchorMax({1, 1});
+    }
+    bg->rectTransform()->SetSizeDelta({0, 0});
+    word->alignment = Engine::TextAnchor::MiddleCenter;
+    // A long word shrinks to its card rather than being cut.
+    word->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
+    word->resizeTextForBestFit = true;
+    word->resizeTextMinSize = 18;
+    word->resizeTextMaxSize = 40;
     popup->templetePrefabsList.push_back(card->gameObject());
   }
+  // Container i lays its cards out in rows of a fixed count, centred (template and container by
+  // the keyword count, as LayoutFor gives them).
+  struct Grid {
+    int columns;
+    Engine::Vector2 cell;
+  };
+  const Grid grids[] = {{1, cards[0]}, {2, cards[1]}, {3, cards[2]}, {2, cards[2]},
+                        {3, cards[3]}, {4, cards[4]}, {5, cards[5]}};
   for (int i = 0; i < 7; ++i) {
-    auto* container = MakeRect("KeywordGroup" + std::to_string(i), frame, {0, -60}, {1100, 560});
+    auto* container = MakeRect("KeywordGroup" + std::to_string(i), frame, {0, -60}, kCardArea);
+    auto* grid = container->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = grids[i].columns;
+    grid->cellSize = grids[i].cell;
+    grid->spacing = {kCardSpacing, kCardSpacing};
+    grid->childAlignment = Engine::TextAnchor::MiddleCenter;
     container->gameObject()->SetActive(false);
     popup->templeteParent.push_back(container);
   }

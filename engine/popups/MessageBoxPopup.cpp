@@ -127,7 +127,7 @@ void MessageBoxPopup::ResetStatics() {
 
 void MessageBoxPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
-  auto* root = MakeCanvas(kSceneName);
+  auto* root = MakeCanvas(kSceneName, kMessageSortingOrder);
   auto* box = root->gameObject()->AddComponent<MessageBoxPopup>();
   auto* panelImage = MakePanel("Panel", root, {0, 0}, {800, 360});
   box->panel = panelImage->rectTransform();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupSceneTest.h"
 
 namespace {
@@ -155,6 +157,42 @@ TEST_F(MessageBoxPopupTest, ACallbackThatShowsABoxKeepsTheOlderOneAside) {
   EXPECT_EQ(TextAt("MessagePopupScene/Panel/MessageText"), "outer");
   MessageBoxPopup::ClickYesButton();
   EXPECT_EQ(calls, (std::vector<std::string>{"inner", "follow-up", "outer"}));
+}
+
+// A box takes its own taps over whatever else is up: an overlay loaded after it, or another popup
+// screen at the popups' order loaded before or after it.
+TEST_F(MessageBoxPopupTest, ABoxTakesItsTapsOverOverlaysAndPopupScreensLoadedAroundIt) {
+  Engine::SceneManager::RegisterScene("OtherPopupScene", [](Engine::Scene) {
+    auto* root = PopupSceneKit::MakeCanvas("OtherPopupScene");
+    PopupSceneKit::MakeButton("Beneath", root, {0, -120}, {1600, 600}, "Beneath")->onClick.AddListener([] {
+      FAIL() << "the tap fell through the box";
+    });
+  });
+  struct Case {
+    const char* what;
+    std::function<void()> before, after;
+  };
+  for (const auto& [what, before, after] : std::vector<Case>{
+           {"an overlay loaded after the box", [] {}, [] { LoadingPopup::Show(nullptr); }},
+           {"a popup screen loaded before the box",
+            [] { Engine::SceneManager::LoadSceneAsync("OtherPopupScene", Engine::LoadSceneMode::Additive); },
+            [] {}},
+           {"a popup screen loaded after the box", [] {},
+            [] { Engine::SceneManager::LoadSceneAsync("OtherPopupScene", Engine::LoadSceneMode::Additive); }},
+       }) {
+    before();
+    Settle();
+    int yes = 0;
+    MessageBoxPopup::ShowMessageBox("The download stopped.", [&] { ++yes; });
+    Settle();
+    after();
+    Settle();
+    Tap(kOneYes);
+    EXPECT_EQ(yes, 1) << what;
+    LoadingPopup::Hide();
+    if (Loaded("OtherPopupScene")) Engine::SceneManager::UnloadSceneAsync("OtherPopupScene");
+    Settle();
+  }
 }
 
 }  // namespace

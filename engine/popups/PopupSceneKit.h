@@ -17,6 +17,9 @@ namespace PopupSceneKit {
 
 // The sorting order of popup canvases: above every screen of the app.
 inline constexpr int kPopupSortingOrder = 100;
+// Message boxes: above every other popup, so that a box shown over a loading overlay or another
+// popup screen takes its own taps whichever was loaded first.
+inline constexpr int kMessageSortingOrder = kPopupSortingOrder + 10;
 // The screen these canvases are laid out on, in canvas units (scaled to the real screen as the
 // scene builders' canvases are).
 inline constexpr Engine::Vector2 kLayoutSize{1920, 1080};

@@ -22,11 +22,11 @@ struct Canvases {
   std::vector<Canvas*> enabled;
   // Layout and placement once a frame, after the scene's late updates and before drawing.
   ScopedHook pass{FramePhase::LateUpdate, [] {
-    // Placing and laying out what is already placed moves nothing.
-    uint64_t before = Transform::lastChangeStamp();
-    Canvas::UpdateCanvases();
-    if (Transform::lastChangeStamp() == before) DrawActivity::Quiet();
-  }};
+                    // Placing and laying out what is already placed moves nothing.
+                    uint64_t before = Transform::lastChangeStamp();
+                    Canvas::UpdateCanvases();
+                    if (Transform::lastChangeStamp() == before) DrawActivity::Quiet();
+                  }};
 };
 
 PerWorld<Canvases> state;
@@ -36,6 +36,15 @@ std::vector<Canvas*>& Enabled() { return state->enabled; }
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Enabled(); }
+
+int Canvas::renderOrder() const {
+  int order = 0;
+  for (const Canvas* c : Enabled()) {
+    if (c == this) return order;
+    if (c->isRootCanvas()) ++order;
+  }
+  return -1;
+}
 
 void Canvas::Awake() {
   if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
@@ -115,7 +124,8 @@ void Canvas::UpdatePlacement() {
     target.rotation = ct->rotation();
     target.scale = Vector3::one() * (worldHeight / h * scaleFactor_);
   }
-  if (placedKnown_ && !rt->PlacedSince(placedStamp_) && SamePlacement(&target.size, &placed_.size, sizeof(Vector2)) &&
+  if (placedKnown_ && !rt->PlacedSince(placedStamp_) &&
+      SamePlacement(&target.size, &placed_.size, sizeof(Vector2)) &&
       SamePlacement(&target.position, &placed_.position, sizeof(Vector3)) &&
       SamePlacement(&target.scale, &placed_.scale, sizeof(Vector3)) &&
       SamePlacement(&target.rotation, &placed_.rotation, sizeof(Quaternion)))
@@ -189,7 +199,8 @@ bool CanvasScaler::Apply() {
   auto* canvas = gameObject()->GetComponent<Canvas>();
   if (!canvas) return false;
   float factor = ComputeScaleFactor();
-  if (factor == canvas->scaleFactor() && canvas->referencePixelsPerUnit == referencePixelsPerUnit) return false;
+  if (factor == canvas->scaleFactor() && canvas->referencePixelsPerUnit == referencePixelsPerUnit)
+    return false;
   canvas->referencePixelsPerUnit = referencePixelsPerUnit;
   if (factor != canvas->scaleFactor()) canvas->SetScaleFactor(factor);
   return true;

@@ -51,6 +51,9 @@ class Canvas : public Behaviour {
   static void UpdateCanvases();
   // Every enabled canvas, in the order they were enabled.
   static const std::vector<Canvas*>& allCanvases();
+  // Where a root canvas comes among the enabled root canvases, in the order they were enabled:
+  // of two overlays of the same sorting order the later one draws on top (-1 when not enabled).
+  int renderOrder() const;
 
  protected:
   void Awake() override;

@@ -69,6 +69,46 @@ TEST_F(EventSystemTest, RaycastReturnsEveryHitTopmostFirstAndSkipsNonTargets) {
   EXPECT_EQ(names({110, 0}), (std::vector<std::string>{"front", "back"}));
 }
 
+TEST_F(EventSystemTest, OfOverlaysOfOneSortingOrderTheOneDrawnOnTopTakesTheTap) {
+  std::vector<std::string> log;
+  auto overlay = [&](const char* name, int order) {
+    auto* go = GameObject::Create(name);
+    auto* c = go->AddComponent<Canvas>();
+    c->sortingOrder = order;
+    go->AddComponent<GraphicRaycaster>();
+    auto* rt = Rect(name, go->transform(), {0, 0}, {400, 400});
+    rt->gameObject()->AddComponent<Image>();
+    rt->gameObject()->AddComponent<Recorder>()->log = &log;
+    return go;
+  };
+  MakeImage("screen", {0, 0}, {400, 400})->gameObject()->AddComponent<Recorder>()->log = &log;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::string tapped;
+  };
+  GameObject* first = nullptr;
+  GameObject* second = nullptr;
+  for (const Step& step : std::vector<Step>{
+           {"the first overlay", [&] { first = overlay("first", 100); }, "first"},
+           {"a second of the same order, enabled later", [&] { second = overlay("second", 100); }, "second"},
+           {"the first enabled again: now drawn last",
+            [&] {
+              first->SetActive(false);
+              first->SetActive(true);
+            },
+            "first"},
+           {"the first gone", [&] { first->SetActive(false); }, "second"},
+           {"a lower order beneath", [&] { second->GetComponent<Canvas>()->sortingOrder = -1; }, "screen"},
+       }) {
+    step.change();
+    log.clear();
+    Tap({0, 0});
+    ASSERT_FALSE(log.empty()) << step.what;
+    EXPECT_EQ(log.front(), step.tapped + " down") << step.what;
+  }
+}
+
 TEST_F(EventSystemTest, TapClicksAndDragStartsPastTheThreshold) {
   std::vector<std::string> log;
   auto* button = MakeImage("button", {-200, 0}, {100, 100});
@@ -169,7 +209,8 @@ TEST_F(EventSystemTest, EnterAndExitReachTheHandlersAddedAndRemovedMeanwhile) {
       {"one disabled", [&] { onOther->SetEnabled(false); }, {"panel enter"}},
       {"enabled again", [&] { onOther->SetEnabled(true); }, {"panel exit", "other enter"}},
       {"one removed", [&] { DestroyImmediate(onOther); }, {"panel enter"}},
-      {"one on the inner object", [&] { inner->gameObject()->AddComponent<Hover>()->log = &log; },
+      {"one on the inner object",
+       [&] { inner->gameObject()->AddComponent<Hover>()->log = &log; },
        {"inner exit", "panel exit"}},
       {"its object deactivated", [&] { inner->gameObject()->SetActive(false); }, {"panel enter"}},
   };

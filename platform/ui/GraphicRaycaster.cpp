@@ -34,7 +34,8 @@ int GraphicRaycaster::renderOrderPriority() const {
   auto* canvas = OwnCanvas();
   if (canvas) {
     Canvas* root = canvas->rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return root->sortingOrder;
+    // Between overlays of the same sorting order: the one drawn last, on top, is hit first.
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return root->renderOrder();
   }
   return BaseRaycaster::renderOrderPriority();
 }
@@ -103,7 +104,9 @@ struct Level {
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Bit for bit (a zero's sign and NaNs count).
-bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
 
 bool NoPadding(const Vector4& pad) {
   uint64_t halves[2];
@@ -173,7 +176,7 @@ struct GraphicRaycaster::Kept {
     Transform* transform = nullptr;
     int id = 0;  // the transform's instance id
     RectTransform* rect = nullptr;
-    int parent = -1;  // index, -1 for the canvas
+    int parent = -1;     // index, -1 for the canvas
     int subtreeEnd = 0;  // one past its last node below (the nodes are in hierarchy order)
     uint64_t stamp = 0;
     Rect r;
@@ -341,7 +344,8 @@ struct GraphicRaycaster::Kept {
     // A moving pointer alone changes no rectangle and no offset.
     if (samePlacement && sameParentRect && !anyUnplaced) return;
     if (first || !sameParentRect) {
-      for (int i = 0; i < static_cast<int>(nodes.size()); ++i) PlaceNode(i, first, canvasParentRect, !sameParentRect);
+      for (int i = 0; i < static_cast<int>(nodes.size()); ++i)
+        PlaceNode(i, first, canvasParentRect, !sameParentRect);
       return;
     }
     // Only the subtrees of the nodes placed anew change: each is placed again as a whole (its
@@ -360,7 +364,8 @@ struct GraphicRaycaster::Kept {
 
   // Places node `index` for a change of its own placement, of its parent's (in the subtree of
   // `movedRoot`, or of every node when `first`) or of the canvas's parent's rectangle.
-  void PlaceNode(int index, bool first, const Rect& canvasParentRect, bool parentRectChanged, int movedRoot = -1) {
+  void PlaceNode(int index, bool first, const Rect& canvasParentRect, bool parentRectChanged,
+                 int movedRoot = -1) {
     Node& n = nodes[index];
     const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
     Transform* t = n.transform;
@@ -387,7 +392,8 @@ struct GraphicRaycaster::Kept {
     // Out of the range where the margin holds (and the carried ray's point stays finite):
     // carried as any other.
     auto usable = [](float f) { return std::fabs(f) >= 1e-6f && std::fabs(f) <= 1e6f; };
-    if (!(n.offsetSize < 1e20f) || n.depth > 64 || !usable(n.scale.x) || !usable(n.scale.y) || !usable(n.scale.z))
+    if (!(n.offsetSize < 1e20f) || n.depth > 64 || !usable(n.scale.x) || !usable(n.scale.y) ||
+        !usable(n.scale.z))
       n.moveOnly = false;
     if (n.moveOnly) Widen(n);
   }

@@ -238,7 +238,8 @@ Engine::Routine ProfileSyncCheckingPopup::ShowCancelLater() {
 
 void ProfileSyncCheckingPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
-  auto* root = MakeCanvas("ProfileSyncCheckingPopup");
+  // Above the loading overlay the synchronisation shows while it compares: its Cancel stays in reach.
+  auto* root = MakeCanvas("ProfileSyncCheckingPopup", kMessageSortingOrder);
   root->gameObject()->SetActive(false);
   auto* panel = MakePanel("Panel", root, {}, {640, 320});
   auto* p = panel->transform();

@@ -1,5 +1,6 @@
 #include "records/sender/DataCollectionSender.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -96,6 +97,12 @@ void DataCollectionSender::OnDestroy() {
   }
 }
 
+float DataCollectionSender::RetryWait(int failures) {
+  float wait = kFirstRetryWait;
+  for (int i = 1; i < failures && wait < kLongestRetryWait; ++i) wait *= 2;
+  return std::min(wait, kLongestRetryWait);
+}
+
 void DataCollectionSender::StartSendEventQueue() {
   if (looping_) return;
   looping_ = true;
@@ -132,7 +139,16 @@ Engine::Routine DataCollectionSender::SendLoop() {
     if (result == Outcome::Delivered) {
       data_.Next();
       changed_ = true;
+      failures_ = 0;
       Debug::LogFormat("DataCollection Sender Next, Remain Count : {0}", data_.Count());
+    } else {
+      // Each failure in a row waits twice as long before the next try, up to a minute.
+      float wait = RetryWait(++failures_);
+      // The failed post logged its own line; this one shows in the debug log only.
+      Debug::LogWarningFormat(Common::DLogType::Warning, false,
+                              "DataCollection upload failed ({0} in a row), next try in {1} s", failures_,
+                              wait);
+      co_await Engine::WaitForSecondsRealtime(wait);
     }
   }
 }

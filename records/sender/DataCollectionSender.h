@@ -7,7 +7,8 @@
 // changed the queue, when the app is paused, at quit and when the sender goes, so a kill loses
 // nothing queued before the last completed frame. A damaged file is deleted and the run starts
 // empty, the damaged file kept aside under another name. A text that fails (no answer, an error
-// status) stays at the head and is tried again, with no limit, the later texts waiting behind it.
+// status) stays at the head and is tried again, with no limit, the later texts waiting behind it;
+// each failure in a row waits longer before the next try, up to a minute.
 // The answer's body is not read.
 #include <deque>
 #include <memory>
@@ -55,6 +56,11 @@ class DataCollectionSender : public Engine::MonoBehaviour {
   // Writes the queue file now; errors reach the caller.
   void Save();
 
+  // The wait after `failures` failed sends in a row: 1 s, doubled each time, at most a minute.
+  static constexpr float kFirstRetryWait = 1;
+  static constexpr float kLongestRetryWait = 60;
+  static float RetryWait(int failures);
+
   const std::string& path() const { return path_; }
   const DataCollectionSenderData& dataCollectionSenderData() const { return data_; }
 
@@ -75,6 +81,7 @@ class DataCollectionSender : public Engine::MonoBehaviour {
   bool loaded_ = false;
   bool changed_ = false;
   bool looping_ = false;
+  int failures_ = 0;
 };
 
 }  // namespace DataCollection

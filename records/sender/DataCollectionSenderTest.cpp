@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/RecordCodec.h"
 #include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Runtime.h"
 #include "records/collection/RecordsTest.h"
 #include "web/MessageServerTest.h"
 
@@ -54,8 +55,9 @@ class DataCollectionSenderTest : public MessageServerTest {
     auto bytes = Engine::Files::ReadAllBytes(sender->path());
     return Engine::RecordCodec::Decode<DataCollectionSenderData>(bytes).eventQueue;
   }
-  bool Drained() {
-    return StepUntil([&] { return Queue().empty(); });
+  // Frames of `dt` seconds: a failing head waits up to a minute between tries.
+  bool Drained(float dt = 0.01f) {
+    return StepUntil([&] { return Queue().empty(); }, dt);
   }
 
   DataCollectionSender* sender = nullptr;
@@ -80,15 +82,63 @@ TEST_F(DataCollectionSenderTest, ARefusedHeadIsSentAgainWithNoLimitAndTheOthersW
   sender->AddText(Event(1));
   sender->AddText(Event(2));
   sender->StartSendEventQueue();
-  ASSERT_TRUE(StepUntil([&] { return peer.CollectedEvents().size() == 12; }));
+  ASSERT_TRUE(StepUntil([&] { return peer.CollectedEvents().size() == 12; }, 0.25f));
   EXPECT_EQ(peer.CollectedEvents(), Strings(12, Event(1)));
   EXPECT_EQ(Queue(), (Strings{Event(1), Event(2)}));
-  ASSERT_TRUE(Drained());
+  ASSERT_TRUE(Drained(0.25f));
   Strings expected(13, Event(1));
   expected.push_back(Event(2));
   EXPECT_EQ(peer.CollectedEvents(), expected);
   EXPECT_FALSE(
       Engine::Files::FileExists(Engine::Application::PersistentDataPath() + "/datacollection.deadletter"));
+}
+
+TEST_F(DataCollectionSenderTest, EachFailureInARowWaitsLongerUpToAMinuteAndADeliveryStartsAgain) {
+  EXPECT_EQ(DataCollectionSender::RetryWait(1), 1);
+  EXPECT_EQ(DataCollectionSender::RetryWait(2), 2);
+  EXPECT_EQ(DataCollectionSender::RetryWait(6), 32);
+  EXPECT_EQ(DataCollectionSender::RetryWait(7), 60);
+  EXPECT_EQ(DataCollectionSender::RetryWait(1000), 60);
+
+  Engine::LogCapture log;
+  // The simulated time of each post, as the endpoint hears them.
+  std::vector<float> at;
+  auto drain = [&] {
+    return StepUntil(
+        [&] {
+          auto heard = peer.CollectedEvents().size();
+          while (at.size() < heard) at.push_back(Engine::Time::unscaledTime());
+          return Queue().empty();
+        },
+        0.05f);
+  };
+  peer.Inject({.kind = FaultKind::Status, .value = 503, .path = "/collect", .times = 9});
+  for (int i = 1; i <= 3; ++i) sender->AddText(Event(i));
+  sender->StartSendEventQueue();
+  ASSERT_TRUE(drain());
+  // A delivery starts the waits again from the shortest.
+  peer.Inject({.kind = FaultKind::Status, .value = 503, .path = "/collect", .times = 2});
+  sender->AddText(Event(4));
+  ASSERT_TRUE(drain());
+  Strings expected(10, Event(1));
+  expected.push_back(Event(2));
+  expected.push_back(Event(3));
+  for (int i = 0; i < 3; ++i) expected.push_back(Event(4));
+  EXPECT_EQ(peer.CollectedEvents(), expected);
+  ASSERT_EQ(at.size(), expected.size());
+  // A post's answer takes a few frames of its own: the gaps are at least the waits, and not much
+  // longer.
+  auto gap = [&](std::size_t after, float wait) {
+    float seconds = at[after] - at[after - 1];
+    EXPECT_GE(seconds, wait - 0.1f) << "after post " << after;
+    EXPECT_LE(seconds, wait + 2.0f) << "after post " << after;
+  };
+  const float waits[] = {1, 2, 4, 8, 16, 32, 60, 60, 60};
+  for (std::size_t i = 0; i < 9; ++i) gap(i + 1, waits[i]);
+  gap(13, 1);
+  gap(14, 2);
+  // One line per failed post, none per frame.
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 11);
 }
 
 TEST_F(DataCollectionSenderTest, AnAnswerOfSuccessIsADeliveryWhateverItsBodySays) {
