@@ -99,7 +99,8 @@ void QuizTimeGameManager::Awake() {
   CreatePage(0);
   CreatePage(3);
   SetPhoto();
-  WatchRopeIdle(idleSeconds);
+  // Only the waiting itself counts: a press beside the cards does not start it again.
+  WatchRopeIdle(idleSeconds, false);
 }
 
 bool QuizTimeGameManager::SetUpAlone() {
