@@ -80,7 +80,6 @@ std::vector<int> QuestionOrder(int keywordCount, int questions) {
 void QuizTimeGameManager::Awake() {
   RegisterInstance();
   lineDataCollection = GetComponent<LineDataCollection>();
-  BindBack();
   if (LessonRoot::Present()) {
     TakeExercise();
   } else if (!SetUpAlone()) {
@@ -409,7 +408,5 @@ Engine::Routine QuizTimeGameManager::Outro() {
   co_await Engine::NextFrame();
   FinishWithOutro();
 }
-
-void QuizTimeGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace QuizTime
