@@ -101,9 +101,10 @@ void ActivityBase::OnClickBackButton() {
     backButton->SetInteractable(false);
     if (countingUI) countingUI->StopGuageCount();
   }
+  if (backRule_.leavesFirst) OnLeaving();
   if (ReportsUnitClose())
     CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  OnLeaving();
+  if (!backRule_.leavesFirst) OnLeaving();
   LessonRoot::BeforeSceneChange();
 }
 

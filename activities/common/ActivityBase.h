@@ -138,11 +138,13 @@ class ActivityBase : public Engine::MonoBehaviour, public virtual SoundPort {
 
   // How the back button leaves. `scene`: only while it is the navigator's current scene (always
   // without the root object's navigator); `needsRoot`: not at all without the root object;
-  // `stopsGauge`: the gauge stops and the button stops taking taps.
+  // `stopsGauge`: the gauge stops and the button stops taking taps; `leavesFirst`: OnLeaving runs
+  // before the unit close is reported (every sound stopped first).
   struct BackRule {
     std::optional<SceneLevel> scene = std::nullopt;
     bool needsRoot = false;
     bool stopsGauge = true;
+    bool leavesFirst = false;
   };
   // The back button's taps to OnClickBackButton, under `rule`.
   void BindBack(BackRule rule);

@@ -21,6 +21,7 @@ class RecordingManager : public CommonDataCollectionManager {
   void DataCollectionUnitOpen() override { ++events_.opens; }
   void DataCollectionGoalAchieved() override { ++events_.goals; }
   void DataCollectionUnitClose(ButtonType type) override {
+    if (events_.onClose) events_.onClose();
     events_.closes.emplace_back(Engine::EnumName(type));
   }
 

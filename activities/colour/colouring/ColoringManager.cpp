@@ -345,7 +345,6 @@ Engine::Routine ColoringManager::DelayPaintStart() {
     if (colorText && info && static_cast<size_t>(index) < info->objectColor.size()) {
       colorText->SetText(info->objectColor[static_cast<size_t>(index)]);
       if (palette) colorText->SetColor(palette->FindColor(CurrentColorType));
-      ShowText(info->objectColor[static_cast<size_t>(index)]);
     }
     SayPlaneColor();
     co_await Engine::WaitUntil([this] { return IsSelectColor; });
@@ -514,7 +513,7 @@ Engine::Routine ColoringManager::Finish() {
   }
   if (family() == ColoringFamily::Rhyme && info && !info->bookTitleAudio.empty() &&
       !info->bookTitleAudioDc.empty())
-    Say(info->bookTitleAudioDc[0], info->bookTitleAudio[0]);
+    SayOnChannelZero(info->bookTitleAudioDc[0], info->bookTitleAudio[0]);
   co_await Engine::WaitForSeconds(directionHoldDuration);
   Engine::Ref<ColoringManager> self = this;
   auto outro = [self] {
@@ -577,6 +576,12 @@ void ColoringManager::TutorialPlay() {
 
 // ---- sounds of a Rhyme plane ----
 
+// Once on channel 0 (over what plays there), then reported as played.
+void ColoringManager::SayOnChannelZero(const std::string& text, const std::string& sound) const {
+  EngineExtension::PlayOneShotSound(sound, soundFolder(), 0);
+  ReportAudio(text);
+}
+
 void ColoringManager::SayPlaneColor() {
   if (!info) return;
   const auto i = static_cast<size_t>(index);
@@ -586,14 +591,14 @@ void ColoringManager::SayPlaneColor() {
   const auto& sounds = info->colorAudio[i];
   const auto& sound = sounds[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(sounds.size())))];
   // The reported text is entry i of the object's list, whichever sentence was picked.
-  Say(info->colorAudioDc[i][i], sound);
+  SayOnChannelZero(info->colorAudioDc[i][i], sound);
 }
 
 void ColoringManager::SayPlaneInstruction() {
   if (!info) return;
   const auto i = static_cast<size_t>(index);
   if (i >= info->instAudio.size() || info->instAudio[i].empty()) return;
-  Say(info->instAudioDc[i], info->instAudio[i]);
+  SayOnChannelZero(info->instAudioDc[i], info->instAudio[i]);
 }
 
 // ---- records, trash, back ----

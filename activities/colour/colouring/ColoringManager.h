@@ -218,6 +218,7 @@ class ColoringManager
   void OnClickRhymeBack();
   void SayPlaneColor();
   void SayPlaneInstruction();
+  void SayOnChannelZero(const std::string& text, const std::string& sound) const;
   void SendRhymeStroke(bool trash);
   float StrokeMilliseconds() const;
   ColoringPlane* CurrentPlane() const;

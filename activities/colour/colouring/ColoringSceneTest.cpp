@@ -17,6 +17,8 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "appbase/state/PlayState.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
@@ -25,6 +27,7 @@
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
@@ -229,6 +232,29 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].extension(), ".jpg");
   EXPECT_EQ(saved[0].filename().string().rfind("Coloring_", 0), 0u) << saved[0];
+}
+
+// A plane's colour sentence plays on channel 0, over what plays there; the colour word shown at the
+// plane's start is no learning event of its own.
+TEST_F(ColoringSceneTest, RhymeSentencesPlayOnChannelZeroAndTheColourWordSendsNoTextEvent) {
+  LoadRow();
+  Open();
+  auto channels = [] {
+    std::string on;
+    for (int i = 0; i < 4; ++i)
+      if (auto* source = SoundManager::FindAudioSource(i); source && source->isPlaying())
+        on += std::to_string(i);
+    return on;
+  };
+  // Channel 0 busy with a long sound: the sentence plays over it there, no other channel starts.
+  ActivityTest::Voice("Sounds_coloring/long", 30);
+  EngineExtension::PlayOneShotSound("long", "Sounds_coloring", 0);
+  ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, "The sun is yellow"); }, 5));
+  EXPECT_EQ(channels().find_first_not_of("01"), std::string::npos) << channels();
+  EXPECT_EQ(M()->colorText->text(), "yellow");
+  EXPECT_FALSE(ActivityTest::Has(events.texts, "yellow"));
+  ActivityTest::Tap(Crayon(3), 7);
+  ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, "Colour the sun"); }, 10));
 }
 
 TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {

@@ -69,9 +69,10 @@ void ZentriSortBoxItem::InitBoxItem(const std::string& color, const std::string&
   }
   onClick = std::move(click);
   static const std::vector<std::pair<std::string, Engine::Color>> tints{
-      {"red", {0.9f, 0.2f, 0.2f, 1}},    {"blue", {0.2f, 0.4f, 0.9f, 1}},  {"yellow", {0.98f, 0.85f, 0.2f, 1}},
-      {"green", {0.3f, 0.75f, 0.3f, 1}}, {"orange", {1, 0.6f, 0.2f, 1}},  {"purple", {0.6f, 0.3f, 0.8f, 1}},
-      {"pink", {1, 0.6f, 0.75f, 1}},     {"brown", {0.55f, 0.35f, 0.2f, 1}}};
+      {"red", {0.9f, 0.2f, 0.2f, 1}},      {"blue", {0.2f, 0.4f, 0.9f, 1}},
+      {"yellow", {0.98f, 0.85f, 0.2f, 1}}, {"green", {0.3f, 0.75f, 0.3f, 1}},
+      {"orange", {1, 0.6f, 0.2f, 1}},      {"purple", {0.6f, 0.3f, 0.8f, 1}},
+      {"pink", {1, 0.6f, 0.75f, 1}},       {"brown", {0.55f, 0.35f, 0.2f, 1}}};
   for (const auto& [name, tint] : tints)
     if (body && color.find(name) != std::string::npos) body->SetColor(tint);
   if (word) {
@@ -187,8 +188,8 @@ bool ZentriSortManager::CheckRow(const Row& r) {
   need(boxPoints.size() >= 5 && objectPoints.size() >= 2, "five box holders and two object points");
   bool templates = true;
   for (const auto& name : r.BoxName)
-    templates = templates && (builtInBox || Resources::Load<Engine::TemplateAsset>(
-                                                Engine::Format("SortingBox{0}/Prefabs/{1}", exerciseID, name)));
+    templates = templates && (builtInBox || Resources::Load<Engine::TemplateAsset>(Engine::Format(
+                                                "SortingBox{0}/Prefabs/{1}", exerciseID, name)));
   need(templates, "a template per box");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.OutroSentence,
                     r.OutroSentenceAudio);
@@ -236,11 +237,13 @@ void ZentriSortManager::Start() {
                 });
 }
 
-bool ZentriSortManager::Pressed() { return Engine::Input::GetMouseButton(0) || Engine::Input::touchCount() > 0; }
+bool ZentriSortManager::Pressed() {
+  return Engine::Input::GetMouseButton(0) || Engine::Input::touchCount() > 0;
+}
 
 void ZentriSortManager::SayGuidance(int index, std::function<void()> onEnd) {
-  Say(dataInfo->GuidanceSentence[static_cast<size_t>(index)], dataInfo->GuidanceSentenceAudio[static_cast<size_t>(index)],
-      std::move(onEnd));
+  Say(dataInfo->GuidanceSentence[static_cast<size_t>(index)],
+      dataInfo->GuidanceSentenceAudio[static_cast<size_t>(index)], std::move(onEnd));
 }
 
 Engine::Routine ZentriSortManager::PlayLoop() {
@@ -279,7 +282,8 @@ Engine::Routine ZentriSortManager::GetObject() {
     objectImange->transform()->SetPosition(objectPoints[0]->position());
     objectImange->gameObject()->SetActive(true);
     if (objectTransformMove) objectTransformMove->TargetTransform(nullptr);
-    co_await EngineExtension::Move(objectImange->transform(), objectPoints[1]->position(), getObjectMoveDuration);
+    co_await EngineExtension::Move(objectImange->transform(), objectPoints[1]->position(),
+                                   getObjectMoveDuration);
     if (objectTransformMove && rusk)
       objectTransformMove->TargetTransform(FindDeep(rusk->transform(), "bn_arm_R_03_up_01"));
   }
@@ -333,7 +337,11 @@ Engine::Routine ZentriSortManager::Success() {
   Engine::WaitUntil countEnded([counted] { return *counted; });
   EngineExtension::PlaySound(dataInfo->SoundEffect[1], kSoundFolder, false, 0);
   if (rusk) co_await rusk->WaitPlay("throw");
-  if (objectImange) objectImange->SetSprite(nullptr);
+  // Hidden, not only emptied: an image without a sprite is drawn as a square of its colour.
+  if (objectImange) {
+    objectImange->SetSprite(nullptr);
+    objectImange->gameObject()->SetActive(false);
+  }
   if (box) box->OpenBox();
   if (box) box->PlayThrow(currentObjectItem.sprite);
   co_await Engine::WaitForSeconds(0.6f);
@@ -425,7 +433,8 @@ Engine::Routine ZentriSortManager::Pulse() {
     co_await Engine::NextFrame();
     t += Engine::Time::deltaTime();
     phase = std::fmod(t, 2 * boxScaleAniDuration) / boxScaleAniDuration;
-    s = phase < 1 ? 1 + (boxScaleAniValue - 1) * phase : boxScaleAniValue + (1 - boxScaleAniValue) * (phase - 1);
+    s = phase < 1 ? 1 + (boxScaleAniValue - 1) * phase
+                  : boxScaleAniValue + (1 - boxScaleAniValue) * (phase - 1);
     if (t >= whole) s = 1;
     for (auto& holder : boxPoints)
       if (holder) holder->SetLocalScale({s, s, 1});

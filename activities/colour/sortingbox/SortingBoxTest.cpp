@@ -44,16 +44,19 @@ Row SampleRow() {
 }
 
 TEST(SortingBoxRulesTest, StarsHoldersContainmentAndObjects) {
-  for (auto [score, stars] : std::vector<std::pair<int, int>>{{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {20, 3}})
+  for (auto [score, stars] :
+       std::vector<std::pair<int, int>>{{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {20, 3}})
     EXPECT_EQ(StarsFor(score), stars) << score;
   EXPECT_EQ((std::vector<int>{HolderFor(0, 2), HolderFor(1, 2)}), (std::vector<int>{3, 4}));
-  EXPECT_EQ((std::vector<int>{HolderFor(0, 3), HolderFor(1, 3), HolderFor(2, 3)}), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ((std::vector<int>{HolderFor(0, 3), HolderFor(1, 3), HolderFor(2, 3)}),
+            (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(IsCorrect("light_blue", "blue"));
   EXPECT_FALSE(IsCorrect("blue", "light_blue"));
   auto items = MakeObjectItems({"red", "blue"}, {"ball_{0}", "star_{0}"});
   std::vector<std::string> names;
   for (auto& item : items) names.push_back(item.colorName + ":" + item.spriteName);
-  EXPECT_EQ(names, (std::vector<std::string>{"red:ball_red", "red:star_red", "blue:ball_blue", "blue:star_blue"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"red:ball_red", "red:star_red", "blue:ball_blue", "blue:star_blue"}));
 }
 
 class SortingBoxTest : public Engine::TestWorld {
@@ -62,7 +65,8 @@ class SortingBoxTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"w_red", "w_blue", "w_yellow", "bgm", "get", "right", "wrong", "guide", "prompt", "intro"})
+    for (const char* name :
+         {"w_red", "w_blue", "w_yellow", "bgm", "get", "right", "wrong", "guide", "prompt", "intro"})
       ActivityTest::Voice(kFolder + std::string(name), 0.3f);
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -81,7 +85,9 @@ class SortingBoxTest : public Engine::TestWorld {
     ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
   }
   static Manager* M() { return Manager::Instance(); }
-  static bool WaitForTap() { return StepUntil([] { return !M()->isLock && M()->isPlayTimer; }, 30); }
+  static bool WaitForTap() {
+    return StepUntil([] { return !M()->isLock && M()->isPlayTimer; }, 30);
+  }
   static ZentriSortBoxItem* Box(bool right) {
     for (auto& box : M()->boxes)
       if (IsCorrect(box->colorName, M()->currentObjectItem.colorName) == right) return box.Get();
@@ -107,7 +113,8 @@ TEST_F(SortingBoxTest, RightTapsCountUntilTimeIsUpAndGiveTheStars) {
     shown.insert(M()->currentObjectItem.spriteName);
     TapBox(true);
     ASSERT_EQ(events.records.size(), static_cast<size_t>(n + 1)) << n;
-    EXPECT_EQ(events.records.back(), "{\"answer\":[\"" + colour + "\",\"" + colour + "\"],\"isCorrect\":true}");
+    EXPECT_EQ(events.records.back(),
+              "{\"answer\":[\"" + colour + "\",\"" + colour + "\"],\"isCorrect\":true}");
     ASSERT_TRUE(StepUntil([n] { return M()->countUI->GetCurrCount() == n + 1; }, 10)) << n;
     EXPECT_TRUE(ActivityTest::Has(events.texts, colour));
   }
@@ -120,6 +127,23 @@ TEST_F(SortingBoxTest, RightTapsCountUntilTimeIsUpAndGiveTheStars) {
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
 }
 
+// From the throw to the next object Rusk's hand holds nothing: the object image is hidden, not
+// left as an empty image (drawn as a square of its colour).
+TEST_F(SortingBoxTest, AfterTheThrowRusksHandHoldsNothingUntilTheNextObject) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(WaitForTap());
+  auto* box = Box(true);
+  TapBox(true);
+  ASSERT_TRUE(StepUntil([&] { return box->objectImage->gameObject()->activeSelf(); }, 10));
+  EXPECT_FALSE(M()->objectImange->gameObject()->activeSelf());
+  ASSERT_TRUE(StepUntil([] { return M()->countUI->GetCurrCount() == 1; }, 10));
+  EXPECT_FALSE(M()->objectImange->gameObject()->activeSelf());
+  ASSERT_TRUE(WaitForTap());
+  EXPECT_TRUE(M()->objectImange->gameObject()->activeSelf());
+  EXPECT_NE(M()->objectImange->sprite(), nullptr);
+}
+
 TEST_F(SortingBoxTest, AWrongTapIsRecordedAndNotCounted) {
   LoadRow();
   Open();
@@ -128,7 +152,8 @@ TEST_F(SortingBoxTest, AWrongTapIsRecordedAndNotCounted) {
   auto* wrong = Box(false);
   TapBox(false);
   ASSERT_EQ(events.records.size(), 1u);
-  EXPECT_EQ(events.records[0], "{\"answer\":[\"" + colour + "\",\"" + wrong->colorName + "\"],\"isCorrect\":false}");
+  EXPECT_EQ(events.records[0],
+            "{\"answer\":[\"" + colour + "\",\"" + wrong->colorName + "\"],\"isCorrect\":false}");
   ASSERT_TRUE(WaitForTap());
   EXPECT_EQ(M()->countUI->GetCurrCount(), 0);
   // A tap while locked is ignored.

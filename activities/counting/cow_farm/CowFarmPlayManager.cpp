@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "activities/common/drag3d/DragHandler.h"
-#include "activities/counting/counting_frame/SceneTweens.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
@@ -63,8 +62,8 @@ void CowFarmPlayManager::Start() {
 void CowFarmPlayManager::OnDestroy() {
   DragHandler::OnPress.Remove(pressToken_);
   DragHandler::OnRelease.Remove(releaseToken_);
-  // The game's own tweens end with it; those of objects kept across loads run on.
-  ZentriExerciseNumbers::EndSceneTweens(false);
+  // Every running tween ends with it, where it stands.
+  Engine::Tweens::KillAll(false);
 }
 
 void CowFarmPlayManager::Open(std::function<void()> onFinish, bool tutorial,
@@ -156,8 +155,6 @@ void CowFarmPlayManager::AffordanceScaleAni() {
 
 void CowFarmPlayManager::CowPress(DragHandler* handle) {
   if (!handle) return;
-  pressed_ = handle;
-  pressedDraggable_ = handle->Draggable();
   originPos = handle->transform()->position();
   ExerciseTutorial::OnTouch();
   if (auto* loader = handle->GetComponent<LessonCharacterLoader>(); loader && loader->CharacterAnimator())
@@ -173,16 +170,14 @@ void CowFarmPlayManager::CowReleaseDropToCowshed(DragHandler* handle, Engine::Tr
     loader->CharacterAnimator()->SetTrigger("drag_release");
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Resume();
-  // Only a drag of this very cow brings it into the shed.
-  bool dragged = pressed_.Get() == handle && pressedDraggable_;
-  pressed_ = nullptr;
+  // Every release counts, dragged or not (a cow locked by the tutorial too).
   const std::string& name = handle->gameObject()->name();
   Engine::Transform* door = nullptr;
   Engine::Transform* place = nullptr;
   if (name == "Cow1") door = cowshedPos1_0.Get(), place = cowshedPos1_1.Get();
   if (name == "Cow2") door = cowshedPos2_0.Get(), place = cowshedPos2_1.Get();
   if (name == "Cow3") door = cowshedPos3_0.Get(), place = cowshedPos3_1.Get();
-  if (to && to->name() == "CowshedCollider" && dragged && door && place) {
+  if (to && to->name() == "CowshedCollider" && door && place) {
     if (CountDataCollectionMgr) CountDataCollectionMgr->StopDataCollection(true);
     std::erase_if(cowsFarmList,
                   [&](const Engine::Ref<Engine::Transform>& c) { return c.Get() == handle->transform(); });

@@ -60,8 +60,6 @@ class CowFarmPlayManager : public Engine::MonoBehaviour {
   std::vector<Engine::Transform*> Cows() const;
   void SetCows(bool collider, bool draggable);
   int pressToken_ = 0, releaseToken_ = 0;
-  Engine::Ref<ZentriExerciseNumbers::DragHandler> pressed_;
-  bool pressedDraggable_ = false;
 };
 
 }  // namespace CowFarmCounting

@@ -21,8 +21,8 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
@@ -136,25 +136,28 @@ TEST_F(CowFarmTest, ThreeCowsIntoTheCowshedAreCountedByHowManyAreInThenTheOutro)
   EXPECT_EQ(goals, 0);
 }
 
-TEST_F(CowFarmTest, AReleaseOverTheShedWithoutADragOfThatCowIsAMissAndElsewhereTheCowGoesBack) {
+// Every press and release counts, also on a cow that is not draggable: over the shed it walks in,
+// elsewhere it is a miss and the cow goes back.
+TEST_F(CowFarmTest, EveryReleaseCountsALockedCowOverTheShedWalksInAndElsewhereGoesBack) {
   auto* m = OpenAndTapWord(true);
   ASSERT_NE(m, nullptr);
   auto* cow = Named("Steps/PlayStep/Cow2");
   Engine::Vector3 home = cow->transform()->position();
-  // Locked cows (as in the demonstration): a press and a release over the shed does not count.
+  // Locked cows (as in the demonstration): a press and release elsewhere is a miss.
   for (const char* name : {"Cow1", "Cow2", "Cow3"})
     Named(std::string("Steps/PlayStep/") + name)
         ->GetComponent<ZentriExerciseNumbers::DragHandler>()
         ->SetDraggable(false);
-  DragOnto("Steps/PlayStep/Cow2", "Cowshed/CowshedCollider");
+  DragOnto("Steps/PlayStep/Cow2", Engine::Vector2{500, 480});
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_FALSE(Correct(events.records.back()));
-  EXPECT_EQ(cow->transform()->parent()->name(), "PlayStep");
-  m->PM()->PlayCowSet();
-  DragOnto("Steps/PlayStep/Cow2", Engine::Vector2{500, 480});
-  ASSERT_EQ(events.records.size(), 2u);
-  EXPECT_FALSE(Correct(events.records.back()));
   EXPECT_LT(Engine::Vector3::Distance(cow->transform()->position(), home), 1e-3f);
+  // A release over the shed's area counts as a drop into the shed, the locked cow not dragged.
+  DragOnto("Steps/PlayStep/Cow2", "Cowshed/CowshedCollider");
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_TRUE(Correct(events.records.back()));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->PM()->cowshedList.size() == 1u; }, 3));
+  EXPECT_EQ(cow->transform()->parent()->name(), "Cowshed");
 }
 
 TEST_F(CowFarmTest, AReturningPlayerHearsEachInstructionFromTheIdlePromptAtMostThreeTimes) {
@@ -181,8 +184,9 @@ TEST_F(CowFarmTest, WithoutTheAppTheSceneLoadsItsOwnRow) {
   EXPECT_TRUE(ActivityTest::StepUntil([&] { return Enabled("Steps/WordStudy/WordCow"); }));
 }
 
-TEST_F(CowFarmTest, TeardownKillsOnlyTheScenesTweensAndTheBackButtonLeavesOnce) {
-  auto* m = Open(false);
+TEST_F(CowFarmTest, TeardownKillsEveryRunningTweenAndTheBackButtonLeavesOnce) {
+  // On to the play step, whose end kills the tweens.
+  auto* m = OpenAndTapWord(true);
   ASSERT_NE(m, nullptr);
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
@@ -193,7 +197,9 @@ TEST_F(CowFarmTest, TeardownKillsOnlyTheScenesTweensAndTheBackButtonLeavesOnce) 
   Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
   Engine::SceneManager::LoadScene("Blank");
   StepFrames(2);
-  EXPECT_TRUE(keptTween.IsActive());
+  // Killed where it stood, not completed.
+  EXPECT_FALSE(keptTween.IsActive());
+  EXPECT_LT(kept->transform()->position().x, 1);
 }
 
 TEST_F(CowFarmTest, ARowWithOneGuidanceIsRefused) {

@@ -15,8 +15,8 @@
 #include "engine/sound/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace DogHouseCounting {
@@ -135,12 +135,13 @@ TEST_F(DogHouseTest, TheTapHandStandsBesideTheDog) {
   EXPECT_LT((tip - dog).magnitude(), box[2] - box[0]);
 }
 
-TEST_F(DogHouseTest, OnlyADragOfTheDogCountsAnyOtherReleaseIsAMiss) {
+// Every release of the drag phase counts: beside the house a miss, over it a success, dragged or not.
+TEST_F(DogHouseTest, EveryReleaseCountsAndOneOverTheHouseIsASuccessDraggedOrNot) {
   auto* m = OpenAndTap(true);
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->dogController->Draggable(); }, 5));
-  // A press and release over the house without the dog.
-  ActivityTest::Tap(ActivityTest::At(Named("DogHouse")));
+  // A press and release beside the house without the dog is a miss.
+  ActivityTest::Tap(Engine::Vector2{500, 480});
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_FALSE(Correct(events.records.back()));
   // The dog let go beside the house goes back to its place.
@@ -151,6 +152,14 @@ TEST_F(DogHouseTest, OnlyADragOfTheDogCountsAnyOtherReleaseIsAMiss) {
                                       Named("DogPlace")->transform()->position()),
             1e-3f);
   EXPECT_FALSE(m->finished());
+  // A press and release over the house, the dog never dragged: the dog goes in and the game ends.
+  ActivityTest::Tap(ActivityTest::At(Named("DogHouse")));
+  ASSERT_EQ(events.records.size(), 3u);
+  EXPECT_TRUE(Correct(events.records.back()));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->finished(); }, 5));
+  EXPECT_LT(Engine::Vector3::Distance(Named("Dog")->transform()->localPosition(),
+                                      Named("HouseSpot")->transform()->localPosition()),
+            1e-3f);
 }
 
 TEST_F(DogHouseTest, ALongPressIsNoTapAndTheTapPhaseDoesNotDrag) {

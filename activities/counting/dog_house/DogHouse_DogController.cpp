@@ -64,10 +64,7 @@ void DogHouse_DogController::SetIsDrag(bool drag) {
 
 void DogHouse_DogController::OnPress(DragHandler* handler) {
   if (!handler || handler->gameObject() != gameObject()) return;
-  if (Draggable()) {
-    SetIsDrag(true);
-    pressed_ = true;
-  }
+  if (Draggable()) SetIsDrag(true);
   pressTime = Engine::Time::time();
 }
 

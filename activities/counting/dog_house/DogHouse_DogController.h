@@ -34,10 +34,6 @@ class DogHouse_DogController : public Engine::MonoBehaviour {
   void SetIsDrag(bool drag);
   Engine::Animator* DogAnimator() const { return animator.Get(); }
   void SetOnClick(std::function<void()> action) { onClick = std::move(action); }
-  // The dog of the drag step was pressed since the last release.
-  bool pressed() const { return pressed_; }
-  void ClearPressed() { pressed_ = false; }
-
   void ResetPosition();
   void FinishPosition();
 
@@ -51,7 +47,6 @@ class DogHouse_DogController : public Engine::MonoBehaviour {
   void OnLoaded();
   Engine::Transform* Model() const;
   int pressToken_ = 0, releaseToken_ = 0;
-  bool pressed_ = false;
 };
 
 }  // namespace DogHouseCounting

@@ -206,10 +206,8 @@ Engine::Routine DogHouse_GameManager::DragTask() {
     if (Engine::Input::GetMouseButtonDown(0) && countDataCollection_)
       countDataCollection_->StartDataCollection();
     if (Engine::Input::GetMouseButtonUp(0)) {
-      // Only a drag of the dog can bring it into the house: a tap on the house alone would win the
-      // game with the dog still at its place.
-      bool success = dogController->pressed() && IsSuccess();
-      dogController->ClearPressed();
+      // Every release counts, dragged or not: over the house the finish moves the dog in itself.
+      bool success = IsSuccess();
       if (countDataCollection_) countDataCollection_->StopDataCollection(success);
       if (success) {
         co_await FinishTask();
@@ -224,6 +222,7 @@ Engine::Routine DogHouse_GameManager::DragTask() {
 
 Engine::Routine DogHouse_GameManager::FinishTask() {
   isIndicator = false;
+  // Done with prompts: a touch held over the outro would otherwise wake the idle prompt again.
   StopIndicator();
   if (pointList.size() >= 2)
     Engine::TweenLocalMove(dogController->transform(), pointList[1]->localPosition(), 0.1f);

@@ -11,8 +11,10 @@
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -186,6 +188,24 @@ TEST_F(NineStarsTest, TheBackButtonLeavesOnceAndARowWithTwoCountSoundsIsRefused)
   StepSeconds(3, ActivityTest::kFrame);
   EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"eight CompleteAudio"});
   EXPECT_FALSE(m->introEnded());
+}
+
+// Without its row the frame is set up with empty texts: no intro plays and the game never starts.
+TEST_F(NineStarsTest, WithoutItsRowTheFrameTakesEmptyTextsAndTheGameNeverStarts) {
+  Engine::LogCapture log;
+  *PlayState::isTutorial = false;
+  // An exercise whose row the table does not hold.
+  ActivityTest::OpenScene(kSceneName, 81, 19999);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  StepSeconds(3, ActivityTest::kFrame);
+  EXPECT_TRUE(log.Contains("##### SetSequence : "));
+  ASSERT_NE(Lessons::SequenceManager::Instance(), nullptr);
+  EXPECT_TRUE(events.texts.empty());
+  EXPECT_TRUE(events.audio.empty());
+  EXPECT_FALSE(m->introEnded());
+  EXPECT_FALSE(m->underBar->gameObject()->activeSelf());
+  EXPECT_FALSE(m->CanTouch());
 }
 
 TEST_F(NineStarsTest, TheBarOfStarsIsDrawnUnderTheNightSky) {

@@ -77,8 +77,16 @@ void NumbersStarGameManager::Start() {
     LessonRoot::BeforeSceneChange();
     return;
   }
-  auto row = ReadRow<Orvane::MasterTableZentriCounting>();
-  if (!row) return;
+  auto row = exerciseID != 0 ? Orvane::MasterTableZentriCounting::GetInfo(exerciseID) : nullptr;
+  Engine::Ref<NumbersStarGameManager> self = this;
+  if (!row) {
+    // The frame with empty texts: it plays no intro, so the game never starts.
+    Require(false, "row exists");
+    SequenceManager::SetSequence(SequenceManager::CharacterIndex::tamsin, "", {}, "", {}, [self] {
+      if (self && self->countInfo) self->SequenceCallBack();
+    });
+    return;
+  }
   RowChecks need;
   need(row->CorrectAnswerAudio.size() >= 3, "three CorrectAnswerAudio");
   need(row->CompleteAudio.size() >= 8, "eight CompleteAudio");
@@ -91,7 +99,6 @@ void NumbersStarGameManager::Start() {
                     row->CloseSentenceAudio);
   if (!Accept(need)) return;
   countInfo = *row;
-  Engine::Ref<NumbersStarGameManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::tamsin, TextOf(row->IntroSentence), row->CloseSentence,
                 TextOf(row->IntroSentenceAudio), row->CloseSentenceAudio, [self] {
                   if (self) self->SequenceCallBack();

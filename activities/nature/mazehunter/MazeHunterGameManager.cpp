@@ -5,7 +5,9 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/frame/SequenceScore.h"
 #include "lessons/widgets/ExerciseTutorial.h"
@@ -40,7 +42,7 @@ bool PairsInside(const std::vector<int32_t>& coords, const MazeLayout& maze) {
 void MazeHunterGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  BindBack();
+  BindBack(BackRule{.leavesFirst = true});
   if (!map) map = GetComponent<MazeHunterMapCreator>();
   if (map) map->game = this;
   CheckRows();
@@ -99,21 +101,29 @@ void MazeHunterGameManager::SetRandomData() {
 void MazeHunterGameManager::Start() {
   if (refused() || !map) return;
   if (timer) timer->Initialize(3599);
-  StartRoutine(Begin());
+  Begin();
 }
 
-// The map is built a frame on, once the scene's first frame (the loading overlay) is up.
-Engine::Routine MazeHunterGameManager::Begin() {
-  co_await Engine::NextFrame();
+// The map is built once the loading overlay is up; it goes when the map is done and the intro set.
+void MazeHunterGameManager::Begin() {
   Engine::Ref<MazeHunterGameManager> self = this;
-  map->SetMap(exerciseID, [self] {
-    if (!self || !self->MazeInfo) return;
-    const Row& r = *self->MazeInfo;
-    self->StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
-                        Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [self] {
-                          if (self) self->GameStart();
-                        });
+  LoadingPopup::Show([self] {
+    if (!self || !self->map) return;
+    self->map->SetMap(self->exerciseID, [self] {
+      if (!self || !self->MazeInfo) return;
+      const Row& r = *self->MazeInfo;
+      self->StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
+                          Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [self] {
+                            if (self) self->GameStart();
+                          });
+      LoadingPopup::Hide();
+    });
   });
+}
+
+void MazeHunterGameManager::OnLeaving() {
+  finishExercise = true;
+  SoundManager::AllStop();
 }
 
 void MazeHunterGameManager::GameStart() {

@@ -97,11 +97,12 @@ class MazeHunterGameManager : public Activities::ActivityManager<MazeHunterGameM
  protected:
   void Awake() override;
   void Start() override;
-  void OnLeaving() override { finishExercise = true; }
+  // Back: play may no longer start and every sound stops, before the unit close is reported.
+  void OnLeaving() override;
 
  private:
   bool CheckRows();
-  Engine::Routine Begin();
+  void Begin();
   void GameStart();
   void Affordance();
   Engine::Routine Tutorial();

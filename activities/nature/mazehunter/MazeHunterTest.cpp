@@ -11,11 +11,14 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/mazehunter/MazeHunterGameManager.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
@@ -252,6 +255,42 @@ TEST_F(MazeHunterTest, TheBackButtonDuringTheStartInstructionKeepsPlayFromStarti
   EXPECT_EQ(calls, std::vector<std::string>{"back"});
   EXPECT_FALSE(M()->CanTouch);
   EXPECT_EQ(M()->PlaySeconds(), 0);
+}
+
+// The overlay is up before the map builds and goes once the map is done; back stops every sound
+// before the unit close is reported.
+TEST_F(MazeHunterTest, TheLoadingOverlayCoversTheBuildAndBackStopsEverySoundFirst) {
+  LoadRow();
+  std::vector<std::string> steps;
+  int up = Engine::SceneManager::sceneLoaded().Connect([&](Engine::Scene scene, Engine::LoadSceneMode) {
+    if (scene.name() == LoadingPopup::sceneName)
+      steps.push_back(M() && M()->map && M()->map->blocks.empty() ? "up, no map" : "up, map built");
+  });
+  int down = Engine::SceneManager::sceneUnloaded().Connect([&](Engine::Scene scene) {
+    if (scene.name() == LoadingPopup::sceneName)
+      steps.push_back(M() && M()->map && !M()->map->blocks.empty() ? "down, map built" : "down, no map");
+  });
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  Engine::SceneManager::sceneLoaded().Disconnect(up);
+  Engine::SceneManager::sceneUnloaded().Disconnect(down);
+  EXPECT_EQ(steps, (std::vector<std::string>{"up, no map", "down, map built"}));
+
+  ActivityTest::Voice(kFolder + std::string("long"), 30);
+  M()->Play("long");
+  auto playing = [] {
+    for (int i = 0; i < SoundManager::maxIndex; ++i)
+      if (auto* source = SoundManager::FindAudioSource(i); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing());
+  bool silentAtClose = false;
+  events.onClose = [&] { silentAtClose = !playing(); };
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_TRUE(silentAtClose);
+  EXPECT_TRUE(M()->finishExercise);
+  EXPECT_EQ(calls, std::vector<std::string>{"back"});
 }
 
 TEST_F(MazeHunterTest, TwoRowsOfASetAreEachPlayedAndTheSetsKeywordsFollowTheDraw) {

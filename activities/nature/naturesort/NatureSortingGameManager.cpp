@@ -12,6 +12,8 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Easing.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Format.h"
@@ -150,11 +152,12 @@ Engine::Routine NatureSortingDragObject::RestartBob(float after) {
   if (boatAnimator) boatAnimator->SetEnabled(true);
 }
 
-void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& file) {
+void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& keyword,
+                                                 const std::string& file) {
   isTutorial = true;
   tutorialFile = file;
-  auto sprite = Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, islandType, file));
-  if (!sprite) Debug::LogErrorFormat("Tutorial Drag Object is can't be loaded: [{0}_{1}]", islandType, file);
+  auto sprite = Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, keyword, file));
+  if (!sprite) Debug::LogErrorFormat("Tutorial Drag Object is can't be loaded: [{0}_{1}]", keyword, file);
   // The tutorial object stands in for the boat's own until the tutorial ends.
   if (instance) instance->SetSprite(sprite);
 }
@@ -168,10 +171,21 @@ Engine::Routine NatureSortingDragObject::EndTutorial(int mid) {
   isTutorial = false;
 }
 
+void NatureSortingDragObject::StartNudge() { nudge_ = StartRoutine(Nudge()); }
+
 Engine::Routine NatureSortingDragObject::Nudge() {
   if (!instance) co_return;
   co_await ScaleTo(instance->transform(), 1, 0.8f, 0.5f, Engine::Ease::InCubic);
   co_await ScaleTo(instance->transform(), 0.8f, 1, 0.5f, Engine::Ease::InCubic);
+}
+
+void NatureSortingDragObject::FinishMoves() {
+  if (!instance) return;
+  if (nudge_.IsRunning()) {
+    StopRoutine(nudge_);
+    instance->transform()->SetLocalScale({1, 1, 1});
+  }
+  Engine::Tweens::Complete(instance->transform());
 }
 
 // ---- manager ----
@@ -261,7 +275,7 @@ void NatureSortingGameManager::InitializeDragObjects(const Row& r) {
     categoryListForDataCollection.push_back(item.word);
     if (k == 1 && isFirstGame) {
       auto& extra = lists[0][3];
-      boat->TutorialInitialize(r.Zentri2NatureSortMid, extra.file);
+      boat->TutorialInitialize(r.Zentri2NatureSortMid, natureSortingIsland_List[0]->islandType, extra.file);
     }
   }
   tutorialDestinationSide = natureSortingIsland_List[0]->tutorialSide;
@@ -276,7 +290,18 @@ void NatureSortingGameManager::Start() {
 
 Engine::Routine NatureSortingGameManager::BoatSounds() {
   co_await Engine::WaitForSeconds(0.35f);
-  for (int i = 0; i < 3; ++i) co_await PlayAndWait(masterTable->EffectAudio[2]);
+  for (int i = 0; i < 3; ++i) co_await PlayEffectAndWait(2);
+}
+
+void NatureSortingGameManager::PlayEffect(size_t index, Action onComplete) const {
+  EngineExtension::PlayOneShotSound(masterTable->EffectAudio[index], kSoundFolder, 0, std::move(onComplete));
+}
+
+Engine::Routine NatureSortingGameManager::PlayEffectAndWait(size_t index) const {
+  auto done = std::make_shared<bool>(false);
+  PlayEffect(index, [done] { *done = true; });
+  Engine::WaitUntil ended([done] { return *done; });
+  co_await ended;
 }
 
 Engine::Routine NatureSortingGameManager::IntroStage() {
@@ -327,7 +352,7 @@ void NatureSortingGameManager::Update() {
   if (timer <= affordanceTime) return;
   timer = 0;
   for (auto& boat : sortingDragObject_List)
-    if (boat && !boat->isDragOver && !boat->isDragNow) boat->StartRoutine(boat->Nudge());
+    if (boat && !boat->isDragOver && !boat->isDragNow) boat->StartNudge();
 }
 
 void NatureSortingGameManager::PlayWord(NatureSortingDragObject* object) {
@@ -346,10 +371,18 @@ void NatureSortingGameManager::OnTap(NatureSortingDragObject* object) {
 }
 
 void NatureSortingGameManager::OnBeginDrag(NatureSortingDragObject* object) {
-  timer = 0;
-  object->StopAllRoutines();
+  if (object->isDragOver) return;
+  // A return still in flight ends at home at once; the drag then takes the object from there.
+  object->FinishMoves();
+  if (object->piece && object->piece->settings.dragParent && object->instance)
+    object->instance->transform()->SetParent(object->piece->settings.dragParent.Get(), true);
   object->isDragNow = true;
   if (lineDataCollection_) lineDataCollection_->StartDataCollection();
+}
+
+void NatureSortingGameManager::OnDrag(NatureSortingDragObject* object) {
+  if (object->isDragOver) return;
+  timer = 0;
 }
 
 void NatureSortingGameManager::Record(NatureSortingDragObject* object, const std::string& matched,
@@ -368,24 +401,24 @@ void NatureSortingGameManager::OnDrop(NatureSortingDragObject* object, Engine::G
   ++dragNDropCount;
   auto* island = target ? target->GetComponent<NatureSortingIsland>() : nullptr;
   if (!island) {
-    object->StartRoutine(MoveBack(object));
+    MoveBack(object);
     Record(object, "", false);
     return;
   }
   if (island->islandType != object->islandType) {
-    Play(masterTable->EffectAudio[1]);
-    object->StartRoutine(MoveBack(object));
+    PlayEffect(1);
+    MoveBack(object);
     Record(object, island->islandType, false);
     return;
   }
   Engine::RectTransform* spot = island->placed < static_cast<int>(island->spots.size())
                                     ? island->spots[island->placed++].Get()
                                     : island->GetComponent<Engine::RectTransform>();
-  object->StartRoutine(Place(object, spot));
+  Place(object, spot);
   object->SpecialEffectOnDrop();
   object->isDragOver = true;
   CountTheSorting();
-  Play(masterTable->EffectAudio[0]);
+  PlayEffect(0);
   StopRoutine(repeatWord_);
   repeatWord_ = StartRoutine(RepeatWord(object->soundPath));
   ReportAudio(object->objectName);
@@ -397,37 +430,45 @@ Engine::Routine NatureSortingGameManager::RepeatWord(std::string sound) {
   EngineExtension::PlayOneShotSound(sound, kSoundFolder, kWordChannel);
 }
 
-Engine::Routine NatureSortingGameManager::MoveBack(NatureSortingDragObject* object) {
+void NatureSortingGameManager::MoveBack(NatureSortingDragObject* object) {
   auto* piece = object->piece.Get();
   auto* home = piece ? piece->homeParent() : nullptr;
-  if (home)
-    co_await EngineExtension::Move(object->instance->transform(),
-                                   home->TransformPoint(object->defaultPostion), 1);
-  if (piece) piece->ReturnHome();
-  object->isDragNow = false;
+  Engine::Ref<NatureSortingDragObject> boat = object;
+  auto done = [boat] {
+    if (!boat) return;
+    if (boat->piece) boat->piece->ReturnHome();
+    boat->isDragNow = false;
+  };
+  if (!home || !object->instance) return done();
+  Engine::TweenMove(object->instance->transform(), home->TransformPoint(object->defaultPostion), 1)
+      .SetEase(Engine::Ease::InOutExpo)
+      .OnComplete(done);
 }
 
-Engine::Routine NatureSortingGameManager::Place(NatureSortingDragObject* object,
-                                                Engine::RectTransform* spot) {
+void NatureSortingGameManager::Place(NatureSortingDragObject* object, Engine::RectTransform* spot) {
   auto* t = object->instance->transform();
   t->SetParent(spot, true);
-  co_await EngineExtension::Move(t, spot->position(), 0.8f);
-  t->SetLocalEulerAngles({0, 0, 0});
-  // A snow object is shrinking away on its island; any other stands at full size.
+  Engine::TweenLocalRotate(t, {0, 0, 0}, 0.8f);
+  // A snow object is shrinking away on its island; any other grows to full size.
   bool snow = object->dragObjectInfo &&
               object->dragObjectInfo->specialEffects == NatureSortingDragObjectInfo::SpecialEffects::SNOW;
-  if (!snow) t->SetLocalScale({1, 1, 1});
-  object->isDragNow = false;
-  if (object->shadowOBJ) object->shadowOBJ->SetActive(true);
-  // Sorted for good: the piece takes no more drags, and a tap still reaches the object.
-  if (object->piece) object->piece->SetEnabled(false);
-  auto* trigger = t->gameObject()->GetComponent<Engine::EventTrigger>();
-  if (!trigger) trigger = t->gameObject()->AddComponent<Engine::EventTrigger>();
+  if (!snow) Engine::TweenScale(t, {1, 1, 1}, 0.8f);
   Engine::Ref<NatureSortingDragObject> boat = object;
-  trigger->Add(Engine::EventTriggerType::PointerClick,
-               [self = Engine::Ref<NatureSortingGameManager>(this), boat](Engine::BaseEventData&) {
-                 if (self && boat) self->OnTap(boat.Get());
-               });
+  Engine::Ref<NatureSortingGameManager> self = this;
+  Engine::TweenLocalMove(t, {0, 0, 0}, 0.8f).OnComplete([self, boat] {
+    if (!boat) return;
+    boat->isDragNow = false;
+    if (boat->shadowOBJ) boat->shadowOBJ->SetActive(true);
+    // Sorted for good: the piece takes no more drags, and a tap still reaches the object.
+    if (boat->piece) boat->piece->SetEnabled(false);
+    if (!boat->instance) return;
+    auto* object = boat->instance->gameObject();
+    auto* trigger = object->GetComponent<Engine::EventTrigger>();
+    if (!trigger) trigger = object->AddComponent<Engine::EventTrigger>();
+    trigger->Add(Engine::EventTriggerType::PointerClick, [self, boat](Engine::BaseEventData&) {
+      if (self && boat) self->OnTap(boat.Get());
+    });
+  });
 }
 
 void NatureSortingGameManager::CountTheSorting() {
@@ -454,7 +495,7 @@ Engine::Routine NatureSortingGameManager::End() {
   isAchieved = true;
   isAffordaceGo = false;
   CommonDataCollectionManager::GoalAchieved();
-  Play(masterTable->EffectAudio[3]);
+  PlayEffect(3);
   co_await Engine::WaitForSeconds(2);
   if (endParticle) endParticle->SetActive(true);
   co_await Engine::WaitForSeconds(2);

@@ -79,13 +79,21 @@ class NatureSortingDragObject : public Engine::MonoBehaviour {
 
   void Initialize(int mid, const std::string& file, const std::string& word, const std::string& keyword,
                   const std::string& sound, NatureSortingIsland* island);
-  void TutorialInitialize(int mid, const std::string& file);
+  // The tutorial object, a file of the island keyword `keyword`.
+  void TutorialInitialize(int mid, const std::string& keyword, const std::string& file);
   Engine::Routine EndTutorial(int mid);
-  Engine::Routine Nudge();
+  // The idle nudge: shrinks to 0.8 and back.
+  void StartNudge();
+  // Any running move of the object (return, nudge) jumps to its end.
+  void FinishMoves();
   Engine::Routine RestartBob(float after);
   // The effect on a right drop, and on a tap once sorted.
   void SpecialEffectOnDrop();
   void SpecialEffectOnTap();
+
+ private:
+  Engine::Routine Nudge();
+  Engine::RoutineHandle nudge_;
 };
 
 struct DataCollection_NatureSorting {
@@ -137,6 +145,8 @@ class NatureSortingGameManager : public Activities::ActivityManager<NatureSortin
 
   void OnTap(NatureSortingDragObject* object);
   void OnBeginDrag(NatureSortingDragObject* object);
+  // A step of a drag.
+  void OnDrag(NatureSortingDragObject* object);
   void OnDrop(NatureSortingDragObject* object, Engine::GameObject* target);
   void PlayWord(NatureSortingDragObject* object);
 
@@ -154,8 +164,11 @@ class NatureSortingGameManager : public Activities::ActivityManager<NatureSortin
   Engine::Routine BoatSounds();
   Engine::Routine Tutorial();
   void OnGameStart();
-  Engine::Routine MoveBack(NatureSortingDragObject* object);
-  Engine::Routine Place(NatureSortingDragObject* object, Engine::RectTransform* spot);
+  // Effect `index` of the row, once on channel 0.
+  void PlayEffect(size_t index, Action onComplete = {}) const;
+  Engine::Routine PlayEffectAndWait(size_t index) const;
+  void MoveBack(NatureSortingDragObject* object);
+  void Place(NatureSortingDragObject* object, Engine::RectTransform* spot);
   void CountTheSorting();
   Engine::Routine SecondStep();
   Engine::Routine End();

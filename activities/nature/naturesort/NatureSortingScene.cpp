@@ -120,6 +120,9 @@ void BuildScene(Engine::Scene) {
     piece->onBeginDrag = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
       if (game && boat) game->OnBeginDrag(boat.Get());
     };
+    piece->onFollow = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+      if (game && boat) game->OnDrag(boat.Get());
+    };
     piece->onDrop = [game, boat = Engine::Ref<NatureSortingDragObject>(boat)](
                         Activities::DragPiece&, Engine::GameObject* target, const auto&) {
       if (game && boat) game->OnDrop(boat.Get(), target);

@@ -9,10 +9,19 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/nature/naturesort/NatureSortingGameManager.h"
 #include "activities/nature/naturesort/NatureSortingScene.h"
+#include "appbase/state/PlayState.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Easing.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
@@ -241,6 +250,115 @@ TEST_F(NatureSortingTest, TheIdleNudgeEasesIn) {
   EXPECT_GT(object->localScale().x, 0.99f);
   StepSeconds(0.45f);
   EXPECT_NEAR(object->localScale().x, 0.8f, 0.05f);
+}
+
+// The return eases in and out over a second; a new drag of the object finishes its own moves (the
+// return, a nudge) at once and leaves the boat's other routines (its bob) alone.
+TEST_F(NatureSortingTest, TheReturnEasesAndANewDragFinishesOnlyTheObjectsOwnMoves) {
+  LoadRow();
+  OpenAndPlay();
+  auto* boat = M()->sortingDragObject_List[0].Get();
+  auto* t = boat->instance->transform();
+  auto home = boat->transform()->TransformPoint(t->localPosition());
+  DragTo(boat, IslandOf(boat->islandType, false)->gameObject());
+  auto from = t->position();
+  float span = (home - from).magnitude();
+  ASSERT_GT(span, 50);
+  // The drop's own frame has moved it already; the exponential ease barely starts, then runs fast.
+  StepSeconds(0.1f);
+  EXPECT_LT((t->position() - from).magnitude(), 0.05f * span);
+  StepSeconds(0.3f);
+  float elapsed = 0.5f;
+  EXPECT_NEAR((t->position() - from).magnitude(),
+              Engine::Easing::Evaluate(Engine::Ease::InOutExpo, elapsed) * span, 0.05f * span);
+  // Its bob is due to start again in a second.
+  boat->boatAnimator->SetEnabled(false);
+  boat->StartRoutine(boat->RestartBob(1));
+  auto at = ActivityTest::At(boat->instance->gameObject());
+  Engine::Input::TouchDown(0, at);
+  Step();
+  Engine::Input::TouchMove(0, at + Engine::Vector2{0, 20});
+  Step();
+  EXPECT_TRUE(boat->isDragNow);
+  Engine::Input::TouchMove(0, at + Engine::Vector2{0, 40});
+  Step();
+  // The return is over: the object follows the finger only.
+  EXPECT_NEAR((ActivityTest::At(boat->instance->gameObject()) - (at + Engine::Vector2{0, 40})).magnitude(), 0,
+              25);
+  Engine::Input::TouchUp(0);
+  Step();
+  ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
+  EXPECT_EQ(t->parent(), boat->transform());
+  EXPECT_EQ(t->localPosition(), boat->defaultPostion);
+  ASSERT_TRUE(StepUntil([&] { return boat->boatAnimator->enabled(); }, 2));
+  // A nudge in progress ends at full size when the object is picked up.
+  ASSERT_TRUE(StepUntil([&] { return t->localScale().x < 0.95f; }, 8));
+  at = ActivityTest::At(boat->instance->gameObject());
+  Engine::Input::TouchDown(0, at);
+  Step();
+  Engine::Input::TouchMove(0, at + Engine::Vector2{0, 20});
+  Step();
+  EXPECT_EQ(t->localScale().x, 1);
+  Engine::Input::TouchUp(0);
+  Step();
+}
+
+// Each drag step starts the idle time again, and the effects play on channel 0, so that a tap's
+// word on channel 1 still plays while an effect sounds.
+TEST_F(NatureSortingTest, DragStepsHoldOffTheNudgeAndEffectsLeaveTheWordChannelFree) {
+  *PlayState::isTutorial = false;
+  LoadRow();
+  OpenAndPlay();
+  auto* boat = M()->sortingDragObject_List[0].Get();
+  auto* other = M()->sortingDragObject_List[2].Get();
+  auto at = ActivityTest::At(boat->instance->gameObject());
+  Engine::Input::TouchDown(0, at);
+  Step();
+  for (int i = 1; i <= 14; ++i) {
+    Engine::Input::TouchMove(0, at + Engine::Vector2{0, (i % 2 == 0) ? 10.0f : 20.0f});
+    StepSeconds(0.5f);
+    EXPECT_EQ(other->instance->transform()->localScale().x, 1) << i;
+  }
+  EXPECT_LT(M()->timer, 1);
+  Engine::Input::TouchUp(0);
+  Step();
+  ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
+  // The other object's first word, heard out.
+  ActivityTest::Tap(ActivityTest::At(other->instance->gameObject()));
+  StepSeconds(0.5f);
+  DragTo(boat, IslandOf(boat->islandType, false)->gameObject());
+  ASSERT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+  EXPECT_FALSE(SoundManager::FindAudioSource(Manager::kWordChannel)->isPlaying());
+  events.audio.clear();
+  ActivityTest::Tap(ActivityTest::At(other->instance->gameObject()));
+  EXPECT_EQ(events.audio, std::vector<std::string>{other->objectName});
+}
+
+// The tutorial object on the second boat is a fourth object of island 0, under island 0's keyword,
+// whichever island that boat's own object belongs to.
+TEST_F(NatureSortingTest, TheTutorialObjectIsPicturedUnderIslandZerosKeyword) {
+  const std::vector<std::string> files{"snowman", "sled", "mitten", "scarf", "sun", "shell", "kite", "fan"};
+  for (int seed = 0; seed < 6; ++seed) {
+    SetUp();
+    Prepare();
+    *PlayState::isTutorial = true;
+    for (auto* island : {"winter", "summer"})
+      for (auto& file : files) {
+        auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+        sprite->SetName(std::string(island) + "_" + file);
+        Engine::Resources::Register(Engine::Format("NatureSorting20001/{0}_{1}", island, file), sprite);
+      }
+    LoadRow();
+    Engine::Random::InitState(seed);
+    ActivityTest::OpenPage("p81");
+    ASSERT_NE(M(), nullptr);
+    auto* tutorial = M()->sortingDragObject_List[1].Get();
+    ASSERT_TRUE(tutorial->isTutorial);
+    ASSERT_NE(tutorial->instance->sprite(), nullptr);
+    EXPECT_EQ(tutorial->instance->sprite()->name(),
+              M()->natureSortingIsland_List[0]->islandType + "_" + tutorial->tutorialFile)
+        << seed;
+  }
 }
 
 TEST_F(NatureSortingTest, TheBoatsStartBobbingEachAtItsOwnTimeWithinEightSeconds) {

@@ -114,6 +114,22 @@ TEST_F(SpotTheDifferenceTest, FindingEveryDifferenceRecordsEachAndTheOutroShowsT
   EXPECT_EQ(events.goals, 0);
 }
 
+// The hint button answers whenever it is pressed: during the countdown too, while the touches are
+// locked.
+TEST_F(SpotTheDifferenceTest, TheHintButtonAnswersDuringTheCountdown) {
+  LoadRow();
+  ActivityTest::OpenPage("p48");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+  ASSERT_TRUE(M()->IsTouchLock());
+  ActivityTest::Tap(ActivityTest::At(Engine::GameObject::Find("Canvas/HintButton")));
+  EXPECT_EQ(M()->spotTheDifferenceData.hintInfo.size(), 1u);
+  bool hinting = false;
+  for (auto& item : M()->touchItems) hinting = hinting || item->EnableHint();
+  EXPECT_TRUE(hinting);
+  EXPECT_TRUE(M()->IsTouchLock());
+}
+
 TEST_F(SpotTheDifferenceTest, IdleTimeHintsTheLastDifferenceAgainAndAgain) {
   LoadRow();
   OpenAndPlay();

@@ -278,7 +278,6 @@ void SpotTheDifference_GameManager::ShowHint(bool requested) {
 }
 
 void SpotTheDifference_GameManager::OnClickHintButton() {
-  if (IsTouchLock() || isFinished) return;
   ShowHint(true);
   auto& touches = spotTheDifferenceData.touchPosition;
   // The press on the hint button itself is no touch of the picture.

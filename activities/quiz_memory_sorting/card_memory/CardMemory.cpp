@@ -6,6 +6,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Texture2D.h"
@@ -124,6 +125,8 @@ void CardMemoryManager::Awake() {
   RegisterInstance();
   BindBack();
 }
+
+void CardMemoryManager::OnLeaving() { SoundManager::AllStop(); }
 
 void CardMemoryManager::Start() {
   TakeExercise();

@@ -134,6 +134,8 @@ class CardMemoryManager : public Activities::ActivityManager<CardMemoryManager> 
  protected:
   void Awake() override;
   void Start() override;
+  // Back: every sound stops as the unit closes, before the scene changes.
+  void OnLeaving() override;
 
  private:
   bool CheckRow();

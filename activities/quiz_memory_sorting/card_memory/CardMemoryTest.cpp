@@ -9,7 +9,9 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemory.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/ThemeIcons.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/WorldTest.h"
@@ -202,6 +204,26 @@ TEST_F(CardMemoryTest, WithoutATouchTheHandShowsTwoDifferentCards) {
   EXPECT_TRUE(box[0] >= card[0] && box[1] >= card[1] && box[2] <= card[2] && box[3] <= card[3])
       << box[0] << "," << box[1] << "," << box[2] << "," << box[3] << " on the card " << card[0] << ","
       << card[1] << "," << card[2] << "," << card[3];
+}
+
+// Back stops every sound at once, after the unit close and before the scene change.
+TEST_F(CardMemoryTest, BackStopsEverySoundAsItLeaves) {
+  Open();
+  Begin();
+  ActivityTest::Voice("Sounds_rhyme_card_memory/long", 30);
+  M()->Play("long");
+  auto playing = [] {
+    for (int i = 0; i < SoundManager::maxIndex; ++i)
+      if (auto* source = SoundManager::FindAudioSource(i); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing());
+  bool playingAtClose = false;
+  events.onClose = [&] { playingAtClose = playing(); };
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_TRUE(playingAtClose);
+  EXPECT_FALSE(playing());
 }
 
 TEST_F(CardMemoryTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {

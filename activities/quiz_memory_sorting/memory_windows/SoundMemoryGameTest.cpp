@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -224,6 +225,14 @@ TEST_F(SoundMemoryGameTest, IdleHintsAndTheTutorialHand) {
   // Without a touch the hand shows both windows of one keyword, the windows locked meanwhile.
   ASSERT_TRUE(StepUntil([] { return M()->handAnimator->gameObject()->activeSelf(); }));
   EXPECT_TRUE(M()->IsLock());
+  // The hand stands 5 units below one of the windows.
+  auto hand = M()->handAnimator->transform()->position();
+  bool under = false;
+  for (auto& w : M()->sound_MemoryGameWindowItems) {
+    auto at = w->transform()->position();
+    under = under || (std::abs(hand.x - at.x) < 1e-3f && std::abs(hand.y - (at.y - 5)) < 1e-3f);
+  }
+  EXPECT_TRUE(under) << hand.x << "," << hand.y;
   ASSERT_TRUE(StepUntil([] { return !M()->IsLock(); }));
   EXPECT_TRUE(M()->isTutorial);
   // A touch ends the tutorial; the idle hint then speaks the instruction at most three more times.
@@ -235,6 +244,26 @@ TEST_F(SoundMemoryGameTest, IdleHintsAndTheTutorialHand) {
   EXPECT_EQ(guides(), 4);
 }
 
+// A row whose Sets is not its keyword count is played: the gauge takes Sets as its limit and the
+// game ends once every window is open.
+TEST_F(SoundMemoryGameTest, ARowWhoseSetsDiffersFromItsKeywordsIsPlayed) {
+  auto row = SampleRow(1);
+  row["sets"] = "4";
+  LoadRow(row);
+  ActivityTest::OpenScene(kSoundSceneName, 87, kKey);
+  Engine::Random::InitState(5);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_FALSE(M()->refused());
+  EXPECT_EQ(M()->gaugeCountCountingUI->countLimit, 4);
+  Begin();
+  for (auto& word : kWords) {
+    auto p = PairOf(word);
+    OpenTwo(p[0], p[1]);
+  }
+  ASSERT_TRUE(StepUntil([] { return M()->finished(); }));
+  EXPECT_EQ(events.records.size(), 6u);
+}
+
 TEST_F(SoundMemoryGameTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
   struct Case {
     const char* check;
@@ -243,7 +272,6 @@ TEST_F(SoundMemoryGameTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
   const std::vector<Case> cases = {
       {"two windows per keyword",
        {{"sets", "5"}, {"keyword", Joined(5)}, {"img", Joined(5)}, {"keyword_audio", Joined(5, "v_")}}},
-      {"a set per keyword", {{"sets", "4"}}},
       {"keyword lists of equal length", {{"img", Joined(5)}}},
       {"two effect sounds", {{"sound_effect", "open"}}},
       {"an instruction", {{"guidance_audio", ""}}},

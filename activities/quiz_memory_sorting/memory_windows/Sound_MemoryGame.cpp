@@ -191,7 +191,6 @@ bool Sound_MemoryGameManager::CheckRow() {
   // Each keyword fills two windows; other counts leave windows empty or the game never fully open.
   need(sound_MemoryGameWindowItems.size() == 2 * r.Keyword.size() && !r.Keyword.empty(),
        "two windows per keyword");
-  need(r.Sets == static_cast<int>(r.Keyword.size()), "a set per keyword");
   need(r.SoundEffect.size() >= 2, "two effect sounds");
   CheckSharedColumns(need);
   need(std::all_of(sound_MemoryGameWindowItems.begin(), sound_MemoryGameWindowItems.end(),
@@ -296,7 +295,7 @@ Engine::Routine Sound_MemoryGameManager::TutorialTask() {
   for (auto& w : pair) {
     if (!w) continue;
     auto at = w->transform()->position();
-    at.y -= handDrop * w->transform()->lossyScale().y;
+    at.y -= handDrop;
     ShowTutorialHand(at);
     co_await Engine::WaitForSeconds(1.5f);
     HideTutorialHand();

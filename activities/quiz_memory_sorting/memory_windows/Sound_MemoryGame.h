@@ -101,8 +101,8 @@ class Sound_MemoryGameManager
   Engine::Ref<GaugeCountCountingUI> gaugeCountCountingUI;
   Engine::Ref<Sound_MemoryGamePopup> sound_MemoryGamePopup;
   Engine::Ref<Speaking::RecordManager> recordButton;
-  // Canvas units under a window where the tutorial hand points.
-  float handDrop = 50;
+  // World units under a window where the tutorial hand points.
+  float handDrop = 5;
 
   std::vector<Exercise_MemoryGameItem> sound_MemoryGameItems;
   MemoryGameDataCollectionData dataCollectionData;

@@ -187,14 +187,15 @@ class PhotoBookManager : public Activities::ActivityManager<Derived> {
       }
   }
 
-  // The idle prompt while waiting for a drag: the rope shows its hint.
-  void WatchRopeIdle(float idleSeconds) {
+  // The idle prompt while waiting for a drag: the rope shows its hint. `pressRestarts`: a press
+  // starts the count again.
+  void WatchRopeIdle(float idleSeconds, bool pressRestarts = true) {
     Engine::Ref<Derived> self = &game();
     this->WatchIdle([self] { return self && self->state == GameState::Wait; },
                     [self] {
                       if (self) self->PlayRopeAnimation("affordance");
                     },
-                    {idleSeconds});
+                    {.seconds = idleSeconds, .pressRestarts = pressRestarts});
   }
   // The current question's slot is masked on its page and the right card goes onto that page.
   void PutCardOnPage(Engine::Component* card) {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -67,11 +69,7 @@ void QuizTimePage::ChangeTextColor(int slot) {
     if (blanks[0]) blanks[0]->gameObject()->SetActive(false);
     if (blanks[1]) blanks[1]->gameObject()->SetActive(true);
   }
-  if (pageText[slot]) {
-    Engine::Color c = textColor[1];
-    if (slot == 1) c.a = 0;
-    pageText[slot]->SetColor(c);
-  }
+  if (pageText[slot]) pageText[slot]->SetColor(textColor[1]);
   StartRoutine(SideFlash(slot));
 }
 
@@ -79,10 +77,11 @@ Engine::Routine QuizTimePage::SideFlash(int slot) {
   auto side = pageSide[slot];
   if (!side) co_return;
   flashing_ = true;
-  // White towards the highlight colour over one second, then white again.
+  // White blended towards the highlight colour by the flash curve over one second, then white.
   for (float elapsed = 0; elapsed / 1.0f <= 1; elapsed += Engine::Time::deltaTime()) {
     if (!side) co_return;
-    side->SetColor(Engine::Color::Lerp(Engine::Color::white(), textColor[1], elapsed / 1.0f));
+    side->SetColor(
+        Engine::Color::Lerp(Engine::Color::white(), textColor[1], aniClip.Evaluate(elapsed / 1.0f)));
     co_await Engine::NextFrame();
   }
   if (side) side->SetColor(Engine::Color::white());
@@ -191,6 +190,26 @@ void QuizTimeAnimation::Awake() {
   OnMessage("EndFlip", [this] {
     if (auto* manager = QuizTimeGameManager::Instance()) StartRoutine(manager->EndFlip());
   });
+}
+
+// ---- back button ----
+
+void QuizTimeBackButton::Awake() {
+  if (auto* button = GetComponent<Engine::Button>()) {
+    Engine::Ref<QuizTimeBackButton> self = this;
+    button->onClick.AddListener([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void QuizTimeBackButton::OnClick() {
+  auto* button = GetComponent<Engine::Button>();
+  if (button && !button->interactable()) return;
+  SoundManager::AllStop();
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  Lessons::LessonRoot::BeforeSceneChange();
+  if (button) button->SetInteractable(false);
 }
 
 }  // namespace QuizTime

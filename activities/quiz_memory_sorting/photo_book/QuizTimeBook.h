@@ -9,6 +9,7 @@
 
 #include "activities/common/DragPiece.h"
 #include "activities/quiz_memory_sorting/photo_book/PhotoBookGameCard.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,8 @@ class QuizTimePage : public PhotoBook::PhotoBookPage {
   std::array<Engine::Ref<Engine::Image>, 2> blanks;
   // Blank tints by series.
   std::vector<Engine::Color> emptySprite;
+  // The side flash over its second: 0 white, 1 the highlight colour.
+  Engine::AnimationCurve aniClip{{{0, 0}, {0.5f, 1}, {1, 0}}};
 
   void SetTextColor(int index, Engine::Color color);
   void CreatePage(bool rightHand, int count);
@@ -75,5 +78,18 @@ class QuizTimeAnimation : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
 };
+
+// On the back button: every sound stops, the unit is reported closed with the back button and the
+// app goes back to the previous scene; once (the button stops taking taps).
+class QuizTimeBackButton : public Engine::MonoBehaviour {
+ public:
+  void OnClick();
+
+ protected:
+  void Awake() override;
+};
+
+// Marks the stage the book lies on.
+class QuizTimeStage : public Engine::MonoBehaviour {};
 
 }  // namespace QuizTime

@@ -80,7 +80,6 @@ std::vector<int> QuestionOrder(int keywordCount, int questions) {
 void QuizTimeGameManager::Awake() {
   RegisterInstance();
   lineDataCollection = GetComponent<LineDataCollection>();
-  BindBack();
   if (LessonRoot::Present()) {
     TakeExercise();
   } else if (!SetUpAlone()) {
@@ -99,7 +98,8 @@ void QuizTimeGameManager::Awake() {
   CreatePage(0);
   CreatePage(3);
   SetPhoto();
-  WatchRopeIdle(idleSeconds);
+  // Only the waiting itself counts: a press beside the cards does not start it again.
+  WatchRopeIdle(idleSeconds, false);
 }
 
 bool QuizTimeGameManager::SetUpAlone() {
@@ -408,7 +408,5 @@ Engine::Routine QuizTimeGameManager::Outro() {
   co_await Engine::NextFrame();
   FinishWithOutro();
 }
-
-void QuizTimeGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace QuizTime

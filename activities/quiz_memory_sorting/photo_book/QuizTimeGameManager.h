@@ -85,8 +85,6 @@ class QuizTimeGameManager : public PhotoBook::PhotoBookManager<QuizTimeGameManag
 
  protected:
   void Awake() override;
-  // The back button stops every sound at once as it leaves.
-  void OnLeaving() override;
 
  private:
   friend PhotoBookManager;

@@ -31,7 +31,7 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   // White paper: the page's colour tints it.
   page->pageBackground->SetSprite(Theme::PropSprite(Theme::Prop::Paper));
   page->pageSprites = {{0.98f, 0.96f, 0.9f, 1}, {0.96f, 0.94f, 0.88f, 1}};
-  page->emptySprite = {{0.85f, 0.92f, 1, 1}, {1, 0.9f, 0.85f, 1}};
+  page->emptySprite = {{0.35f, 0.55f, 0.9f, 1}, {0.9f, 0.5f, 0.3f, 1}};
 
   auto* image = Kit::Rect("ImageSlot", root, {0, 65}, {340, 130});
   Theme::SetProp(Still("AnswerSpot", image, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1}), Theme::Prop::Slot,
@@ -54,11 +54,11 @@ QuizTimePage* PageTemplate(Engine::Transform* parent) {
   Theme::MarkPlain(page->pageSide[1]);
   page->pageText[1] = Kit::Text("Text", text, {60, 0}, {180, 60});
   page->pageText[1]->SetFontSize(30);
-  // White slots: the series' colour tints them.
-  page->blanks[0] = Still("Blank0", text, {60, 0}, {170, 60}, {0.9f, 0.9f, 0.9f, 1});
-  page->blanks[0]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+  // White frames, open inside so that the word shows in its blank: the series' colour tints them.
+  page->blanks[0] = Still("Blank0", text, {60, 0}, {170, 60}, {0.75f, 0.75f, 0.75f, 1});
+  page->blanks[0]->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   page->blanks[1] = Still("Blank1", text, {60, 0}, {170, 60}, {0.85f, 0.92f, 1, 1});
-  page->blanks[1]->SetSprite(Theme::PropSprite(Theme::Prop::Slot));
+  page->blanks[1]->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
   page->blanks[1]->gameObject()->SetActive(false);
   Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f})
       ->SetSprite(Theme::PropSprite(Theme::Prop::Outline));
@@ -99,6 +99,7 @@ void BuildScene(Engine::Scene) {
   backdrop->rectTransform()->SetAnchorMin({0, 0});
   backdrop->rectTransform()->SetAnchorMax({1, 1});
   backdrop->rectTransform()->SetSizeDelta({0, 0});
+  backdrop->gameObject()->AddComponent<QuizTimeStage>();
 
   auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
   book->SetSprite(Theme::PropSprite(Theme::Prop::Cover));
@@ -160,6 +161,7 @@ void BuildScene(Engine::Scene) {
   game->remainedNumberCounter = counter;
   game->lastPage = lastPage;
   game->backButton = Kit::BackButton(root);
+  game->backButton->gameObject()->AddComponent<QuizTimeBackButton>();
 }
 
 void RegisterScene() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -10,8 +11,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
@@ -200,12 +203,60 @@ TEST_F(QuizTimeTest, IdleWaitingSwingsTheRopeAndBackLeavesOnce) {
   ASSERT_TRUE(StepUntil(Waiting));
   auto* rope = M()->ropeAnimator.Get();
   auto swings = [&] { return rope->GetCurrentAnimatorStateInfo(0).IsName("affordance"); };
-  // Nothing for the first 6.5 s of waiting, then the swing after 7.
-  EXPECT_FALSE(StepUntil(swings, 6.5f));
+  // Nothing for the first 6.5 s of waiting, then the swing after 7; a tap beside the cards in
+  // between does not start the count again.
+  EXPECT_FALSE(StepUntil(swings, 4));
+  ActivityTest::Tap({30, 30});
+  EXPECT_FALSE(StepUntil(swings, 2.5f));
   EXPECT_TRUE(StepUntil(swings, 1.5f));
+  // Back stops every sound before the unit close is reported, and acts once.
+  ActivityTest::Voice(kFolder + std::string("long"), 30);
+  M()->Play("long");
+  auto playing = [] {
+    for (int i = 0; i < SoundManager::maxIndex; ++i)
+      if (auto* source = SoundManager::FindAudioSource(i); source && source->isPlaying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(playing());
+  bool silentAtClose = false;
+  events.onClose = [&] { silentAtClose = !playing(); };
   ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
+  EXPECT_TRUE(silentAtClose);
+  EXPECT_FALSE(M()->backButton->interactable());
+  ASSERT_NE(M()->backButton->GetComponent<QuizTimeBackButton>(), nullptr);
+  EXPECT_NE(Engine::FindObjectOfType<QuizTimeStage>(), nullptr);
+}
+
+// At its question the text slot's word takes the highlight colour, and the side flashes along the
+// flash curve: the highlight colour at its peak, white again after a second.
+TEST_F(QuizTimeTest, TheTextSlotsWordShowsInTheHighlightAndTheSideFlashesByItsCurve) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(Waiting));
+  auto* page = M()->pages[0].Get();
+  Engine::Color highlight = M()->textColor[1];
+  auto same = [](Engine::Color a, Engine::Color b) {
+    return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f &&
+           std::abs(a.a - b.a) < 0.05f;
+  };
+  // Before its question the word is hidden.
+  EXPECT_EQ(page->pageText[1]->color().a, 0);
+  DragTo(RightCard(), Spot());
+  ASSERT_TRUE(StepUntil([] { return M()->quizCount == 1 && Waiting(); }, 20));
+  EXPECT_TRUE(same(page->pageText[1]->color(), highlight));
+  EXPECT_TRUE(page->blanks[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(page->blanks[0]->gameObject()->activeSelf());
+  // The question's own flash is over after a second.
+  Engine::Runtime::StepSeconds(1.1f, ActivityTest::kFrame);
+  EXPECT_TRUE(same(page->pageSide[1]->color(), Engine::Color::white()));
+  page->aniClip = Engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
+  page->ChangeTextColor(1);
+  Engine::Runtime::StepSeconds(0.5f, ActivityTest::kFrame);
+  EXPECT_TRUE(same(page->pageSide[1]->color(), highlight));
+  Engine::Runtime::StepSeconds(0.6f, ActivityTest::kFrame);
+  EXPECT_TRUE(same(page->pageSide[1]->color(), Engine::Color::white()));
 }
 
 TEST_F(QuizTimeTest, RowsThatBreakANeedAreRefused) {

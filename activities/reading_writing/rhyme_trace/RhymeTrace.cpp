@@ -8,6 +8,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/character/EquipmentManager.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/HtmlColor.h"
@@ -636,6 +637,7 @@ void TraceGameManager::Finish() {
   ArrowAnimator(2);
   if (effect.size() > 1 && effect[1]) effect[1]->SetActive(true);
   Play(3);
+  StartRoutine(ChangeArrowShader());
   if (backButton) backButton->gameObject()->SetActive(false);
   Engine::Ref<TraceGameManager> self = this;
   EngineExtension::WaitForSeconds(this, 2, [self] {
@@ -646,6 +648,18 @@ void TraceGameManager::Finish() {
     else
       outro();
   });
+}
+
+// A frame on, the dressed character's skinned meshes take the finish shader.
+Engine::Routine TraceGameManager::ChangeArrowShader() {
+  co_await Engine::NextFrame();
+  if (!characterShader || !arrow3DD_ || arrow3DD_->transform()->childCount() < 1) co_return;
+  auto* model = arrow3DD_->transform()->GetChild(0);
+  if (model->childCount() < 1) co_return;
+  auto* equipment = model->GetChild(0)->GetComponent<Lessons::EquipmentManager>();
+  if (!equipment) co_return;
+  for (auto& mesh : equipment->baseSkinndeMesh)
+    if (auto material = mesh ? mesh->material() : nullptr) material->shader = characterShader;
 }
 
 std::vector<CoordinateData> TraceGameManager::GetLine() const {

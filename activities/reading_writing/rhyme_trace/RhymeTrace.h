@@ -23,6 +23,7 @@
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Material.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/input/EventSystem.h"
@@ -92,6 +93,8 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   std::vector<Engine::Ref<Engine::GameObject>> drawObjs;
   std::vector<Engine::Ref<Engine::GameObject>> effect;
   Engine::Ref<Zentri::ColoringScreenCapture> capture;
+  // Given to the character's skinned meshes at the finish.
+  std::shared_ptr<Engine::Shader> characterShader;
 
   // Where the row's character template is found.
   static std::string CharacterPath(int row, const std::string& name);
@@ -143,6 +146,7 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   // Child 1 of the character's child 0, hidden while it comes in.
   void ShowCharacterPart(bool show);
   void Finish();
+  Engine::Routine ChangeArrowShader();
   std::vector<CoordinateData> GetLine() const;
   void TraceDataCollection(bool success);
   void SetArrowPos(Engine::Vector2 p);

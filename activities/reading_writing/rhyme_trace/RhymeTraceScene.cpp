@@ -79,6 +79,7 @@ void Build(Engine::Scene) {
   m->imageBase = Plain("ImageBase", root, {}, {400, 400});
   m->imageLine = Plain("ImageLine", root, {}, {400, 400});
   m->baseEffect = Plain("BaseEffect", root, {}, {420, 420}, {1, 1, 1, 0});
+  m->characterShader = Engine::Shader::Find("Character/Cheer");
   // A pulse in and out.
   m->curve = Engine::AnimationCurve(
       {Engine::Keyframe(0, 0, 0, 2), Engine::Keyframe(0.5f, 1, 2, -2), Engine::Keyframe(1, 0, -2, 0)});

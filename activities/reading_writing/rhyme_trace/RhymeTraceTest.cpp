@@ -14,6 +14,7 @@
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
 #include "activities/reading_writing/trace_parts/TraceUploadTest.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/character/EquipmentManager.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
@@ -168,6 +169,17 @@ TEST_F(RhymeTraceTest, TheCharacterRidesTheArrowInStateOneAndCheersInStateTwo) {
   EXPECT_EQ(M()->Character()->transform()->localScale(), (Engine::Vector3{250, 250, 250}));
   EXPECT_EQ(CharacterState(), 1);
 
+  // A dressed character: its skinned meshes take the finish shader a frame after the finish.
+  auto* body = M()->Character()->transform()->GetChild(0)->GetChild(0);
+  auto* skin = Engine::GameObject::Create("Skin");
+  skin->transform()->SetParent(body, false);
+  auto* mesh = skin->AddComponent<Lessons::SkinnedMeshPart>();
+  mesh->SetSharedMaterial(Engine::Material::Create("Character/Plain"));
+  auto* equipment = body->gameObject()->AddComponent<Lessons::EquipmentManager>();
+  Step();
+  equipment->baseSkinndeMesh = {mesh};
+  ASSERT_NE(M()->characterShader, nullptr);
+
   // The finger lifted after the last point leaves the celebration alone.
   Trace(1, GameStage::Paint2);
   ASSERT_EQ(M()->Stage(), GameStage::Finish);
@@ -175,6 +187,7 @@ TEST_F(RhymeTraceTest, TheCharacterRidesTheArrowInStateOneAndCheersInStateTwo) {
   EXPECT_NEAR(M()->Character()->transform()->localEulerAngles().y, 180, 0.01f);
   Step();
   EXPECT_EQ(CharacterStateName(), "Cheer");
+  EXPECT_EQ(mesh->material()->shader, M()->characterShader);
 }
 
 // At the finish the picture is photographed and uploaded, not saved, and the outro waits for it.

@@ -267,8 +267,6 @@ Engine::Routine FlashCardsGameManager::Tutorial() {
     hand->speed = 1;
   }
   co_await Engine::WaitForSeconds(0.2f);
-  // Faded out, the first hand leaves the screen to the rubbing hand that follows.
-  if (hand) hand->gameObject()->SetActive(false);
   if (shown) shown->StartTutorialCardFlip(true);
   co_await Engine::WaitForSeconds(1);
   if (hand2) {
@@ -472,12 +470,17 @@ void FlashCardsGameManager::OnClickFinishButton() {
 
 Engine::Routine FlashCardsGameManager::EndReview() {
   if (navigation) navigation->ShowNavigation(false);
-  if (scrollView) scrollView->SetEnabled(false);
   // The reviewed cards sit in the review row's content: back under the carousel's parent (where
   // they are on screen), so that their return ends in the hats.
   std::vector<Engine::Ref<FlashCardsCard>> returning = cardList;
   for (auto& card : returning)
     if (card && cardParent) card->transform()->SetParent(cardParent.Get(), true);
+  float x = CardParentX();
+  for (auto& card : returning)
+    if (card) {
+      auto p = card->transform()->localPosition();
+      card->transform()->SetLocalPosition({p.x + x, p.y, p.z});
+    }
   if (cardParent) cardParent->SetLocalPosition({0, 35, 0});
   StartRoutine(ReturnCards(returning));
   co_await Engine::WaitForSeconds(0.6f);

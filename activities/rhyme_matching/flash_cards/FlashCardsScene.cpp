@@ -243,7 +243,9 @@ void Build(Engine::Scene) {
 
   auto* hand = Kit::HandImage("TutorialHand", root, {0, -110}, {130, 130});
   hand->preserveAspect = true;
-  auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f, ""}, {"fadeout", 0.2f, ""}});
+  // Faded out, the hand stays on until the demonstration ends, out of sight.
+  auto handController = Kit::TriggerController(
+      "TutorialHand", {{"fadein", 0.4f, "", Kit::ClipFade::In}, {"fadeout", 0.2f, "", Kit::ClipFade::Out}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   m->hand = hand->gameObject()->AddComponent<Engine::Animator>();
   m->hand->set_runtimeAnimatorController(handController);

@@ -26,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
@@ -334,6 +335,13 @@ TEST_F(FlashCardsTest, ARowOfTwentyPlaysTwoBatchesOfTenAndTheGoalComesAtTheEndOf
   ASSERT_TRUE(StepUntil([] { return M()->finishButton->transform()->localScale().x > 0.9f; }, 3));
   Tap(M()->finishButton.Get());
   EXPECT_EQ(M()->Stage(), GameStage::HatAnimation2);
+  // The reviewed cards go back into the hats from the carousel's parent, set to (0, 35, 0).
+  EXPECT_EQ(M()->cardParent->localPosition(), (Engine::Vector3{0, 35, 0}));
+  for (auto& card : M()->cardList)
+    if (card) {
+      EXPECT_EQ(card->transform()->parent(), M()->cardParent.Get());
+    }
+  EXPECT_TRUE(M()->scrollView->enabled());
   // The second batch rises out of the hats and is laid on the carousel.
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::CardSelect; }, 15));
   ASSERT_EQ(M()->cardList.size(), 10u);
@@ -408,7 +416,13 @@ TEST_F(FlashCardsTest, TheTutorialTurnsTheFirstCardUpAndDownBeforeTheMascotLaysT
   ASSERT_TRUE(StepUntil([] { return M()->hand->gameObject()->activeSelf(); }));
   EXPECT_FALSE(CardOf("bat")->gameObject()->activeSelf()) << "only the first card shows in the demonstration";
   ASSERT_TRUE(StepUntil([] { return M()->hand2->activeSelf(); }, 5));
-  EXPECT_FALSE(M()->hand->gameObject()->activeSelf()) << "two hands point at once";
+  // The first hand, faded out, stays on out of sight until the demonstration ends.
+  EXPECT_TRUE(M()->hand->gameObject()->activeSelf());
+  EXPECT_LT(M()->hand->GetComponent<Engine::Image>()->color().a, 0.05f) << "two hands point at once";
+  ASSERT_TRUE(StepUntil([] { return !M()->hand2->activeSelf(); }, 5));
+  EXPECT_TRUE(M()->hand->gameObject()->activeSelf());
+  ASSERT_TRUE(StepUntil([] { return !M()->hand->gameObject()->activeSelf(); }, 2));
+  EXPECT_TRUE(CardOf("bat")->gameObject()->activeSelf());
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::CardSelect; }, 10));
   EXPECT_FALSE(M()->hand->gameObject()->activeSelf());
   EXPECT_FALSE(M()->hand2->activeSelf());

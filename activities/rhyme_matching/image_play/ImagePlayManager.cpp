@@ -23,15 +23,16 @@ namespace ImagePlay {
 void ImagePlayManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  if (!Orvane::MasterTableRhymePlay::GetInfo(exerciseID))
+  info_ = Orvane::MasterTableRhymePlay::GetInfo(exerciseID);
+  if (!info_) {
+    // The scene stays without intro and game; only back works.
     Debug::LogError(Engine::Format("MasterInfoRhymePlay is null : {0}", exerciseID));
-  info_ = ReadRow<Orvane::MasterTableRhymePlay>();
-  if (info_) {
+  } else {
     const Row& r = *info_;
+    // The keywords and pictures are read by slot: fewer than the slots would be read past the list.
     RowChecks need;
-    need(static_cast<int>(r.KeywordDC.size()) == Total, "a keyword per slot");
-    need(static_cast<int>(r.ImageKeyword.size()) == Total, "a picture per slot");
-    need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
+    need(static_cast<int>(r.KeywordDC.size()) >= Total, "a keyword per slot");
+    need(static_cast<int>(r.ImageKeyword.size()) >= Total, "a picture per slot");
     Accept(need);
   }
   BindBack();
@@ -106,10 +107,8 @@ void ImagePlayManager::GameStart() {
 }
 
 void ImagePlayManager::Update() {
-  if (isDrag_ || refused()) return;
-  if (state_ != ImagePlayState::Game && state_ != ImagePlayState::Tutorial) return;
-  // The idle time counts from the game's start: counted through the intro too, a game without the
-  // tutorial would flicker a picture at its first frame.
+  // The idle time grows in every state but a drag; only the game and the tutorial act on it.
+  if (isDrag_) return;
   affordanceTime_ += Engine::Time::deltaTime();
   if (state_ == ImagePlayState::Game && affordanceTime_ > AffordanceDuration) {
     affordanceTime_ = 0;

@@ -171,10 +171,20 @@ TEST_F(ImagePlayTest, AWrongSlotOrNoSlotSendsThePictureBackAndIsLogged) {
 
 TEST_F(ImagePlayTest, IdleHintsFlickerAnOpenPictureAndTheTutorialReplaysTheFinger) {
   Open();
-  StepSeconds(5.3f);
-  bool hinted = false;
-  for (auto& item : M()->answer->items) hinted = hinted || item->affordance->gameObject()->activeSelf();
-  EXPECT_TRUE(hinted);
+  // The idle time has grown through the intro too: the first hint comes sooner than a full idle
+  // spell after the game's start.
+  auto hinted = [] {
+    for (auto& item : M()->answer->items)
+      if (item->affordance->gameObject()->activeSelf()) return true;
+    return false;
+  };
+  float waited = 0;
+  while (!hinted() && waited < 5.3f) {
+    Step();
+    waited += ActivityTest::kFrame;
+  }
+  EXPECT_TRUE(hinted());
+  EXPECT_LT(waited, M()->AffordanceDuration - 0.2f);
   *PlayState::isTutorial = true;
   Open();
   EXPECT_EQ(M()->State(), ImagePlayState::Tutorial);
@@ -217,6 +227,11 @@ TEST_F(ImagePlayTest, ARowWithoutSixKeywordsAndPicturesIsRefused) {
     EXPECT_EQ(M()->State(), ImagePlayState::None);
     EXPECT_TRUE(events.records.empty());
   }
+  // Longer lists are played: only the first six entries are read.
+  auto row = Row();
+  row["keyword_DC"] += ";fox";
+  row["image_keyword"] += ";p_fox";
+  Open(row);
 }
 
 // The back button leaves once; the unit close is reported only while the game collects data.
@@ -242,9 +257,13 @@ TEST_F(ImagePlayTest, AMissingRowIsNamedInTheLog) {
   Engine::Log::RemoveSink(sink);
   ASSERT_NE(M(), nullptr);
   EXPECT_TRUE(ActivityTest::Has(logs, "MasterInfoRhymePlay is null : " + std::to_string(kKey)));
-  EXPECT_TRUE(M()->refused());
+  // That line only: nothing more is logged or done about the row.
+  for (auto& line : logs) EXPECT_EQ(line.find("row exists"), std::string::npos) << line;
   StepSeconds(3);
   EXPECT_EQ(M()->State(), ImagePlayState::None);
+  EXPECT_TRUE(events.texts.empty());
+  ActivityTest::Tap(At(M()->backButton.Get()));
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace

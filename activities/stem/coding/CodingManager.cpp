@@ -234,6 +234,7 @@ void CodingManager::ReplaceStrip() {
                           std::shared_ptr<Engine::Sprite> picture) {
     if (self) self->BlockRayEnd(piece, target, std::move(picture));
   };
+  blockDrop_ = drop;
   auto hover = [self](Activities::DragPiece& piece) {
     if (self) self->BlockHover(piece);
   };
@@ -323,15 +324,25 @@ void CodingManager::BlockRayEnd(Activities::DragPiece& piece, GameObject* target
   EndBlockHover();
   auto* slot = target ? target->GetComponent<EmptyBlock>() : nullptr;
   auto* from = piece.GetComponentInParent<EmptyBlock>();
+  auto* block = piece.GetComponent<Block>();
+  // The palette spot of the dragged block, or of the block a slot's picture came from.
+  Engine::Vector3 home = block ? block->HomeWorld() : from ? from->blockHome : piece.transform()->position();
   if (slot && !slot->onBlock) {
-    slot->SetItemImage(picture, {}, 0, 0);
-    piece.ReturnHome();
+    slot->SetItemImage(picture, blockDrop_, home);
+    if (block)
+      block->EndDrag(true);
+    else
+      piece.ReturnHome();
     EngineExtension::PlaySound(sounds_[4], kSoundFolder, false, 0);
+    // A picture that left its slot shows there no more.
+    if (from && !from->onBlock) from->ClearBlock();
+  } else if (block) {
+    block->EndDrag(false);
+  } else if (from) {
+    from->FlyOut();
   } else {
     piece.ReturnHome();
   }
-  // A picture that left its slot shows there no more.
-  if (from && !from->onBlock) from->ClearBlock();
   UpdateStartButton();
 }
 

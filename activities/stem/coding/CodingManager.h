@@ -129,6 +129,8 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
   TileMapItem* TileAt(Cell c) const;
 
   Engine::Ref<ScrollRectEnsureVisible> ensureVisible_;
+  // Every block drop goes to BlockRayEnd; a filled slot passes it on to its picture.
+  BlockDrop blockDrop_;
   Engine::RoutineHandle routine_;
   Engine::RoutineHandle delay_;
   bool startLocked_ = false;

@@ -10,6 +10,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/coding/EmptyBlock.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/assets/RenderTexture.h"
@@ -18,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
@@ -131,6 +133,72 @@ TEST_F(CodingTest, EveryRoundSolvedPlaysToTheOutroWithTheElapsedTime) {
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.records.size(), 3u);
   EXPECT_TRUE(events.closes.empty());
+}
+
+// A palette block is dragged as a copy: its spot keeps showing it. Dropped on no slot, a copy flies
+// back to the spot and goes; a block dragged out of a slot onto nothing flies to its palette spot.
+TEST_F(CodingTest, PaletteBlocksDragAsCopiesAndRefusedDropsFlyBackToTheirSpot) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  Block* block = nullptr;
+  for (auto& b : m->blockImage)
+    if (b->gameObject()->activeSelf()) block = b.Get();
+  ASSERT_NE(block, nullptr);
+  const auto spot = block->HomeWorld();
+  const auto spotScreen = ActivityTest::At(block->gameObject());
+  auto shownAtSpot = [&] {
+    auto* stay = Engine::GameObject::Find(block->gameObject()->name() + "_stay");
+    bool standIn = stay && stay->activeInHierarchy() &&
+                   Engine::Vector3::Distance(stay->transform()->position(), spot) < 1e-3f &&
+                   stay->GetComponent<Engine::Image>()->sprite() == block->image->sprite();
+    bool home = Engine::Vector3::Distance(block->transform()->position(), spot) < 1e-3f;
+    return standIn || home;
+  };
+  auto flying = [] {
+    std::vector<Engine::GameObject*> found;
+    for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
+      if (image->gameObject()->name().ends_with("_fly")) found.push_back(image->gameObject());
+    return found;
+  };
+  // Mid-drag the palette still shows the block on its spot.
+  Engine::Vector2 away{150, 420};
+  Engine::Input::TouchDown(0, spotScreen);
+  Step();
+  for (int i = 1; i <= 4; ++i) {
+    Engine::Input::TouchMove(0, spotScreen + (away - spotScreen) * (i / 4.0f));
+    Step();
+    EXPECT_TRUE(shownAtSpot()) << i;
+  }
+  EXPECT_GT(Engine::Vector3::Distance(block->transform()->position(), spot), 10);
+  // Let go on no slot: the block is on its spot at once, a copy flies there and goes.
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_LT(Engine::Vector3::Distance(block->transform()->position(), spot), 1e-3f);
+  auto copies = flying();
+  ASSERT_EQ(copies.size(), 1u);
+  Engine::Ref<Engine::GameObject> copy = copies[0];
+  float before = Engine::Vector3::Distance(copy->transform()->position(), spot);
+  Step();
+  ASSERT_TRUE(copy);
+  EXPECT_LT(Engine::Vector3::Distance(copy->transform()->position(), spot), before);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !copy; }, 2));
+  EXPECT_EQ(Engine::GameObject::Find(block->gameObject()->name() + "_stay"), nullptr);
+  EXPECT_TRUE(m->emptyBlockList[0]->item->sprite() == nullptr || !m->emptyBlockList[0]->onBlock);
+
+  // Into slot 0, then out of it onto nothing: the slot empties and a copy flies to the block's spot.
+  ActivityTest::Drag(spotScreen, ActivityTest::At(m->emptyBlockList[0]->gameObject()));
+  ASSERT_TRUE(m->emptyBlockList[0]->onBlock);
+  EXPECT_LT(Engine::Vector3::Distance(block->transform()->position(), spot), 1e-3f);
+  ActivityTest::Drag(ActivityTest::At(m->emptyBlockList[0]->gameObject()), away);
+  EXPECT_FALSE(m->emptyBlockList[0]->onBlock);
+  EXPECT_FALSE(m->emptyBlockList[0]->item->gameObject()->activeSelf());
+  copies = flying();
+  ASSERT_EQ(copies.size(), 1u);
+  copy = copies[0];
+  ASSERT_TRUE(ActivityTest::StepUntil(
+      [&] { return !copy || Engine::Vector3::Distance(copy->transform()->position(), spot) < 1; }, 2));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !copy; }, 2));
+  EXPECT_EQ(m->startBtnState, StartBtnState::Off);
 }
 
 TEST_F(CodingTest, TheCharacterIsAModelOutsideTheViewFilmedIntoItsPicture) {

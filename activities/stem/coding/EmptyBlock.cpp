@@ -5,6 +5,8 @@
 #include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Coding {
 
@@ -27,21 +29,81 @@ void PassDrops(Activities::DragPiece* piece, Engine::Ref<Engine::Image> image, c
 
 }  // namespace
 
+void FlyCopyHome(Engine::Image* image, Engine::Vector3 to) {
+  if (!image) return;
+  auto* canvas = image->GetComponentInParent<Engine::Canvas>();
+  auto* copy = Engine::GameObject::Create(image->gameObject()->name() + "_fly");
+  auto* rect = copy->AddComponent<Engine::RectTransform>();
+  rect->SetParent(canvas ? canvas->transform() : image->transform()->parent(), false);
+  rect->SetAsLastSibling();
+  if (auto* from = dynamic_cast<Engine::RectTransform*>(image->transform()))
+    rect->SetSizeDelta(from->sizeDelta());
+  rect->SetPosition(image->transform()->position());
+  auto* picture = copy->AddComponent<Engine::Image>();
+  picture->SetSprite(image->sprite());
+  picture->raycastTarget = false;
+  float seconds = Engine::Vector3::Distance(rect->position(), to) / 4000.0f;
+  Engine::Ref<Engine::GameObject> held = copy;
+  Engine::TweenMove(rect, to, seconds).SetEase(Engine::Ease::OutSine).OnComplete([held] {
+    if (held) Engine::Destroy(held.Get());
+  });
+}
+
 void Block::SetImage(std::shared_ptr<Engine::Sprite> picture, float homeX, float homeY, BlockDrop onDrop) {
   if (image) image->SetSprite(std::move(picture));
+  home_ = {homeX, homeY};
   transform()->SetLocalPosition({homeX, homeY, 0});
   if (piece) {
     piece->SetHome();
     PassDrops(piece.Get(), image, onDrop);
+    Engine::Ref<Block> self = this;
+    piece->onBeginDrag = [self](Activities::DragPiece&) {
+      if (self) self->LeaveStandIn();
+    };
   }
 }
+
+Engine::Vector3 Block::HomeWorld() const {
+  auto* parent = piece && piece->homeParent() ? piece->homeParent() : transform()->parent();
+  return parent ? parent->TransformPoint({home_.x, home_.y, 0}) : Engine::Vector3{home_.x, home_.y, 0};
+}
+
+void Block::LeaveStandIn() {
+  RemoveStandIn();
+  auto* parent = piece && piece->homeParent() ? piece->homeParent() : transform()->parent();
+  auto* copy = Engine::GameObject::Create(gameObject()->name() + "_stay");
+  auto* rect = copy->AddComponent<Engine::RectTransform>();
+  rect->SetParent(parent, false);
+  if (auto* own = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetSizeDelta(own->sizeDelta());
+  rect->SetLocalPosition({home_.x, home_.y, 0});
+  auto* picture = copy->AddComponent<Engine::Image>();
+  picture->SetSprite(image ? image->sprite() : nullptr);
+  if (image) picture->SetColor(image->color());
+  picture->raycastTarget = false;
+  standIn_ = copy;
+}
+
+void Block::RemoveStandIn() {
+  if (standIn_) Engine::Destroy(standIn_.Get());
+  standIn_ = {};
+}
+
+void Block::EndDrag(bool accepted) {
+  if (!accepted) FlyCopyHome(image.Get(), HomeWorld());
+  if (piece) piece->ReturnHome();
+  RemoveStandIn();
+}
+
+void Block::OnDestroy() { RemoveStandIn(); }
 
 void Block::SetDraggable(bool on) {
   if (piece) piece->ableTouch = on;
 }
 
-void EmptyBlock::SetItemImage(std::shared_ptr<Engine::Sprite> picture, BlockDrop onDrop, float, float) {
+void EmptyBlock::SetItemImage(std::shared_ptr<Engine::Sprite> picture, BlockDrop onDrop,
+                              Engine::Vector3 home) {
   if (onBlock || !item) return;
+  blockHome = home;
   item->SetSprite(picture);
   item->gameObject()->SetActive(true);
   onBlock = true;
@@ -61,6 +123,12 @@ void EmptyBlock::ClearBlock() {
     outLine->transform()->SetLocalScale(Engine::Vector3::one());
     outLine->SetActive(false);
   }
+}
+
+void EmptyBlock::FlyOut() {
+  FlyCopyHome(item.Get(), blockHome);
+  if (piece) piece->ReturnHome();
+  if (!onBlock) ClearBlock();
 }
 
 void EmptyBlock::PlayStart(std::function<void(fennixDirection)> onDone, float scale) {

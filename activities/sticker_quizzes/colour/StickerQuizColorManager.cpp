@@ -110,15 +110,6 @@ void StickerQuizColorManager::LoadQuizData(std::function<void()> onFinish) {
   frame_->stageName = colorFolderName;
   RegisterStageTemplate(*quizInfo_);
   if (question) question->Initialize(colorFolderName);
-  // Without a stage, or with a sticker that has no spot, the sticker step could never be finished:
-  // such a row leaves before the intro instead of stopping the child after the colours.
-  bool spots = QuizStage;
-  for (auto& name : quizInfo_->Step2QuestionImage) spots = spots && QuizStage->HasSpotFor(name);
-  if (!Require(spots, "a stage with a spot per sticker")) {
-    LoadingPopup::Hide();
-    LessonRoot::BeforeSceneChange();
-    return;
-  }
   if (onFinish) onFinish();
 }
 
@@ -192,7 +183,9 @@ void StickerQuizColorManager::PlaySound(SoundType type) {
 
 Engine::Routine StickerQuizColorManager::StickerQuizStart(std::function<void()> onFinish) {
   if (countingUI) countingUI->countLimit = static_cast<int>(quizInfo_->Step2QuestionText.size());
-  if (QuizStage) QuizStage->StartQuiz();
+  // Without a stage (its warning logged at loading) the sticker step cannot start.
+  if (!QuizStage) co_return;
+  QuizStage->StartQuiz();
   co_await Engine::WaitForFixedUpdate();
   if (question) question->RegistTutorial();
   co_await Engine::WaitForSeconds(0.5f);
@@ -267,7 +260,8 @@ Engine::Routine StickerQuizColorManager::RightAnswer(std::function<void()> onAns
   if (stickerQuizGameCount + 1 < static_cast<int>(quizInfo_->Step2QuestionText.size())) {
     StartRoutine(NextStickerQuiz(false));
   } else {
-    FinishWithOutro();
+    SequenceManager::S_Outro(std::nullopt, 1.0f);
+    ExerciseTutorial::StopTutorial();
   }
 }
 

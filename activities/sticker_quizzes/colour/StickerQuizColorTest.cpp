@@ -20,12 +20,14 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonGaugeCountCountingUI;
@@ -208,6 +210,35 @@ TEST_F(StickerQuizColorTest, ColoursThenStickersFillThePictureAndTheGauge) {
   }
   EXPECT_EQ(gauge->GetCurrCount(), gauge->GetCountLimit());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 15));
+  EXPECT_EQ(backs, 0);
+  // The end path shows the outro and stops the idle tutorial; the back button stays.
+  EXPECT_TRUE(M()->backButton->gameObject()->activeSelf());
+}
+
+// A row whose stage has no spot for its stickers still plays its colour step: the intro comes and
+// the colours are asked; the sticker step cannot start.
+TEST_F(StickerQuizColorTest, WithoutAStageTheColourStepStillRuns) {
+  Engine::Resources::Register(
+      "StickerColor_10001/StickerColor_10001",
+      std::make_shared<Engine::TemplateAsset>("StickerColor_10001", [](Engine::Transform* parent) {
+        auto* root = Engine::GameObject::Create("StickerColor_10001", parent);
+        root->AddComponent<Engine::RectTransform>()->SetSizeDelta({760, 300});
+        return root;
+      }));
+  Open();
+  EXPECT_FALSE(M()->refused());
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  EXPECT_TRUE(M()->QuizStage.Get() == nullptr);
+  EXPECT_EQ(backs, 0);
+  const auto& row = *M()->QuizInfo();
+  for (int q = 0; q < 2; ++q) {
+    ASSERT_TRUE(ColourAsked()) << q;
+    ActivityTest::Tap(ActivityTest::At(Select()->GetAnswerObject()));
+  }
+  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, row.Step1QuestionText[1]); }, 2));
+  Engine::Runtime::StepSeconds(10, ActivityTest::kFrame);
+  EXPECT_EQ(M()->stickerQuizGameCount, 0);
+  EXPECT_FALSE(ActivityTest::Has(events.audio, row.Step2DcText[0]));
   EXPECT_EQ(backs, 0);
 }
 
