@@ -1,6 +1,9 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/video/LanguageSetter.h"
 #include "content/video/PlayingTimer.h"
 #include "content/video/VideoController.h"
@@ -15,9 +18,14 @@
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/GeneratedClipTest.h"
 #include "platform/device/Reachability.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 
 using Lessons::FakeLearningEvents;
 using Lessons::GoToExercise;
@@ -436,6 +444,274 @@ TEST_F(VideoScreenTest, PlayingTimerWatchedAll) {
   float at = timer->PlayingTime();
   StepSeconds(2);
   EXPECT_FLOAT_EQ(timer->PlayingTime(), at);
+}
+
+// ---- the scene as the app shows it, on a decoded clip ----
+
+struct PixelBox {
+  float x0, y0, x1, y1;
+  float width() const { return x1 - x0; }
+  float height() const { return y1 - y0; }
+  bool Meets(const PixelBox& o) const {
+    return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1;
+  }
+};
+
+PixelBox BoxOf(const Engine::GameObject* go) {
+  Engine::Vector3 c[4];
+  static_cast<const Engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+          std::max(c[0].y, c[2].y)};
+}
+
+Engine::GameObject* Shown(const std::string& path) {
+  auto* go = Engine::GameObject::Find(path);
+  return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+// A finger down at a point of the screen, and up a frame later.
+void TouchAt(Engine::Vector2 at) {
+  Engine::Input::TouchDown(0, at);
+  Engine::Runtime::StepFrames(1, 0.05f);
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::StepFrames(2, 0.05f);
+}
+
+void TapCentre(const std::string& path) {
+  auto* go = Shown(path);
+  ASSERT_NE(go, nullptr) << path << " is not shown";
+  auto box = BoxOf(go);
+  TouchAt({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+}
+
+// Six seconds, a colour each, no sound: the frame clock moves the decoded video.
+const std::vector<Engine::TestClips::Rgb> kSeconds{{220, 40, 40},  {40, 200, 60},  {40, 60, 220},
+                                                   {230, 220, 40}, {200, 60, 200}, {40, 210, 210}};
+
+std::string RgbText(Engine::TestClips::Rgb c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+class VideoSceneTest : public VideoScreenTest {
+ protected:
+  // The song page's clip decoded from an MP4 of `width` × `height`, with one subtitle block.
+  void UseDecodedClip(int width, int height) {
+    Engine::TestClips::Spec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.colours = kSeconds;
+    spec.tones.assign(kSeconds.size(), 0);
+    spec.audio = false;
+    Engine::Resources::Unregister("song1/song1");
+    Engine::Resources::Register("song1/song1",
+                                Engine::VideoClip::FromFile(Engine::TestClips::Make(spec), "song1"));
+    RegisterSubtitle("song1/song1_us", "1\n00:00:00,200 --> 00:00:05,000\nOld MacDonald\nhad a farm\n");
+  }
+  // The song page opened from its lesson page, stepped until it plays.
+  Engine::VideoPlayer* OpenSongPage() {
+    VideoScene::Register();
+    LaunchSongPage();
+    Engine::SceneManager::LoadScene(VideoScene::kSceneName);
+    Step();
+    Engine::VideoPlayer* player = nullptr;
+    StepRealUntil([&] {
+      player = Engine::FindObjectOfType<Engine::VideoPlayer>();
+      return player && player->isPlaying();
+    });
+    return player;
+  }
+  // Frames of `dt`, a moment for the decoder between them, until `done` (false after 20 s).
+  template <class F>
+  bool StepRealUntil(F done, float dt = 0.05f) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Engine::Runtime::Step(dt);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  void StepReal(float seconds) {
+    float left = seconds;
+    StepRealUntil([&] { return (left -= 0.05f) < 0; });
+  }
+  // The centre pixel of what the player drew.
+  static Engine::TestClips::Rgb Drawn(const Engine::VideoPlayer& p) {
+    auto px = p.targetTexture->pixels();
+    int w = p.targetTexture->width(), h = p.targetTexture->height();
+    std::size_t i = (static_cast<std::size_t>(h / 2) * w + w / 2) * 4;
+    return {px[i], px[i + 1], px[i + 2]};
+  }
+  static bool Near(Engine::TestClips::Rgb a, Engine::TestClips::Rgb b) {
+    return std::abs(a.r - b.r) <= 20 && std::abs(a.g - b.g) <= 20 && std::abs(a.b - b.b) <= 20;
+  }
+  // Every picture and word drawn now, with its box.
+  static std::vector<std::pair<std::string, PixelBox>> DrawnGraphics() {
+    std::vector<std::pair<std::string, PixelBox>> drawn;
+    for (auto* g : Engine::FindObjectsOfType<Engine::Graphic>()) {
+      if (!g->isActiveAndEnabled() || g->color().a * g->rendererColor().a <= 0.01f) continue;
+      if (Engine::CanvasGroupsAbove(g).alpha <= 0.01f) continue;
+      if (auto* text = dynamic_cast<Engine::Text*>(g); text && text->text().empty()) continue;
+      drawn.emplace_back(g->gameObject()->name(), BoxOf(g->gameObject()));
+    }
+    return drawn;
+  }
+};
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+const Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"19.5:9", 2340, 1080}};
+
+TEST_F(VideoSceneTest, ThePictureKeepsItsShapeAndTheControlsAndSubtitlesLieWholeOnEveryScreen) {
+  struct Clip {
+    int width, height;
+  };
+  for (auto clip : {Clip{64, 36}, Clip{48, 36}})
+    for (const auto& shape : kShapes) {
+      SCOPED_TRACE(std::string(shape.name) + " screen, clip " + std::to_string(clip.width) + " x " +
+                   std::to_string(clip.height));
+      Engine::Screen::SetResolution(shape.width, shape.height);
+      UseDecodedClip(clip.width, clip.height);
+      auto* player = OpenSongPage();
+      ASSERT_TRUE(player && player->isPlaying());
+      const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+      // The controls come with a tap on the picture.
+      TapCentre("VideoCanvas/Screen/Touch");
+      StepReal(0.6f);
+      auto* controller = Engine::FindObjectOfType<VideoController>();
+      ASSERT_TRUE(controller->IsUiOn());
+
+      // The decoded pictures go into the texture the picture shows, at the clip's own shape.
+      auto* picture = player->GetComponent<Engine::RawImage>();
+      ASSERT_TRUE(player->targetTexture);
+      EXPECT_EQ(picture->texture(), player->targetTexture);
+      EXPECT_EQ(player->targetTexture->width() * clip.height, player->targetTexture->height() * clip.width);
+      EXPECT_TRUE(Near(Drawn(*player), kSeconds[0])) << RgbText(Drawn(*player));
+      // As large as the screen allows, centred, its shape kept.
+      auto shown = BoxOf(player->gameObject());
+      EXPECT_NEAR(shown.width() / shown.height(), static_cast<float>(clip.width) / clip.height, 0.01f);
+      EXPECT_TRUE(std::fabs(shown.width() - w) < 1.5f || std::fabs(shown.height() - h) < 1.5f);
+      EXPECT_GE(shown.x0, -1);
+      EXPECT_GE(shown.y0, -1);
+      EXPECT_LE(shown.x1, w + 1);
+      EXPECT_LE(shown.y1, h + 1);
+      EXPECT_NEAR(shown.x0 + shown.x1, w, 1.5f);
+      EXPECT_NEAR(shown.y0 + shown.y1, h, 1.5f);
+
+      // Nothing drawn past the screen's edges.
+      auto drawn = DrawnGraphics();
+      for (const auto& [name, box] : drawn)
+        EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= w + 1 && box.y1 <= h + 1)
+            << name << " runs past the edge: " << box.x0 << ", " << box.y0 << " to " << box.x1 << ", "
+            << box.y1;
+      // The bottom bar's controls side by side, the top strip's back button clear of the title's words.
+      const char* row[] = {"PlayButton", "RemainTime", "Slider", "AllTime", "SettingButton"};
+      for (std::size_t i = 0; i + 1 < std::size(row); ++i) {
+        auto a = BoxOf(Shown(std::string("VideoCanvas/Screen/Controller/UnderBar/") + row[i]));
+        auto b = BoxOf(Shown(std::string("VideoCanvas/Screen/Controller/UnderBar/") + row[i + 1]));
+        EXPECT_LE(a.x1, b.x0 + 1) << row[i] << " meets " << row[i + 1];
+      }
+      auto under = BoxOf(Shown("VideoCanvas/Screen/Controller/UnderBar"));
+      auto above = BoxOf(Shown("VideoCanvas/Screen/Controller/AboveTap"));
+      // The bars cover no more than a fifth of the screen's height each.
+      EXPECT_LE(under.height(), h / 5);
+      EXPECT_LE(above.height(), h / 5);
+      EXPECT_NEAR(under.y0, 0, 1);
+      EXPECT_NEAR(above.y1, h, 1);
+
+      // The subtitle shows whole above the bottom bar, large enough to read from across a room.
+      auto* words =
+          Shown("VideoCanvas/Screen/Controller/Subtitles/SubtitleText")->GetComponent<Engine::Text>();
+      EXPECT_EQ(words->text(), "Old MacDonald\nhad a farm");
+      EXPECT_GT(words->rendererColor().a, 0.9f);
+      EXPECT_EQ(words->truncatedFrom(), 0);
+      auto plate = BoxOf(Shown("VideoCanvas/Screen/Controller/Subtitles/SubtitlePlate"));
+      EXPECT_GE(plate.y0, under.y1 - 1);
+      EXPECT_GE(plate.width(), 100);
+      float pixelsPerUnit = words->canvas()->rootCanvas()->scaleFactor();
+      EXPECT_GE(static_cast<float>(words->fontSize()) * pixelsPerUnit, 0.05f * h);
+      auto* remain = Shown("VideoCanvas/Screen/Controller/UnderBar/RemainTime")->GetComponent<Engine::Text>();
+      EXPECT_GE(static_cast<float>(remain->fontSize()) * pixelsPerUnit, 0.035f * h);
+
+      // Hidden again by a tap, the bars leave the picture and the subtitle moves down to the edge.
+      TapCentre("VideoCanvas/Screen/Touch");
+      StepReal(0.6f);
+      EXPECT_FALSE(controller->IsUiOn());
+      for (const auto& [name, box] : DrawnGraphics())
+        EXPECT_TRUE(name != "PlayButton" && name != "BackButton" && name != "Slider")
+            << name << " still shows";
+      EXPECT_LT(BoxOf(Shown("VideoCanvas/Screen/Controller/Subtitles/SubtitlePlate")).y0, under.y1 / 2);
+      Engine::Resources::Unregister("song1/song1_us");
+    }
+  Engine::Screen::SetResolution(1920, 1080);
+}
+
+TEST_F(VideoSceneTest, TheControlBarPausesSeeksAndLeavesTheRealPlayer) {
+  UseDecodedClip(64, 36);
+  auto* player = OpenSongPage();
+  ASSERT_TRUE(player && player->isPlaying());
+  auto* controller = Engine::FindObjectOfType<VideoController>();
+  const std::string bar = "VideoCanvas/Screen/Controller/UnderBar/";
+  // Hidden, the bars lie off the screen; a tap on the picture brings them.
+  EXPECT_LT(BoxOf(Shown(bar + "PlayButton")).y1, 1);
+  TapCentre("VideoCanvas/Screen/Touch");
+  EXPECT_TRUE(player->isPlaying());
+  StepReal(0.5f);
+  ASSERT_TRUE(controller->IsUiOn());
+  EXPECT_EQ(Shown(bar + "PlayButton")->GetComponent<Engine::Image>()->sprite(), controller->sStop);
+
+  TapCentre(bar + "PlayButton");
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(Shown(bar + "PlayButton")->GetComponent<Engine::Image>()->sprite(), controller->sPlay);
+  double pausedAt = player->time();
+  StepReal(1.0f);
+  EXPECT_DOUBLE_EQ(player->time(), pausedAt);
+  EXPECT_NEAR(player->length(), 6, 0.15);
+  EXPECT_EQ(TextAt(bar + "AllTime"),
+            VideoController::ConvertToTimeText(static_cast<float>(player->length())));
+  TapCentre(bar + "PlayButton");
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(Shown(bar + "PlayButton")->GetComponent<Engine::Image>()->sprite(), controller->sStop);
+
+  // A tap three quarters along the slider seeks there; the picture of that second follows.
+  auto along = BoxOf(Shown(bar + "Slider/HandleArea"));
+  TouchAt({along.x0 + 0.75f * along.width(), (along.y0 + along.y1) / 2});
+  EXPECT_NEAR(player->time(), 4.5, 0.3);
+  ASSERT_TRUE(StepRealUntil([&] { return Near(Drawn(*player), kSeconds[4]); })) << RgbText(Drawn(*player));
+  StepReal(0.3f);
+  EXPECT_EQ(TextAt(bar + "RemainTime"), "0:04");
+  auto handle = BoxOf(Shown(bar + "Slider/HandleArea/Handle"));
+  EXPECT_NEAR((handle.x0 + handle.x1) / 2,
+              along.x0 + controller->CurrentTime() / controller->TotalTime() * along.width(), 4);
+
+  // The subtitle choice opens over the bar and closes again.
+  TapCentre(bar + "SettingButton");
+  ASSERT_NE(Shown("VideoCanvas/Screen/Controller/LanguagePanel"), nullptr);
+  EXPECT_NE(Shown("VideoCanvas/Screen/Controller/LanguagePanel/Togglegroup/us"), nullptr);
+  EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/LanguagePanel/Togglegroup/kr"), nullptr);
+  TapCentre(bar + "SettingButton");
+  EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/LanguagePanel"), nullptr);
+
+  // Played to its end, the screen records and leaves.
+  ASSERT_TRUE(StepRealUntil([&] { return wentBack > 0; }));
+  EXPECT_EQ(wentBack, 1);
+  EXPECT_GT(VideoDataStorage::videoPlayData->completionRate, 0.2);
+  EXPECT_LT(VideoDataStorage::videoPlayData->completionRate, 0.9);  // the skipped seconds do not count
+}
+
+TEST_F(VideoSceneTest, TheBackButtonLeavesWhereItIsDrawn) {
+  UseDecodedClip(64, 36);
+  auto* player = OpenSongPage();
+  ASSERT_TRUE(player && player->isPlaying());
+  TapCentre("VideoCanvas/Screen/Touch");
+  StepReal(0.5f);
+  TapCentre("VideoCanvas/Screen/Controller/AboveTap/BackButton");
+  // The lesson player records and hands the leaving to the launcher's finish.
+  EXPECT_EQ(learning->heard, std::vector<std::string>{"close:back"});
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/AboveTap/BackButton"), nullptr);
 }
 
 }  // namespace
