@@ -384,8 +384,8 @@ void BuildScene(Engine::Scene) {
   fillArea->SetSizeDelta({-kHandle, 12});
   auto* fill = Plain("Fill", fillArea, Theme::kAccent);
   fill->raycastTarget = false;
-  // The slider sets its anchors; it takes the area's height.
-  RectOf(fill)->SetSizeDelta({});
+  // The slider sets its anchors along the bar; it takes the area's height.
+  Stretch(RectOf(fill));
   auto* handleArea = Stretch(Build::Rect("HandleArea", sliderRect));
   handleArea->SetSizeDelta({-kHandle, 0});
   auto* handle = Build::Image("Handle", handleArea, {}, {kHandle, kHandle});

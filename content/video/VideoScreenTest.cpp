@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "content/video/LanguageSetter.h"
@@ -20,6 +22,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/audio/GeneratedClipTest.h"
 #include "platform/device/Reachability.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -518,6 +521,8 @@ class VideoSceneTest : public VideoScreenTest {
       player = Engine::FindObjectOfType<Engine::VideoPlayer>();
       return player && player->isPlaying();
     });
+    // The controls' hide animation, which holds taps back, is over by then.
+    StepReal(0.4f);
     return player;
   }
   // Frames of `dt`, a moment for the decoder between them, until `done` (false after 20 s).
@@ -588,7 +593,12 @@ TEST_F(VideoSceneTest, ThePictureKeepsItsShapeAndTheControlsAndSubtitlesLieWhole
       ASSERT_TRUE(player->targetTexture);
       EXPECT_EQ(picture->texture(), player->targetTexture);
       EXPECT_EQ(player->targetTexture->width() * clip.height, player->targetTexture->height() * clip.width);
-      EXPECT_TRUE(Near(Drawn(*player), kSeconds[0])) << RgbText(Drawn(*player));
+      // The colour of the second played (or, just after a second's start, of the one before).
+      auto second = static_cast<std::size_t>(player->time());
+      ASSERT_LT(second, kSeconds.size());
+      EXPECT_TRUE(Near(Drawn(*player), kSeconds[second]) ||
+                  (second > 0 && Near(Drawn(*player), kSeconds[second - 1])))
+          << RgbText(Drawn(*player)) << " at " << player->time() << " s";
       // As large as the screen allows, centred, its shape kept.
       auto shown = BoxOf(player->gameObject());
       EXPECT_NEAR(shown.width() / shown.height(), static_cast<float>(clip.width) / clip.height, 0.01f);
@@ -712,6 +722,59 @@ TEST_F(VideoSceneTest, TheBackButtonLeavesWhereItIsDrawn) {
   EXPECT_EQ(learning->heard, std::vector<std::string>{"close:back"});
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/AboveTap/BackButton"), nullptr);
+}
+
+// The sample's own song (its made video, sound and subtitles) playing at every screen shape, once
+// with its controls and once without, written as PNGs beside the scene walk's.
+TEST_F(VideoSceneTest, TheSampleSongPlaysWithMovingPicturesAndSubtitlesAtEveryScreenShape) {
+  ASSERT_TRUE(Engine::Resources::Load<Engine::VideoClip>("old_macdonald/old_macdonald"))
+      << "the sample's videos are made with the sample content";
+  SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(
+      "CREATE TABLE songs (songs_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, category TEXT, "
+      "songs_content_open INTEGER, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);"
+      "INSERT INTO songs (songs_mid, version, file_name, name) VALUES (501, 1, 'old_macdonald', "
+      "'Old MacDonald Had a Farm');");
+  Orvane::MasterTableSongs::Load(db);
+  std::filesystem::path folder = LUMENO_SCREENS_DIR;
+  std::filesystem::create_directories(folder);
+  auto write = [&](const std::string& name) {
+    auto png = Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG();
+    std::ofstream(folder / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  };
+  for (const auto& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Engine::Screen::SetResolution(shape.width, shape.height);
+    auto* player = OpenSongPage();
+    ASSERT_TRUE(player && player->isPlaying());
+    std::string tag = shape.name;
+    std::replace(tag.begin(), tag.end(), ':', 'x');
+    // The first line is sung from 2 s on.
+    ASSERT_TRUE(StepRealUntil([&] { return player->time() > 3.0; }));
+    auto* words = Shown("VideoCanvas/Screen/Controller/Subtitles/SubtitleText")->GetComponent<Engine::Text>();
+    EXPECT_EQ(words->text(), "Old MacDonald had a farm,\nE-I-E-I-O!");
+    EXPECT_EQ(words->truncatedFrom(), 0);
+    std::vector<uint8_t> early(player->targetTexture->pixels().begin(),
+                               player->targetTexture->pixels().end());
+    write("video_song_" + tag);
+    TapCentre("VideoCanvas/Screen/Touch");
+    ASSERT_TRUE(StepRealUntil([&] { return player->time() > 7.0; }));
+    EXPECT_EQ(words->text(), "And on his farm he had a cow,\nE-I-E-I-O!");
+    write("video_song_" + tag + "_controls");
+    // The picture moved on: the pixels of the cow where the house stood changed.
+    auto later = player->targetTexture->pixels();
+    ASSERT_EQ(later.size(), early.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 3 < early.size(); i += 4)
+      changed += std::abs(early[i] - later[i]) + std::abs(early[i + 1] - later[i + 1]) +
+                     std::abs(early[i + 2] - later[i + 2]) >
+                 48;
+    EXPECT_GT(changed, early.size() / 4 / 50) << "the picture at 7 s is the one at 3 s";
+    Engine::SceneManager::LoadScene("Base");
+    Step();
+  }
+  Engine::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace
