@@ -212,6 +212,27 @@ class SubtitlePlate : public Engine::MonoBehaviour {
   }
 };
 
+// The language panel as tall as the languages it shows, its lower edge kept over the bottom bar.
+constexpr float kPanelTop = 112, kPanelRow = 50, kPanelBottom = 12;
+class PanelFit : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::RectTransform> group;
+
+ protected:
+  void LateUpdate() override {
+    auto* rows = group.Get();
+    if (!rows) return;
+    int shown = 0;
+    for (int i = 0; i < rows->childCount(); ++i) shown += rows->GetChild(i)->gameObject()->activeSelf();
+    float height = kPanelRow * static_cast<float>(shown);
+    auto* rect = RectOf(this);
+    Engine::Vector2 size{rect->sizeDelta().x, kPanelTop + height + kPanelBottom};
+    if (rect->sizeDelta() == size && rows->sizeDelta().y == height) return Engine::DrawActivity::Quiet();
+    rect->SetSizeDelta(size);
+    rows->SetSizeDelta({rows->sizeDelta().x, height});
+  }
+};
+
 // How far the controls show (0 hidden to 1 shown): the bars slide in from the screen's top and
 // bottom edges and fade in, take taps only once shown, and the subtitles move up above them.
 struct ControlsLook {
@@ -407,11 +428,10 @@ void BuildScene(Engine::Scene) {
   auto* settingButton = setting->gameObject()->AddComponent<Engine::Button>();
   Pin(RectOf(setting), {1, 0.5f}, {-kMargin, 0});
 
-  // The next button of lesson videos, at the screen's right edge.
-  auto* next = Build::Button("NextButton", bar, {}, {120, 120});
+  // The next button of lesson videos, shown at the end in the middle of the picture.
+  auto* next = Build::Button("NextButton", bar, {}, {150, 150});
   Theme::StyleButton(next, Theme::kAccent);
   Theme::SetIcon(next, Theme::Icon::Next);
-  Pin(RectOf(next), {1, 0.5f}, {-2 * kMargin, 0});
 
   // The subtitle language panel, over the bottom bar's right end.
   auto* displayer = bar->gameObject()->AddComponent<SubtitleDisplayer>();
@@ -424,12 +444,14 @@ void BuildScene(Engine::Scene) {
   Pin(RectOf(panel), {1, 0}, {-60, 100});
   languages->languagePanel = panel->gameObject();
   auto* heading = Label("Heading", panel->transform(), {280, 44}, 28, "Subtitles");
-  RectOf(heading)->SetAnchoredPosition({0, 95});
+  Pin(RectOf(heading), {0.5f, 1}, {0, -12});
   auto* onOff = ToggleRow("SubtitleOnOff", panel->transform(), "Show");
-  RectOf(onOff)->SetAnchoredPosition({0, 50});
+  Pin(RectOf(onOff), {0.5f, 1}, {0, -60});
   onOff->SetIsOnWithoutNotify(true);
   languages->onOffToggle = onOff;
-  auto* group = Build::Rect("Togglegroup", panel->transform(), {0, -55}, {280, 150});
+  auto* group = Build::Rect("Togglegroup", panel->transform(), {}, {280, 0});
+  Pin(group, {0.5f, 1}, {0, -kPanelTop});
+  panel->gameObject()->AddComponent<PanelFit>()->group = group;
   auto* stack = group->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   stack->spacing = 4;
   stack->childAlignment = Engine::TextAnchor::UpperCenter;

@@ -701,6 +701,16 @@ TEST_F(VideoSceneTest, TheControlBarPausesSeeksAndLeavesTheRealPlayer) {
   ASSERT_NE(Shown("VideoCanvas/Screen/Controller/LanguagePanel"), nullptr);
   EXPECT_NE(Shown("VideoCanvas/Screen/Controller/LanguagePanel/Togglegroup/us"), nullptr);
   EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/LanguagePanel/Togglegroup/kr"), nullptr);
+  // Over the bar's right end, whole on the screen, as tall as its one language.
+  auto panel = BoxOf(Shown("VideoCanvas/Screen/Controller/LanguagePanel"));
+  auto english = BoxOf(Shown("VideoCanvas/Screen/Controller/LanguagePanel/Togglegroup/us/Toggle"));
+  auto underBar = BoxOf(Shown("VideoCanvas/Screen/Controller/UnderBar"));
+  EXPECT_GE(panel.y0, underBar.y1 - 1);
+  EXPECT_LE(panel.x1, 1920);
+  EXPECT_LE(panel.y1, 1080);
+  EXPECT_TRUE(english.x0 >= panel.x0 && english.x1 <= panel.x1 && english.y0 >= panel.y0 &&
+              english.y1 <= panel.y1);
+  EXPECT_LT(english.y0 - panel.y0, english.height());
   TapCentre(bar + "SettingButton");
   EXPECT_EQ(Shown("VideoCanvas/Screen/Controller/LanguagePanel"), nullptr);
 
@@ -762,6 +772,9 @@ TEST_F(VideoSceneTest, TheSampleSongPlaysWithMovingPicturesAndSubtitlesAtEverySc
     ASSERT_TRUE(StepRealUntil([&] { return player->time() > 7.0; }));
     EXPECT_EQ(words->text(), "And on his farm he had a cow,\nE-I-E-I-O!");
     write("video_song_" + tag + "_controls");
+    TapCentre("VideoCanvas/Screen/Controller/UnderBar/SettingButton");
+    write("video_song_" + tag + "_languages");
+    TapCentre("VideoCanvas/Screen/Controller/UnderBar/SettingButton");
     // The picture moved on: the pixels of the cow where the house stood changed.
     auto later = player->targetTexture->pixels();
     ASSERT_EQ(later.size(), early.size());
