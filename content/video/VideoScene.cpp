@@ -273,10 +273,12 @@ class ControlsMotion : public Engine::StateMachineBehaviour {
   bool show_;
 };
 
-// The controls' visibility: "isOn" moves between a hidden and a shown state of 0.3 s each.
+// The controls' visibility: "isOn" moves between a hidden and a shown state of 0.3 s each. It is
+// on at first, so that the child finds the back and pause buttons; a tap on the picture hides them.
 std::shared_ptr<Engine::AnimatorController> ControlsAnimation(const std::shared_ptr<ControlsLook>& look) {
   auto controller = Engine::AnimatorController::Create("VideoControls");
   controller->AddParameter("isOn", Engine::AnimatorControllerParameterType::Bool);
+  controller->parameters.back().defaultBool = true;
   auto& layer = controller->AddLayer("Base Layer");
   auto& hide = layer.AddState("Hide", Engine::AnimationClip::Create("VideoControlsHide", 0.3f));
   auto& show = layer.AddState("Show", Engine::AnimationClip::Create("VideoControlsShow", 0.3f));

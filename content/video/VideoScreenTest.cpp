@@ -582,8 +582,7 @@ TEST_F(VideoSceneTest, ThePictureKeepsItsShapeAndTheControlsAndSubtitlesLieWhole
       auto* player = OpenSongPage();
       ASSERT_TRUE(player && player->isPlaying());
       const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
-      // The controls come with a tap on the picture.
-      TapCentre("VideoCanvas/Screen/Touch");
+      // The controls show from the start; the first subtitle fades in meanwhile.
       StepReal(0.6f);
       auto* controller = Engine::FindObjectOfType<VideoController>();
       ASSERT_TRUE(controller->IsUiOn());
@@ -664,11 +663,15 @@ TEST_F(VideoSceneTest, TheControlBarPausesSeeksAndLeavesTheRealPlayer) {
   ASSERT_TRUE(player && player->isPlaying());
   auto* controller = Engine::FindObjectOfType<VideoController>();
   const std::string bar = "VideoCanvas/Screen/Controller/UnderBar/";
-  // Hidden, the bars lie off the screen; a tap on the picture brings them.
+  // A tap on the picture hides the bars off the screen, and the next brings them back.
+  ASSERT_TRUE(controller->IsUiOn());
+  TapCentre("VideoCanvas/Screen/Touch");
+  StepReal(0.5f);
+  EXPECT_FALSE(controller->IsUiOn());
   EXPECT_LT(BoxOf(Shown(bar + "PlayButton")).y1, 1);
   TapCentre("VideoCanvas/Screen/Touch");
-  EXPECT_TRUE(player->isPlaying());
   StepReal(0.5f);
+  EXPECT_TRUE(player->isPlaying());
   ASSERT_TRUE(controller->IsUiOn());
   EXPECT_EQ(Shown(bar + "PlayButton")->GetComponent<Engine::Image>()->sprite(), controller->sStop);
 
@@ -725,8 +728,6 @@ TEST_F(VideoSceneTest, TheBackButtonLeavesWhereItIsDrawn) {
   UseDecodedClip(64, 36);
   auto* player = OpenSongPage();
   ASSERT_TRUE(player && player->isPlaying());
-  TapCentre("VideoCanvas/Screen/Touch");
-  StepReal(0.5f);
   TapCentre("VideoCanvas/Screen/Controller/AboveTap/BackButton");
   // The lesson player records and hands the leaving to the launcher's finish.
   EXPECT_EQ(learning->heard, std::vector<std::string>{"close:back"});
@@ -767,14 +768,14 @@ TEST_F(VideoSceneTest, TheSampleSongPlaysWithMovingPicturesAndSubtitlesAtEverySc
     EXPECT_EQ(words->truncatedFrom(), 0);
     std::vector<uint8_t> early(player->targetTexture->pixels().begin(),
                                player->targetTexture->pixels().end());
-    write("video_song_" + tag);
-    TapCentre("VideoCanvas/Screen/Touch");
-    ASSERT_TRUE(StepRealUntil([&] { return player->time() > 7.0; }));
-    EXPECT_EQ(words->text(), "And on his farm he had a cow,\nE-I-E-I-O!");
     write("video_song_" + tag + "_controls");
     TapCentre("VideoCanvas/Screen/Controller/UnderBar/SettingButton");
     write("video_song_" + tag + "_languages");
     TapCentre("VideoCanvas/Screen/Controller/UnderBar/SettingButton");
+    TapCentre("VideoCanvas/Screen/Touch");
+    ASSERT_TRUE(StepRealUntil([&] { return player->time() > 7.0; }));
+    EXPECT_EQ(words->text(), "And on his farm he had a cow,\nE-I-E-I-O!");
+    write("video_song_" + tag);
     // The picture moved on: the pixels of the cow where the house stood changed.
     auto later = player->targetTexture->pixels();
     ASSERT_EQ(later.size(), early.size());
