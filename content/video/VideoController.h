@@ -6,8 +6,8 @@
 // play and pause, opens and closes the play-time segments, turns the back and next buttons into
 // the player's record-and-leave operations, and checks the network every `networkCheckingTime`
 // seconds, pausing with a question when the connection is not acceptable. The check applies to
-// videos streamed from an address only, and never in the offline mode: a video from a bundle
-// needs no network.
+// every video, streamed or from a bundle, but never in the offline mode, where every video comes
+// from the device.
 #include <functional>
 #include <memory>
 #include <string>
