@@ -509,6 +509,7 @@ void Build(Engine::Scene) {
   auto* managerObject = GameObject::Create("SoundWritingManager");
   managerObject->SetActive(false);
   auto* manager = managerObject->AddComponent<SoundWritingManager>();
+  manager->exerciseID = 10001;  // the row it plays when started on its own
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();

@@ -12,9 +12,13 @@
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/WorldTest.h"
@@ -340,6 +344,65 @@ TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
     Engine::SceneManager::LoadScene("Blank");
     Step();
   }
+}
+
+// Started on its own (no root object): the scene loads the master data, plays its own row as
+// exercise 99 with the tutorial's prompts, brings a listener and a sound service, and reports the
+// unit open at once.
+class SoundWritingAloneTest : public Engine::TestWorld {
+ protected:
+  SoundWritingAloneTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+  }
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+};
+
+TEST_F(SoundWritingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnRow) {
+  ASSERT_FALSE(Orvane::MasterTableSoundWritingActivity::GetDic());
+  Engine::SceneManager::LoadScene("Sound_Writing");
+  Step();
+  auto* m = SoundWritingManager::Instance();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(events.opens, 1);
+  EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+  EXPECT_TRUE(Orvane::MasterTableSoundWritingActivity::GetDic());
+  EXPECT_EQ(static_cast<int>(m->launch().exercise.exerciseType), 99);
+  EXPECT_EQ(m->launch().row(), 10001);
+  EXPECT_TRUE(m->isTutorial);
+  EXPECT_TRUE(Engine::FindObjectOfType<Engine::AudioListener>());
+  EXPECT_TRUE(SoundManager::IsReady());
+  // The process-wide content holder took the row.
+  const auto& holder = SoundWritingDataManager::Instance();
+  EXPECT_EQ(holder.exerciseID, 10001);
+  ASSERT_TRUE(holder.soundWritingData);
+  EXPECT_EQ(holder.keywordValue, (std::vector<std::string>{"cat", "sun", "fish"}));
+  EXPECT_EQ(holder.sequenceData.characterIndex, 2);
+  EXPECT_EQ(holder.sequenceData.introText, "Let's spell and write the words!");
+  EXPECT_EQ(holder.sequenceData.outroSound, (std::vector<std::string>{"outro_01", "outro_02"}));
+  EXPECT_TRUE(StepUntil([&] { return m->introEnded(); }, 30));
+}
+
+// Each load overwrites the holder: by id, or with the row itself (its key as the exercise id).
+TEST_F(SoundWritingAloneTest, TheContentHolderTakesARowByIdOrItself) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  auto& holder = SoundWritingDataManager::Instance();
+  EXPECT_FALSE(holder.LoadSoundWritingData(424242));
+  ASSERT_TRUE(holder.OnInitialize(10001));
+  EXPECT_EQ(holder.keywordImg[2], "sound_writing_10001/sw_fish");
+  EXPECT_EQ(holder.keywordCharsImg[2], "s_wa_keyboard_res/f,s_wa_keyboard_res/i,s_wa_keyboard_res/sh");
+  auto row = *Orvane::MasterTableSoundWritingActivity::GetInfo(10001);
+  row.SoundWritingActivityMid = 77;
+  row.Keyword = {"dog"};
+  row.KeywordImage1 = {"sw_dog"};
+  row.IntroSentence = "Hello!";
+  holder.OnInitialize(row);
+  EXPECT_EQ(holder.exerciseID, 77);
+  EXPECT_EQ(holder.keywordValue, (std::vector<std::string>{"dog"}));
+  EXPECT_EQ(holder.keywordImg, (std::vector<std::string>{"sound_writing_77/sw_dog"}));
+  EXPECT_EQ(holder.sequenceData.introText, "Hello!");
+  EXPECT_EQ(holder.soundWritingData->SoundWritingActivityMid, 77);
 }
 
 }  // namespace
