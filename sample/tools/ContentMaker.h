@@ -27,7 +27,7 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop, Landscape, Sky };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button, Word, Card, Scoop, Landscape, Sky, Key };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
@@ -39,7 +39,8 @@ struct Item {
   // shape ("play", "keyword" or "plain") and colour name, as "play:yellow"; card: the colour name
   // of its rim (a light card face for a picture or a word); landscape: nothing (a wide meadow under
   // the sky, a board for stickers); sky: the digit the name ends with picks the sky's tint (a wide
-  // sky with clouds over low hills, a screen's background).
+  // sky with clouds over low hills, a screen's background); key: the text as a keyboard key's face,
+  // 100 pixels high and wider for more letters (shown at twice its pixels).
   std::string text;
   std::string emoji;
   // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).

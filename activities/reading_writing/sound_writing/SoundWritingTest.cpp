@@ -199,7 +199,8 @@ TEST_F(SoundWritingTest, TheIslandsStandWholeOnTheScreenAndTheGoalWaitsAboveAtEv
     std::vector<const Engine::GameObject*> shown{panel->Find("StartLand")->gameObject(),
                                                  Islands()->kivo->gameObject()};
     for (auto& land : Islands()->wordLands)
-      for (const Engine::GameObject* part : {land->gameObject(), land->closeBox.Get(), land->unsolve_problem.Get()})
+      for (const Engine::GameObject* part :
+           {land->gameObject(), land->closeBox.Get(), land->unsolve_problem.Get()})
         shown.push_back(part);
     for (auto* object : shown) {
       auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object);
@@ -307,6 +308,70 @@ TEST_F(SoundWritingTest, AnIdleKeyboardShowsTheHintHandOnAKeyFirstThenTheKeysAff
   EXPECT_TRUE(Keys()->isTouchFirst);
   StepSeconds(10.5f);
   EXPECT_TRUE(Keys()->isInput);
+}
+
+// Each key and its face are twice its picture's pixels; its shadow a square by the unit's
+// letters. The opening narration and the keyword's sound report no played audio.
+TEST_F(SoundWritingTest, KeysAreSizedByTheirPicturesAndShadowsByTheirUnits) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  std::vector<std::string> units;
+  for (int q = 0; q < 3 && units.size() < 3; ++q) {
+    // Played until the word with a two-letter unit ("fish") has its keys.
+    auto* land = Islands()->CurrentLand();
+    const size_t audioBefore = events.audio.size();
+    ActivityTest::Tap(ActivityTest::At(land->gameObject()));
+    ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 30));
+    EXPECT_EQ(events.audio.size(), audioBefore) << "the keyboard's opening";
+    for (auto& key : Keys()->keyboardElements) {
+      if (!key->gameObject()->activeSelf()) continue;
+      const auto* sprite = key->keyboardImage->sprite().get();
+      ASSERT_NE(sprite, nullptr) << key->Phonics();
+      const Vector2 twice{2.0f * static_cast<float>(sprite->texture()->width()),
+                          2.0f * static_cast<float>(sprite->texture()->height())};
+      auto* rect = key->GetComponent<Engine::RectTransform>();
+      EXPECT_EQ(rect->sizeDelta().x, twice.x) << key->Phonics();
+      EXPECT_EQ(rect->sizeDelta().y, twice.y) << key->Phonics();
+      EXPECT_EQ(key->keyboardImage->rectTransform()->sizeDelta().x, twice.x) << key->Phonics();
+      EXPECT_EQ(key->keyboardImage->rectTransform()->sizeDelta().y, twice.y) << key->Phonics();
+      const float side = key->Phonics().size() == 1 ? 207.0f : 269.5f;
+      auto shadow = key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta();
+      EXPECT_EQ(shadow.x, side) << key->Phonics();
+      EXPECT_EQ(shadow.y, side) << key->Phonics();
+      units.push_back(key->Phonics());
+    }
+    if (std::find(units.begin(), units.end(), "sh") != units.end()) break;
+    units.clear();
+    // Spell and write this word to reach the next island.
+    for (const auto& unit : Keys()->phonics) {
+      ASSERT_TRUE(StepUntil(KeysOpen, 10));
+      Press(KeyOf(unit));
+    }
+    ASSERT_TRUE(
+        StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE3 && Board()->isInput; }, 20));
+    Board()->freeWriting->confirmHideBtn->onClick.Invoke();
+    ASSERT_TRUE(StepUntil(Tappable, 20));
+  }
+  ASSERT_NE(std::find(units.begin(), units.end(), "sh"), units.end());
+  // A unit of another length: no shadow.
+  auto* key = Keys()->keyboardElements[0].Get();
+  key->Initialize("igh", "s_wa_keyboard_res/sh", "", {});
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().x, 309.5f);
+  key->Initialize("eigh", "s_wa_keyboard_res/sh", "", {});
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().x, 0.0f);
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().y, 0.0f);
+  // The hint hand's place: one of the keys in use.
+  for (int i = 0; i < 5; ++i) {
+    const auto at = Keys()->GetRandomKeyboardPos();
+    bool onAKey = false;
+    for (auto& k : Keys()->keyboardElements)
+      if (k->gameObject()->activeSelf())
+        onAKey = onAKey || (std::abs(k->transform()->position().x - at.x) < 0.01f &&
+                            std::abs(k->transform()->position().y - at.y) < 0.01f);
+    EXPECT_TRUE(onAKey);
+  }
 }
 
 TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
