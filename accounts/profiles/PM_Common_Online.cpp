@@ -29,30 +29,27 @@ ReviewPreferences PreferencesOf(ProfileInfo& info) {
 }
 
 // Hides the overlay, then handles an answer of a create, delete or edit: a failure shows its box
-// and `onFinish(false)` follows the box's OK; a success calls `onAccepted` and `onFinish(true)`.
-// An answer with an error code is the server's refusal, so it finishes as a failure: reporting it
-// as success would tell the screen a profile was made, removed or changed when it was not.
+// and `onFinish(false)` follows at once (the box stays up until its OK); a success calls
+// `onAccepted` and `onFinish(true)`. An answer with an error code is the server's refusal, so it
+// finishes as a failure: reporting it as success would tell the screen a profile was made,
+// removed or changed when it was not.
 template <class Ack>
 WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<void(bool)> onFinish,
                                               std::function<void(Ack&)> onAccepted) {
   return [what, onFinish, onAccepted](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
     LoadingPopup::Hide();
-    auto finish = [onFinish](bool ok) {
-      if (onFinish) onFinish(ok);
-    };
+    bool accepted = false;
     if (!success || !answer) {
       Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
-      MessageBoxPopup::ShowMessageBox(PM_Common_Online::NetworkFailureText(error),
-                                      [finish] { finish(false); });
-      return;
-    }
-    if (answer->errCode != ErrCode::NONE) {
+      MessageBoxPopup::ShowMessageBox(PM_Common_Online::NetworkFailureText(error), [] {});
+    } else if (answer->errCode != ErrCode::NONE) {
       Debug::LogError("############ errCode: " + Engine::EnumName(answer->errCode));
-      MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [finish] { finish(false); });
-      return;
+      MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] {});
+    } else {
+      if (onAccepted) onAccepted(*answer);
+      accepted = true;
     }
-    if (onAccepted) onAccepted(*answer);
-    finish(true);
+    if (onFinish) onFinish(accepted);
   };
 }
 
@@ -200,7 +197,6 @@ void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> 
                                           if (!ProfileIds::IsValid(ack.profile.profId)) return;
                                           auto created = std::make_shared<ProfileInfo>(ack.profile);
                                           profileDic[ack.profile.profId] = created;
-                                          confirmed_.insert_or_assign(ack.profile.profId, *created);
                                           latestCreateProfileID = ack.profile.profId;
                                           MakeCurrent(GetProfileUUID(ack.profile.profId));
                                         });

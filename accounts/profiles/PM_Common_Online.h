@@ -3,8 +3,8 @@
 // server (the GA profile messages); without one on the device, one file per profile in
 // "<persistent>/<data root>/Profile/". Each call looks at the token anew.
 //
-// A create, delete or edit that the server refuses (or never answers) shows its box and then
-// takes the failure path; a refused edit is rolled back on the device.
+// A create, delete or edit that the server refuses (or never answers) shows its box and takes
+// the failure path at once; an edit stays on the device whatever the server answered.
 #include "accounts/profiles/ProfileStore.h"
 
 class PM_Common_Online : public ProfileStore {

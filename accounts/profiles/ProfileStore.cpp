@@ -107,13 +107,8 @@ void ProfileStore::OnUpdateProfileCreateLimit() {
   std::string text(Engine::Strings::Trim(row->ConstantText.value_or("")));
   int32_t limit = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), limit);
-  // A constant that is no number keeps the limit the store had (a limit of 0 would forbid every
-  // profile).
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    Debug::LogErrorFormat("{0} is not a number; the profile limit stays {1}", CreateLimitConstant(),
-                          maxCreateLimit);
-    return;
-  }
+  // A text that is no number sets 0.
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) limit = 0;
   maxCreateLimit = limit;
 }
 
@@ -251,18 +246,6 @@ void ProfileStore::FillFromServer(const std::vector<Profile>& list) {
     }
     profileDic[profile.profId] = std::make_shared<ProfileInfo>(profile);
   }
-  RememberConfirmed();
-}
-
-void ProfileStore::RememberConfirmed() {
-  confirmed_.clear();
-  for (const auto& [id, info] : profileDic) confirmed_.emplace(id, *info);
-}
-
-void ProfileStore::RollBack(const ProfileRef& info) {
-  if (!info) return;
-  auto it = confirmed_.find(info->profile_ID());
-  if (it != confirmed_.end()) *info = it->second;
 }
 
 void ProfileStore::MakeCurrentOrFirst() {
@@ -329,23 +312,20 @@ bool ProfileStore::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess
 }
 
 bool ProfileStore::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  return SendHeld(
-      info != nullptr, OnlineEditSuccess, OnlineEditFailed, std::move(OnSuccess), std::move(OnFailed),
-      [&] { ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); }); });
+  return SendHeld(info != nullptr, OnlineEditSuccess, OnlineEditFailed, std::move(OnSuccess),
+                  std::move(OnFailed),
+                  [&] { ProfileEdit(info, [this](bool success) { EditProfileFinish(success); }); });
 }
 
-void ProfileStore::EditProfileFinish(ProfileRef info, bool success) {
+void ProfileStore::EditProfileFinish(bool success) {
   auto ok = std::move(OnlineEditSuccess);
   auto failed = std::move(OnlineEditFailed);
   OnlineEditSuccess = OnlineEditFailed = nullptr;
   if (success) {
-    if (info) confirmed_.insert_or_assign(info->profile_ID(), *info);
     RaiseChanged();
     if (ok) ok();
-  } else {
-    // The server kept the old profile: so does the device.
-    RollBack(info);
-    if (failed) failed();
+  } else if (failed) {
+    failed();
   }
 }
 

@@ -87,9 +87,6 @@ class ProfileStore : public IProfileManager {
   // Fills the held records from a server list; records with an id that cannot name a file are
   // left out (logged).
   void FillFromServer(const std::vector<Profile>& list);
-  // Remembers the records as the server last confirmed them, to roll a refused edit back.
-  void RememberConfirmed();
-  void RollBack(const ProfileRef& info);
   // Makes the current record current again, else the first of the list (none when it is empty).
   void MakeCurrentOrFirst();
 
@@ -114,8 +111,9 @@ class ProfileStore : public IProfileManager {
   bool EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
   void CreateProfileFinish(bool success) { Finish(OnlineCreateSuccess, OnlineCreateFailed, success); }
   void DeleteProfileFinish(bool success) { Finish(OnlineDeleteSuccess, OnlineDeleteFailed, success); }
-  // An accepted edit becomes the confirmed record; a refused one is rolled back on the device.
-  void EditProfileFinish(ProfileRef info, bool success);
+  // An answered edit raises the change event before the success; the edited record stays held
+  // either way.
+  void EditProfileFinish(bool success);
   // Runs OnFailed at once when not `allowed`; else holds the pair in `held...` and sends.
   static bool SendHeld(bool allowed, ProfileAction& heldSuccess, ProfileAction& heldFailed,
                        ProfileAction OnSuccess, ProfileAction OnFailed, const std::function<void()>& send);
@@ -139,7 +137,6 @@ class ProfileStore : public IProfileManager {
   ProfileAction OnlineEditSuccess, OnlineEditFailed;
   ProfileAction onCurrentProfileChanged;
   std::function<void(const std::string&, ProfileAction)> onProfileView;
-  std::map<std::string, ProfileInfo> confirmed_;
 
   static constexpr const char* kDeleteFile = "DeleteProfileInfos.profile";
 };

@@ -101,8 +101,9 @@ TEST_F(ProfileStoreTest, CreateLimitFromMasterData) {
     std::string text;
     int limit;
   };
-  // A missing row and a text that is no number keep the limit the store had.
-  for (const auto& [text, limit] : {Case{"", 10}, Case{"3", 3}, Case{"many", 3}, Case{"12", 12}}) {
+  // A missing row keeps the limit the store had; a text that is no number sets 0.
+  for (const auto& [text, limit] :
+       {Case{"", 10}, Case{"3", 3}, Case{"many", 0}, Case{"12", 12}, Case{"4x", 0}, Case{"7", 7}}) {
     load(text);
     store.OnUpdateProfileCreateLimit();
     EXPECT_EQ(store.MaxCreateLimit(), limit) << text;

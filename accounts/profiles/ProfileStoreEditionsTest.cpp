@@ -45,7 +45,7 @@ TEST_F(ProfileStoreTest, KoreanEmptyServerListFails) {
   EXPECT_FALSE(store.IsInitialize());
 }
 
-TEST_F(ProfileStoreTest, KoreanRefusedEditIsRolledBack) {
+TEST_F(ProfileStoreTest, KoreanRefusedEditStaysOnTheDevice) {
   CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
   OpenEmbeddedSession();
   AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari", 100));
@@ -61,7 +61,8 @@ TEST_F(ProfileStoreTest, KoreanRefusedEditIsRolledBack) {
   ASSERT_TRUE(WaitForBox());
   PressOk();
   EXPECT_EQ(edit.failed, 1);
-  EXPECT_EQ(ari->name(), "Ari");
+  EXPECT_EQ(ari->name(), "Arin");
+  EXPECT_EQ(store.GetProfileUUID("srv-a")->name(), "Arin");
 }
 
 TEST_F(ProfileStoreTest, MerrowbyKeepsProfilesInTheSharedFolder) {

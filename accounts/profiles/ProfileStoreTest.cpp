@@ -36,20 +36,25 @@ TEST_F(ProfileStoreTest, OnlineServerInitializeCreateAndRefusedEdit) {
   EXPECT_EQ(sent["avatar"], 2);
   EXPECT_EQ(sent["reviewTimeFrequency"], "sometimes");
 
-  // An edit the server refuses: its box, then the failure path, and the old name again.
+  // An edit the server refuses or never answers: its box and, while the box is still up, the
+  // failure path; the device keeps the edit.
   auto old = store.GetProfileUUID("p-old");
-  old->SetProfileName("Renamed");
-  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = 1325});
-  Outcome edit;
-  changes = 0;
-  store.OnEditProfile(old, edit.Success(), edit.Failed());
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(edit.failed, 0);
-  PressOk();
-  EXPECT_EQ(edit.failed, 1);
-  EXPECT_EQ(edit.success, 0);
-  EXPECT_EQ(old->name(), "Old");
-  EXPECT_EQ(changes, 0);
+  for (auto kind : {Peers::MessageServerPeer::FaultKind::Code, Peers::MessageServerPeer::FaultKind::Drop}) {
+    old->SetProfileName("Renamed");
+    peer.Inject({.kind = kind, .value = 1309, .msgType = 1325, .times = -1});
+    Outcome edit;
+    changes = 0;
+    store.OnEditProfile(old, edit.Success(), edit.Failed());
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(edit.failed, 1);
+    EXPECT_EQ(edit.success, 0);
+    EXPECT_EQ(old->name(), "Renamed");
+    EXPECT_EQ(store.GetProfileUUID("p-old")->name(), "Renamed");
+    EXPECT_EQ(changes, 0);
+    PressOk();
+    EXPECT_EQ(edit.failed, 1);
+    peer.ClearFaults();
+  }
 
   // An accepted edit raises the change event before the caller's success.
   old->SetProfileName("Renamed");
@@ -77,9 +82,11 @@ TEST_F(ProfileStoreTest, OnlineServerRefusedCreateAndDeleteTakeTheFailurePath) {
     else
       store.OnDeleteProfile(store.GetProfileUUID("p-1"), o.Success(), o.Failed());
     ASSERT_TRUE(WaitForBox()) << msgType;
-    PressOk();
+    // The caller hears of it with the box still up.
     EXPECT_EQ(o.failed, 1) << msgType;
     EXPECT_EQ(o.success, 0) << msgType;
+    PressOk();
+    EXPECT_EQ(o.failed, 1) << msgType;
   }
   EXPECT_EQ(store.ProfileCount(), 2);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/AccountManagerTest.h"
+#include "appbase/state/SessionSet.h"
 
 TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
   Peers::TestInstall install;
@@ -11,7 +12,7 @@ TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
   noRefresh.refreshToken.clear();
   EXPECT_TRUE(noRefresh.IsEmpty());
 
-  Common::SessionInfoData data{full, "", "", "p-1"};
+  Common::SessionInfoData data{full, "p-1"};
   Common::SessionInfoData back;
   ASSERT_TRUE(Common::SessionInfoData::FromJson(data.ToJson(), back));
   EXPECT_EQ(back.Account.refreshToken, "rt");
@@ -32,6 +33,39 @@ TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
   ConfigPlayerPrefs::setString(CONFIGIDX::GLOBAL_ACCOUNT, "");
   EXPECT_TRUE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
   EXPECT_FALSE(Engine::CredentialStore::Has(GlobalAccount::kAccessTokenSecret));
+}
+
+TEST(GlobalAccountTest, SavedAccountIsOfTheRunningEditionAndHandOverRecordsAreBuiltFromEitherScheme) {
+  Peers::TestInstall install;
+  CommonGlobalStateData::accountType() = 1;
+  // An account handed over by the partner firm's app (edition 2).
+  GlobalAccount handed{"s", "a", "m@example.com", "at", "rt", 4, "app.other", "dev", 2};
+  Common::SessionInfoData handOver(handed, "p-9");
+  handOver.SaveGlobalAccount();
+  EXPECT_EQ(CommonGlobalStateData::accessToken(), "at");
+  auto stored = GlobalAccount::LoadFromPlayerPrefs();
+  EXPECT_EQ(stored.accountType, 1);
+  EXPECT_EQ(stored.accountId, "a");
+  EXPECT_EQ(stored.loginCount, 4);
+  EXPECT_EQ(stored.refreshToken, "rt");
+  EXPECT_EQ(handOver.Account.accountType, 2);  // the record saved is a copy
+
+  EXPECT_FALSE(Common::GlobalAccountExtends::IsNullOrEmpty(handed));
+  EXPECT_TRUE(Common::GlobalAccountExtends::IsNullOrEmpty(GlobalAccount{}));
+
+  Common::SessionInfoData legacy("sess-1", "acc-1");
+  EXPECT_TRUE(legacy.HasSession());
+  EXPECT_FALSE(legacy.HasAccessToken());
+  EXPECT_TRUE(legacy.ProfileID.empty());
+  SessionSet set("sess-2", "acc-2");
+  Common::SessionInfoData fromSet(set, "p-2");
+  EXPECT_EQ(fromSet.Session, "sess-2");
+  EXPECT_EQ(fromSet.AccId, "acc-2");
+  EXPECT_EQ(fromSet.ProfileID, "p-2");
+  EXPECT_TRUE(fromSet.Account.IsEmpty());
+  // From an account: "Session" and "AccId" go out as empty texts.
+  auto json = handOver.ToJson();
+  EXPECT_NE(json.find(R"("Session":"","AccId":"","ProfileID":"p-9")"), std::string::npos) << json;
 }
 
 TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService) {

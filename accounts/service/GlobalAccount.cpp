@@ -1,7 +1,9 @@
 #include "accounts/service/GlobalAccount.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "appbase/state/SessionSet.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -32,7 +34,8 @@ bool GlobalAccount::IsEmpty() const {
 
 void GlobalAccount::Save() const {
   CommonGlobalStateData::accessToken() = accessToken;
-  SaveToPlayerPrefs(*this);
+  // The stored record is of the edition running now, whichever app made it.
+  SaveToPlayerPrefs(CopyForCurrentEdition());
 }
 
 void GlobalAccount::SaveToPlayerPrefs(const GlobalAccount& account) {
@@ -76,6 +79,15 @@ GlobalAccount GlobalAccount::LoadFromPlayerPrefs() {
     account.refreshToken = Engine::CredentialStore::Get(kRefreshTokenSecret).value_or("");
   return account;
 }
+
+SessionInfoData::SessionInfoData(std::string session, std::string accId)
+    : Session(std::move(session)), AccId(std::move(accId)) {}
+
+SessionInfoData::SessionInfoData(const SessionSet& set, std::string profileID)
+    : Session(set.session), AccId(set.accId), ProfileID(std::move(profileID)) {}
+
+SessionInfoData::SessionInfoData(GlobalAccount account, std::string profileID)
+    : Account(std::move(account)), ProfileID(std::move(profileID)) {}
 
 void SessionInfoData::SaveSession() const {
   ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, Session);

@@ -7,6 +7,8 @@
 
 #include "platform/runtime/Reflection.h"
 
+struct SessionSet;
+
 namespace Common {
 
 struct GlobalAccount {
@@ -38,6 +40,11 @@ struct GlobalAccount {
   static constexpr const char* kRefreshTokenSecret = "global_account.refresh_token";
 };
 
+struct GlobalAccountExtends {
+  // Whether the account is the signed-out one (IsEmpty).
+  static bool IsNullOrEmpty(const GlobalAccount& account) { return account.IsEmpty(); }
+};
+
 // The hand-over record another app of the maker sends with its signed-in account, as JSON:
 // {"Account": {...nine fields...}, "Session", "AccId", "ProfileID"}. It carries tokens: never log it.
 struct SessionInfoData {
@@ -45,6 +52,13 @@ struct SessionInfoData {
   std::string Session;
   std::string AccId;
   std::string ProfileID;
+
+  SessionInfoData() = default;
+  SessionInfoData(std::string session, std::string accId);
+  // The session and account id of the set.
+  SessionInfoData(const SessionSet& set, std::string profileID);
+  // The account's hand-over: Session and AccId stay empty.
+  SessionInfoData(GlobalAccount account, std::string profileID);
 
   bool HasSession() const { return !Session.empty() && !AccId.empty(); }
   bool HasAccessToken() const { return !Account.IsEmpty(); }

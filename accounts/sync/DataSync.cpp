@@ -276,6 +276,29 @@ DataSync::SyncProfile::SyncProfile(const Profile& profile, bool local)
       createTime(profile.createTm),
       updateTime(profile.updateTm) {}
 
+DataSync::SyncProfile::SyncProfile(std::string id, int32_t avatar, ProfileInfo::Gender gender,
+                                   std::string name, std::string birthYear, bool isLocal,
+                                   eSyncedType syncedType, int64_t createTime, int64_t updateTime)
+    : id(std::move(id)),
+      avatar(avatar),
+      gender(gender),
+      name(std::move(name)),
+      birthYear(std::move(birthYear)),
+      isLocal(isLocal),
+      syncedType(syncedType),
+      createTime(createTime),
+      updateTime(updateTime) {}
+
+size_t DataSync::SyncProfile::GetHashCode() const {
+  size_t hash = std::hash<std::string>{}(id);
+  auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+  mix(std::hash<int32_t>{}(avatar));
+  mix(std::hash<int>{}(static_cast<int>(gender)));
+  mix(std::hash<std::string>{}(name));
+  mix(std::hash<std::string>{}(birthYear));
+  return hash;
+}
+
 DataSync::SyncProfile DataSync::SyncProfile::WithName(std::string newName) const {
   auto copy = *this;
   copy.name = std::move(newName);
@@ -329,6 +352,36 @@ bool DataSync::Equals(const Profile& a, const Profile& b) {
          a.birthYear == b.birthYear && a.avatar == b.avatar;
 }
 
+bool DataSync::EqualsProfileData(const Profile& a, const Profile& b) {
+  return a.profName == b.profName && a.gender == b.gender && a.birthYear == b.birthYear &&
+         a.avatar == b.avatar;
+}
+
+bool DataSync::EqualsProfileData(const Profile& a, const ProfileInfo& b) {
+  return EqualsProfileData(a, CreateProfile(b));
+}
+
+bool DataSync::SameOneOrMoreData(const Profile& a, const Profile& b) {
+  return a.profName == b.profName || a.gender == b.gender || a.birthYear == b.birthYear ||
+         a.avatar == b.avatar;
+}
+
+bool DataSync::SameOneOrMoreData(const Profile& a, const ProfileInfo& b) {
+  return SameOneOrMoreData(a, CreateProfile(b));
+}
+
+Profile DataSync::CreateProfile(const Profile& server) {
+  Profile profile;
+  profile.profId = server.profId;
+  profile.profName = server.profName;
+  profile.gender = server.gender;
+  profile.birthYear = server.birthYear;
+  profile.avatar = server.avatar;
+  profile.createTm = server.createTm;
+  profile.updateTm = server.updateTm;
+  return profile;
+}
+
 bool DataSync::ShouldDeleteOnServer(int64_t deletedAt, const Profile& server) {
   // A deletion without a time cannot be weighed against the server's changes: it is applied.
   if (deletedAt <= 0) return true;
@@ -345,18 +398,7 @@ void DataSync::MergeAppData(const embed_ProfileDataMergeLocalReq& from, embed_Pr
   MergeList(from.songsFavs, to.songsFavs);
   MergeList(from.booksFavs, to.booksFavs);
   MergeList(from.quickClips, to.quickClips);
-  // Every lesson series goes with the profile, not only the first rhyme series.
-  MergeList(from.rhyme2Lessons, to.rhyme2Lessons);
-  MergeList(from.zentri1Lessons, to.zentri1Lessons);
-  MergeList(from.zentri2Lessons, to.zentri2Lessons);
-  MergeList(from.zentri3Lessons, to.zentri3Lessons);
-  MergeList(from.zentri4Lessons, to.zentri4Lessons);
-  MergeList(from.zentri5Lessons, to.zentri5Lessons);
-  MergeList(from.zentri6Lessons, to.zentri6Lessons);
-  MergeList(from.zentri7Lessons, to.zentri7Lessons);
-  MergeList(from.zentri8Lessons, to.zentri8Lessons);
-  MergeList(from.zentri9Lessons, to.zentri9Lessons);
-  MergeList(from.zentri10Lessons, to.zentri10Lessons);
+  // The other lesson series stay with the source (their results travel in its record lines).
   if (to.dateTmQuickClipStar < from.dateTmQuickClipStar) {
     to.dateTmQuickClipStar = from.dateTmQuickClipStar;
     to.iQuickClipStar = from.iQuickClipStar;
@@ -596,9 +638,7 @@ Engine::Routine DataSync::InitRoutine(std::function<void()> onComplete) {
   if (auto* store = ProfileManager::Instance())
     for (const auto& info : store->GetList()) {
       local.emplace_back(*info, true);
-      // The sync lines are written whatever the log switch: they name a profile by its id, never
-      // by the child's name.
-      Log("FindProfilesToSync - Local : " + local.back().id);
+      Log("FindProfilesToSync - Local : " + local.back().name);
     }
   auto server = std::make_shared<std::vector<Profile>>();
   {
@@ -609,7 +649,7 @@ Engine::Routine DataSync::InitRoutine(std::function<void()> onComplete) {
   for (const auto& profile : *server) {
     if (!ProfileIds::IsValid(profile.profId)) continue;
     serverProfiles.emplace_back(profile, false);
-    Log("FindProfilesToSync - Server : " + profile.profId);
+    Log("FindProfilesToSync - Server : " + profile.profName);
   }
   state->profilesToSync = FindProfilesToSync(local, serverProfiles);
   state->syncedProfiles = SetSameProfilesToUpdated(local, serverProfiles);

@@ -40,12 +40,17 @@ class DataSync {
     SyncProfile() = default;
     SyncProfile(const ProfileInfo& info, bool isLocal);
     SyncProfile(const Profile& profile, bool isLocal);
+    SyncProfile(std::string id, int32_t avatar, ProfileInfo::Gender gender, std::string name,
+                std::string birthYear, bool isLocal, eSyncedType syncedType, int64_t createTime,
+                int64_t updateTime);
     SyncProfile WithName(std::string newName) const;
     SyncProfile WithType(eSyncedType type) const;
     bool IsEmpty() const { return *this == SyncProfile(); }
     // "{0} {1} {2} {3} {4} {5}" of the id's first part, avatar, gender, name, birth year, side.
     std::string ToString() const;
     bool operator==(const SyncProfile& other) const;
+    // Of the five fields the equality compares.
+    size_t GetHashCode() const;
   };
 
   using Answer = std::function<void(bool, std::shared_ptr<embed_VersionCheckAck>, const std::string&)>;
@@ -98,6 +103,14 @@ class DataSync {
   static Profile CreateProfile(const ProfileInfo& info);
   static Profile CreateProfile(const SyncProfile& profile);
   static bool Equals(const Profile& a, const Profile& b);
+  // Comparisons of a server profile's name, gender, birth year and avatar: all of them equal, or
+  // at least one.
+  static bool EqualsProfileData(const Profile& a, const Profile& b);
+  static bool EqualsProfileData(const Profile& a, const ProfileInfo& b);
+  static bool SameOneOrMoreData(const Profile& a, const Profile& b);
+  static bool SameOneOrMoreData(const Profile& a, const ProfileInfo& b);
+  // A copy of the server profile's id, name, gender, birth year, avatar and two times.
+  static Profile CreateProfile(const Profile& server);
 
  private:
   static void WarnEmptyMerge();
@@ -115,3 +128,8 @@ class DataSync {
 };
 
 }  // namespace Common
+
+template <>
+struct std::hash<Common::DataSync::SyncProfile> {
+  size_t operator()(const Common::DataSync::SyncProfile& p) const { return p.GetHashCode(); }
+};

@@ -35,7 +35,7 @@ TEST_F(DataSyncTest, DeleteGuardRefusalAndSettledIds) {
   EXPECT_EQ(ProfilesOf(peer, "acc-1")[0]["profName"], "Old name");
 }
 
-TEST_F(DataSyncTest, MergeMovesRecordLinesAndEveryListOfTheAppData) {
+TEST_F(DataSyncTest, MergeMovesRecordLinesAndTheFavouritesClipsAndRhymeLessonsOfTheAppData) {
   WriteFile(folder + "dev-src.profile", DeviceLine("dev-src", "Rabbit"));
   LoadDevice();
   AddProfile(peer, "acc-1", ServerProfileText("srv-tgt", "Rabbits"));
@@ -49,6 +49,8 @@ TEST_F(DataSyncTest, MergeMovesRecordLinesAndEveryListOfTheAppData) {
   source.iQuickClipStar = 3;
   source.dateTmQuickClipStar = 50;
   source.booksFavs = {{1, 1, 10}};
+  source.songsFavs = {{2, 1, 20}, {3, 0, 30}};
+  source.rhymeLessons = {{9, 3, 90, {91}, 13}};
   source.zentri3Lessons = {{7, 2, {70}, 11}};
   source.rhyme2Lessons = {{8, 1, {80}, 12}};
   ASSERT_TRUE(SyncLogFiles::SaveAppData("dev-src", source));
@@ -83,10 +85,13 @@ TEST_F(DataSyncTest, MergeMovesRecordLinesAndEveryListOfTheAppData) {
   EXPECT_EQ(merged->logAccId, "acc-1");
   EXPECT_EQ(merged->quickClips, (std::vector<int>{5}));
   EXPECT_EQ(merged->iQuickClipStar, 3);
-  ASSERT_EQ(merged->zentri3Lessons.size(), 1u);
-  EXPECT_EQ(merged->zentri3Lessons[0].lessonId, 7);
-  ASSERT_EQ(merged->rhyme2Lessons.size(), 1u);
   ASSERT_EQ(merged->booksFavs.size(), 1u);
+  EXPECT_EQ(merged->songsFavs.size(), 2u);
+  ASSERT_EQ(merged->rhymeLessons.size(), 1u);
+  EXPECT_EQ(merged->rhymeLessons[0].lessonId, 9);
+  // The other lesson series are not carried over.
+  EXPECT_TRUE(merged->zentri3Lessons.empty());
+  EXPECT_TRUE(merged->rhyme2Lessons.empty());
 }
 
 TEST_F(DataSyncTest, DeletionIsAppliedOnlyWhenTheServerDidNotChangeTheProfileAfterIt) {

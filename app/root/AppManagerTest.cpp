@@ -309,6 +309,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
 TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   Peers::MessageServerPeer::Account stranger;
   stranger.accountId = "acc-unknown";
+  stranger.sessionId = "session-unknown";
   UrlSchemeManager::SetLauncherMessage(HandOver(stranger));
   InstallProfileStore();
   StartApp();
@@ -319,6 +320,30 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   StepFrames(20);
   EXPECT_TRUE(Adopted().empty());
   EXPECT_TRUE(KidsProfile().empty());
+}
+
+TEST_F(HandOverTest, HandOverWithoutAccessTokenChangesNothingButIsConsumed) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-1";
+  account.devices = {"device-1"};
+  peer.AddAccount(account);
+  account = peer.GetAccount("acc-1");
+  // The known account's id, session and refresh token, but no access token.
+  Common::SessionInfoData info;
+  info.Account.accountId = account.accountId;
+  info.Account.sessionId = account.sessionId;
+  info.Account.refreshToken = account.refreshToken;
+  info.Account.deviceId = "device-1";
+  info.ProfileID = "profile-7";
+  UrlSchemeManager::SetLauncherMessage(info.ToJson());
+  InstallProfileStore();
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  StepFrames(20);
+  EXPECT_TRUE(peer.MessagesOf(static_cast<int>(MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ)).empty());
+  EXPECT_TRUE(Adopted().empty());
+  EXPECT_TRUE(KidsProfile().empty());
+  EXPECT_TRUE(Common::CommonAppManager::HeldLaunchMessage().empty());
 }
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {

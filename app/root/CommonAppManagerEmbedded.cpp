@@ -118,9 +118,8 @@ void CommonAppManager::CheckKidsAppLogin() {
       Debug::LogError("Hand-over not read: the launch message is no account hand-over");
       return;
     }
-    // An account id or a token is enough to ask the account service; it confirms the rest.
-    if (!info.Account.accountId.empty() || !info.Account.accessToken.empty())
-      ConfirmAndAdopt(std::move(info));
+    // Only a complete account is taken, once the account service has confirmed it.
+    if (info.HasAccessToken()) ConfirmAndAdopt(std::move(info));
     HeldLaunchMessage().clear();
   } catch (const std::exception& e) {
     Debug::LogErrorFormat("Hand-over not read: {0}", e.what());

@@ -71,10 +71,10 @@ void SessionSet::SaveSession(const std::string& newSession, const std::string& n
   }
   Session_Serializable saved{savedSession, savedAccId};
   UtilFileReader::SDCardSaveSerializableFile(kSessionFile, folder, &saved);
-  if (auto info = LegacyAccountInfo()) {
-    UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, &*info);
-    ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
-  }
+  const auto& info = LegacyAccountInfo();
+  // Without account information the file is not written (the reader logs it).
+  UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, info ? &*info : nullptr);
+  if (info) ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
 }
 
 std::optional<Session_Serializable> SessionSet::ReadSharedSession() {

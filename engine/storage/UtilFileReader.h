@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/debug/Debug.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Base64.h"
@@ -34,7 +35,10 @@ class UtilFileReader {
 
   template <class T>
   static void SDCardSaveSerializableFile(std::string_view filename, std::string_view path, const T* obj) {
-    if (!obj) return;  // "obj is null. Don't save." is a plain warning, which writes nothing
+    if (!obj) {
+      Debug::LogWarning("obj is null. Don't save.");
+      return;
+    }
     auto file = FileIn(filename, path);
     if (!file) return;
     WriteOwnerOnly(*file, std::string(path), Engine::RecordCodec::Encode(*obj));

@@ -870,6 +870,15 @@ std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
                    canvas.h - kWordMargin, 40, 70, 170);
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
   }
+  if (item.kind == Kind::Key) {
+    // A key's face: one letter 104 pixels wide, two 135, three 155, each further one 20 more.
+    const int letters = static_cast<int>(item.text.size());
+    canvas.w = letters <= 1 ? 104 : letters == 2 ? 135 : 155 + 20 * (letters - 3);
+    canvas.h = 100;
+    canvas.rgba.assign(static_cast<size_t>(canvas.w * canvas.h * 4), 0);
+    fonts.DrawText(canvas, item.text, 20, 24, canvas.w - 20, canvas.h - 20, 40, 70, 170);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
   if (item.kind == Kind::Sky) {
     DrawSky(canvas, item.text.empty() ? 0 : item.text.back() - '1');
     return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
@@ -984,8 +993,8 @@ std::vector<uint8_t> MakeVideo(const Sources& sources, Fonts& fonts, const Item&
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword",   "letter", "button",
-                         "word",   "card",    "scoop",  "landscape", "sky",    "video"};
+  const char* kinds[] = {"speech", "phoneme", "effect",    "keyword", "letter", "button", "word",
+                         "card",   "scoop",   "landscape", "sky",     "video",  "key"};
   std::string also;
   for (const auto& copy : copies) also += "|copy " + copy;
   if (!subtitles.empty()) also += "|srt " + subtitles;
@@ -1114,7 +1123,7 @@ std::vector<Item> Plan(const Sources& sources) {
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
     if (kind != "keyword" && kind != "thumbnail" && kind != "outline" && kind != "large" &&
         kind != "letter" && kind != "upper" && kind != "button" && kind != "word" && kind != "card" &&
-        kind != "scoop" && kind != "landscape" && kind != "sky")
+        kind != "scoop" && kind != "landscape" && kind != "sky" && kind != "key")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     // With no table, the row's own cells hold the names and texts (pictures every row shares).
@@ -1137,6 +1146,7 @@ std::vector<Item> Plan(const Sources& sources) {
                     : kind == "scoop"     ? Kind::Scoop
                     : kind == "landscape" ? Kind::Landscape
                     : kind == "sky"       ? Kind::Sky
+                    : kind == "key"       ? Kind::Key
                                           : Kind::Letter;
         item.text = text;
         if (kind == "thumbnail") item.side = kThumbnail;
@@ -1231,7 +1241,7 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
         std::vector<uint8_t> bytes;
         if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button ||
             item.kind == Kind::Word || item.kind == Kind::Card || item.kind == Kind::Scoop ||
-            item.kind == Kind::Landscape || item.kind == Kind::Sky) {
+            item.kind == Kind::Landscape || item.kind == Kind::Sky || item.kind == Kind::Key) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else if (item.kind == Kind::Video) {

@@ -42,7 +42,8 @@ enum class Kind {
   Scoop,
   Landscape,
   Sky,
-  Video
+  Video,
+  Key
 };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
@@ -56,7 +57,8 @@ struct Item {
   // of its rim (a light card face for a picture or a word); landscape: nothing (a wide meadow under
   // the sky, a board for stickers); sky: the digit the name ends with picks the sky's tint (a wide
   // sky with clouds over low hills, a screen's background); video: its script (VideoMaker.h), with
-  // `emoji` the emoji of its pictures ("keyword=emoji" joined by ";").
+  // `emoji` the emoji of its pictures ("keyword=emoji" joined by ";"); key: the text as a keyboard
+  // key's face, 100 pixels high and wider for more letters (shown at twice its pixels).
   std::string text;
   std::string emoji;
   // A keyword picture's side in pixels when it is made smaller than the usual (a list's thumbnail).

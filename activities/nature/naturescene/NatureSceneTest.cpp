@@ -12,10 +12,13 @@
 #include "activities/nature/naturescene/SceneGameManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonRoot;
@@ -128,13 +131,13 @@ TEST_F(NatureSceneTest, KivoStandsWhollyInSightFromTheFirstSecondAtEveryShape) {
     ActivityTest::OpenPage("p49");
     ASSERT_NE(M(), nullptr);
     StepFrames(2);
-    auto kivo = ActivityTest::ScreenBoxOf(M()->character->gameObject());
+    auto kivo = ActivityTest::ScreenBoxOf(M()->charController->character->gameObject());
     EXPECT_GE(kivo[0], 0) << "Kivo starts beyond the left edge at " << width;
     EXPECT_LE(kivo[2], static_cast<float>(width)) << width;
     EXPECT_GE(kivo[1], 0) << width;
     EXPECT_LE(kivo[3], static_cast<float>(height)) << width;
     // The walk still takes Kivo in from there to where it speaks.
-    EXPECT_GT(M()->movePoints[1].x, M()->movePoints[0].x + 50) << width;
+    EXPECT_GT(M()->charController->movePoints[1].x, M()->charController->movePoints[0].x + 50) << width;
   }
 }
 
@@ -195,6 +198,138 @@ TEST_F(NatureSceneTest, EveryKeywordPhotographedFillsTheAlbumAndTheWalkEndsInThe
   StepSeconds(1.2f);
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.goals, 0);
+}
+
+// Each travel kind has its own props: walking and skating carry the backpack and the camera in
+// hand (the skateboard under the feet, 0.06 higher), the car carries the mascot on its seat and the
+// backpack on its own, and shows its hidden camera for 1 s from 0.09 s after each "take".
+TEST_F(NatureSceneTest, EachTravelKindBuildsItsOwnProps) {
+  float walkY = 0;
+  for (const char* kind : {"walk", "skate", "car"}) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row["kivo_act"] = kind;
+    LoadRow(row);
+    ActivityTest::OpenPage("p49");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused());
+    auto* c = M()->charController.Get();
+    ASSERT_TRUE(c->character);
+    auto* kivo = c->character->transform();
+    const std::string k = kind;
+    if (k == "walk") walkY = c->movePoints[0].y;
+    EXPECT_EQ(kivo->Find("Skateboard") != nullptr, k == "skate");
+    EXPECT_EQ(kivo->Find("Backpack") != nullptr, k != "car");
+    ASSERT_NE(kivo->Find("Camera"), nullptr);
+    if (k == "skate") {
+      EXPECT_FLOAT_EQ(c->movePoints[0].y, walkY + 0.06f * Manager::kUnit);
+    }
+    if (k != "car") {
+      EXPECT_EQ(c->charType, k == "skate" ? CharacterType::Skate : CharacterType::Basic);
+      EXPECT_EQ(c->Mover(), c->character.Get());
+      EXPECT_FALSE(c->cameraForCar);
+      EXPECT_TRUE(kivo->Find("Camera")->gameObject()->activeSelf());
+      continue;
+    }
+    EXPECT_EQ(c->charType, CharacterType::Car);
+    ASSERT_TRUE(c->car);
+    EXPECT_EQ(c->Mover(), c->car.Get());
+    EXPECT_EQ(kivo->parent()->gameObject()->name(), "kivo_seat");
+    EXPECT_FLOAT_EQ(c->car->localScale().x, 0.7f);
+    ASSERT_TRUE(c->backpackForCar);
+    EXPECT_EQ(c->backpackForCar->transform()->parent()->gameObject()->name(), "backpack_seat");
+    ASSERT_TRUE(c->cameraForCar);
+    EXPECT_FALSE(c->cameraForCar->activeSelf());
+    // The car drives in while the mascot sits still.
+    ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(c->characterTriggers, "lookstart"); }, 30));
+    EXPECT_EQ(c->characterTriggers[0], "idle");
+    // A photo: the camera shows from 0.09 s after "take" for 1 s.
+    WaitForTurn(0);
+    const size_t triggers = c->characterTriggers.size();
+    // The press's frame fires "take".
+    ActivityTest::Tap(ActorPoint(), 0);
+    ASSERT_GT(c->characterTriggers.size(), triggers);
+    EXPECT_EQ(c->characterTriggers.back(), "take");
+    const float took = Engine::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return c->cameraForCar->activeSelf(); }, 1));
+    const float shown = Engine::Time::time();
+    EXPECT_GE(shown - took, 0.09f - 0.001f);
+    EXPECT_LE(shown - took, 0.09f + 0.04f);
+    ASSERT_TRUE(StepUntil([&] { return !c->cameraForCar->activeSelf(); }, 2));
+    EXPECT_NEAR(Engine::Time::time() - shown, 1.0f, 0.04f);
+    // The cards fly into the car's backpack.
+    EXPECT_EQ(c->GetBackpackPosition(), c->backpackForCar->transform()->position());
+  }
+}
+
+// The mascot talks while it says the start sentence, its bubble shown and hidden by its
+// animator; each keyword object is started and its sparkles play; the snapshot shows at the
+// object's "photo_pos"; the card's word is blue outlined in white; the album strip is twice its
+// background's pixels.
+TEST_F(NatureSceneTest, TheWalkAnimatesTheMascotBubbleObjectsAndSnapshot) {
+  LoadRow();
+  ActivityTest::OpenPage("p49");
+  ASSERT_NE(M(), nullptr);
+  auto* c = M()->charController.Get();
+  auto* strip = M()->collector->GetComponent<Engine::Image>();
+  ASSERT_TRUE(strip->sprite());
+  EXPECT_EQ(strip->sprite()->name(), "scene_img_main_photoempty_3");
+  EXPECT_EQ(M()->collector->sizeDelta().x, 2.0f * static_cast<float>(strip->sprite()->texture()->width()));
+  EXPECT_EQ(M()->collector->sizeDelta().y, 2.0f * static_cast<float>(strip->sprite()->texture()->height()));
+  auto* bubble = M()->bubbleBox.Get();
+  ASSERT_TRUE(StepUntil([&] { return bubble->gameObject()->activeSelf(); }, 30));
+  auto* mouth = c->character->transform()->Find("Mouth");
+  ASSERT_NE(mouth, nullptr);
+  EXPECT_EQ(c->charAnim->GetLayerWeight(1), 1.0f);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(mouth->gameObject()->activeSelf());
+  EXPECT_EQ(bubble->transform()->Find("Text")->GetComponent<Engine::Text>()->text(), "Let's take photos!");
+  EXPECT_GT(bubble->GetComponent<Engine::Image>()->color().a, 0.9f);
+  // After 3 s the bubble fades out by its "hide" and the mouth closes.
+  StepSeconds(3.0f);
+  EXPECT_EQ(c->charAnim->GetLayerWeight(1), 0.0f);
+  EXPECT_FALSE(mouth->gameObject()->activeSelf());
+  EXPECT_LT(bubble->GetComponent<Engine::Image>()->color().a, 0.05f);
+
+  // The first turn's object, as it comes into view: started, its sparkles playing.
+  ASSERT_TRUE(StepUntil([] { return M()->currentActor && M()->currentActor->actor; }, 10));
+  auto* object = M()->currentActor->actor.Get();
+  auto* body = object->transform()->Find("Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(object->transform()->Find("Sparkles")->GetComponent<Engine::ParticleSystem>()->isPlaying());
+  StepFrames(3);
+  EXPECT_TRUE(body->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("start"));
+  EXPECT_GT(body->localScale().x, 1.0f);
+  WaitForTurn(0);
+  ActivityTest::Tap(ActorPoint());
+  ASSERT_TRUE(StepUntil([] { return M()->photo->gameObject()->activeSelf(); }, 2));
+  auto shot = M()->photo->transform()->Find("photo_1")->position();
+  auto mark = object->transform()->Find("photo_pos")->position();
+  EXPECT_NEAR(shot.x, mark.x, 0.01f);
+  EXPECT_NEAR(shot.y, mark.y, 0.01f);
+  EXPECT_EQ(c->characterTriggers.back(), "take");
+  ASSERT_TRUE(StepUntil([] { return M()->frame->gameObject()->activeSelf(); }, 3));
+  EXPECT_FALSE(M()->photo->gameObject()->activeSelf());
+  StepFrames(2);
+  EXPECT_EQ(M()->frameText->color(), (Engine::Color{0, 0, 1, 1}));
+  auto* outline = M()->frameText->GetComponent<Engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->effectColor, Engine::Color::white());
+}
+
+// Without a photo card the photo stops after its snapshot: no album slot, no next turn.
+TEST_F(NatureSceneTest, WithoutAPhotoCardThePhotoStops) {
+  LoadRow();
+  ActivityTest::OpenPage("p49");
+  ASSERT_NE(M(), nullptr);
+  WaitForTurn(0);
+  M()->frame = nullptr;
+  ActivityTest::Tap(ActorPoint());
+  StepSeconds(8);
+  EXPECT_EQ(M()->currentGameCount, 0);
+  EXPECT_FALSE(M()->collector->GetChild(0)->gameObject()->activeSelf());
 }
 
 TEST_F(NatureSceneTest, BackLeavesOnce) {

@@ -1,6 +1,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingContent.h"
 
 #include "activities/reading_writing/sound_writing/SoundWritingJudge.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace SoundWriting {
 
@@ -27,6 +28,30 @@ SoundWritingData MakeSoundWritingData(const Orvane::MasterInfoSoundWritingActivi
     data.keywordCharsImg.push_back(std::move(joined));
   }
   return data;
+}
+
+SoundWritingDataManager& SoundWritingDataManager::Instance() {
+  static Engine::PerWorld<SoundWritingDataManager> instance;
+  return *instance;
+}
+
+bool SoundWritingDataManager::LoadSoundWritingData(int exerciseId) {
+  auto row = Orvane::MasterTableSoundWritingActivity::GetInfo(exerciseId);
+  if (!row) return false;
+  Take(std::move(row), exerciseId);
+  return true;
+}
+
+void SoundWritingDataManager::OnInitialize(const Row& row) {
+  Take(std::make_shared<const Row>(row), row.SoundWritingActivityMid);
+}
+
+void SoundWritingDataManager::Take(std::shared_ptr<const Row> row, int exerciseId) {
+  soundWritingData = std::move(row);
+  sequenceData =
+      SoundWritingSequence{2, soundWritingData->IntroSentence, soundWritingData->OutroSentence,
+                           soundWritingData->IntroSentenceAudio, soundWritingData->OutroSentenceAudio};
+  static_cast<SoundWritingData&>(*this) = MakeSoundWritingData(*soundWritingData, exerciseId);
 }
 
 void CheckSoundWritingRow(Activities::RowChecks& need, const Orvane::MasterInfoSoundWritingActivity& row,

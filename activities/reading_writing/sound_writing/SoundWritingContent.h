@@ -1,6 +1,7 @@
 #pragma once
 // The content of the sound-writing row being played, rebuilt whole at every load, and the checks
 // the row must meet for the scene that plays it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,35 @@ struct SoundWritingData {
   const std::string& NarrationTyping() const { return guidance_audio[1]; }
   const std::string& NarrationTypingAffordance() const { return guidance_audio[2]; }
   const std::string& NarrationFreeWriting() const { return guidance_audio[3]; }
+};
+
+// The intro and outro of the sequence frame: character 2 (rusk), the row's intro and outro.
+struct SoundWritingSequence {
+  int characterIndex = 2;
+  std::string introText;
+  std::vector<std::string> outroTexts;
+  std::string introSoundPath;
+  std::vector<std::string> outroSound;
+};
+
+// The content of the row being played, one for the whole process; each load overwrites it.
+class SoundWritingDataManager : public SoundWritingData {
+ public:
+  using Row = Orvane::MasterInfoSoundWritingActivity;
+
+  static SoundWritingDataManager& Instance();
+
+  // Looks the row up and takes it; false (nothing changed) when the table has no such row.
+  bool LoadSoundWritingData(int exerciseId);
+  bool OnInitialize(int exerciseId) { return LoadSoundWritingData(exerciseId); }
+  // Takes the row itself, its key as the exercise id.
+  void OnInitialize(const Row& row);
+
+  std::shared_ptr<const Row> soundWritingData;
+  SoundWritingSequence sequenceData;
+
+ private:
+  void Take(std::shared_ptr<const Row> row, int exerciseId);
 };
 
 // The row's content: picture paths "sound_writing_{id}/{entry}", key pictures

@@ -7,6 +7,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -85,7 +86,6 @@ Engine::Routine SoundWritingDepth02::Opening() {
   Flag narrated, heard;
   PlayOnce(narrTyping, narrated.Set());
   co_await narrated;
-  Activities::ActivityBase::ReportAudio(keyword);
   PlayOnce(keywordAudioPath, heard.Set());
   co_await heard;
   isInput = true;
@@ -119,6 +119,23 @@ std::vector<std::string> SoundWritingDepth02::GetKeyboardStringList() const {
   for (const auto& key : keyboardElements)
     if (!key->phonics.empty()) units.push_back(key->phonics);
   return units;
+}
+
+Engine::Vector3 SoundWritingDepth02::GetRandomKeyboardPos() const {
+  std::vector<const SoundWritingKeyboardElement*> keys;
+  for (const auto& key : keyboardElements)
+    if (key && key->gameObject()->activeSelf()) keys.push_back(key.Get());
+  if (keys.empty()) return transform()->position();
+  return keys[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(keys.size())))]
+      ->transform()
+      ->position();
+}
+
+void SoundWritingDepth02::CorrectScaleAni() {
+  auto pulse = [](Engine::Transform* t) { Engine::TweenPunchScale(t, {0.15f, 0.15f, 0}, 0.4f, 1, 0.5f); };
+  if (keywordImg) pulse(keywordImg->transform());
+  for (size_t k = 0; k < sign_.alphabets().size() && k < alphabets.size(); ++k)
+    pulse(alphabets[k]->transform());
 }
 
 void SoundWritingDepth02::OnCorrectCheck(const std::string& unit) {
@@ -246,12 +263,8 @@ void SoundWritingDepth02::DepthUpdate() {
 Engine::Routine SoundWritingDepth02::TutorialHint() {
   isInput = false;
   PlayOnce(narrTypingAffordance);
-  std::vector<SoundWritingKeyboardElement*> keys;
-  for (auto& key : keyboardElements)
-    if (key->gameObject()->activeSelf()) keys.push_back(key.Get());
-  if (tutorialHand && !keys.empty()) {
-    auto* key = keys[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(keys.size())))];
-    tutorialHand->Move(key->transform()->position(), 0);
+  if (tutorialHand) {
+    tutorialHand->Move(GetRandomKeyboardPos(), 0);
     tutorialHand->SetCursor(Common::eCursorType::Touch, 2, {});
   }
   co_await Engine::WaitForSeconds(2);

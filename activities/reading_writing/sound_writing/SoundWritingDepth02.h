@@ -56,6 +56,10 @@ class SoundWritingDepth02 : public Engine::MonoBehaviour {
   const SoundWritingDepth02Sign& sign() const { return sign_; }
   // The units of the key slots, in slot order.
   std::vector<std::string> GetKeyboardStringList() const;
+  // The place of a key in use, picked at random (the panel's own place when none is shown).
+  Engine::Vector3 GetRandomKeyboardPos() const;
+  // The word sign's pulse: the keyword picture and the slots in use grow a little and settle back.
+  void CorrectScaleAni();
 
  private:
   void SetKeysInteractable(bool on);

@@ -1,10 +1,9 @@
 #include "activities/reading_writing/sound_writing/SoundWritingKeyboardElement.h"
 
-#include <algorithm>
-
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace SoundWriting {
@@ -18,17 +17,30 @@ void SoundWritingKeyboardElement::Initialize(const std::string& unit, const std:
   typingAudio = typing;
   OnClickEvent = std::move(onClick);
   if (label) label->SetText(unit);
-  if (keyboardImage && !picture.empty()) {
-    auto sprite = EngineExtension::LoadSprite(picture);
-    if (!sprite)
+  if (keyboardImage) {
+    auto sprite = picture.empty() ? nullptr : EngineExtension::LoadSprite(picture);
+    if (!sprite) {
       Debug::LogError("not load resources " + picture);
-    else
+    } else {
       keyboardImage->SetSprite(sprite);
+      // The key and its face: twice the picture's pixels.
+      const auto& texture = sprite->texture();
+      const Engine::Vector2 size = texture
+                                       ? Engine::Vector2{2.0f * static_cast<float>(texture->width()),
+                                                         2.0f * static_cast<float>(texture->height())}
+                                       : Engine::Vector2{2 * sprite->rect().width, 2 * sprite->rect().height};
+      keyboardImage->rectTransform()->SetSizeDelta(size);
+      if (auto* rect = GetComponent<Engine::RectTransform>()) rect->SetSizeDelta(size);
+    }
   }
-  // Wider keys for longer units: the scene stretches the unit's picture over the cap, so the key
-  // keeps the keyboard's row width rather than growing to twice the picture's pixels.
-  if (auto* rect = GetComponent<Engine::RectTransform>())
-    rect->SetSizeDelta({200.0f + 100.0f * static_cast<float>(std::max<size_t>(1, unit.size()) - 1), 200});
+  if (shadowAnim)
+    if (auto* shadow = shadowAnim->GetComponent<Engine::RectTransform>()) {
+      const float side = unit.size() == 1   ? onePhonicsShadow
+                         : unit.size() == 2 ? twoPhonicsShadow
+                         : unit.size() == 3 ? threePhonicsShadow
+                                            : 0;
+      shadow->SetSizeDelta({side, side});
+    }
   if (keyboardButton) {
     keyboardButton->onClick.RemoveAllListeners();
     Engine::Ref<SoundWritingKeyboardElement> self = this;

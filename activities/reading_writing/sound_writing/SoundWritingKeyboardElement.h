@@ -19,6 +19,8 @@ class SoundWritingKeyboardElement : public Engine::MonoBehaviour {
   std::string phonics;
   std::string typingAudio;
   std::function<void(const std::string&)> OnClickEvent;
+  // The shadow's side for units of one, two and three letters (none for others).
+  float onePhonicsShadow = 207, twoPhonicsShadow = 269.5f, threePhonicsShadow = 309.5f;
 
   const std::string& Phonics() const { return phonics; }
   void Initialize(const std::string& unit, const std::string& picture, const std::string& typing,

@@ -3,8 +3,13 @@
 #include "activities/reading_writing/sound_writing/SoundWritingPlayback.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseType.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
+using Lessons::ExerciseType;
+using Lessons::LessonRoot;
 using Lessons::SequenceManager;
 
 namespace SoundWriting {
@@ -30,9 +35,16 @@ SceneCapacity SoundWritingManager::Capacity() const {
 
 void SoundWritingManager::Awake() {
   RegisterInstance();
-  TakeExercise();
   BindBack();
-  isTutorial = !IsClear();
+  if (LessonRoot::Present()) {
+    TakeExercise();
+    isTutorial = !IsClear();
+  } else {
+    // On its own: its own exercise of the scene's row, with the tutorial's prompts.
+    SetUpAlone(static_cast<int>(ExerciseType::sound_writing_activity),
+               Orvane::MasterTableSoundWritingActivity::GetDic() != nullptr);
+  }
+  CommonDataCollectionManager::UnitOpen();
   Initialize();
 }
 
@@ -45,8 +57,7 @@ bool SoundWritingManager::Initialize() {
        "the scene's panels and character");
   CheckSoundWritingRow(need, *row, Capacity());
   if (!Accept(need)) return false;
-  data_ = MakeSoundWritingData(*row, exerciseID);
-  return true;
+  return SoundWritingDataManager::Instance().LoadSoundWritingData(exerciseID);
 }
 
 void SoundWritingManager::Start() {
@@ -64,9 +75,9 @@ void SoundWritingManager::Start() {
   soundWritingDepth03->OnNextPhaseAction = [self](int i) {
     if (self) self->OnCompleteNextPhase01(i);
   };
-  const auto& row = *Orvane::MasterTableSoundWritingActivity::GetInfo(exerciseID);
-  StartSequence(SequenceManager::CharacterIndex::rusk, row.IntroSentence, row.OutroSentence,
-                row.IntroSentenceAudio, row.OutroSentenceAudio, [self] {
+  const auto& seq = SoundWritingDataManager::Instance().sequenceData;
+  StartSequence(static_cast<SequenceManager::CharacterIndex>(seq.characterIndex), seq.introText,
+                seq.outroTexts, seq.introSoundPath, seq.outroSound, [self] {
                   if (self) self->OnGamePlayOpening();
                 });
 }
@@ -91,8 +102,8 @@ void SoundWritingManager::OnLeaving() { SoundManager::AllStop(); }
 
 void SoundWritingManager::OnGamePlayOpening() {
   currPhase = SoundWritingPhase::PHASE1;
-  soundWritingDepth01->Open(data_.KivoSmileEffect(), data_.KivoJumpEffect(), data_.NarrationTapLand(),
-                            data_.bgm, data_.keywordValue, data_.keywordBoxImg);
+  soundWritingDepth01->Open(data().KivoSmileEffect(), data().KivoJumpEffect(), data().NarrationTapLand(),
+                            data().bgm, data().keywordValue, data().keywordBoxImg);
 }
 
 void SoundWritingManager::OnCompleteNextPhase02(int keywordIndex) {
@@ -105,18 +116,19 @@ Engine::Routine SoundWritingManager::OpenKeyboardLater(int keywordIndex) {
   co_await Engine::WaitForSeconds(3);
   currPhase = SoundWritingPhase::PHASE2;
   auto i = static_cast<size_t>(keywordIndex);
-  soundWritingDepth02->Open(isTutorial, currentLand, keywordIndex, data_.keywordValue[i], data_.keywordImg[i],
-                            data_.keywordAudios[i], data_.keywordChars[i], data_.keywordCharsImg[i],
-                            data_.keywordCharsAudios[i], data_.TypingEffect(), data_.WrongTypingEffect(),
-                            data_.wrongSound, data_.NarrationTyping(), data_.NarrationTypingAffordance());
+  soundWritingDepth02->Open(isTutorial, currentLand, keywordIndex, data().keywordValue[i],
+                            data().keywordImg[i], data().keywordAudios[i], data().keywordChars[i],
+                            data().keywordCharsImg[i], data().keywordCharsAudios[i], data().TypingEffect(),
+                            data().WrongTypingEffect(), data().wrongSound, data().NarrationTyping(),
+                            data().NarrationTypingAffordance());
 }
 
 void SoundWritingManager::OnCompleteNextPhase03(int keywordIndex) {
   currPhase = SoundWritingPhase::PHASE3;
   auto i = static_cast<size_t>(keywordIndex);
-  soundWritingDepth03->Open(isTutorial, keywordIndex, data_.keywordValue[i], data_.keywordImg[i],
-                            data_.keywordAudios[i], data_.keywordChars[i], data_.keywordCharsAudios[i],
-                            data_.NarrationFreeWriting(), data_.PencilEffect(), data_.TrashEffect());
+  soundWritingDepth03->Open(isTutorial, keywordIndex, data().keywordValue[i], data().keywordImg[i],
+                            data().keywordAudios[i], data().keywordChars[i], data().keywordCharsAudios[i],
+                            data().NarrationFreeWriting(), data().PencilEffect(), data().TrashEffect());
 }
 
 void SoundWritingManager::OnCompleteNextPhase01(int keywordIndex) {
@@ -134,7 +146,7 @@ void SoundWritingManager::OnCompleteNextPhase01(int keywordIndex) {
       self->soundWritingDepth01->EndJump([self] {
         if (!self) return;
         PlayOnce(
-            self->data_.CompleteEffect(),
+            self->data().CompleteEffect(),
             [self] {
               if (self) self->Finish();
             },

@@ -27,7 +27,8 @@ class SoundWritingManager : public Activities::ActivityManager<SoundWritingManag
   int currentLand = 1;
   // What the scene offers the row: letter slots and keys.
   SceneCapacity Capacity() const;
-  const SoundWritingData& data() const { return data_; }
+  // The content holder's row.
+  const SoundWritingData& data() const { return SoundWritingDataManager::Instance(); }
 
   void OnCompleteNextPhase02(int keywordIndex);
   void OnCompleteNextPhase03(int keywordIndex);
@@ -44,8 +45,6 @@ class SoundWritingManager : public Activities::ActivityManager<SoundWritingManag
   void OnGamePlayOpening();
   Engine::Routine OpenKeyboardLater(int keywordIndex);
   void Finish();
-
-  SoundWritingData data_;
 };
 
 }  // namespace SoundWriting

@@ -338,28 +338,26 @@ SoundWritingAlphabet* Slot(int k, Transform* parent) {
 }
 
 SoundWritingKeyboardElement* Key(int i, Transform* parent) {
-  auto* button = Kit::Button("Key" + std::to_string(i), parent, {}, {200, 200});
-  auto* cap = button->GetComponent<Engine::Image>();
-  Theme::SetProp(cap, Theme::Prop::Tile, kKeyCap);
+  // The key takes the taps over its whole size; what shows is its shadow, its cap and its face.
+  auto* button = Kit::Button("Key" + std::to_string(i), parent, {}, {208, 200});
+  button->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   auto* key = button->gameObject()->AddComponent<SoundWritingKeyboardElement>();
-  // The shadow lies under the key's foot, however wide the key grows for its unit.
-  auto* shadow = Kit::Image("Shadow", button->transform(), {}, {0, 26});
+  // A soft square shadow a little below the key, sized by its unit's letters.
+  auto* shadow = Kit::Image("Shadow", button->transform(), {0, -18}, {207, 207});
   Theme::SetProp(shadow, Theme::Prop::Shadow, {0, 0, 0, 1});
   shadow->raycastTarget = false;
-  auto* shadowRect = shadow->rectTransform();
-  shadowRect->SetAnchorMin({0.1f, 0});
-  shadowRect->SetAnchorMax({0.9f, 0});
-  shadowRect->SetAnchoredPosition({0, -12});
   key->shadowAnim = Kit::TriggerAnimator(shadow->gameObject(), "KeyShadow", {{"affordance", 0.5f}});
+  auto* cap = Kit::Image("Cap", button->transform(), {}, {});
+  Theme::SetProp(cap, Theme::Prop::Tile, kKeyCap);
+  cap->raycastTarget = false;
+  auto* capRect = cap->rectTransform();
+  capRect->SetAnchorMin({0, 0});
+  capRect->SetAnchorMax({1, 1});
+  capRect->SetSizeDelta({});
+  button->targetGraphic = cap;
   key->blockAnim = Kit::TriggerAnimator(button->gameObject(), "KeyBlock", {{"affordance", 0.5f}});
-  // The unit's picture on the key's cap, as wide as the key grows for its unit.
-  auto* picture = Kit::Image("Picture", button->transform(), {}, {100, 100});
-  auto* rect = picture->rectTransform();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({-24, -28});
-  rect->SetAnchoredPosition({0, 4});
-  picture->preserveAspect = true;
+  // The unit's face, as large as the key.
+  auto* picture = Kit::Image("Picture", button->transform(), {}, {208, 200});
   picture->raycastTarget = false;
   key->keyboardImage = picture;
   key->keyboardButton = button;
@@ -509,6 +507,7 @@ void Build(Engine::Scene) {
   auto* managerObject = GameObject::Create("SoundWritingManager");
   managerObject->SetActive(false);
   auto* manager = managerObject->AddComponent<SoundWritingManager>();
+  manager->exerciseID = 10001;  // the row it plays when started on its own
 
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();

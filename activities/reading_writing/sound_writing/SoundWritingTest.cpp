@@ -12,9 +12,13 @@
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"
+#include "engine/sound/SoundManager.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/WorldTest.h"
@@ -195,7 +199,8 @@ TEST_F(SoundWritingTest, TheIslandsStandWholeOnTheScreenAndTheGoalWaitsAboveAtEv
     std::vector<const Engine::GameObject*> shown{panel->Find("StartLand")->gameObject(),
                                                  Islands()->kivo->gameObject()};
     for (auto& land : Islands()->wordLands)
-      for (const Engine::GameObject* part : {land->gameObject(), land->closeBox.Get(), land->unsolve_problem.Get()})
+      for (const Engine::GameObject* part :
+           {land->gameObject(), land->closeBox.Get(), land->unsolve_problem.Get()})
         shown.push_back(part);
     for (auto* object : shown) {
       auto [l, b, r, t] = ActivityTest::ScreenBoxOf(object);
@@ -305,6 +310,70 @@ TEST_F(SoundWritingTest, AnIdleKeyboardShowsTheHintHandOnAKeyFirstThenTheKeysAff
   EXPECT_TRUE(Keys()->isInput);
 }
 
+// Each key and its face are twice its picture's pixels; its shadow a square by the unit's
+// letters. The opening narration and the keyword's sound report no played audio.
+TEST_F(SoundWritingTest, KeysAreSizedByTheirPicturesAndShadowsByTheirUnits) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  std::vector<std::string> units;
+  for (int q = 0; q < 3 && units.size() < 3; ++q) {
+    // Played until the word with a two-letter unit ("fish") has its keys.
+    auto* land = Islands()->CurrentLand();
+    const size_t audioBefore = events.audio.size();
+    ActivityTest::Tap(ActivityTest::At(land->gameObject()));
+    ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 30));
+    EXPECT_EQ(events.audio.size(), audioBefore) << "the keyboard's opening";
+    for (auto& key : Keys()->keyboardElements) {
+      if (!key->gameObject()->activeSelf()) continue;
+      const auto* sprite = key->keyboardImage->sprite().get();
+      ASSERT_NE(sprite, nullptr) << key->Phonics();
+      const Vector2 twice{2.0f * static_cast<float>(sprite->texture()->width()),
+                          2.0f * static_cast<float>(sprite->texture()->height())};
+      auto* rect = key->GetComponent<Engine::RectTransform>();
+      EXPECT_EQ(rect->sizeDelta().x, twice.x) << key->Phonics();
+      EXPECT_EQ(rect->sizeDelta().y, twice.y) << key->Phonics();
+      EXPECT_EQ(key->keyboardImage->rectTransform()->sizeDelta().x, twice.x) << key->Phonics();
+      EXPECT_EQ(key->keyboardImage->rectTransform()->sizeDelta().y, twice.y) << key->Phonics();
+      const float side = key->Phonics().size() == 1 ? 207.0f : 269.5f;
+      auto shadow = key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta();
+      EXPECT_EQ(shadow.x, side) << key->Phonics();
+      EXPECT_EQ(shadow.y, side) << key->Phonics();
+      units.push_back(key->Phonics());
+    }
+    if (std::find(units.begin(), units.end(), "sh") != units.end()) break;
+    units.clear();
+    // Spell and write this word to reach the next island.
+    for (const auto& unit : Keys()->phonics) {
+      ASSERT_TRUE(StepUntil(KeysOpen, 10));
+      Press(KeyOf(unit));
+    }
+    ASSERT_TRUE(
+        StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE3 && Board()->isInput; }, 20));
+    Board()->freeWriting->confirmHideBtn->onClick.Invoke();
+    ASSERT_TRUE(StepUntil(Tappable, 20));
+  }
+  ASSERT_NE(std::find(units.begin(), units.end(), "sh"), units.end());
+  // A unit of another length: no shadow.
+  auto* key = Keys()->keyboardElements[0].Get();
+  key->Initialize("igh", "s_wa_keyboard_res/sh", "", {});
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().x, 309.5f);
+  key->Initialize("eigh", "s_wa_keyboard_res/sh", "", {});
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().x, 0.0f);
+  EXPECT_EQ(key->shadowAnim->GetComponent<Engine::RectTransform>()->sizeDelta().y, 0.0f);
+  // The hint hand's place: one of the keys in use.
+  for (int i = 0; i < 5; ++i) {
+    const auto at = Keys()->GetRandomKeyboardPos();
+    bool onAKey = false;
+    for (auto& k : Keys()->keyboardElements)
+      if (k->gameObject()->activeSelf())
+        onAKey = onAKey || (std::abs(k->transform()->position().x - at.x) < 0.01f &&
+                            std::abs(k->transform()->position().y - at.y) < 0.01f);
+    EXPECT_TRUE(onAKey);
+  }
+}
+
 TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
   ASSERT_TRUE(loaded);
   struct Case {
@@ -340,6 +409,65 @@ TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
     Engine::SceneManager::LoadScene("Blank");
     Step();
   }
+}
+
+// Started on its own (no root object): the scene loads the master data, plays its own row as
+// exercise 99 with the tutorial's prompts, brings a listener and a sound service, and reports the
+// unit open at once.
+class SoundWritingAloneTest : public Engine::TestWorld {
+ protected:
+  SoundWritingAloneTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+  }
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+};
+
+TEST_F(SoundWritingAloneTest, OnItsOwnTheSceneLoadsTheMasterDataAndPlaysItsOwnRow) {
+  ASSERT_FALSE(Orvane::MasterTableSoundWritingActivity::GetDic());
+  Engine::SceneManager::LoadScene("Sound_Writing");
+  Step();
+  auto* m = SoundWritingManager::Instance();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(events.opens, 1);
+  EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+  EXPECT_TRUE(Orvane::MasterTableSoundWritingActivity::GetDic());
+  EXPECT_EQ(static_cast<int>(m->launch().exercise.exerciseType), 99);
+  EXPECT_EQ(m->launch().row(), 10001);
+  EXPECT_TRUE(m->isTutorial);
+  EXPECT_TRUE(Engine::FindObjectOfType<Engine::AudioListener>());
+  EXPECT_TRUE(SoundManager::IsReady());
+  // The process-wide content holder took the row.
+  const auto& holder = SoundWritingDataManager::Instance();
+  EXPECT_EQ(holder.exerciseID, 10001);
+  ASSERT_TRUE(holder.soundWritingData);
+  EXPECT_EQ(holder.keywordValue, (std::vector<std::string>{"cat", "sun", "fish"}));
+  EXPECT_EQ(holder.sequenceData.characterIndex, 2);
+  EXPECT_EQ(holder.sequenceData.introText, "Let's spell and write the words!");
+  EXPECT_EQ(holder.sequenceData.outroSound, (std::vector<std::string>{"outro_01", "outro_02"}));
+  EXPECT_TRUE(StepUntil([&] { return m->introEnded(); }, 30));
+}
+
+// Each load overwrites the holder: by id, or with the row itself (its key as the exercise id).
+TEST_F(SoundWritingAloneTest, TheContentHolderTakesARowByIdOrItself) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  auto& holder = SoundWritingDataManager::Instance();
+  EXPECT_FALSE(holder.LoadSoundWritingData(424242));
+  ASSERT_TRUE(holder.OnInitialize(10001));
+  EXPECT_EQ(holder.keywordImg[2], "sound_writing_10001/sw_fish");
+  EXPECT_EQ(holder.keywordCharsImg[2], "s_wa_keyboard_res/f,s_wa_keyboard_res/i,s_wa_keyboard_res/sh");
+  auto row = *Orvane::MasterTableSoundWritingActivity::GetInfo(10001);
+  row.SoundWritingActivityMid = 77;
+  row.Keyword = {"dog"};
+  row.KeywordImage1 = {"sw_dog"};
+  row.IntroSentence = "Hello!";
+  holder.OnInitialize(row);
+  EXPECT_EQ(holder.exerciseID, 77);
+  EXPECT_EQ(holder.keywordValue, (std::vector<std::string>{"dog"}));
+  EXPECT_EQ(holder.keywordImg, (std::vector<std::string>{"sound_writing_77/sw_dog"}));
+  EXPECT_EQ(holder.sequenceData.introText, "Hello!");
+  EXPECT_EQ(holder.soundWritingData->SoundWritingActivityMid, 77);
 }
 
 }  // namespace
