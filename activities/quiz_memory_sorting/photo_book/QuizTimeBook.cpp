@@ -3,9 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "activities/common/BackLeave.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
-#include "engine/sound/SoundManager.h"
-#include "lessons/state/LessonRoot.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -203,13 +202,6 @@ void QuizTimeBackButton::Awake() {
   }
 }
 
-void QuizTimeBackButton::OnClick() {
-  auto* button = GetComponent<Engine::Button>();
-  if (button && !button->interactable()) return;
-  SoundManager::AllStop();
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  Lessons::LessonRoot::BeforeSceneChange();
-  if (button) button->SetInteractable(false);
-}
+void QuizTimeBackButton::OnClick() { Activities::LeaveByBackButton(GetComponent<Engine::Button>()); }
 
 }  // namespace QuizTime

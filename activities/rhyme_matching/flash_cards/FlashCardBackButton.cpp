@@ -1,9 +1,7 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardBackButton.h"
 
-#include "engine/sound/SoundManager.h"
-#include "lessons/state/LessonRoot.h"
+#include "activities/common/BackLeave.h"
 #include "platform/ui/Button.h"
-#include "records/collection/CommonDataCollectionManager.h"
 
 namespace FlashCards {
 
@@ -17,12 +15,7 @@ void FlashCardBackButton::Awake() {
 }
 
 void FlashCardBackButton::BackButtonClicked() {
-  auto* button = GetComponent<Engine::Button>();
-  if (button && !button->interactable()) return;
-  SoundManager::AllStop();
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  Lessons::LessonRoot::BeforeSceneChange();
-  if (button) button->SetInteractable(false);
+  Activities::LeaveByBackButton(GetComponent<Engine::Button>());
 }
 
 }  // namespace FlashCards
