@@ -22,7 +22,7 @@ class SentenceRecognizer {
   static constexpr int kModelRate = 16000;
   // How much better (log score per frame of speech) the target sentence must fit than free
   // speech sounds to be heard as said.
-  static constexpr float kTargetMargin = 15.0f;
+  static constexpr float kTargetMargin = 12.0f;
 
   // std::runtime_error when the model cannot be loaded from `modelFolder` (its en-us folder and
   // dictionary).
