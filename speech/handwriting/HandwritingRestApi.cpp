@@ -1,6 +1,7 @@
 #include "speech/handwriting/HandwritingRestApi.h"
 
 #include "platform/runtime/PercentEncoding.h"
+#include "platform/scene/Object.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "web/rest/transport/WebRequest.h"
 
@@ -17,7 +18,7 @@ Engine::Task<void> Transfer(const std::string& method, const std::string& url,
   auto request = VeskWeb::WebRequest::CreateRequest(method, url, std::move(requestStream), responseStream);
   if (!request)
     return Engine::Task<>::FromException(std::make_exception_ptr(
-        Engine::InvalidOperationException("No web request serves the address's scheme: " + url)));
+        Engine::MissingReferenceException("No web request serves the address's scheme: " + url)));
   Engine::TaskCompletionSource<void> done;
   request->AddDone([done](VeskWeb::IWebRequest& finished) {
     if (finished.IsError()) {

@@ -1,5 +1,6 @@
 #include "speech/handwriting/VeskHandwriting.h"
 
+#include "platform/scene/Object.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "web/rest/api/WebAPIManager.h"
 
@@ -34,7 +35,7 @@ Engine::Task<R> VeskHandwriting::WithToken(std::function<Engine::Task<R>(const s
   if (!refresh.IsValid()) refresh = Engine::Task<>::FromResult(std::optional<std::string>());
   return refresh.Then([tokenFactory, call](std::optional<std::string>) {
     auto token = tokenFactory();
-    if (!token) throw Engine::InvalidOperationException("accessTokenFactory returned a null result.");
+    if (!token) throw Engine::MissingReferenceException("accessTokenFactory returned a null result.");
     return call(*token);
   });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/WorldTest.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "tests/peers/HandwritingServicePeer.h"
@@ -147,6 +148,8 @@ TEST_F(VeskHandwritingTest, ArgumentsAreCheckedBeforeAnythingIsSent) {
 TEST_F(VeskHandwritingTest, TokenAndRefreshFailures) {
   EXPECT_EQ(ErrorOf(Client(std::nullopt)->GetWritingScoresAsync("p", "a", "i")),
             "accessTokenFactory returned a null result.");
+  EXPECT_THROW(Client(std::nullopt)->GetWritingScoresAsync("p", "a", "i").Wait(),
+               Engine::MissingReferenceException);
   EXPECT_NE(ErrorOf(Client("")->GetWritingScoresAsync("p", "a", "i")).find("Cannot be white-space."),
             std::string::npos);
   EXPECT_EQ(ErrorOf(Client("wrong")->GetWritingScoresAsync("p", "a", "i")),
@@ -205,7 +208,13 @@ TEST_F(VeskHandwritingTest, NoServiceAtTheAddress) {
   EXPECT_THROW(client.UploadImageAsync("p", "a", "i", &bytes, nullptr).Wait(), VeskWeb::WebAPIException);
   // A storage address nothing answers at: the transport's own error.
   EXPECT_THROW(HandwritingRestApi::Upload(refused.Url("/storage/x"), bytes).Wait(), std::exception);
-  EXPECT_THROW(HandwritingRestApi::Upload("gopher://127.0.0.1/x", bytes).Wait(), Engine::Exception);
+  // An address no web request serves gives no request at all.
+  EXPECT_THROW(HandwritingRestApi::Upload("gopher://127.0.0.1/x", bytes).Wait(),
+               Engine::MissingReferenceException);
+  EXPECT_THROW(
+      HandwritingRestApi::Download("gopher://127.0.0.1/x", std::make_shared<Utils::IO::MemoryStream>())
+          .Wait(),
+      Engine::MissingReferenceException);
 }
 
 }  // namespace

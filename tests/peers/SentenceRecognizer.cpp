@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -33,8 +35,39 @@ constexpr const char* kOtherWords[] = {
     "now",    "then"};
 
 int16_t ToPcm(float sample) {
-  float clamped = std::clamp(sample, -1.0f, 1.0f);
+  float clamped = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
   return static_cast<int16_t>(std::lround(clamped * 32767.0f));
+}
+
+// The most of an utterance kept for hearing it whole (two minutes); the rest is not heard.
+constexpr size_t kMostSamples = 120 * SentenceRecognizer::kModelRate;
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+struct Hearing {
+  bool any = false;
+  std::string words;
+  // The score of the whole path, and the frames it covers.
+  int32 score = 0;
+  int frames = 0;
+};
+
+// Hears `pcm` whole, in one go (so its loudness is judged over all of it), with the search `name`.
+Hearing HearWhole(ps_decoder_t* decoder, const char* name, const std::vector<int16_t>& pcm) {
+  Hearing h;
+  if (ps_set_search(decoder, name) != 0 || ps_start_utt(decoder) != 0) return h;
+  ps_process_raw(decoder, pcm.data(), pcm.size(), FALSE, TRUE);
+  ps_end_utt(decoder);
+  const char* hyp = ps_get_hyp(decoder, &h.score);
+  if (!hyp) return h;
+  h.any = true;
+  h.words = hyp;
+  h.frames = ps_get_n_frames(decoder);
+  return h;
 }
 
 }  // namespace
@@ -68,6 +101,12 @@ ps_decoder_s* SentenceRecognizer::Take() {
   ps_decoder_t* decoder = ps_init(config);
   cmd_ln_free_r(config);
   if (!decoder) throw std::runtime_error("the speech model cannot be loaded from " + modelFolder_);
+  // Free speech sounds, what the target sentence is weighed against.
+  std::string phones = modelFolder_ + "/en-us-phone.lm.bin";
+  if (ps_set_allphone_file(decoder, "sounds", phones.c_str()) != 0) {
+    ps_free(decoder);
+    throw std::runtime_error("the speech sounds model cannot be loaded from " + phones);
+  }
   return decoder;
 }
 
@@ -101,14 +140,11 @@ std::vector<std::string> SentenceRecognizer::Words(const std::string& text) {
 std::string SentenceRecognizer::Grammar(const std::vector<std::string>& words) {
   std::set<std::string> own(words.begin(), words.end());
   std::ostringstream g;
-  g << "#JSGF V1.0;\ngrammar heard;\n";
-  if (words.empty()) {
-    g << "public <heard> = <other> *;\n";
+  g << "#JSGF V1.0;\ngrammar said;\n";
+  if (own.empty()) {
+    g << "public <said> = <other> *;\n";
   } else {
-    // The whole sentence is the likeliest path; its words in any order next; other words last.
-    g << "public <heard> = /1000/ <sentence> | /1/ <said> *;\n<sentence> =";
-    for (const auto& w : words) g << ' ' << w;
-    g << ";\n<said> = /2/ <own> | /1/ <other>;\n<own> = ";
+    g << "public <said> = <word> *;\n<word> = /2/ <own> | /1/ <other>;\n<own> = ";
     bool first = true;
     for (const auto& w : own) {
       g << (first ? "" : " | ") << w;
@@ -127,6 +163,10 @@ std::string SentenceRecognizer::Grammar(const std::vector<std::string>& words) {
   return g.str();
 }
 
+std::string SentenceRecognizer::SentenceGrammar(const std::vector<std::string>& words) {
+  return "#JSGF V1.0;\ngrammar sentence;\npublic <sentence> = " + Joined(words) + ";\n";
+}
+
 std::unique_ptr<SentenceRecognizer::Utterance> SentenceRecognizer::Begin(
     const std::string& targetTranscript) {
   ps_decoder_s* decoder = Take();
@@ -138,9 +178,11 @@ std::unique_ptr<SentenceRecognizer::Utterance> SentenceRecognizer::Begin(
       words.push_back(std::move(w));
     }
   }
-  std::string grammar = Grammar(words);
-  if (ps_set_jsgf_string(decoder, "heard", grammar.c_str()) != 0 || ps_set_search(decoder, "heard") != 0 ||
-      ps_start_utt(decoder) != 0) {
+  std::string said = Grammar(words);
+  bool refused = ps_set_jsgf_string(decoder, "said", said.c_str()) != 0;
+  if (!words.empty())
+    refused = refused || ps_set_jsgf_string(decoder, "sentence", SentenceGrammar(words).c_str()) != 0;
+  if (refused || ps_set_search(decoder, "said") != 0 || ps_start_utt(decoder) != 0) {
     ps_free(decoder);
     throw std::runtime_error("the speech grammar was refused");
   }
@@ -149,10 +191,13 @@ std::unique_ptr<SentenceRecognizer::Utterance> SentenceRecognizer::Begin(
 
 SentenceRecognizer::Utterance::Utterance(SentenceRecognizer& owner, ps_decoder_s* decoder,
                                          std::vector<std::string> words)
-    : owner_(owner), decoder_(decoder), words_(std::move(words)) {}
+    : owner_(owner),
+      decoder_(decoder),
+      words_(std::move(words)),
+      margin_(std::numeric_limits<float>::quiet_NaN()) {}
 
 SentenceRecognizer::Utterance::~Utterance() {
-  Final();
+  if (!ended_) ps_end_utt(decoder_);
   owner_.Give(decoder_);
 }
 
@@ -174,6 +219,8 @@ void SentenceRecognizer::Utterance::Hear(std::span<const float> samples, int rat
     resampleAt_ -= static_cast<double>(samples.size());
   }
   ps_process_raw(decoder_, pcm.data(), pcm.size(), FALSE, FALSE);
+  size_t room = kMostSamples - std::min(kMostSamples, pcm_.size());
+  pcm_.insert(pcm_.end(), pcm.begin(), pcm.begin() + static_cast<std::ptrdiff_t>(std::min(room, pcm.size())));
 }
 
 std::string SentenceRecognizer::Utterance::Partial() {
@@ -187,9 +234,17 @@ std::string SentenceRecognizer::Utterance::Final() {
   if (ended_) return final_;
   ended_ = true;
   ps_end_utt(decoder_);
-  int32 score = 0;
-  const char* hyp = ps_get_hyp(decoder_, &score);
-  final_ = hyp ? hyp : "";
+  if (pcm_.empty()) return final_;
+  final_ = HearWhole(decoder_, "said", pcm_).words;
+  // The sentence is heard when it fits clearly better than free speech sounds do, and not much
+  // more was said than it holds (a short target fits inside a longer sentence).
+  if (words_.empty() || Words(final_).size() > words_.size() + 1) return final_;
+  Hearing sentence = HearWhole(decoder_, "sentence", pcm_);
+  if (!sentence.any || sentence.words != Joined(words_)) return final_;
+  Hearing sounds = HearWhole(decoder_, "sounds", pcm_);
+  if (!sounds.any || sounds.frames <= 0) return final_;
+  margin_ = static_cast<float>(sentence.score - sounds.score) / static_cast<float>(sounds.frames);
+  if (margin_ >= kTargetMargin) final_ = sentence.words;
   return final_;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Hears English speech offline with pocketsphinx and its US English model, listening for the
-// sentence it is told to expect: the grammar holds that sentence whole, its words in any order
-// and number, and a set of common words that stand for anything else said (so a wrong sentence
-// is heard as other words, not forced onto the target), or nothing at all for silence.
+// sentence it is told to expect. At the end of an utterance the whole of it is heard at once: the
+// target sentence is heard when its words fit the audio clearly better than free speech sounds do
+// (per frame of speech); otherwise what was said is heard as the target's words in any order and
+// number and a set of common words standing for anything else, or nothing at all for silence.
+// While the utterance runs, partial results come from that second grammar.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -17,6 +20,9 @@ class SentenceRecognizer {
  public:
   // The rate the model hears at; other rates are resampled to it.
   static constexpr int kModelRate = 16000;
+  // How much better (log score per frame of speech) the target sentence must fit than free
+  // speech sounds to be heard as said.
+  static constexpr float kTargetMargin = 12.0f;
 
   // std::runtime_error when the model cannot be loaded from `modelFolder` (its en-us folder and
   // dictionary).
@@ -41,6 +47,9 @@ class SentenceRecognizer {
     std::string Final();
     // The target's words the grammar listens for (those the dictionary knows).
     const std::vector<std::string>& TargetWords() const { return words_; }
+    // After Final: by how much the target sentence fitted better than free speech sounds, per
+    // frame of its words; NaN when it did not fit at all (or nothing was heard).
+    float TargetMargin() const { return margin_; }
 
    private:
     friend class SentenceRecognizer;
@@ -51,6 +60,9 @@ class SentenceRecognizer {
     bool ended_ = false;
     std::string final_;
     double resampleAt_ = 0;
+    // All that was heard, at the model's rate.
+    std::vector<int16_t> pcm_;
+    float margin_;
   };
 
   // Starts hearing an utterance of `targetTranscript`. Thread-safe: each utterance has its own
@@ -60,8 +72,11 @@ class SentenceRecognizer {
   // The words of a text as the grammar takes them: lower case, letters and inner apostrophes
   // only; everything else separates words.
   static std::vector<std::string> Words(const std::string& text);
-  // The JSGF grammar for a sentence of `words` (already as Words gives them).
+  // The JSGF grammar of what else may be said instead of a sentence of `words` (already as Words
+  // gives them): its words and the common words, in any order and number.
   static std::string Grammar(const std::vector<std::string>& words);
+  // The JSGF grammar of exactly the sentence of `words`.
+  static std::string SentenceGrammar(const std::vector<std::string>& words);
 
  private:
   ps_decoder_s* Take();

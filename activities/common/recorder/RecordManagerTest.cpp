@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -137,44 +136,48 @@ std::string Spoken(const Peers::TempFolder& folder, const std::string& name, con
   return wav;
 }
 
-// Not yet: through the chunked stream the target sentence is misheard ("our can sock old").
-TEST_F(RecordManagerTest, DISABLED_TheRecognizerHearsTheTargetSentenceAndTellsAnotherOrSilenceApart) {
+// The services hear espeak-ng's recordings through the app's stream: each target sentence said
+// gets the top stamp and is heard as said; another sentence of the table, or silence, is not
+// heard as the target and gets a lower stamp.
+TEST_F(RecordManagerTest, TheRecognizerHearsTheTargetSentenceAndTellsAnotherOrSilenceApart) {
   auto& peer = UseSocket();
   peer.SetRecognizer(std::make_shared<Peers::SentenceRecognizer>());
   BuildScene();
   Peers::TempFolder folder;
+  const char* sentences[] = {"I like red apples.", "The cat is on the mat.", "Can you see the big dog?"};
   struct Case {
-    const char* name;
-    const char* said;
-    const char* heard;  // what the services answer, when it is exact
-    int grade;          // -1: below the top
+    int target;
+    int said;  // -1: silence
   };
-  const char* target = "I like red apples.";
-  const Case cases[] = {{"right", "I like red apples", nullptr, 2},
-                        {"wrong", "the dog can jump over the box", nullptr, -1},
-                        {"silence", "", "", 0}};
-  for (const auto& c : cases) {
+  const Case cases[] = {{0, 0}, {0, 1}, {0, -1}, {1, 1}, {1, 2}, {2, 2}, {2, 0}};
+  size_t attempts = 0;
+  for (auto [target, said] : cases) {
+    std::string name = "said" + std::to_string(said);
+    std::string what = said < 0 ? "" : sentences[said];
     // The microphone hears the recording once, then silence.
     Engine::Microphone::SetDevices({Engine::MicrophoneDevice{
-        "mic", 16000, 48000, Engine::ClipCaptureSource::FromFile(Spoken(folder, c.name, c.said), false)}});
-    Arm(target);
+        "mic", 16000, 48000, Engine::ClipCaptureSource::FromFile(Spoken(folder, name, what), false)}});
+    Arm(sentences[target]);
     int stamp = StampOfAttempt();
-    if (c.grade >= 0)
-      EXPECT_EQ(stamp, c.grade) << c.name;
-    else
-      EXPECT_LT(stamp, 2) << c.name;
     manager->ResetRecord();
-    auto session = peer.Sessions(static_cast<size_t>(&c - cases) + 1).back();
-    ASSERT_TRUE(session.finalTranscript) << c.name;
-    if (c.heard)
-      EXPECT_EQ(*session.finalTranscript, c.heard) << c.name;
-    else if (c.grade == 2)
-      EXPECT_NE(session.finalTranscript->find("like red apples"), std::string::npos) << c.name;
-    else
-      EXPECT_EQ(session.finalTranscript->find("red apples"), std::string::npos) << c.name;
+    auto session = peer.Sessions(++attempts).back();
+    std::string label = std::string(sentences[target]) + " / " + (said < 0 ? "silence" : what);
+    ASSERT_TRUE(session.finalTranscript) << label;
     EXPECT_TRUE(session.violations.empty()) << session.violations[0];
-    std::printf("%s: heard \"%s\", score %.2f\n", c.name, session.finalTranscript->c_str(),
-                session.finalScore);
+    std::string words;
+    for (const auto& w : Peers::SentenceRecognizer::Words(sentences[target]))
+      words += (words.empty() ? "" : " ") + w;
+    if (said == target) {
+      EXPECT_EQ(*session.finalTranscript, words) << label;
+      EXPECT_EQ(stamp, 2) << label;
+    } else {
+      EXPECT_NE(*session.finalTranscript, words) << label;
+      EXPECT_LT(stamp, 2) << label;
+    }
+    if (said < 0) {
+      EXPECT_EQ(*session.finalTranscript, "") << label;
+      EXPECT_EQ(stamp, 0) << label;
+    }
   }
 }
 
