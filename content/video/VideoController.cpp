@@ -177,10 +177,7 @@ void VideoController::VideoPlayWithDataCollection(bool play) {
   if (!video) return;
   if (play) {
     video->Play();
-    if (!playTimeCollector)
-      OnStartVideo();
-    else
-      playTimeCollector->StartCollection(video->time());
+    if (playTimeCollector) playTimeCollector->StartCollection(video->time());
   } else {
     video->Pause();
     EndOfCollection();

@@ -126,6 +126,32 @@ TEST_F(VideoControllerTest, StartingOnCellularWithItAllowedPlaysOn) {
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
+TEST_F(VideoControllerTest, PlayAndPauseBeforePlaybackIsSwitchedOnMeasureNothing) {
+  auto clip = std::make_shared<Engine::VideoClip>("song", 120.0, 16, 9, 30.0);
+  auto* go = Engine::GameObject::Create("Video");
+  auto* player = go->AddComponent<Engine::VideoPlayer>();
+  player->clip = clip;
+  auto* controller = go->AddComponent<VideoController>();
+  controller->player = player;
+  Step();  // the player starts on its own
+  controller->ClickPlayButton();
+  EXPECT_FALSE(player->isPlaying());
+  controller->ClickPlayButton();
+  StepSeconds(2.0f);
+  EXPECT_TRUE(player->isPlaying());
+  controller->ClickPlayButton();
+  EXPECT_FALSE(player->isPlaying());
+  // No collector until playback is switched on: the share and the total time read 0.
+  EXPECT_EQ(controller->Collector(), nullptr);
+  EXPECT_EQ(controller->GetTotalTime(), 0);
+  EXPECT_EQ(controller->GetPlayingPercentage(), 0);
+  controller->OnStartVideo();
+  controller->ClickPlayButton();
+  StepSeconds(6.0f);
+  controller->ClickPlayButton();
+  EXPECT_NEAR(controller->GetPlayingPercentage(), 6.0 / 120.0, 0.01);
+}
+
 TEST_F(VideoControllerTest, SeekingLeavesTheSkippedSecondsOut) {
   auto* controller = Screen(false);
   auto* sliderObject = Engine::GameObject::Create("Slider", controller->transform());
