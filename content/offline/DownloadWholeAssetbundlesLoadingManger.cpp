@@ -5,6 +5,7 @@
 
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -113,6 +114,7 @@ void DownloadWholeAssetbundlesLoadingManger::OnCancleButtonClicked() {
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_DOWNLOAD_ALL_CANCEL"),
       [] {
+        DownloadWholeAssetbundles::StopWaiting();
         RunDownloadComplete();
         Queue().AllStopDownload();
       },
@@ -136,6 +138,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
       message = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
     else if (error.find("Disk full") != std::string::npos)
       message = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(message, [] { IAppControl::ReStart(); });
   });
   // The slots and the count come before the start: an item whose bundles an earlier item already
@@ -171,6 +174,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
   if (!error.empty() || !WebRequestManager::IsNetwork()) {
     Debug::Log("######## Dns Fail. There are Error message [" + error + "]  #########");
     isNetWorkCheckingDone = true;
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
                                     [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] {
                                       RunDownloadComplete();
@@ -194,6 +198,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::CheckingNetworkConnectin
                        : "######## Dns Fail.  #########");
     isNetWorkCheckingDone = true;
     Queue().AllStopDownload();
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(
         CommonExtension::ToLocalizedText(key),
         [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] { EndOf(self); });
