@@ -1068,8 +1068,8 @@ TEST_F(OnlineRunTest, ABrokenDownloadsBoxOverTheLoadingScreenClosesByATapOnItsOk
 }
 
 // Download everything, the services stop answering during it and the parent stops the download:
-// the page's refresh cannot have its sizes, says so in a box and leaves nothing over the page, so
-// a tap on the page's Back, beside the box, reaches it.
+// the download's screen closes, and the box that says the network cannot be reached has nothing
+// beneath it over the page: the loading overlay and its Cancel (shown after 5 s) are gone.
 TEST_F(OnlineRunTest, AStoppedDownloadLeavesNothingOverTheOfflineModePage) {
   std::string password = services.Password();
   ASSERT_FALSE(password.empty()) << services.Text();
@@ -1102,8 +1102,8 @@ TEST_F(OnlineRunTest, AStoppedDownloadLeavesNothingOverTheOfflineModePage) {
       .Tap(yes, 10)
       // The refresh's sizes cannot be had: the box says so.
       .Add(10, "see Cannot connect to the network.")
-      .Tap("Canvas/OfflineMode/Back_btn", 60)
-      .Wait(offlineRow)
+      .Tap("LoadingPopupScene/CancelButton", 420)
+      .Tap("DownloadWholeAssetBundleCanvas/CancelButton", 10)
       .Quit(30);
   auto app = StartApp(script.Text(), log, "--screenshot " + shot);
   ASSERT_TRUE(WaitForLine(log, "see: of content?")) << ReadBytes(log);
@@ -1113,7 +1113,12 @@ TEST_F(OnlineRunTest, AStoppedDownloadLeavesNothingOverTheOfflineModePage) {
   services.Resume();
   ASSERT_EQ(run.exitCode, 0) << run.Text();
   EXPECT_TRUE(run.Printed("see: Cannot connect to the network.")) << run.Text();
-  EXPECT_TRUE(run.Printed("wait: " + offlineRow)) << "the tap on Back reached the page\n" << run.Text();
+  EXPECT_TRUE(AnyLineHas(run.lines, "touch script: no object LoadingPopupScene/CancelButton"))
+      << "the overlay is gone\n"
+      << run.Text();
+  EXPECT_TRUE(AnyLineHas(run.lines, "touch script: no object DownloadWholeAssetBundleCanvas/CancelButton"))
+      << "the download's screen is gone\n"
+      << run.Text();
   EXPECT_TRUE(run.Printed("quit")) << run.Text();
   EXPECT_TRUE(std::filesystem::exists(shot)) << run.Text();
 }

@@ -95,6 +95,8 @@ void DownloadWholeAssetbundlesLoadingManger::SetProgress(float value) {
 }
 
 void DownloadWholeAssetbundlesLoadingManger::EndScreen() {
+  if (ended_) return;
+  ended_ = true;
   isNetWorkCheckingDone = true;
   Queue().SetOnFailDownload(nullptr);
   Queue().SetOnCompleteDownload(nullptr);
@@ -113,10 +115,12 @@ void DownloadWholeAssetbundlesLoadingManger::Finish() {
 void DownloadWholeAssetbundlesLoadingManger::OnCancleButtonClicked() {
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_DOWNLOAD_ALL_CANCEL"),
-      [] {
+      [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] {
         DownloadWholeAssetbundles::StopWaiting();
         RunDownloadComplete();
         Queue().AllStopDownload();
+        // An item still waiting for its addresses sends no cancel event: the screen closes here.
+        EndOf(self);
       },
       nullptr);
 }
