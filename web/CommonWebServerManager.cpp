@@ -264,7 +264,8 @@ void CommonWebServerManager::AcceptTermsSave(bool privacy, bool terms, bool data
 }
 
 void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>& paths,
-                                                  std::function<void(std::vector<std::string>)> callback) {
+                                                  std::function<void(std::vector<std::string>)> callback,
+                                                  std::function<void()> onFailed) {
   GABucketAssetSignedURLReq request;
   request.accessToken = CommonGlobalStateData::accessToken();
   request.accountType = CommonGlobalStateData::accountType();
@@ -272,8 +273,8 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
   request.paths = paths;
   WebRequestManager::Send<GABucketAssetSignedURLAck>(
       request,
-      [callback = std::move(callback)](bool success, std::shared_ptr<GABucketAssetSignedURLAck> answer,
-                                       const std::string& error) {
+      [callback = std::move(callback), onFailed = std::move(onFailed)](
+          bool success, std::shared_ptr<GABucketAssetSignedURLAck> answer, const std::string& error) {
         if (success && answer && answer->errCode == ErrCode::NONE) {
           if (callback) callback(std::move(answer->signedURLs));
           return;
@@ -281,6 +282,7 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
         // A download that breaks here tells a parent in words; the transfer's text is for the log.
         if (!error.empty()) Debug::LogErrorFormat("the download stopped : {0}", error);
         ShowRestartFailure(success, answer ? answer->errCode : ErrCode::UNKNOWN, "");
+        if (onFailed) onFailed();
       });
 }
 

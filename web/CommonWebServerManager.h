@@ -78,9 +78,10 @@ class CommonWebServerManager {
   void AcceptTermsSave(bool privacy, bool terms, bool data, std::function<void(bool)> onFinish);
 
   // ---- signed URLs ----
-  // The URLs in the order of `paths`.
+  // The URLs in the order of `paths`. A refusal shows the restart box, then `onFailed` hears it.
   void BucketAssetSignedURL(const std::vector<std::string>& paths,
-                            std::function<void(std::vector<std::string>)> callback);
+                            std::function<void(std::vector<std::string>)> callback,
+                            std::function<void()> onFailed = nullptr);
   void BucketStreamingSignedURLReq(const std::string& path, std::function<void(std::string)> callback);
 
   // Fetches the content-server names (a JSON array of objects with a "name") and lets the user

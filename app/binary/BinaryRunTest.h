@@ -91,11 +91,20 @@ class Services {
   // Stops the services (SIGTERM) and waits for them to end; their lines stay.
   void Stop() {
     if (pid_ > 0) {
+      ::kill(pid_, SIGCONT);
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
       pid_ = -1;
     }
     if (reader_.joinable()) reader_.join();
+  }
+  // The services stop answering (SIGSTOP): their sockets stay open, nothing is answered.
+  void Pause() {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+  }
+  // They answer again (SIGCONT).
+  void Resume() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
   }
   // Starts them again on the same folder (after Stop); the lines of this start follow the others.
   void Restart() {

@@ -281,8 +281,10 @@ class OnlineRunTest : public testing::Test {
   }
   // The app's run in the background, every line it prints written to `log` as it comes, so that
   // the test can act on what the app has reached while it runs.
-  std::future<BinaryRun::Run> StartApp(const std::string& script, const std::string& log) {
-    std::string command = "{ " + AppCommand(script, {}, {}, "app") + " 2>&1; echo \"exit: $?\"; } > " + log;
+  std::future<BinaryRun::Run> StartApp(const std::string& script, const std::string& log,
+                                       const std::string& extra = {}) {
+    std::string command =
+        "{ " + AppCommand(script, extra, {}, "app") + " 2>&1; echo \"exit: $?\"; } > " + log;
     return std::async(std::launch::async, [command, log] {
       BinaryRun::RunCommand(command);
       BinaryRun::Run run;
@@ -1063,6 +1065,62 @@ TEST_F(OnlineRunTest, ABrokenDownloadsBoxOverTheLoadingScreenClosesByATapOnItsOk
                                                                           << run.Text();
   // The transfer's own text went to the log.
   EXPECT_TRUE(AnyLineHas(run.lines, "the download stopped : ")) << run.Text();
+}
+
+// Download everything, the services stop answering during it and the parent stops the download:
+// the download's screen closes, and the box that says the network cannot be reached has nothing
+// beneath it over the page: the loading overlay and its Cancel (shown after 5 s) are gone.
+TEST_F(OnlineRunTest, AStoppedDownloadLeavesNothingOverTheOfflineModePage) {
+  std::string password = services.Password();
+  ASSERT_FALSE(password.empty()) << services.Text();
+  const std::string paused = folder / "paused", log = folder / "app.log", shot = folder / "stopped.png";
+  const std::string gate = "KidsLockPopupScene/Panel/ButtonGrid/NumberButton";
+  const std::string yes = "MessagePopupScene/Panel/TwoButtonGroup/YesButton";
+  const std::string offlineRow = "Canvas/Setting_Options/OptionHolder/OptionParent/option_offlineMode/Button";
+  Script script = ToTheMap(password);
+  script.Wait("RewardPopupScene/Popup/CloseButton")
+      .TapUntilLeft("RewardPopupScene/Popup/CloseButton", 20, 30)
+      .Wait("NavigationBar/SettingsButton")
+      .Tap("NavigationBar/SettingsButton")
+      .Wait(gate + "0");
+  for (int i = 0; i < 240; ++i) script.Tap(gate + std::to_string(i % 3), 3);
+  script.Wait("Canvas/SettingManager/Option_btn")
+      .Tap("Canvas/SettingManager/Option_btn")
+      .Wait(offlineRow)
+      .Tap(offlineRow)
+      .Wait("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button")
+      .Add(10, "see MB")
+      .TapUntilLeft("Canvas/OfflineMode/ScrollView/Content/Items/Item_0/Button", 20, 30)
+      .Wait(yes)
+      .Add(10, "see of content?")
+      .Add(10, "wait @" + paused)
+      .Tap(yes)
+      .Wait("DownloadWholeAssetBundleCanvas/CancelButton")
+      .Tap("DownloadWholeAssetBundleCanvas/CancelButton", 30)
+      .Wait(yes)
+      .Add(10, "see Stop the download?")
+      .Tap(yes, 10)
+      // The refresh's sizes cannot be had: the box says so.
+      .Add(10, "see Cannot connect to the network.")
+      .Tap("LoadingPopupScene/CancelButton", 420)
+      .Tap("DownloadWholeAssetBundleCanvas/CancelButton", 10)
+      .Quit(30);
+  auto app = StartApp(script.Text(), log, "--screenshot " + shot);
+  ASSERT_TRUE(WaitForLine(log, "see: of content?")) << ReadBytes(log);
+  services.Pause();
+  WriteText(paused, "");
+  auto run = app.get();
+  services.Resume();
+  ASSERT_EQ(run.exitCode, 0) << run.Text();
+  EXPECT_TRUE(run.Printed("see: Cannot connect to the network.")) << run.Text();
+  EXPECT_TRUE(AnyLineHas(run.lines, "touch script: no object LoadingPopupScene/CancelButton"))
+      << "the overlay is gone\n"
+      << run.Text();
+  EXPECT_TRUE(AnyLineHas(run.lines, "touch script: no object DownloadWholeAssetBundleCanvas/CancelButton"))
+      << "the download's screen is gone\n"
+      << run.Text();
+  EXPECT_TRUE(run.Printed("quit")) << run.Text();
+  EXPECT_TRUE(std::filesystem::exists(shot)) << run.Text();
 }
 
 TEST_F(OnlineRunTest, EverythingDownloadedPlaysOfflineWithTheServicesStoppedAndGoesOnlineAgain) {

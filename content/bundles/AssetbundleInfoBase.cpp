@@ -1,6 +1,7 @@
 #include "content/bundles/AssetbundleInfoBase.h"
 
 #include <charconv>
+#include <string>
 
 #include "engine/debug/Debug.h"
 
@@ -53,6 +54,8 @@ Engine::WebRequest AssetbundleInfoBase::HeadOnlyGet(const std::string& url) {
 
 std::string AssetbundleInfoBase::HeadOnlyError(const Engine::WebRequest& request) {
   auto* handler = dynamic_cast<HeadOnlyHandler*>(request.GetDownloadHandler());
+  // A refusal's body is not the bundle: its length is no size.
+  if (request.ResponseCode() >= 400) return "HTTP " + std::to_string(request.ResponseCode());
   if (request.Result() == Engine::WebRequestResult::Success) return "";
   if (request.Result() == Engine::WebRequestResult::DataProcessingError && handler && handler->stopped)
     return "";

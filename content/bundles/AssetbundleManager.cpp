@@ -521,7 +521,8 @@ void AssetbundleManager::UpdateSignedURL(const std::vector<std::string>& names,
 }
 
 Engine::Routine AssetbundleManager::BucketAssetSignedURL(std::vector<std::string> names,
-                                                         std::function<void()> onComplete) {
+                                                         std::function<void()> onComplete,
+                                                         std::shared_ptr<bool> failed) {
   std::vector<std::string> paths;
   // A name that is not a plain bundle name never becomes part of an address.
   std::erase_if(names, [](std::string& name) {
@@ -535,10 +536,21 @@ Engine::Routine AssetbundleManager::BucketAssetSignedURL(std::vector<std::string
     co_return;
   }
   for (const auto& name : names) paths.push_back(Engine::Format("{0}/{1}", assetBundleUri, name));
-  std::optional<std::vector<std::string>> urls;
+  // The answer lands in shared state: a refusal may come after this routine is stopped.
+  auto urlsAnswer = std::make_shared<std::optional<std::vector<std::string>>>();
+  std::function<void()> onRefused;
+  if (failed)
+    onRefused = [urlsAnswer, failed] {
+      *failed = true;
+      *urlsAnswer = std::vector<std::string>();
+    };
   WebServerManager::Instance().BucketAssetSignedURL(
-      paths, [&urls](std::vector<std::string> answer) { urls = std::move(answer); });
-  co_await Engine::WaitUntil([&urls] { return urls.has_value(); });
+      paths, [urlsAnswer](std::vector<std::string> answer) { *urlsAnswer = std::move(answer); },
+      std::move(onRefused));
+  auto* answered = urlsAnswer.get();
+  co_await Engine::WaitUntil([answered] { return answered->has_value(); });
+  if (failed && *failed) co_return;
+  std::optional<std::vector<std::string>> urls = std::move(*urlsAnswer);
   // Pairing is by position: an answer of another length pairs nothing, so that no name is given
   // the address of another.
   if (urls->size() != names.size()) {
@@ -633,14 +645,18 @@ void AssetbundleManager::CheckAssetbundleSize(const std::string& name,
 }
 
 void AssetbundleManager::CheckAllAssetbundleSize(const std::vector<std::string>& names,
-                                                 std::function<void(int64_t)> onComplete) {
+                                                 std::function<void(int64_t)> onComplete,
+                                                 std::function<void()> onFailed) {
   auto* self = instance();
-  if (!self || !self->Ready()) return;
+  if (!self || !self->Ready()) {
+    if (onFailed) onFailed();
+    return;
+  }
   if (!statics->useAssetbundle) {
     if (onComplete) onComplete(0);
     return;
   }
-  self->StartRoutine(self->CheckAllBundleSize(names, std::move(onComplete)));
+  self->StartRoutine(self->CheckAllBundleSize(names, std::move(onComplete), std::move(onFailed)));
 }
 
 Engine::Routine AssetbundleManager::CheckBundleSize(std::string name,
@@ -651,7 +667,8 @@ Engine::Routine AssetbundleManager::CheckBundleSize(std::string name,
 }
 
 Engine::Routine AssetbundleManager::CheckAllBundleSize(std::vector<std::string> names,
-                                                       std::function<void(int64_t)> onComplete) {
+                                                       std::function<void(int64_t)> onComplete,
+                                                       std::function<void()> onFailed) {
   int64_t total = 0;
   if (assetbundleFileInfoManager) {
     for (const auto& name : names)
@@ -663,10 +680,21 @@ Engine::Routine AssetbundleManager::CheckAllBundleSize(std::vector<std::string> 
   std::vector<std::string> stale;
   for (const auto& name : names)
     if (IsStale(ContentNames::Lower(name))) stale.push_back(ContentNames::Lower(name));
-  if (!stale.empty()) co_await BucketAssetSignedURL(stale, nullptr);
+  if (!stale.empty()) {
+    auto refused = onFailed ? std::make_shared<bool>(false) : nullptr;
+    co_await BucketAssetSignedURL(stale, nullptr, refused);
+    if (refused && *refused) {
+      onFailed();
+      co_return;
+    }
+  }
   for (const auto& name : names) {
     std::string lower = ContentNames::Lower(name);
     co_await assetbundleInfo->CheckAssetbundleSize(lower, HashOf(lower));
+    if (onFailed && !assetbundleInfo->Error().empty()) {
+      onFailed();
+      co_return;
+    }
     total += assetbundleInfo->AssetbundleSize();
   }
   if (onComplete) onComplete(total);

@@ -111,8 +111,11 @@ class AssetbundleManager : public Engine::MonoBehaviour {
   static std::string FindSignedURL(const std::string& name);
   static void UpdateSignedURL(const std::vector<std::string>& names, std::function<void()> onComplete);
   static void CheckAssetbundleSize(const std::string& name, std::function<void(int64_t)> onComplete);
+  // With `onFailed`, a size that cannot be had (no manager, the addresses refused, a size request
+  // failed) goes to it instead of counting as 0.
   static void CheckAllAssetbundleSize(const std::vector<std::string>& names,
-                                      std::function<void(int64_t)> onComplete);
+                                      std::function<void(int64_t)> onComplete,
+                                      std::function<void()> onFailed = nullptr);
 
   // The signed URL of any content address (the back ends' manifest request), through the
   // message client: `onComplete` hears it, or is never called when the server refuses.
@@ -134,11 +137,14 @@ class AssetbundleManager : public Engine::MonoBehaviour {
   Engine::Routine DownloadAssetbundleFileInfo();
   Engine::Routine LoadAssetbundle(std::string name, std::function<void(bool)> onComplete);
   Engine::Routine LoadAllAssetbundle(std::vector<std::string> names, std::function<void(bool)> onComplete);
-  Engine::Routine BucketAssetSignedURL(std::vector<std::string> names, std::function<void()> onComplete);
+  // With `failed`, a refusal ends the wait and sets it; without, the routine waits for an answer.
+  Engine::Routine BucketAssetSignedURL(std::vector<std::string> names, std::function<void()> onComplete,
+                                       std::shared_ptr<bool> failed = nullptr);
   Engine::Routine DownloadAllAssetbundle(std::function<void(bool)> onComplete);
   Engine::Routine DownloadOne(std::string name, Engine::Hash128 hash, std::function<void(bool)> onComplete);
   Engine::Routine CheckBundleSize(std::string name, std::function<void(int64_t)> onComplete);
-  Engine::Routine CheckAllBundleSize(std::vector<std::string> names, std::function<void(int64_t)> onComplete);
+  Engine::Routine CheckAllBundleSize(std::vector<std::string> names, std::function<void(int64_t)> onComplete,
+                                     std::function<void()> onFailed);
   void StartRun(bool all);
 
   std::shared_ptr<AssetbundleSettings> settings_;

@@ -50,6 +50,29 @@ void DownloadWholeAssetbundles::OnDestroy() {
   if (*current == this) *current = nullptr;
 }
 
+void DownloadWholeAssetbundles::StopWaiting() {
+  auto* self = *current;
+  if (!self) return;
+  self->isCheckingDone = true;
+  auto waiting = std::move(self->waiting_);
+  self->waiting_.clear();
+  for (auto& request : waiting)
+    if (!request->answered) {
+      request->answered = true;
+      if (request->sizeCallback) request->sizeCallback(kUnknownSize);
+    }
+  LoadingPopup::Hide();
+}
+
+std::shared_ptr<DownloadWholeAssetbundles::Waiting> DownloadWholeAssetbundles::Wait(
+    SizeCallback sizeCallback) {
+  std::erase_if(waiting_, [](const auto& request) { return request->answered; });
+  auto request = std::make_shared<Waiting>();
+  request->sizeCallback = std::move(sizeCallback);
+  waiting_.push_back(request);
+  return request;
+}
+
 void DownloadWholeAssetbundles::GoToOffline() {
   if (*current) GoToOffLineMode();
 }
@@ -137,15 +160,47 @@ Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type
     if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::Settings_OfflineMode);
     queue.AllStopDownload();
   } else if (sizeCallback) {
-    AssetbundleManager::CheckAllAssetbundleSize(totalBundles, [this, sizeCallback](int64_t bytes) {
-      isCheckingDone = true;
-      sizeCallback(std::max(1, AssetbundleCapacityManager::ToMegabytes(bytes)));
-      AssetbundleDownloadQueue::Instance().AllStopDownload();
-    });
+    auto request = Wait(std::move(sizeCallback));
+    AssetbundleManager::CheckAllAssetbundleSize(
+        totalBundles,
+        [this, request](int64_t bytes) {
+          if (request->answered) return;
+          request->answered = true;
+          isCheckingDone = true;
+          request->sizeCallback(std::max(1, AssetbundleCapacityManager::ToMegabytes(bytes)));
+          AssetbundleDownloadQueue::Instance().AllStopDownload();
+        },
+        // No size: the asker hears so and no overlay is left waiting for it.
+        [this, request] {
+          if (request->answered) return;
+          request->answered = true;
+          isCheckingDone = true;
+          LoadingPopup::Hide();
+          request->sizeCallback(kUnknownSize);
+          AssetbundleDownloadQueue::Instance().AllStopDownload();
+        });
   } else {
     std::vector<std::string> copy = totalBundles;
     totalBundles.clear();
-    AssetbundleManager::CheckAllAssetbundleSize(copy, [this, copy](int64_t bytes) { Confirm(bytes, copy); });
+    auto request = Wait(nullptr);
+    AssetbundleManager::CheckAllAssetbundleSize(
+        copy,
+        [this, copy, request](int64_t bytes) {
+          if (request->answered) return;
+          request->answered = true;
+          Confirm(bytes, copy);
+        },
+        [this, request] {
+          if (request->answered) return;
+          request->answered = true;
+          isCheckingDone = true;
+          LoadingPopup::Hide();
+          AssetbundleDownloadQueue::Instance().AllStopDownload();
+          // A refused address has shown its box already.
+          if (!MessageBoxPopup::IsShowing())
+            MessageBoxPopup::ShowMessageBox(
+                CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"), nullptr);
+        });
   }
 }
 

@@ -5,6 +5,7 @@
 // the offline mode when nothing is missing, or the message that everything is stored. A component
 // of the root object's scene object.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ VESK_ENUM(DownloadType, int, checkoffline = 0, total = 1, rhyme = 2, zentri = 3,
 
 class DownloadWholeAssetbundles : public Engine::MonoBehaviour {
  public:
+  // Megabytes, or kUnknownSize when the size could not be had.
   using SizeCallback = std::function<void(int megabytes)>;
+  static constexpr int kUnknownSize = -1;
   static constexpr const char* kLoadingScene = "DownloadWholeAssetBundleLoadingScene";
 
   // The live component, or none.
@@ -34,6 +37,9 @@ class DownloadWholeAssetbundles : public Engine::MonoBehaviour {
   static void GoToOffline();
 
   bool IsCheckingDone() const { return isCheckingDone; }
+  // The download was stopped or failed: every size request still waiting answers kUnknownSize
+  // now (its late answer is ignored) and the loading overlay goes.
+  static void StopWaiting();
 
  protected:
   void Awake() override;
@@ -43,8 +49,15 @@ class DownloadWholeAssetbundles : public Engine::MonoBehaviour {
   Engine::Routine MakeListForDownload(DownloadType type, SizeCallback sizeCallback);
   Engine::Routine CheckingNetworkWhileConfirmDownload();
   void Confirm(int64_t bytes, std::vector<std::string> bundles);
+  // A size request's answer, given at most once.
+  struct Waiting {
+    bool answered = false;
+    SizeCallback sizeCallback;
+  };
+  std::shared_ptr<Waiting> Wait(SizeCallback sizeCallback);
 
   bool isCheckingDone = false;
+  std::vector<std::shared_ptr<Waiting>> waiting_;
 };
 
 }  // namespace AssetBundleManager

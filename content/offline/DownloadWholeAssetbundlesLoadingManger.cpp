@@ -5,6 +5,7 @@
 
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -94,6 +95,8 @@ void DownloadWholeAssetbundlesLoadingManger::SetProgress(float value) {
 }
 
 void DownloadWholeAssetbundlesLoadingManger::EndScreen() {
+  if (ended_) return;
+  ended_ = true;
   isNetWorkCheckingDone = true;
   Queue().SetOnFailDownload(nullptr);
   Queue().SetOnCompleteDownload(nullptr);
@@ -112,9 +115,12 @@ void DownloadWholeAssetbundlesLoadingManger::Finish() {
 void DownloadWholeAssetbundlesLoadingManger::OnCancleButtonClicked() {
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_DOWNLOAD_ALL_CANCEL"),
-      [] {
+      [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] {
+        DownloadWholeAssetbundles::StopWaiting();
         RunDownloadComplete();
         Queue().AllStopDownload();
+        // An item still waiting for its addresses sends no cancel event: the screen closes here.
+        EndOf(self);
       },
       nullptr);
 }
@@ -136,6 +142,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
       message = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
     else if (error.find("Disk full") != std::string::npos)
       message = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(message, [] { IAppControl::ReStart(); });
   });
   // The slots and the count come before the start: an item whose bundles an earlier item already
@@ -171,6 +178,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
   if (!error.empty() || !WebRequestManager::IsNetwork()) {
     Debug::Log("######## Dns Fail. There are Error message [" + error + "]  #########");
     isNetWorkCheckingDone = true;
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
                                     [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] {
                                       RunDownloadComplete();
@@ -194,6 +202,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::CheckingNetworkConnectin
                        : "######## Dns Fail.  #########");
     isNetWorkCheckingDone = true;
     Queue().AllStopDownload();
+    DownloadWholeAssetbundles::StopWaiting();
     MessageBoxPopup::ShowMessageBox(
         CommonExtension::ToLocalizedText(key),
         [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] { EndOf(self); });

@@ -47,6 +47,7 @@ class DownloadWholeAssetbundlesLoadingManger : public Engine::MonoBehaviour {
 
   bool isOneQueueComplete = false;
   bool isNetWorkCheckingDone = false;
+  bool ended_ = false;
   int totalCount = 0;
   int currentDownloadCount = 0;
   int delayCount = 0;

@@ -13,6 +13,7 @@
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/assets/Resources.h"
@@ -62,7 +63,7 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",
                              "rhyme_b", "rhyme_common", "zentri_a"})
       AddBundle(name, BundleSize(name));
-    Publish();
+    Publish(WithFileList());
     ASSERT_TRUE(StartManager());
     SetPages({{"vaz_rhyme_l1_p1", 1, "flash", "Thumb_Rhyme/p1", "rhyme_a", "rhyme_common"},
               {"vaz_rhyme_l1_p2", 1, "song", "thumb_rhyme/p2", "song_bundle", ""},
@@ -72,6 +73,8 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     whole = Engine::GameObject::Create("AppManager-whole")->AddComponent<DownloadWholeAssetbundles>();
   }
   virtual std::size_t BundleSize(const std::string&) const { return 2000; }
+  // Without the file list every size is asked of the content server.
+  virtual bool WithFileList() const { return true; }
   static void SetPages(const std::vector<Page>& pages) {
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
     db.exec(
@@ -252,6 +255,54 @@ TEST_F(DownloadWholeAssetbundlesTest, LosingTheNetworkWhileCheckingShowsItsMessa
   whole->StartCheckForDownload(DownloadType::total, nullptr);
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "KIDSAPP_DASHBOARD_ONLINE_REQUIRED");
+}
+
+class SizesFromTheServerTest : public DownloadWholeAssetbundlesTest {
+ protected:
+  bool WithFileList() const override { return false; }
+};
+
+// A size that cannot be had ends its request: the asker hears so, and no overlay is left up. A
+// stopped download answers a request still waiting at once and its late answer is ignored.
+TEST_F(SizesFromTheServerTest, ASizeThatCannotBeHadLeavesNoOverlayAndNoRequestWaiting) {
+  constexpr int unknown = DownloadWholeAssetbundles::kUnknownSize;
+  std::vector<int> heard;
+  auto hear = [&](int mb) { heard.push_back(mb); };
+  bundleServer.Fail("content", "zentri_a", 503);
+  whole->StartCheckForDownload(DownloadType::zentri, hear);
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+  Settle();
+  EXPECT_EQ(heard, std::vector<int>{unknown});
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+  EXPECT_TRUE(whole->IsCheckingDone());
+  EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
+
+  // The download asked for on such a size: a box in words, over no overlay, and nothing queued.
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  Settle();
+  EXPECT_EQ(BoxText(), "KIDSAPP_DASHBOARD_ONLINE_REQUIRED");
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+  EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
+  PressOk();
+  Settle();
+
+  // The server holds its answer; the download stops meanwhile.
+  bundleServer.ClearFaults("content", "zentri_a");
+  bundleServer.Stall("content", "zentri_a", 0, "late");
+  std::size_t before = bundleServer.GetCount("content", "zentri_a");
+  heard.clear();
+  whole->StartCheckForDownload(DownloadType::zentri, hear);
+  ASSERT_TRUE(StepUntil([&] { return bundleServer.GetCount("content", "zentri_a") > before; }));
+  StepFrames(3);
+  ASSERT_TRUE(heard.empty());
+  DownloadWholeAssetbundles::StopWaiting();
+  EXPECT_EQ(heard, std::vector<int>{unknown});
+  bundleServer.Server().OpenGate("late");
+  Settle();
+  StepFrames(10);
+  EXPECT_EQ(heard, std::vector<int>{unknown}) << "the late answer is ignored";
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
 }
 
 class LoadingScreenTest : public DownloadWholeAssetbundlesTest {

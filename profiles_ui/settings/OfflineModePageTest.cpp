@@ -136,6 +136,34 @@ TEST_F(OfflineModePageTest, ADownloadEndingDuringARefreshAsksAgainBeforeGoingOff
   EXPECT_TRUE(StepUntil([] { return !OverlayUp(); }));
 }
 
+// A refresh whose sizes cannot be had (a stopped download, the services gone) keeps the rows as
+// they were, does not go offline, and leaves no overlay up.
+TEST_F(OfflineModePageTest, SizesThatCannotBeHadKeepTheRowsAndLeaveNoOverlay) {
+  constexpr int unknown = AssetBundleManager::DownloadWholeAssetbundles::kUnknownSize;
+  auto* page = Open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(WaitAsked(9));
+  AnswerAll(0, {{DownloadType::total, 5}, {DownloadType::rhyme, 5}});
+  Settle();
+  ASSERT_EQ(Shown(page), (std::vector<std::string>{"Item_0 5 MB", "Item_1 5 MB"}));
+  for (bool someKnown : {false, true}) {
+    SCOPED_TRACE(someKnown);
+    size_t from = asked.size();
+    AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::DownloadComplete()();
+    ASSERT_TRUE(WaitAsked(from + 9));
+    for (size_t i = from; i < asked.size(); ++i)
+      asked[i].answer(someKnown && asked[i].type != DownloadType::total ? 0 : unknown);
+    Settle();
+    EXPECT_FALSE(page->IsRefreshing());
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 0);
+    std::vector<std::string> rows{"Item_0 5 MB"};
+    if (!someKnown) rows.push_back("Item_1 5 MB");
+    EXPECT_EQ(Shown(page), rows);
+    EXPECT_TRUE(StepUntil([] { return !OverlayUp(); }));
+  }
+}
+
 }  // namespace
 
 }  // namespace ProfilesUi

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/popups/LoadingPopup.h"
 #include "platform/scene/GameObject.h"
@@ -70,7 +71,8 @@ Engine::Routine Setting_OfflineMode::Refresh() {
     co_await Engine::WaitUntil([raw, asked] { return raw->answers >= asked; });
     // A download finished meanwhile: these sizes may be stale, ask again.
     if (again_) continue;
-    if (counts->items == 0) {
+    // Nothing missing is known only when every size came.
+    if (counts->items == 0 && counts->unknown == 0) {
       refreshing_ = false;
       LoadingPopup::Hide();
       OnClickGoToOffLineMode();
@@ -98,7 +100,10 @@ int Setting_OfflineMode::Ask(const std::shared_ptr<Counts>& counts) {
 
 void Setting_OfflineMode::Answer(Counts& counts, int index, int megabytes) {
   auto& item = offlineItems[index];
-  if (megabytes < 1) {
+  if (megabytes == AssetBundleManager::DownloadWholeAssetbundles::kUnknownSize) {
+    // No size to be had: the row stays as it was.
+    ++counts.unknown;
+  } else if (megabytes < 1) {
     if (item) item->gameObject()->SetActive(false);
   } else if (item) {
     ++counts.items;

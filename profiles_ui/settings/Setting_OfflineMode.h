@@ -51,7 +51,7 @@ class Setting_OfflineMode : public Engine::MonoBehaviour {
 
  private:
   struct Counts {
-    int items = 0, answers = 0;
+    int items = 0, answers = 0, unknown = 0;
   };
   Engine::Routine Refresh();
   // Asks the size of every item's type; returns how many were asked.
