@@ -108,8 +108,8 @@ TEST_F(LevelChoiceTest, SkipAsksThenStoresBeginnerAndGoesOnOnlyAfterSaveAndReloa
   EXPECT_EQ(hooks, std::vector<std::string>{"skipPlacementTest"});
 }
 
-// A refused save leaves the choice open and stores nothing; the store rolls the record it was asked
-// to save back to what the server kept.
+// A refused save leaves the choice open and stores nothing on the server; the device keeps the edit,
+// as the online profile store does with a refused edit.
 TEST_F(LevelChoiceTest, ASkipTheServerRefusesKeepsTheChoiceOpenAndStoresNothing) {
   auto record = ServerChild("Mia");
   ASSERT_TRUE(record);
@@ -124,7 +124,7 @@ TEST_F(LevelChoiceTest, ASkipTheServerRefusesKeepsTheChoiceOpenAndStoresNothing)
   ASSERT_TRUE(WaitForBox());
   EXPECT_TRUE(BoxText().starts_with(Text("DNS_FAILURE"))) << BoxText();
   PressOk();
-  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->englishLevel_packet(), 0);
+  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->englishLevel_packet(), 10);
   EXPECT_EQ(ServerLevel(), 0);
   EXPECT_TRUE(hooks.empty());
   EXPECT_TRUE(popup->gameObject()->activeSelf());
