@@ -277,7 +277,7 @@ class CharacterSource {
                   }) {
       if (peeked_ || pendingAt_ < pendingEnd_) return {};
       const char* from = src_.p;
-      const char* limit = src_.end - from > static_cast<std::ptrdiff_t>(max) ? from + max : src_.end;
+      const char* limit = from + std::min(static_cast<std::size_t>(src_.end - from), max);
       const char* q = from;
       while (q < limit && !stop(static_cast<unsigned char>(*q))) ++q;
       src_.p = q;

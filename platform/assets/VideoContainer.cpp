@@ -8,6 +8,7 @@
 
 extern "C" {
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 #include "platform/runtime/Errors.h"
@@ -23,9 +24,15 @@ constexpr int kIoBufferBytes = 64 * 1024;
 constexpr double kMaxLength = 24 * 3600.0;
 
 // FFmpeg writes its own complaints to stderr; the player reports errors itself.
+// FFmpeg's libraries quiet, and no single block of theirs above 64 MiB: a damaged header (a sample
+// table claiming millions of entries) fails to open instead of taking hundreds of megabytes. The
+// largest picture the player takes (4096 x 2304, four bytes a pixel) is well below it.
 void QuietFfmpegLog() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [] {
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(std::size_t{64} << 20);
+  });
 }
 
 int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
