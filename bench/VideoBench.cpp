@@ -36,18 +36,18 @@ struct Clip720 {
 
 const Clip720& Clip() {
   static const Clip720 clip = [] {
-    Engine::TestClips::Spec spec;
-    spec.width = 1280;
-    spec.height = 720;
-    spec.fps = 30;
-    spec.colours = {{200, 60, 60},  {60, 200, 60},  {60, 60, 200},
+    Engine::TestClips::ClipPlan plan;
+    plan.width = 1280;
+    plan.height = 720;
+    plan.fps = 30;
+    plan.colours = {{200, 60, 60},  {60, 200, 60},  {60, 60, 200},
                     {200, 200, 60}, {60, 200, 200}, {200, 60, 200}};
-    spec.tones = {440, 550, 660, 770, 880, 990};
-    spec.preset = "veryfast";
-    spec.noisyTop = true;
+    plan.tones = {440, 550, 660, 770, 880, 990};
+    plan.preset = "veryfast";
+    plan.noisyTop = true;
     Clip720 made;
-    made.bytes = std::make_shared<const std::vector<uint8_t>>(Engine::TestClips::Make(spec));
-    made.frames = static_cast<int>(spec.colours.size()) * spec.fps;
+    made.bytes = std::make_shared<const std::vector<uint8_t>>(Engine::TestClips::Make(plan));
+    made.frames = static_cast<int>(plan.colours.size()) * plan.fps;
     made.path = Engine::TestClips::TempPath("mp4");
     std::FILE* f = std::fopen(made.path.c_str(), "wb");
     std::fwrite(made.bytes->data(), 1, made.bytes->size(), f);

@@ -614,13 +614,13 @@ bool OpenCountSyllables() {
 // through a picture of its 1280 x 720 texture, looping (goal: the process at most half a core).
 bool OpenVideo720p() {
   static const std::vector<uint8_t> bytes = [] {
-    Engine::TestClips::Spec spec;
-    spec.width = 1280;
-    spec.height = 720;
-    spec.fps = 30;
-    spec.preset = "veryfast";
-    spec.noisyTop = true;
-    return Engine::TestClips::Make(spec);
+    Engine::TestClips::ClipPlan plan;
+    plan.width = 1280;
+    plan.height = 720;
+    plan.fps = 30;
+    plan.preset = "veryfast";
+    plan.noisyTop = true;
+    return Engine::TestClips::Make(plan);
   }();
   Engine::Runtime::Reset();
   Engine::Screen::SetResolution(kW, kH);

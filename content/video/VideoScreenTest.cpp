@@ -499,15 +499,15 @@ class VideoSceneTest : public VideoScreenTest {
  protected:
   // The song page's clip decoded from an MP4 of `width` × `height`, with one subtitle block.
   void UseDecodedClip(int width, int height) {
-    Engine::TestClips::Spec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.colours = kSeconds;
-    spec.tones.assign(kSeconds.size(), 0);
-    spec.audio = false;
+    Engine::TestClips::ClipPlan plan;
+    plan.width = width;
+    plan.height = height;
+    plan.colours = kSeconds;
+    plan.tones.assign(kSeconds.size(), 0);
+    plan.audio = false;
     Engine::Resources::Unregister("song1/song1");
     Engine::Resources::Register("song1/song1",
-                                Engine::VideoClip::FromFile(Engine::TestClips::Make(spec), "song1"));
+                                Engine::VideoClip::FromFile(Engine::TestClips::Make(plan), "song1"));
     RegisterSubtitle("song1/song1_us", "1\n00:00:00,200 --> 00:00:05,000\nOld MacDonald\nhad a farm\n");
   }
   // The song page opened from its lesson page, stepped until it plays.

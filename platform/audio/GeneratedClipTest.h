@@ -27,7 +27,7 @@ struct Rgb {
   uint8_t r, g, b;
 };
 
-struct Spec {
+struct ClipPlan {
   int width = 64;
   int height = 36;
   int fps = 10;
@@ -84,35 +84,35 @@ inline void FillFrame(AVFrame* frame, Rgb c, int seed) {
 
 class Muxer {
  public:
-  explicit Muxer(const Spec& spec) : spec_(spec), path_(TempPath(spec.container)) {
+  explicit Muxer(const ClipPlan& plan) : spec_(plan), path_(TempPath(plan.container)) {
     av_log_set_level(AV_LOG_QUIET);
-    Check(avformat_alloc_output_context2(&out_, nullptr, spec.container, path_.c_str()), "output");
-    const AVCodec* vcodec = avcodec_find_encoder_by_name(spec.videoEncoder);
+    Check(avformat_alloc_output_context2(&out_, nullptr, plan.container, path_.c_str()), "output");
+    const AVCodec* vcodec = avcodec_find_encoder_by_name(plan.videoEncoder);
     if (!vcodec) throw std::runtime_error("no encoder");
     video_ = avcodec_alloc_context3(vcodec);
-    video_->width = spec.width;
-    video_->height = spec.height;
+    video_->width = plan.width;
+    video_->height = plan.height;
     video_->pix_fmt = AV_PIX_FMT_YUV420P;
-    video_->time_base = {1, spec.fps};
-    video_->framerate = {spec.fps, 1};
-    video_->gop_size = spec.fps;
+    video_->time_base = {1, plan.fps};
+    video_->framerate = {plan.fps, 1};
+    video_->gop_size = plan.fps;
     video_->max_b_frames = 0;
-    video_->bit_rate = static_cast<int64_t>(spec.width) * spec.height * 3;
+    video_->bit_rate = static_cast<int64_t>(plan.width) * plan.height * 3;
     if (out_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (std::string(spec.videoEncoder) == "libx264") av_opt_set(video_->priv_data, "preset", spec.preset, 0);
+    if (std::string(plan.videoEncoder) == "libx264") av_opt_set(video_->priv_data, "preset", plan.preset, 0);
     Check(avcodec_open2(video_, vcodec, nullptr), "video encoder");
     vstream_ = avformat_new_stream(out_, nullptr);
     vstream_->time_base = video_->time_base;
     avcodec_parameters_from_context(vstream_->codecpar, video_);
-    if (spec.audio) {
+    if (plan.audio) {
       const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_AAC);
       audio_ = avcodec_alloc_context3(acodec);
       audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
-      audio_->sample_rate = spec.sampleRate;
+      audio_->sample_rate = plan.sampleRate;
       AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
       av_channel_layout_copy(&audio_->ch_layout, &stereo);
       audio_->bit_rate = 128000;
-      audio_->time_base = {1, spec.sampleRate};
+      audio_->time_base = {1, plan.sampleRate};
       if (out_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
       Check(avcodec_open2(audio_, acodec, nullptr), "audio encoder");
       astream_ = avformat_new_stream(out_, nullptr);
@@ -121,7 +121,7 @@ class Muxer {
     }
     Check(avio_open(&out_->pb, path_.c_str(), AVIO_FLAG_WRITE), "open");
     AVDictionary* options = nullptr;
-    if (std::string(spec.container) == "mp4") av_dict_set(&options, "movflags", "+faststart", 0);
+    if (std::string(plan.container) == "mp4") av_dict_set(&options, "movflags", "+faststart", 0);
     Check(avformat_write_header(out_, &options), "header");
     av_dict_free(&options);
   }
@@ -198,7 +198,7 @@ class Muxer {
     av_packet_free(&packet);
   }
 
-  Spec spec_;
+  ClipPlan spec_;
   std::string path_;
   AVFormatContext* out_ = nullptr;
   AVCodecContext* video_ = nullptr;
@@ -207,7 +207,7 @@ class Muxer {
   AVStream* astream_ = nullptr;
 };
 
-inline std::vector<uint8_t> Make(const Spec& spec = {}) { return Muxer(spec).Make(); }
+inline std::vector<uint8_t> Make(const ClipPlan& plan = {}) { return Muxer(plan).Make(); }
 
 // A Matroska file whose header states a frame of `width` x `height`, with one packet of noise.
 inline std::vector<uint8_t> HugeFrameHeader(int width, int height) {

@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-const TestClips::Spec kSpec{};
+const TestClips::ClipPlan kSpec{};
 
 const std::vector<uint8_t>& ThreeSeconds() {
   static const std::vector<uint8_t> bytes = TestClips::Make(kSpec);
@@ -233,7 +233,7 @@ TEST_F(VideoDecodeTest, AnotherExtensionStillPlaysAVideo) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(ThreeSeconds().data()),
              static_cast<std::streamsize>(ThreeSeconds().size()));
-  TestClips::Spec mkv;
+  TestClips::ClipPlan mkv;
   mkv.container = "matroska";
   mkv.videoEncoder = "mpeg4";
   for (const std::string& source : {path.string(), std::string("matroska")}) {

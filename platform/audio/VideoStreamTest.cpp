@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 // Large enough that a seek leaves what the demuxer holds.
-const TestClips::Spec kSpec{.width = 320, .height = 180, .fps = 25, .noisyTop = true};
+const TestClips::ClipPlan kSpec{.width = 320, .height = 180, .fps = 25, .noisyTop = true};
 
 const std::string& ClipBytes() {
   static const std::string bytes = [] {

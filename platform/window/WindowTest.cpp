@@ -540,10 +540,10 @@ TEST_F(SoundOutputTest, AVideosSoundIsPlayedOnTheDevice) {
   auto output = SoundOutput::Open();
   ASSERT_TRUE(output);
   AudioSystem::SetOutput(output);
-  TestClips::Spec spec;
+  TestClips::ClipPlan plan;
   auto* player = GameObject::Create("Video")->AddComponent<VideoPlayer>();
   player->targetTexture = std::make_shared<RenderTexture>(8, 8);
-  player->clip = VideoClip::FromFile(TestClips::Make(spec), "tones");
+  player->clip = VideoClip::FromFile(TestClips::Make(plan), "tones");
   player->Play();
   // In real time, as the window's frame loop runs.
   auto start = std::chrono::steady_clock::now();
@@ -566,7 +566,7 @@ TEST_F(SoundOutputTest, AVideosSoundIsPlayedOnTheDevice) {
   std::memcpy(played.data(), raw.data(), played.size() * sizeof(float));
   ASSERT_GT(played.size(), 48000u);
   EXPECT_GT(Peak(played), 0.4);
-  EXPECT_GT(ToneStrength(played, spec.tones[0]), 4 * ToneStrength(played, spec.tones[2]));
+  EXPECT_GT(ToneStrength(played, plan.tones[0]), 4 * ToneStrength(played, plan.tones[2]));
 }
 
 TEST_F(SoundOutputTest, NoDeviceMeansOneWarningAndSilence) {
