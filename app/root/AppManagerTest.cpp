@@ -224,6 +224,26 @@ TEST_F(StartUpTest, DestroyingTheRootObjectTakesTheStoreAndLogComponentsButNotTh
   EXPECT_NE(Engine::GameObject::Find("LogManager"), nullptr);
 }
 
+// The root keeps a record log manager of either kind on any object, and makes a new one when
+// the object named "LogManager" has lost its component.
+TEST_F(StartUpTest, TheRootMakesARecordLogManagerOnlyWhenNoneExists) {
+  auto* kept = Engine::GameObject::Create("Records");
+  Engine::DontDestroyOnLoad(kept);
+  auto* dummy = kept->AddComponent<LogManagerDummy>();
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_EQ(Engine::FindObjectsOfType<LogManager>(true), std::vector<LogManager*>{dummy});
+  EXPECT_EQ(Engine::GameObject::Find("LogManager"), nullptr);
+  Engine::DestroyImmediate(kept);
+  Engine::DontDestroyOnLoad(Engine::GameObject::Create("LogManager"));
+  App()->ReStartApplication();
+  ASSERT_TRUE(WaitForLogin());
+  auto found = Engine::FindObjectsOfType<LogManager>(true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->name(), "LogManager");
+  EXPECT_EQ(LogManager::Instance(), found[0]);
+}
+
 TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
