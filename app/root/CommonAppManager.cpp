@@ -585,10 +585,13 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
         return;
       }
+      if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+        log->MakeLogBundleSizeAndFiles(size, fresh);
       if (size < 1) return onOK ? onOK(true) : void();
       MessageBoxPopup::ShowMessageBox(
           Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
           [onOK] {
+            if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
             if (onOK) onOK(true);
           },
           onCancel);
