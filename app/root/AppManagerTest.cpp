@@ -20,6 +20,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
@@ -35,6 +36,12 @@
 #include "web/region/RegionSelectionPopup.h"
 
 namespace {
+
+// The phone's URL-scheme plug-in hands out this launch message.
+void LaunchMessage(std::string message) {
+  Engine::AndroidStandIn::Install();
+  Engine::AndroidStandIn::SetLauncherMessage(std::move(message));
+}
 
 using Lang = Engine::SystemLanguage;
 
@@ -316,7 +323,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
   account.devices = {"device-1"};
   peer.AddAccount(account);
   account = peer.GetAccount("acc-1");
-  UrlSchemeManager::SetLauncherMessage(HandOver(account));
+  LaunchMessage(HandOver(account));
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -329,7 +336,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
 TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   Peers::MessageServerPeer::Account stranger;
   stranger.accountId = "acc-unknown";
-  UrlSchemeManager::SetLauncherMessage(HandOver(stranger));
+  LaunchMessage(HandOver(stranger));
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -343,7 +350,7 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
   Engine::LogCapture log;
-  UrlSchemeManager::SetLauncherMessage("{not json");
+  LaunchMessage("{not json");
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
