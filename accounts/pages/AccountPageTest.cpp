@@ -58,6 +58,33 @@ TEST_F(AccountPageWorldTest, PhoneNumbersAndTheirDisplayForm) {
   EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode(""), "");
 }
 
+// The first row in load order whose code lies in the number's first n + 1 characters wins.
+TEST_F(AccountPageWorldTest, TheFirstMatchingRowInLoadOrderGetsTheBlank) {
+  auto& rows = *MasterTableUICountrycode::mstTableUICountrycode;
+  rows.clear();
+  int mid = 0;
+  for (int code : {1, 1264, 82}) {
+    MasterInfoUICountrycode row;
+    row.UICountrycodeMid = ++mid;
+    row.Countrycode = code;
+    rows.emplace(mid, row);
+  }
+  struct Case {
+    std::string number, shown;
+  };
+  for (const auto& [number, shown] : {
+           Case{"+12645550123", "+1 2645550123"},  // code 1 comes before 1264
+           Case{"+15550123", "+1 5550123"},
+           Case{"+821012345678", "+82 1012345678"},
+           Case{"821012345678", "821 012345678"},  // the blank goes after n + 1 characters
+           Case{"+821", "+82 1"},
+           Case{"+82", "+82"},  // not longer than the code and one character
+           Case{"+9990123", "+9990123"},
+       })
+    EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode(number), shown) << number;
+  rows.clear();
+}
+
 class AccountPageManagerTest : public Engine::TestWorld {};
 
 TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {

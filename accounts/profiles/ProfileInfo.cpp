@@ -51,6 +51,47 @@ ProfileInfo::ProfileInfo(std::string_view line) {
 
 ProfileInfo::ProfileInfo(const Profile& profile) { Parse(profile); }
 
+ProfileInfo::ProfileInfo(int64_t dailyScreenTimeLimit, int64_t dailyLearningGoal,
+                         std::string_view reviewTimeFrequency, const std::vector<bool>& preferences)
+    : ProfileInfo() {
+  auto flag = [&preferences](std::size_t i) { return i < preferences.size() && preferences[i]; };
+  SetProfileInfo(dailyScreenTimeLimit, dailyLearningGoal, reviewTimeFrequency,
+                 ReviewPreferences{flag(0), flag(1), flag(2), flag(3)});
+}
+
+void ProfileInfo::SetProfileInfo(std::string_view id, std::string_view image, Gender gender,
+                                 std::string_view name, std::string_view birthYear, int64_t createTime,
+                                 int64_t updateTime) {
+  SetProfileId(id);
+  SetSelectProfileImage(image);
+  SetProfileGender(static_cast<int32_t>(gender));
+  SetProfileName(name);
+  if (int32_t year = 0; ParseDecimal(birthYear, year)) SetProfileBirthYear(year);
+  SetCreateTime(createTime);
+  SetUpdateTime(updateTime);
+}
+
+void ProfileInfo::SetProfileInfo(std::string_view id, std::string_view image, Gender gender,
+                                 std::string_view name, int32_t birthTimeStamp, int64_t createTime,
+                                 int64_t updateTime) {
+  SetProfileId(id);
+  SetSelectProfileImage(image);
+  SetProfileGender(static_cast<int32_t>(gender));
+  SetProfileName(name);
+  SetProfileBirthTimeStamp(birthTimeStamp);
+  SetCreateTime(createTime);
+  SetUpdateTime(updateTime);
+}
+
+void ProfileInfo::SetProfileInfo(int64_t dailyScreenTimeLimit, int64_t dailyLearningGoal,
+                                 std::string_view reviewTimeFrequency, const ReviewPreferences& preferences) {
+  SetDailyScreenTimeLimit(dailyScreenTimeLimit);
+  SetDailyLearningGoal(dailyLearningGoal);
+  SetReviewTimeFrequency(reviewTimeFrequency);
+  SetReviewTimePreferences(preferences.listening, preferences.speaking, preferences.reading,
+                           preferences.writing);
+}
+
 void ProfileInfo::BaseInfoSetter(std::string_view id, std::string_view image, Gender gender,
                                  std::string_view name, int64_t createTime, int64_t updateTime) {
   Put(profileKey::PROFILE_KEY, std::string(id));
@@ -212,8 +253,9 @@ void ProfileInfo::Parse(const Profile& profile) {
   SetDailyScreenTimeLimit(profile.dailyScreenTimeLimit);
   SetDailyLearningGoal(profile.dailyLearningGoal);
   SetReviewTimeFrequency(profile.reviewTimeFrequency);
-  const auto& prefs = profile.reviewPreferences;
-  SetReviewTimePreferences(prefs.listening, prefs.speaking, prefs.reading, prefs.writing);
+  // A profile without preferences leaves them unset: they then read as all on.
+  if (const auto& prefs = profile.reviewPreferences)
+    SetReviewTimePreferences(prefs->listening, prefs->speaking, prefs->reading, prefs->writing);
   SetInterestList(profile.interests);
 }
 

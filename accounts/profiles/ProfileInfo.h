@@ -33,8 +33,20 @@ class ProfileInfo {
   static constexpr const char* reviewTimeFrequencyOften = "often";
   static constexpr const char* filename_parts = "vaz_su_img_all_";
 
+  // The four review kinds a child's reviews may use, all on unless chosen otherwise.
+  struct ReviewPreferences {
+    bool listening = true;
+    bool speaking = true;
+    bool reading = true;
+    bool writing = true;
+  };
+
   // Image "vaz_su_img_all_0", preferences "0|0|0|0".
   ProfileInfo();
+  // The learning settings: screen-time limit, goal, frequency word and the four flags (listening,
+  // speaking, reading, writing; a missing one is off).
+  ProfileInfo(int64_t dailyScreenTimeLimit, int64_t dailyLearningGoal, std::string_view reviewTimeFrequency,
+              const std::vector<bool>& preferences);
   ProfileInfo(std::string_view id, std::string_view image, Gender gender, std::string_view name,
               std::string_view birthYear, int64_t createTime, int64_t updateTime);
   ProfileInfo(std::string_view id, std::string_view image, Gender gender, std::string_view name,
@@ -90,6 +102,15 @@ class ProfileInfo {
   // Ids in order, a repeated id kept once.
   void SetInterestList(const std::vector<int32_t>& interests);
   void Parse(const Profile& profile);
+  // Bulk setters through the set operations above, so their ignore rules apply: the base values
+  // with a birth year (a text that is not a number is dropped) or with a birth time stamp, and the
+  // learning settings.
+  void SetProfileInfo(std::string_view id, std::string_view image, Gender gender, std::string_view name,
+                      std::string_view birthYear, int64_t createTime, int64_t updateTime);
+  void SetProfileInfo(std::string_view id, std::string_view image, Gender gender, std::string_view name,
+                      int32_t birthTimeStamp, int64_t createTime, int64_t updateTime);
+  void SetProfileInfo(int64_t dailyScreenTimeLimit, int64_t dailyLearningGoal,
+                      std::string_view reviewTimeFrequency, const ReviewPreferences& preferences);
 
   // The line form.
   std::string ToLine() const;

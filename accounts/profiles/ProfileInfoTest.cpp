@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/Json.h"
 #include "platform/runtime/Text.h"
 
 using Key = ProfileInfo::profileKey;
@@ -114,7 +115,7 @@ TEST(ProfileInfoTest, ParseFromServerRecord) {
   server.createTm = 11;
   server.updateTm = 12;
   server.reviewTimeFrequency = "often";
-  server.reviewPreferences = {true, true, false, true};
+  server.reviewPreferences = ReviewPreferences{true, true, false, true};
   server.interests = {4, 4, 2};
   ProfileInfo record(server);
   EXPECT_EQ(record.profile_ID(), "srv-1");
@@ -126,4 +127,45 @@ TEST(ProfileInfoTest, ParseFromServerRecord) {
   EXPECT_EQ(record.ReviewTime_Frequency(), 2);
   EXPECT_EQ(record.ReviewTime_Preferences(), (std::vector<bool>{true, true, false, true}));
   EXPECT_EQ(record.InterestList(), (std::vector<int32_t>{4, 2}));
+}
+
+// A server profile without review preferences leaves them unset: they read as all on. One that
+// carries them keeps them, all off too.
+TEST(ProfileInfoTest, ServerPreferencesAreTakenOnlyWhenTheProfileCarriesThem) {
+  Profile server;
+  Utils::Json::TryDeserialize(R"({"profId":"srv-2","profName":"Lee","interests":[1]})", server);
+  ProfileInfo record(server);
+  EXPECT_EQ(record.profile_ID(), "srv-2");
+  EXPECT_FALSE(record.Has(Key::REVIEW_TIME_PREFERENCES));
+  EXPECT_EQ(record.ReviewTime_Preferences(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(record.Attr(Key::REVIEW_TIME_PREFERENCES), "1|1|1|1");
+  ASSERT_TRUE(Utils::Json::TryDeserialize(
+      R"({"profId":"srv-3","reviewPreferences":{"listening":false,"speaking":false,"reading":false,"writing":false}})",
+      server));
+  EXPECT_EQ(ProfileInfo(server).Attr(Key::REVIEW_TIME_PREFERENCES), "0|0|0|0");
+}
+
+// The learning-settings constructor and the bulk setters go through the set operations.
+TEST(ProfileInfoTest, TheLearningSettingsConstructorAndTheBulkSetters) {
+  ProfileInfo settings(25, 5, "often", {true, false, true});
+  EXPECT_EQ(settings.DailyScreenTimeLimit(), 25);
+  EXPECT_EQ(settings.DailyLearningGoal(), 5);
+  EXPECT_EQ(settings.ReviewTime_Frequency(), 2);
+  EXPECT_EQ(settings.ReviewTime_Preferences(), (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(settings.profileImage(), "vaz_su_img_all_0");
+
+  ProfileInfo record;
+  record.SetProfileInfo("p-1", "vaz_su_img_all_4", ProfileInfo::Gender::BOY, "Mia", "2019", 100, 200);
+  EXPECT_EQ(record.ToLine(), "p-1;vaz_su_img_all_4;BOY;Mia;2019;100;200");
+  // Out-of-range values are dropped as by the single setters.
+  record.SetProfileInfo("", "", ProfileInfo::Gender::MAX_COUNT, "", "0", 300, 400);
+  EXPECT_EQ(record.ToLine(), "p-1;vaz_su_img_all_4;BOY;Mia;2019;300;400");
+  record.SetProfileInfo("p-2", "vaz_su_img_all_5", ProfileInfo::Gender::GIRL, "Ann", 1546300800, 500, 600);
+  EXPECT_EQ(record.birthTimeStamp(), "1546300800");
+  EXPECT_EQ(record.gender(), ProfileInfo::Gender::GIRL);
+  record.SetProfileInfo(60, 15, "never", ProfileInfo::ReviewPreferences{false, true, false, true});
+  EXPECT_EQ(record.DailyScreenTimeLimit(), 60);
+  EXPECT_EQ(record.ReviewTime_Frequency(), 0);
+  EXPECT_EQ(record.ReviewTime_Preferences(), (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(ProfileInfo::ReviewPreferences{}.writing, true);
 }

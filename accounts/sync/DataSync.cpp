@@ -981,7 +981,7 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
   }
   if (auto* store = ProfileManager::Instance()) store->SetProfileUpdate(*server);
   auto saved = std::make_shared<bool>(false);
-  UserDataSaver::Save(*server, [saved] { *saved = true; });
+  UserDataSaver::Save(server, [saved] { *saved = true; });
   {
     auto step = WaitFor(saved);
     co_await step;

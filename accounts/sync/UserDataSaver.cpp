@@ -89,12 +89,14 @@ int UserDataSaver::ProfileNumberLimit() {
   return limit;
 }
 
-void UserDataSaver::Save(std::vector<Profile> profiles, std::function<void()> onDone) {
+void UserDataSaver::Save(std::shared_ptr<std::vector<Profile>> profiles, std::function<void()> onDone) {
   AccountsRoutines::Host()->StartRoutine(SaveRoutine(std::move(profiles), std::move(onDone)));
 }
 
-Engine::Routine UserDataSaver::SaveRoutine(std::vector<Profile> serverProfiles,
+Engine::Routine UserDataSaver::SaveRoutine(std::shared_ptr<std::vector<Profile>> list,
                                            std::function<void()> onDone) {
+  if (!list) list = std::make_shared<std::vector<Profile>>();
+  auto& serverProfiles = *list;
   Log("Start Save UserData");
   LoadingPopup::Show(nullptr);
   co_await Engine::NextFrame();

@@ -4,6 +4,7 @@
 // profiles ("data_sync_limit", 20 by default) and written as one JSON file per kind in
 // "<persistent>/<data root>/UserData/<session id>/<kind>.data".
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,11 @@ class UserDataSaver {
   // Profiles per request: "data_sync_limit", 20 when missing, not a number or below 1.
   static int ProfileNumberLimit();
 
-  // Fetches and writes the user data of these profiles on the root object, then calls back.
-  static void Save(std::vector<Profile> profiles, std::function<void()> onDone);
-  static Engine::Routine SaveRoutine(std::vector<Profile> serverProfiles, std::function<void()> onDone);
+  // Fetches and writes the user data of these profiles on the root object, then calls back. The
+  // list is consumed batch by batch: it is empty when the routine ends.
+  static void Save(std::shared_ptr<std::vector<Profile>> profiles, std::function<void()> onDone);
+  static Engine::Routine SaveRoutine(std::shared_ptr<std::vector<Profile>> serverProfiles,
+                                     std::function<void()> onDone);
   static void SaveJson(const std::string& json, const std::string& key);
   template <class T>
   static void SaveAsJson(const T& record, const std::string& key) {

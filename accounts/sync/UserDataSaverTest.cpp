@@ -17,11 +17,11 @@ class UserDataSaverTest : public AccountsTest {
     OpenEmbeddedSession();
   }
   void Save(int count) {
-    std::vector<Profile> profiles(count);
+    auto profiles = std::make_shared<std::vector<Profile>>(count);
     for (int i = 0; i < count; ++i) {
-      profiles[i].profId = "p-" + std::to_string(i);
+      (*profiles)[i].profId = "p-" + std::to_string(i);
       // The session's account owns the children it saves.
-      peer.AddProfile("acc-1", {{"profId", profiles[i].profId}});
+      peer.AddProfile("acc-1", {{"profId", (*profiles)[i].profId}});
     }
     bool done = false;
     UserDataSaver::Save(profiles, [&] { done = true; });
@@ -29,6 +29,8 @@ class UserDataSaverTest : public AccountsTest {
       ASSERT_TRUE(StepUntil([&] { return done || MessageBoxPopup::IsShowing(); }));
       if (!done) PressOk();
     }
+    // The routine has consumed the list.
+    EXPECT_TRUE(profiles->empty());
   }
   Json File(const std::string& key) {
     auto path = UserDataSaver::SessionFolder() + key + ".data";

@@ -6,11 +6,22 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/state/SessionState.h"
+#include "core/json/Json.h"
+#include "engine/device/UrlScheme.h"
+#include "platform/device/AndroidStandIn.h"
+#include "platform/device/JavaBridge.h"
 #include "platform/runtime/Base64.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/PercentEncoding.h"
 #include "platform/scene/AppLifecycle.h"
 
 namespace {
+
+// The phone's URL-scheme plug-in hands out this launch message.
+void LaunchMessage(std::string message) {
+  Engine::AndroidStandIn::Install();
+  Engine::AndroidStandIn::SetLauncherMessage(std::move(message));
+}
 
 std::string Value(const std::string& json) { return Engine::EscapeDataString(Engine::Base64::Encode(json)); }
 
@@ -70,6 +81,28 @@ TEST(KidsAppsMessageTest, RecordOperations) {
   EXPECT_FALSE(message.HasAnyMessage());
 }
 
+// The refresh token's expiry is a date-time carried through the message; a reset makes it the
+// minimum date-time.
+TEST(KidsAppsMessageTest, TheRefreshTokenExpiryIsADateTime) {
+  KidsAppAuthentication auth;
+  EXPECT_EQ(auth.refreshTokenExpireTime, Engine::DateTime::MinValue());
+  auth.accountId = "acc-1";
+  auth.refreshTokenExpireTime = Engine::DateTime(2027, 1, 2, 3, 4, 5, Engine::DateTimeKind::Utc);
+  KidsAppAuthentication back;
+  ASSERT_TRUE(Utils::Json::TryDeserialize(Utils::Json::Serialize(auth), back));
+  EXPECT_EQ(back.refreshTokenExpireTime.Ticks(), auth.refreshTokenExpireTime.Ticks());
+  // The partner app's text form of a date-time reads too.
+  ASSERT_TRUE(Utils::Json::TryDeserialize(
+      R"({"accountId":"acc-2","refreshTokenExpireTime":"2027-03-04T05:06:07Z"})", back));
+  EXPECT_EQ(back.refreshTokenExpireTime.Year(), 2027);
+  EXPECT_EQ(back.refreshTokenExpireTime.Day(), 4);
+  back.accountId = "acc-1";
+  EXPECT_EQ(back.accountId, "acc-1");
+  back.Reset();
+  EXPECT_EQ(back.refreshTokenExpireTime, Engine::DateTime::MinValue());
+  EXPECT_EQ(back.accountId, "");
+}
+
 class LaunchMessageTest : public AppTest {};
 
 TEST_F(LaunchMessageTest, PartnerMessageIsTakenOnceAndKeptWhenAsked) {
@@ -90,7 +123,7 @@ TEST_F(LaunchMessageTest, ResumeWithTheSameMessageRestartsOnlyOnce) {
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
   auto* first = App();
-  UrlSchemeManager::SetLauncherMessage("launch?x=1");
+  LaunchMessage("launch?x=1");
   Engine::AppLifecycle::SetPause(true);
   Engine::AppLifecycle::SetPause(false);
   Step();
@@ -102,6 +135,17 @@ TEST_F(LaunchMessageTest, ResumeWithTheSameMessageRestartsOnlyOnce) {
   StepFrames(3);
   EXPECT_EQ(App(), second);
   EXPECT_EQ(Engine::FindObjectsOfType<UrlSchemeManager>(true).size(), 1u);
+}
+
+// The message comes from the platform's plug-in; without the plug-in there is none.
+TEST_F(LaunchMessageTest, TheLaunchMessageIsThePlugInsAnswer) {
+  EXPECT_EQ(UrlSchemeManager::GetLauncherMessage(), "");
+  LaunchMessage("launch?x=2");
+  Engine::JavaBridge::ClearCalls();
+  EXPECT_EQ(UrlSchemeManager::GetLauncherMessage(), "launch?x=2");
+  EXPECT_EQ(Engine::JavaBridge::CallsOf(UrlScheme::JavaClass, "GetLauncherMessage").size(), 1u);
+  StartApp(false);
+  EXPECT_EQ(UrlSchemeManager::Message(), "launch?x=2");
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 #include "engine/device/UrlScheme.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
+#include "platform/device/JavaBridge.h"
 
 namespace {
 Engine::PerWorld<Engine::Ref<UrlSchemeManager>> instance;
-Engine::PerWorld<std::string> launcherMessage;
 Engine::PerWorld<std::string> appMessage;
 }  // namespace
 
 UrlSchemeManager* UrlSchemeManager::Instance() { return instance->Get(); }
-void UrlSchemeManager::SetLauncherMessage(std::string message) { *launcherMessage = std::move(message); }
-std::string UrlSchemeManager::GetLauncherMessage() { return *launcherMessage; }
+std::string UrlSchemeManager::GetLauncherMessage() {
+  // Without the platform's plug-in (a desktop run) the app was launched with no message.
+  if (!Engine::JavaBridge::HasClass(UrlScheme::JavaClass)) return {};
+  return UrlScheme::GetLauncherMessage();
+}
 std::string& UrlSchemeManager::Message() { return *appMessage; }
 
 void UrlSchemeManager::Awake() {

@@ -3,9 +3,9 @@
 // was launched or resumed with, the table of the family's apps, and opening another app (or its
 // store page). Launch messages can carry account tokens: nothing here logs them.
 //
-// The platform's launch channel hands its message to SetLauncherMessage (the phone stand-in, the
-// binary's options, tests); the manager takes it when it is created and at every resume after
-// its start, and then raises sendMassage with it.
+// The platform's URL-scheme plug-in hands out the launch message ("GetLauncherMessage"); the
+// manager takes it when it is created and at every resume after its start, and then raises
+// sendMassage with it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +35,7 @@ class UrlSchemeManager : public Engine::MonoBehaviour {
 
   // The live manager, or none.
   static UrlSchemeManager* Instance();
-  // What the platform's channel holds now ("GetLauncherMessage").
-  static void SetLauncherMessage(std::string message);
+  // What the platform's plug-in holds now; empty without the plug-in.
   static std::string GetLauncherMessage();
 
   // The current launch message; it outlives a restart of the root object.

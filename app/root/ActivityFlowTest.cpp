@@ -14,11 +14,13 @@
 #include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "platform/runtime/DateTime.h"
 
@@ -316,6 +318,30 @@ TEST_F(DownloadSizeTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
   }
   // Sizes come from the file list: no bundle was fetched.
   for (const auto& c : cases) EXPECT_EQ(bundleServer.GetCount("content", c.bundle), 0u) << c.bundle;
+}
+
+// The base question asks from 1 MB on and, like the app's, records the size and the bundles in
+// the download log and writes that record when the answer is yes.
+TEST_F(DownloadSizeTest, TheBaseQuestionRecordsTheSizeInTheDownloadLog) {
+  AddBundle("six", 6 << 20);
+  Publish();
+  StartApp();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  ASSERT_TRUE(StartBundles());
+  auto* log = AssetBundleManager::DownloadLogManager::Instance();
+  if (!log)
+    log = Engine::GameObject::Create("DownloadLogManager")
+              ->AddComponent<AssetBundleManager::DownloadLogManager>();
+  std::vector<bool> ok;
+  App()->CommonAppManager::CheckAssetBundleSizeMessageBox(
+      "{0}", {"six"}, [&](bool go) { ok.push_back(go); }, nullptr);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), "6");
+  MessageBoxPopup::ClickYesButton();
+  StepFrames(3);
+  EXPECT_EQ(ok, std::vector<bool>{true});
+  EXPECT_NE(Engine::Files::ReadAllText(log->FilePath()).find(R"({"bundleList":["six"],"megabyte":6})"),
+            std::string::npos);
 }
 
 // A question that records what it was asked.

@@ -518,6 +518,7 @@ void AppManager::GotoAdaptiveActivity() {
 }
 
 void AppManager::RepeatExercise() {
+  Debug::Log("########### RepeatExercise " + Engine::EnumName(currentScene));
   RemoveSceneInList(currentScene);
   auto* learning = Learning();
   if (learning) learning->isPlayExercise = true;

@@ -20,6 +20,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
@@ -35,6 +36,12 @@
 #include "web/region/RegionSelectionPopup.h"
 
 namespace {
+
+// The phone's URL-scheme plug-in hands out this launch message.
+void LaunchMessage(std::string message) {
+  Engine::AndroidStandIn::Install();
+  Engine::AndroidStandIn::SetLauncherMessage(std::move(message));
+}
 
 using Lang = Engine::SystemLanguage;
 
@@ -224,6 +231,26 @@ TEST_F(StartUpTest, DestroyingTheRootObjectTakesTheStoreAndLogComponentsButNotTh
   EXPECT_NE(Engine::GameObject::Find("LogManager"), nullptr);
 }
 
+// The root keeps a record log manager of either kind on any object, and makes a new one when
+// the object named "LogManager" has lost its component.
+TEST_F(StartUpTest, TheRootMakesARecordLogManagerOnlyWhenNoneExists) {
+  auto* kept = Engine::GameObject::Create("Records");
+  Engine::DontDestroyOnLoad(kept);
+  auto* dummy = kept->AddComponent<LogManagerDummy>();
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_EQ(Engine::FindObjectsOfType<LogManager>(true), std::vector<LogManager*>{dummy});
+  EXPECT_EQ(Engine::GameObject::Find("LogManager"), nullptr);
+  Engine::DestroyImmediate(kept);
+  Engine::DontDestroyOnLoad(Engine::GameObject::Create("LogManager"));
+  App()->ReStartApplication();
+  ASSERT_TRUE(WaitForLogin());
+  auto found = Engine::FindObjectsOfType<LogManager>(true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->name(), "LogManager");
+  EXPECT_EQ(LogManager::Instance(), found[0]);
+}
+
 TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
@@ -296,7 +323,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
   account.devices = {"device-1"};
   peer.AddAccount(account);
   account = peer.GetAccount("acc-1");
-  UrlSchemeManager::SetLauncherMessage(HandOver(account));
+  LaunchMessage(HandOver(account));
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -310,7 +337,7 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   Peers::MessageServerPeer::Account stranger;
   stranger.accountId = "acc-unknown";
   stranger.sessionId = "session-unknown";
-  UrlSchemeManager::SetLauncherMessage(HandOver(stranger));
+  LaunchMessage(HandOver(stranger));
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -335,7 +362,7 @@ TEST_F(HandOverTest, HandOverWithoutAccessTokenChangesNothingButIsConsumed) {
   info.Account.refreshToken = account.refreshToken;
   info.Account.deviceId = "device-1";
   info.ProfileID = "profile-7";
-  UrlSchemeManager::SetLauncherMessage(info.ToJson());
+  LaunchMessage(info.ToJson());
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -348,7 +375,7 @@ TEST_F(HandOverTest, HandOverWithoutAccessTokenChangesNothingButIsConsumed) {
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
   Engine::LogCapture log;
-  UrlSchemeManager::SetLauncherMessage("{not json");
+  LaunchMessage("{not json");
   InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());

@@ -95,7 +95,12 @@ void CommonAppManager::Awake() {
   Engine::Screen::SetSleepTimeout(-1);
   Engine::Time::SetTargetFrameRate(60);
 
-  CreateKeptObjectOnce("LogManager", [](Engine::GameObject* o) { o->AddComponent<LogManager>(); });
+  // A record log manager of either kind, wherever it lies, is kept; else a new one.
+  if (!Engine::FindObjectOfType<LogManager>(true)) {
+    auto* object = Engine::GameObject::Create("LogManager");
+    Engine::DontDestroyOnLoad(object);
+    object->AddComponent<LogManager>();
+  }
   // The file log and the download log only while the engine's logger is on.
   if (EngineLoggerHandle{}.logEnabled())
     CreateKeptObjectOnce("EngineFileDebug",
@@ -580,10 +585,13 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
         return;
       }
+      if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+        log->MakeLogBundleSizeAndFiles(size, fresh);
       if (size < 1) return onOK ? onOK(true) : void();
       MessageBoxPopup::ShowMessageBox(
           Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
           [onOK] {
+            if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
             if (onOK) onOK(true);
           },
           onCancel);

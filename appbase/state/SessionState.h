@@ -8,15 +8,17 @@
 #include <string>
 
 #include "appbase/state/SessionSet.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
 
 // The partner app's launch message: who signed in there, which profile, which content.
 struct KidsAppAuthentication {
   std::string deviceId, accountId, accountEmail, refreshToken;
-  std::string refreshTokenExpireTime;  // carried, read by nothing
+  Engine::DateTime refreshTokenExpireTime = Engine::DateTime::MinValue();  // carried, read by nothing
   bool HasAccountInfo() const { return !accountId.empty() && !refreshToken.empty(); }
   bool IsSameAccountID(const std::string& id) const { return !accountId.empty() && accountId == id; }
+  // Every text empty, the expiry time the minimum date-time.
   void Reset() { *this = {}; }
   VESK_FIELDS(KidsAppAuthentication, void, deviceId, accountId, accountEmail, refreshToken,
               refreshTokenExpireTime)

@@ -103,9 +103,11 @@ const std::shared_ptr<NavigationBarPresenter>& CompositionRoot::GetNavigationBar
 
 void CompositionRoot::NavigateToHomePage() { home->NavigateToHomePage(); }
 
-void CompositionRoot::Dispose() {
+void CompositionRoot::Dispose() { Dispose(true); }
+
+void CompositionRoot::Dispose(bool disposing) {
   if (disposedValue) return;
-  reports->storageProviderService.Get()->Dispose();
+  if (disposing) reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
   ReleaseUiTaskDefaults();
 }

@@ -62,9 +62,14 @@ class CompositionRoot : public RootSettings, public RootSlots {
   // What the modules are built from.
   RootContext& Context() { return *context; }
 
-  // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
-  // that are still this root's are cleared.
-  void Dispose();
+  // Dispose(true).
+  virtual void Dispose();
+
+ protected:
+  // The first call disposes the storage provider (making it when it was never used); later calls
+  // do nothing. The root then shows nothing more and hands back the UI-task defaults still its
+  // own: a job ending later would otherwise reach a root whose storage is disposed.
+  virtual void Dispose(bool disposing);
 
  private:
   void ReleaseUiTaskDefaults();

@@ -2,6 +2,11 @@
 
 #include "platform/device/JavaBridge.h"
 
+std::string UrlScheme::GetLauncherMessage() {
+  Engine::AndroidJavaClass plugin(JavaClass);
+  return plugin.CallStatic<std::string>("GetLauncherMessage");
+}
+
 bool UrlScheme::HasInstalled(const std::string& urlQuery) {
   Engine::AndroidJavaClass plugin(JavaClass);
   return plugin.CallStatic<bool>("IsInstalled", urlQuery);

@@ -165,6 +165,34 @@ TEST_F(LessonMapTest, APageWaitingForItsPicturesSaysLoadingInWords) {
   ISignedUrlRefresher::Install(nullptr);
 }
 
+// An icon's mark follows the exercise type its activity identifier names, whatever the page's
+// content type says.
+TEST_F(LessonMapTest, AnIconsMarkFollowsTheTypeItsActivityIdentifierNames) {
+  struct Case {
+    const char* identifier;
+    int contentType;
+    bool songMark, bookMark;
+  };
+  for (const auto& c : {Case{"song", 0, true, false}, Case{"book", 10, false, true},
+                        Case{"rhyme_play", 11, false, false}, Case{"no_such_type", 10, false, false}}) {
+    SCOPED_TRACE(c.identifier);
+    auto* object = Engine::GameObject::Create("Icon");
+    auto* icon = object->AddComponent<MoreLessonPageExerciseInfo>();
+    for (int i = 0; i < 2; ++i) icon->icon.push_back(Engine::GameObject::Create("Mark"));
+    icon->playIcon = Engine::GameObject::Create("Play")->AddComponent<Engine::Image>();
+    LessonPageRow row;
+    row.VazLessonPageMid = "P1";
+    row.VazLessonMid = "vaz_rhyme_l1";
+    row.ActivityIdentifier = c.identifier;
+    row.ContentTypeMid = c.contentType;
+    row.ContentOpen = 1;
+    LessonDataInfo record;
+    icon->InitializeRestItems(&row, &record, "red");
+    EXPECT_EQ(icon->icon[0]->activeSelf(), c.songMark);
+    EXPECT_EQ(icon->icon[1]->activeSelf(), c.bookMark);
+  }
+}
+
 // A level of five lessons takes three rows of cards: its grid is as tall as they are, so the next
 // level's title and cards lie below its last card, not over it.
 TEST_F(LessonMapTest, EachGridIsAsTallAsItsRowsOfCards) {

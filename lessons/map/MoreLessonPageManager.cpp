@@ -24,6 +24,7 @@
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MainManager.h"
 #include "lessons/map/SignedUrlRefresher.h"
+#include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/VazTables.h"
@@ -110,6 +111,12 @@ std::shared_ptr<Engine::Sprite> BookMark() {
     }
   });
 }
+
+// The exercise type the page's activity identifier names; none when it names no type.
+ExerciseType TypeOf(const LessonPageRow& row) {
+  return Engine::EnumParse<ExerciseType>(row.ActivityIdentifier.value_or("")).value_or(ExerciseType::none);
+}
+
 }  // namespace
 
 // ---- icon ------------------------------------------------------------------------------------
@@ -148,9 +155,9 @@ void MoreLessonPageExerciseInfo::InitializeRestItems(const LessonPageRow* row, c
       thumbNail->SetSprite(sprite);
     }
   }
-  int type = row->ContentTypeMid;
-  if (type == 10 || type == 11) {
-    SetIconState(type);
+  const ExerciseType type = TypeOf(*row);
+  if (type == ExerciseType::song || type == ExerciseType::book) {
+    SetIconState(static_cast<int>(type));
   } else if (playIcon) {
     for (auto& mark : icon)
       if (mark) mark->SetActive(false);
@@ -219,10 +226,11 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
         if (!icon) continue;
         *PlayState::vaz_lesson_mid = row.VazLessonMid.value_or("");
         std::string colour;
-        if (row.ContentTypeMid == 10) {
+        const ExerciseType type = TypeOf(row);
+        if (type == ExerciseType::song) {
           if (self->thumbnailSongViedo) self->thumbnailSongViedo->SetActive(false);
           if (self->thumbnailSongVideoMask) self->thumbnailSongVideoMask->SetActive(false);
-        } else if (row.ContentTypeMid == 11) {
+        } else if (type == ExerciseType::book) {
           if (self->thumbnailBookGif) self->thumbnailBookGif->SetActive(false);
         } else if (colours.empty()) {
           Debug::LogError("bgColor.Count = 0");

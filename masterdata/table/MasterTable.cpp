@@ -19,13 +19,8 @@ const std::string& TextOrEmpty(const std::optional<std::string>& text) {
 
 namespace table {
 
-void ReadCell(sqlite3_stmt* stmt, int index, int32_t& out) {
-  int64_t value = sqlite3_column_int64(stmt, index);
-  // sqlite3_column_int would keep the low 32 bits of a larger number: a wrong value, not an error.
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    throw Engine::OverflowException(std::to_string(value) + " does not fit in a 32-bit integer");
-  out = static_cast<int32_t>(value);
-}
+// SQLite's own conversion: a larger number keeps its low 32 bits.
+void ReadCell(sqlite3_stmt* stmt, int index, int32_t& out) { out = sqlite3_column_int(stmt, index); }
 
 void ReadCell(sqlite3_stmt* stmt, int index, int64_t& out) { out = sqlite3_column_int64(stmt, index); }
 

@@ -232,14 +232,18 @@ TEST_F(MasterTableTest, KeysAreUniqueAndExact) {
   EXPECT_EQ(MasterTablePatternProbe::GetDic()->size(), 2u);
 }
 
-TEST_F(MasterTableTest, Int32ColumnsRefuseLargerNumbers) {
+// An int32 cell takes SQLite's conversion: a larger number keeps its low 32 bits and the load
+// goes on.
+TEST_F(MasterTableTest, Int32ColumnsTakeSqlitesConversion) {
   auto db = Fixture(
       "CREATE TABLE numbered_probe (numbered_probe_mid INTEGER, version INTEGER);"
-      "INSERT INTO numbered_probe VALUES (1, 2147483647), (2, -2147483648), (3, 4294967297);");
-  EXPECT_EQ(
-      LoadError<MasterTableNumberedProbe>(db),
-      "master table numbered_probe: row 3, column version: 4294967297 does not fit in a 32-bit integer");
-  EXPECT_EQ(MasterTableNumberedProbe::GetDic(), nullptr);
+      "INSERT INTO numbered_probe VALUES (1, 2147483647), (2, -2147483648), (3, 4294967297), (4, '12x');");
+  EXPECT_EQ(LoadError<MasterTableNumberedProbe>(db), "loaded");
+  ASSERT_NE(MasterTableNumberedProbe::GetDic(), nullptr);
+  EXPECT_EQ(MasterTableNumberedProbe::GetInfo(1)->Version, 2147483647);
+  EXPECT_EQ(MasterTableNumberedProbe::GetInfo(2)->Version, -2147483648);
+  EXPECT_EQ(MasterTableNumberedProbe::GetInfo(3)->Version, 1);
+  EXPECT_EQ(MasterTableNumberedProbe::GetInfo(4)->Version, 12);
 }
 
 TEST_F(MasterTableTest, AMissingTableFailsAndNamesIt) {

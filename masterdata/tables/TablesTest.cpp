@@ -138,23 +138,4 @@ TEST_F(TablesTest, CountriesReachTheEnginePicker) {
   EXPECT_EQ(countries.at(3).Countrycode, 82);
 }
 
-TEST_F(TablesTest, ABlankGoesAfterTheLongestMatchingCountryCode) {
-  EXPECT_EQ(AddSpaceAfterCountryCode("+821012345678"), "+821012345678");  // no table yet
-  LoadStartupTables();
-  struct Case {
-    std::string number, shown;
-  };
-  for (const auto& [number, shown] : {
-           Case{"+821012345678", "+82 1012345678"},
-           Case{"+12645550123", "+1264 5550123"},  // code 1 comes first in the table
-           Case{"+15550123", "+1 5550123"},
-           Case{"821012345678", "821 012345678"},  // the blank goes after n + 1 characters
-           Case{"+821", "+82 1"},
-           Case{"+82", "+82"},  // not longer than the code and one character
-           Case{"+9990123", "+9990123"},
-           Case{"", ""},
-       })
-    EXPECT_EQ(AddSpaceAfterCountryCode(number), shown) << number;
-}
-
 }  // namespace

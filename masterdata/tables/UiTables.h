@@ -42,13 +42,6 @@ ORVANE_MASTER_TABLE_OF(::MasterInfoUICountrycode, UICountrycode, ui_countrycode,
                        (countrycode, Countrycode, Int))
 // clang-format on
 
-// A phone number shown with one blank after its country code: the row whose code (n decimal
-// digits) occurs within the first n + 1 characters of a text longer than n + 1 characters, the
-// longest such code winning (the first in table order among equally long ones); the blank goes
-// after those n + 1 characters. Unchanged when the text is empty, no code matches or the table
-// was never loaded.
-std::string AddSpaceAfterCountryCode(std::string_view text);
-
 namespace table {
 
 template <>

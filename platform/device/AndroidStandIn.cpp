@@ -27,6 +27,7 @@ struct StandInState {
   float volume = 1.0f;
   std::optional<ScopedHook> delivery;  // once installed
   std::vector<std::string> installedApps;
+  std::string launcherMessage;
 };
 
 PerWorld<StandInState> standIn;
@@ -199,7 +200,11 @@ void AndroidStandIn::Install() {
   };
   JavaBridge::DefineClass("com.veskid.urlschemeplugin.UrlSchemePluginActivity")
       .Static("IsInstalled", installed)
-      .Static("OpenLauncher", installed);
+      .Static("OpenLauncher", installed)
+      .Static("GetLauncherMessage", [](const JavaArgs&) -> JavaValue {
+        std::lock_guard lock(St().mutex);
+        return St().launcherMessage;
+      });
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
   if (!St().delivery)
@@ -211,6 +216,11 @@ void AndroidStandIn::Install() {
 void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {
   std::lock_guard lock(St().mutex);
   St().installedApps = std::move(urlQueries);
+}
+
+void AndroidStandIn::SetLauncherMessage(std::string message) {
+  std::lock_guard lock(St().mutex);
+  St().launcherMessage = std::move(message);
 }
 
 void AndroidStandIn::SetDeviceAudio(bool mute, float volume) {

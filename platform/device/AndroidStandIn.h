@@ -16,6 +16,9 @@ class AndroidStandIn {
   static void SetDeviceAudio(bool mute, float volume);
   // The apps the URL-scheme plug-in reports as installed (by their URL query); none at first.
   static void SetInstalledApps(std::vector<std::string> urlQueries);
+  // The message the URL-scheme plug-in hands out as the one the app was launched or resumed
+  // with; empty at first.
+  static void SetLauncherMessage(std::string message);
   // Delivers pending plug-in callbacks; the frame loop calls it before updates.
   static int DeliverPending();
 };

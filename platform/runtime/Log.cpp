@@ -69,10 +69,16 @@ const char* Prefix(LogType type) {
 void Log::SetEnabled(bool enabled) { Switch().Share()->enabled = enabled; }
 bool Log::IsEnabled() { return Enabled(); }
 
-void Log::Write(LogType type, std::string_view message, bool force) {
+void Log::Write(LogType type, std::string_view message, bool force) { WriteEntry(type, message, {}, force); }
+
+void Log::WriteFor(std::string_view context, LogType type, std::string_view message) {
+  WriteEntry(type, message, context, false);
+}
+
+void Log::WriteEntry(LogType type, std::string_view message, std::string_view context, bool force) {
   auto& state = State();
   if (!force && !Enabled()) return;
-  LogEntry entry{type, std::string(message)};
+  LogEntry entry{type, std::string(message), std::string(context)};
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(state.mutex);

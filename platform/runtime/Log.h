@@ -18,6 +18,8 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
 struct LogEntry {
   LogType type;
   std::string message;
+  // The name of the engine object the entry is about (its context); empty without one.
+  std::string context = {};
 };
 
 class Log {
@@ -30,6 +32,8 @@ class Log {
 
   // Thread-safe; `force` writes even while the log is off, without switching it on.
   static void Write(LogType type, std::string_view message, bool force = false);
+  // The same (not forced), about the engine object named `context`.
+  static void WriteFor(std::string_view context, LogType type, std::string_view message);
   static void Info(std::string_view message) { Write(LogType::Log, message); }
   static void Warning(std::string_view message) { Write(LogType::Warning, message); }
   static void Error(std::string_view message) { Write(LogType::Error, message); }
@@ -41,6 +45,9 @@ class Log {
 
   static void SetConsoleLevel(LogLevel level);
   static LogLevel ConsoleLevel();
+
+ private:
+  static void WriteEntry(LogType type, std::string_view message, std::string_view context, bool force);
 };
 
 // Collects every entry written while it lives (tests).

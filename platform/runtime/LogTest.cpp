@@ -16,3 +16,14 @@ TEST(LogTest, DisabledLogDropsAllButForcedWrites) {
   EXPECT_EQ(capture.Count(Engine::LogType::Error, "forced"), 1);
   EXPECT_EQ(capture.Count(Engine::LogType::Exception, "Player.Update: InvalidOperationException: boom"), 1);
 }
+
+TEST(LogTest, AnEntryCarriesTheNameOfTheObjectItIsAbout) {
+  Engine::LogCapture capture;
+  Engine::Log::WriteFor("Door.script", Engine::LogType::Error, "no key");
+  Engine::Log::Error("plain");
+  auto entries = capture.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].message, "no key");
+  EXPECT_EQ(entries[0].context, "Door.script");
+  EXPECT_EQ(entries[1].context, "");
+}

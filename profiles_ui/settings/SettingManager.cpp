@@ -16,52 +16,46 @@
 
 namespace ProfilesUi {
 
-std::string SettingManager::AccountText(const std::string& email) {
+std::string AccountInfoInSettings::AccountText(const std::string& email) {
   if (Engine::Utf8::Length(email) < 21) return email;
   return Engine::Utf8::Substring(email, 0, 20) + "...";
 }
 
-void SettingManager::Awake() {
-  if (accountText)
-    accountText->SetText(Common::AccountManager::IsNullOrEmpty()
-                             ? CommonExtension::ToLocalizedText("SIGN_IN")
-                             : AccountText(Common::AccountManager::Email()));
-  auto hide = [this](Engine::RectTransform* entry, bool shown) {
-    if (!entry || shown) return;
-    entry->gameObject()->SetActive(false);
-    if (parentBg)
-      parentBg->SetSizeDelta({parentBg->sizeDelta().x, parentBg->sizeDelta().y - entry->sizeDelta().y});
-  };
-  hide(btnMyAccount.Get(), *AppEdition::settings_Account);
-  hide(btnUserProfiles.Get(), *AppEdition::settings_UserProfile);
-  if (supportLink) {
-    supportLink->gameObject()->SetActive(*CommonGlobalStateData::appIdentificationMid == "Launcher");
-    Engine::Ref<SettingManager> self(this);
-    supportLink->onClick.AddListener([self] {
+void AccountInfoInSettings::Awake() { RenewalAccountInfo(); }
+
+void AccountInfoInSettings::RenewalAccountInfo() {
+  if (!text) return;
+  text->SetText(Common::AccountManager::IsNullOrEmpty() ? CommonExtension::ToLocalizedText("SIGN_IN")
+                                                        : AccountText(Common::AccountManager::Email()));
+}
+
+void UserProfilesInSettings::Start() { RenewalUserProfiles(); }
+
+void UserProfilesInSettings::RenewalUserProfiles() {
+  auto* store = ProfileManager::Instance();
+  auto current = store ? store->CurrentProfile() : nullptr;
+  if (text && current) text->SetText(current->name());
+  if (!Common::AccountManager::IsNullOrEmpty()) return;
+  if (auto* button = GetComponent<Engine::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([] {
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_NO_PROFILE_NOT_LOGIN"), [] {});
+    });
+  }
+}
+
+void SupportLink::Awake() {
+  if (auto* button = GetComponent<Engine::Button>()) {
+    Engine::Ref<SupportLink> self(this);
+    button->onClick.AddListener([self] {
       if (self) self->ClickSupprotLinkBtn();
     });
   }
 }
 
-void SettingManager::Start() {
-  auto* store = ProfileManager::Instance();
-  auto current = store ? store->CurrentProfile() : nullptr;
-  if (profileText && current) profileText->SetText(current->name());
-  if (Common::AccountManager::IsNullOrEmpty() && btnUserProfiles)
-    if (auto* button = btnUserProfiles->gameObject()->GetComponent<Engine::Button>()) {
-      button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([] {
-        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_NO_PROFILE_NOT_LOGIN"),
-                                        [] {});
-      });
-    }
-  if (titleText[0]) titleText[0]->SetActive(!*AppEdition::isVazTile);
-  if (titleText[1]) titleText[1]->SetActive(*AppEdition::isVazTile);
-}
-
-void SettingManager::ClickSupprotLinkBtn() {
-  if (supportLinkKey.empty()) return;
-  auto constant = Orvane::MasterTableConstantValue::GetInfo(supportLinkKey);
+void SupportLink::ClickSupprotLinkBtn() {
+  if (key.empty()) return;
+  auto constant = Orvane::MasterTableConstantValue::GetInfo(key);
   if (!constant) return;
   auto url = SupportAddress(constant->ConstantText.value_or(""));
   if (!url) {
@@ -71,12 +65,30 @@ void SettingManager::ClickSupprotLinkBtn() {
   Engine::Application::OpenURL(*url);
 }
 
-std::optional<std::string> SettingManager::SupportAddress(const std::string& text) {
+std::optional<std::string> SupportLink::SupportAddress(const std::string& text) {
   auto url = std::string(Engine::Strings::Trim(text));
   // Only a web page opens: an https address with a host, nothing else.
   if (url.rfind("https://", 0) != 0 || url.size() <= 8 || url.find_first_of(" \t\r\n") != std::string::npos)
     return std::nullopt;
   return url;
+}
+
+void SettingManager::Awake() {
+  auto hide = [this](Engine::RectTransform* entry, bool shown) {
+    if (!entry || shown) return;
+    entry->gameObject()->SetActive(false);
+    if (parentBg)
+      parentBg->SetSizeDelta({parentBg->sizeDelta().x, parentBg->sizeDelta().y - entry->sizeDelta().y});
+  };
+  hide(btnMyAccount.Get(), *AppEdition::settings_Account);
+  hide(btnUserProfiles.Get(), *AppEdition::settings_UserProfile);
+  if (supportLink)
+    supportLink->gameObject()->SetActive(*CommonGlobalStateData::appIdentificationMid == "Launcher");
+}
+
+void SettingManager::Start() {
+  if (titleText[0]) titleText[0]->SetActive(!*AppEdition::isVazTile);
+  if (titleText[1]) titleText[1]->SetActive(*AppEdition::isVazTile);
 }
 
 }  // namespace ProfilesUi

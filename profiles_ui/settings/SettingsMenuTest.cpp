@@ -10,11 +10,11 @@ namespace {
 using Peers::MessageServerPeer;
 
 TEST_F(SettingsPagesTest, TheMenuCutsLongEmailsAndRefusesProfilesWithoutAnAccount) {
-  EXPECT_EQ(SettingManager::AccountText("abcdefghij@klmno.com"), "abcdefghij@klmno.com");
-  EXPECT_EQ(SettingManager::AccountText("abcdefghij@klmnop.com"), "abcdefghij@klmnop.co...");
+  EXPECT_EQ(AccountInfoInSettings::AccountText("abcdefghij@klmno.com"), "abcdefghij@klmno.com");
+  EXPECT_EQ(AccountInfoInSettings::AccountText("abcdefghij@klmnop.com"), "abcdefghij@klmnop.co...");
   auto* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->accountText->text(), Text("SIGN_IN"));
+  EXPECT_EQ(menu->btnMyAccount->GetComponent<AccountInfoInSettings>()->text->text(), Text("SIGN_IN"));
   Press(menu->btnUserProfiles.Get());
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), Text("POPUP_NO_PROFILE_NOT_LOGIN"));
@@ -63,17 +63,23 @@ TEST_F(SettingsPagesTest, TheSupportLinkOpensOnlyAnHttpsAddress) {
                              Case{"http://help.example.com", nullptr}, Case{"file:///etc/passwd", nullptr},
                              Case{"javascript:alert(1)", nullptr}, Case{"https://", nullptr},
                              Case{"https://a.example.com/x y", nullptr}}) {
-    auto url = SettingManager::SupportAddress(text);
+    auto url = SupportLink::SupportAddress(text);
     EXPECT_EQ(url.has_value(), opens != nullptr) << text;
     if (url && opens) {
       EXPECT_EQ(*url, opens);
     }
   }
-  // A key without a constant opens nothing.
+  // The menu's entry opens the constant's page when tapped; a key without a constant opens nothing.
   auto* menu = OpenMenu();
-  menu->supportLinkKey = "no_such_constant";
+  Press(menu->supportLink.Get());
+  ASSERT_FALSE(Engine::Application::OpenedURLs().empty());
+  EXPECT_EQ(Engine::Application::OpenedURLs().back(), "https://support.example.com/lumeno/faq");
+  menu->supportLink->key = "no_such_constant";
   auto before = Engine::Application::OpenedURLs().size();
-  menu->ClickSupprotLinkBtn();
+  menu->supportLink->ClickSupprotLinkBtn();
+  EXPECT_EQ(Engine::Application::OpenedURLs().size(), before);
+  menu->supportLink->key = "";
+  menu->supportLink->ClickSupprotLinkBtn();
   EXPECT_EQ(Engine::Application::OpenedURLs().size(), before);
 }
 

@@ -94,25 +94,28 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   EngineCore::UI::Theme::StylePanel(bg);
   bg->raycastTarget = false;
   auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);
-  auto* accountText = account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  account->gameObject()->AddComponent<AccountInfoInSettings>()->text =
+      account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
   // Named "Profiles" until the child playing now is known.
   auto* profiles =
       NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "Profiles", SettingLevel::Settings_KidsInformation);
-  auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  profiles->gameObject()->AddComponent<UserProfilesInSettings>()->text =
+      profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
   auto* options =
       NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
   NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService)
       ->GetComponent<SettingPopup>()
       ->termsType = 0;
   NavButton("About_btn", page, {155, -120}, {290, 60}, "About", SettingLevel::Settings_About);
-  auto* support = Labelled("SupportLink_btn", page, {0, -200}, {300, 56}, "Support");
+  auto* support = Labelled("SupportLink_btn", page, {0, -200}, {300, 56}, "Support")
+                      ->gameObject()
+                      ->AddComponent<SupportLink>();
+  support->key = "support_faq";
   auto* menu = page->gameObject()->AddComponent<SettingManager>();
   menu->btnMyAccount = account->GetComponent<Engine::RectTransform>();
   menu->btnUserProfiles = profiles->GetComponent<Engine::RectTransform>();
   menu->btnOption = options->GetComponent<Engine::RectTransform>();
   menu->parentBg = bg->rectTransform();
-  menu->accountText = accountText;
-  menu->profileText = profileText;
   menu->supportLink = support;
   page->gameObject()->SetActive(true);
   return menu;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "records/database/SharedDataTest.h"
 
@@ -220,6 +221,48 @@ TEST_F(SchemaTest, CopyWritesEveryTableIntoAnotherFileNamedByAnyText) {
   // The copy is detached: the manager goes on working on its own file.
   db->LogUnitOpen("app", "u", "p", "a.b.sound-lesson1-book-1", "book", kT0 + 1);
   EXPECT_EQ(Count("timeSpent"), 2);
+}
+
+// A copy that fails after its attach detaches the file again, so a later copy can attach.
+TEST_F(SchemaTest, AFailedCopyLeavesNoCopyAttached) {
+  Open(SmallSeeds());
+  db->LogUnitOpen("app", "u", "p", "a.b.sound-lesson1-book-1", "book", kT0);
+  std::string broken = install.Folder() / "not-a-database.sqlite";
+  { std::ofstream(broken, std::ios::binary) << std::string(4096, 'x'); }
+  EXPECT_ANY_THROW(db->DBCopy(broken));
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM pragma_database_list WHERE name = 'COPY'"),
+            std::vector<std::string>{"0"});
+  std::string target = install.Folder() / "copy.sqlite";
+  db->DBCopy(target);
+  SQLite::Database copy(target, SQLite::OPEN_READONLY);
+  EXPECT_EQ(copy.execAndGet("SELECT COUNT(*) FROM timeSpent").getInt(), 1);
+}
+
+// The row writer's id is the written row's: a refused row or a conflict that did nothing gives
+// none, never the id of an earlier insert.
+TEST_F(SchemaTest, TheRowWriterGivesAnIdOnlyForAWrittenRow) {
+  Open(SmallSeeds());
+  auto first = db->Insert("adaptiveLearningHistory", {{"profileId", std::string("p")},
+                                                      {"activityId", std::string("a")},
+                                                      {"source", int64_t{1}},
+                                                      {"timestamp", kT0}});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Query("SELECT id FROM adaptiveLearningHistory"),
+            std::vector<std::string>{std::to_string(*first)});
+  // A missing NOT NULL column refuses the row.
+  EXPECT_EQ(db->Insert("adaptiveLearningHistory",
+                       {{"profileId", std::string("p")}, {"source", int64_t{1}}, {"timestamp", kT0}}),
+            std::nullopt);
+  const std::vector<std::string> target{"id"};
+  EXPECT_EQ(db->Insert("adaptiveLearningHistory",
+                       {{"id", *first},
+                        {"profileId", std::string("q")},
+                        {"activityId", std::string("b")},
+                        {"source", int64_t{1}},
+                        {"timestamp", kT0}},
+                       std::nullopt, false, target),
+            std::nullopt);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM adaptiveLearningHistory"), std::vector<std::string>{"1"});
 }
 
 TEST_F(SchemaTest, CsvCellsAreTrimmedAndEmptyOnesAbsent) {

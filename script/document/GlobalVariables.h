@@ -13,7 +13,7 @@
 
 namespace VeskScript {
 
-template <class T>
+template <class T, bool Held = detail::kHeldVariableType<T>>
 class GlobalScriptVariable : public ScriptVariable<T> {
  public:
   explicit GlobalScriptVariable(std::string name) : ScriptVariable<T>(std::move(name), std::nullopt, false) {}
@@ -21,6 +21,23 @@ class GlobalScriptVariable : public ScriptVariable<T> {
   bool IsReadOnly() const override { return true; }
   // A read-only global ignores writes.
   void WriteValue(Engine::Value) override {}
+};
+
+// A global of a held value type: its typed read and write go through the engine as well.
+template <class T>
+class GlobalScriptVariable<T, true> : public ScriptVariable<T> {
+ public:
+  explicit GlobalScriptVariable(std::string name) : ScriptVariable<T>(std::move(name), std::nullopt, false) {}
+  bool IsGlobal() const override { return true; }
+  bool IsReadOnly() const override { return true; }
+  Engine::Value ReadValue() const override { return Engine::Value::From(ScriptVariable<T>::Value()); }
+  void WriteValue(Engine::Value) override {}
+  T Value() const override {
+    T out{};
+    this->ReadValue().ConvertTo(out);
+    return out;
+  }
+  void SetTypedValue(const T& value) override { this->WriteValue(Engine::Value::From(value)); }
 };
 
 class GlobalVariables {

@@ -16,9 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Guid.h"
+#include "platform/runtime/OrderedMap.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/runtime/Value.h"
 #include "script/document/IScriptVariable.h"
@@ -26,6 +28,7 @@
 namespace VeskScript {
 
 class ScriptLibrary;
+class InputPort;
 class ScriptNode;
 class ScriptWriter;
 template <class T>
@@ -163,6 +166,31 @@ class ScriptUtility {
   // An array becomes a new array of the same type and length, elements shared; anything else as is.
   static Engine::Value CopyVariableValueIfNecessary(const Engine::Value& value);
 
+  // ---- the port checks of node validation (defined with the ports) ----
+  // Bound, linked, or a default text that is neither none nor empty.
+  static bool IsInputStringSet(const InputPort& port);
+  // True when the port is bound or linked, its default is none or cannot be compared; otherwise
+  // whether the default lies at or above the minimum, at or below the maximum, or both. The limits
+  // are first taken to the port's value type.
+  static bool IsInputAbove(const InputPort& port, const Engine::Value& minimum);
+  static bool IsInputBelow(const InputPort& port, const Engine::Value& maximum);
+  static bool IsInputBetween(const InputPort& port, const Engine::Value& minimum,
+                             const Engine::Value& maximum);
+  // The same with limits of the port's own value type.
+  template <class T>
+  requires(!std::is_same_v<T, Engine::Value>) static bool IsInputAbove(const InputPort& port, T minimum) {
+    return IsInputAbove(port, Engine::Value(minimum));
+  }
+  template <class T>
+  requires(!std::is_same_v<T, Engine::Value>) static bool IsInputBelow(const InputPort& port, T maximum) {
+    return IsInputBelow(port, Engine::Value(maximum));
+  }
+  template <class T>
+  requires(!std::is_same_v<T, Engine::Value>) static bool IsInputBetween(const InputPort& port, T minimum,
+                                                                         T maximum) {
+    return IsInputBetween(port, Engine::Value(minimum), Engine::Value(maximum));
+  }
+
   static std::shared_ptr<IScriptVariable> CreateVariableFromType(ScriptLibrary* library,
                                                                  std::string_view name,
                                                                  std::optional<std::string> path,
@@ -173,6 +201,12 @@ class ScriptUtility {
       ScriptLibrary* library, std::string_view line, std::size_t startOffset,
       ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
       std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& variables, bool isLocal,
+      bool allowEditorTypes);
+  // The same into a map that keeps the variables in the order they are read.
+  static void ParseVariableFromFile(
+      ScriptLibrary* library, std::string_view line, std::size_t startOffset,
+      ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
+      Engine::OrderedMap<std::string, std::shared_ptr<IScriptVariable>>& variables, bool isLocal,
       bool allowEditorTypes);
   static void SerializeVariableIntoFile(ScriptWriter& writer, std::string_view tagName,
                                         const IScriptVariable& variable);

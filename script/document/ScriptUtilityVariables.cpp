@@ -204,7 +204,7 @@ std::shared_ptr<IScriptVariable> ScriptUtility::CreateVariableFromType(
   const TypeInfo* type = ScriptTypeRegister::FindType(typeName, allowEditorTypes);
   std::shared_ptr<IScriptVariable> variable;
   if (type)
-    variable = std::make_shared<TypedScriptVariable>(*type, std::string(name), std::move(path), isLocal);
+    variable = MakeTypedVariable(*type, std::string(name), std::move(path), isLocal);
   else
     variable = std::make_shared<UnknownScriptVariable>(std::string(typeName), std::string(name),
                                                        std::move(path), isLocal);
@@ -212,11 +212,12 @@ std::shared_ptr<IScriptVariable> ScriptUtility::CreateVariableFromType(
   return variable;
 }
 
-void ScriptUtility::ParseVariableFromFile(
-    ScriptLibrary* library, std::string_view line, std::size_t startOffset,
-    ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
-    std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& variables, bool isLocal,
-    bool allowEditorTypes) {
+namespace {
+// One variable line into a map of variables by name (either kind of map).
+template <class Map>
+void ReadVariableLine(ScriptLibrary* library, std::string_view line, std::size_t startOffset,
+                      ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot, Map& variables,
+                      bool isLocal, bool allowEditorTypes) {
   if (startOffset >= line.size()) return;
   std::size_t nameEnd = line.find('"', startOffset + 1);
   if (nameEnd == std::string_view::npos) return;
@@ -257,15 +258,33 @@ void ScriptUtility::ParseVariableFromFile(
     Debug::LogWarning("Several variables found with the same name: " + std::string(name));
     return;
   }
-  auto variable = CreateVariableFromType(library, name, path, isLocal, typeName, allowEditorTypes);
+  auto variable =
+      ScriptUtility::CreateVariableFromType(library, name, path, isLocal, typeName, allowEditorTypes);
   variable->SetIsPublic(isPublic);
   variables.emplace(std::string(name), variable);
   if (defaultText) {
-    Value value =
-        ParseValue(nullptr, library, name, *defaultText, &variable->InputType(), allowEditorTypes, false);
+    Value value = ScriptUtility::ParseValue(nullptr, library, name, *defaultText, &variable->InputType(),
+                                            allowEditorTypes, false);
     if (!value.IsNull()) variable->SetValue(value);
   }
   if (Engine::Application::isEditor() && folderRoot) folderRoot->AddItem(path, variable);
+}
+}  // namespace
+
+void ScriptUtility::ParseVariableFromFile(
+    ScriptLibrary* library, std::string_view line, std::size_t startOffset,
+    ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
+    std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& variables, bool isLocal,
+    bool allowEditorTypes) {
+  ReadVariableLine(library, line, startOffset, folderRoot, variables, isLocal, allowEditorTypes);
+}
+
+void ScriptUtility::ParseVariableFromFile(
+    ScriptLibrary* library, std::string_view line, std::size_t startOffset,
+    ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
+    Engine::OrderedMap<std::string, std::shared_ptr<IScriptVariable>>& variables, bool isLocal,
+    bool allowEditorTypes) {
+  ReadVariableLine(library, line, startOffset, folderRoot, variables, isLocal, allowEditorTypes);
 }
 
 void ScriptUtility::SerializeVariableIntoFile(ScriptWriter& writer, std::string_view tagName,

@@ -1,5 +1,6 @@
 #include "script/document/ScriptVariable.h"
 
+#include "platform/runtime/ValueTypes.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/TypeExtensions.h"
 
@@ -20,7 +21,7 @@ void TypedScriptVariable::SetValue(const Engine::Value& value) {
 }
 
 std::string TypedScriptVariable::GetValueString() const {
-  return ScriptUtility::GetVariableValueText(*type_, val_);
+  return ScriptUtility::GetVariableValueText(*type_, StoredValue());
 }
 
 std::shared_ptr<TypedScriptVariable> TypedScriptVariable::MakeEmpty() const {
@@ -30,8 +31,33 @@ std::shared_ptr<TypedScriptVariable> TypedScriptVariable::MakeEmpty() const {
 std::shared_ptr<IScriptVariable> TypedScriptVariable::CreateCopy(ScriptLibrary* library) const {
   auto copy = MakeEmpty();
   CopyNamingTo(*copy, library);
-  copy->val_ = ScriptUtility::CopyVariableValueIfNecessary(val_);
+  copy->WriteValue(ScriptUtility::CopyVariableValueIfNecessary(StoredValue()));
   return copy;
+}
+
+namespace {
+template <class T>
+bool MakeIf(const Engine::TypeInfo& type, std::optional<std::string>& name, std::optional<std::string>& path,
+            bool isLocal, std::shared_ptr<TypedScriptVariable>& made) {
+  if (made || &type != &Engine::TypeOf<T>()) return false;
+  made = std::make_shared<ScriptVariable<T>>(std::move(name), std::move(path), isLocal);
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<TypedScriptVariable> MakeTypedVariable(const Engine::TypeInfo& type,
+                                                       std::optional<std::string> name,
+                                                       std::optional<std::string> path, bool isLocal) {
+  std::shared_ptr<TypedScriptVariable> made;
+  MakeIf<bool>(type, name, path, isLocal, made) || MakeIf<int32_t>(type, name, path, isLocal, made) ||
+      MakeIf<uint32_t>(type, name, path, isLocal, made) || MakeIf<int64_t>(type, name, path, isLocal, made) ||
+      MakeIf<float>(type, name, path, isLocal, made) ||
+      MakeIf<Engine::Vector2>(type, name, path, isLocal, made) ||
+      MakeIf<Engine::Vector3>(type, name, path, isLocal, made) ||
+      MakeIf<Engine::DateTime>(type, name, path, isLocal, made) ||
+      MakeIf<Engine::TimeSpan>(type, name, path, isLocal, made);
+  if (!made) made = std::make_shared<TypedScriptVariable>(type, std::move(name), std::move(path), isLocal);
+  return made;
 }
 
 }  // namespace VeskScript

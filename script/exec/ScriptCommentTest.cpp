@@ -17,12 +17,14 @@ namespace {
 
 const char* const kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string kHeader =
-    "<comment type=box pos=[X:10 Y:-20.5] col=[R:0.5 G:0.25 B:0 A:1] tex=[R:0 G:0 B:0 A:1] size=[X:300 Y:40]>";
+    "<comment type=box pos=[X:10 Y:-20.5] col=[R:0.5 G:0.25 B:0 A:1] tex=[R:0 G:0 B:0 A:1] size=[X:300 "
+    "Y:40]>";
 const std::string kNode =
     "{\n\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"a\":4,\n\t\"position\":[X:0 Y:0]\n}\n";
 
 std::string ScriptText(const std::string& body) {
-  return std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" + body + "</stage>\n</script>\n";
+  return std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" + body +
+         "</stage>\n</script>\n";
 }
 
 class ScriptCommentTest : public ::testing::Test {
@@ -87,13 +89,16 @@ TEST_F(ScriptCommentTest, ReadingEdgeCases) {
     const char* text;
   };
   const Case cases[] = {
-      {"the type name in capitals", "<comment type=BOX pos=[X:0 Y:0] size=[X:1 Y:1]>\nhi\n</comment>\n", true, "hi"},
-      {"a leading empty line is dropped", "<comment type=box pos=[X:0 Y:0] size=[X:1 Y:1]>\n\nsecond\n\nlast\n</comment>\n",
-       true, "second\n\nlast"},
+      {"the type name in capitals", "<comment type=BOX pos=[X:0 Y:0] size=[X:1 Y:1]>\nhi\n</comment>\n", true,
+       "hi"},
+      {"a leading empty line is dropped",
+       "<comment type=box pos=[X:0 Y:0] size=[X:1 Y:1]>\n\nsecond\n\nlast\n</comment>\n", true,
+       "second\n\nlast"},
       {"defaults for colours that do not read",
        "<comment type=box pos=[X:0 Y:0] col=green tex=[R:1] size=[X:1 Y:1]>\nx\n</comment>\n", true, "x"},
       {"no position", "<comment type=box size=[X:1 Y:1]>\nx\n</comment>\n", false, nullptr},
-      {"a position that does not read", "<comment type=box pos=here size=[X:1 Y:1]>\nx\n</comment>\n", false, nullptr},
+      {"a position that does not read", "<comment type=box pos=here size=[X:1 Y:1]>\nx\n</comment>\n", false,
+       nullptr},
       {"no size", "<comment type=box pos=[X:0 Y:0]>\nx\n</comment>\n", false, nullptr},
       {"the type none", "<comment type=none pos=[X:0 Y:0] size=[X:1 Y:1]>\nx\n</comment>\n", false, nullptr},
       {"no blank after the type", "<comment type=box>\nx\n</comment>\n", false, nullptr},
@@ -115,7 +120,8 @@ TEST_F(ScriptCommentTest, ReadingEdgeCases) {
 TEST_F(ScriptCommentTest, EscapedBracketsInTheFileReadAsBrackets) {
   Script script(false, false, Engine::Guid::Parse(kGuid), "Test", "Test");
   ScriptStage& stage = *script.CreateNewStage();
-  auto comment = ScriptComment::Parse(stage, "<comment type=box pos=[X:0 Y:0] size=[X:1 Y:1]>\r\na &lt; b &gt; c\r\n</comment>");
+  auto comment = ScriptComment::Parse(
+      stage, "<comment type=box pos=[X:0 Y:0] size=[X:1 Y:1]>\r\na &lt; b &gt; c\r\n</comment>");
   ASSERT_NE(nullptr, comment);
   EXPECT_EQ("a < b > c", comment->Text());
 }
@@ -142,8 +148,9 @@ TEST_F(ScriptCommentTest, AnEndLineInsideTheTextEndsTheBlock) {
 TEST_F(ScriptCommentTest, UnknownTypeNameIsAnError) {
   Script script(false, false, Engine::Guid::Parse(kGuid), "Test", "Test");
   ScriptStage& stage = *script.CreateNewStage();
-  EXPECT_THROW(ScriptComment::Parse(stage, "<comment type=circle pos=[X:0 Y:0] size=[X:1 Y:1]>\nx\n</comment>"),
-               Engine::ArgumentException);
+  EXPECT_THROW(
+      ScriptComment::Parse(stage, "<comment type=circle pos=[X:0 Y:0] size=[X:1 Y:1]>\nx\n</comment>"),
+      Engine::ArgumentException);
 }
 
 TEST_F(ScriptCommentTest, RunningAppAndReadOnlyStagesSkipTheBlock) {
@@ -202,7 +209,7 @@ TEST_F(ScriptCommentTest, ChangesMarkTheStageUntilItIsWritten) {
   EXPECT_TRUE(stage.IsModified());
 }
 
-TEST_F(ScriptCommentTest, StageMakesCopiesAndRemovesComments) {
+TEST_F(ScriptCommentTest, StageMakesAndRemovesCommentsAndCopiesTakeNone) {
   Script script(false, false, Engine::Guid::Parse(kGuid), "Test", "Test");
   ScriptStage& stage = *script.CreateNewStage();
   ScriptCommentBox* box = stage.CreateCommentBox(std::nullopt, {5, 5});
@@ -217,16 +224,18 @@ TEST_F(ScriptCommentTest, StageMakesCopiesAndRemovesComments) {
   open->SetBackgroundColor({0, 0, 1, 1});
   EXPECT_EQ(2u, stage.Comments().size());
 
+  // A copy of the script takes the nodes, not the comments.
   auto copy = script.MakeACopy("Copy");
-  ScriptStage& copied = *copy->GetStage(0);
-  ASSERT_EQ(2u, copied.Comments().size());
-  EXPECT_EQ(&copied, copied.Comments()[1]->Stage());
-  EXPECT_EQ("open", copied.Comments()[1]->Text());
-  EXPECT_EQ(Engine::Color(0, 0, 1, 1), copied.Comments()[1]->BackgroundColor());
+  EXPECT_TRUE(copy->GetStage(0)->Comments().empty());
 
+  ScriptStage& other = *script.CreateNewStage();
+  ScriptCommentBox* elsewhere = other.CreateCommentBox("elsewhere", {0, 0});
+  ASSERT_NE(nullptr, elsewhere);
+  EXPECT_EQ(&other, elsewhere->Stage());
   EXPECT_TRUE(stage.RemoveComment(*box));
-  EXPECT_FALSE(stage.RemoveComment(*copied.Comments()[0]));
+  EXPECT_FALSE(stage.RemoveComment(*elsewhere));
   EXPECT_EQ(1u, stage.Comments().size());
+  EXPECT_EQ(Engine::Color(0, 0, 1, 1), stage.Comments()[0]->BackgroundColor());
 }
 
 }  // namespace

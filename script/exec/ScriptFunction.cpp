@@ -116,7 +116,9 @@ void ScriptFunction::OnRenamedFunction(ScriptFunction& function) {
 }
 
 void ScriptFunction::OnFunctionRemoved(ScriptFunction& function) {
-  TellCallNodes(*stage_, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
+  // Every node: a call node lets go of it, any node drops it as a held value.
+  std::vector<std::shared_ptr<ScriptNode>> nodes = stage_->Nodes();
+  for (const auto& node : nodes) node->OnFunctionRemoved(function);
 }
 
 void ScriptFunction::OnLibraryReimport(ScriptLibrary& library) { stage_->OnLibraryReimport(library); }

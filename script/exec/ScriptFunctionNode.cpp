@@ -31,13 +31,10 @@ ScriptFunctionNode::~ScriptFunctionNode() {
   if (ownedCopy_) ownedCopy_->Dispose();
 }
 
-bool ScriptFunctionNode::IsDifferentLibrary(const ScriptFunction& function) const {
-  return !Stage() || function.Library() != Stage()->Library();
-}
-
 void ScriptFunctionNode::UpdateCachedName(const ScriptFunction* function) {
   if (function)
-    SetCachedName((IsDifferentLibrary(*function) ? std::string(ExternalFunctionPrefix) : std::string()) + function->Name());
+    SetCachedName((IsDifferentLibrary(*function) ? std::string(ExternalFunctionPrefix) : std::string()) +
+                  function->Name());
   else
     SetCachedName(funcName_ ? "[" + *funcName_ + "]" : std::string("[Unknown Function]"));
 }
@@ -78,6 +75,7 @@ void ScriptFunctionNode::OnFunctionRemoved(ScriptFunction& function) {
     cachedProperties_.reset();
     SetFunction(nullptr);
   }
+  ScriptAction::OnFunctionRemoved(function);
 }
 
 void ScriptFunctionNode::OnLibraryReimport(ScriptLibrary& library) {
@@ -111,7 +109,8 @@ std::vector<ScriptNode::ExtraInputPort> ScriptFunctionNode::GatherExtraInputPort
   if (!function_ || !Stage()) return extra;
   for (const auto& param : function_->InputParameters()) {
     std::unique_ptr<InputPort> tunnel = param.inputPort->CreateTunnel(*Stage(), *this, param.defaultValue);
-    extra.push_back({tunnel.get(), param.name, param.description, "param-" + param.name, ports::CopyAttributes(*tunnel)});
+    extra.push_back(
+        {tunnel.get(), param.name, param.description, "param-" + param.name, ports::CopyAttributes(*tunnel)});
     inputParamPorts_.push_back(std::move(tunnel));
   }
   return extra;
@@ -146,20 +145,23 @@ std::vector<ScriptNode::ExtraTriggerPort> ScriptFunctionNode::GatherExtraTrigger
 
 // ---- document ----
 
-std::optional<std::string> ScriptFunctionNode::ReferenceFrom(ScriptStage& stage, const ScriptFunction& function,
+std::optional<std::string> ScriptFunctionNode::ReferenceFrom(ScriptStage& stage,
+                                                             const ScriptFunction& function,
                                                              bool createDependency) const {
   ScriptLibrary* library = stage.Library();
   if (!library) return function.Name();
   return ScriptUtility::GetLibraryPath(*library, function.Library(), function.Name(), createDependency);
 }
 
-void ScriptFunctionNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) {
+void ScriptFunctionNode::ParseProperties(ScriptStage& stage, const NodePropertyMap& properties,
+                                         bool delayBinds) {
   if (function_) {
     Unsubscribe();
     function_ = nullptr;
   }
   if (const std::string* text = Lookup(properties, "function")) {
-    funcName_ = text->size() >= 2 ? ScriptUtility::UnprotectString(std::string_view(*text).substr(1, text->size() - 2), true)
+    funcName_ = text->size() >= 2 ? ScriptUtility::UnprotectString(
+                                        std::string_view(*text).substr(1, text->size() - 2), true)
                                   : std::string();
     ScriptLibrary* library = stage.Library();
     ScriptFunction* found = library ? ScriptLibraryText::FindFunction(*library, *funcName_) : nullptr;
@@ -200,6 +202,7 @@ void ScriptFunctionNode::ResolveFunctionLink() {
     SetID(stage.NodeIdCounter());
     stage.UpdateNodeMapping();
   }
+  stage.OnDelayedFunctionLoad(*this);
 }
 
 void ScriptFunctionNode::ResolveFunctionLinks(ScriptStage& stage) {
@@ -235,17 +238,21 @@ void ScriptFunctionNode::ReportMissing(ScriptStage& target, const std::optional<
   std::size_t dot = ref.find('.');
   ScriptLibrary* library = target.Library();
   if (dot != std::string::npos && ref.starts_with('[')) {
-    ScriptLibrary* other = library ? library->FindLibraryByKey(std::string_view(ref).substr(0, dot)) : nullptr;
+    ScriptLibrary* other =
+        library ? library->FindLibraryByKey(std::string_view(ref).substr(0, dot)) : nullptr;
     if (!other) {
-      Debug::LogError("[VESKSCRIPT] Error copying over function node with missing function due to missing library "
-                      "dependency! Function name: " + ref + "\nNode Path: " + sourcePath);
+      Debug::LogError(
+          "[VESKSCRIPT] Error copying over function node with missing function due to missing library "
+          "dependency! Function name: " +
+          ref + "\nNode Path: " + sourcePath);
       return;
     }
     library = other;
     ref = ref.substr(dot + 1);
   }
   Debug::LogError("[VESKSCRIPT] Error copying over function node with missing function in library [" +
-                  (library ? library->Name() : std::string()) + "]! Function name: " + ref + "\nNode Path: " + sourcePath);
+                  (library ? library->Name() : std::string()) + "]! Function name: " + ref +
+                  "\nNode Path: " + sourcePath);
 }
 
 void ScriptFunctionNode::Subscribe() {
@@ -282,7 +289,8 @@ std::shared_ptr<ScriptNode> ScriptFunctionNode::CreateCopy(ScriptStage& stage) {
       function_ && Stage() ? ReferenceFrom(*Stage(), *function_, false) : funcName_;
   copy->funcName_ = reference;
   ScriptLibrary* library = stage.Library();
-  ScriptFunction* found = reference && library ? ScriptLibraryText::FindFunction(*library, *reference) : nullptr;
+  ScriptFunction* found =
+      reference && library ? ScriptLibraryText::FindFunction(*library, *reference) : nullptr;
   if (!found) {
     ReportMissing(stage, reference, sourcePath);
     CopyTo(stage, *copy, true, false);
@@ -291,14 +299,18 @@ std::shared_ptr<ScriptNode> ScriptFunctionNode::CreateCopy(ScriptStage& stage) {
   Script* linked = stage.LinkedScript();
   // A function met again while its own body is being copied calls itself: that call gets no copy.
   if (ScriptFunction::CopyInProgress(*found)) {
-    Debug::LogError("[VESKSCRIPT] A function calls itself, directly or through other functions; the call is not "
-                    "copied. Function name: " + found->Name() + "\nNode Path: " + sourcePath);
+    Debug::LogError(
+        "[VESKSCRIPT] A function calls itself, directly or through other functions; the call is not "
+        "copied. Function name: " +
+        found->Name() + "\nNode Path: " + sourcePath);
     CopyTo(stage, *copy, true, false);
     return copy;
   }
   if (!ScriptFunction::CanMakeCopy(linked)) {
-    Debug::LogError("[VESKSCRIPT] Too many function copies (MaxFunctionCopies) for one script; the call is not copied. "
-                    "Function name: " + found->Name() + "\nNode Path: " + sourcePath);
+    Debug::LogError(
+        "[VESKSCRIPT] Too many function copies (MaxFunctionCopies) for one script; the call is not copied. "
+        "Function name: " +
+        found->Name() + "\nNode Path: " + sourcePath);
     CopyTo(stage, *copy, true, false);
     return copy;
   }
@@ -319,12 +331,15 @@ std::shared_ptr<ScriptNode> ScriptFunctionNode::CreateCopy(ScriptStage& stage) {
     Script* script = node->Stage()->LinkedScript();
     if (ScriptFunction::CopyInProgress(parsed)) return;
     if (!ScriptFunction::CanMakeCopy(script)) {
-      Debug::LogError("[VESKSCRIPT] Too many function copies (MaxFunctionCopies) for one script; the call is not "
-                      "copied. Function name: " + parsed.Name());
+      Debug::LogError(
+          "[VESKSCRIPT] Too many function copies (MaxFunctionCopies) for one script; the call is not "
+          "copied. Function name: " +
+          parsed.Name());
       return;
     }
     node->AdoptCopy(parsed.CreateCopy(parsed.Library(), script));
     this_source->CopyTo(*node->Stage(), *node, false, true);
+    node->Stage()->OnDelayedFunctionLoad(*node);
   });
   return copy;
 }
@@ -338,8 +353,9 @@ void ScriptFunctionNode::OnExecuted() {
     return;
   }
   if (!ownedCopy_) {
-    LogError("Attempted to execute a function node without a copy of the function! Contact developers as this is "
-             "never supposed to happen.");
+    LogError(
+        "Attempted to execute a function node without a copy of the function! Contact developers as this is "
+        "never supposed to happen.");
     SetAsDone();
     return;
   }

@@ -17,7 +17,9 @@ namespace VeskScript {
 
 class ScriptFunction;
 
-class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode, public IFunctionChangeReceiver {
+class ScriptFunctionNode final : public ScriptAction,
+                                 public ILibraryLinkNode,
+                                 public IFunctionChangeReceiver {
  public:
   static constexpr const char* ExternalFunctionPrefix = "<< ";
   static constexpr Engine::Color NormalColor{0.4f, 0.8f, 1.0f, 1.0f};
@@ -30,7 +32,7 @@ class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode, p
   void SetFunction(ScriptFunction* function);
   bool FunctionIsCopy() const { return ownedCopy_ != nullptr; }
   const std::optional<std::string>& FunctionReference() const { return funcName_; }
-  bool IsDifferentLibrary(const ScriptFunction& function) const;
+  using ScriptNode::IsDifferentLibrary;
   void UpdateCachedName(const ScriptFunction* function);
   // Resolves a reference read before its function was parsed; the stage's reader runs it for every
   // call node once all functions are read.
@@ -74,8 +76,10 @@ class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode, p
   void Unsubscribe();
   void AdoptCopy(std::shared_ptr<ScriptFunction> copy);
   // The reference as seen from the library of this node's stage; none when it has no path.
-  std::optional<std::string> ReferenceFrom(ScriptStage& stage, const ScriptFunction& function, bool createDependency) const;
-  static void ReportMissing(ScriptStage& target, const std::optional<std::string>& reference, const std::string& sourcePath);
+  std::optional<std::string> ReferenceFrom(ScriptStage& stage, const ScriptFunction& function,
+                                           bool createDependency) const;
+  static void ReportMissing(ScriptStage& target, const std::optional<std::string>& reference,
+                            const std::string& sourcePath);
 
   std::optional<std::string> funcName_;
   ScriptFunction* function_ = nullptr;

@@ -73,7 +73,9 @@ std::size_t ScriptInvocation::MadeCount() {
   return invocations->made;
 }
 
-ScriptInvocation::ScriptInvocation(std::shared_ptr<ScriptFunction> function) { SetFunction(std::move(function)); }
+ScriptInvocation::ScriptInvocation(std::shared_ptr<ScriptFunction> function) {
+  SetFunction(std::move(function));
+}
 
 ScriptInvocation::~ScriptInvocation() {
   if (function_) function_->Dispose();
@@ -165,7 +167,8 @@ void ScriptInvocation::Release() {
       state.pool.push_back(this);
       return;
     }
-    auto it = std::find_if(state.owned.begin(), state.owned.end(), [this](const auto& held) { return held.get() == this; });
+    auto it = std::find_if(state.owned.begin(), state.owned.end(),
+                           [this](const auto& held) { return held.get() == this; });
     if (it != state.owned.end()) {
       freed = std::move(*it);
       state.owned.erase(it);
@@ -202,7 +205,8 @@ void ScriptBackgroundExecutor::PushScript(std::shared_ptr<Script> script) {
   if (!script || !script->IsActive()) return;
   ExecutorState& state = *executor;
   std::lock_guard guard(state.newScriptLock);
-  if (std::find(state.newScriptList.begin(), state.newScriptList.end(), script) != state.newScriptList.end()) return;
+  if (std::find(state.newScriptList.begin(), state.newScriptList.end(), script) != state.newScriptList.end())
+    return;
   script->SetOwner(nullptr);
   script->DeactivateAfterStageExit();
   state.newScriptList.push_back(std::move(script));
@@ -229,7 +233,8 @@ void ScriptBackgroundExecutor::UpdateScripts(float dt) {
   {
     std::lock_guard guard(state.newInvocationLock);
     for (ScriptInvocation* invocation : state.newInvocationList)
-      if (std::find(state.invocationList.begin(), state.invocationList.end(), invocation) == state.invocationList.end())
+      if (std::find(state.invocationList.begin(), state.invocationList.end(), invocation) ==
+          state.invocationList.end())
         state.invocationList.push_back(invocation);
     state.newInvocationList.clear();
   }
@@ -241,7 +246,8 @@ void ScriptBackgroundExecutor::UpdateScripts(float dt) {
         script->Update(dt);
       } catch (const std::exception& e) {
         // One failing script ends; the others run on.
-        Debug::LogError("[VeskScript] The background script [" + script->InstanceName() + "] failed and is stopped.");
+        Debug::LogError("[VeskScript] The background script [" + script->InstanceName() +
+                        "] failed and is stopped.");
         Debug::LogException(e);
         keep = false;
       }
@@ -285,10 +291,10 @@ void ScriptBackgroundExecutor::CleanUp() {
     std::lock_guard guard(state.newScriptLock);
     pending.swap(state.newScriptList);
   }
-  for (auto& script : pending) EndScript(*script);
+  for (auto& script : pending) script->Dispose();
   std::vector<std::shared_ptr<Script>> adopted;
   adopted.swap(state.scriptList);
-  for (auto& script : adopted) EndScript(*script);
+  for (auto& script : adopted) script->Dispose();
   std::vector<ScriptInvocation*> calls;
   {
     std::lock_guard guard(state.newInvocationLock);

@@ -229,12 +229,10 @@ void ScriptModifications::OnVariableRemoved(ScriptLibrary& library, IScriptVaria
 void ScriptModifications::OnFunctionChanged(ScriptLibrary& library, ScriptFunction& function) {
   const bool unreachable = !function.IsPublic() && function.Library() != &library;
   ForEachFunctionStage(library, [&](ScriptStage& stage) {
-    TellFunctionNodes(stage, [&](IFunctionChangeReceiver& node) {
-      if (unreachable)
-        node.OnFunctionRemoved(function);
-      else
-        node.OnFunctionChanged(function);
-    });
+    if (unreachable)
+      ForEachNode(stage, [&](ScriptNode& node) { node.OnFunctionRemoved(function); });
+    else
+      TellFunctionNodes(stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionChanged(function); });
   });
 }
 
@@ -246,7 +244,7 @@ void ScriptModifications::OnRenamedFunction(ScriptLibrary& library, ScriptFuncti
 
 void ScriptModifications::OnFunctionRemoved(ScriptLibrary& library, ScriptFunction& function) {
   ForEachFunctionStage(library, [&](ScriptStage& stage) {
-    TellFunctionNodes(stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
+    ForEachNode(stage, [&](ScriptNode& node) { node.OnFunctionRemoved(function); });
   });
 }
 
@@ -302,7 +300,7 @@ void Script::OnRenamedFunction(ScriptFunction& function) {
 
 void Script::OnFunctionRemoved(ScriptFunction& function) {
   for (const auto& stage : Stages())
-    TellFunctionNodes(*stage, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
+    ForEachNode(*stage, [&](ScriptNode& node) { node.OnFunctionRemoved(function); });
   ScriptModifications::OnFunctionRemoved(Library(), function);
 }
 
@@ -324,8 +322,8 @@ std::shared_ptr<IScriptVariable> ScriptLibraryEdits::CreateVariable(ScriptLibrar
                                                                     std::string_view name, bool isPublic) {
   if (!CanEdit(library) || !WritableName(name) || library.variables.find(name) != library.variables.end())
     return nullptr;
-  auto variable = std::make_shared<TypedScriptVariable>(type, std::string(name),
-                                                        ScriptUtility::NormalisedPath(path, false), false);
+  auto variable =
+      MakeTypedVariable(type, std::string(name), ScriptUtility::NormalisedPath(path, false), false);
   variable->SetLibrary(&library);
   variable->SetIsPublic(isPublic);
   library.variables.emplace(std::string(name), variable);

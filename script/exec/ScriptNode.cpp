@@ -340,6 +340,12 @@ TriggerPort* ScriptNode::FindTriggerPort(std::string_view key) {
   return nullptr;
 }
 
+namespace {
+void LogFor(const ScriptNode& node, Engine::LogType type, std::string_view text) {
+  Engine::Log::WriteFor(node.LoggingName(), type, text);
+}
+}  // namespace
+
 void ScriptNode::ResetPorts() {
   std::vector<std::pair<std::string, InputPort*>> oldInputs;
   std::vector<std::pair<std::string, OutputPort*>> oldOutputs;
@@ -399,8 +405,8 @@ void ScriptNode::ResetPorts() {
     auto& bind = delayedOutputBinds_[i];
     InputPort* found = bind.port ? FindInputPort(bind.port->FieldName()) : nullptr;
     if (!found) {
-      Engine::Log::Info(
-          "Removing delayed output bind due to not finding input port after ResetPorts on node.");
+      LogFor(*this, Engine::LogType::Log,
+             "Removing delayed output bind due to not finding input port after ResetPorts on node.");
       delayedOutputBinds_.erase(delayedOutputBinds_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -410,6 +416,7 @@ void ScriptNode::ResetPorts() {
 }
 
 void ScriptNode::ResetOutputPortValues() {
+  if (!gathered_) GatherPorts();
   if (!gathered_) return;
   for (OutputPort* port : outputPorts_) port->ResetValue();
 }
@@ -506,10 +513,23 @@ bool ScriptNode::IsDifferentLibrary(const IScriptVariable& variable) const {
   return Library() != variable.Library();
 }
 
+bool ScriptNode::IsDifferentLibrary(const ScriptFunction& function) const {
+  return Library() != function.Library();
+}
+
+std::shared_ptr<Engine::TextAsset> ScriptNode::LoggingObject() const {
+  return parentStage_ ? parentStage_->LoggingObject() : nullptr;
+}
+
+std::string ScriptNode::LoggingName() const {
+  auto asset = LoggingObject();
+  return asset ? asset->name() : std::string();
+}
+
 void ScriptNode::LogError(const std::string& message) {
   auto* action = dynamic_cast<ScriptAction*>(this);
   std::string text = action ? message + "\n" + action->Callstack().ToString() : message;
-  Engine::Log::Error(text);
+  LogFor(*this, Engine::LogType::Error, text);
   if (ScriptDebugger::BreakOnError() && Engine::Application::isEditor()) {
     hasBreakpoint_ = true;
     ScriptDebugger::OnEnterBreakpoint(this, action ? &action->Callstack() : nullptr, nullptr);
@@ -518,7 +538,7 @@ void ScriptNode::LogError(const std::string& message) {
 
 void ScriptNode::LogWarning(const std::string& message) {
   auto* action = dynamic_cast<ScriptAction*>(this);
-  Engine::Log::Warning(action ? message + "\n" + action->Callstack().ToString() : message);
+  LogFor(*this, Engine::LogType::Warning, action ? message + "\n" + action->Callstack().ToString() : message);
 }
 
 // ---- late links ----
@@ -962,6 +982,14 @@ void ScriptNode::OnActorRemoved(const ScriptActor& actor) {
       port->SetDefaultZeroNull();
 }
 
+void ScriptNode::OnFunctionRemoved(ScriptFunction& function) {
+  const Engine::TypeInfo& functionType = Engine::TypeOf<ScriptFunction>();
+  for (InputPort* port : InputPorts())
+    if (port->HasDefaultValue() && &port->InputType() == &functionType &&
+        UnboxReference<ScriptFunction>(port->GetDefaultValue()).get() == &function)
+      port->SetDefaultZeroNull();
+}
+
 void ScriptNode::OnVariableRemoved(const IScriptVariable& variable) {
   const Engine::TypeInfo& variableType = Engine::TypeOf<IScriptVariable>();
   for (InputPort* port : InputPorts()) {
@@ -982,6 +1010,7 @@ void ScriptNode::OnLibraryReimport(ScriptLibrary& library) {
   auto ofLibrary = [&](const std::shared_ptr<IScriptVariable>& v) {
     return v && !v->IsGlobal() && !v->IsLocal() && v->Library() == &library;
   };
+  const Engine::TypeInfo& variableType = Engine::TypeOf<IScriptVariable>();
   for (InputPort* port : InputPorts()) {
     auto variable = port->GetBoundVariable();
     if (ofLibrary(variable)) {
@@ -989,6 +1018,15 @@ void ScriptNode::OnLibraryReimport(ScriptLibrary& library) {
         port->SetBoundVariable(fresh);
       else if (!fresh)
         port->SetDefaultZeroNull();
+    } else if (!variable && port->HasDefaultValue() && port->InputType().IsAssignableTo(variableType)) {
+      // A variable held as the port's value follows the new reading too.
+      auto held = UnboxReference<IScriptVariable>(port->GetDefaultValue());
+      if (!ofLibrary(held)) continue;
+      auto fresh = library.FindVariable(held->Name());
+      if (!fresh)
+        port->SetDefaultZeroNull();
+      else if (fresh != held)
+        port->SetDefaultValue(BoxReference(fresh));
     }
   }
   for (OutputPort* port : OutputPorts()) {
@@ -1007,8 +1045,15 @@ void ScriptNode::CollectDependencies(std::vector<ScriptLibrary*>& libraries) {
   for (InputPort* port : InputPorts()) {
     if (auto v = port->GetBoundVariable())
       add(v);
-    else if (port->HasDefaultValue())
+    else if (port->HasDefaultValue()) {
       add(UnboxReference<IScriptVariable>(port->GetDefaultValue()));
+      // A function held as the value counts when it lies in another library.
+      if (&port->InputType() == &Engine::TypeOf<ScriptFunction>())
+        if (auto function = UnboxReference<ScriptFunction>(port->GetDefaultValue());
+            function && function->Library() && IsDifferentLibrary(*function) &&
+            std::find(libraries.begin(), libraries.end(), function->Library()) == libraries.end())
+          libraries.push_back(function->Library());
+    }
   }
   for (OutputPort* port : OutputPorts()) add(port->GetBoundVariable());
 }

@@ -36,6 +36,10 @@
 #include "script/exec/ScriptAttributes.h"
 #include "script/exec/ScriptTunnelPorts.h"
 
+namespace Engine {
+class TextAsset;
+}
+
 namespace VeskScript {
 
 class ScriptStage;
@@ -44,6 +48,7 @@ class ScriptWriter;
 class Script;
 class ScriptAction;
 class ScriptActor;
+class ScriptFunction;
 
 // Names the node class to the node base (its type and its most-derived address).
 #define VESK_SCRIPT_NODE(Self)                                                              \
@@ -139,6 +144,8 @@ class ScriptNode {
   virtual void OnVariableRemoved(const IScriptVariable& variable);
   // Actor inputs holding the removed actor as their value fall back to none.
   virtual void OnActorRemoved(const ScriptActor& actor);
+  // Function inputs holding the removed function as their value fall back to none.
+  virtual void OnFunctionRemoved(ScriptFunction& function);
   virtual void OnLibraryReimport(ScriptLibrary& library);
   virtual void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
   virtual void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds);
@@ -188,6 +195,8 @@ class ScriptNode {
   const std::string& SourcePath();
   Engine::Vector2 Size();
   Engine::Rect Bounds() const { return bounds_; }
+  Engine::Vector2 TopLeft() const { return {bounds_.x, bounds_.y}; }
+  Engine::Vector2 TopRight() const { return {bounds_.x + bounds_.width, bounds_.y}; }
   bool HasSceneConnections() const { return hasSceneConnections_; }
   bool HasBreakpoint() const { return hasBreakpoint_; }
   void SetHasBreakpoint(bool breakpoint) { hasBreakpoint_ = breakpoint; }
@@ -231,6 +240,11 @@ class ScriptNode {
   // The port texts' way to the node's GetEnumString.
   std::string InternalGetEnumString(const Engine::Value& value) const { return GetEnumString(value); }
   bool IsDifferentLibrary(const IScriptVariable& variable) const;
+  bool IsDifferentLibrary(const ScriptFunction& function) const;
+  // The stage's logging object: the text asset of its script or library; none before one is read.
+  std::shared_ptr<Engine::TextAsset> LoggingObject() const;
+  // The logging object's name, the context of the log entries about this node; empty without one.
+  std::string LoggingName() const;
   void LogError(const std::string& message);
   void LogWarning(const std::string& message);
 

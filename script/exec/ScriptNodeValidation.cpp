@@ -1,6 +1,7 @@
 // Node validation for the authoring tools, and the refresh of scene-reference ports.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,68 @@ bool Nothing(FindingText& parameter, FindingText& text) {
   return false;
 }
 
-bool IsUnsetText(const InputPort& port) {
-  if (!port.HasDefaultValue()) return false;
+// -1, 0 or 1 as `value` lies below, at or above `limit` taken to the port's value type; none when
+// the port's type does not compare or a conversion fails.
+std::optional<int> CompareToLimit(const InputPort& port, const Engine::Value& value,
+                                  const Engine::Value& limit) {
+  auto order = [](const auto& a, const auto& b) { return a < b ? -1 : (b < a ? 1 : 0); };
+  switch (port.InputTypeCode()) {
+    case Engine::TypeCode::SByte:
+    case Engine::TypeCode::Byte:
+    case Engine::TypeCode::Int16:
+    case Engine::TypeCode::UInt16:
+    case Engine::TypeCode::Int32:
+    case Engine::TypeCode::UInt32:
+    case Engine::TypeCode::Int64: {
+      int64_t a = 0, b = 0;
+      if (!value.ConvertTo(a) || !limit.ConvertTo(b)) return std::nullopt;
+      return order(a, b);
+    }
+    case Engine::TypeCode::UInt64: {
+      uint64_t a = 0, b = 0;
+      if (!value.ConvertTo(a) || !limit.ConvertTo(b)) return std::nullopt;
+      return order(a, b);
+    }
+    case Engine::TypeCode::Single:
+    case Engine::TypeCode::Double:
+    case Engine::TypeCode::Decimal: {
+      double a = 0, b = 0;
+      if (!value.ConvertTo(a) || !limit.ConvertTo(b)) return std::nullopt;
+      return order(a, b);
+    }
+    case Engine::TypeCode::String: {
+      const std::string* a = value.AsString();
+      std::string b;
+      if (!a || !limit.ConvertTo(b)) return std::nullopt;
+      return order(*a, b);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether the default value stands in the limits; a port that is bound or linked, or whose
+// default is none or does not compare, passes.
+bool WithinLimits(const InputPort& port, const Engine::Value* minimum, const Engine::Value* maximum) {
+  if (!port.HasDefaultValue()) return true;
   Engine::Value value = port.GetDefaultValue();
-  const std::string* text = value.AsString();
-  return !text || text->empty();
+  if (value.IsNull()) return true;
+  if (minimum) {
+    auto order = CompareToLimit(port, value, *minimum);
+    if (!order) return true;
+    if (*order < 0) return false;
+  }
+  if (maximum) {
+    auto order = CompareToLimit(port, value, *maximum);
+    if (!order) return true;
+    if (*order > 0) return false;
+  }
+  return true;
 }
 
 // The enumeration value a default holds, when the port is of an enumeration type.
-bool EnumValue(const InputPort& port, const Engine::Value& value, const Engine::TypeInfo*& enumType, int64_t& number) {
+bool EnumValue(const InputPort& port, const Engine::Value& value, const Engine::TypeInfo*& enumType,
+               int64_t& number) {
   const Engine::TypeInfo* type = value.Type();
   if (type && type->IsEnum() && type->enumOps) {
     enumType = type;
@@ -60,14 +114,16 @@ bool EnumValue(const InputPort& port, const Engine::Value& value, const Engine::
   return false;
 }
 
-bool CheckValueLimits(const InputPort& port, const Engine::Value& value, FindingText& parameter, FindingText& text) {
+bool CheckValueLimits(const InputPort& port, const Engine::Value& value, FindingText& parameter,
+                      FindingText& text) {
   const std::string& name = port.DisplayName();
   const Engine::TypeInfo* enumType = nullptr;
   int64_t number = 0;
   if (EnumValue(port, value, enumType, number)) {
     if (port.GetAttribute<EnumMaskAttribute>() || enumType->IsFlags()) return false;
     auto items = enumType->enumOps->items();
-    bool named = std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.second == number; });
+    bool named =
+        std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.second == number; });
     if (named) return false;
     return Found(parameter, text, name,
                  Engine::Format("The input '{0}' is using an undefined value in Enum ({1}).", name, number));
@@ -87,13 +143,14 @@ bool CheckValueLimits(const InputPort& port, const Engine::Value& value, Finding
     };
     if (current < bound(range->min) || current > bound(range->max))
       return Found(parameter, text, name,
-                   Engine::Format("The input '{0}' must be set beween {1} and {2}.", name, Engine::ToText(range->min),
-                                  Engine::ToText(range->max)));
+                   Engine::Format("The input '{0}' must be set beween {1} and {2}.", name,
+                                  Engine::ToText(range->min), Engine::ToText(range->max)));
     return false;
   }
   if (const auto* positive = port.GetAttribute<AllowOnlyPositiveAttribute>()) {
     if (positive->allowZero && current < 0)
-      return Found(parameter, text, name, Engine::Format("The input '{0}' must be set to a zero or positive value.", name));
+      return Found(parameter, text, name,
+                   Engine::Format("The input '{0}' must be set to a zero or positive value.", name));
     if (!positive->allowZero && current < 1)
       return Found(parameter, text, name,
                    Engine::Format("The input '{0}' must be set to a non-zero positive value.", name));
@@ -119,7 +176,9 @@ bool LinkBroken(ScriptAction* source, ScriptNode* target, std::vector<ScriptActi
   return true;
 }
 
-bool IsSceneObjectType(const Engine::TypeInfo& type) { return type.IsAssignableTo(Engine::TypeOf<Engine::Object>()); }
+bool IsSceneObjectType(const Engine::TypeInfo& type) {
+  return type.IsAssignableTo(Engine::TypeOf<Engine::Object>());
+}
 
 bool IsMissing(const Engine::Value& value) { return value.IsNull(); }
 
@@ -147,8 +206,8 @@ bool ScriptNode::EvaluateWarnings(FindingText& parameter, FindingText& text) {
   return EvaluateInputWarnings(InputPorts(), parameter, text);
 }
 
-bool ScriptNode::EvaluateInputErrors(ScriptNode* node, std::span<InputPort* const> ports, FindingText& parameter,
-                                     FindingText& text) {
+bool ScriptNode::EvaluateInputErrors(ScriptNode* node, std::span<InputPort* const> ports,
+                                     FindingText& parameter, FindingText& text) {
   auto* source = dynamic_cast<ScriptAction*>(node);
   for (InputPort* port : ports) {
     if (!port) continue;
@@ -157,9 +216,10 @@ bool ScriptNode::EvaluateInputErrors(ScriptNode* node, std::span<InputPort* cons
       ScriptNode* owner = output->ParentNode();
       if (IsInputLinkBroken(source, owner))
         return Found(parameter, text, name,
-                     Engine::Format("This input '{0}' is getting its input from a broken output link: {1} (ID: {2}) and "
-                                    "port '{3}'",
-                                    name, owner->NodeName(), owner->ID(), output->DisplayName()));
+                     Engine::Format(
+                         "This input '{0}' is getting its input from a broken output link: {1} (ID: {2}) and "
+                         "port '{3}'",
+                         name, owner->NodeName(), owner->ID(), output->DisplayName()));
     }
     if (port->HasVariableBound()) {
       auto variable = port->GetBoundVariable();
@@ -170,9 +230,11 @@ bool ScriptNode::EvaluateInputErrors(ScriptNode* node, std::span<InputPort* cons
     }
     if (port->CanBeNull()) {
       if (!port->GetAttribute<AllowNullAttribute>()) {
-        bool unset = port->InputTypeCode() == Engine::TypeCode::String ? IsUnsetText(*port)
-                                                                        : !port->IsSet() && !port->IsSceneRef();
-        if (unset) return Found(parameter, text, name, Engine::Format("The input '{0}' has not been set.", name));
+        bool unset = port->InputTypeCode() == Engine::TypeCode::String
+                         ? !ScriptUtility::IsInputStringSet(*port)
+                         : !port->IsSet() && !port->IsSceneRef();
+        if (unset)
+          return Found(parameter, text, name, Engine::Format("The input '{0}' has not been set.", name));
       }
       if (port->HasDefaultValue()) {
         Engine::Value value = port->GetDefaultValue();
@@ -191,28 +253,31 @@ bool ScriptNode::EvaluateInputErrors(ScriptNode* node, std::span<InputPort* cons
   return Nothing(parameter, text);
 }
 
-bool ScriptNode::EvaluateOutputErrors(ScriptNode* /*node*/, std::span<OutputPort* const> ports, FindingText& parameter,
-                                      FindingText& text) {
+bool ScriptNode::EvaluateOutputErrors(ScriptNode* /*node*/, std::span<OutputPort* const> ports,
+                                      FindingText& parameter, FindingText& text) {
   for (OutputPort* port : ports) {
     if (!port || !port->HasVariableBound()) continue;
     auto variable = port->GetBoundVariable();
     if (auto* unknown = dynamic_cast<UnknownScriptVariable*>(variable.get()))
       return Found(parameter, text, port->DisplayName(),
-                   Engine::Format("The output '{0}' has an unknown variable bound: {1} (type: {2})", port->DisplayName(),
-                                  unknown->Name(), unknown->InputTypeName()));
+                   Engine::Format("The output '{0}' has an unknown variable bound: {1} (type: {2})",
+                                  port->DisplayName(), unknown->Name(), unknown->InputTypeName()));
   }
   return Nothing(parameter, text);
 }
 
-bool ScriptNode::EvaluateInputWarnings(std::span<InputPort* const> ports, FindingText& parameter, FindingText& text) {
+bool ScriptNode::EvaluateInputWarnings(std::span<InputPort* const> ports, FindingText& parameter,
+                                       FindingText& text) {
   for (InputPort* port : ports) {
     if (!port) continue;
     const std::string& name = port->DisplayName();
-    if (const auto* obsolete = port->GetAttribute<Engine::ObsoleteAttribute>(); obsolete && port->IsSetOrNonZero())
-      return Found(parameter, text, name,
-                   obsolete->message.empty()
-                       ? Engine::Format("The input '{0}' is obsolete. It will be deleted in the future.", name)
-                       : obsolete->message);
+    if (const auto* obsolete = port->GetAttribute<Engine::ObsoleteAttribute>();
+        obsolete && port->IsSetOrNonZero())
+      return Found(
+          parameter, text, name,
+          obsolete->message.empty()
+              ? Engine::Format("The input '{0}' is obsolete. It will be deleted in the future.", name)
+              : obsolete->message);
     if (!port->CanBeNull()) continue;
     if (!port->GetAttribute<AllowNullAttribute>() && !port->IsSet() && port->IsSceneRef())
       return Found(parameter, text, name,
@@ -238,10 +303,12 @@ void ScriptNode::RefreshSceneReferences() {
   const bool wasModified = isModified_;
   isModified_ = true;
   for (InputPort* port : InputPorts()) {
-    if (!port->IsSceneRef() || !port->HasDefaultValue() || port->InputTypeCode() != Engine::TypeCode::Object) continue;
+    if (!port->IsSceneRef() || !port->HasDefaultValue() || port->InputTypeCode() != Engine::TypeCode::Object)
+      continue;
     const Engine::TypeInfo& type = port->InputType();
     const Engine::Guid guid = port->SceneRefGuid();
-    if (type.element && (type.IsArray() || type.kind == Engine::TypeKind::List) && IsSceneObjectType(*type.element)) {
+    if (type.element && (type.IsArray() || type.kind == Engine::TypeKind::List) &&
+        IsSceneObjectType(*type.element)) {
       Engine::Value value = port->GetDefaultValue();
       Engine::ValueList* elements = value.AsList();
       if (!elements) continue;
@@ -263,7 +330,9 @@ void ScriptNode::RefreshSceneReferences() {
   isModified_ = wasModified;
 }
 
-Engine::Value ScriptNode::FindSceneObject(const Engine::Guid& guid) { return ScriptReferences::FindSceneObject(guid); }
+Engine::Value ScriptNode::FindSceneObject(const Engine::Guid& guid) {
+  return ScriptReferences::FindSceneObject(guid);
+}
 
 void ScriptNode::WarnAboutSceneRefMissing(const InputPort& port, const Engine::Guid& guid) {
   if (!Engine::Application::isPlaying()) return;
@@ -336,6 +405,26 @@ bool FuncEventScriptAction::EvaluateWarnings(FindingText& parameter, FindingText
   InputPort* const ports[] = {&name};
   if (EvaluateInputWarnings(ports, parameter, text)) return true;
   return EvaluateTriggers(parameter, text) || Nothing(parameter, text);
+}
+
+bool ScriptUtility::IsInputStringSet(const InputPort& port) {
+  if (!port.HasDefaultValue()) return true;
+  Engine::Value value = port.GetDefaultValue();
+  const std::string* text = value.AsString();
+  return text && !text->empty();
+}
+
+bool ScriptUtility::IsInputAbove(const InputPort& port, const Engine::Value& minimum) {
+  return WithinLimits(port, &minimum, nullptr);
+}
+
+bool ScriptUtility::IsInputBelow(const InputPort& port, const Engine::Value& maximum) {
+  return WithinLimits(port, nullptr, &maximum);
+}
+
+bool ScriptUtility::IsInputBetween(const InputPort& port, const Engine::Value& minimum,
+                                   const Engine::Value& maximum) {
+  return WithinLimits(port, &minimum, &maximum);
 }
 
 }  // namespace VeskScript

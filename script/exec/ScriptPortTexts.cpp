@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/anim/AnimTypes.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Utf8.h"
@@ -81,16 +82,28 @@ bool IsObjectHandle(const Engine::Value& value) {
   return o && o->deref == &Engine::detail::DerefObjectHandle;
 }
 
+// The name of an engine object a value holds (a scene object, a component or an asset); none when
+// it holds no such object or the object is destroyed.
+std::optional<std::string> EngineObjectName(const Engine::Value& value) {
+  if (auto* object = Engine::ObjectOf<Engine::Object>(value)) {
+    if (auto* scene = dynamic_cast<Engine::GameObject*>(object)) return scene->name();
+    if (auto* component = dynamic_cast<Engine::Component*>(object)) return component->name();
+    return object->TypeName();
+  }
+  const Engine::BoxedObject* o = value.AsObject();
+  if (o && o->type == &Engine::TypeOf<Engine::TextAsset>() && o->ptr)
+    return std::static_pointer_cast<Engine::TextAsset>(o->ptr)->name();
+  return std::nullopt;
+}
+
 std::string DefaultText(const InputPort& port, const Engine::Value& value) {
   const ScriptNode* node = port.ParentNode();
   // The port's own value type: a dynamic port is declared as any object, whatever type it chose.
   if (!port.IsDynamic() && port.InputType().IsEnum())
     return node ? node->InternalGetEnumString(value)
                 : ScriptUtility::GetValueString(&port.InputType(), value);
-  if (IsObjectHandle(value)) {
-    auto* object = Engine::ObjectOf<Engine::GameObject>(value);
-    return object ? object->name() : "";
-  }
+  if (IsObjectHandle(value)) return EngineObjectName(value).value_or("");
+  if (auto asset = EngineObjectName(value)) return *asset;
   if (value.IsNull()) return port.IsSceneRef() ? "<not_set>" : "";
   if (const std::string* text = value.AsString()) {
     if (Engine::Utf8::Utf16Length(*text) < 16) return *text;
@@ -120,7 +133,7 @@ std::optional<std::string> ShownName(const InputPort& port) {
   if (!port.HasDefaultValue()) return std::nullopt;
   Engine::Value value = port.GetDefaultValue();
   if (value.IsNull()) return std::nullopt;
-  if (auto* object = Engine::ObjectOf<Engine::GameObject>(value)) return object->name();
+  if (auto name = EngineObjectName(value)) return name;
   if (auto variable = UnboxReference<IScriptVariable>(value)) return variable->Name();
   if (auto function = UnboxReference<ScriptFunction>(value)) return function->Name();
   if (auto actor = UnboxReference<ScriptActor>(value)) return actor->Name();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/anim/AnimTypes.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/device/Application.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/runtime/Enum.h"
@@ -156,6 +157,18 @@ TEST_F(ScriptPortTextsTest, DefaultValuesShowBehindTheName) {
   EXPECT_EQ(node_->any.DisplayName() + "[Gate]", node_->any.ToString());
   Engine::DestroyImmediate(door);
   EXPECT_EQ(node_->any.DisplayName() + "[]", node_->any.ToString());
+
+  // A component and an asset show their names the same way.
+  auto* lamp = Engine::GameObject::Create("Lamp");
+  node_->any.SetDefaultValue(Engine::ObjectValue(lamp->transform()));
+  EXPECT_EQ(node_->any.DisplayName() + "[Lamp]", node_->any.ToString());
+  lamp->SetName("Torch");
+  EXPECT_EQ(node_->any.DisplayName() + "[Torch]", node_->any.ToString());
+  Engine::DestroyImmediate(lamp);
+  EXPECT_EQ(node_->any.DisplayName() + "[]", node_->any.ToString());
+  auto notes = std::make_shared<Engine::TextAsset>("Notes", "text");
+  node_->any.SetDefaultValue(Engine::Value::Box(notes, Engine::TypeOf<Engine::TextAsset>()));
+  EXPECT_EQ(node_->any.DisplayName() + "[Notes]", node_->any.ToString());
 }
 
 TEST_F(ScriptPortTextsTest, EnumerationDefaultsShowTheNodesTextForTheEnumerator) {

@@ -387,6 +387,7 @@ void TriggerPort::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>*
   std::vector<uint64_t> binds;
   binds.swap(delayedBinds_);
   ScriptStage* stage = parentNode_ ? parentNode_->Stage() : nullptr;
+  const std::string context = parentNode_ ? parentNode_->LoggingName() : std::string();
   for (uint64_t id : binds) {
     if (idMap) {
       auto it = std::find_if(idMap->begin(), idMap->end(), [id](const auto& p) { return p.first == id; });
@@ -395,15 +396,17 @@ void TriggerPort::LateBindings(const std::vector<std::pair<uint64_t, uint64_t>>*
     }
     ScriptNode* node = stage ? stage->FindNode(id) : nullptr;
     if (!node) {
-      Engine::Log::Error("Failed to bind trigger [" + displayName_ + "] to node [" + std::to_string(id) +
-                         "] during late trigger bindings (reason: node not found).");
+      Engine::Log::WriteFor(context, Engine::LogType::Error,
+                            "Failed to bind trigger [" + displayName_ + "] to node [" + std::to_string(id) +
+                                "] during late trigger bindings (reason: node not found).");
       continue;
     }
     auto* action = dynamic_cast<ScriptAction*>(node);
     if (!action) {
-      Engine::Log::Error("Failed to bind trigger [" + displayName_ + "] to node [" +
-                         std::to_string(node->ID()) +
-                         "] during late trigger bindings (reason: node is not action).");
+      Engine::Log::WriteFor(context, Engine::LogType::Error,
+                            "Failed to bind trigger [" + displayName_ + "] to node [" +
+                                std::to_string(node->ID()) +
+                                "] during late trigger bindings (reason: node is not action).");
       continue;
     }
     triggerActions_.push_back(action);

@@ -53,6 +53,14 @@ ScriptLibrary* ScriptStage::Library() const {
   return parentScript_ ? &parentScript_->Library() : nullptr;
 }
 
+std::shared_ptr<Engine::TextAsset> ScriptStage::LoggingObject() const {
+  if (parentFunction_) {
+    ScriptLibrary* library = parentFunction_->Library();
+    return library ? library->TextAsset() : nullptr;
+  }
+  return parentScript_ ? parentScript_->TextAsset() : nullptr;
+}
+
 bool ScriptStage::IsReadOnly() const {
   if (parentScript_) return parentScript_->IsReadOnly();
   ScriptLibrary* library = Library();
@@ -116,7 +124,6 @@ void ScriptStage::CleanUp() {
   scriptNodes_.clear();
   scriptEvents_.clear();
   scriptActions_.clear();
-  commentCount_ = 0;
   comments_.clear();
   scriptNodeByID_.clear();
   for (auto& [name, variable] : variables_) variable->SetLibrary(nullptr);
@@ -202,7 +209,6 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
                                            editorTypes);
     } else if (line.starts_with("<comment type=")) {
       // Kept inside the authoring editor only; elsewhere the reader passes over the block.
-      ++commentCount_;
       if (auto comment = ScriptComment::Parse(*this, line, reader)) comments_.push_back(std::move(comment));
     } else if (line.starts_with("</stage>") || line.starts_with("</function>")) {
       break;
@@ -223,6 +229,18 @@ void ScriptStage::FinishLoad() {
   for (auto& node : scriptNodes_) {
     node->LateBindings(nullptr, false);
     if (node->HasSceneConnections()) hasSceneConnections_ = true;
+    if (node->HasUnresolvedBinds()) hasUnresolvedBinds_ = true;
+  }
+}
+
+void ScriptStage::OnDelayedFunctionLoad(ScriptNode&) {
+  if (!hasUnresolvedBinds_) return;
+  hasUnresolvedBinds_ = false;
+  // Copied first: resolving may touch the stage.
+  std::vector<std::shared_ptr<ScriptNode>> nodes = scriptNodes_;
+  for (auto& node : nodes) {
+    if (!node->HasUnresolvedBinds()) continue;
+    node->LateBindings(nullptr, true);
     if (node->HasUnresolvedBinds()) hasUnresolvedBinds_ = true;
   }
 }
@@ -272,8 +290,6 @@ void ScriptStage::CopyTo(ScriptStage& target) {
     if (Engine::Application::isEditor()) target.variableRoot_.AddItem(copy->Path(), copy);
     target.variables_.emplace(name, std::move(copy));
   }
-  // Comments are copied too: copies of a script stage keep what its author wrote beside the nodes.
-  for (auto& comment : comments_) target.comments_.push_back(comment->CreateCopy(target));
   target.scriptNodes_.reserve(scriptNodes_.size());
   target.scriptEvents_.reserve(scriptEvents_.size());
   target.scriptActions_.reserve(scriptActions_.size());
@@ -286,7 +302,7 @@ void ScriptStage::CopyTo(ScriptStage& target) {
   if (variableDefaultValues_) {
     target.variableDefaultValues_.emplace();
     for (auto& [name, value] : *variableDefaultValues_)
-      if (target.variables_.count(name)) target.variableDefaultValues_->emplace_back(name, value);
+      if (target.variables_.contains(name)) target.variableDefaultValues_->emplace_back(name, value);
   }
   target.isParsing_ = false;
   target.isModified_ = false;
@@ -363,6 +379,34 @@ TriggerPort* ScriptStage::FindTriggerPort(std::string_view connection) const {
   ScriptNode* node = nullptr;
   std::string name;
   return FindConnectPort(connection, node, name) ? node->FindTriggerPort(name) : nullptr;
+}
+
+std::vector<std::shared_ptr<IScriptVariable>> ScriptStage::Variables() const {
+  std::vector<std::shared_ptr<IScriptVariable>> values;
+  values.reserve(variables_.size());
+  for (const auto& [name, variable] : variables_) values.push_back(variable);
+  return values;
+}
+
+std::vector<std::string> ScriptStage::VariableNames() const {
+  std::vector<std::string> names;
+  names.reserve(variables_.size());
+  for (const auto& [name, variable] : variables_) names.push_back(name);
+  return names;
+}
+
+std::shared_ptr<ScriptActor> ScriptStage::FindActor(std::string_view name) const {
+  return parentScript_ ? parentScript_->FindActor(name) : nullptr;
+}
+
+std::vector<ScriptNode*> ScriptStage::FindNodesOfType(const Engine::TypeInfo& type,
+                                                      bool allowSubclasses) const {
+  std::vector<ScriptNode*> found;
+  for (const auto& node : scriptNodes_) {
+    const Engine::TypeInfo& own = node->NodeClass();
+    if (&own == &type || (allowSubclasses && own.IsAssignableTo(type))) found.push_back(node.get());
+  }
+  return found;
 }
 
 std::shared_ptr<IScriptVariable> ScriptStage::FindVariable(std::string_view name) const {
@@ -506,9 +550,9 @@ std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeI
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  auto variable = std::make_shared<TypedScriptVariable>(
-      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised),
-      true);
+  auto variable =
+      MakeTypedVariable(type, std::string(name),
+                        normalised.empty() ? std::nullopt : std::optional<std::string>(normalised), true);
   variable->SetLibrary(library);
   variable->SetIsPublic(true);
   variables_.emplace(std::string(name), variable);
@@ -523,7 +567,7 @@ void ScriptStage::RemoveVariable(std::string_view name) {
   auto it = variables_.find(name);
   if (it == variables_.end()) return;
   auto variable = it->second;
-  variables_.erase(it);
+  variables_.erase(name);
   variableRoot_.RemoveItemFromAny(variable);
   ScriptModifications::RemoveVariable(*variable);
   SetModified();
@@ -537,9 +581,12 @@ void ScriptStage::RenameVariable(IScriptVariable& variable, std::string_view new
   auto it = variables_.find(variable.Name());
   if (it == variables_.end() || it->second.get() != &variable) return;
   std::shared_ptr<IScriptVariable> held = it->second;
-  variables_.erase(it);
+  // The renamed variable keeps its place in the order.
+  VariableMap renamed;
+  renamed.reserve(variables_.size());
+  for (auto& [name, entry] : variables_) renamed.emplace(entry == held ? std::string(newName) : name, entry);
   held->SetName(std::string(newName));
-  variables_.emplace(std::string(newName), held);
+  variables_ = std::move(renamed);
   SetModified();
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/OrderedMap.h"
 #include "script/document/IScriptVariable.h"
 #include "script/document/ScriptFolder.h"
 #include "script/document/ScriptVariableClass.h"
@@ -52,6 +53,14 @@ class ScriptLineReader {
 
 class ScriptStage {
  public:
+  // A trigger port and one action it starts.
+  struct ActionTrigger {
+    TriggerPort* trigger = nullptr;
+    ScriptAction* action = nullptr;
+  };
+  // The local variables by name, in the order they were added.
+  using VariableMap = Engine::OrderedMap<std::string, std::shared_ptr<IScriptVariable>>;
+
   ScriptStage(Script* parentScript, int stageIndex, std::string stageName);
   ScriptStage(ScriptFunction* function, int stageIndex, std::string stageName);
   ~ScriptStage();
@@ -67,7 +76,8 @@ class ScriptStage {
   bool IsEditorScript() const;
   bool IsDisposed() const { return !parentScript_ && !parentFunction_; }
   const std::string& SourcePath();
-  std::string LogContext() const;
+  // The text asset of the stage's script, or of the library of its function; none before one is read.
+  std::shared_ptr<Engine::TextAsset> LoggingObject() const;
 
   int StageIndex() const { return stageIndex_; }
   void SetStageIndex(int index) { stageIndex_ = index; }
@@ -77,6 +87,9 @@ class ScriptStage {
   bool StageActive() const { return stageActive_; }
   bool HasSceneConnections() const { return hasSceneConnections_; }
   bool HasUnresolvedBinds() const { return hasUnresolvedBinds_; }
+  // A call node's function has loaded: the nodes with unresolved data links try them again. The
+  // node itself plays no part.
+  void OnDelayedFunctionLoad(ScriptNode& node);
   bool IsParsing() const { return isParsing_; }
   bool IsModified() const { return isModified_; }
   uint64_t NodeIdCounter() const { return nodeIDcounter_; }
@@ -85,11 +98,12 @@ class ScriptStage {
   const std::vector<std::shared_ptr<ScriptNode>>& Nodes() const { return scriptNodes_; }
   const std::vector<ScriptEvent*>& Events() const { return scriptEvents_; }
   const std::vector<ScriptAction*>& Actions() const { return scriptActions_; }
-  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const {
-    return variables_;
-  }
-  // Comment blocks met by the last read, kept or not.
-  int CommentCount() const { return commentCount_; }
+  int VariableCount() const { return static_cast<int>(variables_.size()); }
+  // The local variables and their names, in the order they were added.
+  std::vector<std::shared_ptr<IScriptVariable>> Variables() const;
+  std::vector<std::string> VariableNames() const;
+  // The comments held (outside the authoring editor the reader keeps none).
+  int CommentCount() const { return static_cast<int>(comments_.size()); }
   const std::vector<std::unique_ptr<ScriptComment>>& Comments() const { return comments_; }
 
   // ---- document ----
@@ -142,11 +156,36 @@ class ScriptStage {
     for (const auto& variable : GetVariablesWithType(variableClass)) out.push_back(variable->Name());
     return out;
   }
+  // The actor of that name of the stage's script; none for a stage without a script.
+  std::shared_ptr<ScriptActor> FindActor(std::string_view name) const;
+  // The nodes whose class is exactly `type`, or also derives from it with `allowSubclasses`, in
+  // list order.
+  std::vector<ScriptNode*> FindNodesOfType(const Engine::TypeInfo& type, bool allowSubclasses) const;
   template <class T>
   T* FindNodeOfType() const {
     for (const auto& node : scriptNodes_)
       if (auto* typed = dynamic_cast<T*>(node.get())) return typed;
     return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindNodesOfType() const {
+    std::vector<T*> found;
+    for (const auto& node : scriptNodes_)
+      if (auto* typed = dynamic_cast<T*>(node.get())) found.push_back(typed);
+    return found;
+  }
+  template <class T>
+  T* FindEventOfType() const {
+    for (ScriptEvent* event : scriptEvents_)
+      if (auto* typed = dynamic_cast<T*>(event)) return typed;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindEventsOfType() const {
+    std::vector<T*> found;
+    for (ScriptEvent* event : scriptEvents_)
+      if (auto* typed = dynamic_cast<T*>(event)) found.push_back(typed);
+    return found;
   }
 
   // ---- run time ----
@@ -248,10 +287,9 @@ class ScriptStage {
   std::vector<std::shared_ptr<ScriptNode>> scriptNodes_;
   std::vector<ScriptEvent*> scriptEvents_;
   std::vector<ScriptAction*> scriptActions_;
-  int commentCount_ = 0;
   std::vector<std::unique_ptr<ScriptComment>> comments_;
   std::unordered_map<uint64_t, ScriptNode*> scriptNodeByID_;
-  std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables_;
+  VariableMap variables_;
   ScriptFolder<std::shared_ptr<IScriptVariable>> variableRoot_;
   std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
   bool hasUnresolvedBinds_ = false;

@@ -93,8 +93,7 @@ TEST(MessageRecordTest, AFreshRecordCarriesItsNumberAndEveryFieldInOrder) {
               Wire(GAProfileCreateAck{}),
               R"({"msgType":1320,"errCode":1,"profile":{"profId":"","profName":"","birthYear":0,"birthTimestamp":0,)"
               R"("gender":0,"avatar":0,"englishLevel":0,"createTm":0,"updateTm":0,"dailyScreenTimeLimit":0,)"
-              R"("dailyLearningGoal":0,"reviewTimeFrequency":"","reviewPreferences":{"listening":false,)"
-              R"("speaking":false,"reading":false,"writing":false},"interests":[]}})"},
+              R"("dailyLearningGoal":0,"reviewTimeFrequency":"","reviewPreferences":null,"interests":[]}})"},
           Case{Wire(GADashBoardAppprogressReq{}),
                R"({"msgType":4023,"accessToken":"","accountType":0,"profId":"","appId":""})"},
       })

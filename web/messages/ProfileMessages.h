@@ -2,6 +2,7 @@
 // Family 13xx: child profiles. The session records serve the session-based editions, the embed_
 // records the Korean embedded edition's synchronisation, the GA records the online profile store.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ MESSAGE_UNIT(Profile,
     (int, dailyScreenTimeLimit),
     (int, dailyLearningGoal),
     (std::string, reviewTimeFrequency),
-    (ReviewPreferences, reviewPreferences),
+    (std::optional<ReviewPreferences>, reviewPreferences),
     (std::vector<int>, interests))
 // One favourite of the Korean edition's upload: item id, active flag, time.
 MESSAGE_UNIT(FavsDataForEmbed,

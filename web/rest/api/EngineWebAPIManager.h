@@ -14,6 +14,7 @@ class EngineWebAPIManager : public WebAPIManager {
   std::string GetProductVersion() override;
 
  protected:
+  // Nothing of its own to release.
   void Dispose(bool disposing) override;
 };
 

@@ -78,10 +78,22 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   using IWebAPIManager::CreateRequest;
   void Dispose() override;
 
-  // ---- called back by the requests ----
-  const ::Engine::HttpClient& HttpClient() const { return *httpClient_; }
+  // ---- the overridable steps, in their slot order ----
+ protected:
+  virtual void Dispose(bool disposing);
+
+ public:
+  virtual ::Engine::Uri GetFunctionRequestUrl(std::string_view functionPath) const;
+  // No bytes and no content type for a null body; otherwise compact JSON as UTF-8 and
+  // "application/json".
+  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> SerializeRequest(
+      RequestBody requestBody);
+  // The bytes to send and their content encoding ("gzip", or none).
+  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> CompressRequest(
+      std::optional<Bytes> bytes);
   // Only for the media type "application/json" exactly: the UTF-8 body parsed into `response`,
-  // an instance of `type`.
+  // an instance of `type`. A member template cannot be virtual: the typed form below calls this
+  // one with its type's description.
   virtual bool TryParseResponse(const std::optional<std::string>& contentType,
                                 std::span<const std::uint8_t> bytes, const ::Engine::TypeInfo& type,
                                 void* response);
@@ -94,26 +106,19 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   // false for another status.
   virtual bool TryParseError(int statusCode, const std::optional<std::string>& contentType,
                              const std::optional<Bytes>& responseBytes, std::shared_ptr<IWebAPIError>& error);
-  void LogRequest(std::string_view method, std::string_view requestUrl, const std::optional<Bytes>& body,
-                  const std::optional<std::string>& contentType,
-                  const std::optional<std::string>& contentEncoding) const;
-  void LogResponse(std::string_view responseUrl, int statusCode, const std::optional<Bytes>& body,
-                   const std::optional<std::string>& contentType) const;
-
-  // ---- the steps, for subclasses ----
-  virtual ::Engine::Uri GetFunctionRequestUrl(std::string_view functionPath) const;
-  // No bytes and no content type for a null body; otherwise compact JSON as UTF-8 and
-  // "application/json".
-  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> SerializeRequest(
-      RequestBody requestBody);
-  // The bytes to send and their content encoding ("gzip", or none).
-  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> CompressRequest(
-      std::optional<Bytes> bytes);
   virtual std::string GetUserAgent();
   virtual std::string GetUserAgentSafeProductName();
   virtual std::string GetUserAgentSafeProductVersion();
   virtual std::string GetProductName();
   virtual std::string GetProductVersion();
+
+  // ---- called back by the requests ----
+  const ::Engine::HttpClient& HttpClient() const { return *httpClient_; }
+  void LogRequest(std::string_view method, std::string_view requestUrl, const std::optional<Bytes>& body,
+                  const std::optional<std::string>& contentType,
+                  const std::optional<std::string>& contentEncoding) const;
+  void LogResponse(std::string_view responseUrl, int statusCode, const std::optional<Bytes>& body,
+                   const std::optional<std::string>& contentType) const;
 
   // False for GET, HEAD, OPTIONS, DELETE and TRACE, in any case.
   static bool CanRequestMethodHaveBody(std::string_view method);
@@ -130,7 +135,6 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   // For subclasses whose product name and version differ: they compute `userAgent` themselves
   // once constructed (a base constructor cannot reach their overrides).
   WebAPIManager(const std::optional<::Engine::Uri>& baseEndpointUrl, DeferUserAgent);
-  virtual void Dispose(bool disposing);
   void InitializeRequest(IWebAPIRequest<>& request, const std::optional<std::string>& contentType,
                          const std::optional<std::string>& contentEncoding);
 
