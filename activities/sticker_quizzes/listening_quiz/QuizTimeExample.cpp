@@ -91,7 +91,6 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
   auto* m = game.Get();
   if (!m || !m->CanTouch()) return;
   m->SetCanTouch(false);
-  ++m->releaseCloses;
   ResetTimer(game.Get());
   raycastResults = hits;
   auto* blank = OnBlank(hits);

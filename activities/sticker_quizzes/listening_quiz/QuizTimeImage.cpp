@@ -61,8 +61,6 @@ Engine::Routine QuizTimeImage::ShowOutline() {
     Debug::LogWarning("Outline is null");
     co_return;
   }
-  // A picture dropped meanwhile has closed touch for the game: the pointing's end leaves it so.
-  int closes = m->releaseCloses;
   co_await Engine::WaitForSeconds(1);
   Show(blank.Get(), true);
   co_await Engine::WaitForSeconds(0.5f);
@@ -78,7 +76,8 @@ Engine::Routine QuizTimeImage::ShowOutline() {
     Show(outline.Get(), false);
     co_await Engine::WaitForSeconds(0.3f);
   }
-  if ((m = game.Get()) && m->releaseCloses == closes) m->SetCanTouch(true);
+  // The pointing's end opens touch whatever else runs.
+  if ((m = game.Get())) m->SetCanTouch(true);
 }
 
 void QuizTimeImage::ShowAnswer() {
