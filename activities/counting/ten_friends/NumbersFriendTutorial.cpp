@@ -38,9 +38,6 @@ Engine::Routine NumbersFriendTutorial::ShowClickTutorial() {
   if (handAnim) handAnim->SetTrigger("fadein");
   co_await Engine::WaitForSeconds(2);
   if (handAnim) handAnim->SetTrigger("fadeout");
-  // The fade-out clip leaves the hand clear; it is hidden once that has run.
-  co_await Engine::WaitForSeconds(0.5f);
-  if (hand && tutoState_ != TutorialState::Drag) hand->gameObject()->SetActive(false);
 }
 
 Engine::Routine NumbersFriendTutorial::ShowDragTutorial() {
