@@ -63,11 +63,11 @@ class CompositionRoot : public RootSettings, public RootSlots {
   RootContext& Context() { return *context; }
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
-  // that are still this root's are cleared.
+  // stay set, and their error display does nothing from then on.
   void Dispose();
 
  private:
-  void ReleaseUiTaskDefaults();
+  void SilenceErrorDisplay();
 
   References refs;
   bool disposedValue = false;
