@@ -124,15 +124,15 @@ void ColoringManager::Awake() {
   HandHostToParts();
   if (burst) burst->SetActive(false);
   TakeExercise();
-  if (family() == ColoringFamily::Rhyme) {
-    if (backButton) {
-      Engine::Ref<ColoringManager> self = this;
-      backButton->onClick.AddListener([self] {
-        if (self) self->OnClickRhymeBack();
-      });
-    }
-  } else {
-    BindBack();
+  if (backButton) {
+    Engine::Ref<ColoringManager> self = this;
+    backButton->onClick.AddListener([self] {
+      if (!self) return;
+      if (self->family() == ColoringFamily::Rhyme)
+        self->OnClickRhymeBack();
+      else
+        self->OnClickZentriBack();
+    });
   }
   if (trashButton) {
     Engine::Ref<ColoringManager> self = this;
@@ -676,6 +676,19 @@ void ColoringManager::OnClickRhymeBack() {
   IsSkipButtonUp = true;
   SoundManager::AllStop();
   LessonRoot::BeforeSceneChange();
+  if (useDataCollection)
+    CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+}
+
+void ColoringManager::OnClickZentriBack() {
+  if (!isBackButtonEnable) return;
+  isBackButtonEnable = false;
+  SoundManager::AllStop();
+  LessonRoot::BeforeSceneChange();
+  DataCollectionUnitClose();
+}
+
+void ColoringManager::DataCollectionUnitClose() {
   if (useDataCollection)
     CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
 }

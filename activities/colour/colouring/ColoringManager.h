@@ -216,6 +216,10 @@ class ColoringManager
   void Paint(bool isPaint);
   void UpdateTutorial();
   void OnClickRhymeBack();
+  // The Zentri back, accepted once: every sound stopped, the previous scene asked for, then the
+  // unit's close sent (when records are on).
+  void OnClickZentriBack();
+  void DataCollectionUnitClose();
   void SayPlaneColor();
   void SayPlaneInstruction();
   void SendRhymeStroke(bool trash);

@@ -254,7 +254,7 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   EXPECT_LT(M()->percent, 40);
 }
 
-TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitClosesOnce) {
+TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitClosesOnceAfterTheChange) {
   LoadRow();
   Open();
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
@@ -265,8 +265,27 @@ TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitC
   Prepare();
   LoadShapesRow();
   Open("p78");
+  // The Zentri back asks for the previous scene first, then sends the unit's close.
+  std::vector<size_t> closesAtChange;
+  LessonRoot::Current().beforeSceneChange = [&](LessonRoot::Action) {
+    calls.push_back("back");
+    closesAtChange.push_back(events.closes.size());
+  };
+  ASSERT_TRUE(M()->isBackButtonEnable);
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(closesAtChange, (std::vector<size_t>{0}));
+  EXPECT_FALSE(M()->isBackButtonEnable);
+
+  // Without records the back still leaves, and sends nothing.
+  SetUp();
+  Prepare();
+  LoadShapesRow();
+  Open("p78");
+  M()->useDataCollection = false;
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_TRUE(events.closes.empty());
   EXPECT_EQ(calls.size(), 1u);
 }
 
