@@ -123,6 +123,14 @@ void ColoringManager::Awake() {
   RegisterInstance();
   HandHostToParts();
   if (burst) burst->SetActive(false);
+  if (kind_.zentriType == "Colors")
+    for (auto& target : renderTextures) {
+      if (!target) continue;
+      auto previous = *Engine::RenderTexture::active;
+      *Engine::RenderTexture::active = target;
+      target->Clear({0, 0, 0, 0});
+      *Engine::RenderTexture::active = previous;
+    }
   TakeExercise();
   if (backButton) {
     Engine::Ref<ColoringManager> self = this;
@@ -232,7 +240,7 @@ void ColoringManager::ReadContent() {
     if (auto r = Orvane::MasterTableZentriColorsColoring::GetInfo(exerciseID)) info = FrameColumns(*r);
   }
   // A missing row stops the Zentri kinds silently.
-  if (!info) Require(false, "row exists");
+  if (!info) RefuseSilently("row exists");
 }
 
 void ColoringManager::LoadTemplate() {

@@ -17,6 +17,7 @@
 #include "activities/common/ColoringScreenCapture.h"
 #include "platform/anim/Easing.h"
 #include "platform/anim/Material.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -128,6 +129,8 @@ class ColoringManager
   float TutorialHoldDuration = 10;
   bool isBackButtonEnable = true;
   std::string AssistancePath;
+  // The colours kind's paint targets, set with the scene; cleared when the colouring is made.
+  std::vector<std::shared_ptr<Engine::RenderTexture>> renderTextures;
   Engine::Vector3 BoardPos{-144, 0, 0};
   Engine::Vector3 BoardHidePos{-144, -1000, 0};
   int RevisionPercent = 5;

@@ -21,7 +21,9 @@
 #include "platform/render/Compositor.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
@@ -213,6 +215,29 @@ TEST_F(ColorsColoringTest, WithoutItsBoardTheColouringStopsBeforeTheIntro) {
 
 class ColorsBoardPartsTest : public Engine::TestWorld {};
 
+// Without its content row the colours colouring stops silently: refused, nothing logged, no intro.
+TEST_F(ColorsColoringTest, AMissingRowStopsSilently) {
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriColorsColoring>(
+      install.Folder().Path() + "/other.db", "zentri_colors_coloring", {kKey + 1},
+      {{"intro_sentence", "Let's colour the pictures!"},
+       {"intro_sentence_audio", "colors_intro"},
+       {"outro_sentence", "Well done!"},
+       {"outro_sentence_audio", "colors_outro"}},
+      1));
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
+    if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Warning) logs.push_back(e.message);
+  });
+  ActivityTest::OpenPage("p77");
+  Engine::Runtime::StepFrames(60, ActivityTest::kFrame);
+  Engine::Log::RemoveSink(sink);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_TRUE(M()->refused());
+  EXPECT_FALSE(M()->introEnded());
+  for (const auto& line : logs) EXPECT_EQ(line.find("row exists"), std::string::npos) << line;
+  EXPECT_TRUE(events.texts.empty());
+}
+
 TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
   auto* object = Engine::GameObject::Create("Item", canvas->transform());
@@ -257,6 +282,33 @@ TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
   EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
   EXPECT_EQ(palette->buttonMap, (std::map<int, int>{{0, 0}, {3, 1}, {7, 2}, {9, 3}}));
+}
+
+// The colours kind clears its paint targets to transparent black when it is made, each while it is
+// the active target, and leaves the active target as it found it.
+TEST_F(ColorsBoardPartsTest, TheColoursKindClearsItsPaintTargetsWhenItIsMade) {
+  auto kept = std::make_shared<Engine::RenderTexture>(4, 4);
+  *Engine::RenderTexture::active = kept;
+  struct Case {
+    const ColoringKind* kind;
+    bool cleared;
+  };
+  for (const auto& c : {Case{&ColoringKind::Colors(), true}, Case{&ColoringKind::Shapes(), false}}) {
+    auto* object = Engine::GameObject::Create("Colouring");
+    object->SetActive(false);
+    auto* m = object->AddComponent<ColoringManager>(*c.kind);
+    for (int i = 0; i < 2; ++i) {
+      auto target = std::make_shared<Engine::RenderTexture>(8, 8);
+      target->Clear(Engine::Color::white());
+      m->renderTextures.push_back(target);
+    }
+    object->SetActive(true);
+    for (auto& target : m->renderTextures)
+      for (uint8_t byte : target->pixels()) ASSERT_EQ(byte, c.cleared ? 0 : 255) << c.kind->zentriType;
+    EXPECT_EQ((*Engine::RenderTexture::active).get(), kept.get());
+    Engine::DestroyImmediate(object);
+  }
+  *Engine::RenderTexture::active = nullptr;
 }
 
 TEST(ColoringPlayRecordsTest, RecordsSerialiseTheirTwoMembersInOrder) {
