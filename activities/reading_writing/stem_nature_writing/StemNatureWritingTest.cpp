@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,52 @@ TEST_F(StemNatureWritingTest, BrokenRowsAreRefused) {
   ASSERT_TRUE(StepUntil(Choosing, 40));
   EXPECT_EQ(M()->answer.keyword, "sun");
   EXPECT_EQ(M()->KeywordTrain->Shown().size(), 2u);
+}
+
+// Building the row data checks the count rules in order and throws the invalid-count error at the
+// first one broken; more pictures than words break none.
+TEST(StemNatureWritingRows, TheRowDataChecksTheCountRulesInOrder) {
+  MasterInfoDTO good;
+  good.keyword = {"sun", "fan"};
+  good.keywordAudio = {"a_sun", "a_fan"};
+  good.keywordImage = {"i_sun", "i_fan", "i_extra"};
+  good.soundEffect = {"0", "1", "2", "3", "4", "5"};
+  good.guidanceSentence = {"Tap the word.", "Write the word."};
+  good.guidanceAudio = {"g0", "g1"};
+  StemNatureWritingData data(good);
+  ASSERT_EQ(data.keywords.size(), 2u);
+  EXPECT_EQ(data.keywords[1].image, "i_fan");
+  EXPECT_EQ(data.SoundData.completeWritingAlphabet, "5");
+  EXPECT_EQ(data.NarrationData.writeTheWordWithYourFinger.sentence, "Write the word.");
+  struct Case {
+    std::function<void(MasterInfoDTO&)> change;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[](MasterInfoDTO& d) {
+         d.keywordAudio.pop_back();
+         d.soundEffect.pop_back();
+       },
+       "Keyword count is 2, KeywordAudio count is 1"},
+      {[](MasterInfoDTO& d) {
+         d.soundEffect.push_back("6");
+         d.guidanceAudio.pop_back();
+       },
+       "SoundEffect count is 7, expect count is 6"},
+      {[](MasterInfoDTO& d) { d.guidanceSentence.push_back("Again."); },
+       "guidanceSentence count is 3, expect count is 2"},
+      {[](MasterInfoDTO& d) { d.guidanceAudio.clear(); }, "guidanceAudio count is 0, expect count is 2"},
+  };
+  for (const auto& c : cases) {
+    auto row = good;
+    c.change(row);
+    try {
+      StemNatureWritingData broken(row);
+      ADD_FAILURE() << c.message;
+    } catch (const StemNatureWritingData::MasterDataInvalidCountException& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 }  // namespace
