@@ -4,6 +4,7 @@
 // neighbours of the road nodes; the pointer-to-map mapping, a truck's drag step and the arrival test.
 #include <array>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ struct SingleNode {
   StoredXY localPos;
   StoredColor color;
   VESK_RECORD(SingleNode, pixelPos, localPos, color)
+
+  // The keyed form: eight floats, "pixelPosX", "pixelPosY", "localPosX", "localPosY", "colorR",
+  // "colorG", "colorB" and "colorA".
+  using Keyed = std::map<std::string, float>;
+  Keyed ToKeyed() const;
+  // std::invalid_argument naming the first entry missing.
+  static SingleNode FromKeyed(const Keyed& entries);
 };
 
 struct Node {
