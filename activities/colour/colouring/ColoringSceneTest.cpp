@@ -31,6 +31,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Graphic.h"
 #include "tests/peers/TestInstall.h"
@@ -148,8 +149,16 @@ class ColoringSceneTest : public Engine::TestWorld {
 
 TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWithTheOutro) {
   LoadRow();
+  // Making a plane ready writes no warning.
+  std::vector<std::string> warnings;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
+    if (e.type == Engine::LogType::Warning) warnings.push_back(e.message);
+  });
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->colorText->text() == "yellow"; }, 3));
+  ASSERT_TRUE(StepUntil([] { return M()->enablePaint; }, 10));
+  Engine::Log::RemoveSink(sink);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
   // The word is large, and reads on the sky: in its colour, ringed in a contrasting ink where
   // that colour does not stand out.
   StepFrames(2);
