@@ -334,27 +334,23 @@ TEST_F(ListeningQuizTimeTest, TheWordPanelsSpeakerShowsUntilTheWordAndSpeaksTheK
   EXPECT_GT(Letters()->layoutParent->childCount(), 0);
 }
 
-// The pointing's end opens touch whatever else runs: a picture placed while the frame is pointed out
-// closes it until then, and the game goes on to the word's letters as usual.
-TEST_F(ListeningQuizTimeTest, APicturePlacedWhileTheFrameIsPointedOutGetsTouchBackAtThePointingsEnd) {
+TEST_F(ListeningQuizTimeTest, APicturePlacedWhileTheFrameIsPointedOutKeepsTouchClosed) {
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   // The image quest's routine allows touch 2 s into the pointing, which runs on for the first
   // game's instruction.
   ASSERT_TRUE(ImageOffered());
   ASSERT_TRUE(Image()->blank->gameObject()->activeSelf());
-  size_t before = events.records.size();
   ActivityTest::Drag(At(Example(true)->gameObject()), At(Image()->blank->gameObject()));
-  ASSERT_EQ(events.records.size(), before + 1);
-  EXPECT_FALSE(M()->CanTouch());
-  ASSERT_TRUE(StepUntil([] { return M()->CanTouch(); }, 15));
-  EXPECT_EQ(M()->currentGameType, GameType::Letter);
-  ASSERT_TRUE(LetterOffered());
-  auto* letter = Example(true);
-  ASSERT_NE(letter, nullptr);
-  ActivityTest::Drag(At(letter->gameObject()), At(Pointed()->gameObject()));
-  EXPECT_NE(events.records.back().find("\"questionType\":\"text\""), std::string::npos);
-  EXPECT_NE(events.records.back().find("\"isCorrect\":true}"), std::string::npos);
+  bool reopened = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Pointed()) return true;
+        reopened = reopened || M()->CanTouch();
+        return false;
+      },
+      15));
+  EXPECT_FALSE(reopened);
 }
 
 TEST_F(ListeningQuizTimeTest, TheBackButtonClosesTheUnitOnce) {

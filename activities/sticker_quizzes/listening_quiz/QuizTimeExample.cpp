@@ -91,6 +91,7 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
   auto* m = game.Get();
   if (!m || !m->CanTouch()) return;
   m->SetCanTouch(false);
+  ++m->releaseCloses;
   ResetTimer(game.Get());
   raycastResults = hits;
   auto* blank = OnBlank(hits);

@@ -61,6 +61,8 @@ Engine::Routine QuizTimeImage::ShowOutline() {
     Debug::LogWarning("Outline is null");
     co_return;
   }
+  // A picture dropped meanwhile has closed touch for the game: the pointing's end leaves it so.
+  int closes = m->releaseCloses;
   co_await Engine::WaitForSeconds(1);
   Show(blank.Get(), true);
   co_await Engine::WaitForSeconds(0.5f);
@@ -76,8 +78,7 @@ Engine::Routine QuizTimeImage::ShowOutline() {
     Show(outline.Get(), false);
     co_await Engine::WaitForSeconds(0.3f);
   }
-  // The pointing's end opens touch whatever else runs.
-  if ((m = game.Get())) m->SetCanTouch(true);
+  if ((m = game.Get()) && m->releaseCloses == closes) m->SetCanTouch(true);
 }
 
 void QuizTimeImage::ShowAnswer() {

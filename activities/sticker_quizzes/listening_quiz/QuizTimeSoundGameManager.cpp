@@ -345,6 +345,7 @@ Engine::Routine QuizTimeSoundGameManager::NextQuiz(float wait) {
   co_await ShowAndWaitForExamples(answers);
   for (auto& panel : questPanels)
     if (panel) panel->ResetUI();
+  int closes = releaseCloses;
   questPanels[0]->ShowQuest();
   co_await Engine::WaitForSeconds(2);
   if (isFirst && (isTesting || launch().tutorial)) {
@@ -353,8 +354,8 @@ Engine::Routine QuizTimeSoundGameManager::NextQuiz(float wait) {
     co_await Engine::WaitForSeconds(1.5f);
   }
   isFirst = false;
-  // Touch opens whatever else runs, a picture dropped meanwhile included.
-  SetCanTouch(true);
+  // A picture dropped meanwhile has closed touch for the game.
+  if (releaseCloses == closes) SetCanTouch(true);
 }
 
 void QuizTimeSoundGameManager::CorrectAnswer(Engine::Vector3 position) {

@@ -55,6 +55,8 @@ class QuizTimeSoundGameManager : public Activities::ActivityManager<QuizTimeSoun
   QuizTimeHelper::QuizTimeData dataCollection;
   bool isFirst = true;
   bool noBgm = false;
+  // Releases that closed touch so far: a pointing routine reopens touch only when none came meanwhile.
+  int releaseCloses = 0;
 
   StickerQuiz::StickerQuizFrame* Frame() const { return frame_.Get(); }
   QuizTimeBottomBar* BottomBar() const { return bottomBar.Get(); }
