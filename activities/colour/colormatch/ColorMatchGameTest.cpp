@@ -448,12 +448,16 @@ TEST_F(DragAreaTest, TheTouchAreaForwardsItsDragEventsToEveryReceiverInOrder) {
   ASSERT_GE(heard.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 4),
             (std::vector<std::string>{"first begin", "second begin", "first drag", "second drag"}));
-  EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
-            (std::vector<std::string>{"first end", "second end"}));
-  heard.clear();
-  ActivityTest::Drag(centre, centre + Engine::Vector2{600, 0});
-  EXPECT_TRUE(std::find(heard.begin(), heard.end(), "first exit") != heard.end());
-  EXPECT_TRUE(std::find(heard.begin(), heard.end(), "second exit") != heard.end());
+  // Each event reaches the receivers in array order: the drag's end, then the pointer leaving.
+  auto of = [&](const std::string& kind) {
+    std::vector<std::string> found;
+    for (const auto& h : heard)
+      if (h.size() > kind.size() && h.compare(h.size() - kind.size(), kind.size(), kind) == 0) found.push_back(h);
+    return found;
+  };
+  EXPECT_EQ(of(" end"), (std::vector<std::string>{"first end", "second end"}));
+  EXPECT_EQ(of(" exit"), (std::vector<std::string>{"first exit", "second exit"}));
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "gone begin"), 0);
 }
 
 }  // namespace

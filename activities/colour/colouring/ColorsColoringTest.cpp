@@ -228,7 +228,7 @@ TEST_F(ColorsColoringTest, AMissingRowStopsSilently) {
   int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
     if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Warning) logs.push_back(e.message);
   });
-  ActivityTest::OpenPage("p77");
+  ActivityTest::OpenScene("Exercise_ColorsColoring", 77, kKey);
   Engine::Runtime::StepFrames(60, ActivityTest::kFrame);
   Engine::Log::RemoveSink(sink);
   ASSERT_NE(M(), nullptr);
