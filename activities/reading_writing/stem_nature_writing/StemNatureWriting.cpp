@@ -375,7 +375,8 @@ void AlphabetTrainView::Awake() {
   centerLocalPosX = transform()->localPosition().x;
   auto p = transform()->localPosition();
   transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
-  if (carTemplate) carTemplate->gameObject()->SetActive(false);
+  for (auto& car : carTemplates)
+    if (car) car->gameObject()->SetActive(false);
 }
 
 float AlphabetTrainView::TrainDistance() const {
@@ -387,21 +388,27 @@ void AlphabetTrainView::SetCarsTrigger(const std::string& trigger) {
     if (car && car->animator) car->animator->SetTrigger(trigger);
 }
 
-Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
+void AlphabetTrainView::MakeCars(const Keyword& keyword) {
   for (auto& car : carViews)
     if (car) Engine::Destroy(car->gameObject());
   carViews.clear();
-  if (carTemplate) {
-    const auto& word = keyword.keyword;
-    for (size_t i = 0; i < word.size(); ++i) {
-      auto* object = Engine::Instantiate(carTemplate->gameObject(), transform());
-      object->SetActive(true);
-      object->transform()->SetLocalPosition({carDistance * static_cast<float>(i), 0, 0});
-      auto* car = object->GetComponent<AlphabetTrainCarView>();
-      car->Initialize(word[i], i + 1 < word.size());
-      carViews.push_back(car);
-    }
+  if (carTemplates.empty()) return;
+  const auto& word = keyword.keyword;
+  for (size_t i = 0; i < word.size(); ++i) {
+    auto& from = carTemplates[i % carTemplates.size()];
+    if (!from) continue;
+    auto* object = Engine::Instantiate(from->gameObject(), transform());
+    object->SetActive(true);
+    auto p = object->transform()->localPosition();
+    object->transform()->SetLocalPosition({carDistance * static_cast<float>(i), p.y, p.z});
+    auto* car = object->GetComponent<AlphabetTrainCarView>();
+    car->Initialize(word[i], i + 1 < word.size());
+    carViews.push_back(car);
   }
+}
+
+Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
+  MakeCars(keyword);
   if (auto* m = game.Get()) m->PlayAt(m->SoundData.appearTrain, 0.8f);
   SetCarsTrigger("move");
   auto p = transform()->localPosition();

@@ -160,11 +160,14 @@ class AlphabetTrainView : public Engine::MonoBehaviour {
   float moveDuration = 1;
   float startLocalPosX = 10, endLocalPosX = -10;
   float carDistance = 1.064f;
-  Engine::Ref<AlphabetTrainCarView> carTemplate;
+  // The car templates, used in turn: car i from template i modulo their number.
+  std::vector<Engine::Ref<AlphabetTrainCarView>> carTemplates;
   float centerLocalPosX = 0;
   std::vector<Engine::Ref<AlphabetTrainCarView>> carViews;
 
   float TrainDistance() const;
+  // The cars of the word, one per letter, the chain on every car but the last.
+  void MakeCars(const Keyword& keyword);
   Engine::Routine Show(Keyword keyword);
   Engine::Routine Hide();
   Engine::Routine CompleteOne(int index);

@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
@@ -121,6 +122,12 @@ TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetter
           EXPECT_EQ(cars[i]->letter->text, std::string(1, answers.back()[i])) << answers.back();
           EXPECT_TRUE(cars[i]->letter->transform()->IsChildOf(cars[i]->transform()));
           EXPECT_EQ(cars[i]->chain->activeSelf(), i + 1 < cars.size()) << i;
+          // The car templates are used in turn.
+          const auto& templates = M()->AlphabetTrain->carTemplates;
+          ASSERT_EQ(templates.size(), 2u);
+          EXPECT_EQ(cars[i]->GetComponent<Engine::SpriteRenderer>()->sprite,
+                    templates[i % 2]->GetComponent<Engine::SpriteRenderer>()->sprite)
+              << i;
         }
       }
       PaintAll();
