@@ -337,7 +337,7 @@ TEST_F(TalkSpeakingTest, EachRoundMayDressTheHousesAndTheRoofInPicturesOfItsOwn)
   const auto wordHouse = scenePicture(quiz->conveyor->leftHouses[0]);
   ASSERT_NE(wordHouse, nullptr);
   auto sprites = [] {
-    TalkSpeakingQuiz::Sprites list;
+    Sprites list;
     for (int i = 0; i < 3; ++i) list.push_back(Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2)));
     return list;
   };
