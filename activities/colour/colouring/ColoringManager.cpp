@@ -281,8 +281,8 @@ void ColoringManager::InitSubClass() {
     if (direction3D) direction3D->Init();
     if (brush) brush->DisplayBrush(false);
     Engine::Ref<ColoringManager> self = this;
-    if (palette)
-      palette->InitWithPaletteColors(
+    if (auto* zentri = dynamic_cast<Zentri::ColoringPalette*>(palette.Get()))
+      zentri->InitWithPaletteColors(
           [self](Engine::Color c) {
             if (self) self->ApplyColor(c);
           },
@@ -352,7 +352,8 @@ Engine::Routine ColoringManager::DelayPaintStart() {
     co_await Engine::WaitForEndOfFrame();
     if (colorText && info && static_cast<size_t>(index) < info->objectColor.size()) {
       colorText->SetText(info->objectColor[static_cast<size_t>(index)]);
-      if (palette) colorText->SetColor(palette->FindColor(CurrentColorType));
+      if (auto* rhyme = dynamic_cast<ColoringPalette*>(palette.Get()))
+        colorText->SetColor(rhyme->FindColor(CurrentColorType));
       ShowText(info->objectColor[static_cast<size_t>(index)]);
     }
     SayPlaneColor();
@@ -386,7 +387,7 @@ void ColoringManager::Paint(bool isPaint) {
     }
     auto* item = CurrentRect();
     if (!plane || !item) return;
-    if (brush) brush->SetRect(item->rectTransform.Get());
+    if (auto* zentri = dynamic_cast<Zentri::ColoringBrush*>(brush.Get())) zentri->Rect(item->rectTransform.Get());
     if (item->rawImage && !item->rawImage->gameObject()->GetComponent<ColoringDrawArea>())
       item->rawImage->gameObject()->AddComponent<ColoringDrawArea>()->brush = brush;
     Engine::Ref<ColoringManager> self = this;
@@ -677,7 +678,7 @@ void ColoringManager::AffordanceReset() {
 }
 
 void ColoringManager::PaletteReset() {
-  if (palette) palette->ResetValue();
+  if (auto* rhyme = dynamic_cast<ColoringPalette*>(palette.Get())) rhyme->ResetValue();
 }
 
 void ColoringManager::OnClickRhymeBack() {

@@ -26,7 +26,7 @@
 namespace Colouring {
 
 class ColoringPlane;
-class ColoringPalette;
+class PaletteBase;
 class ColoringBrush;
 class ColoringAffordance;
 class ColoringAssistance;
@@ -160,7 +160,8 @@ class ColoringManager
   Engine::Ref<ColoringTutorial> tutorial;
   Engine::Ref<ColoringAffordance> affordance;
   Engine::Ref<ColoringBrush> brush;
-  Engine::Ref<ColoringPalette> palette;
+  // The Rhyme palette (ColoringPalette) or a Zentri one (Zentri::ColoringPalette).
+  Engine::Ref<PaletteBase> palette;
   std::vector<Engine::Ref<ColoringPlane>> planes;
   Engine::Ref<ColoringDirection3D> direction3D;
   Engine::Ref<Zentri::ColoringScreenCapture> capture;
@@ -180,7 +181,7 @@ class ColoringManager
   int Count() const override;
   ColorsColoringRect* CurrentRect() const override;
   int ToleranceOf(int plane) const override;
-  ColoringPalette* Palette() const override { return palette.Get(); }
+  PaletteBase* Palette() const override { return palette.Get(); }
   ColoringAffordance* Affordance() const override { return affordance.Get(); }
   void MouseButtonDown() override;
   void MouseButtonUp() override;

@@ -298,6 +298,30 @@ TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitC
   EXPECT_EQ(calls.size(), 1u);
 }
 
+// Each family paints with its own palette and brush: the Rhyme ones, or the Zentri ones, whose
+// selected colour reads in the Zentri names.
+TEST_F(ColoringSceneTest, EachFamilyHasItsOwnPaletteAndBrush) {
+  LoadRow();
+  Open();
+  EXPECT_NE(dynamic_cast<ColoringPalette*>(M()->palette.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Zentri::ColoringPalette*>(M()->palette.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Zentri::ColoringBrush*>(M()->brush.Get()), nullptr);
+  const auto rhyme = M()->palette->ColorSelected();
+  EXPECT_TRUE(rhyme == "eraser" || rhyme == "yellow") << rhyme;
+
+  SetUp();
+  Prepare();
+  LoadShapesRow();
+  Open("p78");
+  EXPECT_EQ(dynamic_cast<ColoringPalette*>(M()->palette.Get()), nullptr);
+  ASSERT_NE(dynamic_cast<Zentri::ColoringPalette*>(M()->palette.Get()), nullptr);
+  auto* brush = dynamic_cast<Zentri::ColoringBrush*>(M()->brush.Get());
+  ASSERT_NE(brush, nullptr);
+  EXPECT_FLOAT_EQ(brush->lineRecordInterval, 0.2f);
+  const auto selected = M()->palette->ColorSelected();
+  EXPECT_TRUE(selected == "Eraser" || selected == "Red") << selected;
+}
+
 TEST_F(ColoringSceneTest, BrokenRhymeRowsAreRefusedWithTheirCheckAndOnlyBackWorks) {
   struct Case {
     const char* column;

@@ -37,6 +37,13 @@ namespace {
 using ActivityTest::StepUntil;
 constexpr int kKey = 10001;
 
+// The colour value each crayon slot's button stands for.
+std::vector<int> Buttons(const Zentri::ColorsColoringPalette* palette) {
+  std::vector<int> values;
+  for (const auto& button : palette->buttons) values.push_back(button ? button->Index() : -1);
+  return values;
+}
+
 class ColorsColoringTest : public Engine::TestWorld {
  protected:
   ColorsColoringTest() {
@@ -67,10 +74,13 @@ class ColorsColoringTest : public Engine::TestWorld {
     ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
   }
   static ColoringManager* M() { return ColoringManager::Instance(); }
+  static Zentri::ColorsColoringPalette* Palette() {
+    return dynamic_cast<Zentri::ColorsColoringPalette*>(M()->palette.Get());
+  }
   static ColorsColoringRect* Item(int i) { return M()->rects->Items()[static_cast<size_t>(i)].Get(); }
   static bool Painting() { return M()->enablePaint; }
   static Engine::Vector2 Slot(int s) {
-    auto* palette = M()->palette.Get();
+    auto* palette = Palette();
     auto& crayon = palette->crayons[static_cast<size_t>(s)];
     return ActivityTest::At(crayon->gameObject()->activeSelf()
                                 ? crayon->gameObject()
@@ -78,7 +88,7 @@ class ColorsColoringTest : public Engine::TestWorld {
   }
   static std::vector<bool> Raised() {
     std::vector<bool> up;
-    for (auto& image : M()->palette->crayonUps) up.push_back(image->gameObject()->activeSelf());
+    for (auto& image : Palette()->crayonUps) up.push_back(image->gameObject()->activeSelf());
     return up;
   }
   // Rows of strokes over the current rect until it is done; checks the prompt is off while a
@@ -111,7 +121,7 @@ TEST_F(ColorsColoringTest, EachRectOpensOnItsColourIsPaintedAndTheBoardGoesToThe
   Engine::SceneManager::RegisterScene("Exercise_ColorsColoringPlay", [&played](Engine::Scene) { ++played; });
   Open();
   // Slots 1 to 3 offer the board's colours in order; slot 0 stays the eraser.
-  EXPECT_EQ(M()->palette->buttons, (std::vector<int>{0, 1, 6, 2}));
+  EXPECT_EQ(Buttons(Palette()), (std::vector<int>{0, 1, 6, 2}));
   EXPECT_EQ(M()->Count(), 3);
   EXPECT_EQ(M()->RenderSize, 256);
 
@@ -261,9 +271,10 @@ TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
 
 TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
-  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())->AddComponent<ColoringPalette>();
+  auto* palette =
+      Engine::GameObject::Create("Palette", canvas->transform())->AddComponent<Zentri::ColorsColoringPalette>();
   for (int i = 0; i < 12; ++i) {
-    ColoringPalette::Palette entry;
+    PaletteBase::Palette entry;
     entry.type = i;
     entry.color = Engine::Color{static_cast<float>(i) / 12, 0, 0, 1};
     palette->palettes.push_back(entry);
@@ -273,11 +284,12 @@ TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
     crayon->gameObject()->SetActive(s == 0);
     palette->crayons.emplace_back(crayon);
     palette->crayonUps.emplace_back(Activities::SceneKit::Image("Up", canvas->transform(), {}, {10, 10}));
-    palette->buttons.push_back(0);
+    palette->buttons.emplace_back(
+        Engine::GameObject::Create("Button", canvas->transform())->AddComponent<ColorsColoringCrayonButton>());
   }
   palette->InitWithPaletteColors({}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink,
                                       ColoringPaletteColor::Black});
-  EXPECT_EQ(palette->buttons, (std::vector<int>{0, 3, 7, 9, 0}));
+  EXPECT_EQ(Buttons(palette), (std::vector<int>{0, 3, 7, 9, 0}));
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
   EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
