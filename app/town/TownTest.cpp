@@ -130,7 +130,7 @@ TEST(TownCameraTest, CameraPositionGroupsTheCurricula) {
 // The marker shows the child's picture from the map's own sheet "Profile/vaz_ma_img_all", by the
 // number that ends the profile's picture key.
 TEST_F(TownTest, TheMarkerShowsTheProfilesPictureFromTheMapsSheet) {
-  auto* profile = FakeChildProfile::Install();
+  auto profile = FakeChildProfile::Install();
   profile->storeExists = [] { return true; };
   profile->image = [] { return std::string("vaz_su_img_all_3"); };
   OpenMap();
