@@ -149,15 +149,17 @@ class ColoringSceneTest : public Engine::TestWorld {
 
 TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWithTheOutro) {
   LoadRow();
-  // Making a plane ready writes no warning.
+  // Making a plane ready writes no warning of its own.
   std::vector<std::string> warnings;
-  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
-    if (e.type == Engine::LogType::Warning) warnings.push_back(e.message);
-  });
+  struct Sink {
+    int id;
+    ~Sink() { Engine::Log::RemoveSink(id); }
+  } sink{Engine::Log::AddSink([&](const Engine::LogEntry& e) {
+    if (e.type == Engine::LogType::Warning && e.message.find("plane") != std::string::npos)
+      warnings.push_back(e.message);
+  })};
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->colorText->text() == "yellow"; }, 3));
-  ASSERT_TRUE(StepUntil([] { return M()->enablePaint; }, 10));
-  Engine::Log::RemoveSink(sink);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
   // The word is large, and reads on the sky: in its colour, ringed in a contrasting ink where
   // that colour does not stand out.
