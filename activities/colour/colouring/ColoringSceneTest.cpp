@@ -240,6 +240,7 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].extension(), ".jpg");
   EXPECT_EQ(saved[0].filename().string().rfind("Coloring_", 0), 0u) << saved[0];
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
