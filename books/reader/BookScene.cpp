@@ -136,7 +136,8 @@ void BuildScene(Engine::Scene) {
 
   // Under everything: the theme's sky until a page shows, then the open page's picture.
   EngineCore::UI::Theme::AddBackdrop(canvasObject->GetComponent<Engine::Canvas>());
-  auto* surround = Kit::Rect("BookSurround", root, {}, kBookSize)->gameObject()->AddComponent<Engine::RawImage>();
+  auto* surround =
+      Kit::Rect("BookSurround", root, {}, kBookSize)->gameObject()->AddComponent<Engine::RawImage>();
   surround->raycastTarget = false;
   surround->SetColor({0.72f, 0.72f, 0.72f, 1});
   surround->SetEnabled(false);

@@ -318,7 +318,8 @@ void GoToExercise::SetSignedURL(const std::string& fileName, const std::string& 
           (*VideoDataStorage::videoInfo).SetOnDataCollection(nullptr);
           return Refuse("no signed URL for " + name);
         }
-        *VideoDataStorage::videoInfo = VideoInfo::Streamed(fileName, signedUrl, name, version, nullptr, nullptr);
+        *VideoDataStorage::videoInfo =
+            VideoInfo::Streamed(fileName, signedUrl, name, version, nullptr, nullptr);
         if (onComplete) onComplete();
       });
 }
@@ -338,8 +339,8 @@ void GoToExercise::PlayEpisode(bool stories) {
     return AllowNextPress();
   }
   AddBundleList(lessonMid, {"Subtitles"}, {});
-  *VideoDataStorage::videoInfo = VideoInfo(reward->StreamURL.value_or(""), reward->EpisodeName.value_or(""), 0,
-                                           reward->Version, nullptr, nullptr);
+  *VideoDataStorage::videoInfo = VideoInfo(reward->StreamURL.value_or(""), reward->EpisodeName.value_or(""),
+                                           0, reward->Version, nullptr, nullptr);
   if (!NetworkCheck()) return;
   const int version = reward->Version;
   // The subtitles are found by the row's subtitle file.

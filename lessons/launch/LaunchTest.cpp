@@ -291,7 +291,6 @@ TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
   }
 }
 
-
 // The download-only launcher: a bundle that is not loaded and cached is listed lower-cased and
 // queued under its name; going to a scene empties the list and opens the loading scene in queue
 // mode for that scene at once.

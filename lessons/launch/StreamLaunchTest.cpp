@@ -72,7 +72,6 @@ TEST_F(StreamLaunchTest, AStreamedSongTakesTheSongRowsVersionAndAnEpisodeItsSubt
   }
 }
 
-
 // The streamed song's exercise is stored once the signed address is in, with the song row's
 // version; a refused network stores nothing.
 TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress) {

@@ -452,7 +452,8 @@ TEST_F(DragAreaTest, TheTouchAreaForwardsItsDragEventsToEveryReceiverInOrder) {
   auto of = [&](const std::string& kind) {
     std::vector<std::string> found;
     for (const auto& h : heard)
-      if (h.size() > kind.size() && h.compare(h.size() - kind.size(), kind.size(), kind) == 0) found.push_back(h);
+      if (h.size() > kind.size() && h.compare(h.size() - kind.size(), kind.size(), kind) == 0)
+        found.push_back(h);
     return found;
   };
   EXPECT_EQ(of(" end"), (std::vector<std::string>{"first end", "second end"}));

@@ -1,10 +1,10 @@
 #include "activities/colour/colormatch/ColorMatchGraph.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/json/JsonHelper.h"
@@ -241,8 +241,8 @@ std::string DescribeStoredNode(const SingleNode& node) {
 
 SingleNode::Keyed SingleNode::ToKeyed() const {
   return {{"pixelPosX", pixelPos.x}, {"pixelPosY", pixelPos.y}, {"localPosX", localPos.x},
-          {"localPosY", localPos.y},  {"colorR", color.r},       {"colorG", color.g},
-          {"colorB", color.b},        {"colorA", color.a}};
+          {"localPosY", localPos.y}, {"colorR", color.r},       {"colorG", color.g},
+          {"colorB", color.b},       {"colorA", color.a}};
 }
 
 SingleNode SingleNode::FromKeyed(const Keyed& entries) {

@@ -3,8 +3,8 @@
 // without one, from the marker pixels of the map picture; the node sets by marker colour; the
 // neighbours of the road nodes; the pointer-to-map mapping, a truck's drag step and the arrival test.
 #include <array>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

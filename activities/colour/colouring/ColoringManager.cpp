@@ -387,7 +387,8 @@ void ColoringManager::Paint(bool isPaint) {
     }
     auto* item = CurrentRect();
     if (!plane || !item) return;
-    if (auto* zentri = dynamic_cast<Zentri::ColoringBrush*>(brush.Get())) zentri->Rect(item->rectTransform.Get());
+    if (auto* zentri = dynamic_cast<Zentri::ColoringBrush*>(brush.Get()))
+      zentri->Rect(item->rectTransform.Get());
     if (item->rawImage && !item->rawImage->gameObject()->GetComponent<ColoringDrawArea>())
       item->rawImage->gameObject()->AddComponent<ColoringDrawArea>()->brush = brush;
     Engine::Ref<ColoringManager> self = this;

@@ -52,7 +52,8 @@ void ColoringPalette::OnClickCrayon(int clicked) {
   Raise(clicked);
   if (clicked != 0) {
     for (int i = 1; i < Count(); ++i)
-      if (i != static_cast<int>(m->CurrentColorType)) Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
+      if (i != static_cast<int>(m->CurrentColorType))
+        Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
   }
   if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
 }

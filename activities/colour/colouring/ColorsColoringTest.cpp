@@ -17,9 +17,9 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/ZentriTables.h"
+#include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
-#include "platform/assets/Resources.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -271,8 +271,8 @@ TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
 
 TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
-  auto* palette =
-      Engine::GameObject::Create("Palette", canvas->transform())->AddComponent<Zentri::ColorsColoringPalette>();
+  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())
+                      ->AddComponent<Zentri::ColorsColoringPalette>();
   for (int i = 0; i < 12; ++i) {
     PaletteBase::Palette entry;
     entry.type = i;
@@ -284,13 +284,14 @@ TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
     crayon->gameObject()->SetActive(s == 0);
     palette->crayons.emplace_back(crayon);
     palette->crayonUps.emplace_back(Activities::SceneKit::Image("Up", canvas->transform(), {}, {10, 10}));
-    palette->buttons.emplace_back(
-        Engine::GameObject::Create("Button", canvas->transform())->AddComponent<ColorsColoringCrayonButton>());
+    palette->buttons.emplace_back(Engine::GameObject::Create("Button", canvas->transform())
+                                      ->AddComponent<ColorsColoringCrayonButton>());
   }
-  palette->InitWithPaletteColors({}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink,
-                                      ColoringPaletteColor::Black});
+  palette->InitWithPaletteColors(
+      {}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink, ColoringPaletteColor::Black});
   EXPECT_EQ(Buttons(palette), (std::vector<int>{0, 3, 7, 9, 0}));
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
   EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
   EXPECT_EQ(palette->buttonMap, (std::map<int, int>{{0, 0}, {3, 1}, {7, 2}, {9, 3}}));
@@ -326,7 +327,8 @@ TEST_F(ColorsBoardPartsTest, TheColoursKindClearsItsPaintTargetsWhenItIsMade) {
 TEST(ColoringPlayRecordsTest, RecordsSerialiseTheirTwoMembersInOrder) {
   EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringNumbersData{"seven", false}),
             R"({"interactedWord":"seven","inReview":false})");
-  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringShapeData{"circle", true}), R"({"interacted":"circle","inReview":true})");
+  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringShapeData{"circle", true}),
+            R"({"interacted":"circle","inReview":true})");
 }
 
 }  // namespace

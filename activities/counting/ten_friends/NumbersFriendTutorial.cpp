@@ -21,14 +21,21 @@ void NumbersFriendTutorial::Start() {
 }
 
 void NumbersFriendTutorial::HideAllChidren() {
-  for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = 0; i < transform()->childCount(); ++i)
+    transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void NumbersFriendTutorial::SetNextTutoState() {
   switch (tutoState_) {
-    case TutorialState::None: tutoState_ = TutorialState::Click; break;
-    case TutorialState::Click: tutoState_ = TutorialState::Drag; break;
-    case TutorialState::Drag: tutoState_ = TutorialState::None; break;
+    case TutorialState::None:
+      tutoState_ = TutorialState::Click;
+      break;
+    case TutorialState::Click:
+      tutoState_ = TutorialState::Drag;
+      break;
+    case TutorialState::Drag:
+      tutoState_ = TutorialState::None;
+      break;
   }
 }
 

@@ -73,11 +73,12 @@ StemNatureWritingData::StemNatureWritingData(const MasterInfoDTO& d) {
     if (!holds) throw MasterDataInvalidCountException(message);
   };
   expect(d.keywordAudio.size() == d.keyword.size(),
-         Engine::Format("Keyword count is {0}, KeywordAudio count is {1}", d.keyword.size(), d.keywordAudio.size()));
+         Engine::Format("Keyword count is {0}, KeywordAudio count is {1}", d.keyword.size(),
+                        d.keywordAudio.size()));
   expect(d.soundEffect.size() == 6,
          Engine::Format("SoundEffect count is {0}, expect count is {1}", d.soundEffect.size(), 6));
-  expect(d.guidanceSentence.size() == 2,
-         Engine::Format("{0} count is {1}, expect count is {2}", "guidanceSentence", d.guidanceSentence.size(), 2));
+  expect(d.guidanceSentence.size() == 2, Engine::Format("{0} count is {1}, expect count is {2}",
+                                                        "guidanceSentence", d.guidanceSentence.size(), 2));
   expect(d.guidanceAudio.size() == 2,
          Engine::Format("{0} count is {1}, expect count is {2}", "guidanceAudio", d.guidanceAudio.size(), 2));
   for (size_t i = 0; i < d.keyword.size() && i < d.keywordImage.size(); ++i)

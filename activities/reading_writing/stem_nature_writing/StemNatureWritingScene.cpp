@@ -129,14 +129,14 @@ void BuildAlphabetTrain() {
     auto* carObject = WorldObject("AlphabetCar" + std::to_string(t), trainObject->transform(), {});
     Picture(carObject, fills[t], {1, 1});
     auto* car = carObject->AddComponent<AlphabetTrainCarView>();
-    car->letter =
-        Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f, {1, 1}, 72);
+    car->letter = Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f,
+                        {1, 1}, 72);
     auto* chain = WorldObject("Chain", carObject->transform(), {0.53f, 0, 0.05f});
     Picture(chain, Theme::kPanel, {0.2f, 0.1f});
     car->chain = chain;
-    car->animator =
-        Kit::TriggerAnimator(carObject, "AlphabetCar",
-                             {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
+    car->animator = Kit::TriggerAnimator(
+        carObject, "AlphabetCar",
+        {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
     train->carTemplates.emplace_back(car);
   }
   auto* background = WorldObject("WritingBackground", nullptr, {0, 0, 1});

@@ -15,9 +15,9 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "platform/render/Compositor.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 

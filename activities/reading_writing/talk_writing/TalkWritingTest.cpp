@@ -171,7 +171,8 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
     EXPECT_EQ(M()->Keyboard->GetStarCount(), 3);
     if (q + 1 < questions) {
       // The next word reaches the keyboard only once the character has stopped walking.
-      ASSERT_TRUE(StepUntil([&] { return M()->currentGameCount == q + 1 && !M()->Character->IsReady(); }, 30));
+      ASSERT_TRUE(
+          StepUntil([&] { return M()->currentGameCount == q + 1 && !M()->Character->IsReady(); }, 30));
       while (!M()->Character->IsReady()) {
         EXPECT_EQ(M()->Keyboard->currentWord, word);
         Step();

@@ -183,7 +183,8 @@ void TalkSpeakingConveyor::TakeHouses() {
   auto take = [](const Engine::Ref<Engine::GameObject>& column) {
     std::vector<Engine::Ref<TalkSpeakingConveyorHouse>> houses;
     if (column)
-      for (auto* house : column->GetComponentsInChildren<TalkSpeakingConveyorHouse>(true)) houses.emplace_back(house);
+      for (auto* house : column->GetComponentsInChildren<TalkSpeakingConveyorHouse>(true))
+        houses.emplace_back(house);
     return houses;
   };
   leftHouses = take(conveyorLeft);
@@ -245,7 +246,8 @@ void TalkSpeakingBlank::TakeParts() {
   for (auto* house : GetComponentsInChildren<TalkSpeakingBlankHouse>(true)) blankHouses.emplace_back(house);
   correctFX.clear();
   for (int i = 0; i < transform()->childCount(); ++i)
-    if (auto* fx = transform()->GetChild(i)->GetComponent<Engine::ParticleSystem>()) correctFX.emplace_back(fx);
+    if (auto* fx = transform()->GetChild(i)->GetComponent<Engine::ParticleSystem>())
+      correctFX.emplace_back(fx);
 }
 
 Engine::Routine TalkSpeakingBlank::InitializeQuiz() { co_await SetKeyword(); }

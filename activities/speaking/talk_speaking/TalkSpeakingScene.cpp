@@ -163,8 +163,8 @@ void Build(Engine::Scene) {
   for (auto [side, x] : {std::pair{"Left", -330.0f}, std::pair{"Right", 330.0f}}) {
     auto* column = Kit::Rect(std::string("Conveyor") + side, conveyorRect, {x, 0}, {160, 260});
     for (int slot = 0; slot < 2; ++slot)
-      ConveyorHouse(std::string(side) + "House" + std::to_string(slot), column, {0, slot == 0 ? 60.0f : -70.0f},
-                    slot);
+      ConveyorHouse(std::string(side) + "House" + std::to_string(slot), column,
+                    {0, slot == 0 ? 60.0f : -70.0f}, slot);
     (std::string(side) == "Left" ? conveyor->conveyorLeft : conveyor->conveyorRight) = column->gameObject();
   }
   conveyorRect->gameObject()->SetActive(true);

@@ -53,7 +53,8 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
   }
   static TalkSpeakingConveyorHouse* House(TalkSpeakingManager* m, int slot, bool answer) {
     auto& left = m->quizPanel->conveyor->leftHouses[static_cast<size_t>(slot)];
-    return left->IsAnswer == answer ? left.Get() : m->quizPanel->conveyor->rightHouses[static_cast<size_t>(slot)].Get();
+    return left->IsAnswer == answer ? left.Get()
+                                    : m->quizPanel->conveyor->rightHouses[static_cast<size_t>(slot)].Get();
   }
   static void DropOn(TalkSpeakingConveyorHouse* house, TalkSpeakingBlankHouse* blank) {
     ActivityTest::Drag(ActivityTest::At(house->gameObject()), ActivityTest::At(blank->gameObject()));
@@ -126,7 +127,8 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
     EXPECT_TRUE(quiz->conveyor->LeftHouses()[static_cast<size_t>(slot)]->transform()->IsChildOf(
         quiz->conveyor->conveyorLeft->transform()));
     EXPECT_EQ(quiz->blank->BlankHouses()[static_cast<size_t>(slot)]->Index, slot);
-    EXPECT_EQ(quiz->blank->correctFX[static_cast<size_t>(slot)]->transform()->parent(), quiz->blank->transform());
+    EXPECT_EQ(quiz->blank->correctFX[static_cast<size_t>(slot)]->transform()->parent(),
+              quiz->blank->transform());
   }
   EXPECT_EQ(static_cast<int>(TalkSpeakingQuiz::HouseType::Bottom), 1);
   EXPECT_EQ(std::string(Engine::EnumName(TalkSpeakingQuiz::AniType::SignUp)), "SignUp");

@@ -142,7 +142,8 @@ Engine::Routine SceneStageManager::PlayFadeOut() {
 
 Engine::Routine SceneStageManager::HandClickShow() {
   if (objects_3D.empty() || !hand) co_return;
-  auto& animal = objects_3D[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(objects_3D.size())))];
+  auto& animal =
+      objects_3D[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(objects_3D.size())))];
   ActionCheck();
   if (animal && animal->handpos) PlaceAtScreenPointOf(hand.Get(), animal->handpos->position());
   isPlaying() = true;

@@ -157,9 +157,10 @@ void StickerQuizCamera::LoadCameraPosition() {
 void StickerQuizCamera::MoveCamera(int index) {
   Engine::Vector3 to{0, -1, -30};
   if (index >= 0 && index < static_cast<int>(camPosList.size())) to = camPosList[static_cast<size_t>(index)];
-  Engine::TweenLocalMove(rectTransform_ ? rectTransform_.Get() : transform(), to, 1.5f).OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
-    if (auto* m = self ? self->host.Get() : nullptr) m->CameraMoved();
-  });
+  Engine::TweenLocalMove(rectTransform_ ? rectTransform_.Get() : transform(), to, 1.5f)
+      .OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
+        if (auto* m = self ? self->host.Get() : nullptr) m->CameraMoved();
+      });
 }
 
 void StickerQuizCamera::ZoomCamera(float size) {

@@ -281,7 +281,8 @@ TEST_F(StickerQuizColorTest, TheQuestionPanelStartsEmptyAndEveryStickerShowsItsS
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   auto* own = M()->question.Get();
   ASSERT_EQ(own->transform()->childCount(), 1);
-  EXPECT_EQ(own->transform()->GetChild(0)->GetComponent<StickerQuiz::StickerQuizStage>(), M()->QuizStage.Get());
+  EXPECT_EQ(own->transform()->GetChild(0)->GetComponent<StickerQuiz::StickerQuizStage>(),
+            M()->QuizStage.Get());
   for (int i = 0; i < 4; ++i) {
     auto* shadow = M()->ExampleBar->transform()->Find("Answer_" + std::to_string(i) + "/shadow");
     ASSERT_NE(shadow, nullptr) << i;

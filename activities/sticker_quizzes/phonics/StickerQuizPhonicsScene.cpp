@@ -12,7 +12,6 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
 #include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
-#include "platform/ui/Layout.h"
 #include "engine/widgets/ThemeProps.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Layout.h"
 
 using Lessons::ContentRowLookup;
 using Lessons::ExerciseBottomBar;
@@ -112,8 +112,9 @@ StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
   imageBlank->GetComponent<Engine::Image>()->SetEnabled(false);
   // The card and the picture stand where they are; the quest's row lays out the word under them:
   // the front text, the letter blank and the text, side by side.
-  for (Engine::Component* fixed : {static_cast<Engine::Component*>(card), static_cast<Engine::Component*>(keyword),
-                                   static_cast<Engine::Component*>(imageBlank)})
+  for (Engine::Component* fixed :
+       {static_cast<Engine::Component*>(card), static_cast<Engine::Component*>(keyword),
+        static_cast<Engine::Component*>(imageBlank)})
     fixed->gameObject()->AddComponent<Engine::LayoutElement>()->ignoreLayout = true;
   auto text = [root](const char* name) {
     auto* t = Kit::Text(name, root, {0, -70}, {100, 100});

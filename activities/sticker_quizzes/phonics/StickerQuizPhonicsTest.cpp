@@ -28,8 +28,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonRoot;

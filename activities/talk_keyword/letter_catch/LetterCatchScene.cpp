@@ -273,9 +273,9 @@ void BuildScene(Engine::Scene) {
   for (const char* flag : {"left", "right", "success", "wrong", "stun"})
     controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
   auto& layer = controller->layers.front();
-  for (auto [flag, seconds, clear] : {std::tuple{"success", 1.0f, "Animation_Success"},
-                                      std::tuple{"wrong", 1.0f, "Animation_Wrong"},
-                                      std::tuple{"stun", 1.5f, "Animation_Stun"}}) {
+  for (auto [flag, seconds, clear] :
+       {std::tuple{"success", 1.0f, "Animation_Success"}, std::tuple{"wrong", 1.0f, "Animation_Wrong"},
+        std::tuple{"stun", 1.5f, "Animation_Stun"}}) {
     auto clip = Engine::AnimationClip::Create(std::string("rusk_") + flag, seconds);
     clip->AddEvent(Engine::AnimationEvent(seconds, clear));
     layer.AddState(flag, clip).AddTransition("Entry").AfterExitTime(1);

@@ -18,9 +18,11 @@ namespace VazDashboard {
 
 // ---- waveform ----
 
-SpeechAnalysisItemWaveformPresenter::SpeechAnalysisItemWaveformPresenter(ISpeechAnalysisItemWaveformView* view)
+SpeechAnalysisItemWaveformPresenter::SpeechAnalysisItemWaveformPresenter(
+    ISpeechAnalysisItemWaveformView* view)
     : BasePresenter(view),
-      activityIndicator(std::make_shared<ActivityIndicatorPresenter>(view ? view->ActivityIndicator() : nullptr)) {}
+      activityIndicator(
+          std::make_shared<ActivityIndicatorPresenter>(view ? view->ActivityIndicator() : nullptr)) {}
 
 SpeechAnalysisItemWaveformPresenter::~SpeechAnalysisItemWaveformPresenter() { Unsubscribe(); }
 
