@@ -68,6 +68,11 @@ bool ActivityBase::Require(bool holds, std::string_view check) {
   return false;
 }
 
+void ActivityBase::RefuseSilently(std::string_view check) {
+  refused_ = true;
+  failedChecks_.emplace_back(check);
+}
+
 bool ActivityBase::Accept(const RowChecks& checks) {
   for (const auto& check : checks.failed()) Require(false, check);
   return checks.ok();

@@ -133,6 +133,8 @@ class ActivityBase : public Engine::MonoBehaviour, public virtual SoundPort {
   }
   // One need of the row; a false one is logged with the key and refuses the run.
   bool Require(bool holds, std::string_view check);
+  // The run refused with `check` failed, and nothing logged.
+  void RefuseSilently(std::string_view check);
   // Each failed need of `checks`, as Require; true when all held.
   bool Accept(const RowChecks& checks);
 

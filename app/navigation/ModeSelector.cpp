@@ -98,6 +98,7 @@ void ModeSelector::BuildScene(Engine::Scene) {
   selector->infoPopupOpenBtn = open;
   selector->infoPopupCloseBtn = close;
   selector->infoPopup = info->gameObject();
+  selector->playModeAnimator = play->gameObject()->AddComponent<Engine::Animator>();
 }
 
 void GoToNextScene::Start() {

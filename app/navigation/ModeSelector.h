@@ -6,6 +6,7 @@
 #include <string>
 
 #include "appbase/scenes/SceneLevel.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,8 @@ class ModeSelector : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> playModeButton, learnModeButton, infoPopupOpenBtn, infoPopupCloseBtn;
   Engine::Ref<Engine::GameObject> infoPopup;
   std::shared_ptr<Engine::AudioClip> btnSound;
+  // The play button's animator, set with the scene.
+  Engine::Ref<Engine::Animator> playModeAnimator;
 
   void OnClickPlayMode();
   void OnClickLearnMode();

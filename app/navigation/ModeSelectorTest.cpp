@@ -40,6 +40,8 @@ TEST_F(ModeChoiceTest, FirstStartStoresMusicOnAndTheInfoPanelStartsClosed) {
   auto* selector = Engine::FindObjectOfType<ModeSelector>();
   ASSERT_NE(selector, nullptr);
   EXPECT_FALSE(selector->infoPopup->activeSelf());
+  ASSERT_TRUE(selector->playModeAnimator);
+  EXPECT_EQ(selector->playModeAnimator->gameObject(), selector->playModeButton->gameObject());
   Tap("ModeSelect/InfoButton");
   EXPECT_TRUE(selector->infoPopup->activeSelf());
 }

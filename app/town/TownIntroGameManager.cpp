@@ -93,16 +93,14 @@ void TownIntroGameManager::PlaceProfileMarker(CurriculumType current) {
   profileMarker = marker;
   std::string key = IChildProfile::CurrentImage();
   auto sheet = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_ma_img_all"));
-  // Without the map's own sheet, the avatars the profile screens show, numbered alike.
-  if (sheet.empty())
-    sheet = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_su_img_all"));
   Engine::Image* picture = nullptr;
   if (marker->transform()->childCount() > 0 && marker->transform()->GetChild(0)->childCount() > 0)
     picture = marker->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Engine::Image>();
   if (sheet.empty()) {
     Debug::LogWarning("No profile image pz check");
   } else if (picture) {
-    // A key with no number (no profile yet) shows the first.
+    // A key that does not end in a digit (no picture yet), or a number past the sheet, shows the
+    // first picture: reading it as a number would fail.
     size_t n =
         !key.empty() && key.back() >= '0' && key.back() <= '9' ? static_cast<size_t>(key.back() - '0') : 0;
     picture->SetSprite(sheet[n < sheet.size() ? n : 0]);

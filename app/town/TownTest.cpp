@@ -12,6 +12,7 @@
 #include "lessons/map/AllRewardsPopupManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -124,6 +125,23 @@ TEST(TownCameraTest, CameraPositionGroupsTheCurricula) {
   for (auto [curriculum, index] :
        {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 0}, {-1, 0}})
     EXPECT_EQ(TownIntroGameManager::CameraPosIndexByCurriculum(curriculum), index) << curriculum;
+}
+
+// The marker shows the child's picture from the map's own sheet "Profile/vaz_ma_img_all", by the
+// number that ends the profile's picture key.
+TEST_F(TownTest, TheMarkerShowsTheProfilesPictureFromTheMapsSheet) {
+  auto profile = FakeChildProfile::Install();
+  profile->storeExists = [] { return true; };
+  profile->image = [] { return std::string("vaz_su_img_all_3"); };
+  OpenMap();
+  auto* map = Map();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->profileMarker);
+  auto* picture =
+      map->profileMarker->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->sprite());
+  EXPECT_EQ(picture->sprite()->name(), "vaz_ma_img_all_3");
 }
 
 TEST_F(TownTest, ArrowsWalkTheTownsAndTheBackKeyLeavesOnce) {

@@ -40,34 +40,18 @@ void BookAnimatorCurl::Show(Engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
 
-void BookAnimatorCurl::RememberNextPagesHome() {
-  for (auto [image, home] : {std::pair{nextLeftPageImage.Get(), &nextLeftHome_},
-                             std::pair{nextRightPageImage.Get(), &nextRightHome_}})
-    if (auto* rect = image ? image->rectTransform() : nullptr)
-      *home = {rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
-               rect->sizeDelta()};
-}
-
 void BookAnimatorCurl::PutNextPagesHome() {
-  for (auto [image, home] : {std::pair{nextLeftPageImage.Get(), &nextLeftHome_},
-                             std::pair{nextRightPageImage.Get(), &nextRightHome_}}) {
+  for (auto* image : {nextLeftPageImage.Get(), nextRightPageImage.Get()}) {
     auto* rect = image ? image->rectTransform() : nullptr;
     if (!rect) continue;
-    // Each back on its half of the book as the scene laid it out: a rectangle of no size there
-    // would leave the book white once a turn ends.
-    rect->SetAnchorMin(home->anchorMin);
-    rect->SetAnchorMax(home->anchorMax);
-    rect->SetPivot(home->pivot);
-    rect->SetAnchoredPosition(home->anchoredPosition);
-    rect->SetSizeDelta(home->sizeDelta);
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({0, 0});
     image->transform()->SetRotation(Engine::Quaternion::identity());
     image->transform()->SetLocalScale({1, 1, 1});
   }
 }
 
 void BookAnimatorCurl::SetUp() {
-  if (!nextPagesHomeKnown_) RememberNextPagesHome();
-  nextPagesHomeKnown_ = true;
   rectTransform_ = dynamic_cast<Engine::RectTransform*>(transform());
   auto* canvas = GetComponentInParent<Engine::Canvas>();
   canvas_ = canvas ? canvas->rootCanvas() : nullptr;

@@ -67,15 +67,8 @@ class BookAnimatorCurl : public BookAnimator {
   Engine::Routine Tween(Engine::Vector3 from, Engine::Vector3 to, bool forward);
   void OnTweenFinished();
   void Show(Engine::Component* c, bool on);
-  // Where the scene laid the two images of the pages at rest; a turn moves them and puts them back.
-  struct Home {
-    Engine::Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, anchoredPosition,
-        sizeDelta;
-  };
-  void RememberNextPagesHome();
+  // The resting images back at anchored position and size delta zero, no rotation, scale one.
   void PutNextPagesHome();
-  Home nextLeftHome_, nextRightHome_;
-  bool nextPagesHomeKnown_ = false;
 
   Engine::Ref<Engine::RectTransform> rectTransform_;
   Engine::Ref<Engine::Canvas> canvas_;

@@ -136,7 +136,8 @@ void BuildScene(Engine::Scene) {
 
   // Under everything: the theme's sky until a page shows, then the open page's picture.
   EngineCore::UI::Theme::AddBackdrop(canvasObject->GetComponent<Engine::Canvas>());
-  auto* surround = Kit::Rect("BookSurround", root, {}, kBookSize)->gameObject()->AddComponent<Engine::RawImage>();
+  auto* surround =
+      Kit::Rect("BookSurround", root, {}, kBookSize)->gameObject()->AddComponent<Engine::RawImage>();
   surround->raycastTarget = false;
   surround->SetColor({0.72f, 0.72f, 0.72f, 1});
   surround->SetEnabled(false);
@@ -148,8 +149,14 @@ void BuildScene(Engine::Scene) {
   auto* pagesParent = Kit::Rect("PagesParent", bookRect, {}, kBookSize);
   curl->pagesParent = pagesParent;
   Vector2 half{kBookSize.x / 2, kBookSize.y};
-  curl->nextLeftPageImage = Picture("NextLeftPage", pagesParent, {-half.x / 2, 0}, half, {0, 0, 0.5f, 1});
-  curl->nextRightPageImage = Picture("NextRightPage", pagesParent, {half.x / 2, 0}, half, {0.5f, 0, 0.5f, 1});
+  curl->nextLeftPageImage = Picture("NextLeftPage", pagesParent, {}, {}, {0, 0, 0.5f, 1});
+  curl->nextRightPageImage = Picture("NextRightPage", pagesParent, {}, {}, {0.5f, 0, 0.5f, 1});
+  // The resting halves fill their half of the book by their anchors: at anchored position and
+  // size delta zero they are home.
+  curl->nextLeftPageImage->rectTransform()->SetAnchorMin({0, 0});
+  curl->nextLeftPageImage->rectTransform()->SetAnchorMax({0.5f, 1});
+  curl->nextRightPageImage->rectTransform()->SetAnchorMin({0.5f, 0});
+  curl->nextRightPageImage->rectTransform()->SetAnchorMax({1, 1});
   curl->leftPageImage = Picture("LeftPage", pagesParent, {-half.x / 2, 0}, half, {0.5f, 0, 0.5f, 1});
   curl->rightPageImage = Picture("RightPage", pagesParent, {half.x / 2, 0}, half, {0, 0, 0.5f, 1});
   curl->clippingPlane = Kit::Rect("ClippingPlane", bookRect, {}, half);

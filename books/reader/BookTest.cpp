@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -201,6 +202,52 @@ TEST_F(BookTest, OneDragTurnsAndAReleasedShortDragFallsBack) {
   B()->OnEndPageDrag();
   ASSERT_TRUE(TurnedTo(1));
   EXPECT_EQ(B()->action, BookAction::flip);
+}
+
+// After every turn the finishing reset puts the resting halves back: anchored position and size
+// delta zero on their anchors, each covering its half of the book.
+TEST_F(BookTest, TheFinishingResetPutsTheRestingHalvesBackOnTheirHalves) {
+  Open(2);
+  auto* curl = B()->GetComponent<BookAnimatorCurl>();
+  auto corners = [](Engine::RawImage* image) {
+    std::array<Engine::Vector3, 4> c;
+    image->rectTransform()->GetWorldCorners(c.data());
+    return c;
+  };
+  Engine::Vector3 book[4];
+  curl->pagesParent->GetWorldCorners(book);
+  auto check = [&](const char* when) {
+    auto left = corners(curl->nextLeftPageImage.Get()), right = corners(curl->nextRightPageImage.Get());
+    float middle = (book[0].x + book[2].x) / 2;
+    EXPECT_NEAR(left[0].x, book[0].x, 0.01f) << when;
+    EXPECT_NEAR(left[2].x, middle, 0.01f) << when;
+    EXPECT_NEAR(right[0].x, middle, 0.01f) << when;
+    EXPECT_NEAR(right[2].x, book[2].x, 0.01f) << when;
+    for (const auto& c : {left, right}) {
+      EXPECT_NEAR(c[0].y, book[0].y, 0.01f) << when;
+      EXPECT_NEAR(c[2].y, book[2].y, 0.01f) << when;
+    }
+    for (auto* image : {curl->nextLeftPageImage.Get(), curl->nextRightPageImage.Get()}) {
+      EXPECT_EQ(image->rectTransform()->anchoredPosition(), Engine::Vector2()) << when;
+      EXPECT_EQ(image->rectTransform()->sizeDelta(), Engine::Vector2()) << when;
+      EXPECT_EQ(image->transform()->parent(), curl->pagesParent.Get()) << when;
+    }
+  };
+  check("at rest");
+  auto centre = Engine::ScreenPointOf(B()->gameObject()).value();
+  B()->OnBeginRightPageDrag(centre + Engine::Vector2(300, -150), false);
+  B()->OnPageDrag(centre + Engine::Vector2(100, -120));
+  Step();
+  B()->OnEndPageDrag();
+  StepFrames(5);
+  ASSERT_EQ(curl->Direction(), FlipDirection::None);
+  check("after a turn that fell back");
+  B()->OnBeginRightPageDrag(centre + Engine::Vector2(300, -150), false);
+  B()->OnPageDrag(centre + Engine::Vector2(-380, -200));
+  Step();
+  B()->OnEndPageDrag();
+  ASSERT_TRUE(TurnedTo(1));
+  check("after a turn");
 }
 
 TEST_F(BookTest, CurlGeometryLimitsAndTurnRefusals) {

@@ -75,7 +75,7 @@ RootSlots::RootSlots() = default;
 RootSlots::~RootSlots() = default;
 
 CompositionRoot::~CompositionRoot() {
-  ReleaseUiTaskDefaults();
+  SilenceErrorDisplay();
   // The modules go before the context they were built from.
   analysis.reset();
   home.reset();
@@ -84,13 +84,10 @@ CompositionRoot::~CompositionRoot() {
   reports.reset();
 }
 
-void CompositionRoot::ReleaseUiTaskDefaults() {
+void CompositionRoot::SilenceErrorDisplay() {
+  // The defaults stay set; the error display they hold does nothing once the dashboard is gone,
+  // and the indicator's view is gone with it.
   *alive = false;
-  // A later root's defaults stay; the ones still this root's would reach a dashboard that is gone.
-  if (activityIndicator && UITask::ActivityIndicator() == activityIndicator) {
-    UITask::SetActivityIndicator(nullptr);
-    UITask::SetErrorDialogDisplayer(nullptr);
-  }
 }
 
 void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
@@ -109,7 +106,7 @@ void CompositionRoot::Dispose(bool disposing) {
   if (disposedValue) return;
   if (disposing) reports->storageProviderService.Get()->Dispose();
   disposedValue = true;
-  ReleaseUiTaskDefaults();
+  SilenceErrorDisplay();
 }
 
 #define SLOT(Type, Name, slot) \

@@ -67,12 +67,11 @@ class CompositionRoot : public RootSettings, public RootSlots {
 
  protected:
   // The first call disposes the storage provider (making it when it was never used); later calls
-  // do nothing. The root then shows nothing more and hands back the UI-task defaults still its
-  // own: a job ending later would otherwise reach a root whose storage is disposed.
+  // do nothing. The UI-task defaults stay set, and their error display does nothing from then on.
   virtual void Dispose(bool disposing);
 
  private:
-  void ReleaseUiTaskDefaults();
+  void SilenceErrorDisplay();
 
   References refs;
   bool disposedValue = false;

@@ -198,7 +198,7 @@ class CompositionRootViewsTest : public CompositionRootTest {
   Modals modals;
 };
 
-TEST_F(CompositionRootViewsTest, TheLatestRootProvidesTheUiTaskDefaultsAndADisposedOneLeavesThem) {
+TEST_F(CompositionRootViewsTest, TheLatestRootProvidesTheUiTaskDefaultsAndAClosedOneLeavesThemHarmless) {
   auto first = RootWithViews();
   ASSERT_TRUE(first->GetActivityIndicator());
   EXPECT_EQ(UITask::ActivityIndicator(), first->GetActivityIndicator());
@@ -210,17 +210,19 @@ TEST_F(CompositionRootViewsTest, TheLatestRootProvidesTheUiTaskDefaultsAndADispo
   first->Dispose();  // not its own any more: kept
   EXPECT_EQ(UITask::ActivityIndicator(), second->GetActivityIndicator());
   auto stale = UITask::ErrorDialogDisplayer();
-  second->Dispose();  // its own: cleared
-  EXPECT_EQ(UITask::ActivityIndicator(), nullptr);
-  EXPECT_FALSE(UITask::ErrorDialogDisplayer());
+  second->Dispose();  // its own: kept, and harmless
+  EXPECT_EQ(UITask::ActivityIndicator(), second->GetActivityIndicator());
+  ASSERT_TRUE(UITask::ErrorDialogDisplayer());
   stale(UserError("Late", "After the dashboard went."));  // a job still holding it does nothing
+  UITask::ErrorDialogDisplayer()(UserError("Late", "After the dashboard went."));
   EXPECT_EQ(modals.presented.size(), 1u);
 
   auto third = RootWithViews();
-  auto held = UITask::ErrorDialogDisplayer();
-  third.reset();  // gone without a Dispose: its defaults go with it
-  EXPECT_EQ(UITask::ActivityIndicator(), nullptr);
-  held(UserError("Late", "After the root went."));
+  auto indicator = UITask::ActivityIndicator();
+  EXPECT_EQ(indicator, third->GetActivityIndicator());
+  third.reset();  // gone without a Dispose: its defaults stay, and do nothing
+  EXPECT_EQ(UITask::ActivityIndicator(), indicator);
+  UITask::ErrorDialogDisplayer()(UserError("Late", "After the root went."));
   EXPECT_EQ(modals.presented.size(), 1u);
 }
 

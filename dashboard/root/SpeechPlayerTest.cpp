@@ -120,6 +120,8 @@ TEST_F(WaveformSpectrumTest, TheModelAudioPathAndTheShortProfileName) {
             "talk1/its_a_big_red_ball.wav");
   EXPECT_EQ(SpeechPlayerNavigatorPresenter::NativeAudioPath("s2", "Is it\r\n a well-made cake?|n"),
             "s2/is_it_a_wellmade_cake.wav");
+  EXPECT_EQ(SpeechPlayerNavigatorPresenter::NativeAudioPath("talk2", "Émile's ÜBER Café!"),
+            "talk2/émiles_über_café.wav");
   const std::vector<std::pair<std::string, std::string>> names = {
       {"Zoe", "Zoe"},          {"Mason", "Mason"}, {"Samuel", "Samu..."}, {"Alexander", "Alex..."},
       {"Ann Marie", "Ann..."}, {"Renée", "Renée"}, {"Zoë Ann", "Zoë..."}, {"김민준서윤희", "김민준서..."}};
@@ -213,6 +215,13 @@ TEST_F(SpeechPlayerTest, BothRecordingsAreDrawnAndTheChildsPlaysPausesResumesAnd
   hostAnswers[0](model.get(), true);
   EXPECT_EQ(player->ModelWaveform()->AudioClip(), model);
   auto* modelView = ViewOf(player->ModelWaveform());
+  // Each waveform has its busy indicator over its view's own, which nothing shows.
+  for (const auto& waveform : {player->ModelWaveform(), player->ChildWaveform()}) {
+    ASSERT_TRUE(waveform->ActivityIndicator());
+    ASSERT_NE(ViewOf(waveform)->activityIndicator.Get(), nullptr);
+    EXPECT_EQ(waveform->ActivityIndicator()->TypedView(), ViewOf(waveform)->activityIndicator.Get());
+    EXPECT_FALSE(ViewOf(waveform)->activityIndicator->gameObject()->activeSelf());
+  }
   ASSERT_NE(modelView, nullptr);
   EXPECT_EQ(modelView->transform()->parent(), PlayerView()->nativeWaveFormSlot.Get());
   ASSERT_TRUE(StepUntilDone([&] { return player->ChildWaveform()->AudioClip() != nullptr; }));

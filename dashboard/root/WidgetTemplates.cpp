@@ -113,6 +113,11 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
     view->mainAudiosource = source;
+    // Its own busy indicator, hidden: nothing in the dashboard shows it.
+    auto* busy = MakeImage("ActivityIndicator", t, {60, 0}, {80, 80});
+    busy->raycastTarget = false;
+    view->activityIndicator = busy->gameObject()->AddComponent<ActivityIndicatorView>();
+    busy->gameObject()->SetActive(false);
     add(view);
   }
   {

@@ -284,31 +284,43 @@ void GoToExercise::PlaySong() {
   scene = SceneLevel::Exercise_Song;
   auto song = Orvane::MasterTableSongs::GetInfo(lessonPageInfo.ContentIndex);
   if (!song) return Refuse("not found MasterTableSongs : " + std::to_string(lessonPageInfo.ContentIndex));
-  VideoInfo video(song->FileName.value_or(""), song->Name.value_or(""), lessonPageInfo.ContentIndex,
-                  lessonPageInfo.Version, nullptr, nullptr);
-  masterdata_version = song->Version;
-  ExerciseLaunch::Open(ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, masterdata_version));
   if (lessonPageInfo.StreamOpen == 0) {
+    VideoInfo video(song->FileName.value_or(""), song->Name.value_or(""), lessonPageInfo.ContentIndex,
+                    lessonPageInfo.Version, nullptr, nullptr);
     video.SetOnCompleteEvent([this](bool done) { SongFinish(done, false); });
     video.SetOnDataCollection(LogVideoPlay);
     *VideoDataStorage::videoInfo = std::move(video);
+    masterdata_version = song->Version;
+    ExerciseLaunch::Open(ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, masterdata_version));
     return PlayExercise();
   }
   if (!NetworkCheck()) return;
   std::string streamUrl = lessonPageInfo.StreamURL.value_or("");
   Debug::Log("##### lessonPageInfo.StreamURL : " + streamUrl);
+  const int version = song->Version;
+  SetSignedURL(song->FileName.value_or(""), streamUrl, song->Name.value_or(""), version, [this, version] {
+    VideoInfo& video = *VideoDataStorage::videoInfo;
+    bool once = *PlayState::isExercisePlayOnce;
+    if (once) video.SetLayoutType(LayoutType::HideNextButton);
+    video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
+    if (once) video.SetOnDataCollection(LogVideoPlay);
+    masterdata_version = version;
+    ExerciseLaunch::Open(ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, version));
+    AddAssetBundleList();
+  });
+}
+
+void GoToExercise::SetSignedURL(const std::string& fileName, const std::string& url, const std::string& name,
+                                int version, std::function<void()> onComplete) {
   WebServerManager::Instance().BucketStreamingSignedURLReq(
-      streamUrl, [this, video, version = song->Version](std::string url) mutable {
-        if (url.empty()) return Refuse("no signed URL for the song");
-        // A streamed song keeps the content id of its page and takes the song row's version.
-        video.url = url;
-        video.version = version;
-        bool once = *PlayState::isExercisePlayOnce;
-        if (once) video.SetLayoutType(LayoutType::HideNextButton);
-        video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
-        if (once) video.SetOnDataCollection(LogVideoPlay);
-        *VideoDataStorage::videoInfo = std::move(video);
-        AddAssetBundleList();
+      url, [this, fileName, name, version, onComplete = std::move(onComplete)](std::string signedUrl) {
+        if (signedUrl.empty()) {
+          (*VideoDataStorage::videoInfo).SetOnDataCollection(nullptr);
+          return Refuse("no signed URL for " + name);
+        }
+        *VideoDataStorage::videoInfo =
+            VideoInfo::Streamed(fileName, signedUrl, name, version, nullptr, nullptr);
+        if (onComplete) onComplete();
       });
 }
 
@@ -327,21 +339,22 @@ void GoToExercise::PlayEpisode(bool stories) {
     return AllowNextPress();
   }
   AddBundleList(lessonMid, {"Subtitles"}, {});
+  *VideoDataStorage::videoInfo = VideoInfo(reward->StreamURL.value_or(""), reward->EpisodeName.value_or(""),
+                                           0, reward->Version, nullptr, nullptr);
   if (!NetworkCheck()) return;
-  WebServerManager::Instance().BucketStreamingSignedURLReq(
-      reward->StreamURL.value_or(""),
-      // The subtitles are found by the row's subtitle file.
-      [this, fileName = reward->SubtitleFile.value_or(""), name = reward->EpisodeName.value_or(""),
-       version = reward->Version](std::string url) {
-        if (url.empty()) return Refuse("no signed URL for the episode");
-        *VideoDataStorage::videoInfo = VideoInfo::Streamed(
-            fileName, url, name, version, [](bool) { LessonRoot::BeforeSceneChange(); }, LogVideoPlay,
-            LayoutType::HideNextButton);
-        scene = SceneLevel::Exercise_Song;
-        masterdata_version = version;
-        ExerciseLaunch::Open(ExerciseOfPage(lessonMid, exerciseType, 0, version));
-        PlayExercise();
-      });
+  const int version = reward->Version;
+  // The subtitles are found by the row's subtitle file.
+  SetSignedURL(reward->SubtitleFile.value_or(""), reward->StreamURL.value_or(""),
+               reward->EpisodeName.value_or(""), version, [this, version] {
+                 VideoInfo& video = *VideoDataStorage::videoInfo;
+                 video.SetLayoutType(LayoutType::HideNextButton);
+                 video.SetOnCompleteEvent([](bool) { LessonRoot::BeforeSceneChange(); });
+                 video.SetOnDataCollection(LogVideoPlay);
+                 scene = SceneLevel::Exercise_Song;
+                 masterdata_version = version;
+                 ExerciseLaunch::Open(ExerciseOfPage(lessonMid, exerciseType, 0, version));
+                 PlayExercise();
+               });
 }
 
 void GoToExercise::SongFinish(bool done, bool playOnceTest) {
@@ -360,6 +373,59 @@ void GoToExercise::SongFinish(bool done, bool playOnceTest) {
 }
 
 void GoToExercise::BookFinish(bool done) { SongFinish(done, true); }
+
+// ---- download only ---------------------------------------------------------------------------
+
+void GoToAssetsbundleDownload::AddBundleList(const std::string& bundleID) {
+  std::string name = Engine::Strings::ToLower(bundleID);
+  if (!LoadedAndCached(name)) totalBundles.push_back(name);
+  if (totalBundles.empty()) return;
+  if (auto* queue = IDownloadQueue::Current()) queue->AddItem(name, totalBundles, {});
+}
+
+void GoToAssetsbundleDownload::GoBundleDownloadScene(SceneLevel target) {
+  totalBundles.clear();
+  scene = target;
+  PlayExercise();
+}
+
+void GoToAssetsbundleDownload::PlayExercise() {
+  if (totalBundles.empty()) {
+    if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
+    if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
+    return;
+  }
+  auto* app = AppNavigator::Instance();
+  auto onOk = [this](bool isDownload) { GoToBundleDownload(isDownload); };
+  if (app)
+    app->CheckAssetBundleSizeMessageBox("COMMON_PLACEMENT_DOWNLOAD", totalBundles, onOk, [] {});
+  else
+    onOk(true);
+}
+
+void GoToAssetsbundleDownload::GoToBundleDownload(bool isDownload) {
+  if (!isDownload) {
+    Debug::Log("##### nothing to downloaded ####");
+  } else if (scene != SceneLevel::AppManagerScene) {
+    if (!WebRequestManager::IsNetwork()) {
+      Debug::LogError("GoToBundleDownload WebRequestManager.IsNetwork : false");
+      return ShowNoNetworkBox();
+    }
+    if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
+      ShowWifiPopup([] { StopDownloads(); });
+      auto* root = AppNavigator::Instance();
+      if (!root || root->GetCurrentScene() != SceneLevel::MainScene) LessonRoot::BeforeSceneChange();
+      return;
+    }
+  }
+  SoundManager::AllStop();
+  SeedRandom();
+  SequenceManager::SetShowStart(true);
+  ClearBundleList();
+  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
+  if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
+}
 
 // ---- offline ---------------------------------------------------------------------------------
 

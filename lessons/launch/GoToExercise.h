@@ -4,6 +4,7 @@
 // stores the current exercise, collects the content bundles the scene needs, asks for download
 // and network confirmation, and hands over to the loading scene. Songs and video episodes open
 // the video scene. One launcher is reused for every launch.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class GoToExercise {
   virtual void PlayExercise();
   void GoToBundleDownload(bool isDownload);
   bool NetworkCheck();
+  // Asks for a signed streaming URL of `url`: an empty answer clears the video description's
+  // data-collection action and ends the launch; otherwise the description becomes the streamed
+  // (fileName, signed URL, name, version) with no callbacks, and `onComplete` runs.
+  void SetSignedURL(const std::string& fileName, const std::string& url, const std::string& name, int version,
+                    std::function<void()> onComplete);
   // The book's finish: what "done" means for progress and the next activity.
   virtual void BookFinish(bool done);
   void SongFinish(bool done, bool playOnceTest);
@@ -57,6 +63,27 @@ class GoToExercise {
   void PlaySong();
   void PlayEpisode(bool stories);
   bool SetBookInfo();
+};
+
+// A reduced launcher that only downloads (no flow of the lesson map uses it): the bundles named,
+// then the loading scene in queue mode for a scene.
+class GoToAssetsbundleDownload {
+ public:
+  // Lower-cased; listed unless it is loaded and cached; with a list, queued under that name.
+  void AddBundleList(const std::string& bundleID);
+  // Empties the list, keeps the scene and downloads: at once with nothing listed, else after the
+  // size confirmation ("COMMON_PLACEMENT_DOWNLOAD"; cancel does nothing).
+  void GoBundleDownloadScene(SceneLevel scene);
+  const std::vector<std::string>& TotalBundles() const { return totalBundles; }
+  SceneLevel Scene() const { return scene; }
+
+ private:
+  void PlayExercise();
+  // As the full launcher's, but a refusal goes back only away from the main scene.
+  void GoToBundleDownload(bool isDownload);
+
+  std::vector<std::string> totalBundles;
+  SceneLevel scene = SceneLevel::AppManagerScene;
 };
 
 // The offline twin: every bundle is on the device, nothing streams; no episodes, no songs, no

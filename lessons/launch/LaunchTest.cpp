@@ -291,6 +291,35 @@ TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
   }
 }
 
+// The download-only launcher: a bundle that is not loaded and cached is listed lower-cased and
+// queued under its name; going to a scene empties the list and opens the loading scene in queue
+// mode for that scene at once.
+TEST_F(LaunchTest, TheDownloadOnlyLauncherQueuesItsBundleAndOpensTheSceneThroughTheQueue) {
+  auto bundles = FakeBundleStore::Install();
+  bundles->isLoadedBundle = [](const std::string& name) { return name == "ready"; };
+  bundles->isCached = [](const std::string&) { return true; };
+  std::vector<std::vector<std::string>> queued;
+  FakeDownloadQueue::Install()->addItem = [&](const std::string& name, std::vector<std::string> list,
+                                              std::vector<std::string> common) {
+    std::vector<std::string> item{name};
+    item.insert(item.end(), list.begin(), list.end());
+    item.insert(item.end(), common.begin(), common.end());
+    queued.push_back(item);
+    return true;
+  };
+  GoToAssetsbundleDownload download;
+  download.AddBundleList("Ready");
+  EXPECT_TRUE(download.TotalBundles().empty());
+  EXPECT_TRUE(queued.empty());
+  download.AddBundleList("Placement_Test");
+  EXPECT_EQ(download.TotalBundles(), (std::vector<std::string>{"placement_test"}));
+  EXPECT_EQ(queued, (std::vector<std::vector<std::string>>{{"placement_test", "placement_test"}}));
+  download.GoBundleDownloadScene(S::Exercise_Song);
+  EXPECT_TRUE(download.TotalBundles().empty());
+  EXPECT_EQ(download.Scene(), S::Exercise_Song);
+  EXPECT_EQ(opened, (std::vector<S>{S::Exercise_Song}));
+}
+
 }  // namespace
 
 }  // namespace Lessons

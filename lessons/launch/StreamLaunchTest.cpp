@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/FakeLoadingSceneTest.h"
@@ -56,7 +57,7 @@ TEST_F(StreamLaunchTest, AStreamedSongTakesTheSongRowsVersionAndAnEpisodeItsSubt
     int version, contentId;
   };
   for (const auto& c :
-       {Case{"s1", "songs/stream/tune.mp4", "tune", "A Tune", 3, 501},
+       {Case{"s1", "songs/stream/tune.mp4", "tune", "A Tune", 3, 0},
         Case{"vaz_ombrans_ep01", "rewards/ombrans/e1.mp4", "ombrans_e1", "The Lost Kite", 4, 0}}) {
     SCOPED_TRACE(c.page);
     *VideoDataStorage::videoInfo = VideoInfo();
@@ -69,6 +70,59 @@ TEST_F(StreamLaunchTest, AStreamedSongTakesTheSongRowsVersionAndAnEpisodeItsSubt
     EXPECT_EQ(video.version, c.version);
     EXPECT_EQ(video.contentId, c.contentId);
   }
+}
+
+// The streamed song's exercise is stored once the signed address is in, with the song row's
+// version; a refused network stores nothing.
+TEST_F(StreamLaunchTest, AStreamedSongStoresItsExerciseOnlyWithTheSignedAddress) {
+  const ExerciseInfo before(99, 5, 6, 7);
+  *PlayState::exerciseInfo = before;
+  launcher.GoExercise("s1");
+  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
+  ASSERT_TRUE(StepUntil([] { return VideoDataStorage::videoInfo->HasStreamingURL(); }));
+  const ExerciseInfo& stored = *PlayState::exerciseInfo;
+  EXPECT_EQ(stored.strContentID, "s1");
+  EXPECT_EQ(stored.contentID, 0);
+  EXPECT_EQ(stored.exerciseType, 10);
+  EXPECT_EQ(stored.exerciseID, 501);
+  EXPECT_EQ(stored.masterdataVersion, 3);
+
+  *PlayState::exerciseInfo = before;
+  Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
+  Engine::Reachability::Poll();
+  launcher.GoExercise("s1");
+  Step();
+  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
+  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 7);
+}
+
+// An empty signed address ends the launch and clears the description's data-collection action.
+TEST_F(StreamLaunchTest, AnEmptySignedAddressClearsTheDataCollectionAndEndsTheLaunch) {
+  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 0, .msgType = 3005});
+  VideoInfo video;
+  video.SetOnDataCollection([] {});
+  *VideoDataStorage::videoInfo = video;
+  const ExerciseInfo before(99, 5, 6, 7);
+  *PlayState::exerciseInfo = before;
+  launcher.GoExercise("s1");
+  ASSERT_TRUE(StepUntil([] { return !VideoDataStorage::videoInfo->onDataCollection; }));
+  EXPECT_FALSE(VideoDataStorage::videoInfo->HasStreamingURL());
+  EXPECT_EQ(PlayState::exerciseInfo->contentID, 99);
+}
+
+TEST(ExerciseInfoTest, TheTwoConstructorsAndReset) {
+  ExerciseInfo number(int64_t{1} << 40, 10, 501, 3);
+  EXPECT_EQ(number.contentID, int64_t{1} << 40);
+  EXPECT_TRUE(number.strContentID.empty());
+  ExerciseInfo page(std::string("s1"), 10, 501, 3);
+  EXPECT_EQ(page.contentID, 0);
+  EXPECT_EQ(page.strContentID, "s1");
+  page.Reset();
+  EXPECT_EQ(page.contentID, 0);
+  EXPECT_TRUE(page.strContentID.empty());
+  EXPECT_EQ(page.exerciseType, 0);
+  EXPECT_EQ(page.exerciseID, 0);
+  EXPECT_EQ(page.masterdataVersion, 1);
 }
 
 }  // namespace

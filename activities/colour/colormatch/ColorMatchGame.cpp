@@ -606,4 +606,24 @@ Engine::Routine Manager::ResumeAfter(float seconds) {
   ExerciseTutorial::Resume();
 }
 
+void UIDragEventHandler::OnBeginDrag(Engine::PointerEventData& e) {
+  for (auto& receiver : receivers)
+    if (receiver) receiver->OnBeginDrag(e);
+}
+
+void UIDragEventHandler::OnDrag(Engine::PointerEventData& e) {
+  for (auto& receiver : receivers)
+    if (receiver) receiver->OnDrag(e);
+}
+
+void UIDragEventHandler::OnEndDrag(Engine::PointerEventData& e) {
+  for (auto& receiver : receivers)
+    if (receiver) receiver->OnEndDrag(e);
+}
+
+void UIDragEventHandler::OnPointerExit(Engine::PointerEventData& e) {
+  for (auto& receiver : receivers)
+    if (receiver) receiver->OnPointerExit(e);
+}
+
 }  // namespace ColorMatch

@@ -175,6 +175,22 @@ class MovablePiece : public Engine::MonoBehaviour,
   bool listening_ = false;
 };
 
+// A touch area of the canvas: its drag start, drag steps, drag end and pointer exit go to the same
+// handler of every receiver that still exists, in array order.
+class UIDragEventHandler : public Engine::MonoBehaviour,
+                           public Engine::IBeginDragHandler,
+                           public Engine::IDragHandler,
+                           public Engine::IEndDragHandler,
+                           public Engine::IPointerExitHandler {
+ public:
+  std::vector<Engine::Ref<MovablePiece>> receivers;
+
+  void OnBeginDrag(Engine::PointerEventData& e) override;
+  void OnDrag(Engine::PointerEventData& e) override;
+  void OnEndDrag(Engine::PointerEventData& e) override;
+  void OnPointerExit(Engine::PointerEventData& e) override;
+};
+
 // The answer record of one arrival.
 struct RandomInfoRecord {
   std::vector<std::string> left;

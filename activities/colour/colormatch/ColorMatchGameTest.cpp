@@ -10,6 +10,7 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
 #include "activities/common/ScreenShapesTest.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/LessonTablesTest.h"
@@ -412,6 +413,52 @@ TEST_F(ColorMatchGameTest, TheBackButtonClosesTheUnitOnce) {
   ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(calls.size(), 1u);
+}
+
+// The touch area hands its drag start, steps, end and the pointer's exit to each receiver still
+// there, in order.
+class RecordingTruck : public MovablePiece {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  std::string name;
+  void OnBeginDrag(Engine::PointerEventData&) override { heard->push_back(name + " begin"); }
+  void OnDrag(Engine::PointerEventData&) override { heard->push_back(name + " drag"); }
+  void OnEndDrag(Engine::PointerEventData&) override { heard->push_back(name + " end"); }
+  void OnPointerExit(Engine::PointerEventData&) override { heard->push_back(name + " exit"); }
+};
+
+class DragAreaTest : public Engine::TestWorld {};
+
+TEST_F(DragAreaTest, TheTouchAreaForwardsItsDragEventsToEveryReceiverInOrder) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  Activities::SceneKit::EnsureEventSystem();
+  auto* area = Activities::SceneKit::Image("Area", canvas->transform(), {}, {400, 300});
+  auto* handler = area->gameObject()->AddComponent<UIDragEventHandler>();
+  std::vector<std::string> heard;
+  for (const char* name : {"first", "gone", "second"}) {
+    auto* truck = Engine::GameObject::Create(name)->AddComponent<RecordingTruck>();
+    truck->heard = &heard;
+    truck->name = name;
+    handler->receivers.emplace_back(truck);
+  }
+  Engine::DestroyImmediate(handler->receivers[1]->gameObject());
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  auto centre = ActivityTest::At(area->gameObject());
+  ActivityTest::Drag(centre, centre + Engine::Vector2{60, 0});
+  ASSERT_GE(heard.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 4),
+            (std::vector<std::string>{"first begin", "second begin", "first drag", "second drag"}));
+  // Each event reaches the receivers in array order: the drag's end, then the pointer leaving.
+  auto of = [&](const std::string& kind) {
+    std::vector<std::string> found;
+    for (const auto& h : heard)
+      if (h.size() > kind.size() && h.compare(h.size() - kind.size(), kind.size(), kind) == 0)
+        found.push_back(h);
+    return found;
+  };
+  EXPECT_EQ(of(" end"), (std::vector<std::string>{"first end", "second end"}));
+  EXPECT_EQ(of(" exit"), (std::vector<std::string>{"first exit", "second exit"}));
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "gone begin"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/json/JsonHelper.h"
@@ -236,6 +237,25 @@ std::string DescribeStoredNode(const SingleNode& node) {
                         Text(Engine::Color{node.color.r, node.color.g, node.color.b, node.color.a}),
                         "pixelPos", Text(Engine::Vector2{node.pixelPos.x, node.pixelPos.y}), "localPos",
                         Text(Engine::Vector2{node.localPos.x, node.localPos.y}));
+}
+
+SingleNode::Keyed SingleNode::ToKeyed() const {
+  return {{"pixelPosX", pixelPos.x}, {"pixelPosY", pixelPos.y}, {"localPosX", localPos.x},
+          {"localPosY", localPos.y}, {"colorR", color.r},       {"colorG", color.g},
+          {"colorB", color.b},       {"colorA", color.a}};
+}
+
+SingleNode SingleNode::FromKeyed(const Keyed& entries) {
+  auto get = [&entries](const char* key) {
+    auto at = entries.find(key);
+    if (at == entries.end()) throw std::invalid_argument(std::string("no entry ") + key);
+    return at->second;
+  };
+  SingleNode node;
+  node.pixelPos = {get("pixelPosX"), get("pixelPosY")};
+  node.localPos = {get("localPosX"), get("localPosY")};
+  node.color = {get("colorR"), get("colorG"), get("colorB"), get("colorA")};
+  return node;
 }
 
 }  // namespace ColorMatch

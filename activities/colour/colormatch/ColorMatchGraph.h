@@ -3,6 +3,7 @@
 // without one, from the marker pixels of the map picture; the node sets by marker colour; the
 // neighbours of the road nodes; the pointer-to-map mapping, a truck's drag step and the arrival test.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,13 @@ struct SingleNode {
   StoredXY localPos;
   StoredColor color;
   VESK_RECORD(SingleNode, pixelPos, localPos, color)
+
+  // The keyed form: eight floats, "pixelPosX", "pixelPosY", "localPosX", "localPosY", "colorR",
+  // "colorG", "colorB" and "colorA".
+  using Keyed = std::map<std::string, float>;
+  Keyed ToKeyed() const;
+  // std::invalid_argument naming the first entry missing.
+  static SingleNode FromKeyed(const Keyed& entries);
 };
 
 struct Node {

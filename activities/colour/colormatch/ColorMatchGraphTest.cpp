@@ -4,6 +4,8 @@
 
 #include <map>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Log.h"
@@ -290,6 +292,33 @@ TEST(ColorMatchGraphTest, DebugModeLogsARoadNodeWithoutNeighboursAsAnError) {
     RoadGraph::Build(stored, Table(), debug);
     // Only the lone road node: the parking lot is no road node.
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Neighbours are EMPTY!"), debug ? 1 : 0) << debug;
+  }
+}
+
+// The keyed form holds the eight floats under their names and reads back the same node; a missing
+// entry is named.
+TEST(ColorMatchGraphTest, AStoredNodeKeyedByNameRoundTrips) {
+  SingleNode node;
+  node.pixelPos = {12, 34};
+  node.localPos = {-5.5f, 6.25f};
+  node.color = {0.1f, 0.2f, 0.3f, 0.4f};
+  auto keyed = node.ToKeyed();
+  EXPECT_EQ(keyed, (SingleNode::Keyed{{"pixelPosX", 12},
+                                      {"pixelPosY", 34},
+                                      {"localPosX", -5.5f},
+                                      {"localPosY", 6.25f},
+                                      {"colorR", 0.1f},
+                                      {"colorG", 0.2f},
+                                      {"colorB", 0.3f},
+                                      {"colorA", 0.4f}}));
+  auto back = SingleNode::FromKeyed(keyed);
+  EXPECT_EQ(back.ToKeyed(), keyed);
+  keyed.erase("colorB");
+  try {
+    SingleNode::FromKeyed(keyed);
+    ADD_FAILURE() << "no error";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(std::string(e.what()), "no entry colorB");
   }
 }
 

@@ -51,37 +51,58 @@ Engine::Vector3 ColoringBrush::FindPos(Engine::Vector2 screen) const {
 void ColoringBrush::Update() {
   auto* m = host.Get();
   if (!m || !m->enablePaint) return;
-  const bool zentri = m->family() == ColoringFamily::Zentri;
   if (Engine::Input::GetMouseButton(0)) {
     auto p = FindPos({Engine::Input::mousePosition().x, Engine::Input::mousePosition().y});
     const float z = transform()->position().z;
     for (auto& b : brushes)
       if (b) b->SetPosition({p.x, p.y, z});
-    if (zentri) UpdateLineCoordinate();
+    OnHeld();
   }
   if (m->enablePaint && Engine::Input::GetMouseButtonDown(0) && IsInRect()) {
     DisplayBrush(true);
     m->MouseButtonDown();
     isSound = true;
-    if (zentri) {
-      lineCoordinates.clear();
-      AddLineCoordinates();
-      isDraging = true;
-      increaseDragingTime = 0;
-    }
+    OnStrokeStart();
   } else if (Engine::Input::GetMouseButtonUp(0)) {
     DisplayBrush(false);
     m->MouseButtonUp();
     isSound = false;
-    if (zentri) {
-      if (m->IsSkipButtonUp)
-        m->IsSkipButtonUp = false;
-      else
-        m->DataCollectionAction(lineCoordinates, false);
-      lineCoordinates.clear();
-      isDraging = false;
-    }
+    OnRelease();
   }
+}
+
+void ColoringBrush::Draw() {
+  auto* m = host.Get();
+  if (!m || !m->enablePaint || !audioSource || audioSource->isPlaying() || !IsInRect() || !isSound) return;
+  auto* palette = m->Palette();
+  audioSource->clip = palette && palette->index == 0 ? soundEraser : soundCrayon;
+  audioSource->Play();
+}
+
+void ColoringBrush::DrawEnd() {
+  if (audioSource) audioSource->Stop();
+}
+
+}  // namespace Colouring
+
+namespace Zentri {
+
+void ColoringBrush::OnStrokeStart() {
+  lineCoordinates.clear();
+  AddLineCoordinates();
+  isDraging = true;
+  increaseDragingTime = 0;
+}
+
+void ColoringBrush::OnRelease() {
+  if (auto* m = host.Get()) {
+    if (m->IsSkipButtonUp)
+      m->IsSkipButtonUp = false;
+    else
+      m->DataCollectionAction(lineCoordinates, false);
+  }
+  lineCoordinates.clear();
+  isDraging = false;
 }
 
 void ColoringBrush::UpdateLineCoordinate() {
@@ -100,16 +121,4 @@ void ColoringBrush::AddLineCoordinates() {
       {static_cast<float>(Engine::RoundToInt(p.x)), static_cast<float>(Engine::RoundToInt(p.y))});
 }
 
-void ColoringBrush::Draw() {
-  auto* m = host.Get();
-  if (!m || !m->enablePaint || !audioSource || audioSource->isPlaying() || !IsInRect() || !isSound) return;
-  auto* palette = m->Palette();
-  audioSource->clip = palette && palette->index == 0 ? soundEraser : soundCrayon;
-  audioSource->Play();
-}
-
-void ColoringBrush::DrawEnd() {
-  if (audioSource) audioSource->Stop();
-}
-
-}  // namespace Colouring
+}  // namespace Zentri

@@ -1,5 +1,5 @@
 #pragma once
-// The brush: its objects follow the finger over the painting area (mapped onto the brush
+// The brushes: their objects follow the finger over the painting area (mapped onto the brush
 // camera's whole view) and the brush camera draws them into the current plane's paint target.
 // A touch inside the area starts a stroke; every release reaches the manager. The Zentri brush
 // also records each stroke's path, a point at the touch and one about every 0.2 s.
@@ -18,11 +18,11 @@
 
 namespace Colouring {
 
+// The Rhyme brush.
 class ColoringBrush : public Engine::MonoBehaviour {
  public:
   // The colouring: handed by it when it wakes.
   PaintHost host;
-  float lineRecordInterval = 0.2f;
   float Limit = 5;
   std::string soundCrayonPath = "Sounds_coloring/coloring/coloring_crayon_loop_01";
   std::string soundEraserPath = "Sounds_coloring/coloring/coloring_eraser_loop_01";
@@ -33,9 +33,6 @@ class ColoringBrush : public Engine::MonoBehaviour {
   Engine::Ref<Engine::RectTransform> rect;
   std::vector<Engine::Ref<Engine::Transform>> brushes;
   bool isSound = false;
-  std::vector<Engine::Vector2> lineCoordinates;
-  bool isDraging = false;
-  float increaseDragingTime = 0;
 
   void Init() { DisplayBrush(false); }
   void DisplayBrush(bool show);
@@ -45,16 +42,43 @@ class ColoringBrush : public Engine::MonoBehaviour {
   // The painting area's drag: the loop sound of the crayon or the eraser.
   void Draw();
   void DrawEnd();
-  void SetRect(Engine::RectTransform* area) { rect = area; }
 
  protected:
   void Awake() override;
   void Update() override;
+  // The moments of a stroke: the finger held (after the brush moved), a stroke begun, a release.
+  virtual void OnHeld() {}
+  virtual void OnStrokeStart() {}
+  virtual void OnRelease() {}
+};
 
- private:
+}  // namespace Colouring
+
+namespace Zentri {
+
+// The Zentri brush: the Rhyme brush's work, and each stroke's path recorded for the learning
+// records, a point at the touch and one about every 0.2 s.
+class ColoringBrush : public Colouring::ColoringBrush {
+ public:
+  float lineRecordInterval = 0.2f;
+  std::vector<Engine::Vector2> lineCoordinates;
+  bool isDraging = false;
+  float increaseDragingTime = 0;
+
+  // The painting area (the colours activity moves the brush to the current rect's area).
+  void Rect(Engine::RectTransform* area) { rect = area; }
   void UpdateLineCoordinate();
   void AddLineCoordinates();
+
+ protected:
+  void OnHeld() override { UpdateLineCoordinate(); }
+  void OnStrokeStart() override;
+  void OnRelease() override;
 };
+
+}  // namespace Zentri
+
+namespace Colouring {
 
 // On the painting area: its drag events reach the brush's Draw.
 class ColoringDrawArea : public Engine::MonoBehaviour, public Engine::IDragHandler {

@@ -17,7 +17,7 @@ namespace Colouring {
 
 enum class ColoringFamily { Rhyme, Zentri };
 
-class ColoringPalette;
+class PaletteBase;
 class ColoringAffordance;
 class ColorsColoringRect;
 
@@ -54,7 +54,7 @@ class ColoringHost : public virtual Activities::SoundPort {
   virtual ColorsColoringRect* CurrentRect() const = 0;
   // The tolerance added to plane i's share.
   virtual int ToleranceOf(int plane) const = 0;
-  virtual ColoringPalette* Palette() const = 0;
+  virtual PaletteBase* Palette() const = 0;
   virtual ColoringAffordance* Affordance() const = 0;
 
   virtual void MouseButtonDown() = 0;

@@ -123,16 +123,24 @@ void ColoringManager::Awake() {
   RegisterInstance();
   HandHostToParts();
   if (burst) burst->SetActive(false);
-  TakeExercise();
-  if (family() == ColoringFamily::Rhyme) {
-    if (backButton) {
-      Engine::Ref<ColoringManager> self = this;
-      backButton->onClick.AddListener([self] {
-        if (self) self->OnClickRhymeBack();
-      });
+  if (kind_.zentriType == "Colors")
+    for (auto& target : renderTextures) {
+      if (!target) continue;
+      auto previous = *Engine::RenderTexture::active;
+      *Engine::RenderTexture::active = target;
+      target->Clear({0, 0, 0, 0});
+      *Engine::RenderTexture::active = previous;
     }
-  } else {
-    BindBack();
+  TakeExercise();
+  if (backButton) {
+    Engine::Ref<ColoringManager> self = this;
+    backButton->onClick.AddListener([self] {
+      if (!self) return;
+      if (self->family() == ColoringFamily::Rhyme)
+        self->OnClickRhymeBack();
+      else
+        self->OnClickZentriBack();
+    });
   }
   if (trashButton) {
     Engine::Ref<ColoringManager> self = this;
@@ -232,7 +240,7 @@ void ColoringManager::ReadContent() {
     if (auto r = Orvane::MasterTableZentriColorsColoring::GetInfo(exerciseID)) info = FrameColumns(*r);
   }
   // A missing row stops the Zentri kinds silently.
-  if (!info) Require(false, "row exists");
+  if (!info) RefuseSilently("row exists");
 }
 
 void ColoringManager::LoadTemplate() {
@@ -273,8 +281,8 @@ void ColoringManager::InitSubClass() {
     if (direction3D) direction3D->Init();
     if (brush) brush->DisplayBrush(false);
     Engine::Ref<ColoringManager> self = this;
-    if (palette)
-      palette->InitWithPaletteColors(
+    if (auto* zentri = dynamic_cast<Zentri::ColoringPalette*>(palette.Get()))
+      zentri->InitWithPaletteColors(
           [self](Engine::Color c) {
             if (self) self->ApplyColor(c);
           },
@@ -344,7 +352,8 @@ Engine::Routine ColoringManager::DelayPaintStart() {
     co_await Engine::WaitForEndOfFrame();
     if (colorText && info && static_cast<size_t>(index) < info->objectColor.size()) {
       colorText->SetText(info->objectColor[static_cast<size_t>(index)]);
-      if (palette) colorText->SetColor(palette->FindColor(CurrentColorType));
+      if (auto* rhyme = dynamic_cast<ColoringPalette*>(palette.Get()))
+        colorText->SetColor(rhyme->FindColor(CurrentColorType));
     }
     SayPlaneColor();
     co_await Engine::WaitUntil([this] { return IsSelectColor; });
@@ -377,7 +386,8 @@ void ColoringManager::Paint(bool isPaint) {
     }
     auto* item = CurrentRect();
     if (!plane || !item) return;
-    if (brush) brush->SetRect(item->rectTransform.Get());
+    if (auto* zentri = dynamic_cast<Zentri::ColoringBrush*>(brush.Get()))
+      zentri->Rect(item->rectTransform.Get());
     if (item->rawImage && !item->rawImage->gameObject()->GetComponent<ColoringDrawArea>())
       item->rawImage->gameObject()->AddComponent<ColoringDrawArea>()->brush = brush;
     Engine::Ref<ColoringManager> self = this;
@@ -674,13 +684,26 @@ void ColoringManager::AffordanceReset() {
 }
 
 void ColoringManager::PaletteReset() {
-  if (palette) palette->ResetValue();
+  if (auto* rhyme = dynamic_cast<ColoringPalette*>(palette.Get())) rhyme->ResetValue();
 }
 
 void ColoringManager::OnClickRhymeBack() {
   IsSkipButtonUp = true;
   SoundManager::AllStop();
   LessonRoot::BeforeSceneChange();
+  if (useDataCollection)
+    CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+}
+
+void ColoringManager::OnClickZentriBack() {
+  if (!isBackButtonEnable) return;
+  isBackButtonEnable = false;
+  SoundManager::AllStop();
+  LessonRoot::BeforeSceneChange();
+  DataCollectionUnitClose();
+}
+
+void ColoringManager::DataCollectionUnitClose() {
   if (useDataCollection)
     CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
 }

@@ -17,6 +17,7 @@
 #include "activities/common/ColoringScreenCapture.h"
 #include "platform/anim/Easing.h"
 #include "platform/anim/Material.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -25,7 +26,7 @@
 namespace Colouring {
 
 class ColoringPlane;
-class ColoringPalette;
+class PaletteBase;
 class ColoringBrush;
 class ColoringAffordance;
 class ColoringAssistance;
@@ -128,6 +129,8 @@ class ColoringManager
   float TutorialHoldDuration = 10;
   bool isBackButtonEnable = true;
   std::string AssistancePath;
+  // The colours kind's paint targets, set with the scene; cleared when the colouring is made.
+  std::vector<std::shared_ptr<Engine::RenderTexture>> renderTextures;
   Engine::Vector3 BoardPos{-144, 0, 0};
   Engine::Vector3 BoardHidePos{-144, -1000, 0};
   int RevisionPercent = 5;
@@ -157,7 +160,8 @@ class ColoringManager
   Engine::Ref<ColoringTutorial> tutorial;
   Engine::Ref<ColoringAffordance> affordance;
   Engine::Ref<ColoringBrush> brush;
-  Engine::Ref<ColoringPalette> palette;
+  // The Rhyme palette (ColoringPalette) or a Zentri one (Zentri::ColoringPalette).
+  Engine::Ref<PaletteBase> palette;
   std::vector<Engine::Ref<ColoringPlane>> planes;
   Engine::Ref<ColoringDirection3D> direction3D;
   Engine::Ref<Zentri::ColoringScreenCapture> capture;
@@ -177,7 +181,7 @@ class ColoringManager
   int Count() const override;
   ColorsColoringRect* CurrentRect() const override;
   int ToleranceOf(int plane) const override;
-  ColoringPalette* Palette() const override { return palette.Get(); }
+  PaletteBase* Palette() const override { return palette.Get(); }
   ColoringAffordance* Affordance() const override { return affordance.Get(); }
   void MouseButtonDown() override;
   void MouseButtonUp() override;
@@ -216,6 +220,10 @@ class ColoringManager
   void Paint(bool isPaint);
   void UpdateTutorial();
   void OnClickRhymeBack();
+  // The Zentri back, accepted once: every sound stopped, the previous scene asked for, then the
+  // unit's close sent (when records are on).
+  void OnClickZentriBack();
+  void DataCollectionUnitClose();
   void SayPlaneColor();
   void SayPlaneInstruction();
   void SayOnChannelZero(const std::string& text, const std::string& sound) const;

@@ -84,11 +84,6 @@ Engine::Routine ColoringPlane::DelayInit() {
   co_await Engine::WaitForEndOfFrame();
   if (auto* m = host.Get()) m->Clear();
   for (int i = 0; i < ClearDelayFrame; ++i) co_await Engine::WaitForEndOfFrame();
-  if (auto* m = host.Get(); m && FullPercent() + m->ToleranceOf(m->index) < m->clearPercent)
-    Engine::Log::Warning(
-        Engine::Format("plane {0}: the low mask cannot reach {1} fully painted ({2}); the plane "
-                       "counts finished once every paintable sample is painted",
-                       m->index, m->clearPercent, FullPercent()));
   if (action) action();
 }
 

@@ -93,27 +93,32 @@ Engine::Animator* HandAnimator(GameObject* object) {
   return animator;
 }
 
+// A crayon's place in its row.
+constexpr float kCrayonRestX = 144;
+
+// The palette of the Rhyme colouring or of the Zentri kinds without a board: twelve crayons.
+template <class Palette>
 void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
   auto* root = Kit::Rect("Palette", canvas, {250, 0}, {300, 480});
-  auto* palette = root->gameObject()->AddComponent<ColoringPalette>();
+  auto* palette = root->gameObject()->AddComponent<Palette>();
   for (int i = 0; i < 12; ++i) {
     const float y = 205.0f - 37.0f * static_cast<float>(i);
     // The slot takes the taps of its resting and raised crayon.
     auto* slot = Kit::Rect(Engine::Format("Crayon{0}", i), root, {0, y}, {10, 30});
     auto* button = slot->gameObject()->AddComponent<Engine::Button>();
-    auto* crayon = Kit::Image("Crayon", slot, {palette->ResetPos, 0}, {70, 30});
+    auto* crayon = Kit::Image("Crayon", slot, {kCrayonRestX, 0}, {70, 30});
     crayon->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     crayon->SetColor(kCrayons[i]);
-    auto* up = Kit::Image("CrayonUp", slot, {palette->ResetPos - 24, 0}, {70, 30});
+    auto* up = Kit::Image("CrayonUp", slot, {kCrayonRestX - 24, 0}, {70, 30});
     up->SetSprite(Theme::PropSprite(Theme::Prop::Crayon));
     up->SetColor(kCrayons[i]);
     up->gameObject()->SetActive(i == 0);
     crayon->gameObject()->SetActive(i != 0);
-    Engine::Ref<ColoringPalette> self = palette;
+    Engine::Ref<Palette> self = palette;
     button->onClick.AddListener([self, i] {
       if (self) self->OnClickCrayon(i);
     });
-    ColoringPalette::Palette entry;
+    PaletteBase::Palette entry;
     entry.type = i;
     entry.color = kCrayons[i];
     entry.obj = crayon->gameObject();
@@ -136,9 +141,9 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
 // board's colours.
 void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
   auto* root = Kit::Rect("Palette", canvas, {380, 0}, {120, 300});
-  auto* palette = root->gameObject()->AddComponent<ColoringPalette>();
+  auto* palette = root->gameObject()->AddComponent<Zentri::ColorsColoringPalette>();
   for (int i = 0; i < 12; ++i) {
-    ColoringPalette::Palette entry;
+    PaletteBase::Palette entry;
     entry.type = i;
     entry.color = kCrayons[i];
     palette->palettes.push_back(entry);
@@ -157,10 +162,12 @@ void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
     up->gameObject()->SetActive(s == 0);
     palette->crayons.emplace_back(crayon);
     palette->crayonUps.emplace_back(up);
-    palette->buttons.push_back(0);
-    Engine::Ref<ColoringPalette> self = palette;
-    button->onClick.AddListener([self, s] {
-      if (self) self->OnClickSlot(s);
+    auto* crayonButton = slot->gameObject()->AddComponent<ColorsColoringCrayonButton>();
+    palette->buttons.emplace_back(crayonButton);
+    Engine::Ref<Zentri::ColorsColoringPalette> self = palette;
+    Engine::Ref<ColorsColoringCrayonButton> pressed = crayonButton;
+    button->onClick.AddListener([self, pressed] {
+      if (self && pressed) self->OnClickCrayon(pressed.Get());
     });
   }
   auto* inactive = Kit::Image("TrashInactive", canvas, {-450, -200}, {70, 70});
@@ -197,7 +204,9 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   camera->depth = -1;
   auto* brushRoot = WorldObject("Brushes", nullptr, {100, 0, 0});
   brushRoot->AddComponent<Engine::AudioSource>();
-  auto* brush = brushRoot->AddComponent<ColoringBrush>();
+  ColoringBrush* brush = m->family() == ColoringFamily::Rhyme
+                             ? brushRoot->AddComponent<ColoringBrush>()
+                             : brushRoot->AddComponent<Zentri::ColoringBrush>();
   brush->brushCamera = camera;
   brush->rect = area;
   Stamp(WorldObject("Brush", brushRoot->transform(), {}), Dot(), {1.25f, 1.25f}, 0);
@@ -299,7 +308,10 @@ void Build(const ColoringKind& kind) {
     m->rectRoot = rects;
     BuildColorsPalette(m, canvas);
   } else {
-    BuildPalette(m, canvas);
+    if (kind.family == ColoringFamily::Rhyme)
+      BuildPalette<ColoringPalette>(m, canvas);
+    else
+      BuildPalette<Zentri::ColoringPalette>(m, canvas);
   }
   BuildHints(m, canvas);
   if (kind.board) {

@@ -31,6 +31,7 @@
 #include "platform/device/PhotoGallery.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -151,8 +152,18 @@ class ColoringSceneTest : public Engine::TestWorld {
 
 TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWithTheOutro) {
   LoadRow();
+  // Making a plane ready writes no warning of its own.
+  std::vector<std::string> warnings;
+  struct Sink {
+    int id;
+    ~Sink() { Engine::Log::RemoveSink(id); }
+  } sink{Engine::Log::AddSink([&](const Engine::LogEntry& e) {
+    if (e.type == Engine::LogType::Warning && e.message.find("plane") != std::string::npos)
+      warnings.push_back(e.message);
+  })};
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->colorText->text() == "yellow"; }, 3));
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
   // The word is large, and reads on the sky: in its colour, ringed in a contrasting ink where
   // that colour does not stand out.
   StepFrames(2);
@@ -232,6 +243,7 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].extension(), ".jpg");
   EXPECT_EQ(saved[0].filename().string().rfind("Coloring_", 0), 0u) << saved[0];
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 // A plane's colour sentence plays on channel 0, over what plays there; the colour word shown at the
@@ -280,7 +292,7 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   EXPECT_LT(M()->percent, 40);
 }
 
-TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitClosesOnce) {
+TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitClosesOnceAfterTheChange) {
   LoadRow();
   Open();
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
@@ -291,9 +303,52 @@ TEST_F(ColoringSceneTest, BackActsAtEveryPressInRhymeAndOnceInShapesAndTheVisitC
   Prepare();
   LoadShapesRow();
   Open("p78");
+  // The Zentri back asks for the previous scene first, then sends the unit's close.
+  std::vector<size_t> closesAtChange;
+  LessonRoot::Current().beforeSceneChange = [&](LessonRoot::Action) {
+    calls.push_back("back");
+    closesAtChange.push_back(events.closes.size());
+  };
+  ASSERT_TRUE(M()->isBackButtonEnable);
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
   EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(closesAtChange, (std::vector<size_t>{0}));
+  EXPECT_FALSE(M()->isBackButtonEnable);
+
+  // Without records the back still leaves, and sends nothing.
+  SetUp();
+  Prepare();
+  LoadShapesRow();
+  Open("p78");
+  M()->useDataCollection = false;
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_TRUE(events.closes.empty());
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+// Each family paints with its own palette and brush: the Rhyme ones, or the Zentri ones, whose
+// selected colour reads in the Zentri names.
+TEST_F(ColoringSceneTest, EachFamilyHasItsOwnPaletteAndBrush) {
+  LoadRow();
+  Open();
+  EXPECT_NE(dynamic_cast<ColoringPalette*>(M()->palette.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Zentri::ColoringPalette*>(M()->palette.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Zentri::ColoringBrush*>(M()->brush.Get()), nullptr);
+  const auto rhyme = M()->palette->ColorSelected();
+  EXPECT_TRUE(rhyme == "eraser" || rhyme == "yellow") << rhyme;
+
+  SetUp();
+  Prepare();
+  LoadShapesRow();
+  Open("p78");
+  EXPECT_EQ(dynamic_cast<ColoringPalette*>(M()->palette.Get()), nullptr);
+  ASSERT_NE(dynamic_cast<Zentri::ColoringPalette*>(M()->palette.Get()), nullptr);
+  auto* brush = dynamic_cast<Zentri::ColoringBrush*>(M()->brush.Get());
+  ASSERT_NE(brush, nullptr);
+  EXPECT_FLOAT_EQ(brush->lineRecordInterval, 0.2f);
+  const auto selected = M()->palette->ColorSelected();
+  EXPECT_TRUE(selected == "Eraser" || selected == "Red") << selected;
 }
 
 TEST_F(ColoringSceneTest, BrokenRhymeRowsAreRefusedWithTheirCheckAndOnlyBackWorks) {

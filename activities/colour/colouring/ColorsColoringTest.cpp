@@ -17,11 +17,13 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/ZentriTables.h"
+#include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
-#include "platform/assets/Resources.h"
 #include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
@@ -34,6 +36,13 @@ namespace {
 
 using ActivityTest::StepUntil;
 constexpr int kKey = 10001;
+
+// The colour value each crayon slot's button stands for.
+std::vector<int> Buttons(const Zentri::ColorsColoringPalette* palette) {
+  std::vector<int> values;
+  for (const auto& button : palette->buttons) values.push_back(button ? button->Index() : -1);
+  return values;
+}
 
 class ColorsColoringTest : public Engine::TestWorld {
  protected:
@@ -65,10 +74,13 @@ class ColorsColoringTest : public Engine::TestWorld {
     ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
   }
   static ColoringManager* M() { return ColoringManager::Instance(); }
+  static Zentri::ColorsColoringPalette* Palette() {
+    return dynamic_cast<Zentri::ColorsColoringPalette*>(M()->palette.Get());
+  }
   static ColorsColoringRect* Item(int i) { return M()->rects->Items()[static_cast<size_t>(i)].Get(); }
   static bool Painting() { return M()->enablePaint; }
   static Engine::Vector2 Slot(int s) {
-    auto* palette = M()->palette.Get();
+    auto* palette = Palette();
     auto& crayon = palette->crayons[static_cast<size_t>(s)];
     return ActivityTest::At(crayon->gameObject()->activeSelf()
                                 ? crayon->gameObject()
@@ -76,7 +88,7 @@ class ColorsColoringTest : public Engine::TestWorld {
   }
   static std::vector<bool> Raised() {
     std::vector<bool> up;
-    for (auto& image : M()->palette->crayonUps) up.push_back(image->gameObject()->activeSelf());
+    for (auto& image : Palette()->crayonUps) up.push_back(image->gameObject()->activeSelf());
     return up;
   }
   // Rows of strokes over the current rect until it is done; checks the prompt is off while a
@@ -109,7 +121,7 @@ TEST_F(ColorsColoringTest, EachRectOpensOnItsColourIsPaintedAndTheBoardGoesToThe
   Engine::SceneManager::RegisterScene("Exercise_ColorsColoringPlay", [&played](Engine::Scene) { ++played; });
   Open();
   // Slots 1 to 3 offer the board's colours in order; slot 0 stays the eraser.
-  EXPECT_EQ(M()->palette->buttons, (std::vector<int>{0, 1, 6, 2}));
+  EXPECT_EQ(Buttons(Palette()), (std::vector<int>{0, 1, 6, 2}));
   EXPECT_EQ(M()->Count(), 3);
   EXPECT_EQ(M()->RenderSize, 256);
 
@@ -213,6 +225,29 @@ TEST_F(ColorsColoringTest, WithoutItsBoardTheColouringStopsBeforeTheIntro) {
 
 class ColorsBoardPartsTest : public Engine::TestWorld {};
 
+// Without its content row the colours colouring stops silently: refused, nothing logged, no intro.
+TEST_F(ColorsColoringTest, AMissingRowStopsSilently) {
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriColorsColoring>(
+      install.Folder().Path() + "/other.db", "zentri_colors_coloring", {kKey + 1},
+      {{"intro_sentence", "Let's colour the pictures!"},
+       {"intro_sentence_audio", "colors_intro"},
+       {"outro_sentence", "Well done!"},
+       {"outro_sentence_audio", "colors_outro"}},
+      1));
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) {
+    if (e.type == Engine::LogType::Error || e.type == Engine::LogType::Warning) logs.push_back(e.message);
+  });
+  ActivityTest::OpenScene("Exercise_ColorsColoring", 77, kKey);
+  Engine::Runtime::StepFrames(60, ActivityTest::kFrame);
+  Engine::Log::RemoveSink(sink);
+  ASSERT_NE(M(), nullptr);
+  EXPECT_TRUE(M()->refused());
+  EXPECT_FALSE(M()->introEnded());
+  for (const auto& line : logs) EXPECT_EQ(line.find("row exists"), std::string::npos) << line;
+  EXPECT_TRUE(events.texts.empty());
+}
+
 TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
   auto* object = Engine::GameObject::Create("Item", canvas->transform());
@@ -236,9 +271,10 @@ TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
 
 TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
   auto* canvas = Activities::SceneKit::Canvas("Canvas");
-  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())->AddComponent<ColoringPalette>();
+  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())
+                      ->AddComponent<Zentri::ColorsColoringPalette>();
   for (int i = 0; i < 12; ++i) {
-    ColoringPalette::Palette entry;
+    PaletteBase::Palette entry;
     entry.type = i;
     entry.color = Engine::Color{static_cast<float>(i) / 12, 0, 0, 1};
     palette->palettes.push_back(entry);
@@ -248,21 +284,51 @@ TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
     crayon->gameObject()->SetActive(s == 0);
     palette->crayons.emplace_back(crayon);
     palette->crayonUps.emplace_back(Activities::SceneKit::Image("Up", canvas->transform(), {}, {10, 10}));
-    palette->buttons.push_back(0);
+    palette->buttons.emplace_back(Engine::GameObject::Create("Button", canvas->transform())
+                                      ->AddComponent<ColorsColoringCrayonButton>());
   }
-  palette->InitWithPaletteColors({}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink,
-                                      ColoringPaletteColor::Black});
-  EXPECT_EQ(palette->buttons, (std::vector<int>{0, 3, 7, 9, 0}));
-  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
+  palette->InitWithPaletteColors(
+      {}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink, ColoringPaletteColor::Black});
+  EXPECT_EQ(Buttons(palette), (std::vector<int>{0, 3, 7, 9, 0}));
+  for (int s = 1; s <= 3; ++s)
+    EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
   EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
   EXPECT_EQ(palette->buttonMap, (std::map<int, int>{{0, 0}, {3, 1}, {7, 2}, {9, 3}}));
 }
 
+// The colours kind clears its paint targets to transparent black when it is made, each while it is
+// the active target, and leaves the active target as it found it.
+TEST_F(ColorsBoardPartsTest, TheColoursKindClearsItsPaintTargetsWhenItIsMade) {
+  auto kept = std::make_shared<Engine::RenderTexture>(4, 4);
+  *Engine::RenderTexture::active = kept;
+  struct Case {
+    const ColoringKind* kind;
+    bool cleared;
+  };
+  for (const auto& c : {Case{&ColoringKind::Colors(), true}, Case{&ColoringKind::Shapes(), false}}) {
+    auto* object = Engine::GameObject::Create("Colouring");
+    object->SetActive(false);
+    auto* m = object->AddComponent<ColoringManager>(*c.kind);
+    for (int i = 0; i < 2; ++i) {
+      auto target = std::make_shared<Engine::RenderTexture>(8, 8);
+      target->Clear(Engine::Color::white());
+      m->renderTextures.push_back(target);
+    }
+    object->SetActive(true);
+    for (auto& target : m->renderTextures)
+      for (uint8_t byte : target->pixels()) ASSERT_EQ(byte, c.cleared ? 0 : 255) << c.kind->zentriType;
+    EXPECT_EQ((*Engine::RenderTexture::active).get(), kept.get());
+    Engine::DestroyImmediate(object);
+  }
+  *Engine::RenderTexture::active = nullptr;
+}
+
 TEST(ColoringPlayRecordsTest, RecordsSerialiseTheirTwoMembersInOrder) {
   EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringNumbersData{"seven", false}),
             R"({"interactedWord":"seven","inReview":false})");
-  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringShapeData{"circle", true}), R"({"interacted":"circle","inReview":true})");
+  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringShapeData{"circle", true}),
+            R"({"interacted":"circle","inReview":true})");
 }
 
 }  // namespace

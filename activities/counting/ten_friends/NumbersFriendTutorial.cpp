@@ -21,14 +21,21 @@ void NumbersFriendTutorial::Start() {
 }
 
 void NumbersFriendTutorial::HideAllChidren() {
-  for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = 0; i < transform()->childCount(); ++i)
+    transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void NumbersFriendTutorial::SetNextTutoState() {
   switch (tutoState_) {
-    case TutorialState::None: tutoState_ = TutorialState::Click; break;
-    case TutorialState::Click: tutoState_ = TutorialState::Drag; break;
-    case TutorialState::Drag: tutoState_ = TutorialState::None; break;
+    case TutorialState::None:
+      tutoState_ = TutorialState::Click;
+      break;
+    case TutorialState::Click:
+      tutoState_ = TutorialState::Drag;
+      break;
+    case TutorialState::Drag:
+      tutoState_ = TutorialState::None;
+      break;
   }
 }
 
@@ -38,9 +45,6 @@ Engine::Routine NumbersFriendTutorial::ShowClickTutorial() {
   if (handAnim) handAnim->SetTrigger("fadein");
   co_await Engine::WaitForSeconds(2);
   if (handAnim) handAnim->SetTrigger("fadeout");
-  // The fade-out clip leaves the hand clear; it is hidden once that has run.
-  co_await Engine::WaitForSeconds(0.5f);
-  if (hand && tutoState_ != TutorialState::Drag) hand->gameObject()->SetActive(false);
 }
 
 Engine::Routine NumbersFriendTutorial::ShowDragTutorial() {

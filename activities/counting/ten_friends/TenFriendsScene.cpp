@@ -391,7 +391,7 @@ void Build(Engine::Scene) {
   hand->SetSprite(handPicture);
   hand->raycastTarget = false;
   Counting::Beside(hand);
-  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", Kit::FadeClips(0.3f));
   auto* from = Kit::Rect("point_0", tutorialObject, {}, {10, 10});
   auto* to = Kit::Rect("point_1", tutorialObject, {}, {10, 10});
   // Over the waiting friend and the ladder, as the camera shows them.

@@ -228,6 +228,24 @@ TEST_F(TenFriendsTest, AFirstPlayersFirstPressShowsTheDragAndOnlyThenTheFriendCa
   EXPECT_EQ(Heard("counting_word_friends"), 1);
 }
 
+// The tap hint shows the hand, fades it in, and 2 s later fades it out: it stays where it is,
+// clear, until the next hint.
+TEST_F(TenFriendsTest, TheTapHintsHandFadesInAndTwoSecondsLaterOut) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  auto* hand = m->Tutorial()->hand.Get();
+  auto* image = hand->GetComponent<Engine::Image>();
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return hand->gameObject()->activeInHierarchy(); }, 20));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return image->color().a > 0.99f; }, 1));
+  StepSeconds(1.5f);
+  EXPECT_GT(image->color().a, 0.99f);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return image->color().a < 0.01f; }, 1));
+  StepSeconds(1);
+  EXPECT_TRUE(hand->gameObject()->activeSelf());
+  EXPECT_LT(image->color().a, 0.01f);
+  EXPECT_EQ(m->Tutorial()->TutoState(), State::Click);
+}
+
 TEST_F(TenFriendsTest, IdlePromptsRepeatTheTapHintForAFirstPlayerAndEndAtTheFirstDrop) {
   auto* m = Open(false);
   ASSERT_NE(m, nullptr);

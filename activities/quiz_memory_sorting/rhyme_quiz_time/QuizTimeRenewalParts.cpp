@@ -267,13 +267,8 @@ void SoundPlayer::Start() {
   if (!animator_ || !animator_->runtimeAnimatorController()) return;
   for (auto& c : animator_->runtimeAnimatorController()->animationClips()) {
     if (!c || c->name != aniClipName) continue;
-    for (float t : playTime) {
-      // A clip shared by players, or a player started again, keeps one event per time.
-      bool present = std::any_of(c->events().begin(), c->events().end(), [t](const Engine::AnimationEvent& e) {
-        return e.functionName == "PlaySound" && e.time == t;
-      });
-      if (!present) c->AddEvent(Engine::AnimationEvent(t, "PlaySound"));
-    }
+    // Added on every start: a clip shared by players gets each player's events.
+    for (float t : playTime) c->AddEvent(Engine::AnimationEvent(t, "PlaySound"));
     break;
   }
 }

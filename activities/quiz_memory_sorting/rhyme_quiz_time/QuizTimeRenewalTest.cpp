@@ -17,7 +17,9 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
@@ -409,6 +411,33 @@ TEST_F(QuizTimeRenewalTest, ALimitKeepsItsWordOffTheSecondButton) {
     M()->SetKeywordButtonsData(cat);
     for (auto& b : M()->keywordButtons) EXPECT_NE(b->GetKeywordData().text, "hat");
   }
+}
+
+// Every player that starts adds its times to the named clip, so players sharing a clip play once per
+// added event; a name no clip has adds nothing.
+TEST_F(QuizTimeRenewalTest, SoundPlayersAddTheirTimesToTheNamedClipEachTimeTheyStart) {
+  auto controller = Engine::AnimatorController::Create("wave");
+  auto clip = Engine::AnimationClip::Create("wave_ani", 2);
+  controller->AddLayer("Base Layer").AddState("Wave", clip);
+  struct Case {
+    std::string clipName;
+    size_t events;
+  };
+  for (const auto& c : std::vector<Case>{{"wave_ani", 2}, {"wave_ani", 4}, {"other", 4}}) {
+    auto* object = Engine::GameObject::Create("Speaker");
+    auto* child = Engine::GameObject::Create("Model");
+    child->transform()->SetParent(object->transform());
+    child->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+    auto* player = object->AddComponent<SoundPlayer>();
+    player->aniClipName = c.clipName;
+    player->playTime = {0.5f, 1.5f};
+    Engine::Runtime::Step(ActivityTest::kFrame);
+    EXPECT_EQ(clip->events().size(), c.events) << c.clipName;
+  }
+  for (const auto& e : clip->events()) EXPECT_EQ(e.functionName, "PlaySound");
+  EXPECT_EQ(std::count_if(clip->events().begin(), clip->events().end(),
+                          [](const Engine::AnimationEvent& e) { return e.time == 0.5f; }),
+            2);
 }
 
 }  // namespace

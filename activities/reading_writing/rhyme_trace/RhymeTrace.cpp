@@ -580,7 +580,6 @@ Engine::Routine TraceGameManager::ShowEffect() {
     co_await Engine::WaitForSeconds(0.5f);
   }
   ArrowAnimator(1);
-  if (arrow->sprite) arrow->sprite->gameObject()->SetActive(false);
   stage_ = GameStage::Paint2;
   StartRoutine(SetPoint(0, false));
   arrow->SetCanTouch(true);

@@ -144,6 +144,9 @@ TEST_F(RhymeTraceTest, TheCharacterRidesTheArrowInStateOneAndCheersInStateTwo) {
   EXPECT_EQ(first->transform()->localScale(), (Engine::Vector3{250, 250, 250}));
   EXPECT_EQ(first->transform()->localPosition(), (Engine::Vector3{0, 0, -100}));
   EXPECT_TRUE(ShadowShown());
+  // The arrow under it stays as the first pass's fade left it: there, with alpha 1 of 255.
+  EXPECT_TRUE(M()->arrow->sprite->gameObject()->activeSelf());
+  EXPECT_LE(M()->arrow->sprite->color().a, 1.5f / 255);
   Step();
   EXPECT_EQ(CharacterStateName(), "Ride");
 

@@ -10,6 +10,7 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -45,20 +46,49 @@ bool LettersOnly(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// The needs beside the count rules, which building the row data checks.
 void Needs(Activities::RowChecks& need, const MasterInfoDTO& d) {
-  WritingFrame::CheckFrameLists(
-      need, {d.keyword.size(), d.keywordAudio.size(), d.soundEffect.size(), 6, d.guidanceSentence.size(),
-             d.guidanceAudio.size(), 2, d.outroSentence.size(), d.outroSentenceAudio.size(), true});
-  need(d.keywordImage.size() == d.keyword.size(), "a picture for every keyword");
+  need(!d.keyword.empty(), "a keyword");
+  need(d.outroSentence.size() == d.outroSentenceAudio.size(),
+       Engine::Format("OutroSentence count is {0}, OutroSentenceAudio count is {1}", d.outroSentence.size(),
+                      d.outroSentenceAudio.size()));
+  need(d.keywordImage.size() >= d.keyword.size(), "a picture for every keyword");
   need(std::all_of(d.keyword.begin(), d.keyword.end(), LettersOnly), "keywords of letters 'a' to 'z'");
 }
 
-std::vector<Keyword> KeywordsOf(const MasterInfoDTO& d) {
-  std::vector<Keyword> list;
-  for (size_t i = 0; i < d.keyword.size() && i < d.keywordAudio.size() && i < d.keywordImage.size(); ++i)
-    list.push_back({d.keyword[i], d.keywordAudio[i], d.keywordImage[i]});
-  return list;
+// The row data, or the broken count rule's message.
+std::optional<StemNatureWritingData> Build(const MasterInfoDTO& d, std::string& failure) {
+  try {
+    return StemNatureWritingData(d);
+  } catch (const StemNatureWritingData::MasterDataInvalidCountException& e) {
+    failure = e.what();
+    return std::nullopt;
+  }
 }
+
+}  // namespace
+
+StemNatureWritingData::StemNatureWritingData(const MasterInfoDTO& d) {
+  auto expect = [](bool holds, std::string message) {
+    if (!holds) throw MasterDataInvalidCountException(message);
+  };
+  expect(d.keywordAudio.size() == d.keyword.size(),
+         Engine::Format("Keyword count is {0}, KeywordAudio count is {1}", d.keyword.size(),
+                        d.keywordAudio.size()));
+  expect(d.soundEffect.size() == 6,
+         Engine::Format("SoundEffect count is {0}, expect count is {1}", d.soundEffect.size(), 6));
+  expect(d.guidanceSentence.size() == 2, Engine::Format("{0} count is {1}, expect count is {2}",
+                                                        "guidanceSentence", d.guidanceSentence.size(), 2));
+  expect(d.guidanceAudio.size() == 2,
+         Engine::Format("{0} count is {1}, expect count is {2}", "guidanceAudio", d.guidanceAudio.size(), 2));
+  for (size_t i = 0; i < d.keyword.size() && i < d.keywordImage.size(); ++i)
+    keywords.push_back({d.keyword[i], d.keywordAudio[i], d.keywordImage[i]});
+  const auto& fx = d.soundEffect;
+  SoundData = {d.soundCorrect, d.soundWrong, fx[0], fx[1], fx[2], fx[3], fx[4], fx[5], d.soundBg};
+  NarrationData = {{d.guidanceSentence[0], d.guidanceAudio[0]}, {d.guidanceSentence[1], d.guidanceAudio[1]}};
+}
+
+namespace {
 
 Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
   if (!animator || !host) co_return;
@@ -346,7 +376,8 @@ void AlphabetTrainView::Awake() {
   centerLocalPosX = transform()->localPosition().x;
   auto p = transform()->localPosition();
   transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
-  if (carTemplate) carTemplate->gameObject()->SetActive(false);
+  for (auto& car : carTemplates)
+    if (car) car->gameObject()->SetActive(false);
 }
 
 float AlphabetTrainView::TrainDistance() const {
@@ -358,21 +389,27 @@ void AlphabetTrainView::SetCarsTrigger(const std::string& trigger) {
     if (car && car->animator) car->animator->SetTrigger(trigger);
 }
 
-Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
+void AlphabetTrainView::MakeCars(const Keyword& keyword) {
   for (auto& car : carViews)
     if (car) Engine::Destroy(car->gameObject());
   carViews.clear();
-  if (carTemplate) {
-    const auto& word = keyword.keyword;
-    for (size_t i = 0; i < word.size(); ++i) {
-      auto* object = Engine::Instantiate(carTemplate->gameObject(), transform());
-      object->SetActive(true);
-      object->transform()->SetLocalPosition({carDistance * static_cast<float>(i), 0, 0});
-      auto* car = object->GetComponent<AlphabetTrainCarView>();
-      car->Initialize(word[i], i + 1 < word.size());
-      carViews.push_back(car);
-    }
+  if (carTemplates.empty()) return;
+  const auto& word = keyword.keyword;
+  for (size_t i = 0; i < word.size(); ++i) {
+    auto& from = carTemplates[i % carTemplates.size()];
+    if (!from) continue;
+    auto* object = Engine::Instantiate(from->gameObject(), transform());
+    object->SetActive(true);
+    auto p = object->transform()->localPosition();
+    object->transform()->SetLocalPosition({carDistance * static_cast<float>(i), p.y, p.z});
+    auto* car = object->GetComponent<AlphabetTrainCarView>();
+    car->Initialize(word[i], i + 1 < word.size());
+    carViews.push_back(car);
   }
+}
+
+Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
+  MakeCars(keyword);
   if (auto* m = game.Get()) m->PlayAt(m->SoundData.appearTrain, 0.8f);
   SetCarsTrigger("move");
   auto p = transform()->localPosition();
@@ -458,25 +495,27 @@ bool StemNatureWritingManager::Initialize() {
   need(static_cast<bool>(Questions && KeywordTrain && WritingBackground && AlphabetTrain && Painting),
        "the scene's pictures, trains, background and painting");
   Needs(need, *data);
+  std::string failure;
+  auto built = Build(*data, failure);
+  if (!built) need(false, failure);
   // One keyword: the other car's word comes from the row before, which must hold as well.
   if (data->keyword.size() == 1) {
     auto previous = GetData(exerciseType, exerciseID - 1);
-    bool usable = previous.has_value();
-    if (usable) {
-      Activities::RowChecks before;
-      Needs(before, *previous);
-      usable = before.ok();
+    std::optional<StemNatureWritingData> before;
+    if (previous) {
+      Activities::RowChecks checks;
+      Needs(checks, *previous);
+      std::string ignored;
+      if (checks.ok()) before = Build(*previous, ignored);
     }
-    need(usable, "the row before for a row of one keyword");
-    if (usable) previousKeywords_ = KeywordsOf(*previous);
+    need(before.has_value(), "the row before for a row of one keyword");
+    if (before) previousKeywords_ = before->keywords;
   }
   if (!Accept(need)) return false;
   row_ = *data;
-  const auto& fx = row_.soundEffect;
-  SoundData = {row_.soundCorrect, row_.soundWrong, fx[0], fx[1], fx[2], fx[3], fx[4], fx[5], row_.soundBg};
-  NarrationData = {{row_.guidanceSentence[0], row_.guidanceAudio[0]},
-                   {row_.guidanceSentence[1], row_.guidanceAudio[1]}};
-  BeginRounds(KeywordsOf(row_));
+  SoundData = built->SoundData;
+  NarrationData = built->NarrationData;
+  BeginRounds(built->keywords);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // outro follows. One scene serves both exercise types; they differ in their table and sounds.
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,22 @@ struct MasterInfoDTO {
 
 // The row of `exerciseType` (101 stem, 102 nature) with key `id`; none for another type or no row.
 std::optional<MasterInfoDTO> GetData(int exerciseType, int id);
+
+// The row data the activity plays, built from a row's columns. Building checks the count rules in
+// order (KeywordAudio as many as Keyword, SoundEffect six, GuidanceSentence two, GuidanceAudio
+// two) and throws MasterDataInvalidCountException at the first one broken.
+struct StemNatureWritingData {
+  class MasterDataInvalidCountException : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  explicit StemNatureWritingData(const MasterInfoDTO& row);
+
+  std::vector<Keyword> keywords;
+  SoundMasterData SoundData;
+  NarrationMasterData NarrationData;
+};
 
 class QuestionView : public Engine::MonoBehaviour {
  public:
@@ -143,11 +160,14 @@ class AlphabetTrainView : public Engine::MonoBehaviour {
   float moveDuration = 1;
   float startLocalPosX = 10, endLocalPosX = -10;
   float carDistance = 1.064f;
-  Engine::Ref<AlphabetTrainCarView> carTemplate;
+  // The car templates, used in turn: car i from template i modulo their number.
+  std::vector<Engine::Ref<AlphabetTrainCarView>> carTemplates;
   float centerLocalPosX = 0;
   std::vector<Engine::Ref<AlphabetTrainCarView>> carViews;
 
   float TrainDistance() const;
+  // The cars of the word, one per letter, the chain on every car but the last.
+  void MakeCars(const Keyword& keyword);
   Engine::Routine Show(Keyword keyword);
   Engine::Routine Hide();
   Engine::Routine CompleteOne(int index);

@@ -123,18 +123,22 @@ GameObject* BuildKeywordTrain() {
 void BuildAlphabetTrain() {
   auto* trainObject = WorldObject("AlphabetTrain", nullptr, {-2, -3.1f, 0});
   auto* train = trainObject->AddComponent<AlphabetTrainView>();
-  auto* carObject = WorldObject("AlphabetCar", trainObject->transform(), {});
-  Picture(carObject, Theme::kLightPanel, {1, 1});
-  auto* car = carObject->AddComponent<AlphabetTrainCarView>();
-  car->letter =
-      Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f, {1, 1}, 72);
-  auto* chain = WorldObject("Chain", carObject->transform(), {0.53f, 0, 0.05f});
-  Picture(chain, Theme::kPanel, {0.2f, 0.1f});
-  car->chain = chain;
-  car->animator =
-      Kit::TriggerAnimator(carObject, "AlphabetCar",
-                           {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
-  train->carTemplate = car;
+  // Two car templates in turn: a cream car, then a pale blue one.
+  const Engine::Color fills[] = {Theme::kLightPanel, {0.86f, 0.93f, 1, 1}};
+  for (int t = 0; t < 2; ++t) {
+    auto* carObject = WorldObject("AlphabetCar" + std::to_string(t), trainObject->transform(), {});
+    Picture(carObject, fills[t], {1, 1});
+    auto* car = carObject->AddComponent<AlphabetTrainCarView>();
+    car->letter = Label(WorldObject("Letter", carObject->transform(), {0, 0, -0.1f}), Theme::kDarkInk, 0.1f,
+                        {1, 1}, 72);
+    auto* chain = WorldObject("Chain", carObject->transform(), {0.53f, 0, 0.05f});
+    Picture(chain, Theme::kPanel, {0.2f, 0.1f});
+    car->chain = chain;
+    car->animator = Kit::TriggerAnimator(
+        carObject, "AlphabetCar",
+        {{"move", 0.3f}, {"idle", 0.3f}, {"complete_one", 0.4f}, {"complete_all", 0.4f}});
+    train->carTemplates.emplace_back(car);
+  }
   auto* background = WorldObject("WritingBackground", nullptr, {0, 0, 1});
   auto* view = background->AddComponent<WritingBackgroundView>();
   view->animators.push_back(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/WorldTest.h"
@@ -120,6 +122,12 @@ TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetter
           EXPECT_EQ(cars[i]->letter->text, std::string(1, answers.back()[i])) << answers.back();
           EXPECT_TRUE(cars[i]->letter->transform()->IsChildOf(cars[i]->transform()));
           EXPECT_EQ(cars[i]->chain->activeSelf(), i + 1 < cars.size()) << i;
+          // The car templates are used in turn.
+          const auto& templates = M()->AlphabetTrain->carTemplates;
+          ASSERT_EQ(templates.size(), 2u);
+          EXPECT_EQ(cars[i]->GetComponent<Engine::SpriteRenderer>()->sprite,
+                    templates[i % 2]->GetComponent<Engine::SpriteRenderer>()->sprite)
+              << i;
         }
       }
       PaintAll();
@@ -294,6 +302,52 @@ TEST_F(StemNatureWritingTest, BrokenRowsAreRefused) {
   ASSERT_TRUE(StepUntil(Choosing, 40));
   EXPECT_EQ(M()->answer.keyword, "sun");
   EXPECT_EQ(M()->KeywordTrain->Shown().size(), 2u);
+}
+
+// Building the row data checks the count rules in order and throws the invalid-count error at the
+// first one broken; more pictures than words break none.
+TEST(StemNatureWritingRows, TheRowDataChecksTheCountRulesInOrder) {
+  MasterInfoDTO good;
+  good.keyword = {"sun", "fan"};
+  good.keywordAudio = {"a_sun", "a_fan"};
+  good.keywordImage = {"i_sun", "i_fan", "i_extra"};
+  good.soundEffect = {"0", "1", "2", "3", "4", "5"};
+  good.guidanceSentence = {"Tap the word.", "Write the word."};
+  good.guidanceAudio = {"g0", "g1"};
+  StemNatureWritingData data(good);
+  ASSERT_EQ(data.keywords.size(), 2u);
+  EXPECT_EQ(data.keywords[1].image, "i_fan");
+  EXPECT_EQ(data.SoundData.completeWritingAlphabet, "5");
+  EXPECT_EQ(data.NarrationData.writeTheWordWithYourFinger.sentence, "Write the word.");
+  struct Case {
+    std::function<void(MasterInfoDTO&)> change;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[](MasterInfoDTO& d) {
+         d.keywordAudio.pop_back();
+         d.soundEffect.pop_back();
+       },
+       "Keyword count is 2, KeywordAudio count is 1"},
+      {[](MasterInfoDTO& d) {
+         d.soundEffect.push_back("6");
+         d.guidanceAudio.pop_back();
+       },
+       "SoundEffect count is 7, expect count is 6"},
+      {[](MasterInfoDTO& d) { d.guidanceSentence.push_back("Again."); },
+       "guidanceSentence count is 3, expect count is 2"},
+      {[](MasterInfoDTO& d) { d.guidanceAudio.clear(); }, "guidanceAudio count is 0, expect count is 2"},
+  };
+  for (const auto& c : cases) {
+    auto row = good;
+    c.change(row);
+    try {
+      StemNatureWritingData broken(row);
+      ADD_FAILURE() << c.message;
+    } catch (const StemNatureWritingData::MasterDataInvalidCountException& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 }  // namespace

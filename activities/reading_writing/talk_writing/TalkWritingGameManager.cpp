@@ -220,7 +220,6 @@ void TalkWritingGameManager::NextStage(std::function<void()> startAction) {
     currentStage = stageTemplate(stageParentTransform.Get());
     currentStage->SetStage(currentGameCount, CurrentWritingInfo().AnswerSet);
     StartRoutine(Question());
-    Keyboard->Initialize(CurrentAnswer());
   }
   Debug::Log("end NextStage");
 }
@@ -229,6 +228,7 @@ Engine::Routine TalkWritingGameManager::Question() {
   Engine::WaitUntil ready([this] { return !Character || Character->IsReady(); });
   co_await ready;
   if (currentStage) StartRoutine(currentStage->QuestionDirect());
+  if (Keyboard) Keyboard->Initialize(CurrentAnswer());
 }
 
 void TalkWritingGameManager::OnCorrectBridge() {

@@ -169,6 +169,17 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
     }
     EXPECT_EQ(events.records.size(), records + 3 + word.size());
     EXPECT_EQ(M()->Keyboard->GetStarCount(), 3);
+    if (q + 1 < questions) {
+      // The next word reaches the keyboard only once the character has stopped walking.
+      ASSERT_TRUE(
+          StepUntil([&] { return M()->currentGameCount == q + 1 && !M()->Character->IsReady(); }, 30));
+      while (!M()->Character->IsReady()) {
+        EXPECT_EQ(M()->Keyboard->currentWord, word);
+        Step();
+      }
+      ASSERT_TRUE(StepUntil([&] { return M()->Keyboard->currentWord != word; }, 1));
+      EXPECT_TRUE(M()->Character->IsReady());
+    }
     // Down again, the walk over the bridge collecting its three stars.
     ASSERT_TRUE(StepUntil([&] { return M()->Collected() == 3 * (q + 1); }, 60)) << q;
   }

@@ -98,7 +98,7 @@ Engine::Routine TalkSpeakingManager::GameFlow() {
     bool counted = !countingUI;
     if (countingUI) countingUI->Counting(true, [&counted] { counted = true; });
     co_await Engine::WaitUntil([&] { return counted; });
-    quizPanel->SetAniTrigger("SignUp");
+    quizPanel->SetAniTrigger(Engine::EnumName(TalkSpeakingQuiz::AniType::SignUp));
     PlayOn(Effect(SFXIndex::ZOOM), SoundIndex::SFX);
     co_await Engine::WaitForSeconds(reviewTime);
     if (roundIdx_ == 0) isCleared_ = IsClear();
@@ -106,7 +106,7 @@ Engine::Routine TalkSpeakingManager::GameFlow() {
     recordPanel->gameObject()->SetActive(true);
     ShowText(Current().Sentence);
     co_await Engine::WaitForSeconds(1);
-    quizPanel->SetAniTrigger("Done");
+    quizPanel->SetAniTrigger(Engine::EnumName(TalkSpeakingQuiz::AniType::Done));
     quizPanel->SetActiveQuizObjects(false);
     co_await recordPanel->GameFlow();
     if (roundIdx_ == 2) {

@@ -32,7 +32,7 @@ void ShowHouse(Engine::Image* houseImage, std::shared_ptr<Engine::Sprite> pictur
   if (houseImage && picture) houseImage->SetSprite(std::move(picture));
 }
 
-std::shared_ptr<Engine::Sprite> OfRound(const TalkSpeakingQuiz::Sprites& sprites, int round) {
+std::shared_ptr<Engine::Sprite> OfRound(const Sprites& sprites, int round) {
   return round >= 0 && static_cast<size_t>(round) < sprites.size() ? sprites[static_cast<size_t>(round)]
                                                                    : nullptr;
 }
@@ -76,6 +76,7 @@ void TalkSpeakingConveyorHouse::Initialize(const std::string* text, std::shared_
   IsAnswer = isAnswer;
   Index = slot;
   ShowHouse(houseImage.Get(), std::move(housePicture));
+  answerObj = nullptr;
   isWrongAnswer_ = false;
 }
 
@@ -136,6 +137,7 @@ Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSp
       co_await Engine::NextFrame();
     }
     if (blank) t->SetPosition(blank->transform()->position());
+    answerObj = blank;
     quiz->isDone_ = true;
     piece_->ReturnHome();
     gameObject()->SetActive(false);
@@ -173,44 +175,138 @@ Engine::Routine TalkSpeakingConveyorHouse::WrongFlow() {
 
 void TalkSpeakingQuiz::SetAniTrigger(const std::string& name) { Activities::Trigger(animator, name); }
 
-void TalkSpeakingQuiz::SetEnableTouch(bool on) {
+// ---- the conveyor ----
+
+void TalkSpeakingConveyor::Awake() { TakeHouses(); }
+
+void TalkSpeakingConveyor::TakeHouses() {
+  auto take = [](const Engine::Ref<Engine::GameObject>& column) {
+    std::vector<Engine::Ref<TalkSpeakingConveyorHouse>> houses;
+    if (column)
+      for (auto* house : column->GetComponentsInChildren<TalkSpeakingConveyorHouse>(true))
+        houses.emplace_back(house);
+    return houses;
+  };
+  leftHouses = take(conveyorLeft);
+  rightHouses = take(conveyorRight);
+}
+
+Engine::Routine TalkSpeakingConveyor::InitializeQuiz(int distractor) {
   for (auto* houses : {&leftHouses, &rightHouses})
     for (auto& h : *houses)
-      if (h) h->SetEnableTouch(on);
+      if (h) h->transform()->SetLocalPosition({});
+  co_await SetKeyword(distractor);
+}
+
+Engine::Routine TalkSpeakingConveyor::SetKeyword(int distractor) {
+  auto* m = TalkSpeakingManager::Instance();
+  if (!m) co_return;
+  int round = m->RoundIdx();
+  const Row& current = m->Current();
+  const Row& other = m->Infos()[static_cast<size_t>(distractor)];
+  auto* quiz = Engine::FindObjectOfType<TalkSpeakingQuiz>(true);
+  for (int slot : {1, 0}) {
+    auto at = [slot](const std::vector<Engine::Ref<TalkSpeakingConveyorHouse>>& houses) {
+      return static_cast<size_t>(slot) < houses.size() ? houses[static_cast<size_t>(slot)].Get() : nullptr;
+    };
+    std::vector<TalkSpeakingConveyorHouse*> pair{at(leftHouses), at(rightHouses)};
+    CommonExtension::Shuffle(pair);
+    for (size_t k = 0; k < pair.size(); ++k) {
+      if (!pair[k]) continue;
+      const Row& row = k == 0 ? current : other;
+      if (slot == 1)
+        pair[k]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), row.KeywordImage), row.Keyword, k == 0, 1,
+                            OfRound(houseBottomSprite, round));
+      else
+        pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0, OfRound(houseTopSprite, round));
+      pair[k]->quiz = quiz;
+    }
+  }
+}
+
+void TalkSpeakingConveyor::SetEnableTouch(bool enable) {
+  for (auto* houses : {&leftHouses, &rightHouses})
+    for (auto& h : *houses)
+      if (h) h->SetEnableTouch(enable);
+}
+
+void TalkSpeakingConveyor::SetActiveHouse(bool enable, int slot) {
+  for (auto* houses : {&leftHouses, &rightHouses})
+    for (size_t s = 0; s < houses->size(); ++s)
+      if (auto& h = (*houses)[s])
+        h->gameObject()->SetActive(slot < 0 || static_cast<int>(s) == slot ? enable : !enable);
+}
+
+// ---- the blank ----
+
+void TalkSpeakingBlank::Awake() { TakeParts(); }
+
+void TalkSpeakingBlank::TakeParts() {
+  blankHouses.clear();
+  for (auto* house : GetComponentsInChildren<TalkSpeakingBlankHouse>(true)) blankHouses.emplace_back(house);
+  correctFX.clear();
+  for (int i = 0; i < transform()->childCount(); ++i)
+    if (auto* fx = transform()->GetChild(i)->GetComponent<Engine::ParticleSystem>())
+      correctFX.emplace_back(fx);
+}
+
+Engine::Routine TalkSpeakingBlank::InitializeQuiz() { co_await SetKeyword(); }
+
+Engine::Routine TalkSpeakingBlank::SetKeyword() {
+  auto* m = TalkSpeakingManager::Instance();
+  if (!m) co_return;
+  int round = m->RoundIdx();
+  const Row& current = m->Current();
+  if (blankHouses.size() > 0 && blankHouses[0])
+    blankHouses[0]->Initialize(&current.Keyword, nullptr, current.Keyword, 0, OfRound(houseTopSprite, round));
+  if (blankHouses.size() > 1 && blankHouses[1])
+    blankHouses[1]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), current.KeywordImage), current.Keyword,
+                               1, OfRound(houseBottomSprite, round));
+}
+
+void TalkSpeakingBlank::SetActiveBlank(bool enable, int slot) {
+  for (size_t s = 0; s < blankHouses.size(); ++s) {
+    if (slot >= 0 && static_cast<int>(s) != slot) continue;
+    auto& house = blankHouses[s];
+    if (!house) continue;
+    house->gameObject()->SetActive(true);
+    auto* content = house->Content();
+    if (!content) {
+      Debug::LogError("Not Found KeywordImage or KeywordText.");
+      continue;
+    }
+    content->SetActive(enable);
+  }
+}
+
+void TalkSpeakingBlank::PlayCorrectFX(int slot) {
+  if (slot >= 0 && static_cast<size_t>(slot) < correctFX.size() && correctFX[static_cast<size_t>(slot)])
+    correctFX[static_cast<size_t>(slot)]->Play(true);
+}
+
+// ---- the panel ----
+
+void TalkSpeakingQuiz::SetEnableTouch(bool on) {
+  if (conveyor) conveyor->SetEnableTouch(on);
 }
 
 void TalkSpeakingQuiz::SetActiveQuizObjects(bool enable) {
   SetEnableTouch(enable);
-  for (auto* houses : {&leftHouses, &rightHouses})
-    for (auto& h : *houses)
-      if (h) h->gameObject()->SetActive(enable);
-  for (auto& b : blankHouses)
-    if (b) b->gameObject()->SetActive(enable);
-}
-
-void TalkSpeakingQuiz::SetActiveHouse(bool enable, int slot) {
-  for (int s = 0; s < HouseCount; ++s)
-    for (auto* houses : {&leftHouses, &rightHouses})
-      if (auto& h = (*houses)[static_cast<size_t>(s)])
-        h->gameObject()->SetActive(s == slot ? enable : !enable);
-}
-
-void TalkSpeakingQuiz::SetActiveBlank(bool withContent, int slot) {
-  auto& blank = blankHouses[static_cast<size_t>(slot)];
-  if (!blank) return;
-  blank->gameObject()->SetActive(true);
-  auto* content = blank->Content();
-  if (!content) {
-    Debug::LogError("Not Found KeywordImage or KeywordText.");
-    return;
-  }
-  content->SetActive(withContent);
+  if (conveyor)
+    for (auto* houses : {&conveyor->leftHouses, &conveyor->rightHouses})
+      for (auto& h : *houses)
+        if (h) h->gameObject()->SetActive(enable);
+  if (blank)
+    for (auto& b : blank->blankHouses)
+      if (b) b->gameObject()->SetActive(enable);
 }
 
 std::vector<std::string> TalkSpeakingQuiz::GetCurrentHouses(int slot) const {
   std::vector<std::string> out;
-  for (auto* houses : {&leftHouses, &rightHouses})
-    if (auto& h = (*houses)[static_cast<size_t>(slot)]) out.push_back(TalkSpeakingText::Spaced(h->Keyword));
+  if (!conveyor) return out;
+  for (auto* houses : {&conveyor->leftHouses, &conveyor->rightHouses})
+    if (static_cast<size_t>(slot) < houses->size())
+      if (auto& h = (*houses)[static_cast<size_t>(slot)]) out.push_back(TalkSpeakingText::Spaced(h->Keyword));
   return out;
 }
 
@@ -234,31 +330,8 @@ Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
   affordances_.Reset();
   tutoTimer_ = keywordTimer_ = 0;
   currentIndex_ = -1;
-  const Row& current = m->Current();
-  const Row& other = m->Infos()[static_cast<size_t>(distractor_)];
-  for (int slot : {1, 0}) {
-    std::vector<TalkSpeakingConveyorHouse*> pair{leftHouses[static_cast<size_t>(slot)].Get(),
-                                                 rightHouses[static_cast<size_t>(slot)].Get()};
-    CommonExtension::Shuffle(pair);
-    for (size_t k = 0; k < pair.size(); ++k) {
-      if (!pair[k]) continue;
-      const Row& row = k == 0 ? current : other;
-      pair[k]->transform()->SetLocalPosition({});
-      if (slot == 1)
-        pair[k]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), row.KeywordImage), row.Keyword, k == 0, 1,
-                            OfRound(houseBottomSprite, round));
-      else
-        pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0, OfRound(houseTopSprite, round));
-      pair[k]->quiz = this;
-    }
-  }
-  if (blankHouses[0])
-    blankHouses[0]->Initialize(&current.Keyword, nullptr, current.Keyword, 0,
-                               OfRound(blankHouseTopSprite, round));
-  if (blankHouses[1])
-    blankHouses[1]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), current.KeywordImage), current.Keyword,
-                               1, OfRound(blankHouseBottomSprite, round));
-  co_return;
+  if (conveyor) co_await conveyor->InitializeQuiz(distractor_);
+  if (blank) co_await blank->InitializeQuiz();
 }
 
 Engine::Routine TalkSpeakingQuiz::GameFlow() {
@@ -274,9 +347,9 @@ Engine::Routine TalkSpeakingQuiz::GameFlow() {
     instructionText_ = m->GuidanceSentence(instruction);
     affordanceAudio_ = m->GuidanceAudio(affordance);
     affordanceText_ = m->GuidanceSentence(affordance);
-    SetActiveHouse(true, s);
-    SetActiveBlank(false, s);
-    SetAniTrigger("Appear");
+    if (conveyor) conveyor->SetActiveHouse(true, s);
+    if (blank) blank->SetActiveBlank(false, s);
+    SetAniTrigger(Engine::EnumName(AniType::Appear));
     co_await m->PlayAndWaitOn(m->Effect(SFXIndex::APPEAR), SoundIndex::SFX);
     if (s == 0)
       for (auto& keyword : GetCurrentHouses(0)) Activities::ActivityBase::ShowText(keyword);
@@ -294,10 +367,11 @@ Engine::Routine TalkSpeakingQuiz::GameFlow() {
     m->SetState(GameState::NONE);
     StopTutorial();
     SetEnableTouch(false);
-    SetActiveBlank(true, s);
-    if (static_cast<size_t>(s) < correctFX.size() && correctFX[static_cast<size_t>(s)])
-      correctFX[static_cast<size_t>(s)]->Play(true);
-    SetAniTrigger("Out");
+    if (blank) {
+      blank->SetActiveBlank(true, s);
+      blank->PlayCorrectFX(s);
+    }
+    SetAniTrigger(Engine::EnumName(AniType::Out));
     co_await Engine::WaitForSeconds(0.5f);
     Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
     m->PlayOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
@@ -310,7 +384,8 @@ void TalkSpeakingQuiz::OnTapBlank(int slot) {
   auto* m = Manager();
   if (!m || m->State() != GameState::QUIZ) return;
   m->SetIsCleared(true);
-  if (auto& b = blankHouses[static_cast<size_t>(slot)]) m->PlayKeywordSound(b->Keyword);
+  if (blank && static_cast<size_t>(slot) < blank->blankHouses.size())
+    if (auto& b = blank->blankHouses[static_cast<size_t>(slot)]) m->PlayKeywordSound(b->Keyword);
 }
 
 void TalkSpeakingQuiz::Update() {
@@ -356,7 +431,7 @@ void TalkSpeakingQuiz::Update() {
 Engine::Routine TalkSpeakingQuiz::Affordance() {
   auto* m = Manager();
   SetEnableTouch(false);
-  SetAniTrigger("Affordance");
+  SetAniTrigger(Engine::EnumName(AniType::Affordance));
   if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(affordanceText_);
     co_await m->PlayAndWaitOn(affordanceAudio_, SoundIndex::NARRATION);
@@ -380,19 +455,24 @@ Engine::Routine TalkSpeakingQuiz::Tutorial() {
     Activities::ActivityBase::ReportAudio(manager->GetCurrentKeyword());
     manager->PlayOn(manager->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
   });
-  auto& left = leftHouses[static_cast<size_t>(slot_)];
-  auto& answer = left && left->IsAnswer ? left : rightHouses[static_cast<size_t>(slot_)];
-  auto& blank = blankHouses[static_cast<size_t>(slot_)];
-  if (hand && answer && blank) {
+  auto at = [this](const auto& list) {
+    using Ref = typename std::decay_t<decltype(list)>::value_type;
+    return static_cast<size_t>(slot_) < list.size() ? list[static_cast<size_t>(slot_)] : Ref{};
+  };
+  Engine::Ref<TalkSpeakingConveyorHouse> left = conveyor ? at(conveyor->leftHouses) : nullptr;
+  Engine::Ref<TalkSpeakingConveyorHouse> answer =
+      left && left->IsAnswer ? left : (conveyor ? at(conveyor->rightHouses) : nullptr);
+  Engine::Ref<TalkSpeakingBlankHouse> target = blank ? at(blank->blankHouses) : nullptr;
+  if (hand && answer && target) {
     hand->transform()->SetPosition(answer->transform()->position());
     hand->SetActive(true);
     TalkSpeakingManager::CueHand(hand.Get(), "fadein");
     co_await Engine::WaitForSeconds(1.5f);
-    while (hand && blank &&
-           Engine::Vector3::Distance(hand->transform()->position(), blank->transform()->position()) > 0.1f) {
+    while (hand && target &&
+           Engine::Vector3::Distance(hand->transform()->position(), target->transform()->position()) > 0.1f) {
       auto* t = hand->transform();
       float f = std::min(Engine::Time::deltaTime() * 3, 1.0f);
-      t->SetPosition(t->position() + (blank->transform()->position() - t->position()) * f);
+      t->SetPosition(t->position() + (target->transform()->position() - t->position()) * f);
       co_await Engine::NextFrame();
     }
     TalkSpeakingManager::CueHand(hand.Get(), "fadeout");

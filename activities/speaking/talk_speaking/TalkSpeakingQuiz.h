@@ -13,6 +13,7 @@
 #include "activities/common/PromptCount.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -48,6 +49,8 @@ class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
   std::string Keyword;
   bool IsAnswer = false;
   int Index = 0;
+  // The blank house it was dropped on correctly, or none.
+  Engine::Ref<TalkSpeakingBlankHouse> answerObj;
 
   void Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
                   const std::string& keyword, bool isAnswer, int slot,
@@ -69,29 +72,79 @@ class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
   bool isWrongAnswer_ = false;
 };
 
+// One picture per round (by the round index); a round without one keeps the scene's picture.
+using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
+
+// The conveyor: two columns, each offering a house per slot.
+class TalkSpeakingConveyor : public Engine::MonoBehaviour {
+ public:
+  // Set in the scene: the columns, and per round the word houses' and picture houses' pictures.
+  Engine::Ref<Engine::GameObject> conveyorLeft, conveyorRight;
+  Sprites houseTopSprite, houseBottomSprite;
+  // The houses under each column in hierarchy order: element s is the house of slot s.
+  std::vector<Engine::Ref<TalkSpeakingConveyorHouse>> leftHouses, rightHouses;
+
+  const std::vector<Engine::Ref<TalkSpeakingConveyorHouse>>& LeftHouses() const { return leftHouses; }
+  const std::vector<Engine::Ref<TalkSpeakingConveyorHouse>>& RightHouses() const { return rightHouses; }
+  // Every house back at its place, then the round's keywords.
+  Engine::Routine InitializeQuiz(int distractor);
+  // Per slot, the current row's keyword on one house and the distractor row's on the other, the
+  // answer's side drawn for each slot by itself.
+  Engine::Routine SetKeyword(int distractor);
+  void SetEnableTouch(bool enable);
+  // Shows the slot's two houses and hides the others (or the other way round); -1: every slot.
+  void SetActiveHouse(bool enable, int slot);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void TakeHouses();
+};
+
+// The big house's two blanks: element 0 the word, element 1 the picture.
+class TalkSpeakingBlank : public Engine::MonoBehaviour {
+ public:
+  Sprites houseTopSprite, houseBottomSprite;
+  // The blank houses under it in hierarchy order, and the particle systems of its direct children
+  // that have one, in child order (one per slot).
+  std::vector<Engine::Ref<TalkSpeakingBlankHouse>> blankHouses;
+  std::vector<Engine::Ref<Engine::ParticleSystem>> correctFX;
+
+  const std::vector<Engine::Ref<TalkSpeakingBlankHouse>>& BlankHouses() const { return blankHouses; }
+  Engine::Routine InitializeQuiz();
+  Engine::Routine SetKeyword();
+  // Shows the slot's blank house with or without its content; -1: every slot.
+  void SetActiveBlank(bool enable, int slot);
+  void PlayCorrectFX(int slot);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void TakeParts();
+};
+
 class TalkSpeakingQuiz : public Engine::MonoBehaviour {
  public:
   static constexpr float TutoTimeLimit = 10.0f;
   static constexpr float KeywordPlayTimeLimit = 4.0f;
   static constexpr float TimeInterval = 2.5f;
   static constexpr int HouseCount = 2;
+  // The slots: the word slot on top, the picture slot below.
+  enum class HouseType { Top = 0, Bottom = 1 };
+  // The panel animator's triggers, by these names.
+  VESK_ENUM_IN_CLASS(AniType, int, Appear = 0, Out = 1, SignUp = 2, Affordance = 3, Done = 4)
 
-  // Set in the scene: the sign's texts, the hand, the panel's animator, and per slot the houses of
-  // the left and right columns and the blank house.
+  // Set in the scene: the sign's texts, the hand, the panel's animator, the conveyor and the blank.
   Engine::Ref<Engine::Text> signTextKeyword, signTextSentence;
   Engine::Ref<Engine::GameObject> hand;
   Engine::Ref<Engine::Animator> animator;
-  std::array<Engine::Ref<TalkSpeakingConveyorHouse>, HouseCount> leftHouses, rightHouses;
-  std::array<Engine::Ref<TalkSpeakingBlankHouse>, HouseCount> blankHouses;
-  std::vector<Engine::Ref<Engine::ParticleSystem>> correctFX;
-  // Set in the scene, one picture per round (by the round index): the big house's roof, the
-  // conveyor's word and picture houses, and the blank's word and picture houses. A round without
-  // one keeps the scene's picture.
-  using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
+  Engine::Ref<TalkSpeakingConveyor> conveyor;
+  Engine::Ref<TalkSpeakingBlank> blank;
+  // Set in the scene: the big house's roof per round.
   Sprites bighouseSprites;
   Engine::Ref<Engine::Image> bighouseTopImage;
-  Sprites houseTopSprite, houseBottomSprite;
-  Sprites blankHouseTopSprite, blankHouseBottomSprite;
 
   Engine::Routine InitializeQuiz();
   Engine::Routine GameFlow();
@@ -117,8 +170,6 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
  private:
   friend class TalkSpeakingConveyorHouse;
   void SetRecordingSentence(const std::string& keyword);
-  void SetActiveHouse(bool enable, int slot);
-  void SetActiveBlank(bool withContent, int slot);
   Engine::Routine Tutorial();
   Engine::Routine Affordance();
   void StopTutorial();

@@ -1,6 +1,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 
 #include <string>
+#include <utility>
 
 #include "activities/common/SceneKit.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
@@ -141,17 +142,33 @@ void Build(Engine::Scene) {
   quiz->signTextSentence->SetFontSize(36);
   quiz->signTextSentence->resizeTextForBestFit = true;
   quiz->signTextSentence->resizeTextMaxSize = 36;
-  quiz->blankHouses[0] = BlankHouse("BlankWord", quizRect, {0, 60}, 0, quiz);
-  quiz->blankHouses[1] = BlankHouse("BlankPicture", quizRect, {0, -70}, 1, quiz);
+  // The big house's blanks, with the effect of each slot beside them.
+  auto* blankRect = Kit::Rect("Blank", quizRect, {}, {1000, 500});
+  blankRect->gameObject()->SetActive(false);
+  auto* blank = blankRect->gameObject()->AddComponent<TalkSpeakingBlank>();
   for (int slot = 0; slot < 2; ++slot) {
-    float y = slot == 0 ? 60.0f : -70.0f;
-    quiz->leftHouses[static_cast<size_t>(slot)] =
-        ConveyorHouse("LeftHouse" + std::to_string(slot), quizRect, {-330, y}, slot);
-    quiz->rightHouses[static_cast<size_t>(slot)] =
-        ConveyorHouse("RightHouse" + std::to_string(slot), quizRect, {330, y}, slot);
-    quiz->correctFX.push_back(Kit::Effect("CorrectFX" + std::to_string(slot),
-                                          quiz->blankHouses[static_cast<size_t>(slot)]->transform()));
+    Engine::Vector2 at{0, slot == 0 ? 60.0f : -70.0f};
+    BlankHouse(slot == 0 ? "BlankWord" : "BlankPicture", blankRect, at, slot, quiz);
   }
+  for (int slot = 0; slot < 2; ++slot)
+    Kit::Effect("CorrectFX" + std::to_string(slot), blankRect)
+        ->transform()
+        ->SetLocalPosition({0, slot == 0 ? 60.0f : -70.0f, 0});
+  blankRect->gameObject()->SetActive(true);
+  quiz->blank = blank;
+  // The conveyor: a column on each side, a house per slot.
+  auto* conveyorRect = Kit::Rect("Conveyor", quizRect, {}, {1000, 500});
+  conveyorRect->gameObject()->SetActive(false);
+  auto* conveyor = conveyorRect->gameObject()->AddComponent<TalkSpeakingConveyor>();
+  for (auto [side, x] : {std::pair{"Left", -330.0f}, std::pair{"Right", 330.0f}}) {
+    auto* column = Kit::Rect(std::string("Conveyor") + side, conveyorRect, {x, 0}, {160, 260});
+    for (int slot = 0; slot < 2; ++slot)
+      ConveyorHouse(std::string(side) + "House" + std::to_string(slot), column,
+                    {0, slot == 0 ? 60.0f : -70.0f}, slot);
+    (std::string(side) == "Left" ? conveyor->conveyorLeft : conveyor->conveyorRight) = column->gameObject();
+  }
+  conveyorRect->gameObject()->SetActive(true);
+  quiz->conveyor = conveyor;
   quiz->hand = Hand("QuizHand", quizRect);
 
   auto* recordRect = Kit::Rect("RecordPanel", root, {}, {1000, 500});

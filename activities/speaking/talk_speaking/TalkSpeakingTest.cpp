@@ -52,8 +52,9 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
     return m;
   }
   static TalkSpeakingConveyorHouse* House(TalkSpeakingManager* m, int slot, bool answer) {
-    auto& left = m->quizPanel->leftHouses[static_cast<size_t>(slot)];
-    return left->IsAnswer == answer ? left.Get() : m->quizPanel->rightHouses[static_cast<size_t>(slot)].Get();
+    auto& left = m->quizPanel->conveyor->leftHouses[static_cast<size_t>(slot)];
+    return left->IsAnswer == answer ? left.Get()
+                                    : m->quizPanel->conveyor->rightHouses[static_cast<size_t>(slot)].Get();
   }
   static void DropOn(TalkSpeakingConveyorHouse* house, TalkSpeakingBlankHouse* blank) {
     ActivityTest::Drag(ActivityTest::At(house->gameObject()), ActivityTest::At(blank->gameObject()));
@@ -66,7 +67,7 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
       ASSERT_EQ(quiz->CurrentIndex(), slot == 1 ? 1 : 2);
       // The houses take no touch while a prompt plays.
       ASSERT_TRUE(ActivityTest::StepUntil([&] { return House(m, slot, true)->AbleTouch(); }));
-      DropOn(House(m, slot, true), quiz->blankHouses[static_cast<size_t>(slot)].Get());
+      DropOn(House(m, slot, true), quiz->blank->blankHouses[static_cast<size_t>(slot)].Get());
       ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::NONE; }));
     }
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::RECORDING; }));
@@ -117,16 +118,34 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
   // Round 0: the distractor first (the wrong sound and prompt, then the house may be dragged
   // again), the right word on the picture blank (back silently), then the right answers.
   EXPECT_NE(quiz->DistractorIndex(), m->RoundIdx());
-  DropOn(House(m, 1, false), quiz->blankHouses[1].Get());
+  // The conveyor's houses are its columns' in hierarchy order, one per slot; the blank's effects
+  // are its direct children.
+  ASSERT_EQ(quiz->conveyor->LeftHouses().size(), 2u);
+  ASSERT_EQ(quiz->conveyor->RightHouses().size(), 2u);
+  for (int slot = 0; slot < 2; ++slot) {
+    EXPECT_EQ(quiz->conveyor->LeftHouses()[static_cast<size_t>(slot)]->Index, slot);
+    EXPECT_TRUE(quiz->conveyor->LeftHouses()[static_cast<size_t>(slot)]->transform()->IsChildOf(
+        quiz->conveyor->conveyorLeft->transform()));
+    EXPECT_EQ(quiz->blank->BlankHouses()[static_cast<size_t>(slot)]->Index, slot);
+    EXPECT_EQ(quiz->blank->correctFX[static_cast<size_t>(slot)]->transform()->parent(),
+              quiz->blank->transform());
+  }
+  EXPECT_EQ(static_cast<int>(TalkSpeakingQuiz::HouseType::Bottom), 1);
+  EXPECT_EQ(std::string(Engine::EnumName(TalkSpeakingQuiz::AniType::SignUp)), "SignUp");
+  DropOn(House(m, 1, false), quiz->blank->blankHouses[1].Get());
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return House(m, 1, false)->AbleTouch(); }));
   EXPECT_EQ(m->State(), GameState::QUIZ);
-  DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
+  EXPECT_FALSE(House(m, 1, false)->answerObj);
+  auto* picture = House(m, 1, true);
+  DropOn(picture, quiz->blank->blankHouses[1].Get());
   ASSERT_TRUE(
       ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ && quiz->CurrentIndex() == 2; }));
-  DropOn(House(m, 0, true), quiz->blankHouses[1].Get());
+  // The right house keeps the blank house it was placed on.
+  EXPECT_EQ(picture->answerObj.Get(), quiz->blank->blankHouses[1].Get());
+  DropOn(House(m, 0, true), quiz->blank->blankHouses[1].Get());
   StepSeconds(1);
   EXPECT_EQ(quiz->CurrentIndex(), 2) << "a word on the picture blank goes back";
-  DropOn(House(m, 0, true), quiz->blankHouses[0].Get());
+  DropOn(House(m, 0, true), quiz->blank->blankHouses[0].Get());
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::RECORDING; }));
   EXPECT_EQ(Count(m), "01");
   EXPECT_EQ(record->recordText->text(), m->LessonSentence());
@@ -218,7 +237,7 @@ TEST_F(TalkSpeakingTest, TheHousesPicturesStandOnALightCard) {
   Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
   frame.RenderScreen();
   int pictures = 0;
-  for (auto* houses : {&m->quizPanel->leftHouses, &m->quizPanel->rightHouses})
+  for (auto* houses : {&m->quizPanel->conveyor->leftHouses, &m->quizPanel->conveyor->rightHouses})
     for (auto& house : *houses) {
       if (!house || !house->keywordImage || !house->keywordImage->isActiveAndEnabled()) continue;
       ++pictures;
@@ -317,19 +336,19 @@ TEST_F(TalkSpeakingTest, EachRoundMayDressTheHousesAndTheRoofInPicturesOfItsOwn)
   ASSERT_NE(m, nullptr);
   auto* quiz = m->quizPanel.Get();
   auto scenePicture = [](auto& house) { return house->houseImage->sprite(); };
-  const auto wordHouse = scenePicture(quiz->leftHouses[0]);
+  const auto wordHouse = scenePicture(quiz->conveyor->leftHouses[0]);
   ASSERT_NE(wordHouse, nullptr);
   auto sprites = [] {
-    TalkSpeakingQuiz::Sprites list;
+    Sprites list;
     for (int i = 0; i < 3; ++i) list.push_back(Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2)));
     return list;
   };
   quiz->bighouseSprites = sprites();
-  quiz->houseTopSprite = sprites();
-  quiz->houseBottomSprite = sprites();
-  quiz->blankHouseTopSprite = sprites();
+  quiz->conveyor->houseTopSprite = sprites();
+  quiz->conveyor->houseBottomSprite = sprites();
+  quiz->blank->houseTopSprite = sprites();
   // The blank's picture house has no round picture: it keeps the scene's.
-  const auto blankPicture = scenePicture(quiz->blankHouses[1]);
+  const auto blankPicture = scenePicture(quiz->blank->blankHouses[1]);
   auto* roof = Engine::GameObject::Create("Roof", quiz->transform())->AddComponent<Engine::Image>();
   quiz->bighouseTopImage = roof;
   bool prepared = false;
@@ -340,12 +359,12 @@ TEST_F(TalkSpeakingTest, EachRoundMayDressTheHousesAndTheRoofInPicturesOfItsOwn)
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return prepared; }));
   const size_t round = static_cast<size_t>(m->RoundIdx());
   EXPECT_EQ(roof->sprite(), quiz->bighouseSprites[round]);
-  for (auto* houses : {&quiz->leftHouses, &quiz->rightHouses}) {
-    EXPECT_EQ(scenePicture((*houses)[0]), quiz->houseTopSprite[round]);
-    EXPECT_EQ(scenePicture((*houses)[1]), quiz->houseBottomSprite[round]);
+  for (auto* houses : {&quiz->conveyor->leftHouses, &quiz->conveyor->rightHouses}) {
+    EXPECT_EQ(scenePicture((*houses)[0]), quiz->conveyor->houseTopSprite[round]);
+    EXPECT_EQ(scenePicture((*houses)[1]), quiz->conveyor->houseBottomSprite[round]);
   }
-  EXPECT_EQ(scenePicture(quiz->blankHouses[0]), quiz->blankHouseTopSprite[round]);
-  EXPECT_EQ(scenePicture(quiz->blankHouses[1]), blankPicture);
+  EXPECT_EQ(scenePicture(quiz->blank->blankHouses[0]), quiz->blank->houseTopSprite[round]);
+  EXPECT_EQ(scenePicture(quiz->blank->blankHouses[1]), blankPicture);
 }
 
 TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
@@ -365,7 +384,7 @@ TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return handAnimator->CurrentStateName() == "fadeout"; }, 10))
       << "faded out at the blank";
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !quiz->hand->activeSelf(); }, 10));
-  DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
+  DropOn(House(m, 1, true), quiz->blank->blankHouses[1].Get());
   EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";
 }
 

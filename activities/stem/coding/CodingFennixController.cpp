@@ -1,5 +1,7 @@
 #include "activities/stem/coding/CodingFennixController.h"
 
+#include "activities/stem/coding/CodingManager.h"
+
 #include <any>
 
 #include "activities/stem/coding_map/FennixModel.h"
@@ -12,6 +14,8 @@
 #include "platform/scene/GameObject.h"
 
 namespace Coding {
+
+bool CodingFennixController::Playing() { return *CodingManager::isPlay; }
 
 void CodingFennixController::Awake() {
   Engine::Ref<CodingFennixController> self = this;

@@ -33,8 +33,6 @@ class CodingFennixController : public Engine::MonoBehaviour, public Engine::Cont
   std::function<void()> OnAnimationEnd;
   std::vector<std::string> soundEff;
   std::string soundFolder;
-  // The manager's "a program runs".
-  std::function<bool()> isPlay;
 
   void SetCharacterInfo(Engine::GameObject* model, float tileSize, std::vector<std::string> sounds);
   void Initialize();
@@ -57,7 +55,8 @@ class CodingFennixController : public Engine::MonoBehaviour, public Engine::Cont
   void Awake() override;
 
  private:
-  bool Playing() const { return !isPlay || isPlay(); }
+  // The shared "a program runs" of the game.
+  static bool Playing();
   void PlaySfx(int index, std::function<void()> onComplete = {}) const;
   // A conveyor tile under the character.
   static bool IsConveyor(Engine::Collider2D* other);

@@ -137,7 +137,7 @@ void CodingManager::GameInitialize() {
   if (startButton)
     if (auto* image = startButton->GetComponent<Engine::Image>()) image->SetSprite(offStartImg);
   itemMaxCount = itemEatCount = 0;
-  isPlay = false;
+  *isPlay = false;
   startBtnState = StartBtnState::On;
   SetStartButtonState(StartBtnState::Off);
   SetPlayState(false);
@@ -208,7 +208,6 @@ void CodingManager::CreateFennixPicture() {
   auto* controller = object->AddComponent<CodingFennixController>();
   controller->soundFolder = kSoundFolder;
   Engine::Ref<CodingManager> self = this;
-  controller->isPlay = [self] { return self && self->isPlay; };
   controller->SetCharacterInfo(fennixModel.Get(), tile, sounds_);
   controller->Initialize();
   controller->OnActionEnd = [self] {
@@ -356,13 +355,13 @@ void CodingManager::EmptyBlockClear() {
 }
 
 void CodingManager::OnClickLeft(bool pressed, bool byDrag) {
-  if (isPlay) return;
+  if (*isPlay) return;
   if (!byDrag) EngineExtension::PlaySound(sounds_[6], kSoundFolder, false, 0);
   if (ensureVisible_) ensureVisible_->PressLeftButton(pressed);
 }
 
 void CodingManager::OnClickRight(bool pressed, bool byDrag) {
-  if (isPlay) return;
+  if (*isPlay) return;
   if (!byDrag) EngineExtension::PlaySound(sounds_[6], kSoundFolder, false, 0);
   if (ensureVisible_) ensureVisible_->PressRightButton(pressed);
 }
@@ -405,7 +404,7 @@ void CodingManager::OnClickPlayButton() {
   SetStartButtonState(StartBtnState::Stop);
   SetPlayState(false);
   if (ensureVisible_) ensureVisible_->MoveTween(0, 0.5f, {});
-  isPlay = true;
+  *isPlay = true;
   RunRoutine(RunAfter(0.7f));
 }
 
@@ -524,7 +523,7 @@ void CodingManager::BlockPlay() {
 }
 
 void CodingManager::NextBlockPlay() {
-  if (!isPlay) return;
+  if (!*isPlay) return;
   ++emptyPlayIndex;
   if (emptyPlayIndex >= static_cast<int>(emptyBlockList.size())) {
     CodingDataCollection("stopped_in_middle", false);
@@ -547,17 +546,17 @@ void CodingManager::PlayBlock(EmptyBlock* slot) {
   // A pick-up block in the first slot finds nothing: the character stands on START.
   bool first = emptyPlayIndex == 0;
   auto highlight = [self, held, pickUp, first] {
-    if (!self || !held || !self->isPlay) return;
+    if (!self || !held || !*self->isPlay) return;
     held->PlayStart(
         [self, held, pickUp, first](fennixDirection d) {
-          if (!self || !self->isPlay) return;
+          if (!self || !*self->isPlay) return;
           if (pickUp && !first) {
             self->PickUp();
           } else if (pickUp) {
             self->StartRoutine(
                 [](Engine::Ref<CodingManager> m, Engine::Ref<EmptyBlock> s) -> Engine::Routine {
                   co_await Engine::WaitForSeconds(1);
-                  if (!m || !m->isPlay) co_return;
+                  if (!m || !*m->isPlay) co_return;
                   if (s) s->PlayStart({}, 1);
                   m->NextBlockPlay();
                 }(self, held));
@@ -586,7 +585,7 @@ void CodingManager::CheckFennixDirection(fennixDirection d) {
 }
 
 void CodingManager::FennixPlayEnd() {
-  if (!isPlay) return;
+  if (!*isPlay) return;
   if (auto* slot = Slot(emptyPlayIndex)) slot->PlayStart({}, 1);
   if (map.mapData.At(fennixCurrentIdx.x, fennixCurrentIdx.y) == TileType::END) {
     if (itemEatCount < itemMaxCount) {
@@ -611,7 +610,7 @@ void CodingManager::FennixPlayEnd() {
 void CodingManager::PickUp() {
   Engine::Ref<CodingManager> self = this;
   auto next = [self] {
-    if (!self || !self->isPlay) return;
+    if (!self || !*self->isPlay) return;
     if (auto* slot = self->Slot(self->emptyPlayIndex)) slot->PlayStart({}, 1);
     self->NextBlockPlay();
   };
@@ -671,7 +670,7 @@ void CodingManager::OnSuccess() {
 }
 
 void CodingManager::PlayStop() {
-  isPlay = false;
+  *isPlay = false;
   RemoveBubble();
   SetStartButtonState(StartBtnState::Off);
   if (routine_) StopRoutine(routine_);

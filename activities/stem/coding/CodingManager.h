@@ -52,7 +52,8 @@ class CodingManager : public CodingGame<CodingManager, BlockMap, ReadBlockMap> {
   Engine::Vector2 tutorialStart;
   Engine::Vector2 tutorialEnd;
 
-  bool isPlay = false;
+  // A program runs: shared by the manager, the character's controller and the scroll arrows.
+  static inline Engine::PerWorld<bool> isPlay;
   // The map of the current round and its tiles.
   BlockMap map;
   std::vector<Engine::Ref<TileMapItem>> tileMapList;

@@ -9,6 +9,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/ScreenShapesTest.h"
+#include "activities/stem/coding/CodingFennixController.h"
 #include "activities/stem/coding/CodingScene.h"
 #include "activities/stem/coding/EmptyBlock.h"
 #include "appbase/state/PlayState.h"
@@ -58,7 +59,7 @@ class CodingTest : public Engine::TestWorld {
   static CodingManager* M() { return CodingManager::Instance(); }
   static bool Editable() {
     auto* m = M();
-    return m && !m->blockImage.empty() && m->blockImage[0]->piece->ableTouch && !m->isPlay;
+    return m && !m->blockImage.empty() && m->blockImage[0]->piece->ableTouch && !*m->isPlay;
   }
   // The sample page opened and stepped until blocks can be dragged.
   CodingManager* Open() {
@@ -278,10 +279,10 @@ TEST_F(CodingTest, StopDuringARunAndAllBlocksRunShort) {
   Program(m, {"right", "down", "up", "up"});
   PressStart(m);
   StepSeconds(3);
-  ASSERT_TRUE(m->isPlay);
+  ASSERT_TRUE(*m->isPlay);
   PressStart(m);
   EXPECT_EQ(events.records.back(), Record({"right", "down", "up", "up"}, "stop_button", false));
-  EXPECT_FALSE(m->isPlay);
+  EXPECT_FALSE(*m->isPlay);
   EXPECT_EQ(m->fennixCurrentIdx, m->fennixInitIdx);
   ASSERT_TRUE(ActivityTest::StepUntil(Editable, 15));
   // The last up is bumped (the link above is off the map), then the strip ends short of END.
@@ -464,6 +465,23 @@ struct Contract {
                                                                                 "intro_sentence_audio = ''");
   }
 };
+
+// The character's controller looks at the game's one shared flag: with no program running its
+// move's end is ignored.
+class CodingPlayFlagTest : public Engine::TestWorld {};
+
+TEST_F(CodingPlayFlagTest, TheControllerFollowsTheSharedFlag) {
+  auto* controller = Engine::GameObject::Create("Fennix")->AddComponent<CodingFennixController>();
+  int ends = 0;
+  controller->OnActionEnd = [&] { ++ends; };
+  *CodingManager::isPlay = false;
+  controller->MoveEnd();
+  EXPECT_EQ(ends, 0);
+  *CodingManager::isPlay = true;
+  controller->MoveEnd();
+  EXPECT_EQ(ends, 1);
+  *CodingManager::isPlay = false;
+}
 
 }  // namespace
 }  // namespace Coding

@@ -26,6 +26,8 @@ int64_t SceneStageManager::checkNoInputElapsedTime() const {
   return (checkNoInputCurrTime() - checkNoInputSeconds) / 10'000'000;
 }
 
+void SceneStageManager::Awake() { Engine::Random::InitState(255); }
+
 void SceneStageManager::ActionCheck() { checkNoInputSeconds = checkNoInputCurrTime(); }
 
 void SceneStageManager::PlaceAtScreenPointOf(Engine::Transform* ui, Engine::Vector3 world) {
@@ -140,7 +142,8 @@ Engine::Routine SceneStageManager::PlayFadeOut() {
 
 Engine::Routine SceneStageManager::HandClickShow() {
   if (objects_3D.empty() || !hand) co_return;
-  auto& animal = objects_3D[static_cast<size_t>(random_.Range(0, static_cast<int>(objects_3D.size())))];
+  auto& animal =
+      objects_3D[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(objects_3D.size())))];
   ActionCheck();
   if (animal && animal->handpos) PlaceAtScreenPointOf(hand.Get(), animal->handpos->position());
   isPlaying() = true;
@@ -170,7 +173,7 @@ void SceneStageManager::Update() {
     int pick = -1;
     // Any animal whose word is not shown yet; there is one, as not all are tapped.
     while (!isFinish()) {
-      int i = random_.Range(0, n);
+      int i = Engine::Random::Range(0, n);
       if (objects_3D[static_cast<size_t>(i)] && !objects_3D[static_cast<size_t>(i)]->isInteractionComplete) {
         pick = i;
         break;

@@ -69,12 +69,12 @@ class SceneStageManager : public Engine::MonoBehaviour {
   // Ticks of 100 ns of the frame clock.
   static int64_t checkNoInputCurrTime();
   int64_t checkNoInputElapsedTime() const;
-  // The stage's own draws (seeded with 255 when it is made; the engine's shared one is left alone).
-  Engine::RandomGenerator& random() { return random_; }
   // A UI object moved over the screen point of a world position.
   static void PlaceAtScreenPointOf(Engine::Transform* ui, Engine::Vector3 world);
 
  protected:
+  // Seeds the engine's shared random generator with 255.
+  void Awake() override;
   void Update() override;
 
  private:
@@ -88,7 +88,6 @@ class SceneStageManager : public Engine::MonoBehaviour {
   void Initialized();
   bool InitData();
   void TapAt(Engine::Vector3 screen);
-  Engine::RandomGenerator random_{255};
   int rowKey_ = 0;
 };
 

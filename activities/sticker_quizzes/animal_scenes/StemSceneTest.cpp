@@ -268,19 +268,14 @@ TEST_F(StemSceneTest, AFirstPlayShowsTheHandAfterTheRevealAndNotAfterTheFirstWor
   EXPECT_FALSE(StepUntil([&] { return hand->gameObject()->activeSelf(); }, 6));
 }
 
-TEST_F(StemSceneTest, ItsDrawsLeaveTheSharedGeneratorAlone) {
-  Open(Row(), true);
-  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 20));
-  Engine::Random::InitState(42);
+// The stage, when it is made, seeds the engine's shared generator with 255: the draws after it are
+// those of a generator seeded so.
+TEST_F(StemSceneTest, TheStageSeedsTheSharedGeneratorWith255WhenItIsMade) {
+  Engine::RandomGenerator seeded(255);
   std::vector<int> expected;
-  for (int i = 0; i < 5; ++i) expected.push_back(Engine::Random::Range(0, 1000));
+  for (int i = 0; i < 5; ++i) expected.push_back(seeded.Range(0, 1000));
   Engine::Random::InitState(42);
-  // Hand hints and, after a word, idle hints draw animals.
-  ASSERT_TRUE(StepUntil([&] { return Stage()->hand->gameObject()->activeSelf(); }, 10));
-  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
-  TapAnimal(2);
-  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
-  ASSERT_TRUE(StepUntil([] { return Stage()->currIdx >= 0; }, 8));
+  Engine::GameObject::Create("Stage")->AddComponent<SceneStageManager>();
   std::vector<int> drawn;
   for (int i = 0; i < 5; ++i) drawn.push_back(Engine::Random::Range(0, 1000));
   EXPECT_EQ(drawn, expected);

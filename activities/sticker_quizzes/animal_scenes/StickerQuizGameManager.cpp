@@ -7,7 +7,6 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
-#include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/character/LessonCharacterLoader.h"
 #include "lessons/state/LessonRoot.h"
@@ -96,25 +95,21 @@ void StickerQuizGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
   BindBack();
+  Initialize();
 }
 
 void StickerQuizGameManager::Start() {
+  if (refused()) {
+    // A row that cannot be played counts as missing.
+    LessonRoot::BeforeSceneChange();
+    return;
+  }
   Engine::Ref<StickerQuizGameManager> self = this;
-  LoadingPopup::Show([self] {
-    if (!self) return;
-    self->Initialize();
-    LoadingPopup::Hide();
-    if (self->refused()) {
-      // A row that cannot be played counts as missing.
-      LessonRoot::BeforeSceneChange();
-      return;
-    }
-    const Row& r = *self->gameInfo;
-    self->StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
-                        Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [self] {
-                          if (self) self->StartRoutine(self->IntroStart());
-                        });
-  });
+  const Row& r = *gameInfo;
+  StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
+                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [self] {
+                  if (self) self->StartRoutine(self->IntroStart());
+                });
 }
 
 bool StickerQuizGameManager::CheckRow(const Row& r) {
@@ -210,14 +205,12 @@ void StickerQuizGameManager::Initialize() {
     cam->orthographicSize = camZoomOutSize;
     camScript = cam->GetComponent<StickerQuizCamera>();
   }
-  if (camScript) camScript->host = this;
   if (auto* keyword = questionMark ? questionMark->GetComponent<StickerQuizKeyword>() : nullptr)
     keyword->host = this;
   isTutorial = *PlayState::isTutorial;
   state = StickerState::Play;
   lineData = GetComponent<LineDataCollection>();
   if (camScript) {
-    camScript->exerciseID = exerciseID;
     camScript->LoadCameraPosition();
     Require(camScript->IsLoadPosDone() && static_cast<int>(camScript->camPosList.size()) >= n,
             "a camera spot per keyword");

@@ -20,6 +20,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -109,6 +110,31 @@ class StickerQuizGameTest : public Engine::TestWorld {
   ActivityTest::Events events;
   int backs = 0;
 };
+
+// The quiz is set up when it is made: its row, stickers and animals are there, and the camera,
+// which found the quiz and took the exercise's id when it was made, has its spots; no loading
+// overlay comes between.
+TEST_F(StickerQuizGameTest, TheSetUpRunsWhenTheQuizIsMadeWithTheCameraThatFoundIt) {
+  Open();
+  ASSERT_FALSE(M()->refused());
+  EXPECT_EQ(M()->quizList.size(), 3u);
+  EXPECT_EQ(M()->sticker2DObj.size(), 4u);
+  EXPECT_EQ(M()->sticker3DObj.size(), 3u);
+  ASSERT_TRUE(M()->camScript);
+  EXPECT_EQ(M()->camScript->host.Get(), static_cast<StickerQuizHost*>(M()));
+  EXPECT_EQ(M()->camScript->exerciseID, kKey);
+  EXPECT_TRUE(M()->camScript->IsLoadPosDone());
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded());
+}
+
+TEST_F(StickerQuizGameTest, ACameraWithoutAQuizInTheSceneSaysSo) {
+  std::vector<std::string> logs;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  auto* camera = Engine::GameObject::Create("Camera")->AddComponent<StickerQuizCamera>();
+  Engine::Log::RemoveSink(sink);
+  EXPECT_FALSE(camera->host);
+  EXPECT_TRUE(ActivityTest::Has(logs, "Not Found manager."));
+}
 
 TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
   Open();

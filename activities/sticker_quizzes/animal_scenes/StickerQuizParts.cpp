@@ -1,7 +1,9 @@
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
 
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
@@ -128,6 +130,15 @@ void StickerQuiz2DObject::OnDestroy() {
   KillCopy();
 }
 
+void StickerQuizCamera::Awake() {
+  if (auto* manager = Engine::FindObjectOfType<StickerQuizGameManager>(true))
+    host = manager;
+  else
+    Debug::LogError("Not Found manager.");
+  exerciseID = Lessons::ExerciseLaunch::Take().row();
+  rectTransform_ = transform();
+}
+
 void StickerQuizCamera::LoadCameraPosition() {
   camPosList.clear();
   std::string path = Engine::Format("StickerQuiz_{0}/CameraPosition", exerciseID);
@@ -146,9 +157,10 @@ void StickerQuizCamera::LoadCameraPosition() {
 void StickerQuizCamera::MoveCamera(int index) {
   Engine::Vector3 to{0, -1, -30};
   if (index >= 0 && index < static_cast<int>(camPosList.size())) to = camPosList[static_cast<size_t>(index)];
-  Engine::TweenLocalMove(transform(), to, 1.5f).OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
-    if (auto* m = self ? self->host.Get() : nullptr) m->CameraMoved();
-  });
+  Engine::TweenLocalMove(rectTransform_ ? rectTransform_.Get() : transform(), to, 1.5f)
+      .OnComplete([self = Engine::Ref<StickerQuizCamera>(this)] {
+        if (auto* m = self ? self->host.Get() : nullptr) m->CameraMoved();
+      });
 }
 
 void StickerQuizCamera::ZoomCamera(float size) {

@@ -45,7 +45,7 @@ class StickerQuizCamera : public Engine::MonoBehaviour {
  public:
   bool isLoadPosDone = false;
   int exerciseID = 0;
-  // The quiz: handed by it when it finds the camera, with the exercise's id.
+  // The quiz, found in the scene when the camera is made, and the exercise's id, taken then.
   QuizHost host;
   std::vector<Engine::Vector3> camPosList;
 
@@ -56,10 +56,13 @@ class StickerQuizCamera : public Engine::MonoBehaviour {
   void ZoomCamera(float size);
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
   Engine::Ref<Engine::GameObject> positions_;
+  // Its own transform, which the flights move.
+  Engine::Ref<Engine::Transform> rectTransform_;
 };
 
 class StickerQuizKeyword : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {

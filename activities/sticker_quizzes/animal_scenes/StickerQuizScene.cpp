@@ -98,8 +98,10 @@ void Build(Engine::Scene) {
     m->*field = effect->gameObject();
   }
   m->backButton = Kit::BackButton(root);
-  managerObject->SetActive(true);
+  // The camera finds the quiz and takes the exercise's id when it is made; the quiz's set-up, when
+  // it wakes, asks it for its positions.
   cameraObject->AddComponent<StickerQuizCamera>();
+  managerObject->SetActive(true);
 }
 
 }  // namespace

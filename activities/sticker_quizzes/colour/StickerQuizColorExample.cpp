@@ -15,7 +15,7 @@ using Lessons::ExerciseTutorial;
 
 namespace StickerQuiz {
 
-namespace {}  // namespace
+void StickerQuizColorExample::Start() { ShowShadow(true); }
 
 void StickerQuizColorExample::BeginDrag() {
   auto* m = game.Get();

@@ -23,6 +23,8 @@ class StickerQuizColorExample : public StickerQuizExample {
   bool IsRightAnswer() const;
 
  protected:
+  // A sticker shows its shadow when it is created.
+  void Start() override;
   void Tap() override {}
   void BeginDrag() override;
   void OnFollow() override;

@@ -25,6 +25,11 @@ namespace {
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
 }  // namespace
 
+void StickerQuizColorQuestion::Reset() {
+  for (int i = transform()->childCount() - 1; i >= 0; --i)
+    Engine::DestroyImmediate(transform()->GetChild(i)->gameObject());
+}
+
 void StickerQuizColorQuestion::Initialize(const std::string& folder) {
   auto* m = game.Get();
   auto asset = folder.empty() ? nullptr
@@ -34,10 +39,7 @@ void StickerQuizColorQuestion::Initialize(const std::string& folder) {
     Debug::LogWarning("No stage for " + folder);
     return;
   }
-  auto* parent = stageParent ? stageParent.Get() : transform();
-  for (int i = parent->childCount() - 1; i >= 0; --i)
-    Engine::DestroyImmediate(parent->GetChild(i)->gameObject());
-  auto* stage = asset->Instantiate(parent);
+  auto* stage = asset->Instantiate(transform());
   stage->transform()->SetLocalPosition({});
   stage->transform()->SetLocalScale({1, 1, 1});
   m->QuizStage = stage->GetComponent<StickerQuizStage>();

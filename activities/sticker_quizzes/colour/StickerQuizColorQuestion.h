@@ -19,14 +19,19 @@ class StickerQuizColorQuestion : public Engine::MonoBehaviour {
   ColorQuizGame game;
   // Set in the scene.
   Engine::Ref<Engine::Text> questText;
-  Engine::Ref<Engine::Transform> stageParent;
 
+  // Destroys every child of its own object; done when the panel is created.
+  void Reset();
+  // The row's stage made under the panel's own object.
   void Initialize(const std::string& folder);
   void SetQuestText(const std::string& text, bool show);
   void ShowTextAnimation();
   void RegistTutorial();
   Engine::Routine Turorial();
   void Affordance();
+
+ protected:
+  void Awake() override { Reset(); }
 };
 
 // The stage of a row: "background" pictures always shown, spots ("question") whose picture's

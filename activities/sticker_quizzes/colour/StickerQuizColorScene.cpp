@@ -53,10 +53,10 @@ void Build(Engine::Scene) {
       "StickerQuizManager", {0.95f, 0.85f, 0.6f, 1});
   m->canvas = canvas;
 
-  auto* questionRect = Kit::Rect("Question", root, {}, {1000, 500});
+  // The question panel holds only the row's stage: it clears its children when it is created.
+  auto* questionRect = Kit::Rect("Question", root, {0, 40}, {760, 300});
   auto* question = questionRect->gameObject()->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
-  question->stageParent = Kit::Rect("Stage", questionRect, {0, 40}, {760, 300});
-  auto* box = Kit::Plain("QuestBox", questionRect, {0, 205}, {520, 70}, {1, 1, 1, 0.9f}, false);
+  auto* box = Kit::Plain("QuestBox", root, {0, 205}, {520, 70}, {1, 1, 1, 0.9f}, false);
   auto* text = Kit::Text("QuestText", box->transform(), {}, {500, 60});
   text->SetFontSize(36);
   Kit::TriggerAnimator(text->gameObject(), "QuestText", {{"show", 0.5f, ""}});

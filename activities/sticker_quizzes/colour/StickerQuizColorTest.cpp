@@ -20,6 +20,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -292,6 +293,32 @@ TEST_F(StickerQuizColorTest, TheHintHandComesToTheRightColourAfterIdleTime) {
   auto right = Select()->GetAnswerObject()->transform()->position();
   EXPECT_NEAR(at.x, right.x, 0.01f);
   EXPECT_NEAR(at.y, right.y, 0.01f);
+}
+
+// The question panel clears its children when it is created and holds the row's stage alone; each
+// sticker shows its shadow from its creation until a drag starts.
+TEST_F(StickerQuizColorTest, TheQuestionPanelStartsEmptyAndEveryStickerShowsItsShadow) {
+  auto* panel = Engine::GameObject::Create("Panel");
+  Engine::GameObject::Create("Left")->transform()->SetParent(panel->transform());
+  Engine::GameObject::Create("Over")->transform()->SetParent(panel->transform());
+  auto* question = panel->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
+  EXPECT_EQ(panel->transform()->childCount(), 0);
+  Engine::GameObject::Create("Later")->transform()->SetParent(panel->transform());
+  question->Reset();
+  EXPECT_EQ(panel->transform()->childCount(), 0);
+  Engine::Destroy(panel);
+
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  auto* own = M()->question.Get();
+  ASSERT_EQ(own->transform()->childCount(), 1);
+  EXPECT_EQ(own->transform()->GetChild(0)->GetComponent<StickerQuiz::StickerQuizStage>(),
+            M()->QuizStage.Get());
+  for (int i = 0; i < 4; ++i) {
+    auto* shadow = M()->ExampleBar->transform()->Find("Answer_" + std::to_string(i) + "/shadow");
+    ASSERT_NE(shadow, nullptr) << i;
+    EXPECT_TRUE(shadow->GetComponent<Engine::Animator>()->GetBool("show")) << i;
+  }
 }
 
 TEST_F(StickerQuizColorTest, TheBackButtonClosesTheUnitOnce) {

@@ -3,31 +3,27 @@
 #include "platform/runtime/JsonUtility.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
-namespace StickerQuizDataCollection {
+namespace {
+template <class Record>
+void Send(const Record* data) {
+  if (data) StickerQuizDataCollection::SendRecordJson(Engine::JsonUtility::ToJson(*data));
+}
+}  // namespace
 
-void RandomInfo2::SetRandomData(const std::vector<std::string>& options) {
+void StickerQuizDataCollection::RandomInfo2::SetRandomData(const std::vector<std::string>& options) {
   correct_answer = options.empty() ? std::string() : options.front();
   distractor.assign(options.empty() ? options.end() : options.begin() + 1, options.end());
 }
 
-void SendRecordJson(const std::string& json) {
+void StickerQuizDataCollection::SendRecordJson(const std::string& json) {
   DataCollectionCommonActivityReq req;
   req.specificField = json;
   req.eventName = "action_response";
   ActivityDataCollectionManager::LogRecord(req);
 }
 
-namespace {
-template <class Record>
-void Send(const Record* data) {
-  if (data) SendRecordJson(Engine::JsonUtility::ToJson(*data));
-}
-}  // namespace
-
-void SendData(const StickerQuizData* data) { Send(data); }
-void SendData(const StickerQuizData2* data) { Send(data); }
-
-}  // namespace StickerQuizDataCollection
+void StickerQuizDataCollection::SendData(const StickerQuizData* data) { Send(data); }
+void StickerQuizDataCollection::SendData(const StickerQuizData2* data) { Send(data); }
 
 namespace StickerQuiz {
 

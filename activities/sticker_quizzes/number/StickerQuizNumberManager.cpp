@@ -72,6 +72,7 @@ void StickerQuizNumberManager::Start() {
       if (auto* bar = panel->Find("BottomBar")) frame_->bottomBar = bar->GetComponent<StickerQuizBottomBar>();
     }
   if (BottomBar()) BottomBar()->waitTimeForClick = waitTimeForClick;
+  dataCollection = std::make_unique<StickerQuizDataCollection>();
   Engine::Ref<StickerQuizNumberManager> self = this;
   LoadingPopup::Show([self] {
     if (self) self->LoadQuizData([] { LoadingPopup::Hide(); });
@@ -193,7 +194,7 @@ void StickerQuizNumberManager::SetAnswerData(const std::string& spriteName, bool
   dataForCollection.answer = at == std::string::npos ? spriteName : spriteName.substr(0, at);
   dataForCollection.isCorrect = isCorrect;
   dataForCollection.line = frame_->LineCollector()->GetLineData();
-  StickerQuizDataCollection::SendData(&dataForCollection);
+  if (dataCollection) dataCollection->SendData(&dataForCollection);
 }
 
 Engine::Routine StickerQuizNumberManager::IsFinishCurrentGame() {

@@ -45,6 +45,8 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
   std::vector<StickerQuizNumber> sqns;
   int currentNumberCount = 0;
   StickerQuizDataCollection::StickerQuizData dataForCollection;
+  // The record sender, made when the scene starts.
+  std::unique_ptr<StickerQuizDataCollection> dataCollection;
   bool isAchieved = false;
 
   const Row* quizInfo() const { return quizInfo_.get(); }
@@ -58,6 +60,7 @@ class StickerQuizNumberManager : public Activities::ActivityManager<StickerQuizN
   StickerQuizFrame* Frame() const { return frame_.Get(); }
   StickerQuizNumberStage* Stage() const { return stage_.Get(); }
   StickerQuizBottomBar* BottomBar() const;
+  StickerQuizDataCollection* DataCollection() const { return dataCollection.get(); }
   const StickerQuizNumber* CurrentGame() const;
 
   void LoadQuizData(std::function<void()> onFinish);

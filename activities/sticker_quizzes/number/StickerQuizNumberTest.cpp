@@ -97,6 +97,8 @@ class StickerQuizNumberTest : public Engine::TestWorld {
 TEST_F(StickerQuizNumberTest, TwoGamesOfCountedStickersThenTheOutro) {
   Open();
   ASSERT_FALSE(M()->refused());
+  // The record sender is made when the scene starts.
+  ASSERT_NE(M()->DataCollection(), nullptr);
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   for (int game = 0; game < 2; ++game) {
     ASSERT_TRUE(Ready()) << game;

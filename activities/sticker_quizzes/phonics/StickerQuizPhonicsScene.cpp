@@ -21,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Layout.h"
 
 using Lessons::ContentRowLookup;
 using Lessons::ExerciseBottomBar;
@@ -107,17 +108,30 @@ StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
   // The picture and its blank as large as the stickers dropped on them.
   auto* keyword = Kit::Plain("Keyword", root, {0, 60}, {150, 150}, {1, 1, 1, 1}, false);
   keyword->gameObject()->SetActive(false);
-  Blank("Blank_image", root, {0, 60}, {150, 150}, StageType::Sticker, true)
-      ->GetComponent<Engine::Image>()
-      ->SetEnabled(false);
-  for (const char* name : {"FrontText", "Text"}) {
-    auto* text = Kit::Text(name, root, {0, -70}, {100, 100});
-    text->SetFontSize(44);
-    text->SetEnabled(false);
-  }
+  auto* imageBlank = Blank("Blank_image", root, {0, 60}, {150, 150}, StageType::Sticker, true);
+  imageBlank->GetComponent<Engine::Image>()->SetEnabled(false);
+  // The card and the picture stand where they are; the quest's row lays out the word under them:
+  // the front text, the letter blank and the text, side by side.
+  for (Engine::Component* fixed :
+       {static_cast<Engine::Component*>(card), static_cast<Engine::Component*>(keyword),
+        static_cast<Engine::Component*>(imageBlank)})
+    fixed->gameObject()->AddComponent<Engine::LayoutElement>()->ignoreLayout = true;
+  auto text = [root](const char* name) {
+    auto* t = Kit::Text(name, root, {0, -70}, {100, 100});
+    t->SetFontSize(44);
+    t->SetEnabled(false);
+  };
+  text("FrontText");
   Blank("Blank_letter", root, {0, -70}, {60, 70}, StageType::Letter, true)
       ->GetComponent<Engine::Image>()
       ->SetEnabled(false);
+  text("Text");
+  auto* row = root->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->spacing = 2;
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->childControlWidth = row->childControlHeight = false;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  row->padding.top = 140;  // the row's middle 70 below the quest's
   return root->gameObject()->AddComponent<StkicerQuizPhonicsQuest>();
 }
 

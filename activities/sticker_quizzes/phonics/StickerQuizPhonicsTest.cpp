@@ -29,6 +29,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/peers/TestInstall.h"
 
 using Lessons::LessonRoot;
@@ -138,10 +139,27 @@ TEST_F(StickerQuizPhonicsTest, PicturesLettersAndTheCapitalLetterThenTheOutro) {
       EXPECT_NE(first.find("}],\"isCorrect\":true}"), std::string::npos) << first;
     }
     ASSERT_TRUE(Offered(game, State::Letter)) << game;
+    {
+      // The quest's row: the front text, the letter blank and the text side by side, 2 apart.
+      ASSERT_TRUE(Q(game)->layoutGroup);
+      EXPECT_FLOAT_EQ(Q(game)->layoutGroup->spacing, 2);
+      auto span = [&](const char* name) {
+        auto* rect = dynamic_cast<Engine::RectTransform*>(Q(game)->transform()->Find(name));
+        float x = rect->localPosition().x, half = rect->sizeDelta().x / 2;
+        return std::pair{x - half, x + half};
+      };
+      auto front = span("FrontText"), blank = span("Blank_letter"), back = span("Text");
+      EXPECT_NEAR(blank.first - front.second, 2, 0.01f) << game;
+      EXPECT_NEAR(back.first - blank.second, 2, 0.01f) << game;
+      EXPECT_NEAR(front.first + back.second, 0, 0.01f) << game;  // centred on the quest
+    }
     EXPECT_EQ(M()->Frame()->AnswerCollect, "a");
     EXPECT_EQ(Example(true)->answer.spriteName, "quiz_phonics_btn_lower_a");
     ActivityTest::Drag(At(Example(true)), AtChild(Q(game), "Blank_letter"));
     ASSERT_TRUE(StepUntil([&] { return Q(game)->questState == State::Finish; }, 5)) << game;
+    EXPECT_FLOAT_EQ(Q(game)->layoutGroup->spacing, 15);
+    Engine::Runtime::Step(ActivityTest::kFrame);
+    EXPECT_NEAR(Q(game)->wordText->transform()->localPosition().x, 0, 0.01f) << game;
     EXPECT_TRUE(ActivityTest::Has(events.texts, game == 0 ? "cat" : "bag"));
     EXPECT_NE(events.records.back().find("\"lineUp\":" + std::to_string(game) +
                                          ",\"answer\":\"a\",\"question\":\"a\""),

@@ -26,7 +26,6 @@ T* Child(Engine::Transform* parent, const char* name) {
   return child ? child->GetComponent<T>() : nullptr;
 }
 constexpr float kTextHeight = 100;
-constexpr float kBlankHalf = 30;
 }  // namespace
 
 int StkicerQuizPhonicsQuest::NumberInName(const std::string& name) {
@@ -62,6 +61,7 @@ void StkicerQuizPhonicsQuest::Initialize(const StickerQuizPhonics* info) {
   blank_letter = Child<Engine::Image>(t, "Blank_letter");
   wordText_front = Child<Engine::Text>(t, "FrontText");
   wordText = Child<Engine::Text>(t, "Text");
+  layoutGroup = GetComponent<Engine::HorizontalLayoutGroup>();
   Engine::Ref<StkicerQuizPhonicsQuest> self = this;
   for (auto* blank : GetComponentsInChildren<StickerQuizDropEvent>(true)) {
     if (blank->stageType == StageType::Letter) {
@@ -112,6 +112,7 @@ void StkicerQuizPhonicsQuest::SetNextState(QuestState state) {
       SetKeywordText(false);
       break;
     case QuestState::Image:
+      if (layoutGroup) layoutGroup->spacing = 2;
       Draw(blank_Image.Get(), true);
       if (m) {
         m->PlayKeywordSound(SpecificIndex);
@@ -142,6 +143,7 @@ void StkicerQuizPhonicsQuest::SetNextState(QuestState state) {
       StartRoutine(ShowOutlineEffect({}, false));
       break;
     case QuestState::Finish:
+      if (layoutGroup) layoutGroup->spacing = 15;
       active(blank_letter, false);
       active(wordText_front, false);
       SetKeywordText(true);
@@ -160,10 +162,7 @@ void StkicerQuizPhonicsQuest::SetKeywordText(bool whole) {
   if (whole) {
     wordText->SetText(word);
     CommonDataCollectionManager::TextDisplayed(word);
-    if (back) {
-      back->SetSizeDelta({wordText->preferredWidth(), kTextHeight});
-      back->SetAnchoredPosition({0, back->anchoredPosition().y});
-    }
+    if (back) back->SetSizeDelta({wordText->preferredWidth(), kTextHeight});
     return;
   }
   auto at = static_cast<size_t>(std::max(0, questInfo->letterIndex));
@@ -171,19 +170,13 @@ void StkicerQuizPhonicsQuest::SetKeywordText(bool whole) {
     wordText_front->gameObject()->SetActive(true);
     wordText_front->SetText(word.substr(0, at));
     wordText->SetText(at + 1 <= word.size() ? word.substr(at + 1) : "");
-    if (auto* front = dynamic_cast<Engine::RectTransform*>(wordText_front->transform())) {
-      float w = wordText_front->preferredWidth();
-      front->SetSizeDelta({w, kTextHeight});
-      front->SetAnchoredPosition({-kBlankHalf - w / 2, front->anchoredPosition().y});
-    }
+    if (auto* front = dynamic_cast<Engine::RectTransform*>(wordText_front->transform()))
+      front->SetSizeDelta({wordText_front->preferredWidth(), kTextHeight});
   } else {
     wordText->SetText(word.size() > 1 ? word.substr(1) : "");
   }
-  if (back) {
-    float w = wordText->preferredWidth();
-    back->SetSizeDelta({w, kTextHeight});
-    back->SetAnchoredPosition({kBlankHalf + w / 2, back->anchoredPosition().y});
-  }
+  // The row's layout places the front text, the letter blank and the text side by side.
+  if (back) back->SetSizeDelta({wordText->preferredWidth(), kTextHeight});
 }
 
 Engine::Routine StkicerQuizPhonicsQuest::ShowOutlineEffect(std::function<void()> onDone, bool firstQuest) {

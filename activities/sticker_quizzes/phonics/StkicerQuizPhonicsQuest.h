@@ -10,6 +10,7 @@
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace StickerQuiz {
@@ -22,6 +23,12 @@ class StkicerQuizPhonicsQuest : public Engine::MonoBehaviour {
  public:
   PhonicsQuizGame game;
   enum class QuestState { None = 0, AllHide = 1, Image = 2, AnswerImage = 3, Letter = 4, Finish = 5 };
+  // Declared beside the quest; nothing uses it.
+  struct QuestInfo {
+    int questLetterIndex = 0;
+    std::string answerKeyword;
+    std::string keywordImage;
+  };
 
   std::function<void()> OnStateChange;
   std::optional<StickerQuizPhonics> questInfo;
@@ -31,6 +38,8 @@ class StkicerQuizPhonicsQuest : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Image> blank_letter;
   Engine::Ref<Engine::Text> wordText_front;
   Engine::Ref<Engine::Text> wordText;
+  // The quest's row: the states change its spacing (2 for the picture step, 15 when finished).
+  Engine::Ref<Engine::HorizontalLayoutGroup> layoutGroup;
   int SpecificIndex = 0;
 
   // With none: logged, the quest stays as the scene made it.

@@ -40,6 +40,7 @@ void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>
   auto* f = StickerQuizFrame::Current();
   if (!m || !f || !f->canTouch) return;
   f->canTouch = false;
+  ++m->releaseCloses;
   if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
   raycastResults = hits;
   auto* blank = OnAnswer(hits);

@@ -38,6 +38,8 @@ class StickerQuizShapeReManager : public Activities::ActivityManager<StickerQuiz
   StickerQuizDataCollection::StickerQuizData2 dataForCollection;
   int answeredCount = 0;
   bool isPlayedOnce = false;
+  // Releases that closed touch so far: the hint hand reopens touch only when none came meanwhile.
+  int releaseCloses = 0;
 
   const Row* QuizInfo() const { return quizInfo_.get(); }
   StickerQuizFrame* Frame() const { return frame_.Get(); }

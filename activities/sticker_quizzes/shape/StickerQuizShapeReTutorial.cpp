@@ -50,6 +50,8 @@ Engine::Routine StickerQuizShapeReTutorial::MoveHand() {
   auto* m = game.Get();
   if (!isTutoring || !m || !hand) co_return;
   m->SetCanTouch(false);
+  // A release during the demonstration closes touch for the game: the hand's end leaves it closed.
+  int closes = m->releaseCloses;
   Engine::Vector3 from = m->BottomBar() ? m->BottomBar()->GetAnswerPosition() : Engine::Vector3{};
   Engine::Vector3 to = m->Stage() ? m->Stage()->GetImagePositionForTutorial() : Engine::Vector3{};
   hand->SetPosition(from);
@@ -64,8 +66,7 @@ Engine::Routine StickerQuizShapeReTutorial::MoveHand() {
   }
   if (handAnim) handAnim->SetTrigger("out");
   if (hand) hand->gameObject()->SetActive(false);
-  // The hand's end opens touch whatever else runs, a drop in flight included.
-  if ((m = game.Get())) m->SetCanTouch(true);
+  if ((m = game.Get()) && m->releaseCloses == closes) m->SetCanTouch(true);
   isTutoring = false;
   --tutorialCounter;
 }

@@ -298,7 +298,9 @@ TEST_F(StickerQuizShapeTest, AReplayNeverShowsTheHand) {
   EXPECT_FALSE(tuto->gameObject()->activeSelf());
 }
 
-TEST_F(StickerQuizShapeTest, TheHandsEndOpensTouchEvenOverARightDropInFlight) {
+// Touch stays closed from an accepted release until the next quest box has been offered: the
+// hand's end does not reopen it over a drop made on its way.
+TEST_F(StickerQuizShapeTest, TheHandLeavesTouchClosedByAReleaseDuringItsWay) {
   Open(Row(), true);
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
   ASSERT_TRUE(Offered(0));
@@ -311,7 +313,7 @@ TEST_F(StickerQuizShapeTest, TheHandsEndOpensTouchEvenOverARightDropInFlight) {
   ActivityTest::Drag(At(Sticker(true)), At(Q(0)->blank.Get()));
   ASSERT_FALSE(M()->CanTouch());
   ASSERT_TRUE(StepUntil([&] { return !tuto->isTutoring; }, 5));
-  EXPECT_TRUE(M()->CanTouch());
+  EXPECT_FALSE(M()->CanTouch());
   EXPECT_EQ(tuto->tutorialCounter, 2);
 }
 

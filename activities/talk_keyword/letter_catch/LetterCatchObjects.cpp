@@ -113,7 +113,8 @@ void Letter_Controller::OnTriggerEnter(Engine::Collider* other) {
 }
 
 void Letter_Controller::OnDestroy() {
-  Engine::Tweens::Kill(this);
+  // Every running tween, as a falling object goes.
+  Engine::Tweens::KillAll();
   OnTrigger = nullptr;
 }
 
@@ -125,6 +126,19 @@ void Rusk_Controller::Awake() {
   if (auto* model = transform()->Find("rusk_LetterCatch")) {
     rusk_animator = model->gameObject()->GetComponent<Engine::Animator>();
     shadow = model->gameObject()->GetComponent<ShadowCreator>();
+  }
+  // The model's animation events call the catcher's handlers.
+  if (rusk_animator) {
+    Engine::Ref<Rusk_Controller> self = this;
+    rusk_animator->eventReceiver = [self](const Engine::AnimationEvent& e) {
+      if (!self) return;
+      if (e.functionName == "Animation_Success")
+        self->Animation_Success();
+      else if (e.functionName == "Animation_Wrong")
+        self->Animation_Wrong();
+      else if (e.functionName == "Animation_Stun")
+        self->Animation_Stun();
+    };
   }
 }
 
@@ -230,18 +244,9 @@ void Rusk_Controller::ShowParticle(LETTER_STATE state, float seconds, Completion
     SetBool("success", true);
     effect = success_eff;
   }
-  // The animation's end clears its flag.
-  Engine::Ref<Rusk_Controller> self = this;
-  Completion done = [self, onComplete = std::move(onComplete)](Letter_Controller* l) {
-    if (self) {
-      self->Animation_Success();
-      self->Animation_Wrong();
-      self->Animation_Stun();
-    }
-    if (onComplete) onComplete(l);
-  };
+  // The flag's animation clears it with its event.
   Engine::MonoBehaviour* host = runner ? runner.Get() : this;
-  host->StartRoutine(PlayParticle(effect, seconds, std::move(done), letter));
+  host->StartRoutine(PlayParticle(effect, seconds, std::move(onComplete), letter));
 
   auto* camera = Engine::Camera::main();
   Engine::Vector3 screen = camera ? camera->WorldToScreenPoint(transform()->position()) : Engine::Vector3();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "activities/common/SceneKit.h"
@@ -12,6 +14,8 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/assets/FontAsset.h"
@@ -264,9 +268,19 @@ void BuildScene(Engine::Scene) {
            ruskPicture ? ruskPicture->texture() : Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
   model->transform()->SetLocalScale({0.75f, 1, 1});
   model->transform()->SetLocalPosition({0, 0.2f, 0});
+  // "success", "wrong" and "stun" each play their animation, whose end event clears the flag.
   auto controller = Kit::TriggerController("rusk_LetterCatch", {});
   for (const char* flag : {"left", "right", "success", "wrong", "stun"})
     controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+  auto& layer = controller->layers.front();
+  for (auto [flag, seconds, clear] :
+       {std::tuple{"success", 1.0f, "Animation_Success"}, std::tuple{"wrong", 1.0f, "Animation_Wrong"},
+        std::tuple{"stun", 1.5f, "Animation_Stun"}}) {
+    auto clip = Engine::AnimationClip::Create(std::string("rusk_") + flag, seconds);
+    clip->AddEvent(Engine::AnimationEvent(seconds, clear));
+    layer.AddState(flag, clip).AddTransition("Entry").AfterExitTime(1);
+    layer.AddAnyStateTransition(flag).When(flag).canTransitionToSelf = false;
+  }
   model->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
   auto* rusk = ruskObject->AddComponent<Rusk_Controller>();
   rusk->success_eff = Effect("success_eff", ruskObject->transform());

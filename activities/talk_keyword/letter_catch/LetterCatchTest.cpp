@@ -16,6 +16,8 @@
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/letters/LetterGameTables.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
@@ -285,8 +287,12 @@ TEST_F(LetterCatchTest, AWrongLetterOrTheObstacleCostsTheComboAndThePromptIsSaid
             std::string::npos);
   EXPECT_EQ(M()->comboCount, 0);
   EXPECT_TRUE(Rusk()->rusk_animator->GetBool("stun"));
-  // The stun ends with its effect; re-spawns switch the obstacle off.
+  // The stun's own animation plays, and its end event clears the flag; re-spawns switch the
+  // obstacle off.
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  EXPECT_EQ(Rusk()->rusk_animator->CurrentStateName(), "stun");
   ASSERT_TRUE(StepUntil([] { return !Rusk()->rusk_animator->GetBool("stun"); }, 3));
+  EXPECT_EQ(Rusk()->rusk_animator->CurrentStateName(), "Entry");
   ASSERT_TRUE(WaitForFalling());
   EXPECT_FALSE(M()->grumble->gameObject()->activeSelf());
 }
@@ -450,6 +456,23 @@ TEST_F(LetterCatchTest, AMissingRowIsRefused) {
   EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), "row exists"));
   Engine::Runtime::StepSeconds(3, ActivityTest::kFrame);
   EXPECT_FALSE(ActivityTest::Has(events.texts, "Let's catch letters!"));
+}
+
+// A falling object that goes kills every running tween, its own and any other, without their
+// callbacks.
+TEST_F(LetterCatchTest, AFallingObjectDestroyedKillsEveryRunningTween) {
+  auto* letter = Engine::GameObject::Create("a")->AddComponent<Letter_Controller>();
+  auto* other = Engine::GameObject::Create("Other");
+  bool completed = false;
+  Engine::TweenLocalMoveX(other->transform(), 5, 2).OnComplete([&] { completed = true; });
+  Engine::TweenLocalMoveX(letter->transform(), 5, 2);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(other->transform()));
+  Engine::DestroyImmediate(letter->gameObject());
+  EXPECT_FALSE(Engine::Tweens::IsTweening(other->transform()));
+  EXPECT_EQ(Engine::Tweens::TotalActive(), 0);
+  Engine::Runtime::StepSeconds(3, ActivityTest::kFrame);
+  EXPECT_FALSE(completed);
+  EXPECT_LT(other->transform()->localPosition().x, 5);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ namespace VazDashboard {
 
 // ---- waveform ----
 
+SpeechAnalysisItemWaveformPresenter::SpeechAnalysisItemWaveformPresenter(
+    ISpeechAnalysisItemWaveformView* view)
+    : BasePresenter(view),
+      activityIndicator(
+          std::make_shared<ActivityIndicatorPresenter>(view ? view->ActivityIndicator() : nullptr)) {}
+
 SpeechAnalysisItemWaveformPresenter::~SpeechAnalysisItemWaveformPresenter() { Unsubscribe(); }
 
 std::shared_ptr<Engine::Sprite> SpeechAnalysisItemWaveformPresenter::CreateWaveformSpectrum(

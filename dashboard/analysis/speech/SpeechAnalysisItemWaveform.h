@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dashboard/analysis/speech/ClipPlayback.h"
+#include "dashboard/core/ActivityIndicator.h"
 #include "dashboard/core/BasePresenter.h"
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/CallBackActionsWithLauncherService.h"
@@ -36,6 +37,7 @@ class ISpeechAnalysisItemWaveformView : public virtual IView {
   virtual Engine::Color WaveformBgColor() const = 0;
   virtual Engine::Color MainWaveformColor() const = 0;
   virtual Engine::Color FillAmountWaveformColor() const = 0;
+  virtual IActivityIndicatorView* ActivityIndicator() const = 0;
   virtual void PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main,
                                 std::shared_ptr<Engine::Sprite> fill) = 0;
   virtual void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) = 0;
@@ -46,13 +48,16 @@ class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysis
  public:
   static constexpr int Width = 580, Height = 151;
 
-  explicit SpeechAnalysisItemWaveformPresenter(ISpeechAnalysisItemWaveformView* view) : BasePresenter(view) {}
+  // Makes the busy indicator over the view's own.
+  explicit SpeechAnalysisItemWaveformPresenter(ISpeechAnalysisItemWaveformView* view);
   ~SpeechAnalysisItemWaveformPresenter() override;
 
   // Draws the clip twice (main and fill colour); none or the clip already drawn changes nothing.
   void Render(std::shared_ptr<Engine::AudioClip> clip);
   void Play();
   const std::shared_ptr<Engine::AudioClip>& AudioClip() const { return audioClip; }
+  // Nothing in the dashboard shows it.
+  const std::shared_ptr<ActivityIndicatorPresenter>& ActivityIndicator() const { return activityIndicator; }
 
   int AddPlayButtonClicked(std::function<void()> handler) {
     return playButtonClicked.AddListener(std::move(handler));
@@ -74,6 +79,7 @@ class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysis
   void Unsubscribe();
 
   std::shared_ptr<Engine::AudioClip> audioClip;
+  std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
   Engine::UIEvent<> playButtonClicked;
   std::vector<int> toggleIds;
 };
@@ -88,6 +94,7 @@ class SpeechAnalysisItemWaverformView : public BaseView, public ISpeechAnalysisI
   Engine::Color waveBgColor = Engine::Color::white(), mainWaveColor = Engine::Color::white(),
                 fillamountWaveColor = Engine::Color::white();
   std::shared_ptr<Engine::AudioClip> tempAudioClip;
+  Engine::Ref<ActivityIndicatorView> activityIndicator;
 
   int AddOnToggleButtonClick(std::function<void(bool)> handler) override {
     return toggleClicked.AddListener(std::move(handler));
@@ -97,6 +104,7 @@ class SpeechAnalysisItemWaverformView : public BaseView, public ISpeechAnalysisI
   Engine::Color WaveformBgColor() const override { return waveBgColor; }
   Engine::Color MainWaveformColor() const override { return mainWaveColor; }
   Engine::Color FillAmountWaveformColor() const override { return fillamountWaveColor; }
+  IActivityIndicatorView* ActivityIndicator() const override { return activityIndicator.Get(); }
   void PlaceSpectrogram(std::shared_ptr<Engine::Sprite> main, std::shared_ptr<Engine::Sprite> fill) override;
   void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) override;
 

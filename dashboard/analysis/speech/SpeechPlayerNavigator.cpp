@@ -10,6 +10,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -34,10 +35,8 @@ std::string SpeechPlayerNavigatorPresenter::NativeAudioPath(const std::string& s
   for (const char* what : {"\n", "\r", "|n", "."}) name = removeAll(name, what);
   std::replace(name.begin(), name.end(), ' ', '_');
   for (const char* what : {"'", ",", "-", "!", "?"}) name = removeAll(name, what);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-    return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
-  });
-  return subprogram + "/" + name + ".wav";
+  // Lower case as the invariant culture has it, letters beyond ASCII included.
+  return subprogram + "/" + Engine::Strings::ToLower(name) + ".wav";
 }
 
 // Counted in characters, so a name is never cut inside a letter's bytes.
