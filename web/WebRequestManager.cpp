@@ -95,7 +95,7 @@ bool WebRequestManager::IsCarrierNetwork() { return VeskInternetManager::IsCarri
 bool WebRequestManager::IsWifiNetwork() { return VeskInternetManager::IsWifiNetwork(); }
 
 void WebRequestManager::SendAsJson(const std::string& json, TextCallback callback) {
-  if (auto* self = instance()) self->StartPost(Post::Message, self->uri_, json, std::move(callback));
+  if (auto* self = instance()) self->StartPost(Post::AsJson, self->uri_, json, std::move(callback));
 }
 
 void WebRequestManager::SendDataCollection(const std::string& sendData, std::function<void(bool)> callback) {
@@ -138,7 +138,11 @@ void WebRequestManager::StartPost(Post kind, std::string address, std::string js
 }
 
 Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) {
-  const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
+  const bool toMessageServer =
+      exchange->kind == Post::Message || exchange->kind == Post::AsJson || exchange->kind == Post::NoResend;
+  const bool retried = exchange->kind == Post::Message || exchange->kind == Post::AsJson;
+  // The text form waits for the request itself, which its own time-out ends.
+  const bool ownWait = exchange->kind != Post::AsJson;
   // The address is read at each post: a change of it moves every later post, retries included.
   exchange->address = toMessageServer ? uri_ : datacollectionUri_;
   if (exchange->address.empty()) {
@@ -173,7 +177,7 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
     }
     request.Send();
     elapsed = 0;
-    while (!request.IsDone() && elapsed <= static_cast<float>(delayTime)) {
+    while (!request.IsDone() && (!ownWait || elapsed <= static_cast<float>(delayTime))) {
       elapsed += Engine::Time::unscaledDeltaTime();
       co_await Engine::NextFrame();
     }
@@ -187,7 +191,7 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
       exchange->error = request.Error();
       if (exchange->kind == Post::UncheckedDataCollection)
         Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", exchange->error);
-      if (exchange->kind == Post::Message && --exchange->remainingSends > 0) {
+      if (retried && --exchange->remainingSends > 0) {
         co_await Engine::WaitForSecondsRealtime(1.0f);
         again = true;
         continue;

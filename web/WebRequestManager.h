@@ -49,7 +49,9 @@ class WebRequestManager : public Engine::MonoBehaviour {
     if (auto* self = instance())
       self->StartPost(Post::Message, self->uri_, Serialize(sendData), Parse<Ack>(callback));
   }
-  // JSON text in, answer text out; the result code is checked and a refreshed token resent.
+  // JSON text in, answer text out; the result code is checked and a refreshed token resent. It has
+  // no time limit of its own: a post ends with the request's own time-out (`delayTime`), which
+  // counts as a network error and is posted again.
   static void SendAsJson(const std::string& json, TextCallback callback);
   // The record as JSON, answer text out; the result code is checked but nothing is resent.
   template <class Req>
@@ -110,7 +112,7 @@ class WebRequestManager : public Engine::MonoBehaviour {
   void Awake() override;
 
  private:
-  enum class Post { Message, NoResend, TypedDataCollection, UncheckedDataCollection };
+  enum class Post { Message, AsJson, NoResend, TypedDataCollection, UncheckedDataCollection };
   struct Exchange;
 
   template <class Req>

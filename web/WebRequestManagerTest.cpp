@@ -207,3 +207,44 @@ TEST_F(WebRequestManagerTest, RedirectsAreNotFollowed) {
 }
 
 }  // namespace
+
+// The text form has no time limit of its own: the request's time-out ends a post as a network
+// error, which is posted again.
+TEST_F(WebRequestManagerTest, TheTextFormEndsAPostByTheRequestsOwnTimeOutAndPostsAgain) {
+  auto* manager = WebRequestManager::instance();
+  ASSERT_NE(manager, nullptr);
+  manager->delayTime = 1;
+  manager->reTryCount = 2;
+  peer.Inject({.kind = FaultKind::Hang, .times = -1});
+  int calls = 0;
+  bool success = true;
+  std::string answer = "unset", error;
+  WebRequestManager::SendAsJson(R"({"msgId":1})", [&](bool s, const std::string& a, const std::string& e) {
+    ++calls;
+    success = s;
+    answer = a;
+    error = e;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }, 0.1f));
+  EXPECT_EQ(peer.Server().RequestCount(), 2u);
+  EXPECT_FALSE(success);
+  EXPECT_EQ(answer, "");
+  EXPECT_NE(error, "DNS_FAILURE");
+  EXPECT_FALSE(error.empty());
+  StepFrames(30, 0.1f);
+  EXPECT_EQ(calls, 1);
+
+  // Answered, it hands back the answer text.
+  peer.ClearFaults();
+  calls = 0;
+  WebRequestManager::SendAsJson(R"({"msgId":1})", [&](bool s, const std::string& a, const std::string& e) {
+    ++calls;
+    success = s;
+    answer = a;
+    error = e;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  EXPECT_TRUE(success);
+  EXPECT_NE(answer.find("errCode"), std::string::npos) << answer;
+  EXPECT_EQ(error, "");
+}

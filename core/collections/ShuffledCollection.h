@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -58,16 +57,12 @@ void Permute(std::vector<T>& list, const ShuffleDraw& draw) {
 }
 
 namespace Internal {
-// The generator every collection seeds from the system's millisecond tick count.
-inline std::mt19937 MakeTickSeededGenerator() {
+// The platform's generator, seeded from the system's millisecond tick count.
+inline ::Engine::RandomGenerator MakeTickSeededGenerator() {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now().time_since_epoch())
                 .count();
-  return std::mt19937(static_cast<uint32_t>(ms));
-}
-// Uniform in [0, count).
-inline int UniformBelow(std::mt19937& generator, int count) {
-  return std::uniform_int_distribution<int>(0, count - 1)(generator);
+  return ::Engine::RandomGenerator(static_cast<int>(static_cast<uint32_t>(ms)));
 }
 }  // namespace Internal
 
@@ -97,7 +92,7 @@ class ShuffledCollection : public IShuffledCollection {
   std::vector<T> allElements_;
   bool allowDuplicates_;
   std::unique_ptr<ShuffledIntCollection> indexShuffle_;
-  std::mt19937 randomSeed_;
+  ::Engine::RandomGenerator randomSeed_;
   ShuffleDraw draw_;
   std::vector<T> currentElements_;
   T lastElement_{};
@@ -173,7 +168,7 @@ T ShuffledCollection<T>::Next() {
   int count = static_cast<int>(currentElements_.size());
   auto last = std::find(currentElements_.begin(), currentElements_.end(), lastElement_);
   int pick;
-  auto below = [this](int n) { return draw_ ? draw_(n) : Internal::UniformBelow(randomSeed_, n); };
+  auto below = [this](int n) { return draw_ ? draw_(n) : randomSeed_.Next(n); };
   if (last == currentElements_.end()) {
     pick = below(count);
   } else {
@@ -201,7 +196,7 @@ std::vector<T> ShuffledCollection<T>::Permutation() {
   if (draw_) {
     Permute(order, draw_);
   } else {
-    Permute(order, [this](int n) { return Internal::UniformBelow(randomSeed_, n); });
+    Permute(order, DrawFrom(randomSeed_));
   }
   return order;
 }

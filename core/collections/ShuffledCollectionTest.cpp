@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -103,6 +105,28 @@ TEST(ShuffledCollectionTest, EmptySequenceIsRefused) {
     EXPECT_EQ(e.ParamName(), "collection");
     EXPECT_EQ(e.Message(), "Collection is empty.");
   }
+}
+
+// The own generator is the platform's, seeded from the millisecond tick count: the first value of
+// a range is the pick after the excluded 0.
+TEST(ShuffledCollectionTest, OwnGeneratorIsThePlatformsSeededFromTheTick) {
+  auto tick = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+  int checked = 0;
+  for (int attempt = 0; attempt < 50 && checked < 5; ++attempt) {
+    auto before = tick();
+    ShuffledIntCollection range(0, 50);
+    auto after = tick();
+    if (before != after) continue;
+    ::Engine::RandomGenerator expected(static_cast<int>(static_cast<uint32_t>(before)));
+    int first = expected.Next(49) + 1;
+    EXPECT_EQ(range.Next(), first);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // A draw that plays back fixed picks and records the ranges it was asked for.

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <mutex>
 
 #include "core/io/ByteRange.h"
 #include "platform/runtime/Errors.h"
@@ -28,7 +29,11 @@ struct CtxDeleter {
 class Hasher {
  public:
   explicit Hasher(HashUtils::Algorithm algorithm) : md_(DigestOf(algorithm)), ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), md_, nullptr) != 1)
+    if (!ctx_) throw ::Engine::CryptographicException("Could not start the digest.");
+  }
+  // Starts afresh.
+  void Start() {
+    if (EVP_DigestInit_ex(ctx_.get(), md_, nullptr) != 1)
       throw ::Engine::CryptographicException("Could not start the digest.");
   }
   void Update(std::span<const uint8_t> bytes) {
@@ -43,11 +48,26 @@ class Hasher {
     out.resize(n);
     return out;
   }
+  std::mutex& Lock() { return lock_; }
 
  private:
   const EVP_MD* md_;
   std::unique_ptr<EVP_MD_CTX, CtxDeleter> ctx_;
+  std::mutex lock_;
 };
+
+// sha1, sha256, sha384, sha512: made at first use, kept for the life of the process.
+Hasher& Shared(HashUtils::Algorithm algorithm) {
+  static Hasher* const hashers[] = {
+      new Hasher(HashUtils::Algorithm::SHA1), new Hasher(HashUtils::Algorithm::SHA256),
+      new Hasher(HashUtils::Algorithm::SHA384), new Hasher(HashUtils::Algorithm::SHA512)};
+  return *hashers[static_cast<int>(algorithm)];
+}
+
+const ::Engine::Encoding& Required(const ::Engine::Encoding* encoding) {
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  return *encoding;
+}
 
 }  // namespace
 
@@ -56,13 +76,17 @@ int HashUtils::BlockSize(Algorithm algorithm) {
 }
 
 std::vector<uint8_t> HashUtils::Compute(Algorithm algorithm, std::span<const uint8_t> buffer) {
-  Hasher hasher(algorithm);
+  Hasher& hasher = Shared(algorithm);
+  std::lock_guard lock(hasher.Lock());
+  hasher.Start();
   hasher.Update(buffer);
   return hasher.Final();
 }
 
 std::vector<uint8_t> HashUtils::Compute(Algorithm algorithm, IO::Stream& stream) {
-  Hasher hasher(algorithm);
+  Hasher& hasher = Shared(algorithm);
+  std::lock_guard lock(hasher.Lock());
+  hasher.Start();
   uint8_t chunk[4096];
   for (size_t n; (n = stream.Read(chunk)) > 0;) hasher.Update(std::span(chunk, n));
   return hasher.Final();
@@ -72,9 +96,13 @@ std::vector<uint8_t> HashUtils::ComputeHmac(Algorithm algorithm, std::span<const
                                             std::span<const uint8_t> data, int offset, int count) {
   auto message = IO::CheckedRange(data, offset, count);
   const size_t blockSize = static_cast<size_t>(BlockSize(algorithm));
+  Hasher& hasher = Shared(algorithm);
+  std::lock_guard lock(hasher.Lock());
   std::vector<uint8_t> hashedKey;
   if (key.size() > blockSize) {
-    hashedKey = Compute(algorithm, key);
+    hasher.Start();
+    hasher.Update(key);
+    hashedKey = hasher.Final();
     key = hashedKey;
   }
   std::vector<uint8_t> innerPad(blockSize, 0x36), outerPad(blockSize, 0x5C);
@@ -82,40 +110,48 @@ std::vector<uint8_t> HashUtils::ComputeHmac(Algorithm algorithm, std::span<const
     innerPad[i] ^= key[i];
     outerPad[i] ^= key[i];
   }
-  Hasher inner(algorithm);
-  inner.Update(innerPad);
-  inner.Update(message);
-  std::vector<uint8_t> innerDigest = inner.Final();
-  Hasher outer(algorithm);
-  outer.Update(outerPad);
-  outer.Update(innerDigest);
-  return outer.Final();
+  hasher.Start();
+  hasher.Update(innerPad);
+  hasher.Update(message);
+  std::vector<uint8_t> innerDigest = hasher.Final();
+  hasher.Start();
+  hasher.Update(outerPad);
+  hasher.Update(innerDigest);
+  return hasher.Final();
 }
 
-#define UTILS_HASH_DEFINE(Name)                                                                             \
-  std::vector<uint8_t> HashUtils::Compute##Name(std::string_view text) {                                    \
-    return Compute(Algorithm::Name, IO::AsBytes(text));                                                     \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::Compute##Name(std::span<const uint8_t> buffer) {                          \
-    return Compute(Algorithm::Name, buffer);                                                                \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::Compute##Name(std::span<const uint8_t> buffer, int offset, int count) {   \
-    return Compute(Algorithm::Name, IO::CheckedRange(buffer, offset, count));                               \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::Compute##Name(IO::Stream& stream) {                                       \
-    return Compute(Algorithm::Name, stream);                                                                \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key,                           \
-                                                    std::span<const uint8_t> data) {                        \
-    return ComputeHmac(Algorithm::Name, key, data, 0, static_cast<int>(data.size()));                       \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key,                           \
-                                                    std::span<const uint8_t> data, int offset, int count) { \
-    return ComputeHmac(Algorithm::Name, key, data, offset, count);                                          \
-  }                                                                                                         \
-  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text) {  \
-    auto bytes = IO::AsBytes(text);                                                                         \
-    return ComputeHmac(Algorithm::Name, key, bytes, 0, static_cast<int>(bytes.size()));                     \
+#define UTILS_HASH_DEFINE(Name)                                                                              \
+  std::vector<uint8_t> HashUtils::Compute##Name(std::string_view text) {                                     \
+    return Compute(Algorithm::Name, IO::AsBytes(text));                                                      \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::Compute##Name(std::string_view text, const ::Engine::Encoding* encoding) { \
+    return Compute(Algorithm::Name, Required(encoding).GetBytes(text));                                      \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::Compute##Name(std::span<const uint8_t> buffer) {                           \
+    return Compute(Algorithm::Name, buffer);                                                                 \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::Compute##Name(std::span<const uint8_t> buffer, int offset, int count) {    \
+    return Compute(Algorithm::Name, IO::CheckedRange(buffer, offset, count));                                \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::Compute##Name(IO::Stream& stream) {                                        \
+    return Compute(Algorithm::Name, stream);                                                                 \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key,                            \
+                                                    std::span<const uint8_t> data) {                         \
+    return ComputeHmac(Algorithm::Name, key, data, 0, static_cast<int>(data.size()));                        \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key,                            \
+                                                    std::span<const uint8_t> data, int offset, int count) {  \
+    return ComputeHmac(Algorithm::Name, key, data, offset, count);                                           \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text) {   \
+    auto bytes = IO::AsBytes(text);                                                                          \
+    return ComputeHmac(Algorithm::Name, key, bytes, 0, static_cast<int>(bytes.size()));                      \
+  }                                                                                                          \
+  std::vector<uint8_t> HashUtils::ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text,     \
+                                                    const ::Engine::Encoding* encoding) {                    \
+    auto bytes = Required(encoding).GetBytes(text);                                                          \
+    return ComputeHmac(Algorithm::Name, key, bytes, 0, static_cast<int>(bytes.size()));                      \
   }
 UTILS_HASH_DEFINE(SHA1)
 UTILS_HASH_DEFINE(SHA256)

@@ -1,6 +1,8 @@
 #pragma once
-// SHA-1, SHA-256, SHA-384 and SHA-512 digests and the matching HMACs (RFC 2104) of texts (UTF-8),
-// byte arrays, ranges and streams. Any thread may call these at once.
+// SHA-1, SHA-256, SHA-384 and SHA-512 digests and the matching HMACs (RFC 2104) of texts (UTF-8,
+// or an encoding given: ArgumentNullException "encoding" for none), byte arrays, ranges and streams.
+// One hasher per algorithm is kept for the process; a computation holds its algorithm's hasher for
+// its whole length, so computations of one algorithm run one after the other.
 // Ranged forms test their range as Utils::IO::CheckByteRange; every HMAC form passes through the
 // ranged form, so an HMAC of an empty message is refused naming "offset", while digests of empty
 // input are computed.
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "core/io/Stream.h"
+#include "platform/runtime/Encoding.h"
 
 namespace Utils {
 
@@ -19,6 +22,7 @@ class HashUtils {
 
 #define UTILS_HASH_FORMS(Name)                                                                               \
   static std::vector<uint8_t> Compute##Name(std::string_view text);                                          \
+  static std::vector<uint8_t> Compute##Name(std::string_view text, const ::Engine::Encoding* encoding);      \
   static std::vector<uint8_t> Compute##Name(std::span<const uint8_t> buffer);                                \
   static std::vector<uint8_t> Compute##Name(std::span<const uint8_t> buffer, int offset, int count);         \
   static std::vector<uint8_t> Compute##Name(IO::Stream& stream);                                             \
@@ -26,7 +30,9 @@ class HashUtils {
                                                 std::span<const uint8_t> data);                              \
   static std::vector<uint8_t> ComputeHmac##Name(std::span<const uint8_t> key, std::span<const uint8_t> data, \
                                                 int offset, int count);                                      \
-  static std::vector<uint8_t> ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text);
+  static std::vector<uint8_t> ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text);        \
+  static std::vector<uint8_t> ComputeHmac##Name(std::span<const uint8_t> key, std::string_view text,         \
+                                                const ::Engine::Encoding* encoding);
   UTILS_HASH_FORMS(SHA1)
   UTILS_HASH_FORMS(SHA256)
   UTILS_HASH_FORMS(SHA384)

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "core/crypto/HexUtils.h"
 #include "core/io/ByteRange.h"
+#include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
 
 namespace Utils {
@@ -102,6 +110,85 @@ TEST(HashUtilsTest, HmacKeyOfExactlyOneBlockIsNotHashed) {
     outer.insert(outer.end(), innerDigest.begin(), innerDigest.end());
     EXPECT_EQ(HashUtils::ComputeHmac(alg, key, message, 0, 3), HashUtils::Compute(alg, outer));
   }
+}
+
+TEST(HashUtilsTest, TextFormsInAGivenEncoding) {
+  const auto* utf16 = &::Engine::Encoding::Unicode();
+  const std::vector<uint8_t> wide{'h', 0, 0xe9, 0};
+  std::vector<uint8_t> key{7, 7};
+  EXPECT_EQ(HashUtils::ComputeSHA1("h\u00e9", utf16), HashUtils::ComputeSHA1(wide));
+  EXPECT_EQ(HashUtils::ComputeSHA256("h\u00e9", utf16), HashUtils::ComputeSHA256(wide));
+  EXPECT_EQ(HashUtils::ComputeSHA384("h\u00e9", utf16), HashUtils::ComputeSHA384(wide));
+  EXPECT_EQ(HashUtils::ComputeSHA512("h\u00e9", utf16), HashUtils::ComputeSHA512(wide));
+  EXPECT_EQ(HashUtils::ComputeHmacSHA1(key, "h\u00e9", utf16), HashUtils::ComputeHmacSHA1(key, wide));
+  EXPECT_EQ(HashUtils::ComputeHmacSHA256(key, "h\u00e9", utf16), HashUtils::ComputeHmacSHA256(key, wide));
+  EXPECT_EQ(HashUtils::ComputeHmacSHA384(key, "h\u00e9", utf16), HashUtils::ComputeHmacSHA384(key, wide));
+  EXPECT_EQ(HashUtils::ComputeHmacSHA512(key, "h\u00e9", utf16), HashUtils::ComputeHmacSHA512(key, wide));
+  EXPECT_NE(HashUtils::ComputeSHA256("h\u00e9", utf16), HashUtils::ComputeSHA256("h\u00e9"));
+  // The empty text's digest is computed; its HMAC is refused naming "offset".
+  EXPECT_EQ(HashUtils::ComputeSHA256("", utf16), HashUtils::ComputeSHA256(std::vector<uint8_t>{}));
+  EXPECT_THROW(HashUtils::ComputeHmacSHA256(key, "", utf16), ::Engine::ArgumentOutOfRangeException);
+  // No encoding: refused before the range is tested.
+  for (auto& call : std::vector<std::function<void()>>{
+           [] { HashUtils::ComputeSHA1("a", nullptr); },
+           [] { HashUtils::ComputeSHA512("a", nullptr); },
+           [&] { HashUtils::ComputeHmacSHA256(key, "a", nullptr); },
+           [&] { HashUtils::ComputeHmacSHA384(key, "", nullptr); },
+       }) {
+    try {
+      call();
+      ADD_FAILURE();
+    } catch (const ::Engine::ArgumentNullException& e) {
+      EXPECT_EQ(e.ParamName(), "encoding");
+    }
+  }
+}
+
+// A stream that holds its first read until released.
+class HeldStream final : public IO::Stream {
+ public:
+  bool CanRead() const override { return true; }
+  bool CanWrite() const override { return false; }
+  bool CanSeek() const override { return false; }
+  size_t Read(std::span<uint8_t> buffer) override {
+    if (done_) return 0;
+    entered.set_value();
+    release.get_future().wait();
+    done_ = true;
+    buffer[0] = 'a';
+    return 1;
+  }
+  void Write(std::span<const uint8_t>) override {}
+  std::promise<void> entered, release;
+
+ private:
+  bool done_ = false;
+};
+
+// One hasher per algorithm: a computation waits for one of its algorithm that is running, not for
+// one of another algorithm.
+TEST(HashUtilsTest, ComputationsOfOneAlgorithmRunOneAfterTheOther) {
+  HeldStream stream;
+  auto entered = stream.entered.get_future();
+  std::vector<uint8_t> streamed;
+  std::thread first([&] { streamed = HashUtils::ComputeSHA256(stream); });
+  entered.wait();
+  std::atomic<bool> secondDone = false;
+  std::vector<uint8_t> second;
+  std::thread waiting([&] {
+    second = HashUtils::ComputeSHA256(AsBytes(std::string_view("b")));
+    secondDone = true;
+  });
+  // Another algorithm runs meanwhile.
+  EXPECT_EQ(Hex(HashUtils::ComputeSHA1(std::string_view("abc"))), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(secondDone);
+  stream.release.set_value();
+  first.join();
+  waiting.join();
+  EXPECT_TRUE(secondDone);
+  EXPECT_EQ(streamed, HashUtils::ComputeSHA256(std::string_view("a")));
+  EXPECT_EQ(second, HashUtils::ComputeSHA256(std::string_view("b")));
 }
 
 TEST(HashUtilsTest, HmacOfEmptyMessageIsRefused) {

@@ -11,6 +11,7 @@
 
 #include "core/json/Json.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Encoding.h"
 #include "platform/runtime/Reflection.h"
 
 namespace Utils::IO {
@@ -65,12 +66,20 @@ class IStorage {
   // The bytes as UTF-8 text.
   virtual std::optional<std::string> GetStringData(std::string_view key) = 0;
   virtual bool TryGetStringData(std::string_view key, std::string& text) = 0;
+  // The bytes decoded with `encoding`; a null encoding is ::Engine::ArgumentNullException("encoding").
+  // Built on TryGetByteData unless a storage does otherwise.
+  virtual std::optional<std::string> GetStringData(std::string_view key, const ::Engine::Encoding* encoding);
+  virtual bool TryGetStringData(std::string_view key, const ::Engine::Encoding* encoding, std::string& text);
 
   virtual void SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data) = 0;
   virtual void SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data, int offset,
                            int count) = 0;
   // UTF-8; an empty text gives no bytes, which the local file store refuses (naming "offset").
   virtual void SetStringData(std::string_view key, bool secure, std::string_view text) = 0;
+  // The text encoded with `encoding`, stored whole through the ranged SetByteData; a null encoding
+  // is ::Engine::ArgumentNullException("encoding").
+  virtual void SetStringData(std::string_view key, bool secure, std::string_view text,
+                             const ::Engine::Encoding* encoding);
 
   // Object forms: the entry's UTF-8 text read by Utils::Json (white space skipped), or written by
   // it in its compact form. A missing key gives T's default (GetData) or false (TryGetData);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/crypto/HexUtils.h"
 #include "core/storage/LocalFileStorage.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
@@ -76,6 +79,66 @@ TEST_F(LocalStorageBehaviourTest, ForwardsToTheStoreAndSavesWhenDestroyed) {
   LocalFileStorage reopened(StoreFile("default").string());
   EXPECT_EQ(reopened.GetStringData("name").value(), "Mia");
   EXPECT_EQ(reopened.GetData<Progress>("progress").stars, 3);
+}
+
+// Texts in an encoding of the caller's choosing, through the component and in the reopened file.
+TEST_F(LocalStorageBehaviourTest, TextsInAGivenEncoding) {
+  auto* storage = Make({.storageName = "texts"});
+  const auto* utf16 = &::Engine::Encoding::Unicode();
+  storage->SetStringData("wide", false, "h\u00e9", utf16);
+  EXPECT_EQ(*storage->GetByteData("wide"), (std::vector<uint8_t>{'h', 0, 0xe9, 0}));
+  EXPECT_EQ(storage->GetStringData("wide", utf16).value(), "h\u00e9");
+  std::string text;
+  EXPECT_TRUE(storage->TryGetStringData("wide", utf16, text));
+  EXPECT_EQ(text, "h\u00e9");
+  // Missing: none and false, the text emptied.
+  EXPECT_FALSE(storage->GetStringData("absent", utf16).has_value());
+  EXPECT_FALSE(storage->TryGetStringData("absent", utf16, text));
+  EXPECT_EQ(text, "");
+  // The UTF-8 forms decode too: a byte that is not UTF-8 reads as U+FFFD.
+  const uint8_t bad[] = {'o', 'k', 0xff};
+  storage->SetByteData("bad", false, bad);
+  EXPECT_EQ(storage->GetStringData("bad").value(), "ok\uFFFD");
+  EXPECT_TRUE(storage->TryGetStringData("bad", text));
+  EXPECT_EQ(text, "ok\uFFFD");
+  storage->Save();
+  LocalFileStorage reopened(StoreFile("texts").string());
+  EXPECT_EQ(reopened.GetStringData("wide", utf16).value(), "h\u00e9");
+}
+
+TEST_F(LocalStorageBehaviourTest, EncodingFormsCheckKeyThenEncoding) {
+  auto* storage = Make({.storageName = "checks"});
+  auto param = [](auto&& call) -> std::string {
+    try {
+      call();
+    } catch (const ::Engine::ArgumentException& e) {
+      return e.ParamName() + ": " + e.Message();
+    }
+    return "none";
+  };
+  std::string text;
+  const auto* utf8 = &::Engine::Encoding::UTF8();
+  for (const auto* encoding : {utf8, static_cast<const ::Engine::Encoding*>(nullptr)}) {
+    EXPECT_EQ(param([&] { storage->SetStringData("", false, "x", encoding); }),
+              "key: The key cannot be empty.");
+    EXPECT_EQ(param([&] { storage->GetStringData("", encoding); }), "key: The key cannot be empty.");
+    EXPECT_EQ(param([&] { storage->TryGetStringData("", encoding, text); }), "key: The key cannot be empty.");
+  }
+  for (auto& call : std::vector<std::function<void()>>{
+           [&] { storage->SetStringData("k", false, "x", nullptr); },
+           [&] { storage->GetStringData("k", nullptr); },
+           [&] { storage->TryGetStringData("k", nullptr, text); },
+       }) {
+    try {
+      call();
+      ADD_FAILURE();
+    } catch (const ::Engine::ArgumentNullException& e) {
+      EXPECT_EQ(e.ParamName(), "encoding");
+    }
+  }
+  EXPECT_EQ(storage->Count(), 0);
+  // An empty text gives no bytes, which the store refuses.
+  EXPECT_EQ(param([&] { storage->SetStringData("k", false, "", utf8); }).substr(0, 7), "offset:");
 }
 
 TEST_F(LocalStorageBehaviourTest, DisposeDestroysTheComponent) {

@@ -1,6 +1,5 @@
 #include "core/storage/StorageBase.h"
 
-#include "core/io/ByteRange.h"
 #include "platform/runtime/Errors.h"
 
 namespace Utils::IO {
@@ -11,21 +10,11 @@ ByteData StorageBase::GetByteData(std::string_view key) {
 }
 
 std::optional<std::string> StorageBase::GetStringData(std::string_view key) {
-  CheckKey(key);
-  auto data = GetByteData(key);
-  if (!data) return std::nullopt;
-  return std::string(data->begin(), data->end());
+  return GetStringData(key, &::Engine::Encoding::UTF8());
 }
 
 bool StorageBase::TryGetStringData(std::string_view key, std::string& text) {
-  CheckKey(key);
-  ByteData data;
-  if (!TryGetByteData(key, data) || !data) {
-    text.clear();
-    return false;
-  }
-  text.assign(data->begin(), data->end());
-  return true;
+  return TryGetStringData(key, &::Engine::Encoding::UTF8(), text);
 }
 
 void StorageBase::SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data) {
@@ -34,8 +23,34 @@ void StorageBase::SetByteData(std::string_view key, bool secure, std::span<const
 }
 
 void StorageBase::SetStringData(std::string_view key, bool secure, std::string_view text) {
+  SetStringData(key, secure, text, &::Engine::Encoding::UTF8());
+}
+
+std::optional<std::string> IStorage::GetStringData(std::string_view key, const ::Engine::Encoding* encoding) {
   CheckKey(key);
-  auto bytes = AsBytes(text);
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  auto data = GetByteData(key);
+  if (!data) return std::nullopt;
+  return encoding->GetString(*data);
+}
+
+bool IStorage::TryGetStringData(std::string_view key, const ::Engine::Encoding* encoding, std::string& text) {
+  CheckKey(key);
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  ByteData data;
+  if (!TryGetByteData(key, data) || !data) {
+    text.clear();
+    return false;
+  }
+  text = encoding->GetString(*data);
+  return true;
+}
+
+void IStorage::SetStringData(std::string_view key, bool secure, std::string_view text,
+                             const ::Engine::Encoding* encoding) {
+  CheckKey(key);
+  if (!encoding) throw ::Engine::ArgumentNullException("encoding");
+  auto bytes = encoding->GetBytes(text);
   SetByteData(key, secure, bytes, 0, static_cast<int>(bytes.size()));
 }
 

@@ -12,10 +12,13 @@ class StorageBase : public IStorage {
   ByteData GetByteData(std::string_view key) override;
   std::optional<std::string> GetStringData(std::string_view key) override;
   bool TryGetStringData(std::string_view key, std::string& text) override;
+  using IStorage::GetStringData;
+  using IStorage::TryGetStringData;
   // The whole array through the ranged form.
   void SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data) override;
   using IStorage::SetByteData;
   void SetStringData(std::string_view key, bool secure, std::string_view text) override;
+  using IStorage::SetStringData;
 
   void Dispose() override { Dispose(true); }
 

@@ -35,6 +35,14 @@ class StorageBehaviour : public ::Engine::MonoBehaviour, public ::Utils::IO::ISt
   bool TryGetStringData(std::string_view key, std::string& text) override {
     return Get().TryGetStringData(key, text);
   }
+  std::optional<std::string> GetStringData(std::string_view key,
+                                           const ::Engine::Encoding* encoding) override {
+    return Get().GetStringData(key, encoding);
+  }
+  bool TryGetStringData(std::string_view key, const ::Engine::Encoding* encoding,
+                        std::string& text) override {
+    return Get().TryGetStringData(key, encoding, text);
+  }
   void SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data) override {
     Get().SetByteData(key, secure, data);
   }
@@ -44,6 +52,10 @@ class StorageBehaviour : public ::Engine::MonoBehaviour, public ::Utils::IO::ISt
   }
   void SetStringData(std::string_view key, bool secure, std::string_view text) override {
     Get().SetStringData(key, secure, text);
+  }
+  void SetStringData(std::string_view key, bool secure, std::string_view text,
+                     const ::Engine::Encoding* encoding) override {
+    Get().SetStringData(key, secure, text, encoding);
   }
   bool Save() override { return Get().Save(); }
   // Destroys this component (at the end of the frame), which disposes the storage.

@@ -325,7 +325,6 @@ void HomeModule::MakeNavigationBar() {
 std::function<void()> HomeModule::GetNavSelector(PageId pageId) {
   auto* analysis = ctx.analysis;
   auto* handwriting = ctx.handwriting;
-  auto* speech = ctx.speech;
   switch (pageId) {
     case PageId::None:
       throw Engine::InvalidOperationException("[NavigationBarItemConfigRegistry] PageId is set to None");
@@ -334,20 +333,21 @@ std::function<void()> HomeModule::GetNavSelector(PageId pageId) {
     case PageId::Achievement:
     case PageId::HandwritingGallery:
       return nullptr;
+    // The four skill pages go through this module's skill-page navigator, as the skills widget does.
     case PageId::ReadingAnalysis:
-      return [analysis] { analysis->NavigateToReadingAnalysisPage(); };
+      return [this] { NavigateToReadingAnalysisPage(); };
     case PageId::Schedule:
       return [analysis] { analysis->NavigateToSchedulePage(); };
     case PageId::VocabularySize:
       return [analysis] { analysis->NavigateToVocabularySizePage(); };
     case PageId::PhonemeAnalysis:
-      return [analysis] { analysis->NavigateToPhonemeAnalysisPage(); };
+      return [this] { NavigateToPhonemeAnalysisPage(); };
     case PageId::HandwritingAnalysis:
-      return [handwriting] { handwriting->NavigateToPrewritingAnalysisPage(); };
+      return [this] { NavigateToPrewritingAnalysisPage(); };
     case PageId::WritingPortfolio:
       return [handwriting] { handwriting->NavigateToWritingPortfolio(); };
     case PageId::SpeechAnalysis:
-      return [speech] { speech->NavigateToSpeechAnalysisPage(); };
+      return [this] { NavigateToSpeechAnalysisPage(); };
     case PageId::PhotoCapture:
       return [handwriting] { handwriting->NavigateToPhotoCapture(); };
     default:

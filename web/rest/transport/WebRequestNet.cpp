@@ -8,6 +8,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Task.h"
 #include "platform/runtime/ThreadPool.h"
+#include "web/rest/transport/WebResponseStream.h"
 #include "web/rest/transport/WebUtils.h"
 
 namespace VeskWeb {
@@ -184,8 +185,6 @@ void WebRequestNet::OnSend() {
       }
     }
     options.headers = std::move(wire);
-  } else if (requestHeaders_.Contains("Range")) {
-    options.range = ParseRange(*requestHeaders_.Get("Range"));
   }
 
   auto transfer = ::Engine::HttpTransfer::Start(std::move(options));
@@ -267,9 +266,11 @@ void WebRequestNet::ReadResponse(::Engine::HttpTransfer& transfer, const ::Engin
     std::lock_guard lock(streamMutex_);
     out = responseStream_;
   }
-  // The response stream is memory: a body past the world's in-memory limit is cut off, whatever
-  // the server (or an address taken from its answer) sends.
-  const std::uint64_t limit = ::Engine::WebRequest::Limits().maxMemoryBodyBytes;
+  // The default response stream is memory: a body past the world's in-memory limit is cut off,
+  // whatever the server (or an address taken from its answer) sends. A caller's stream takes it all.
+  const std::uint64_t limit = dynamic_cast<WebResponseStream*>(out.get())
+                                  ? ::Engine::WebRequest::Limits().maxMemoryBodyBytes
+                                  : UINT64_MAX;
   std::uint64_t total = 0;
   std::uint8_t block[CopyBufferSize];
   while (std::size_t n = transfer.ReadBody(block)) {

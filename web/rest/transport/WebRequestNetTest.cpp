@@ -236,6 +236,14 @@ TEST_F(WebRequestNetTest, BodiesPastTheMemoryLimitAreCutOff) {
   SendAndWait(fits);
   EXPECT_FALSE(fits->IsError());
   EXPECT_EQ(fits->ResponseStream()->Length(), 50000);
+  // A caller's own stream is not held to the limit: it takes the whole body.
+  Peers::TempFolder folder;
+  auto file = std::make_shared<Utils::IO::FileStream>(folder / "whole.bin", Utils::IO::FileMode::Create,
+                                                      Utils::IO::FileAccess::ReadWrite);
+  auto whole = Make("GET", "/files/a.bin?size=100000", nullptr, file);
+  SendAndWait(whole);
+  EXPECT_FALSE(whole->IsError());
+  EXPECT_EQ(file->Length(), 100000);
 }
 
 TEST_F(WebRequestNetTest, AbortFinishesOnceOnTheAbortingThread) {
