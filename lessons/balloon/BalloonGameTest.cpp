@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lessons/LessonTablesTest.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/frame/FrameTest.h"
@@ -210,6 +212,42 @@ TEST_F(BalloonGameTest, EveryBalloonShowsAPictureWithItsKeywordAndHidesBothWhenP
   StepSeconds(0.15f);
   EXPECT_FALSE(first->GetComponentInChildren<Engine::SpriteRenderer>(true)->enabled());
   EXPECT_FALSE(first->GetComponentInChildren<Engine::Canvas>(true)->enabled());
+}
+
+TEST_F(BalloonGameTest, EachBalloonIdlesAtRandomAndBurstsInItsOwnColoursWhenPopped) {
+  auto* game = Start();
+  StepSeconds(2.0f);
+  ASSERT_GE(game->Balloons().size(), 3u);
+  const auto& looks = game->balloonObjects[static_cast<std::size_t>(game->BalloonType())];
+  std::set<int> idleStates;
+  for (auto& balloon : game->Balloons()) {
+    ASSERT_TRUE(balloon && balloon->animator && balloon->Particle);
+    // The look sits under the animator; the idle state is one of the three.
+    EXPECT_NE(balloon->animator->GetComponentInChildren<Engine::SpriteRenderer>(true), nullptr);
+    int state = balloon->animator->GetInteger("idleState");
+    EXPECT_TRUE(state >= 0 && state <= 2) << state;
+    idleStates.insert(state);
+    EXPECT_EQ(balloon->Particle->playCount(), 0) << "nothing bursts before the pop";
+    EXPECT_FALSE(balloon->Particle->isPlaying());
+    int k = balloon->NumberIndex;
+    ASSERT_LT(static_cast<std::size_t>(k), looks.fxColors.size());
+    for (auto* effect : balloon->Particle->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+      if (effect->gameObject()->name().find("Explosion") == std::string::npos) continue;
+      EXPECT_EQ(effect->main.startColor.mode, Engine::ParticleSystemGradientMode::RandomColor);
+      EXPECT_EQ(effect->main.startColor.gradient.Evaluate(0),
+                looks.fxColors[static_cast<std::size_t>(k)].Evaluate(0));
+    }
+  }
+  EXPECT_GT(idleStates.size(), 1u) << "the idle animations differ";
+  SequenceBalloon* first = nullptr;
+  for (auto& balloon : game->Balloons())
+    if (balloon && balloon->Pressable()) first = balloon.Get();
+  ASSERT_NE(first, nullptr);
+  game->OnClickBalloon(first);
+  EXPECT_EQ(first->Particle->playCount(), 0) << "the burst waits for the punch";
+  StepSeconds(0.15f);
+  EXPECT_EQ(first->Particle->playCount(), 1);
+  EXPECT_TRUE(first->Particle->isPlaying());
 }
 
 }  // namespace

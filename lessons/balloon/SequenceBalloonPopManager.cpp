@@ -18,6 +18,8 @@
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "masterdata/tables/AppTables.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
@@ -58,6 +60,22 @@ const Engine::Color kBalloonColors[] = {
     {0.2f, 0.75f, 0.6f, 1}, {0.9f, 0.5f, 0.35f, 1},
 };
 
+// The balloons' idle animations: "idleChange" moves to the idle state "idleState" names.
+std::shared_ptr<Engine::AnimatorController> IdleController() {
+  auto controller = Engine::AnimatorController::Create("SequenceBalloon");
+  controller->AddParameter("idleState", Engine::AnimatorControllerParameterType::Int);
+  controller->AddParameter("idleChange", Engine::AnimatorControllerParameterType::Trigger);
+  auto& layer = controller->AddLayer("Base Layer");
+  for (int state = 0; state < 3; ++state) {
+    std::string name = "idle_" + std::to_string(state);
+    layer.AddState(name, Engine::AnimationClip::Create("balloon_" + name, 1.0f + 0.25f * state, true));
+    layer.AddAnyStateTransition(name)
+        .When("idleChange")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(state), "idleState");
+  }
+  return controller;
+}
+
 Engine::Vector2 ViewSize() {
   const Engine::Camera* camera = Engine::Camera::main();
   float aspect = camera ? camera->aspect() : 16.0f / 9.0f;
@@ -84,13 +102,37 @@ FunRows& FunRows::Current() { return *funRows; }
 
 // ---- balloon ---------------------------------------------------------------------------------
 
-void SequenceBalloon::Awake() { manager = Engine::FindObjectOfType<SequenceBalloonPopManager>(); }
+void SequenceBalloon::Awake() {
+  manager = Engine::FindObjectOfType<SequenceBalloonPopManager>();
+  animator = GetComponentInChildren<Engine::Animator>(true);
+  Particle = GetComponentInChildren<Engine::ParticleSystem>(true);
+  if (Particle) Particle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+}
 
-void SequenceBalloon::Init(const std::shared_ptr<Engine::TemplateAsset>& look, int index) {
+void SequenceBalloon::Init(const std::shared_ptr<Engine::TemplateAsset>& look,
+                           const Engine::Gradient* gradient, int index) {
   NumberIndex = index;
-  if (look) look->Instantiate(transform());
+  if (look) look->Instantiate(animator ? animator->transform() : transform());
   renderer = GetComponentInChildren<Engine::Renderer>(true);
   ResetSpeed();
+  ResetBalloonAni();
+  if (gradient && Particle)
+    for (auto* effect : Particle->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+      if (effect->gameObject()->name().find("Explosion") == std::string::npos) continue;
+      Engine::MinMaxGradient colour(*gradient);
+      colour.mode = Engine::ParticleSystemGradientMode::RandomColor;
+      effect->main.startColor = colour;
+    }
+}
+
+void SequenceBalloon::ResetBalloonAni() {
+  if (!animator) return;
+  animator->SetInteger("idleState", Engine::Random::Range(0, 3));
+  animator->SetTrigger("idleChange");
+}
+
+void SequenceBalloon::Burst() {
+  if (Particle) Particle->Play(true);
 }
 
 void SequenceBalloon::ShowLook(bool shown) {
@@ -110,6 +152,7 @@ void SequenceBalloon::StartMove() {
   SetEnabled(true);
   if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(true);
   ShowLook(true);
+  ResetBalloonAni();
 }
 
 void SequenceBalloon::StopMove() {
@@ -233,12 +276,31 @@ Engine::Routine SequenceBalloonPopManager::Spawner() {
     auto* collider = go->AddComponent<Engine::BoxCollider>();
     collider->size = {kBalloonWidth / kRowScale, 0.5f, (kBalloonHeight * 0.8f) / kRowScale};
     collider->center = {0, 0, -kBodyRise / kRowScale};
+    // The look goes under the animator; the burst, stopped, waits beside it.
+    auto* idle = Engine::GameObject::Create("Animator", go->transform())->AddComponent<Engine::Animator>();
+    if (!idleController_) idleController_ = IdleController();
+    idle->set_runtimeAnimatorController(idleController_);
+    // Made inactive so that nothing plays before the pop.
+    auto* burstObject = Engine::GameObject::Create("Particle", go->transform());
+    burstObject->SetActive(false);
+    auto* burst = burstObject->AddComponent<Engine::ParticleSystem>();
+    burst->main.loop = false;
+    burst->main.playOnAwake = false;
+    burst->main.duration = 0.3f;
+    burst->main.startLifetime = 0.5f;
+    auto* explosion =
+        Engine::GameObject::Create("Explosion", burst->transform())->AddComponent<Engine::ParticleSystem>();
+    explosion->main = burst->main;
+    burstObject->SetActive(true);
     auto* balloon = go->AddComponent<SequenceBalloon>();
     balloon->manager = this;
     std::shared_ptr<Engine::TemplateAsset> look;
+    const Engine::Gradient* gradient = nullptr;
     if (looks && k < static_cast<int>(looks->balloons.size()))
       look = looks->balloons[static_cast<std::size_t>(k)];
-    balloon->Init(look, k);
+    if (looks && k < static_cast<int>(looks->fxColors.size()))
+      gradient = &looks->fxColors[static_cast<std::size_t>(k)];
+    balloon->Init(look, gradient, k);
     if (auto* words = go->GetComponentInChildren<Engine::Text>(true)) words->SetText(LabelOf(k));
     balloons_.push_back(balloon);
   }
@@ -331,6 +393,7 @@ void SequenceBalloonPopManager::OnClickBalloon(SequenceBalloon* balloon) {
         if (!sound.empty()) EngineExtension::PlayOneShotSound(sound, "Sounds_common", 1);
         LearningEvents::AudioPlayed(answer);
         manager->popped_.push_back(answer);
+        self->Burst();
         if (auto at = Engine::ScreenPointOf(self->gameObject())) manager->ShowPopMarker(*at);
         self->StopMove();
       });
@@ -376,7 +439,14 @@ std::vector<SequenceBalloonObjects> BalloonLooks() {
   constexpr int colors = static_cast<int>(std::size(kBalloonColors));
   for (int count : kBalloonsPerKind) {
     SequenceBalloonObjects kind;
-    for (int i = 0; i < count; ++i) kind.balloons.push_back(BalloonLook(kBalloonColors[i % colors]));
+    for (int i = 0; i < count; ++i) {
+      const Engine::Color tint = kBalloonColors[i % colors];
+      kind.balloons.push_back(BalloonLook(tint));
+      // The burst: the balloon's colour, lightening to white.
+      Engine::Gradient burst;
+      burst.SetKeys({{tint, 0}, {Engine::Color::white(), 1}}, {});
+      kind.fxColors.push_back(burst);
+    }
     kinds.push_back(std::move(kind));
   }
   return kinds;

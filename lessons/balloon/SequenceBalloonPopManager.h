@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Gradient.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -41,9 +44,11 @@ struct FunRows {
 
 class SequenceBalloonPopManager;
 
-// The look set of one balloon kind: one look template per balloon of the kind, in order.
+// The look set of one balloon kind: one look template per balloon of the kind, in order, and the
+// colour gradient of each one's burst, in the same order.
 struct SequenceBalloonObjects {
   std::vector<std::shared_ptr<Engine::TemplateAsset>> balloons;
+  std::vector<Engine::Gradient> fxColors;
 };
 
 // One rising balloon.
@@ -57,12 +62,20 @@ class SequenceBalloon : public Engine::MonoBehaviour, public Engine::IPointerDow
   Engine::Ref<SequenceBalloonPopManager> manager;
   // The first renderer below the balloon (its picture); none before a look is placed.
   Engine::Ref<Engine::Renderer> renderer;
+  // The first animator below the balloon (its look is placed under it) and its burst effect.
+  Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<Engine::ParticleSystem> Particle;
 
-  // Places a copy of `look` (when given) under the balloon and takes a new speed.
-  void Init(const std::shared_ptr<Engine::TemplateAsset>& look, int index);
+  // Places a copy of `look` (when given) under the animator's object, takes a new speed and a
+  // random idle animation, and gives the burst's "Explosion" effects `gradient` (when given).
+  void Init(const std::shared_ptr<Engine::TemplateAsset>& look, const Engine::Gradient* gradient, int index);
   void StartMove();
   void StopMove();
   void ResetSpeed();
+  // A random idle animation: "idleState" 0, 1 or 2, then "idleChange".
+  void ResetBalloonAni();
+  // Plays the burst effect with its children.
+  void Burst();
   bool Pressable() const;
   void OnPointerDown(Engine::PointerEventData&) override;
 
@@ -140,6 +153,7 @@ class SequenceBalloonPopManager : public Engine::MonoBehaviour {
   std::shared_ptr<Engine::AudioClip> correctSfx_;
   std::vector<std::string> popped_;
   Engine::RoutineHandle spawner_;
+  std::shared_ptr<Engine::AnimatorController> idleController_;
 };
 
 }  // namespace Lessons

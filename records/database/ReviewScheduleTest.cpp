@@ -158,6 +158,14 @@ TEST_F(ReviewScheduleTest, AFailedReteachCallRollsBackAndReportsTheError) {
   EXPECT_EQ(Count("schedule"), 1);
 }
 
+TEST_F(ReviewScheduleTest, WithoutAProfileTheDueRowsOfEveryProfileCount) {
+  Answer("cat", kT0, true);
+  SetNow(kT0 + 9 * kHour);
+  EXPECT_EQ(db->GetSuggestedActivityId("q"), std::nullopt);
+  EXPECT_EQ(db->GetSuggestedActivityId("", std::nullopt), std::nullopt);
+  EXPECT_EQ(db->GetSuggestedActivityId(std::nullopt), kQuiz);
+}
+
 TEST_F(ReviewScheduleTest, AHistoryRowThatIsNotWrittenGetsNoWordRows) {
   Answer("cat", kT0, true);
   SetNow(kT0 + 9 * kHour);

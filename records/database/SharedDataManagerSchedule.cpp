@@ -131,8 +131,9 @@ bool Suggestable(std::string_view activityId) {
 
 std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profileId,
                                                             std::optional<int64_t> count) {
-  std::string due = Fill(Fill(kDue, "{distinct}", ""), "{profile}",
-                         OneChild(profileId) ? "`profileId` = :profileId AND" : "0 AND");
+  // Without a profile the rows of every profile are due.
+  std::string due =
+      Fill(Fill(kDue, "{distinct}", ""), "{profile}", profileId ? "`profileId` = :profileId AND" : "");
   // Rows that serve nothing add nothing to a rating. The rows are counted per profile and activity
   // here rather than grouped by SQLite, whose sort of the long activity names took most of the time.
   std::string sql =
@@ -141,7 +142,7 @@ std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profi
       "due.`keyword` AND aw.`authoritative` = 1 WHERE " +
       kServes;
   auto stmt = Prepare(sql);
-  if (OneChild(profileId)) stmt.Bind(":profileId", *profileId);
+  if (profileId) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":now", NowWholeSecondsMs());
   struct Rating {
     std::string activityId;

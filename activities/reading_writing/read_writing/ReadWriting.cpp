@@ -4,6 +4,7 @@
 
 #include "activities/common/drag3d/PointerRay.h"
 #include "engine/debug/Debug.h"
+#include "engine/device/VeskCamera.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -315,8 +316,8 @@ void ReadWritingManager::Awake() {
   Player = Engine::FindObjectOfType<PlayerView>(true);
   World = Engine::FindObjectOfType<WorldView>(true);
   HandToParts();
-  if (auto* camera = Engine::Camera::main())
-    camera->orthographicSize = std::clamp(camera->orthographicSize, minCameraSize, maxCameraSize);
+  if (auto* fitted = Engine::FindObjectOfType<VeskCamera>())
+    fitted->CalculateAndApplySize(minCameraSize, maxCameraSize);
   Initialize();
 }
 

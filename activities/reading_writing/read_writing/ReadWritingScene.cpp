@@ -7,6 +7,7 @@
 #include "activities/reading_writing/read_writing/ReadWriting.h"
 #include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "activities/reading_writing/writing_frame/WritingCursor.h"
+#include "engine/device/VeskCamera.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeCharacters.h"
@@ -163,6 +164,7 @@ void BuildBoard(ReadWritingManager* manager, Engine::Camera* camera) {
 
 void Build(Engine::Scene) {
   auto* camera = Kit::OrthographicCamera({0, 0, -10}, 5);
+  camera->gameObject()->AddComponent<VeskCamera>();
 
   auto* managerObject = GameObject::Create("ReadWritingManager");
   managerObject->SetActive(false);

@@ -10,6 +10,7 @@
 #include "activities/reading_writing/read_writing/ReadWriting.h"
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
+#include "engine/device/VeskCamera.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupScenes.h"
 #include "engine/widgets/ThemeCharacters.h"
@@ -164,6 +165,17 @@ TEST_F(ReadWritingTest, TheChoosingViewStandsOnTheScreenAtEveryShape) {
       EXPECT_GT(std::abs(at.y - kivo.y), 0.25f * height) << width;
     }
   }
+}
+
+TEST_F(ReadWritingTest, TheSceneCameraIsFittedToTheScreenWithTheManagersSizes) {
+  ASSERT_TRUE(loaded);
+  Open();
+  auto* fitted = Engine::FindObjectOfType<VeskCamera>();
+  ASSERT_NE(fitted, nullptr);
+  auto* camera = fitted->GetComponent<Engine::Camera>();
+  ASSERT_EQ(camera, Engine::Camera::main());
+  EXPECT_FLOAT_EQ(camera->orthographicSize,
+                  VeskCamera::SizeSetter::Calculate(M()->minCameraSize, M()->maxCameraSize));
 }
 
 TEST_F(ReadWritingTest, TheCharacterIsKivosPictureWithASpeakerButton) {

@@ -4,6 +4,7 @@
 
 #include "activities/common/drag3d/PointerRay.h"
 #include "engine/debug/Debug.h"
+#include "engine/device/VeskCamera.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -465,9 +466,8 @@ void StemNatureWritingManager::Awake() {
   AlphabetTrain = Engine::FindObjectOfType<AlphabetTrainView>(true);
   Painting = Engine::FindObjectOfType<StemNatureWritingView>(true);
   HandToParts();
-  for (auto* camera : Engine::Camera::allCameras())
-    if (camera->orthographic && !camera->targetTexture)
-      camera->orthographicSize = std::clamp(camera->orthographicSize, minCameraSize, maxCameraSize);
+  for (auto* fitted : Engine::FindObjectsOfType<VeskCamera>())
+    fitted->CalculateAndApplySize(minCameraSize, maxCameraSize);
   Initialize();
 }
 

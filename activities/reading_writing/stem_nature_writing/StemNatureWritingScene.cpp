@@ -7,6 +7,7 @@
 #include "activities/common/WorldWords.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "activities/reading_writing/writing_frame/WritingCursor.h"
+#include "engine/device/VeskCamera.h"
 #include "engine/widgets/Theme.h"
 #include "engine/widgets/ThemeBackgrounds.h"
 #include "engine/widgets/ThemeProps.h"
@@ -226,6 +227,7 @@ void BuildPainting(Engine::Transform* canvas) {
 
 void Build(Engine::Scene) {
   auto* camera = Kit::OrthographicCamera({0, 0, -10}, kCameraSize);
+  camera->gameObject()->AddComponent<VeskCamera>();
   camera->cullingMask = ~(1 << kBrushLayer);
   // A daytime sky behind the pictures and trains.
   auto* sky = WorldObject("Sky", nullptr, {0, 0, 5});

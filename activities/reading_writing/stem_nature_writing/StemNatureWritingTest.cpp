@@ -12,6 +12,7 @@
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
 #include "activities/reading_writing/writing_frame/WritingSceneTest.h"
+#include "engine/device/VeskCamera.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/input/Input.h"
@@ -183,6 +184,16 @@ TEST_F(StemNatureWritingTest, TheWordCarsStandOnTheRailsClearOfTheSheetAtEverySh
       EXPECT_GE(sheet[1], carBox[3]) << "the sheet covers " << name << " at " << width;
     }
   }
+}
+
+TEST_F(StemNatureWritingTest, TheFittedCamerasTakeTheManagersSizes) {
+  ASSERT_TRUE(loaded);
+  Open(kStemPage);
+  auto fitted = Engine::FindObjectsOfType<VeskCamera>();
+  ASSERT_FALSE(fitted.empty());
+  for (auto* camera : fitted)
+    EXPECT_FLOAT_EQ(camera->GetComponent<Engine::Camera>()->orthographicSize,
+                    VeskCamera::SizeSetter::Calculate(M()->minCameraSize, M()->maxCameraSize));
 }
 
 TEST_F(StemNatureWritingTest, AThresholdAboveTheFullLetterIsLoweredToIt) {

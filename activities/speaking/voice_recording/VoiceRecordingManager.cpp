@@ -367,7 +367,12 @@ Engine::Routine VoiceRecordingManager::ShowResult() {
   const std::string& gradeSound = lastGrade_ == 2   ? info_.AssessmentAwesomeSfx
                                   : lastGrade_ == 1 ? info_.AssessmentGoodSfx
                                                     : info_.AssessmentTryAgainSfx;
-  if (result) result->gameObject()->SetActive(true);
+  if (result) {
+    if (static_cast<size_t>(lastGrade_) < resultSprites.size() &&
+        resultSprites[static_cast<size_t>(lastGrade_)])
+      result->SetSprite(resultSprites[static_cast<size_t>(lastGrade_)]);
+    result->gameObject()->SetActive(true);
+  }
   co_await PlayOn(info_.AssessmentAppearSfx, SoundManager::FindIndex());
   co_await Engine::WaitForSeconds(0.5f);
   co_await PlayOn(gradeSound, SoundManager::FindIndex());

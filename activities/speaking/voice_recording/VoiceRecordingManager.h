@@ -75,6 +75,8 @@ class VoiceRecordingManager : public Activities::ActivityManager<VoiceRecordingM
   Engine::Ref<Engine::Button> recordButton, playButton, saveButton, keywordButton, nextButton, doneButton;
   Engine::Ref<Engine::Animator> recordAnimator, nextAnimator, doneAnimator;
   Engine::Ref<Engine::Image> recordingTimeIndicatorImage, keywordImage, playingImage, result;
+  // The stamp's pictures by grade: try again, good, awesome.
+  std::vector<std::shared_ptr<Engine::Sprite>> resultSprites;
   std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
   Engine::Ref<Common::NumberCounter> numberCounter;
   Engine::Ref<Engine::GameObject> hand;

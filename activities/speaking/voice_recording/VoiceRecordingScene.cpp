@@ -75,7 +75,9 @@ void Build(Engine::Scene) {
 
   m->result = Kit::Image("Result", root, {0, 80}, {300, 300});
   m->result->raycastTarget = false;
-  m->result->SetSprite(Theme::IconSprite(Theme::Icon::Star));
+  m->resultSprites = {Theme::IconSprite(Theme::Icon::Restart), Theme::IconSprite(Theme::Icon::Check),
+                      Theme::IconSprite(Theme::Icon::Star)};
+  m->result->SetSprite(m->resultSprites.back());
   m->result->SetColor({1, 0.8f, 0.2f, 1});
   m->result->gameObject()->SetActive(false);
   auto* hand = Kit::HandImage("Hand", root, {}, {60, 60});

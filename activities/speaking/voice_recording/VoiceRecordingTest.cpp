@@ -1,6 +1,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingTest.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,29 @@
 
 namespace Common::VoiceRecording {
 namespace {
+
+TEST_F(VoiceRecordingTest, TheStampShowsThePictureOfItsGrade) {
+  auto& peer = UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->resultSprites.size(), 3u);
+  EXPECT_NE(m->resultSprites[0], m->resultSprites[2]);
+  struct Case {
+    std::optional<std::string> heard;
+    int grade;
+  };
+  // Each attempt replaces the last one's stamp.
+  for (const auto& c : {Case{std::string("dog"), 0}, Case{std::nullopt, 2}}) {
+    peer.SetHeard(c.heard);
+    StepSeconds(1.1f);
+    Tap(m->recordButton);
+    ASSERT_TRUE(StepUntil([&] { return m->result->gameObject()->activeSelf(); })) << c.grade;
+    EXPECT_EQ(m->lastGrade(), c.grade);
+    EXPECT_EQ(m->result->sprite(), m->resultSprites[static_cast<size_t>(c.grade)]) << c.grade;
+    ASSERT_TRUE(
+        StepUntil([&] { return m->recordButton->interactable() && !m->result->gameObject()->activeSelf(); }));
+  }
+}
 
 TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
   UseSocket();
