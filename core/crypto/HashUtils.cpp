@@ -117,7 +117,10 @@ std::vector<uint8_t> HashUtils::ComputeHmac(Algorithm algorithm, std::span<const
   hasher.Start();
   hasher.Update(outerPad);
   hasher.Update(innerDigest);
-  return hasher.Final();
+  std::vector<uint8_t> mac = hasher.Final();
+  // Left clean for the next computation.
+  hasher.Start();
+  return mac;
 }
 
 #define UTILS_HASH_DEFINE(Name)                                                                              \
