@@ -121,7 +121,7 @@ std::optional<::Engine::HttpByteRange> WebRequestNet::ParseRange(const std::stri
   auto equals = value.find('=');
   if (equals == std::string::npos) return std::nullopt;
   std::string unit = Trim(std::string_view(value).substr(0, equals));
-  if (unit.empty() || !::Engine::HttpHeaders::IsValidName(unit)) return std::nullopt;
+  if (unit.empty()) return std::nullopt;
   std::string_view set = std::string_view(value).substr(equals + 1);
   std::string first = Trim(set.substr(0, set.find(',')));
   auto dash = first.find('-');

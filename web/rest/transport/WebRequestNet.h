@@ -38,7 +38,8 @@ class WebRequestNet : public WebRequest {
   // The platform's failure kind as the transport names it.
   static WebExceptionStatus StatusOf(::Engine::HttpFailureKind kind);
   // The "Range" header's first range: unit, start and end (none: to the end). None drops the
-  // header; a range without '-' is an ArgumentException.
+  // header; a range without '-' is an ArgumentException. The stack refuses a unit that is not a
+  // token, which fails the send.
   static std::optional<::Engine::HttpByteRange> ParseRange(const std::string& value);
 
  protected:

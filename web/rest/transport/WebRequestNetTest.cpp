@@ -172,6 +172,11 @@ TEST_F(WebRequestNetTest, RangesAndConditionalRequests) {
     EXPECT_EQ(request->StatusCode(), c.status) << c.range;
     EXPECT_TRUE(WebRequest::GetText(request.get()) == c.body) << c.range;
   }
+  // A unit the stack cannot send stops the send.
+  auto badUnit = Make("GET", "/files/f.bin?size=1000");
+  badUnit->SetRequestHeader(std::string("Range"), "by tes=1-2");
+  EXPECT_THROW(badUnit->Send(), ::Engine::ArgumentException);
+
   auto notModified = Make("GET", "/files/f.bin");
   notModified->SetRequestHeader(std::string("If-Modified-Since"),
                                 std::string(Peers::RestPeer::kLastModified));

@@ -178,7 +178,8 @@ TEST_F(VeskWebRequestTest, RangeHeadersParseAsTheStackTakesThem) {
        {Case{"bytes=100-199", R{"bytes", 100, 199}}, Case{"bytes=100-", R{"bytes", 100, std::nullopt}},
         Case{"bytes=200-100", R{"bytes", 200, 200}}, Case{" items = 5 - 9 , 20-30", R{"items", 5, 9}},
         Case{"bytes=5-x", R{"bytes", 5, std::nullopt}}, Case{"bytes", std::nullopt},
-        Case{"=1-2", std::nullopt}, Case{"bytes=-5", std::nullopt}, Case{"bytes=a-5", std::nullopt}}) {
+        Case{"=1-2", std::nullopt}, Case{"bytes=-5", std::nullopt}, Case{"bytes=a-5", std::nullopt},
+        Case{"by tes=1-2", R{"by tes", 1, 2}}}) {
     auto range = WebRequestNet::ParseRange(c.value);
     ASSERT_EQ(range.has_value(), c.range.has_value()) << c.value;
     if (!range) continue;
