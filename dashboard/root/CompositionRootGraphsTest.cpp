@@ -21,6 +21,8 @@
 #include "dashboard/widgets/GraphBarData.h"
 #include "dashboard/widgets/GraphInformation.h"
 #include "dashboard/widgets/Label.h"
+#include "dashboard/widgets/SpeechGraphView.h"
+#include "dashboard/widgets/TimeGraphView.h"
 #include "dashboard/widgets/WeeklyGraph.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -103,8 +105,18 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
   EXPECT_EQ(SeriesColor(root->Speech().SpeechCountGraph()->Graph()), root->SpeechCountCurrentWeekColor);
   EXPECT_EQ(SeriesColor(root->Speech().AccuracyGraph()->Graph()), root->AccuracyCurrentWeekColor);
   // The four weekly graphs are four presenters, though two pairs share a class.
-  EXPECT_NE(root->Home().TimeSpentGraph(), root->Home().KeywordGraph());
-  EXPECT_NE(root->Speech().SpeechCountGraph(), root->Speech().AccuracyGraph());
+  EXPECT_NE(static_cast<const IPresenter*>(root->Home().TimeSpentGraph().get()),
+            static_cast<const IPresenter*>(root->Home().KeywordGraph().get()));
+  EXPECT_NE(static_cast<const IPresenter*>(root->Speech().SpeechCountGraph().get()),
+            static_cast<const IPresenter*>(root->Speech().AccuracyGraph().get()));
+
+  // Each weekly graph over its own view.
+  EXPECT_NE(dynamic_cast<TimeGraphView*>(root->Home().TimeSpentGraph()->TypedView()), nullptr);
+  EXPECT_NE(dynamic_cast<KeywordGraphView*>(root->Home().KeywordGraph()->TypedView()), nullptr);
+  EXPECT_NE(dynamic_cast<SpeechCountGraphView*>(root->Speech().SpeechCountGraph()->TypedView()), nullptr);
+  EXPECT_NE(dynamic_cast<AccuracyGraphView*>(root->Speech().AccuracyGraph()->TypedView()), nullptr);
+  EXPECT_EQ(dynamic_cast<TimeGraphView*>(root->Home().KeywordGraph()->TypedView()), nullptr);
+  EXPECT_EQ(dynamic_cast<SpeechCountGraphView*>(root->Speech().AccuracyGraph()->TypedView()), nullptr);
 }
 
 TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {

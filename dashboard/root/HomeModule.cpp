@@ -170,7 +170,7 @@ void HomeModule::Bind() {
   // Each weekly graph: its repository, the bars, the limit line and point marker, then the graph.
   timeSpentGraph.Bind([this] {
     auto repository = ctx.reports->dailyMetricsReportRepository.Get();
-    return ctx.MakeWeeklyGraph(
+    return ctx.MakeWeeklyGraph<TimeGraphPresenter>(
         repository->WeeklyReport(), {}, TimeGraphMember(), ctx.settings.TimeSpentCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(
@@ -186,7 +186,7 @@ void HomeModule::Bind() {
   });
   keywordGraph.Bind([this] {
     auto repository = ctx.reports->dailyMetricsReportRepository.Get();
-    return ctx.MakeWeeklyGraph(
+    return ctx.MakeWeeklyGraph<KeywordGraphPresenter>(
         repository->WeeklyReport(), {}, KeywordGraphMember(), ctx.settings.KeywordsCurrentWeekColor,
         [this] {
           return std::make_shared<GraphLimitPresenter>(

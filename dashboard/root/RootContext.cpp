@@ -163,8 +163,8 @@ std::vector<std::string> RootContext::LevelLabels() const {
   return labels;
 }
 
-template <class Week>
-std::shared_ptr<WeeklyGraphPresenter<Week>> RootContext::MakeWeeklyGraph(
+template <class P, class Week>
+std::shared_ptr<P> RootContext::MakeWeeklyGraph(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
     Engine::Color color, std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
@@ -182,13 +182,14 @@ std::shared_ptr<WeeklyGraphPresenter<Week>> RootContext::MakeWeeklyGraph(
       std::vector<std::shared_ptr<IGraphDataPresenter>>{bars}, home->horizontalGuideLinePool.Get(),
       slots.HorizontalGraphLabelPool(), std::move(verticalLabels), nullptr, std::move(limit), 10,
       ChartTemplates::kGraphHeadRoom, std::move(point), 10);
-  return std::make_shared<WeeklyGraphPresenter<Week>>(
-      refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
-      std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
+  return std::make_shared<P>(
+      refs.viewResolver->Resolve<P, typename P::ViewType>(), graph, std::move(current), std::move(previous),
+      DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
       byLevel ? refs.programConfigRegistry : nullptr, settings.WeekStartDay, std::move(member));
 }
 
-template std::shared_ptr<TimeGraphPresenter> RootContext::MakeWeeklyGraph(
+template std::shared_ptr<TimeGraphPresenter>
+RootContext::MakeWeeklyGraph<TimeGraphPresenter, Model::DailyMetrics::DailyMetricsWeeklyModel>(
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
     WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
@@ -196,7 +197,28 @@ template std::shared_ptr<TimeGraphPresenter> RootContext::MakeWeeklyGraph(
     std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
     bool) const;
 
-template std::shared_ptr<SpeechGraphPresenter> RootContext::MakeWeeklyGraph(
+template std::shared_ptr<KeywordGraphPresenter>
+RootContext::MakeWeeklyGraph<KeywordGraphPresenter, Model::DailyMetrics::DailyMetricsWeeklyModel>(
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
+    WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
+    std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
+    bool) const;
+
+template std::shared_ptr<SpeechCountGraphPresenter> RootContext::MakeWeeklyGraph<
+    SpeechCountGraphPresenter, Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>(
+    std::shared_ptr<Model::Data::LiveData<
+        std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
+    std::shared_ptr<Model::Data::LiveData<
+        std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
+    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>,
+    Engine::Color, std::function<std::shared_ptr<GraphLimitPresenter>()>,
+    std::function<std::shared_ptr<GraphPointPresenter>()>, std::shared_ptr<IPool<LabelPresenter>>,
+    bool) const;
+
+template std::shared_ptr<AccuracyGraphPresenter> RootContext::MakeWeeklyGraph<
+    AccuracyGraphPresenter, Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>(
     std::shared_ptr<Model::Data::LiveData<
         std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
     std::shared_ptr<Model::Data::LiveData<

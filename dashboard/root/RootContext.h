@@ -77,13 +77,15 @@ struct RootContext {
   std::shared_ptr<DefaultPool<P>> MakePlainPool(std::string contract = {}) const {
     return MakePool<P, V>(std::move(contract), [](V* view) { return std::make_shared<P>(view); });
   }
-  template <class Week>
-  std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
-      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
-      Engine::Color color, std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
-      std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
-      std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel) const;
+  // One of the four weekly graphs, over its own view.
+  template <class P, class Week = typename P::WeekType>
+  std::shared_ptr<P> MakeWeeklyGraph(std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
+                                     std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous,
+                                     WeeklyGraphMember<Week> member, Engine::Color color,
+                                     std::function<std::shared_ptr<GraphLimitPresenter>()> makeLimit,
+                                     std::function<std::shared_ptr<GraphPointPresenter>()> makePoint,
+                                     std::shared_ptr<IPool<LabelPresenter>> verticalLabels,
+                                     bool byLevel) const;
   std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(
       std::shared_ptr<ItemPickerPresenter> picker) const;
   std::shared_ptr<ItemPickerPresenter> MakeDatePicker() const;

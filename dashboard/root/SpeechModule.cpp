@@ -215,15 +215,17 @@ void SpeechModule::Bind() {
   });
   speechCountGraph.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();
-    return ctx.MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
-                               SpeechCountGraphMember(), ctx.settings.SpeechCountCurrentWeekColor, nullptr,
-                               nullptr, ctx.home->keywordGuidelineLabelPool.Get(), false);
+    return ctx.MakeWeeklyGraph<SpeechCountGraphPresenter>(
+        repository->WeeklyReport(), repository->PreviousWeekReport(), SpeechCountGraphMember(),
+        ctx.settings.SpeechCountCurrentWeekColor, nullptr, nullptr, ctx.home->keywordGuidelineLabelPool.Get(),
+        false);
   });
   accuracyGraph.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();
-    return ctx.MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(),
-                               AccuracyGraphMember(), ctx.settings.AccuracyCurrentWeekColor, nullptr, nullptr,
-                               ctx.home->keywordGuidelineLabelPool.Get(), false);
+    return ctx.MakeWeeklyGraph<AccuracyGraphPresenter>(
+        repository->WeeklyReport(), repository->PreviousWeekReport(), AccuracyGraphMember(),
+        ctx.settings.AccuracyCurrentWeekColor, nullptr, nullptr, ctx.home->keywordGuidelineLabelPool.Get(),
+        false);
   });
   speechCountAndAccuracyStatistics.Bind([this] {
     auto repository = speechScoreDailyMetricsReportRepository.Get();

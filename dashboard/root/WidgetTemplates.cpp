@@ -191,9 +191,10 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
   // The weekly graphs hold their graph in themselves, in place of their name.
-  for (WeeklyGraphView* graph :
-       std::initializer_list<WeeklyGraphView*>{MakeView<TimeGraphView>(templates, {940, 480}),
-                                               MakeView<SpeechGraphView>(templates, {940, 480})}) {
+  for (WeeklyGraphView* graph : std::initializer_list<WeeklyGraphView*>{
+           MakeView<TimeGraphView>(templates, {940, 480}), MakeView<KeywordGraphView>(templates, {940, 480}),
+           MakeView<SpeechCountGraphView>(templates, {940, 480}),
+           MakeView<AccuracyGraphView>(templates, {940, 480})}) {
     graph->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
     graph->graphContent = graph->transform();
     add(graph);

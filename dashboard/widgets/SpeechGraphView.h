@@ -1,13 +1,16 @@
 #pragma once
-// The graph view of the speech progress tab's sentence-count and accuracy graphs.
+// The graph views of the speech progress tab's sentence-count and accuracy graphs.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/WeeklyGraph.h"
-#include "dashboard/widgets/WeeklyGraphTypes.h"
 
 namespace VazDashboard {
 
-class SpeechGraphView : public WeeklyGraphView {
-  DASHBOARD_PRESENTER_TYPE(SpeechGraphPresenter)
+class SpeechCountGraphView : public WeeklyGraphView, public ISpeechCountGraphView {
+  DASHBOARD_PRESENTER_TYPE(SpeechCountGraphPresenter)
+};
+
+class AccuracyGraphView : public WeeklyGraphView, public IAccuracyGraphView {
+  DASHBOARD_PRESENTER_TYPE(AccuracyGraphPresenter)
 };
 
 }  // namespace VazDashboard

@@ -1,13 +1,16 @@
 #pragma once
-// The graph view of the weekly metrics page's study-time and keywords graphs.
+// The graph views of the weekly metrics page's study-time and keywords graphs.
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/widgets/WeeklyGraph.h"
-#include "dashboard/widgets/WeeklyGraphTypes.h"
 
 namespace VazDashboard {
 
-class TimeGraphView : public WeeklyGraphView {
+class TimeGraphView : public WeeklyGraphView, public ITimeGraphView {
   DASHBOARD_PRESENTER_TYPE(TimeGraphPresenter)
+};
+
+class KeywordGraphView : public WeeklyGraphView, public IKeywordGraphView {
+  DASHBOARD_PRESENTER_TYPE(KeywordGraphPresenter)
 };
 
 }  // namespace VazDashboard

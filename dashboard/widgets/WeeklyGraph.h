@@ -1,10 +1,11 @@
 #pragma once
 // One week of a learning metric as a bar graph (a bar per day, or per program level) and the
-// statistics tiles beside it. The four graphs are one presenter over a member row that names the
-// week's mapper, the modes and what is presented on show.
+// statistics tiles beside it. The four graphs share one presenter over a member row that names the
+// week's mapper, the modes and what is presented on show; each is its own class over its own view.
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dashboard/core/BasePresenter.h"
@@ -28,6 +29,7 @@ class IWeeklyGraphView : public virtual IView {
 template <class Week>
 class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
  public:
+  using WeekType = Week;
   using WeekLive = std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>>;
   WeeklyGraphPresenter(IWeeklyGraphView* view, std::shared_ptr<GraphPresenter> graph,
                        WeekLive currentWeekReport, WeekLive previousWeekReport,
@@ -70,7 +72,7 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   ViewEvent backgroundOnClick;
 };
 
-class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
+class WeeklyGraphView : public BaseView, public virtual IWeeklyGraphView {
  public:
   Engine::Ref<Engine::Transform> graphContent;
   void DisplayGraph(IView* graph) override;
@@ -78,6 +80,44 @@ class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
  protected:
  private:
   HeldView<IView> displayedGraph;
+};
+
+class ITimeGraphView : public virtual IWeeklyGraphView {};
+class IKeywordGraphView : public virtual IWeeklyGraphView {};
+class ISpeechCountGraphView : public virtual IWeeklyGraphView {};
+class IAccuracyGraphView : public virtual IWeeklyGraphView {};
+
+// A weekly graph over its own view interface.
+template <class Week, class ViewInterface>
+class NamedWeeklyGraphPresenter : public WeeklyGraphPresenter<Week> {
+ public:
+  using ViewType = ViewInterface;
+  template <class... Rest>
+  explicit NamedWeeklyGraphPresenter(ViewInterface* view, Rest&&... rest)
+      : WeeklyGraphPresenter<Week>(view, std::forward<Rest>(rest)...) {}
+};
+
+class TimeGraphPresenter final
+    : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, ITimeGraphView> {
+ public:
+  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+};
+class KeywordGraphPresenter final
+    : public NamedWeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel, IKeywordGraphView> {
+ public:
+  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+};
+class SpeechCountGraphPresenter final
+    : public NamedWeeklyGraphPresenter<
+          Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, ISpeechCountGraphView> {
+ public:
+  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
+};
+class AccuracyGraphPresenter final
+    : public NamedWeeklyGraphPresenter<
+          Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel, IAccuracyGraphView> {
+ public:
+  using NamedWeeklyGraphPresenter::NamedWeeklyGraphPresenter;
 };
 
 }  // namespace VazDashboard

@@ -15,11 +15,11 @@ struct WeeklyGraphMember;
 template <class Week>
 class WeeklyGraphPresenter;
 
-using TimeGraphPresenter = WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel>;
-using SpeechGraphPresenter = WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>;
-// The four weekly graphs differ only in their member row.
-using KeywordGraphPresenter = TimeGraphPresenter;
-using SpeechCountGraphPresenter = SpeechGraphPresenter;
-using AccuracyGraphPresenter = SpeechGraphPresenter;
+// Study time and keywords met (weekly metrics page); sentences spoken and speech accuracy (speech
+// progress tab). Each has its own view.
+class TimeGraphPresenter;
+class KeywordGraphPresenter;
+class SpeechCountGraphPresenter;
+class AccuracyGraphPresenter;
 
 }  // namespace VazDashboard
