@@ -396,7 +396,9 @@ void AddMagicPencil(Engine::GameObject* page) {
   gray->SetActive(false);
   auto* pen = Child("Pen", page->transform(), {}, {120, 120});
   pen->AddComponent<Engine::Image>()->raycastTarget = false;
-  pen->AddComponent<Engine::Animator>();
+  // Each of the pen's moves tells the game of its end.
+  Kit::TriggerAnimator(pen, "MagicPen",
+                       {{"tutorial", 2.0f, "OnFinishAni"}, {"affordance", 2.0f, "OnFinishAni"}});
   pen->AddComponent<BookGameMagicPencilAnimator>();
   pen->SetActive(false);
   auto* layer = Child("PencilLayer", page->transform(), {}, kPageSize);
