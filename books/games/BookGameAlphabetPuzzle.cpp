@@ -263,17 +263,25 @@ Engine::Routine BookGameAlphabetPuzzle::Initialize() {
       auto* animation = object->GetComponent<Engine::Animation>();
       if (!animation) {
         animation = object->AddComponent<Engine::Animation>();
-        animation->playAutomatically = false;
-        animation->clip = block->ScaleAni();
-        if (block->ScaleAni()) animation->AddClip(block->ScaleAni(), "ScaleAni");
+        if (animation) {
+          animation->playAutomatically = false;
+          animation->clip = block->ScaleAni();
+          if (block->ScaleAni()) animation->AddClip(block->ScaleAni(), "ScaleAni");
+        }
       }
-      if (!animation) Debug::LogError("not found EngineCore.Animation Component.");
+      if (!animation) {
+        Debug::LogError("not found EngineCore.Animation Component.");
+        continue;
+      }
       auto* animator = object->GetComponent<Engine::Animator>();
       if (!animator) {
         animator = object->AddComponent<Engine::Animator>();
-        animator->set_runtimeAnimatorController(block->Ani());
+        if (animator) animator->set_runtimeAnimatorController(block->Ani());
       }
-      if (!animator) Debug::LogError("not found Animator Component.");
+      if (!animator) {
+        Debug::LogError("not found Animator Component.");
+        continue;
+      }
       auto* piece = object->GetComponent<BookGameAlphabetPuzzlePiece>();
       if (!piece) piece = object->AddComponent<BookGameAlphabetPuzzlePiece>();
       if (!piece) {

@@ -335,19 +335,12 @@ void BookGameMagicPencil::StartTutorial() {
   }
   currentAniTrigger = "tutorial";
   if (penAnimator) penAnimator->SetTrigger("tutorial");
-  StartRoutine(TutorialTimeoutRoutine());
-}
-
-Engine::Routine BookGameMagicPencil::TutorialTimeoutRoutine() {
-  co_await Engine::WaitForSeconds(TutorialTimeout);
-  // The pen's end event never came: the pictures are released all the same.
-  if (!isPlaying && currentAniTrigger == "tutorial") OnFinishAni();
 }
 
 void BookGameMagicPencil::OnFinishAni() {
   time = 0;
   if (penAnimator && !currentAniTrigger.empty()) penAnimator->ResetTrigger(currentAniTrigger);
-  if (currentAniTrigger == "tutorial" && !isPlaying) Release();
+  if (currentAniTrigger == "tutorial") Release();
 }
 
 void BookGameMagicPencil::Update() {

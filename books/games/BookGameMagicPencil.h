@@ -17,12 +17,17 @@ namespace VeskBook2::Game {
 
 class BookGameMagicPencil;
 
-// On the pen: its animations call OnFinishAni at their end.
+// On the pen: its animations call OnFinishAni at their end (an event of each clip).
 class BookGameMagicPencilAnimator : public Engine::MonoBehaviour {
  public:
   std::function<void()> OnComplete;
   void OnFinishAni() {
     if (OnComplete) OnComplete();
+  }
+
+ protected:
+  void Awake() override {
+    OnMessage("OnFinishAni", [this] { OnFinishAni(); });
   }
 };
 
@@ -83,9 +88,8 @@ class RemoveImage : public Engine::MonoBehaviour,
 class BookGameMagicPencil : public BookGameManager {
  public:
   enum class shaderLavel { LEVEL1 = 0, LEVEL2 = 1, LEVEL3 = 2 };
-  // Idle seconds before a pen hint; the opening gives up waiting for the tutorial pen's end
-  // after this many seconds.
-  static constexpr float AffordanceTime = 7, TutorialTimeout = 10;
+  // Idle seconds before a pen hint.
+  static constexpr float AffordanceTime = 7;
 
   // Set in the page template.
   Engine::Ref<Engine::GameObject> grayObject, penObject;
@@ -128,7 +132,6 @@ class BookGameMagicPencil : public BookGameManager {
 
  private:
   void Release();
-  Engine::Routine TutorialTimeoutRoutine();
 
   Engine::Ref<Engine::Animator> penAnimator;
   Engine::Ref<Engine::GameObject> parent, tutorial_affordance, pen_cursor, pen;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/common/SceneKit.h"
 #include "books/games/BookGameBookTest.h"
 #include "platform/anim/Animator.h"
 
@@ -51,7 +52,7 @@ class BookGameMagicPencilTest : public Testing::GameBookTest {
   BookGame* BuildGame(Engine::GameObject* page) override {
     auto* game = page->AddComponent<BookGameMagicPencil>();
     std::shared_ptr<Engine::Texture2D> textures[] = {Picture(38, 58, 26, 51), Picture(38, 58, 26, 46),
-                                                      Picture(0, 0, 0, 0)};
+                                                     Picture(0, 0, 0, 0)};
     for (int i = 0; i < 3; ++i) {
       auto* picture = Child("Picture", page->transform(), kPictures[i], {400, 300});
       picture->AddComponent<Engine::RawImage>()->SetTexture(textures[i]);
@@ -62,7 +63,9 @@ class BookGameMagicPencilTest : public Testing::GameBookTest {
     gray->AddComponent<RemoveImage>();
     gray->SetActive(false);
     auto* pen = Child("Pen", page->transform());
-    pen->AddComponent<Engine::Animator>();
+    // The pen's moves last 3 s; with the end event each one tells the game of its end.
+    std::string end = penEndEvent ? "OnFinishAni" : "";
+    Activities::SceneKit::TriggerAnimator(pen, "Pen", {{"tutorial", 3.0f, end}, {"affordance", 3.0f, end}});
     pen->AddComponent<BookGameMagicPencilAnimator>();
     pen->SetActive(false);
     auto* layer = Child("PencilLayer", page->transform(), {}, {2048, 1152});
@@ -73,7 +76,8 @@ class BookGameMagicPencilTest : public Testing::GameBookTest {
     game->touchBlockObject = layer;
     game->grayObject = gray;
     game->penObject = pen;
-    game->imagesShaderLevel = {BookGameMagicPencil::shaderLavel::LEVEL1, BookGameMagicPencil::shaderLavel::LEVEL2,
+    game->imagesShaderLevel = {BookGameMagicPencil::shaderLavel::LEVEL1,
+                               BookGameMagicPencil::shaderLavel::LEVEL2,
                                BookGameMagicPencil::shaderLavel::LEVEL3};
     game->objectAudios = {Clip("apple", 0.3f), Clip("ball", 0.3f)};
     game->objectsKeyword = {"apple", "ball"};
@@ -82,6 +86,7 @@ class BookGameMagicPencilTest : public Testing::GameBookTest {
     game->effect_correct = Clip("correct", 0.2f);
     return game;
   }
+  bool penEndEvent = true;
   static BookGameMagicPencil* Game() { return Engine::FindObjectOfType<BookGameMagicPencil>(true); }
   void StartPencil(int seed, bool lessonTuto, bool withCanvas = false) {
     Open();
@@ -165,34 +170,35 @@ TEST_F(BookGameMagicPencilTest, EveryPictureColouredStartsTheNarration) {
   EXPECT_EQ(words[1]["interactedWord"], "apple");
 }
 
-// With the tutorial due the pen shows the first move and releases the pictures at its end, or
-// after the time-out when its end never comes.
+// With the tutorial due the pen shows the first move and releases the pictures when its clip's
+// end event calls the game; a clip without that event never releases them.
 class BookGameMagicPencilTutorialTest : public BookGameMagicPencilTest,
                                         public testing::WithParamInterface<bool> {};
 
 TEST_P(BookGameMagicPencilTutorialTest, PenReleasesThePictures) {
-  bool penEnds = GetParam();
+  penEndEvent = GetParam();
   StartPencil(6, false);
   auto* game = Game();
   EXPECT_EQ(game->CurrentAniTrigger(), "tutorial");
   bool onACopy = false;
   for (auto& copy : game->RemoveImages())
-    onACopy |=
-        Engine::Vector3::Distance(copy->transform()->position(), game->PenHolder()->transform()->position()) < 1e-3f;
+    onACopy |= Engine::Vector3::Distance(copy->transform()->position(),
+                                         game->PenHolder()->transform()->position()) < 1e-3f;
   EXPECT_TRUE(onACopy);
   StepSeconds(2);
   EXPECT_FALSE(game->IsPlaying());
   EXPECT_FALSE(Copy(0)->AbleTouch());
-  if (penEnds) {
-    game->Pen()->GetComponent<BookGameMagicPencilAnimator>()->OnFinishAni();
-    EXPECT_TRUE(game->IsPlaying());
+  if (penEndEvent) {
+    ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying(); }, 2));
+    EXPECT_TRUE(Released());
   } else {
-    ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying(); }, BookGameMagicPencil::TutorialTimeout));
+    StepSeconds(20);
+    EXPECT_FALSE(game->IsPlaying());
+    EXPECT_FALSE(Copy(0)->AbleTouch());
   }
-  EXPECT_TRUE(Released());
 }
 
-INSTANTIATE_TEST_SUITE_P(EndEventOrTimeOut, BookGameMagicPencilTutorialTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EndEventOrNone, BookGameMagicPencilTutorialTest, testing::Bool());
 
 // Idle hints move the pen to an unfinished picture; only the first three speak.
 TEST_F(BookGameMagicPencilTest, IdleHintsSpeakThreeTimes) {
@@ -200,7 +206,10 @@ TEST_F(BookGameMagicPencilTest, IdleHintsSpeakThreeTimes) {
   ASSERT_TRUE(StepUntil([] { return Game()->IsPlaying(); }, 5));
   auto* game = Game();
   for (int hint = 1; hint <= 4; ++hint) {
-    ASSERT_TRUE(StepUntil([&] { return game->CurrentAniTrigger() == "affordance" && game->IdleTime() == 0; }, 8));
+    // Just before the hint, then the hint (the pen's move ending later also zeroes the idle time).
+    ASSERT_TRUE(StepUntil([&] { return game->IdleTime() > 6.5f; }, 15));
+    ASSERT_TRUE(
+        StepUntil([&] { return game->CurrentAniTrigger() == "affordance" && game->IdleTime() == 0; }, 1));
     EXPECT_EQ(game->AffordanceNarrCount(), std::min(hint, 3));
     Step();
   }
@@ -232,12 +241,16 @@ TEST_F(RemoveImageStrokeTest, StrokeClearsTheBandAroundItsLine) {
       // Along a row: rows 20..39 (the box's upper bounds are exclusive) across the whole width.
       {{10, 30}, {70, 30}, [](int x, int y) { return y >= 20 && y < 40 && x >= 0 && x < 80; }},
       // A diagonal: within 10 texels of y = x, inside the box [5, 45) x [5, 45).
-      {{15, 15}, {35, 35},
-       [](int x, int y) { return x >= 5 && x < 45 && y >= 5 && y < 45 && std::abs(y - x) / std::sqrt(2.f) <= 10; }},
+      {{15, 15},
+       {35, 35},
+       [](int x, int y) {
+         return x >= 5 && x < 45 && y >= 5 && y < 45 && std::abs(y - x) / std::sqrt(2.f) <= 10;
+       }},
       // Up a column: columns 30..49 (the box ends at 50) over rows 0..59.
       {{40, 10}, {40, 50}, [](int x, int y) { return x >= 30 && x < 50 && y >= 0 && y < 60; }},
       // A shallow slope crossing the whole width: every row's run has its own ends.
-      {{5, 10}, {75, 31},
+      {{5, 10},
+       {75, 31},
        [](int x, int y) {
          return y < 41 && std::abs(21.f * x - 70.f * y + 595) / std::sqrt(70.f * 70 + 21 * 21) <= 10;
        }},

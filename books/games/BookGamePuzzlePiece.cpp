@@ -65,7 +65,7 @@ void BookGamePuzzlePiece::OnEndDrag(Engine::PointerEventData&) {
   }
   StartRoutine(MoveToGoal(target, correct));
   puzzleManager->DataCollection(correct);
-  if (auto* animation = GetComponent<Engine::Animation>()) animation->Stop();
+  if (auto* animation = GetComponent<Engine::Animation>()) animation->Stop("ScaleAni");
   transform()->SetLocalScale({1, 1, 1});
   puzzleManager->SetAbleTimeAdd(true);
 }

@@ -180,6 +180,10 @@ void VoiceRecorder::Awake() {
   source_ = GetComponent<Engine::AudioSource>();
   if (!source_) source_ = gameObject()->AddComponent<Engine::AudioSource>();
   source_->playOnAwake = false;
+  Listen();
+}
+
+void VoiceRecorder::Listen() {
   Engine::Ref<VoiceRecorder> self = this;
   cycle_->onResult = [self](const Speaking::RecordCycle::Result& result) {
     if (!self || result.isPartial) return;
@@ -198,7 +202,15 @@ void VoiceRecorder::Start() {
   }
 }
 
+void VoiceRecorder::ForgetMicrophone() {
+  // A session still running is disposed with its chain; the next granted permission builds anew.
+  if (!cycle_->IsBuilt()) return;
+  cycle_ = std::make_unique<Speaking::RecordCycle>();
+  Listen();
+}
+
 void VoiceRecorder::Initialize() {
+  ForgetMicrophone();
   OnStopRecordForBreakingFocus = nullptr;
   if (!Engine::Log::IsEnabled() && devicesText)
     devicesText->transform()->SetLocalPosition(HiddenTextPosition);
@@ -269,12 +281,9 @@ std::shared_ptr<Engine::AudioClip> VoiceRecorder::Clip() const { return source_ 
 
 void VoiceRecorder::Play(std::function<void()> onComplete) {
   if (!cycle_->Microphone() || !source_ || !source_->clip) return;
-  // The replay lasts what was recorded, not the whole microphone clip: otherwise every effect
-  // would play out seconds of silence after the voice before its toggle is done.
-  auto clip = cycle_->RecordedClip();
-  if (!clip) clip = source_->clip;
+  // The whole microphone clip, the silence after the voice included.
+  auto clip = source_->clip;
   if (source_->isPlaying()) source_->Stop();
-  source_->clip = clip;
   source_->Play();
   // A replay cut short never completes its choice.
   if (replay_) StopRoutine(replay_);
@@ -294,7 +303,10 @@ void VoiceRecorder::OnApplicationFocus(bool hasFocus) {
 
 void VoiceRecorder::OnDestroy() {
   StopAllRoutines();
+  if (audioPlayer && subscribed_) audioPlayer->ClearChangeEffect();
+  subscribed_ = false;
   StopRecord();
+  ForgetMicrophone();
 }
 
 // ---- counter ----------------------------------------------------------------------------------
@@ -578,10 +590,8 @@ void BookGameRecording::OnPointerClick(Engine::PointerEventData& e) {
 void BookGameRecording::Upload() {
   auto* recorder = prefab_ ? prefab_->Recorder() : nullptr;
   auto* initializer = Engine::FindObjectOfType<Common::ModuleInitializer::VeskSpeechInitializer>();
-  if (!recorder || !initializer || !recorder->Clip()) return;
-  // Only what was recorded goes up, the silence after the voice stays here.
-  auto clip = recorder->RecordedClip();
-  if (!clip) return;
+  auto clip = recorder ? recorder->Clip() : nullptr;
+  if (!initializer || !clip) return;
   std::string text = GetRecordingText();
   const std::string activityId = PlayState::exerciseInfo->strContentID;
   // The profile id stays out of the log.

@@ -106,11 +106,11 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   void StopPlayingAudio();
   // The replay source's clip (the microphone's, from the start of an attempt), or none.
   std::shared_ptr<Engine::AudioClip> Clip() const;
-  // The last attempt cut to the time recorded, for replay and upload.
-  std::shared_ptr<Engine::AudioClip> RecordedClip() const { return cycle_->RecordedClip(); }
   float RecordedTime() const { return recordedTime_; }
   float VoiceLevel() const { return cycle_->VoiceLevel(); }
   bool HasMic() const { return cycle_->IsBuilt(); }
+  // The microphone of the recording chain; none before the first granted permission.
+  const std::shared_ptr<Common::VoiceRecorder::Microphone>& Mic() const { return cycle_->Microphone(); }
   const std::string& CollectedTranscript() const { return transcript_; }
   Engine::AudioSource* Source() const { return source_.Get(); }
   const Speaking::RecordCycle& Cycle() const { return *cycle_; }
@@ -126,6 +126,9 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   Engine::Routine Recording(std::string text);
   Engine::Routine Replay(float seconds, std::function<void()> onComplete);
   void Play(std::function<void()> onComplete);
+  // The recognizer's handlers on the current recording chain.
+  void Listen();
+  void ForgetMicrophone();
   std::unique_ptr<Speaking::RecordCycle> cycle_;
   Engine::Ref<Engine::AudioSource> source_;
   std::string transcript_;
@@ -145,6 +148,9 @@ class Counter : public Engine::MonoBehaviour {
   void Initialize();
   void SetActiveImages(bool on);
   void Play(std::function<void()> onComplete);
+  // The recognizer's handlers on the current recording chain.
+  void Listen();
+  void ForgetMicrophone();
 
  private:
   Engine::Routine Count(std::function<void()> onComplete);
@@ -164,6 +170,9 @@ class BookGameRecordingPrefab : public Engine::MonoBehaviour {
   Engine::Ref<Counter> counter;
   Engine::Ref<Engine::ParticleSystem> voiceParticle;
 
+  const std::vector<std::shared_ptr<Engine::AudioClip>>& NarrationClips() const { return narrationClips; }
+  const std::vector<std::shared_ptr<Engine::AudioClip>>& EffectClips() const { return effectClips; }
+  // One clip by its index; none past the end.
   std::shared_ptr<Engine::AudioClip> Narration(NarrationClip clip) const;
   std::shared_ptr<Engine::AudioClip> Effect(SfxClip clip) const;
   Common::Cursor* TutorialHand() const { return tutorialHand.Get(); }

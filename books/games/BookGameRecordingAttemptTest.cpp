@@ -122,7 +122,7 @@ TEST_F(BookGameRecordingTest, ALongAttemptGetsAClipOfItsLength) {
   auto records = RecordingRecords();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_GT(records[0]["durationRecord"].get<double>(), 24000);
-  EXPECT_GT(Recorder()->RecordedClip()->length(), 24.f);
+  EXPECT_GT(Recorder()->Cycle().RecordedClip()->length(), 24.f);
 }
 
 // A refused microphone: the diagnostic text says so, the book turns to the next page and
@@ -138,6 +138,30 @@ TEST_F(BookGameRecordingTest, ARefusedMicrophoneTurnsThePage) {
   EXPECT_TRUE(B()->isAutoPageCurl) << "turning to the next page";
   ASSERT_TRUE(StepUntil([] { return B()->currentPageIndex == 2 && !B()->isAutoPageCurl; }));
   EXPECT_TRUE(RecordingRecords().empty());
+}
+
+// The recorder's set-up forgets its microphone; the next press of the idle button asks again and
+// records on a new one. The replay clip of the last attempt stays.
+TEST_F(BookGameRecordingTest, TheRecorderSetUpForgetsTheMicrophone) {
+  UseSocket();
+  StartGame();
+  ASSERT_NO_FATAL_FAILURE(StartAttempt());
+  auto first = Recorder()->Mic();
+  ASSERT_TRUE(first);
+  StepSeconds(1);
+  TapRecordButton();
+  ASSERT_TRUE(StepUntil([] { return Button()->CurrentState() == State::Idle; }));
+  auto clip = Recorder()->Clip();
+  ASSERT_TRUE(clip);
+  Recorder()->Initialize();
+  EXPECT_FALSE(Recorder()->Mic());
+  EXPECT_FALSE(Recorder()->HasMic());
+  EXPECT_EQ(Recorder()->Clip(), clip);
+  StepSeconds(1.2f);
+  ASSERT_NO_FATAL_FAILURE(StartAttempt());
+  ASSERT_TRUE(Recorder()->Mic());
+  EXPECT_NE(Recorder()->Mic(), first);
+  EXPECT_NE(Recorder()->Clip(), clip);
 }
 
 // The child leaves the book while the read-aloud attempt streams, at a different moment each time.

@@ -13,7 +13,8 @@ TEST_F(BookGameRecordingTest, TapsAroundTheOpenPanel) {
   StartAttempt();
   StepSeconds(1);
   TapRecordButton();
-  ASSERT_TRUE(Panel()->IsPanelOpened()) << static_cast<int>(Button()->PrevState()) << static_cast<int>(Button()->CurrentState());
+  ASSERT_TRUE(Panel()->IsPanelOpened())
+      << static_cast<int>(Button()->PrevState()) << static_cast<int>(Button()->CurrentState());
   StepSeconds(1.2f);
   // The idle face is pressed only when the permission is granted; a press on its rim closes
   // nothing: the rim belongs to the button too.
@@ -38,7 +39,7 @@ TEST_F(BookGameRecordingTest, TapsAroundTheOpenPanel) {
   EXPECT_TRUE(TextsShown());
 }
 
-// The effect toggles: the snapshot in 0.1 s and a replay of the trimmed recording; another toggle
+// The effect toggles: the snapshot in 0.1 s and a replay of the whole recording clip; another toggle
 // restarts it and switches itself off at its end; the toggle that is on replays again and stays
 // on; a closed panel's toggles take no presses.
 TEST_F(BookGameRecordingTest, EffectTogglesReplayThroughTheMixer) {
@@ -56,10 +57,9 @@ TEST_F(BookGameRecordingTest, EffectTogglesReplayThroughTheMixer) {
   EXPECT_TRUE(toggle(EffectType::Chipmunk)->isOn());
   EXPECT_TRUE(source->isPlaying());
   ASSERT_TRUE(source->clip);
-  // The replay is the recorded time (whole seconds, the trimming rounds up), not the whole clip.
+  // The replay is the whole microphone clip of the attempt, the silence after the voice included.
   float replay = source->clip->length();
-  EXPECT_LT(replay, 4.f);
-  EXPECT_GE(replay, 2.f);
+  EXPECT_NEAR(replay, static_cast<float>(Game()->RecordingTime()), 0.01f);
   StepSeconds(0.3f);
   ASSERT_TRUE(mixer->GetFloat("VoicePitch", pitch));
   EXPECT_NEAR(pitch, 1.6f, 0.01f);

@@ -7,8 +7,8 @@
 namespace VeskBook2::Game::Testing {
 namespace {
 
-// A second attempt replaces the clip; leaving the page uploads only it, once, trimmed to its
-// recorded time, with the target text; the page's texts come back and the instance is gone.
+// A second attempt replaces the clip; leaving the page uploads only it, once, its whole clip,
+// with the target text; the page's texts come back and the instance is gone.
 TEST_F(BookGameRecordingTest, LeavingThePageUploadsTheLastAttempt) {
   UseSocket();
   auto& uploads = UseUploads();
@@ -33,7 +33,8 @@ TEST_F(BookGameRecordingTest, LeavingThePageUploadsTheLastAttempt) {
   auto recordings = uploads.Recordings();
   ASSERT_EQ(recordings.size(), 1u);
   EXPECT_EQ(recordings[0].sentence, "I like cats.They are soft.");
-  // About the 1.5 s pressed (the MP3 frames give or take), not the 8-second clip.
+  // The attempt's clip goes up; its silence after the 1.5 s pressed is left out by the encoder
+  // (the MP3 frames give or take).
   EXPECT_GT(recordings[0].frames, 16000);
   EXPECT_LT(recordings[0].frames, 3 * 16000);
   EXPECT_TRUE(uploads.Violations().empty());

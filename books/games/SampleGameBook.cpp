@@ -22,6 +22,7 @@
 #include "books/reader/NarratorSentence.h"
 #include "books/reader/SampleBook.h"
 #include "engine/widgets/Theme.h"
+#include "engine/widgets/ThemeIcons.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioCodec.h"
@@ -394,9 +395,17 @@ void AddMagicPencil(Engine::GameObject* page) {
   gray->AddComponent<Engine::RawImage>()->SetColor(Engine::Color(0.45f, 0.45f, 0.45f, 1));
   gray->AddComponent<RemoveImage>();
   gray->SetActive(false);
-  auto* pen = Child("Pen", page->transform(), {}, {120, 120});
-  pen->AddComponent<Engine::Image>()->raycastTarget = false;
-  pen->AddComponent<Engine::Animator>();
+  // The pen: a pointing hand that shows where to rub and fades, unseen until its first move.
+  auto* pen = Child("Pen", page->transform(), {}, {160, 160});
+  auto* hand = pen->AddComponent<Engine::Image>();
+  hand->SetSprite(EngineCore::UI::Theme::PointingHandSprite());
+  hand->rectTransform()->SetPivot(EngineCore::UI::Theme::kHandPivot);
+  hand->SetColor({1, 1, 1, 0});
+  hand->raycastTarget = false;
+  // Each of the pen's moves tells the game of its end.
+  Kit::TriggerAnimator(pen, "MagicPen",
+                       {{"tutorial", 2.0f, "OnFinishAni", Kit::ClipFade::Out},
+                        {"affordance", 2.0f, "OnFinishAni", Kit::ClipFade::Out}});
   pen->AddComponent<BookGameMagicPencilAnimator>();
   pen->SetActive(false);
   auto* layer = Child("PencilLayer", page->transform(), {}, kPageSize);

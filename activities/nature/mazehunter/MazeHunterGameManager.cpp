@@ -60,13 +60,13 @@ bool MazeHunterGameManager::CheckRows() {
     need(maze.has_value(), "maze of equal rows of digits");
     MazeLayout grid = maze.value_or(MazeLayout{});
     need(r.KeywordCoord.size() >= 2u * fixedKeywordCount, "four keyword cells");
-    need(r.GrumbleCoord.size() % 2 == 0, "foe cells in pairs");
     need(r.FennixCoord.size() == 2, "one character cell");
     need(maze && PairsInside(r.KeywordCoord, grid) && PairsInside(r.GrumbleCoord, grid) &&
              PairsInside(r.FennixCoord, grid),
          "cells inside the maze");
     size_t words = r.MazeKeyword.size();
-    need(words > 0 && words % fixedKeywordCount == 0, "keywords in sets of four");
+    // Whole sets are played; a remainder is dropped.
+    need(words >= static_cast<size_t>(fixedKeywordCount), "keywords in sets of four");
     need(r.KeywordImgGray.size() == words && r.KeywordImg.size() == words && r.KeywordImgPu.size() == words &&
              r.KeywordAudio.size() == words,
          "a picture set and sound per keyword");

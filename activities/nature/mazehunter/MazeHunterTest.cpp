@@ -205,6 +205,17 @@ TEST_F(MazeHunterTest, ATapHaltsTheCharacterAndInACorridorOnlyAReverseIsTaken) {
   EXPECT_EQ(events.records.size(), 0u);
 }
 
+// Foes stand on column and row pairs; a last number without its pair is left out.
+TEST_F(MazeHunterTest, AnUnpairedFoeNumberIsIgnored) {
+  Row row = SampleRow();
+  row["keyword_coord"] = "0;0;2;0;4;0;6;0";
+  row["grumble_coord"] = "5;1;3;1;4";
+  LoadRow(row);
+  OpenAndPlay();
+  ASSERT_FALSE(M()->refused());
+  EXPECT_EQ(M()->enemies.size(), 2u);
+}
+
 TEST_F(MazeHunterTest, AFoesContactLogsAWrongRecordAndTheClockRunsOn) {
   Row row = SampleRow();
   row["keyword_coord"] = "0;0;2;0;4;0;6;0";
@@ -338,7 +349,6 @@ TEST_F(MazeHunterTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
            {"maze_info", "1111111\n100001\n1111111", "maze of equal rows of digits"},
            {"maze_info", "111a111\n1000001\n1111111", "maze of equal rows of digits"},
            {"keyword_coord", "2;1;3;1;4;1", "four keyword cells"},
-           {"grumble_coord", "5;1;3", "foe cells in pairs"},
            {"fennix_coord", "1", "one character cell"},
            {"keyword_coord", "2;1;3;1;4;1;7;1", "cells inside the maze"},
            {"grumble_coord", "1;3", "cells inside the maze"},

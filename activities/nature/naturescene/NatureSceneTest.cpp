@@ -205,7 +205,8 @@ TEST_F(NatureSceneTest, EveryKeywordPhotographedFillsTheAlbumAndTheWalkEndsInThe
 // backpack on its own, and shows its hidden camera for 1 s from 0.09 s after each "take".
 TEST_F(NatureSceneTest, EachTravelKindBuildsItsOwnProps) {
   float walkY = 0;
-  for (const char* kind : {"walk", "skate", "car"}) {
+  // Another kind has no props of its own: it walks.
+  for (const char* kind : {"walk", "skate", "car", "fly"}) {
     SCOPED_TRACE(kind);
     SetUp();
     Prepare();
@@ -220,6 +221,9 @@ TEST_F(NatureSceneTest, EachTravelKindBuildsItsOwnProps) {
     auto* kivo = c->character->transform();
     const std::string k = kind;
     if (k == "walk") walkY = c->movePoints[0].y;
+    if (k == "fly") {
+      EXPECT_FLOAT_EQ(c->movePoints[0].y, walkY);
+    }
     EXPECT_EQ(kivo->Find("Skateboard") != nullptr, k == "skate");
     EXPECT_EQ(kivo->Find("Backpack") != nullptr, k != "car");
     ASSERT_NE(kivo->Find("Camera"), nullptr);
@@ -348,8 +352,7 @@ TEST_F(NatureSceneTest, ARefusedRowGoesBack) {
     const char* value;
     const char* check;
   };
-  for (auto& c :
-       std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
+  for (auto& c : std::vector<Case>{{"result_keyword", "", "keywords"}}) {
     SetUp();
     Prepare();
     Row row = SampleRow();

@@ -333,9 +333,7 @@ void SceneGameManager::Awake() {
   sceneInfo = ReadRow<Orvane::MasterTableZentri2NatureScene>();
   if (sceneInfo) {
     const Row& r = *sceneInfo;
-    const std::string& act = Txt(r.KivoAct);
     Activities::RowChecks need;
-    need(act == "walk" || act == "skate" || act == "car", "a travel kind");
     need(!r.ResultKeyword.empty(), "keywords");
     need(charController && charController->movePoints.size() == 3, "three move points");
     need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);

@@ -173,10 +173,12 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   void TimeReset();
   void OnCardClick(int index);
   int CheckType() const;
+  void TraceWordCollection(const std::string& word, bool inReview);
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   bool LoadData();
@@ -184,7 +186,14 @@ class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
   void SetWordTextSize(float width);
   void ChangeParent();
   void SequenceCallBack();
+  // The texture scan into the point grid, then the point objects.
+  void Initialize();
+  void GetPixelData();
+  void CheckTutorial();
+  // The demonstration before play: the arrow glides along stroke 0 once.
+  Engine::Routine GameStartCorutine();
   void Initialized();
+  void StartSetStep(int index);
   void SetStep(int index);
   void SetStepNext();
   // The screenshot, then the cards or the written word.

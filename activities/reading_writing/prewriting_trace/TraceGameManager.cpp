@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "activities/reading_writing/prewriting_trace/TraceGame.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/SceneBuilders.h"
+#include "platform/anim/Tween.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
@@ -49,7 +51,8 @@ bool TraceGameManager::LoadData() {
   const auto& r = row_;
   RowChecks need;
   need(r.ResourcePath.size() >= 4, "four resource paths");
-  need(r.SoundEffect.size() >= 3, "three sound effects");
+  // No effect sounds at all is only logged; a list that names some must name all three.
+  need(r.SoundEffect.empty() || r.SoundEffect.size() >= 3, "three sound effects");
   auto first = Engine::TryParseHtmlColor(At(r.PaintColor, 0)),
        second = Engine::TryParseHtmlColor(At(r.PaintColor, 1));
   need(r.PaintColor.size() >= 2 && first && second, "two paint colours");
@@ -67,6 +70,8 @@ bool TraceGameManager::LoadData() {
   auto path = [&](size_t i) { return Engine::Format("Trace_{0}/{1}", exerciseID, At(r.ResourcePath, i)); };
   if (!r.ResourcePath.empty() && !r.ResourcePath[0].empty())
     objectData_ = ::Resources::Load<Engine::Texture2D>(path(0));
+  else
+    Debug::LogError("table.ResourcePath[0] is null");
   bool traceable = false;
   if (objectData_) {
     TraceImageData data;
@@ -102,9 +107,14 @@ bool TraceGameManager::LoadData() {
   objectSpriteEffect_ = sprite(3);
   wordClip_ = LoadSound(Txt(r.ZentriTraceObjectAudio));
   if (!wordClip_) Debug::LogError("table.ZentriTraceObjectAudio is null");
-  for (size_t i = 0; i < 3; ++i) {
-    effClip_[i] = LoadSound(r.SoundEffect[i]);
-    if (!effClip_[i]) Debug::LogError(Engine::Format("table.SoundEffect[{0}] is null", static_cast<int>(i)));
+  if (r.SoundEffect.empty()) {
+    Debug::LogError("table.SoundEffect is null");
+  } else {
+    for (size_t i = 0; i < 3; ++i) {
+      effClip_[i] = LoadSound(r.SoundEffect[i]);
+      if (!effClip_[i])
+        Debug::LogError(Engine::Format("table.SoundEffect[{0}] is null", static_cast<int>(i)));
+    }
   }
   if (pointManager) pointManager->SetClip(effClip_[1]);
   if (arrow) arrow->SetClip(effClip_[2]);
@@ -212,23 +222,13 @@ void TraceGameManager::ChangeParent() {
 void TraceGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  isTutorial_ = !IsClear();
   if (phonicsObject) phonicsObject->SetActive(false);
   if (wordPannel) wordPannel->SetActive(false);
   if (doneButton) doneButton->transform()->SetLocalScale({0, 0, 0});
   if (!LoadData()) return;
   SetImage();
-  // The grid: the texture's pixels by stroke and order, the last of a repeated cell winning.
-  const int w = objectData_->width(), h = objectData_->height();
-  const auto pixels = objectData_->GetPixels32();
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y) {
-      const auto& c = pixels[static_cast<size_t>(y * w + x)];
-      if (c.g == 255) continue;
-      indexMax_ = std::max(indexMax_, static_cast<int>(c.g));
-      if (pointManager) pointManager->SetPointArray(c.g, c.b, static_cast<float>(x), static_cast<float>(y));
-    }
-  if (pointManager) pointManager->CreatePoint(w / 2, h / 2);
+  Initialize();
+  CheckTutorial();
   if (doneButton) {
     Engine::Ref<TraceGameManager> self = this;
     doneButton->SetAct([self] {
@@ -239,6 +239,31 @@ void TraceGameManager::Awake() {
     });
   }
   TimeReset();
+}
+
+void TraceGameManager::Initialize() {
+  GetPixelData();
+  if (pointManager) pointManager->CreatePoint(objectData_->width() / 2, objectData_->height() / 2);
+}
+
+void TraceGameManager::GetPixelData() {
+  // The grid: the texture's pixels by stroke and order, the last of a repeated cell winning.
+  const int w = objectData_->width(), h = objectData_->height();
+  const auto pixels = objectData_->GetPixels32();
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const auto& c = pixels[static_cast<size_t>(y * w + x)];
+      if (c.g == 255) continue;
+      indexMax_ = std::max(indexMax_, static_cast<int>(c.g));
+      if (pointManager) pointManager->SetPointArray(c.g, c.b, static_cast<float>(x), static_cast<float>(y));
+    }
+}
+
+void TraceGameManager::CheckTutorial() { isTutorial_ = PlayState::IsTutorial(); }
+
+void TraceGameManager::OnDestroy() {
+  Engine::Tweens::KillAll();
+  ActivityManager::OnDestroy();
 }
 
 void TraceGameManager::Start() {
@@ -273,14 +298,7 @@ void TraceGameManager::SequenceCallBack() {
     self->pointManager->StartSetLine(0, [self] {
       if (!self) return;
       if (self->isTutorial_) {
-        self->arrow->SetPosition(self->StrokePoints(0).front());
-        self->arrow->SetArrow(0);
-        EngineExtension::WaitForSeconds(self.Get(), 1, [self] {
-          if (self)
-            self->arrow->TutorialSet(self->StrokePoints(0), [self] {
-              if (self) self->Initialized();
-            });
-        });
+        self->StartRoutine(self->GameStartCorutine());
       } else {
         self->Initialized();
       }
@@ -293,6 +311,17 @@ void TraceGameManager::SequenceCallBack() {
     afterShow();
 }
 
+Engine::Routine TraceGameManager::GameStartCorutine() {
+  auto points = StrokePoints(0);
+  if (!points.empty()) arrow->SetPosition(points.front());
+  arrow->SetArrow(0);
+  co_await Engine::WaitForSeconds(1);
+  Engine::Ref<TraceGameManager> self = this;
+  arrow->TutorialSet(std::move(points), [self] {
+    if (self) self->Initialized();
+  });
+}
+
 void TraceGameManager::Initialized() {
   TimeReset();
   Engine::Ref<TraceGameManager> self = this;
@@ -300,8 +329,10 @@ void TraceGameManager::Initialized() {
     if (self) self->NextStep();
   };
   arrow->SetMode(0);
-  SetStep(index_);
+  StartSetStep(index_);
 }
+
+void TraceGameManager::StartSetStep(int index) { SetStep(index); }
 
 void TraceGameManager::SetStep(int index) {
   Engine::Ref<TraceGameManager> self = this;
@@ -322,12 +353,12 @@ void TraceGameManager::SetStepNext() {
 void TraceGameManager::NextStep() {
   if (index_ < indexMax_) {
     ++index_;
-    SetStep(index_);
+    StartSetStep(index_);
   } else if (arrow->Mode() == 0) {
     arrow->ModeChange(1);
     if (arrow->loadPointManager) arrow->loadPointManager->SetLoadColor(brushColor_[1]);
     index_ = 0;
-    SetStep(0);
+    StartSetStep(0);
   } else {
     arrow->SetTimeAdd(false);
     arrow->DeleteEffect();
@@ -360,7 +391,8 @@ void TraceGameManager::ShowResult() {
     return;
   }
   if (!wordPannel) {
-    FinishWithOutro();
+    finished_ = true;
+    SequenceManager::S_Outro(std::nullopt, 1);
     return;
   }
   wordPannel->SetActive(true);
@@ -378,7 +410,7 @@ void TraceGameManager::ShowResult() {
         EngineExtension::WaitForSeconds(self.Get(), wait, [self] {
           if (!self) return;
           self->finished_ = true;
-          self->FinishWithOutro();
+          SequenceManager::S_Outro(std::nullopt, 1);
         });
       });
 }
@@ -405,10 +437,14 @@ void TraceGameManager::OnCardClick(int index) {
   auto* card = phonicsCards[static_cast<size_t>(index)].Get();
   card->OnClick();
   bool showing = doneButton && doneButton->transform()->localScale().x > 0;
-  LogRecord(WordCard{card->Keyword(), showing});
+  TraceWordCollection(card->Keyword(), showing);
   if (!showing && doneButton &&
       std::all_of(phonicsCheck_.begin(), phonicsCheck_.end(), [](bool b) { return b; }))
     doneButton->StartAnimation();
+}
+
+void TraceGameManager::TraceWordCollection(const std::string& word, bool inReview) {
+  LogRecord(WordCard{word, inReview});
 }
 
 std::vector<CoordinateData> TraceGameManager::GetLine() const {

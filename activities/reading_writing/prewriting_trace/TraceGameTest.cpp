@@ -285,6 +285,9 @@ TEST_F(TraceGameTest, TheTracedPictureIsUploadedBeforeTheWordIsShown) {
       },
       15));
   EXPECT_EQ(uploads.peer.Photos().size(), 1u);
+  // Without cards the outro comes by itself and the back button stays.
+  EXPECT_TRUE(M()->Finished());
+  EXPECT_TRUE(M()->backButton->gameObject()->activeSelf());
 }
 
 TEST_F(TraceGameTest, TheGuidedModeTakesTheLastPointAtSeventyPercent) {
@@ -354,6 +357,33 @@ TEST_F(TraceGameTest, BrokenTraceTexturesAndRowsAreRefused) {
     ActivityTest::OpenPage(kPage);
     ASSERT_NE(M(), nullptr);
     EXPECT_TRUE(M()->refused()) << sql;
+  }
+}
+
+// A row without effect sounds says so and plays silent effects; a row without its trace texture
+// says so and cannot be traced.
+TEST_F(TraceGameTest, MissingEffectSoundsAndTraceTextureAreLogged) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    const char* sql;
+    const char* log;
+    bool refused;
+  };
+  for (const auto& c : {
+           Case{"UPDATE zentri_trace SET sound_effect = ''", "table.SoundEffect is null", false},
+           Case{"UPDATE zentri_trace SET resource_path = ';trace_base;trace_picture;trace_effect'",
+                "table.ResourcePath[0] is null", true},
+       }) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTrace>("zentri_trace", c.sql));
+    Engine::LogCapture logs;
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_EQ(logs.Count(Engine::LogType::Error, c.log), 1) << c.sql;
+    EXPECT_EQ(M()->refused(), c.refused) << c.sql;
+    if (c.refused) continue;
+    root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+    ASSERT_NO_FATAL_FAILURE(TraceStroke(0, 0));
+    EXPECT_TRUE(StepUntil([] { return Ready(1, 0); }, 30));
   }
 }
 
