@@ -45,6 +45,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/device/Reachability.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
@@ -54,6 +55,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "profiles_ui/profiles/ProfileSettingManager.h"
 #include "records/collection/LessonEventsBridge.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -164,6 +166,32 @@ TEST_F(DashboardWiringTest, TheBackButtonAndTheBackKeyLeaveTheDashboardForTheMap
   StepFrames(3);
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());
   EXPECT_NE(Lessons::QSKNaviManager::Instance(), nullptr);
+}
+
+// The map's profile bar stays under the open dashboard: where its parents' button is drawn, the
+// first thing a touch meets is the dashboard.
+TEST_F(DashboardWiringTest, TheOpenDashboardCoversTheMapsProfileBar) {
+  StartOnTheMap();
+  CommonGlobalStateData::accessToken() = "token-1";
+  ASSERT_TRUE(StepUntil([] { return ProfilesUi::ProfileSettingManager::Instance() != nullptr; }));
+  auto* button = ProfilesUi::ProfileSettingManager::Instance()->hoplarkButton.Get();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+  TapDashboardButton();
+  auto* dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  ASSERT_TRUE(dashboard->gameObject()->activeInHierarchy());
+  Engine::Vector3 corners[4];
+  static_cast<Engine::RectTransform*>(button->transform())->GetWorldCorners(corners);
+  auto* events = Engine::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  Engine::PointerEventData pointer(events);
+  pointer.position = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  std::vector<Engine::RaycastResult> hits;
+  events->RaycastAll(pointer, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(dashboard->transform()))
+      << hits.front().gameObject->name();
 }
 
 TEST_F(DashboardWiringTest, TheDashboardReadsInTheAppsLanguageWhereItHasATable) {

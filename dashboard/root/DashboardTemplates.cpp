@@ -144,7 +144,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
 }  // namespace
 
 Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
-  auto* canvas = PopupSceneKit::MakeCanvas("VazDashboardCanvas", 50);
+  // Over the host's profile bar and lesson sequence, under the message boxes.
+  auto* canvas = PopupSceneKit::MakeCanvas("VazDashboardCanvas", PopupSceneKit::kPopupSortingOrder - 5);
   if (parent) canvas->SetParent(parent, false);
   auto* dashboard = canvas->gameObject()->AddComponent<Dashboard>();
   MakeImage("Background", canvas, {0, 0}, {1920, 1080});
