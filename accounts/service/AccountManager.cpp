@@ -33,7 +33,7 @@ namespace Common {
 Engine::PerWorld<std::function<void(std::function<void()>)>> AccountManager::OnAccountChanged;
 Engine::PerWorld<std::function<void()>> AccountManager::OnPageLogIn;
 Engine::PerWorld<std::string> AccountManager::appProductId;
-Engine::PerWorld<std::string> AccountManager::verificationToken;
+Engine::PerWorld<std::string> AccountManager::GlobalAccountInfo::verificationToken;
 
 namespace {
 

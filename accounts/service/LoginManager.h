@@ -1,8 +1,9 @@
 #pragma once
-// The social sign-in providers between the sign-in page and the platform's plug-ins: the page
-// makes the provider of its device (`LoginManager::Init`), signs in, and hands the provider's
-// identity token to the account manager's single sign-on. The token is a secret and the user's
-// e-mail, name and ids are personal data: none of them is written to a log.
+// The social sign-in provider between the sign-in page and the platform's plug-in: the page makes
+// the provider of its device (`LoginManager::Init`), signs in, and hands the provider's identity
+// token to the account manager's single sign-on. The token and the auth code are secrets and are
+// never logged; the user's id, e-mail and name go only to the engine's own log (off unless
+// switched on), through `IUserData::Log`.
 #include <functional>
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 using Common::DataSync;
@@ -32,7 +33,7 @@ class ProfileSyncUITest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebServiceSettings::Current().isEmbedded = true;
+    *Common::EmbeddedChecker::isEmbeded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     OpenEmbeddedSession();
     ProfileManager::Install(std::make_unique<PM_Korea_Embed>());

@@ -170,7 +170,10 @@ void AllRewardsPopupManager::RegisterScene() {
                                             std::string(Engine::EnumName(static_cast<ToggleType>(i))));
       auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
       popup->toggles.push_back(toggle);
-      popup->labelText.push_back(tab->GetComponentInChildren<Engine::Text>());
+      auto* label = tab->GetComponentInChildren<Engine::Text>(true);
+      // The scene starts on the first tab: its label white, the others in the unselected colour.
+      if (label) label->SetColor(i == 0 ? Engine::Color::white() : kUnselected);
+      popup->labelText.push_back(label);
       tab->onClick.AddListener([self, i] {
         if (self) self->SelectToggle(i);
       });

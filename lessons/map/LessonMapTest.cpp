@@ -253,7 +253,13 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   EXPECT_EQ(popup->Items()[2]->subTitle->text(), "Season 1: Ep. 2");
   // The thumbnails' bundles, whose signed addresses are refreshed: the first segment of each path.
   EXPECT_THAT(popup->BundleNames(), testing::ElementsAre("vaz_thumbs_ombrans", "vaz_thumbs_stories", ""));
+  // The first tab's label is white from the start; a tab's labels are coloured when it is chosen.
+  EXPECT_EQ(popup->labelText[0]->color(), Engine::Color::white());
+  EXPECT_EQ(popup->labelText[1]->color(), AllRewardsPopupManager::kUnselected);
   popup->SelectToggle(2);
+  Settle();
+  EXPECT_EQ(popup->labelText[2]->color(), Engine::Color::white());
+  EXPECT_EQ(popup->labelText[0]->color(), AllRewardsPopupManager::kUnselected);
   EXPECT_FALSE(popup->Items()[0]->gameObject()->activeSelf());
   EXPECT_TRUE(popup->Items()[1]->gameObject()->activeSelf());
   popup->SelectToggle(0);
