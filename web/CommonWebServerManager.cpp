@@ -17,6 +17,7 @@
 #include "web/AppControl.h"
 #include "web/ContentServerPicker.h"
 #include "web/CurrentProfile.h"
+#include "web/EmbeddedChecker.h"
 #include "web/SessionStore.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
@@ -198,7 +199,7 @@ void CommonWebServerManager::ProfileEdit(const WebProfileInfo& info, std::functi
 
 void CommonWebServerManager::RequestEmbeddedProfileList(
     std::function<void(std::shared_ptr<embed_ProfileListAck>)> callback) {
-  if (!WebServiceSettings::Current().isEmbedded) {
+  if (!Common::EmbeddedChecker::IsEmbeded()) {
     Debug::LogError("Current mode is Not Embedded.");
     ShowMessageBox(DnsFailureText(), "");
     return;

@@ -3,6 +3,7 @@
 #include "web/CommonWebServerManager.h"
 
 #include "web/CommonWebServerManagerTest.h"
+#include "web/EmbeddedChecker.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(CommonWebServerManagerTest, EmbeddedProfileListOnlyInAnEmbeddedBuild) {
   PressOk();
   EXPECT_EQ(restarts, 1);
 
-  WebServiceSettings::Current().isEmbedded = true;
+  *Common::EmbeddedChecker::isEmbeded = true;
   peer.AddProfile("acc-1", {{"profId", "p-1"}});
   std::shared_ptr<embed_ProfileListAck> heard;
   Manager().RequestEmbeddedProfileList([&](std::shared_ptr<embed_ProfileListAck> answer) { heard = answer; });

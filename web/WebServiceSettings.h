@@ -1,8 +1,8 @@
 #pragma once
 // The build's configuration of the message services: the addresses the message client starts
 // with, the content-server list endpoint, and whether plain http addresses are accepted from the
-// version answer (loopback tests; a release build keeps it off), and whether the build is an
-// embedded one. Kept per world; set at start-up.
+// version answer (loopback tests; a release build keeps it off). Kept per world; set at start-up.
+// Whether the build is an embedded one is `Common::EmbeddedChecker`'s.
 #include <string>
 #include <string_view>
 
@@ -15,8 +15,6 @@ struct WebServiceSettings {
   std::string cdnListUri;
   // Service addresses may be plain http (otherwise only https is accepted).
   bool allowPlainHttp = false;
-  // An embedded build (nothing sets it unless the build does).
-  bool isEmbedded = false;
 
   static WebServiceSettings& Current();
   static void Configure(WebServiceSettings settings);

@@ -5,6 +5,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/sync/DataSync.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -80,6 +81,10 @@ Engine::Routine KR_EmbedWebServer::ProfileCheckUpdate(std::function<void()> onFa
     InitializeStore(onFailed, finish);
   auto step = WaitFlag(done);
   co_await step;
+}
+
+void KR_EmbedWebServer::OnProfileCheckFailedAfterAccountChange() {
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::Settings_KidsInformation);
 }
 
 Engine::Routine KR_EmbedWebServer::VersionCheck() {

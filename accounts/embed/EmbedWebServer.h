@@ -21,6 +21,9 @@ class KR_EmbedWebServer : public IEmbedWebServer {
  public:
   Engine::Routine Update(bool showLoadingPopup, bool isAccountChanged) override;
   Engine::Routine ProfileCheckUpdate(std::function<void()> onFailed);
+  // The failure action of a profile check after an account change: the kids' information
+  // settings. `Update` does not pass it on.
+  static void OnProfileCheckFailedAfterAccountChange();
   Engine::Routine VersionCheck();
   Engine::Routine VersionCheckEnd(std::string errCodeText, std::string phase, std::string uri,
                                   std::string dataCollectionUri);

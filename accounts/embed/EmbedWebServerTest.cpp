@@ -6,6 +6,7 @@
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 
 using Common::EmbedWebServer;
 using Common::KR_EmbedWebServer;
@@ -74,4 +75,10 @@ TEST_F(EmbedWebServerTest, VersionCheck) {
   Run(server.VersionCheck());
   EXPECT_EQ(boxes, (std::vector<std::string>{"A new version is available. Please update."}));
   EXPECT_EQ(client->phase, "embed-kr");
+}
+
+TEST_F(EmbedWebServerTest, AFailedProfileCheckAfterAnAccountChangeOpensTheKidsInformation) {
+  auto* root = Engine::GameObject::Create("Root")->AddComponent<FakeAppNavigator>();
+  KR_EmbedWebServer::OnProfileCheckFailedAfterAccountChange();
+  EXPECT_EQ(root->entered, (std::vector<SceneLevel>{SceneLevel::Settings_KidsInformation}));
 }

@@ -17,6 +17,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Common {
@@ -107,7 +108,7 @@ void UserInputTabs::Wire(std::function<void(bool)> onTab, std::function<void()> 
         if (onChanged) onChanged();
       });
   // An embedded device signs in by e-mail only: no tab strip.
-  if (emailMobileTab) emailMobileTab->SetActive(!WebServiceSettings::Current().isEmbedded);
+  if (emailMobileTab) emailMobileTab->SetActive(!Common::EmbeddedChecker::IsEmbeded());
 }
 
 void UserInputTabs::Show(bool isEmail) {

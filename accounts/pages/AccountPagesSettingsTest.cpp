@@ -90,13 +90,21 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
       Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
       Settle();
     };
-    if (!google && !apple) {
-      EXPECT_FALSE(Common::LoginManager::Instance());
+    if (!google) {
+      // No Apple provider is made: the Apple button asks nobody.
+      EXPECT_FALSE(Common::LoginManager::Instance()) << deviceType;
+      if (apple) {
+        Tap(At("AccountLogIn", "appleLogInButton"));
+        Settle();
+        EXPECT_TRUE(SentOf(peer, 3213).empty());
+        EXPECT_EQ(loggedIn, 0);
+        EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+      }
       close();
       continue;
     }
     Engine::LogCapture logs;
-    Tap(At("AccountLogIn", google ? "googleLogInButton" : "appleLogInButton"));
+    Tap(At("AccountLogIn", "googleLogInButton"));
     ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; })) << deviceType;
     EXPECT_EQ(SentOf(peer, msgType).back()["accessToken"], idToken);
     EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
@@ -180,13 +188,18 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   EXPECT_EQ(SentOf(peer, 1225).back()["newEmail"], "papa@example.com");
 }
 
-TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
+TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndLeavesTheOverlayToItsCancel) {
   AddUser("acc-1", "mum@example.com");
   OpenScene();
   manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "mum@example.com");
   Type(At("AccountChangeEmail", "newEmailInputField"), "other@example.com");
   Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
   Settle();
+  // Refused without asking the server: nothing hides the overlay but its own cancel button.
+  EXPECT_TRUE(Loaded(LoadingPopup::sceneName.c_str()));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  StepSeconds(5.5f);
+  Tap("LoadingPopupScene/CancelButton");
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
   EXPECT_EQ(Top()->gameObject()->name(), "AccountChangeEmail");
   EXPECT_TRUE(SentOf(peer, 1223).empty());

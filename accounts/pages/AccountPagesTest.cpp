@@ -1,5 +1,6 @@
 #include "accounts/pages/AccountPagesTest.h"
 #include "accounts/profiles/PeerJsonTest.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
@@ -187,7 +188,7 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
 }
 
 TEST_F(AccountPagesTest, AnEmbeddedDeviceHasNoTabStripAndVerifiesItsSignUpByCode) {
-  WebServiceSettings::Current().isEmbedded = true;
+  *Common::EmbeddedChecker::isEmbeded = true;
   *AppEdition::showSignUp = true;
   OpenScene();
   EXPECT_FALSE(Shown(At("AccountSignUp", "emailMobileTab")));
@@ -197,5 +198,5 @@ TEST_F(AccountPagesTest, AnEmbeddedDeviceHasNoTabStripAndVerifiesItsSignUpByCode
   Tap(At("AccountSignUp", "createAccountButton"));
   // An e-mail sign-up on an embedded device goes on to the code page, not the link page.
   ASSERT_TRUE(WaitForPage("AccountSignUpWithVerificationCode"));
-  WebServiceSettings::Current().isEmbedded = false;
+  *Common::EmbeddedChecker::isEmbeded = false;
 }

@@ -10,6 +10,7 @@
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/log/LogManager.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
@@ -84,7 +85,7 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
               user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {
                 if (!self || (code != ErrCode::NONE && !IsUnfinishedSignUp(code))) return;
                 auto* manager = self->PageManager();
-                if (!useEmail || WebServiceSettings::Current().isEmbedded) {
+                if (!useEmail || Common::EmbeddedChecker::IsEmbeded()) {
                   auto* page = manager->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
                   if (page && code != ErrCode::NONE) page->OnResendClick(false);
                 } else {

@@ -33,7 +33,7 @@ namespace Common {
 Engine::PerWorld<std::function<void(std::function<void()>)>> AccountManager::OnAccountChanged;
 Engine::PerWorld<std::function<void()>> AccountManager::OnPageLogIn;
 Engine::PerWorld<std::string> AccountManager::appProductId;
-Engine::PerWorld<std::string> AccountManager::verificationToken;
+Engine::PerWorld<std::string> AccountManager::GlobalAccountInfo::verificationToken;
 
 namespace {
 
@@ -229,8 +229,8 @@ void AccountManager::RefreshAccessToken(const std::string& sessionId, RefreshCal
 }
 
 void AccountManager::SignedIn(GlobalAccount account) {
-  account.Save();
   SetInfo(std::make_shared<GlobalAccountInfo>(std::move(account)));
+  Current().Save();
 }
 
 void GlobalAccountInfo::LogIn(const std::string& user, const std::string& password, bool useEmail,
@@ -499,14 +499,12 @@ void GlobalAccountInfo::ChangePassword(const std::string& currentPassword, const
 }
 
 void GlobalAccountInfo::ChangeEmail(const std::string&, FlagCodeCallback response) {
-  // Refused without asking the service: nothing else would hide the overlay.
-  LoadingPopup::Hide();
+  // Refused without asking the service; a page's overlay is closed by its own cancel button.
   if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
 }
 
 void GlobalAccountInfo::SendVerificationCodeToChangeEmail(const std::string&, const std::string&,
                                                           FlagCodeCallback response) {
-  LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
 }
 

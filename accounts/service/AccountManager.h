@@ -66,6 +66,9 @@ class AccountManager {
     GlobalAccountInfo() = default;
     explicit GlobalAccountInfo(GlobalAccount account) : account_(std::move(account)) {}
 
+    // The token of the last sign-up, checked with its code (empty at start, never cleared).
+    static Engine::PerWorld<std::string> verificationToken;
+
     const GlobalAccount& Account() const { return account_; }
     void SetAccount(GlobalAccount account) { account_ = std::move(account); }
     // Every field of the account empty or zero.
@@ -111,8 +114,6 @@ class AccountManager {
   static Engine::PerWorld<std::function<void()>> OnPageLogIn;
   // The app's product id, sent as `appId`.
   static Engine::PerWorld<std::string> appProductId;
-  // The token of the last sign-up, checked with its code.
-  static Engine::PerWorld<std::string> verificationToken;
 
   // The one manager of the world, made on first use.
   static AccountManager& Instance();

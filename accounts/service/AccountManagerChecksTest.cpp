@@ -59,29 +59,35 @@ TEST_F(AccountManagerTest, CheckEmailReportsTheAnswer) {
 }
 
 TEST_F(AccountManagerTest, ProvidersByLoginType) {
-  Common::LoginManager::Init(Common::LoginType::FaceBook);
-  EXPECT_FALSE(Common::LoginManager::Instance());
-  Common::LoginManager::Init(Common::LoginType::Apple);
-  auto* apple = Common::LoginManager::Instance();
-  ASSERT_TRUE(apple);
+  for (auto type : {Common::LoginType::Apple, Common::LoginType::FaceBook}) {
+    Common::LoginManager::Init(type);
+    EXPECT_FALSE(Common::LoginManager::Instance()) << Engine::EnumName(type);
+  }
+  Common::LoginManager::Init(Common::LoginType::Google);
+  auto* google = Common::LoginManager::Instance();
+  ASSERT_TRUE(google);
   Engine::SignInResult faulted;
   faulted.outcome = Engine::SignInOutcome::Faulted;
   faulted.statusCode = Engine::SignInStatusCode::NETWORK_ERROR;
-  Engine::SignIn::Configure(Engine::SignInProvider::Apple, faulted);
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, faulted);
   Common::LoginResult failure = Common::LoginResult::Succeed;
   std::string message;
-  apple->OnFailedSignIn([&](Common::LoginResult r, const std::string& m) {
+  google->OnFailedSignIn([&](Common::LoginResult r, const std::string& m) {
     failure = r;
     message = m;
   });
-  apple->SignIn();
+  google->SignIn();
   ASSERT_TRUE(StepUntil([&] { return failure != Common::LoginResult::Succeed; }));
   EXPECT_EQ(failure, Common::LoginResult::Faulted);
-  EXPECT_FALSE(apple->IsSignIn());
-  // FaceBook leaves the provider as it was.
-  Common::LoginManager::Init(Common::LoginType::FaceBook);
-  EXPECT_EQ(Common::LoginManager::Instance(), apple);
+  EXPECT_EQ(message, "NETWORK_ERROR");
+  EXPECT_FALSE(google->IsSignIn());
+  // Apple and FaceBook leave the provider as it was.
+  for (auto type : {Common::LoginType::Apple, Common::LoginType::FaceBook}) {
+    Common::LoginManager::Init(type);
+    EXPECT_EQ(Common::LoginManager::Instance(), google);
+  }
   Common::LoginManager::Destroy();
+  EXPECT_FALSE(Common::LoginManager::Instance());
 }
 
 TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {

@@ -154,20 +154,21 @@ TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
   const auto& pending = AccountManager::userInfo();
   EXPECT_EQ(pending.User(), "new@example.com");
   EXPECT_TRUE(pending.UseEmail());
-  auto firstToken = *AccountManager::verificationToken;
+  auto firstToken = *AccountManager::GlobalAccountInfo::verificationToken;
 
   // A resend repeats the sign-up: a new token, which the code check then carries.
   AccountManager::ResendSignUp(true);
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
   PressOk();
-  EXPECT_NE(*AccountManager::verificationToken, firstToken);
+  EXPECT_NE(*AccountManager::GlobalAccountInfo::verificationToken, firstToken);
   ErrCode verified = ErrCode::UNKNOWN;
   AccountManager::SendVerificationCodeToSignUp(accountId, true, "123456", [&](ErrCode c) { verified = c; });
   ASSERT_TRUE(WaitForBox());
   PressOk();
   EXPECT_EQ(verified, ErrCode::NONE);
-  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"], *AccountManager::verificationToken);
+  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"],
+            *AccountManager::GlobalAccountInfo::verificationToken);
 
   int finished = 0;
   AccountManager::IsVerifiedCheck([&] { ++finished; });

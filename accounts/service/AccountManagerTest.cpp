@@ -143,7 +143,8 @@ TEST_F(AccountManagerTest, SignUpVerificationAndCheck) {
     PressOk();
     EXPECT_EQ(heard, result) << code;
   }
-  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"], *AccountManager::verificationToken);
+  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"],
+            *AccountManager::GlobalAccountInfo::verificationToken);
   Outcome signIn;
   AccountManager::LogIn("new@example.com", "Secret123", true, SignInInto(signIn));
   ASSERT_TRUE(StepUntil([&] { return signIn.calls > 0; }));

@@ -26,16 +26,16 @@ using namespace AccountAnswers;
 
 int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
 
-// The session the session-bound requests need; none (overlay hidden, caller told) when missing.
+// The session the session-bound requests need; none (caller told at once) when missing. The
+// overlay a page showed stays: its own cancel button closes it.
 const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response) {
   const auto& session = *SessionState::sessionSet;
   if (!session.IsNullOrEmpty()) return &session;
-  LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
   return nullptr;
 }
 
-// A request of the signed-in session; none (overlay hidden, caller told) without a session.
+// A request of the signed-in session; none (caller told) without a session.
 template <class Req>
 std::optional<Req> SessionRequest(const LegacyAccount::FlagCodeCallback& response) {
   const auto* session = RequireSession(response);

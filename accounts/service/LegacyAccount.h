@@ -46,8 +46,8 @@ class LegacyAccount {
   // Sets the new password with the mailed code and signs the user in.
   static void SendVerificationCodeToResetPassword(const std::string& email, const std::string& password,
                                                   const std::string& code, FlagCodeCallback response);
-  // The operations below need the session; without one they hide the overlay and report
-  // (false, SYS_SESSION_REQUIRED) without sending.
+  // The operations below need the session; without one they report (false, SYS_SESSION_REQUIRED)
+  // without sending.
   static void ChangePassword(const std::string& current, const std::string& next, FlagCodeCallback response);
   // Sends a code to the new address.
   static void ChangeEmail(const std::string& newEmail, FlagCodeCallback response);

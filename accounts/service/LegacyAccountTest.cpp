@@ -157,7 +157,7 @@ TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
 }
 
 TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
-  // Without a session: refused at once, and the overlay the page showed is hidden.
+  // Without a session: refused at once; the overlay the page showed stays until its cancel.
   *SessionState::sessionSet = SessionSet{};
   LoadingPopup::Show(nullptr);
   Settle();
@@ -169,6 +169,11 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
   });
   EXPECT_FALSE(success);
   EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
+  Settle();
+  ASSERT_TRUE(Loaded(LoadingPopup::sceneName.c_str()));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  StepSeconds(5.5f);
+  Tap("LoadingPopupScene/CancelButton");
   Settle();
   EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
   AccountManager::SendVerificationCodeToChangeEmail("new@example.com", "123456", [&](bool s, ErrCode c) {

@@ -9,13 +9,14 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/UtilFileReader.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 class LegacyAccountTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebServiceSettings::Current().isEmbedded = true;
+    *Common::EmbeddedChecker::isEmbeded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     Peers::MessageServerPeer::Account account;
     account.accountId = "acc-7";

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "accounts/service/LegacyAccountTest.h"
+#include "web/EmbeddedChecker.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
 
 TEST_F(LegacyAccountTest, ASessionSetSavesSharedFilesByTheBuildMarkItWasMadeUnder) {
   const std::string sessionFile = SessionSet::SharedAccountFolder() + SessionSet::kSessionFile;
-  WebServiceSettings::Current().isEmbedded = false;
+  *Common::EmbeddedChecker::isEmbeded = false;
   SessionSet plain;
-  WebServiceSettings::Current().isEmbedded = true;
+  *Common::EmbeddedChecker::isEmbeded = true;
   SessionSet embedded{"", ""};
   EXPECT_FALSE(plain.IsSaveAsEmbedded());
   EXPECT_TRUE(embedded.IsSaveAsEmbedded());
@@ -76,7 +77,7 @@ TEST_F(LegacyAccountTest, ASessionSetSavesSharedFilesByTheBuildMarkItWasMadeUnde
   EXPECT_EQ(SessionSet::ReadSharedSession()->session_data, "s-2");
 
   // A copy keeps the mark of the set it copies: its sign-out removes the shared file.
-  WebServiceSettings::Current().isEmbedded = false;
+  *Common::EmbeddedChecker::isEmbeded = false;
   SessionSet copy = embedded;
   copy.SaveSession("", "");
   EXPECT_FALSE(Engine::Files::FileExists(sessionFile));

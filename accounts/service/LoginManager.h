@@ -1,8 +1,9 @@
 #pragma once
-// The social sign-in providers between the sign-in page and the platform's plug-ins: the page
-// makes the provider of its device (`LoginManager::Init`), signs in, and hands the provider's
-// identity token to the account manager's single sign-on. The token is a secret and the user's
-// e-mail, name and ids are personal data: none of them is written to a log.
+// The social sign-in provider between the sign-in page and the platform's plug-in: the page makes
+// the provider of its device (`LoginManager::Init`), signs in, and hands the provider's identity
+// token to the account manager's single sign-on. The token and the auth code are secrets and are
+// never logged; the user's id, e-mail and name go only to the engine's own log (off unless
+// switched on), through `IUserData::Log`.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,9 +30,9 @@ class IUserData {
 
 class GoogleUserData : public IUserData {
  public:
-  explicit GoogleUserData(const Engine::SignInUser& user, const char* provider = "GoogleUserData")
-      : provider(provider),
-        token(user.idToken),
+  GoogleUserData() = default;
+  explicit GoogleUserData(const Engine::SignInUser& user)
+      : token(user.idToken),
         userId(user.userId),
         email(user.email),
         name(user.displayName),
@@ -45,7 +46,6 @@ class GoogleUserData : public IUserData {
   void Log() const override;
 
  private:
-  const char* provider;
   std::string token, userId, email, name, authCode;
 };
 
@@ -63,16 +63,19 @@ class ILoginInterface {
   virtual void Destroy() = 0;
 };
 
-// A provider over the platform's sign-in of one kind: the platform answers on its own time and
-// the result goes on on the main thread.
-class PlatformLogin : public ILoginInterface {
+// The Google provider over the platform's Google sign-in: the platform answers on its own time
+// and the result goes on on the main thread.
+class GoogleLogin : public ILoginInterface {
  public:
-  PlatformLogin(Engine::SignInProvider provider, const char* logName)
-      : provider(provider), logName(logName) {}
+  // The OAuth client id; empty means the one the build was configured with.
+  static Engine::PerWorld<std::string> webClientId;
+
+  GoogleLogin();
   std::shared_ptr<IUserData> UserData() const override { return userData; }
   void OnCompleteSignIn(CompleteCallback callback) override { onCompleteSignIn = std::move(callback); }
   void OnFailedSignIn(FailedCallback callback) override { onFailedSignIn = std::move(callback); }
   bool IsSignIn() const override { return userData != nullptr; }
+  // Gives the plug-in its configuration on the first sign-in of the process.
   void SignIn() override;
   void SignOut() override;
   void Destroy() override { userData.reset(); }
@@ -80,41 +83,18 @@ class PlatformLogin : public ILoginInterface {
  private:
   void Complete(const Engine::SignInResult& result);
 
-  Engine::SignInProvider provider;
-  // "Google" or "Apple", for the log lines.
-  const char* logName;
   std::shared_ptr<IUserData> userData;
   CompleteCallback onCompleteSignIn;
   FailedCallback onFailedSignIn;
+  Engine::GoogleSignInConfiguration configuration;
   // Lets a completion that arrives after the provider was dropped do nothing.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-};
-
-class GoogleLogin : public PlatformLogin {
- public:
-  // The OAuth client id of the build (configuration).
-  static Engine::PerWorld<std::string> webClientId;
-
-  GoogleLogin();
-  // Gives the plug-in its configuration on the first sign-in of the process.
-  void SignIn() override;
-
- private:
-  Engine::GoogleSignInConfiguration configuration;
-};
-
-// The Apple provider: the platform's Apple sign-in answers with the identity token of the
-// chosen Apple account, which the account service's Apple single sign-on takes.
-class AppleLogin : public PlatformLogin {
- public:
-  AppleLogin() : PlatformLogin(Engine::SignInProvider::Apple, "Apple") {}
 };
 
 class LoginManager {
  public:
   static ILoginInterface* Instance();
-  // Google and Apple make a new provider of their kind; FaceBook makes nothing and leaves the
-  // instance.
+  // Google makes a new provider; Apple and FaceBook make nothing and leave the instance.
   static void Init(LoginType loginType);
   static void Destroy();
 };

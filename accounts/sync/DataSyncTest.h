@@ -10,6 +10,7 @@
 #include "accounts/sync/SyncLogFiles.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/RecordCodec.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 using Common::DataSync;
@@ -35,7 +36,7 @@ class DataSyncTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebServiceSettings::Current().isEmbedded = true;
+    *Common::EmbeddedChecker::isEmbeded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     OpenEmbeddedSession();
     folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");

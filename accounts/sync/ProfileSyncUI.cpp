@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "appbase/navigation/AppNavigator.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "web/WebServerManager.h"
 
 namespace Common {
 
@@ -211,6 +216,19 @@ void ProfileSyncUI::Start() {
           [] {});
     });
   Show();
+}
+
+void ProfileSyncUI::Update() {
+  if (!Engine::Application::isEditor() || !Engine::Input::GetKeyDown(Engine::KeyCode::Space)) return;
+  WebServerManager::Instance().RequestEmbeddedProfileList([](std::shared_ptr<embed_ProfileListAck> answer) {
+    if (!answer) return Debug::Log("RequestEmbeddedProfileList: no answer", DLogType::ProfileSync);
+    // The children's names stay out of the log.
+    std::string ids;
+    for (const auto& profile : answer->profiles) ids += (ids.empty() ? "" : ", ") + profile.profId;
+    Debug::Log(Engine::Format("RequestEmbeddedProfileList: {0} profiles ({1})",
+                              static_cast<int>(answer->profiles.size()), ids),
+               DLogType::ProfileSync);
+  });
 }
 
 void ProfileSyncUI::Show() {

@@ -115,6 +115,9 @@ class ProfileSyncUI : public Engine::MonoBehaviour {
 
  protected:
   void Start() override;
+  // Inside the authoring environment only: the space key asks for the embedded profile list and
+  // logs it.
+  void Update() override;
 
  private:
   DataSync::SyncProfile targetProfile;

@@ -5,7 +5,11 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 using Common::DataSync;
@@ -29,7 +33,7 @@ class ProfileSyncUITest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebServiceSettings::Current().isEmbedded = true;
+    *Common::EmbeddedChecker::isEmbeded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     OpenEmbeddedSession();
     ProfileManager::Install(std::make_unique<PM_Korea_Embed>());
@@ -127,4 +131,32 @@ TEST_F(ProfileSyncUITest, NothingToDecideRunsThePostProcessAndListsTheResultWith
   EXPECT_FALSE(Engine::GameObject::Find("ProfileSyncListCanvas"));
   // The post-process made the device's profiles the server's.
   EXPECT_TRUE(Engine::Files::FileExists(SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/srv.profile")));
+}
+
+TEST_F(ProfileSyncUITest, TheSpaceKeyLogsTheEmbeddedProfileListOnlyInsideTheAuthoringEnvironment) {
+  AddProfile(peer, "acc-1", JsonText(R"({"profId": "srv-7", "profName": "Rabbit"})"));
+  auto* ui = Open({Entry("a", "Rabbit", true)});
+  ASSERT_TRUE(ui);
+  Engine::Log::SetEnabled(true);
+  for (bool editor : {false, true}) {
+    Engine::Application::SetIsEditor(editor);
+    auto before = SentOf(peer, 1303).size();
+    Engine::LogCapture logs;
+    Engine::Input::PressKey(Engine::KeyCode::Space);
+    StepFrames(2);
+    if (!editor) {
+      EXPECT_EQ(SentOf(peer, 1303).size(), before);
+      continue;
+    }
+    ASSERT_TRUE(StepUntil([&] {
+      for (const auto& entry : logs.Entries())
+        if (entry.message.find("RequestEmbeddedProfileList: 1 profiles (srv-7)") != std::string::npos)
+          return true;
+      return false;
+    }));
+    EXPECT_EQ(SentOf(peer, 1303).size(), before + 1);
+    for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.message.find("Rabbit"), std::string::npos);
+  }
+  Engine::Application::SetIsEditor(false);
+  Engine::Log::SetEnabled(false);
 }

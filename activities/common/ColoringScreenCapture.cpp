@@ -27,6 +27,7 @@
 #include "platform/scene/Screen.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "speech/handwriting/VeskHandwriting.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Zentri {
@@ -256,7 +257,7 @@ bool ColoringScreenCapture::IsAvailableSpace(float freeMegabytes, bool embedded,
 
 bool ColoringScreenCapture::IsAvailableSpace() const {
   const float space = availableSpace ? availableSpace() : CommonDeviceState::GetAvailableSpace();
-  return IsAvailableSpace(space, WebServiceSettings::Current().isEmbedded, AvailableSpaceEmbedded,
+  return IsAvailableSpace(space, Common::EmbeddedChecker::IsEmbeded(), AvailableSpaceEmbedded,
                           AvailableSpaceOnline);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RecordCodec.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace {
@@ -98,7 +99,7 @@ class FailingKoreaStore : public PM_Korea_Embed {
 TEST_F(EmbeddedStartTest, AKoreanStoreThatCannotStartClearsTheSessionAndItsSharedFiles) {
   CommonGlobalStateData::accountType() = 3;
   FakeContentEdition::Install(3);
-  WebServiceSettings::Current().isEmbedded = true;
+  *Common::EmbeddedChecker::isEmbeded = true;
   AppScenes::Root().useProfileStore = true;
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());

@@ -8,10 +8,11 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 bool AppEdition::IsSDCardPermission() {
-  if (WebServiceSettings::Current().isEmbedded) return true;
+  if (Common::EmbeddedChecker::IsEmbeded()) return true;
   const std::string id = Engine::Application::Identifier();
   if (id == *CommonGlobalStateData::identification) return true;
   const auto& apps = *sdCardPermissionApps;

@@ -1,5 +1,6 @@
 #include "appbase/state/AppSettings.h"
 
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 bool AppSettings::Option_useWifi() {
@@ -7,5 +8,5 @@ bool AppSettings::Option_useWifi() {
   return **option_useWifi;
 }
 
-bool AppSettings::Option_capacity() { return !WebServiceSettings::Current().isEmbedded && *option_capacity; }
-bool AppSettings::Option_download() { return !WebServiceSettings::Current().isEmbedded && *option_download; }
+bool AppSettings::Option_capacity() { return !Common::EmbeddedChecker::IsEmbeded() && *option_capacity; }
+bool AppSettings::Option_download() { return !Common::EmbeddedChecker::IsEmbeded() && *option_download; }

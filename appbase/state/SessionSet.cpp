@@ -9,6 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace {
@@ -41,11 +42,11 @@ std::string SessionSet::SharedAccountFolder() {
   return root.lexically_normal().string() + "/";
 }
 
-SessionSet::SessionSet() : isSaveAsEmbedded_(WebServiceSettings::Current().isEmbedded) {}
+SessionSet::SessionSet() : isSaveAsEmbedded_(Common::EmbeddedChecker::IsEmbeded()) {}
 
 SessionSet::SessionSet(const std::string& session, const std::string& accId) {
   SetSession(session, accId);
-  isSaveAsEmbedded_ = WebServiceSettings::Current().isEmbedded;
+  isSaveAsEmbedded_ = Common::EmbeddedChecker::IsEmbeded();
 }
 
 void SessionSet::SetSession(const std::string& newSession, const std::string& newAccId) {

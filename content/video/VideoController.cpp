@@ -20,6 +20,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "web/AppControl.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 
@@ -134,7 +135,7 @@ void VideoController::Awake() {
 
 void VideoController::Update() {
   // The periodic network check, on game time from the first period on.
-  if (!WebServiceSettings::Current().isEmbedded && networkCheckingTime > 0) {
+  if (!Common::EmbeddedChecker::IsEmbeded() && networkCheckingTime > 0) {
     networkCheckElapsed += Engine::Time::deltaTime();
     if (networkCheckElapsed >= networkCheckingTime) {
       networkCheckElapsed -= networkCheckingTime;

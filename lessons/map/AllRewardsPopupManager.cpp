@@ -108,13 +108,13 @@ void AllRewardsPopupManager::Start() {
 void AllRewardsPopupManager::InitializedPopup() {
   auto* learning = LearningManager::Instance();
   std::size_t earned = learning ? learning->RewardInfoList().size() : 0;
-  std::vector<std::string> bundleNames;
+  bundleNames_.clear();
   for (const auto& reward : rewardInfoList_) {
     std::string image = reward.rewardInfo.EpisodeImage.value_or("");
-    bundleNames.push_back(image.substr(0, image.find('/')));
+    bundleNames_.push_back(image.substr(0, image.find('/')));
   }
   Engine::Ref<AllRewardsPopupManager> self = this;
-  ISignedUrlRefresher::Refresh(bundleNames, [self, earned] {
+  ISignedUrlRefresher::Refresh(bundleNames_, [self, earned] {
     if (!self) return;
     for (std::size_t a = 0; a < self->rewardItemInfoList_.size(); ++a)
       if (self->rewardItemInfoList_[a])
@@ -170,7 +170,10 @@ void AllRewardsPopupManager::RegisterScene() {
                                             std::string(Engine::EnumName(static_cast<ToggleType>(i))));
       auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
       popup->toggles.push_back(toggle);
-      popup->labelText.push_back(tab->GetComponentInChildren<Engine::Text>());
+      auto* label = tab->GetComponentInChildren<Engine::Text>(true);
+      // The scene starts on the first tab: its label white, the others in the unselected colour.
+      if (label) label->SetColor(i == 0 ? Engine::Color::white() : kUnselected);
+      popup->labelText.push_back(label);
       tab->onClick.AddListener([self, i] {
         if (self) self->SelectToggle(i);
       });

@@ -36,6 +36,8 @@ class AllRewardsPopupManager : public Engine::MonoBehaviour {
   const std::vector<Engine::Ref<RewardItem>>& Items() const { return rewardItemInfoList_; }
   int SelectedTab() const { return beforeToggleIndex_; }
   bool IsFirst() const { return isFirst_; }
+  // The content bundles of the thumbnails, one per item.
+  const std::vector<std::string>& BundleNames() const { return bundleNames_; }
 
   void TogglesInit();
   void InitializedPopup();
@@ -56,6 +58,7 @@ class AllRewardsPopupManager : public Engine::MonoBehaviour {
   std::vector<RewardInfo> rewardInfoList_;
   std::vector<Engine::Ref<RewardItem>> rewardItemInfoList_;
   bool isFirst_ = false;
+  std::vector<std::string> bundleNames_;
 };
 
 }  // namespace Lessons

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "appbase/navigation/ProfileBar.h"
@@ -49,10 +50,11 @@ class LessonMapTest : public PopupTest {
     Load(Lesson("vaz_rhyme_l1", 1, 10) + Lesson("vaz_rhyme_l2") + Page("p1", "vaz_rhyme_l1") +
          Page("p2", "vaz_rhyme_l1", 1, "song", 10, 1) + Page("p3", "vaz_rhyme_l1") +
          Page("p4", "vaz_rhyme_l1", 0) + Page("q1", "vaz_rhyme_l2") +
-         "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, program_name, season_id, episode_id) "
-         "VALUES "
-         "(1, 1, 'vaz_ombrans_e1', 'Ombrans', 1, '1'), (2, 1, 'vaz_stories_e1', 'Stories', 1, '1'),"
-         "(5, 1, 'vaz_ombrans_e2', 'Ombrans', 1, '2');");
+         "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, program_name, season_id, episode_id, "
+         "episode_image) VALUES "
+         "(1, 1, 'vaz_ombrans_e1', 'Ombrans', 1, '1', 'vaz_thumbs_ombrans/e1.png'),"
+         "(2, 1, 'vaz_stories_e1', 'Stories', 1, '1', 'vaz_thumbs_stories/deep/e1.png'),"
+         "(5, 1, 'vaz_ombrans_e2', 'Ombrans', 1, '2', NULL);");
     ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
       return std::optional<ContentRow>(ContentRow{2, ""});
     });
@@ -249,7 +251,15 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   EXPECT_TRUE(popup->IsFirst());
   for (auto& item : popup->Items()) EXPECT_TRUE(item->isOpenImg->activeSelf());  // nothing earned
   EXPECT_EQ(popup->Items()[2]->subTitle->text(), "Season 1: Ep. 2");
+  // The thumbnails' bundles, whose signed addresses are refreshed: the first segment of each path.
+  EXPECT_THAT(popup->BundleNames(), testing::ElementsAre("vaz_thumbs_ombrans", "vaz_thumbs_stories", ""));
+  // The first tab's label is white from the start; a tab's labels are coloured when it is chosen.
+  EXPECT_EQ(popup->labelText[0]->color(), Engine::Color::white());
+  EXPECT_EQ(popup->labelText[1]->color(), AllRewardsPopupManager::kUnselected);
   popup->SelectToggle(2);
+  Settle();
+  EXPECT_EQ(popup->labelText[2]->color(), Engine::Color::white());
+  EXPECT_EQ(popup->labelText[0]->color(), AllRewardsPopupManager::kUnselected);
   EXPECT_FALSE(popup->Items()[0]->gameObject()->activeSelf());
   EXPECT_TRUE(popup->Items()[1]->gameObject()->activeSelf());
   popup->SelectToggle(0);

@@ -325,7 +325,8 @@ Engine::Routine ProfileForm::OnCreateEvent() {
     co_await Engine::NextFrame();
     co_return;
   }
-  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed)
+    if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
   bool merrowby = ProfileManager::Instance() && ProfileFormScene::Edition() == AccountType::Merrowby;
   co_await OnProfileUpdate(CheckThenAsk(self, "POPUP_SUCCESSED_CREATE_PROFILE"), ReloadFailedBox(merrowby));
   co_await Engine::NextFrame();
@@ -389,7 +390,8 @@ std::function<void()> AfterEdit(Engine::Ref<ProfileForm> form, ProfileRef stored
 
 Engine::Routine ProfileForm::OnEditEvent(ProfileRef stored, ProfileRef edited, std::function<void()> onUpdate,
                                          std::function<void()> close) {
-  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed)
+    if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
   if (auto* store = ProfileManager::Instance())
     store->OnEditProfile(edited, AfterEdit(Engine::Ref<ProfileForm>(this), stored, edited, onUpdate, close),
                          nullptr);

@@ -1,6 +1,7 @@
 // The renewal create form and the pickers of both forms, on the device store.
 #include <gtest/gtest.h>
 
+#include "accounts/embed/EmbedWebServer.h"
 #include "activities/common/SceneKit.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -20,8 +21,24 @@ namespace ProfilesUi {
 
 namespace {
 
+// Counts the times a profile form asks the Korean server to bring the profiles up to date.
+class CountingEmbedServer : public Common::IEmbedWebServer {
+ public:
+  explicit CountingEmbedServer(int* updates) : updates_(updates) {}
+  Engine::Routine Update(bool, bool) override {
+    ++*updates_;
+    co_return;
+  }
+
+ private:
+  int* updates_;
+};
+
 TEST_F(ProfileFormsTest, ACreatedProfileHoldsTheFormsEntriesAndTheDefaults) {
   DeviceChild("Amy");
+  // Only the Korean embedded edition asks its server; this edition never does.
+  int serverUpdates = 0;
+  Common::EmbedWebServer::Install(std::make_unique<CountingEmbedServer>(&serverUpdates));
   int before = ProfileManager::Instance()->ProfileCount();
   OpenHost();
   ASSERT_NE(create, nullptr);
@@ -64,6 +81,8 @@ TEST_F(ProfileFormsTest, ACreatedProfileHoldsTheFormsEntriesAndTheDefaults) {
   // The next-scene hook ran, and the form was not reset.
   EXPECT_EQ(hooks, std::vector<std::string>{"profilePopup"});
   EXPECT_EQ(create->nameInputField->text(), "  Mia  ");
+  EXPECT_EQ(serverUpdates, 0);
+  Common::EmbedWebServer::Install(nullptr);
 }
 
 TEST_F(ProfileFormsTest, CreateChecksTheInputAndBackResetsTheForm) {

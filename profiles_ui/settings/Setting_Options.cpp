@@ -26,6 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/settings/UITextFont.h"
 #include "web/AppControl.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServerManager.h"
 #include "web/WebServiceSettings.h"
 
@@ -180,7 +181,7 @@ void Setting_Options::ClickLanguageButton(Engine::GameObject* pressed) {
   LocalizedTextManager::SetLanguage(*language);
   ConfigPlayerPrefs::setInt(CONFIGIDX::LANGUAGE, static_cast<int>(*language));
   // The maker's other apps on an embedded device read the language from the shared folder.
-  if (WebServiceSettings::Current().isEmbedded)
+  if (Common::EmbeddedChecker::IsEmbeded())
     UtilFileReader::SDCardSaveTextFile(pressed->name(), "Language", UtilFileReader::SaveType::Language);
   for (auto* display : Engine::FindObjectsOfType<UITextDisplayer>())
     display->SetTextKey(display->UITextKey(), true);

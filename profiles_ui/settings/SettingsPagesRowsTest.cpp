@@ -3,6 +3,7 @@
 
 #include "engine/storage/UtilFileReader.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace ProfilesUi {
@@ -91,9 +92,9 @@ TEST_F(SettingsPagesTest, ChoosingALanguageStoresItAndTicksItsButton) {
   EXPECT_FALSE(page->langButtons[0]->transform()->Find("CheckText")->gameObject()->activeSelf());
   // Only an embedded build writes the language to the folder the maker's apps share.
   EXPECT_FALSE(UtilFileReader::SDCardHasTextFile("Language", UtilFileReader::SaveType::Language));
-  WebServiceSettings::Current().isEmbedded = true;
+  *Common::EmbeddedChecker::isEmbeded = true;
   Press(page->langButtons[0].Get());
-  WebServiceSettings::Current().isEmbedded = false;
+  *Common::EmbeddedChecker::isEmbeded = false;
   EXPECT_EQ(UtilFileReader::SDCardLoadTextFile("Language", UtilFileReader::SaveType::Language), "English");
   LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
 }

@@ -37,9 +37,9 @@ class Microphone final : public VeskSpeechModule::SpeechRecognition::IMicrophone
   // A new clip of the first max(1, round-half-up(recordedTime)) seconds; none for no clip.
   static std::shared_ptr<Engine::AudioClip> CutAudioClipAsRecordedTime(
       const std::shared_ptr<Engine::AudioClip>& clip, float recordedTime);
-  // Multiplies every sample of the finished recording, clipped to -1..1 (one log line tells how
-  // many were clipped). False without a clip, while recording, or when the clip cannot be read or
-  // written.
+  // Multiplies every sample of the finished recording and writes the clip back (a debug line per
+  // sample left positive). False without a clip, while recording, or when the clip cannot be read
+  // or written.
   bool AmplifyVolume(float amplifier);
   // The largest square among the 128 samples that start 129 frames before the write position; 0
   // without a recording.

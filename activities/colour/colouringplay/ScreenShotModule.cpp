@@ -20,6 +20,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "web/EmbeddedChecker.h"
 #include "web/WebServiceSettings.h"
 
 namespace Colouring {
@@ -89,7 +90,8 @@ void ScreenShotModule::PaintBorderLine(Engine::Texture2D& texture, int width, in
     texture.SetPixels32(0, row, side, 1, std::span(white).first(static_cast<size_t>(side)));
     const int right = std::max(side, width - border);
     if (right < width)
-      texture.SetPixels32(right, row, width - right, 1, std::span(white).first(static_cast<size_t>(width - right)));
+      texture.SetPixels32(right, row, width - right, 1,
+                          std::span(white).first(static_cast<size_t>(width - right)));
   }
 }
 
@@ -98,7 +100,8 @@ void ScreenShotModule::PaintLogo(Engine::Texture2D& texture, const Engine::Textu
             bottom = texture.height() - border - mark.height();
   // The part of the mark that lies on the texture, read and written as one block each.
   const int x0 = std::max(0, left), y0 = std::max(0, bottom);
-  const int x1 = std::min(texture.width(), left + mark.width()), y1 = std::min(texture.height(), bottom + mark.height());
+  const int x1 = std::min(texture.width(), left + mark.width()),
+            y1 = std::min(texture.height(), bottom + mark.height());
   if (x1 <= x0 || y1 <= y0) return;
   const int w = x1 - x0, h = y1 - y0;
   const auto marks = mark.GetPixels(x0 - left, y0 - bottom, w, h);
@@ -139,7 +142,7 @@ void ScreenShotModule::OnDestroy() {
 
 bool ScreenShotModule::IsAvailableSpace() const {
   const float space = availableSpace ? availableSpace() : CommonDeviceState::GetAvailableSpace();
-  return Zentri::ColoringScreenCapture::IsAvailableSpace(space, WebServiceSettings::Current().isEmbedded,
+  return Zentri::ColoringScreenCapture::IsAvailableSpace(space, Common::EmbeddedChecker::IsEmbeded(),
                                                          AvailableSpaceEmbedded, AvailableSpaceOnline);
 }
 
