@@ -76,4 +76,30 @@ TEST_F(FadeChangeTest, ASceneChangeWithFadeCoversThenClearsTheScreen) {
   EXPECT_FALSE(App()->b_fade);
 }
 
+TEST_F(FadeChangeTest, TheRootsOwnFadeDrivesTheChangeAndItsEndHidesTheCover) {
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  // The fade sits below the cover: the root object is given it, and the end of the fade-in hides
+  // the cover itself.
+  auto* cover = Engine::GameObject::Create("Fade");
+  Engine::DontDestroyOnLoad(cover);
+  auto* shade = Engine::GameObject::Create("Shade", cover->transform());
+  shade->AddComponent<Engine::Image>();
+  auto* fader = shade->AddComponent<AutoFade>();
+  fader->fadeImage = shade->GetComponent<Engine::Image>();
+  App()->fade = cover;
+  App()->autofade = fader;
+  App()->NextSceneChange(SceneLevel::MainScene, 0.4f, nullptr);
+  EXPECT_TRUE(App()->b_fade);
+  StepSeconds(0.2f, 1.0f / 60);
+  EXPECT_TRUE(fader->isPlaying);
+  EXPECT_GT(fader->Alpha(), 0.2f);
+  EXPECT_FALSE(InScene("MainScene"));
+  ASSERT_TRUE(StepUntil([] { return InScene("MainScene"); }));
+  EXPECT_TRUE(cover->activeSelf());
+  ASSERT_TRUE(StepUntil([cover] { return !cover->activeSelf(); }));
+  EXPECT_FALSE(App()->b_fade);
+  EXPECT_FLOAT_EQ(fader->Alpha(), 0.0f);
+}
+
 }  // namespace

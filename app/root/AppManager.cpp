@@ -280,8 +280,7 @@ void AppManager::NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::f
     if (fade) fade->SetActive(true);
     fadeTime = fadeSeconds;
     auto self = Engine::Ref<AppManager>(this);
-    auto* cover = fade ? fade->GetComponent<AutoFade>() : nullptr;
-    if (cover) {
+    if (auto* cover = FadeAnimator()) {
       cover->StartFadeOutAnim(fadeSeconds, [self, onLoaded] {
         if (self) self->StartRoutine(self->LoadSceneChange(onLoaded));
       });
@@ -314,10 +313,11 @@ void AppManager::SceneChangeEnd() {
   if (!b_fade) return;
   if (fade) fade->SetActive(true);
   auto self = Engine::Ref<AppManager>(this);
-  if (auto* cover = fade ? fade->GetComponent<AutoFade>() : nullptr) {
-    // The fade-in with a callback hides the cover itself.
+  if (auto* cover = FadeAnimator()) {
     cover->StartFadeInAnim(fadeTime, [self] {
-      if (self) self->b_fade = false;
+      if (!self) return;
+      if (self->fade) self->fade->SetActive(false);
+      self->b_fade = false;
     });
     return;
   }
@@ -327,6 +327,11 @@ void AppManager::SceneChangeEnd() {
     if (app->fade) app->fade->SetActive(false);
     app->b_fade = false;
   }(self, fadeTime));
+}
+
+AutoFade* AppManager::FadeAnimator() {
+  if (!autofade && fade) autofade = fade->GetComponentInChildren<AutoFade>(true);
+  return autofade.Get();
 }
 
 void AppManager::GoToSceneByMode(PlayMode mode) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fade/AutoFade.h"
 #include "app/root/CommonAppManager.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/PlayState.h"
@@ -18,7 +19,10 @@ class AppManager : public Common::CommonAppManager {
   static AppManager* Instance();
 
   // ---- settable by the first scene ----
+  // The cover shown during a scene change with a fade, and the fade that darkens and clears it
+  // (when unset, the one on the cover).
   Engine::Ref<Engine::GameObject> fade;
+  Engine::Ref<AutoFade> autofade;
   float fadeTime = 0;
   bool b_fade = false;
   bool useStorageData = true;
@@ -105,6 +109,7 @@ class AppManager : public Common::CommonAppManager {
   };
   DailyDue CheckDailyPopups();
   void ReturnToMap();
+  AutoFade* FadeAnimator();
 
   std::unique_ptr<IDataController> dataController_;
   Engine::Ref<LearningManagerBase> learningManager_;

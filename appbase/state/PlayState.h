@@ -5,6 +5,7 @@
 //
 //   PlayState::playMode.Get() = PlayMode::Learn;
 //   if (*PlayState::isAdaptive) ...
+#include <array>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,8 @@ class PlayState {
   static inline Value<bool> isTutorial{true};
   static inline Value<std::function<void()>> OnCallTutorialAble;
   static inline Value<float> startExeciseTime{0.0f};
+  // The lessons opened last; kept, read by nothing.
+  static inline Value<std::array<std::string, 8>> latestLessonContents;
 
   // Runs OnCallTutorialAble first when it is set.
   static bool IsTutorial();

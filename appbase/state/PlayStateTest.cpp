@@ -5,6 +5,7 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
@@ -34,6 +35,20 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   *AppSettings::IsOfflineMode = false;
   IChildProfile::Install(nullptr);
   EXPECT_EQ(PlayState::BestScoreKey(), "EXERCISESCORETESTKEY");
+}
+
+TEST_F(PlayStateTest, ProcessStateStartsWithTheListedValues) {
+  EXPECT_EQ(*PlayState::lastScene, SceneLevel::AppManagerScene);
+  EXPECT_EQ(*PlayState::playMode, PlayMode::None);
+  EXPECT_EQ(*PlayState::rewardMid, -1);
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
+  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
+  ASSERT_EQ(PlayState::latestLessonContents->size(), 8u);
+  for (const auto& lesson : *PlayState::latestLessonContents) EXPECT_TRUE(lesson.empty());
+  EXPECT_EQ(CommonGlobalStateData::version(), "v1.0.0");
+  EXPECT_TRUE(CommonGlobalStateData::loginID->empty());
+  EXPECT_TRUE(CommonGlobalStateData::BestScoreKey->empty());
+  EXPECT_EQ(CommonGlobalStateData::accountType(), 1);
 }
 
 TEST_F(PlayStateTest, TutorialHookRunsBeforeTheAnswer) {

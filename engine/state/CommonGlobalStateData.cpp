@@ -8,6 +8,8 @@
 
 Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
 Engine::PerWorld<std::string> CommonGlobalStateData::identification;
+Engine::PerWorld<std::string> CommonGlobalStateData::loginID;
+Engine::PerWorld<std::string> CommonGlobalStateData::BestScoreKey;
 Engine::PerWorld<std::string> CommonGlobalStateData::steamIdentification{std::string("com.lumeno.steam")};
 
 bool CommonGlobalStateData::RunsAsSteamEdition() {
@@ -29,7 +31,7 @@ Engine::LockedPerWorld<RootFolder> rootFolder;
 struct ProcessState {
   std::string cdnName;
   bool usingCellular = false;
-  std::string version = Engine::Format("v{0}", Engine::Application::Version());
+  std::string version = "v1.0.0";
   int accountType = 1;
   std::string accessToken;
 };

@@ -25,6 +25,9 @@ class CommonGlobalStateData {
   static bool IsPopupScene();
 
   static Engine::PerWorld<std::string> appIdentificationMid;
+  // Kept for the records' shape; nothing reads them (a best score's key is PlayState::BestScoreKey).
+  static Engine::PerWorld<std::string> loginID;
+  static Engine::PerWorld<std::string> BestScoreKey;
   // This app's package identifier, set by the root object; it is also the maker's launcher's.
   static Engine::PerWorld<std::string> identification;
   // The package identifier of the maker's Steam edition, a built-in text of the app.
@@ -38,7 +41,7 @@ class CommonGlobalStateData {
   static std::string& cdnName();
   // Downloads and streaming may use the cellular network.
   static bool& usingCellular();
-  // The app version text, "v{0}" with the application's version until set.
+  // The app version text: "v1.0.0" until the root object sets "v{0}" with the application's version.
   static std::string& version();
   // The edition number sent with the token records: 1 own accounts, 2 the partner firm's edition,
   // 3 the Korean embedded edition, 101 the device line.

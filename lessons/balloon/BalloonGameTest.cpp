@@ -222,6 +222,10 @@ TEST_F(BalloonGameTest, EachBalloonIdlesAtRandomAndBurstsInItsOwnColoursWhenPopp
   std::set<int> idleStates;
   for (auto& balloon : game->Balloons()) {
     ASSERT_TRUE(balloon && balloon->animator && balloon->Particle);
+    // The balloon found its own collider when it was made; it is on while the balloon rises.
+    ASSERT_TRUE(balloon->MyCollider);
+    EXPECT_EQ(balloon->MyCollider.Get(), balloon->GetComponent<Engine::Collider>());
+    EXPECT_TRUE(balloon->MyCollider->enabled());
     // The look sits under the animator; the idle state is one of the three.
     EXPECT_NE(balloon->animator->GetComponentInChildren<Engine::SpriteRenderer>(true), nullptr);
     int state = balloon->animator->GetInteger("idleState");
@@ -244,6 +248,7 @@ TEST_F(BalloonGameTest, EachBalloonIdlesAtRandomAndBurstsInItsOwnColoursWhenPopp
     if (balloon && balloon->Pressable()) first = balloon.Get();
   ASSERT_NE(first, nullptr);
   game->OnClickBalloon(first);
+  EXPECT_FALSE(first->MyCollider->enabled());
   EXPECT_EQ(first->Particle->playCount(), 0) << "the burst waits for the punch";
   StepSeconds(0.15f);
   EXPECT_EQ(first->Particle->playCount(), 1);

@@ -105,6 +105,7 @@ FunRows& FunRows::Current() { return *funRows; }
 void SequenceBalloon::Awake() {
   manager = Engine::FindObjectOfType<SequenceBalloonPopManager>();
   animator = GetComponentInChildren<Engine::Animator>(true);
+  MyCollider = GetComponentInChildren<Engine::Collider>(true);
   Particle = GetComponentInChildren<Engine::ParticleSystem>(true);
   if (Particle) Particle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
@@ -143,20 +144,17 @@ void SequenceBalloon::ShowLook(bool shown) {
 
 void SequenceBalloon::ResetSpeed() { speed = Engine::Random::Range(minSpeed, maxSpeed); }
 
-bool SequenceBalloon::Pressable() const {
-  auto* collider = GetComponent<Engine::Collider>();
-  return collider && collider->enabled();
-}
+bool SequenceBalloon::Pressable() const { return MyCollider && MyCollider->enabled(); }
 
 void SequenceBalloon::StartMove() {
   SetEnabled(true);
-  if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(true);
+  if (MyCollider) MyCollider->SetEnabled(true);
   ShowLook(true);
   ResetBalloonAni();
 }
 
 void SequenceBalloon::StopMove() {
-  if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(false);
+  if (MyCollider) MyCollider->SetEnabled(false);
   ShowLook(false);
 }
 
@@ -246,8 +244,7 @@ Engine::Routine SequenceBalloonPopManager::Game() {
   StopRoutine(spawner_);
   isFinish_ = true;
   for (auto& balloon : balloons_)
-    if (balloon)
-      if (auto* collider = balloon->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
+    if (balloon && balloon->MyCollider) balloon->MyCollider->SetEnabled(false);
   if (balloonText) balloonText->SetText(balloonCount_ < 2 ? "balloon!" : "balloons!");
   if (totalText) totalText->SetText(std::to_string(balloonCount_));
   if (resultPrefab) resultPrefab->SetActive(true);
@@ -371,7 +368,7 @@ void SequenceBalloonPopManager::BalloonReachedTop(SequenceBalloon* balloon) {
 void SequenceBalloonPopManager::OnClickBalloon(SequenceBalloon* balloon) {
   if (!balloon || isFinish_) return;
   ++balloonCount_;
-  if (auto* collider = balloon->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
+  if (balloon->MyCollider) balloon->MyCollider->SetEnabled(false);
   const FunRow& f = funInfoList_[static_cast<std::size_t>(balloonType_)];
   int i = GetIndexToPop(balloon);
   int j = balloonType_ != 0 ? (balloon->NumberIndex % 26) * 2 : balloon->NumberIndex;

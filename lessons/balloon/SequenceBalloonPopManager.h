@@ -14,6 +14,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/input/EventSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Gradient.h"
 #include "platform/runtime/Math.h"
@@ -64,6 +65,8 @@ class SequenceBalloon : public Engine::MonoBehaviour, public Engine::IPointerDow
   Engine::Ref<Engine::Renderer> renderer;
   // The first animator below the balloon (its look is placed under it) and its burst effect.
   Engine::Ref<Engine::Animator> animator;
+  // The first collider on or below the balloon: on while it can be popped.
+  Engine::Ref<Engine::Collider> MyCollider;
   Engine::Ref<Engine::ParticleSystem> Particle;
 
   // Places a copy of `look` (when given) under the animator's object, takes a new speed and a

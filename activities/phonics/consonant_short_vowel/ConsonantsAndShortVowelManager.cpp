@@ -139,7 +139,6 @@ Engine::Routine ConsonantsAndShortVowelManager::RoundsFlow() {
   ExerciseTutorial::StopTutorial();
   co_await Engine::WaitForSeconds(2.0f);
   finished_ = true;
-  if (backButton) backButton->gameObject()->SetActive(false);
   SequenceManager::S_Outro(
       SequenceScore::Result(SequenceScore::Timer(GetStarsByTimeRecord(), ElapsedSeconds())), 1.0f);
 }

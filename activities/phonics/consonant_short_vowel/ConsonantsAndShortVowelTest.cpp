@@ -151,7 +151,8 @@ TEST_F(ConsonantsAndShortVowelTest, TenCorrectDropsStopTheClockAndEndWithTheTime
   EXPECT_EQ(M()->GetStarsByTimeRecord(), 3);
   EXPECT_EQ(M()->timer->GetCurrTime(), elapsed);
   EXPECT_EQ(events.records.size(), 10u);
-  EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+  // The game's own back button stays; the outro's frame comes over it.
+  EXPECT_TRUE(M()->backButton->gameObject()->activeSelf());
   ASSERT_TRUE(
       StepUntil([&] { return std::count(events.texts.begin(), events.texts.end(), "Super!") == 1; }, 10));
 }
@@ -173,7 +174,9 @@ TEST_F(ConsonantsAndShortVowelTest, TheWheelBringsEachAskedSeatDownAndThePasseng
     // The asked seat hangs lowest, at the platform.
     const float y = SeatPoint().y;
     for (auto& other : M()->CNSVFerrisWheel->seatArr) {
-      if (other.Get() != Seat()) { EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question; }
+      if (other.Get() != Seat()) {
+        EXPECT_LT(y, ActivityTest::At(other->gameObject()).y - 20) << question;
+      }
     }
     // The tutorial hand points at it.
     Engine::Vector3 seat = Q()->transform()->InverseTransformPoint(Seat()->transform()->position());

@@ -25,6 +25,15 @@ using WritingFrame::Keyword;
 using WritingFrame::Narration;
 using WritingFrame::WritingStep;
 
+// The writing skeleton's parts under this activity's own names.
+using KeywordMasterData = WritingFrame::Keyword;
+using NarrationData = WritingFrame::Narration;
+using WritingFrame::IState;
+using WritingFrame::StateMachine;
+struct DataCollection {
+  using Data = WritingFrame::AnswerRecord;
+};
+
 // The row's sounds by role.
 struct SoundMasterData {
   std::string correct, wrong, show, translate, write, erase, complete, background;

@@ -22,6 +22,15 @@ using WritingFrame::Keyword;
 using WritingFrame::Narration;
 using WritingFrame::WritingStep;
 
+// The writing skeleton's parts under this activity's own names.
+using KeywordMasterData = WritingFrame::Keyword;
+using NarrationData = WritingFrame::Narration;
+using WritingFrame::IState;
+using WritingFrame::StateMachine;
+struct DataCollection {
+  using Data = WritingFrame::AnswerRecord;
+};
+
 struct SoundMasterData {
   std::string correct, wrong, appearTrain, exitTrain, appearKeywordImage, appearAlphabet, writingPencil,
       completeWritingAlphabet, background;
