@@ -4,8 +4,8 @@
 // found by a random search with full back-tracking that is repeated until a keyword other than the
 // last runs diagonally; free cells get random letters.
 //
-//   WordSearchBoardPlacement placement;
-//   if (placement.BoardSetting({"cat", "dog"}, {1, 0}, random)) use(placement.Blocks());
+//   auto* placement = boardObject->AddComponent<WordSearchBoardPlacement>();
+//   if (placement->BoardSetting({"cat", "dog"})) use(placement->Blocks());
 //
 // The component sits beside the board view, which calls BoardSetting once with the row's hidden
 // words; keyword k's cells carry the slot the scene's manager gives it (its `Index` [k]). Draws come
