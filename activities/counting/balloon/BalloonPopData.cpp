@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "records/collection/CommonDataCollectionManager.h"
+
 namespace ZentriExerciseBalloonPop {
 
 BalloonPopData BalloonPopData::Of(Engine::Vector3 screen, std::string answer, bool isCorrect,
@@ -13,6 +15,12 @@ BalloonPopData BalloonPopData::Of(Engine::Vector3 screen, std::string answer, bo
   data.isCorrect = isCorrect;
   data.question = std::move(question);
   return data;
+}
+
+void BalloonPopData::Send() {
+  coordinate.x = std::nearbyint(coordinate.x);
+  coordinate.y = std::nearbyint(coordinate.y);
+  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(*this));
 }
 
 }  // namespace ZentriExerciseBalloonPop

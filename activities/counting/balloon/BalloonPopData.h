@@ -21,6 +21,8 @@ struct BalloonPopData {
 
   // `screen` made whole (nearest, halves to even).
   static BalloonPopData Of(Engine::Vector3 screen, std::string answer, bool isCorrect, std::string question);
+  // The coordinates made whole, the record logged as JSON.
+  void Send();
 };
 
 }  // namespace ZentriExerciseBalloonPop

@@ -34,14 +34,16 @@ void Build(BalloonPopKind kind) {
   managerObject->SetActive(false);
   auto* indicator = managerObject->AddComponent<CountIndicator>();
   indicator->startCount = Balloons::Countdown(canvas->transform());
-  auto* m = managerObject->AddComponent<BaseBalloonPopManager>();
-  m->kind = kind;
+  BaseBalloonPopManager* m = nullptr;
+  if (kind == BalloonPopKind::Letters)
+    m = managerObject->AddComponent<PhonicsBalloonPopManager>();
+  else
+    m = managerObject->AddComponent<NumbersBalloonPopManager>();
   m->parents = Balloons::Lanes(6);
   m->modelCount = kind == BalloonPopKind::Letters ? kLetterModels : kNumberModels;
-  m->balloonTemplate =
-      Balloons::BalloonTemplate(Balloons::Models(m->modelCount, kind == BalloonPopKind::Letters ? LetterPicture
-                                                                                                 : NumberPicture),
-                                Balloons::Colors(m->modelCount), {});
+  m->balloonTemplate = Balloons::BalloonTemplate(
+      Balloons::Models(m->modelCount, kind == BalloonPopKind::Letters ? LetterPicture : NumberPicture),
+      Balloons::Colors(m->modelCount), {});
   m->handTemplate = Balloons::HandTemplate();
   m->counter = Balloons::PageCounter(canvas->transform());
   m->timer = Balloons::Timer(canvas->transform());

@@ -12,6 +12,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/counting/balloon/BalloonLanes.h"
+#include "activities/counting/balloon/BalloonPopData.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
@@ -225,6 +226,37 @@ TEST_F(BalloonPopTest, ARunOfRightTapsCountsEachQuestionAndEndsWithTheTimeInTheO
   EXPECT_EQ(events.goals, 0);
 }
 
+// The numbers scene holds the numbers game and the letters scene the letters game; a tap record is
+// sent with whole pixel coordinates, halves to the even neighbour.
+TEST_F(BalloonPopTest, EachSceneHoldsItsGameAndRecordsAreSentInWholePixels) {
+  auto* numbers = Open(kNumbersPage, true);
+  ASSERT_NE(numbers, nullptr);
+  EXPECT_NE(dynamic_cast<NumbersBalloonPopManager*>(numbers), nullptr);
+  EXPECT_EQ(dynamic_cast<PhonicsBalloonPopManager*>(numbers), nullptr);
+  auto* letters = Open(kLettersPage, true);
+  ASSERT_NE(letters, nullptr);
+  EXPECT_NE(dynamic_cast<PhonicsBalloonPopManager*>(letters), nullptr);
+  EXPECT_EQ(letters->GetIndexToPopupForTutorial("c"), letters->GetIndexToPopup());
+
+  struct Case {
+    float x, y, wholeX, wholeY;
+  };
+  for (auto c : {Case{2.5f, 3.5f, 2, 4}, Case{10.4f, -0.5f, 10, 0}, Case{99.6f, 7.0f, 100, 7}}) {
+    BalloonPopData data;
+    data.coordinate = {c.x, c.y};
+    data.answer = "balloon_find_two";
+    data.isCorrect = true;
+    data.question = "balloon_find_two";
+    size_t before = events.records.size();
+    data.Send();
+    ASSERT_EQ(events.records.size(), before + 1);
+    auto record = Record(events.records.back());
+    EXPECT_EQ(record["coordinate"]["x"].get<float>(), c.wholeX) << c.x;
+    EXPECT_EQ(record["coordinate"]["y"].get<float>(), c.wholeY) << c.y;
+    EXPECT_EQ(record["answer"], "balloon_find_two");
+  }
+}
+
 TEST_F(BalloonPopTest, AWrongTapSendsTheBalloonUpFastAndIsLoggedWrong) {
   auto* m = Open(kNumbersPage, true);
   ASSERT_NE(m, nullptr);
@@ -372,7 +404,7 @@ TEST_F(BalloonPopTest, OneQuestionEndsAtTheFirstPopAndNoneEndsAtOnce) {
 }
 
 TEST_F(BalloonPopTest, NumberTargetsComeInPassesHoldingBothKeywords) {
-  auto* m = Open(kNumbersPage, true);
+  auto* m = dynamic_cast<NumbersBalloonPopManager*>(Open(kNumbersPage, true));
   ASSERT_NE(m, nullptr);
   m->stack.reset();
   for (int pass = 0; pass < 4; ++pass) {

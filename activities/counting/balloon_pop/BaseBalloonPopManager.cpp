@@ -45,29 +45,23 @@ std::optional<int> LetterIndex(const std::string& keyword) {
 int SameIndex(int item) { return item; }
 int AlphabetPosition(int item) { return item % 26; }
 
-// What the two games do differently.
+// How each game reads its keywords.
 struct Variant {
   std::optional<int> (*itemIndex)(const std::string& keyword);
   int (*popIndex)(int item);
-  // The tutorial's target is its keyword (else the play's target).
-  bool tutorialTargetsKeyword;
-  // The second tutorial balloon waits hidden until the first is popped.
-  bool hidesSecondInTutorial;
-  // Between two questions the new target is announced, and the next question waits for it.
-  bool announcesNext;
 };
 
 constexpr Variant kVariants[] = {
-    /* Numbers */ {NumberIndex, SameIndex, true, false, true},
-    /* Letters */ {LetterIndex, AlphabetPosition, false, true, false},
+    /* Numbers */ {NumberIndex, SameIndex},
+    /* Letters */ {LetterIndex, AlphabetPosition},
 };
 
 const Variant& VariantOf(BalloonPopKind kind) { return kVariants[static_cast<int>(kind)]; }
 
 }  // namespace
 
-BaseBalloonPopManager::BaseBalloonPopManager()
-    : AbstractBalloonPopManager(SoundBundlePath, "BaseBalloonPopManager") {}
+BaseBalloonPopManager::BaseBalloonPopManager(BalloonPopKind kind)
+    : AbstractBalloonPopManager(SoundBundlePath, "BaseBalloonPopManager"), kind_(kind) {}
 
 std::optional<int> BaseBalloonPopManager::ItemIndex(BalloonPopKind kind, const std::string& keyword) {
   return VariantOf(kind).itemIndex(keyword);
@@ -106,20 +100,20 @@ bool BaseBalloonPopManager::CheckRow(const Row& row) {
   std::vector<std::string> all = row.Keywords;
   all.insert(all.end(), row.DummyKeywords.begin(), row.DummyKeywords.end());
   for (const auto& keyword : all) {
-    auto item = ItemIndex(kind, keyword);
+    auto item = ItemIndex(kind_, keyword);
     if (!item) {
       parse = false;
       continue;
     }
     model = model && *item < modelCount;
-    int pop = PopIndex(kind, *item);
+    int pop = PopIndex(kind_, *item);
     sounds = sounds && pop < static_cast<int>(row.PopNumberLetter.size()) &&
              pop < static_cast<int>(row.NumberLetter.size());
   }
-  need(parse, kind == BalloonPopKind::Numbers ? "each keyword a number from 1" : "each keyword one letter");
+  need(parse, kind_ == BalloonPopKind::Numbers ? "each keyword a number from 1" : "each keyword one letter");
   need(model, "each keyword an item of the balloon models");
   need(sounds, "a PopNumberLetter and NumberLetter for each keyword");
-  if (kind == BalloonPopKind::Letters && !row.Keywords.empty())
+  if (kind_ == BalloonPopKind::Letters && !row.Keywords.empty())
     need(row.Keywords[0].size() == 1 && row.Keywords[0][0] >= 'a' && row.Keywords[0][0] <= 'z',
          "the first keyword lower case");
   need(!row.CorrectAnswerAudio.empty(), "one CorrectAnswerAudio");
@@ -141,31 +135,61 @@ void BaseBalloonPopManager::Initialize() {
   }
 }
 
-std::vector<int> BaseBalloonPopManager::SetUpKeywords(const std::vector<std::string>& keywords) {
+std::vector<int> NumbersBalloonPopManager::SetUpKeywords(const std::vector<std::string>& keywords) {
   std::vector<int> items;
-  for (const auto& keyword : keywords) items.push_back(ItemIndex(kind, keyword).value_or(0));
+  for (const auto& keyword : keywords) items.push_back(NumberIndex(keyword).value_or(0));
   return items;
 }
 
-int BaseBalloonPopManager::GetIndexToPopupForTutorial(const std::string& keyword) {
-  if (VariantOf(kind).tutorialTargetsKeyword) return ItemIndex(kind, keyword).value_or(0);
-  return GetIndexToPopup();
+int NumbersBalloonPopManager::GetIndexToPopupForTutorial(const std::string& keyword) {
+  return NumberIndex(keyword).value_or(0);
 }
 
-int BaseBalloonPopManager::GetIndexToPopup() {
-  if (kind == BalloonPopKind::Letters) return info->Keywords[0][0] - 'a';
+int NumbersBalloonPopManager::GetIndexToPopup() {
   if (!stack || stack->empty()) {
     stack.emplace();
-    for (const auto& keyword : info->Keywords) stack->push_back(ItemIndex(kind, keyword).value_or(0) + 1);
+    for (const auto& keyword : info->Keywords) stack->push_back(NumberIndex(keyword).value_or(0) + 1);
   }
   int at = Engine::Random::Range(0, static_cast<int>(stack->size()));
-  int number = (*stack)[at];
+  int number = (*stack)[static_cast<size_t>(at)];
   stack->erase(stack->begin() + at);
   return number - 1;
 }
 
-int BaseBalloonPopManager::GetIndexToPop(const Balloon* balloon) const {
-  return PopIndex(kind, balloon->NumberIndex());
+int NumbersBalloonPopManager::GetIndexToPop(const Balloon* balloon) const { return balloon->NumberIndex(); }
+
+// The new target is announced and the next question waits for it.
+void NumbersBalloonPopManager::OnPopped(Action next) {
+  Engine::Ref<NumbersBalloonPopManager> self = this;
+  EngineExtension::WaitForSeconds(this, 0.2f, [self, next] {
+    if (!self) return;
+    self->indexToPop = self->GetIndexToPopup();
+    self->PlaySoundForDataCollection(self->PopText(self->indexToPop), next);
+  });
+}
+
+std::vector<int> PhonicsBalloonPopManager::SetUpKeywords(const std::vector<std::string>& keywords) {
+  std::vector<int> items;
+  for (const auto& keyword : keywords) items.push_back(LetterIndex(keyword).value_or(0));
+  return items;
+}
+
+int PhonicsBalloonPopManager::GetIndexToPopupForTutorial(const std::string&) { return GetIndexToPopup(); }
+
+int PhonicsBalloonPopManager::GetIndexToPopup() { return info->Keywords[0][0] - 'a'; }
+
+int PhonicsBalloonPopManager::GetIndexToPop(const Balloon* balloon) const {
+  return AlphabetPosition(balloon->NumberIndex());
+}
+
+// The same letter again; its prompt comes with the reminder.
+void PhonicsBalloonPopManager::OnPopped(Action next) {
+  Engine::Ref<PhonicsBalloonPopManager> self = this;
+  EngineExtension::WaitForSeconds(this, 0.2f, [self, next] {
+    if (!self) return;
+    self->indexToPop = self->GetIndexToPopup();
+    if (next) next();
+  });
 }
 
 const std::string& BaseBalloonPopManager::PopText(int index) const {
@@ -175,7 +199,7 @@ const std::string& BaseBalloonPopManager::PopText(int index) const {
 }
 
 Engine::Routine BaseBalloonPopManager::InGameFlow() {
-  const Variant& variant = VariantOf(kind);
+  const bool hidesSecond = kind_ == BalloonPopKind::Letters;
   Balloon* first = balloons.size() > 0 ? balloons[0].Get() : nullptr;
   Balloon* second = balloons.size() > 1 ? balloons[1].Get() : nullptr;
   if (!isCleared && first && second) {
@@ -185,7 +209,7 @@ Engine::Routine BaseBalloonPopManager::InGameFlow() {
     first->SetPositionAsPercentage(45);
     PlaceUnder(second, parents[parents.size() - 3].Get());
     second->SetPositionAsPercentage(25);
-    if (variant.hidesSecondInTutorial) second->StopMove();
+    if (hidesSecond) second->StopMove();
   }
   Engine::Ref<BaseBalloonPopManager> self = this;
   StartSequence(SequenceManager::CharacterIndex::kivo, TextOf(info->IntroSentence), info->CloseSentence,
@@ -198,7 +222,7 @@ Engine::Routine BaseBalloonPopManager::InGameFlow() {
     co_await Engine::WaitForSeconds(0.3f);
     co_await TutorialStep(first, info->Keywords[0], false);
     clickedInTutorial = false;
-    co_await TutorialStep(second, info->Keywords[1], variant.hidesSecondInTutorial);
+    co_await TutorialStep(second, info->Keywords[1], hidesSecond);
     waitingBalloons.clear();
     inTutorial = false;
   }
@@ -300,7 +324,7 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon* balloon) {
       if (self) self->AfterCorrectPop();
     });
   }
-  LogRecord(BalloonPopData::Of(ScreenPoint(balloon), PopText(index), right, PopText(indexToPop)));
+  BalloonPopData::Of(ScreenPoint(balloon), PopText(index), right, PopText(indexToPop)).Send();
 }
 
 void BaseBalloonPopManager::Pop(Balloon* balloon, Action onComplete) {
@@ -340,19 +364,6 @@ void BaseBalloonPopManager::AfterCorrectPop() {
   for (auto& balloon : balloons)
     if (balloon && balloon->MyCollider()) balloon->MyCollider()->SetEnabled(false);
   next(false);
-}
-
-void BaseBalloonPopManager::OnPopped(Action next) {
-  Engine::Ref<BaseBalloonPopManager> self = this;
-  bool announces = VariantOf(kind).announcesNext;
-  EngineExtension::WaitForSeconds(this, 0.2f, [self, next, announces] {
-    if (!self) return;
-    self->indexToPop = self->GetIndexToPopup();
-    if (announces)
-      self->PlaySoundForDataCollection(self->PopText(self->indexToPop), next);
-    else if (next)
-      next();
-  });
 }
 
 void BaseBalloonPopManager::Finish() {

@@ -6,8 +6,8 @@
 // time. A first-time player gets a two-balloon tutorial led by the hint hand first. Every tap in
 // play is logged as a BalloonPopData record.
 //
-// The two variants differ only in how keywords become item indices, which item is asked for and
-// what happens between two questions (the variants table in the source).
+// The two variants, NumbersBalloonPopManager and PhonicsBalloonPopManager, differ only in how
+// keywords become item indices, which item is asked for and what happens between two questions.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,29 +22,25 @@ enum class BalloonPopKind { Numbers, Letters };
 
 class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopManager> {
  public:
-  // Set in the scene.
-  BalloonPopKind kind = BalloonPopKind::Numbers;
-  // How many item models the balloons hold (numbers 1 upward; 52 letters, upper case first).
+  // Set in the scene: how many item models the balloons hold (numbers 1 upward; 52 letters, upper
+  // case first).
   int modelCount = 0;
 
   Engine::Ref<Lessons::ExerciseTimer> timer;
   Engine::Ref<ZentriPageCounter> counter;
   int totalCount = 5;
   int indexToPop = 0;
-  // Numbers: the targets not yet asked in this pass.
-  std::optional<std::vector<int>> stack;
-
-  BaseBalloonPopManager();
 
   void OnClickBalloon(Balloon* balloon) override;
 
   // The variant's rules.
-  std::vector<int> SetUpKeywords(const std::vector<std::string>& keywords);
-  int GetIndexToPopupForTutorial(const std::string& keyword);
-  int GetIndexToPopup();
-  int GetIndexToPop(const Balloon* balloon) const;
-  void OnPopped(Action next);
+  virtual std::vector<int> SetUpKeywords(const std::vector<std::string>& keywords) = 0;
+  virtual int GetIndexToPopupForTutorial(const std::string& keyword) = 0;
+  virtual int GetIndexToPopup() = 0;
+  virtual int GetIndexToPop(const Balloon* balloon) const = 0;
+  virtual void OnPopped(Action next) = 0;
 
+  BalloonPopKind kind() const { return kind_; }
   // A keyword's item index, none when it does not parse for the variant.
   static std::optional<int> ItemIndex(BalloonPopKind kind, const std::string& keyword);
   // The index a balloon of `item` answers with.
@@ -53,10 +49,12 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopMan
   static std::string ElapsedText(int seconds);
 
  protected:
+  explicit BaseBalloonPopManager(BalloonPopKind kind);
   void Awake() override;
   void Start() override;
   int QuestionCount() const override { return totalCount; }
   Engine::Routine Affordance() override;
+  const std::string& PopText(int index) const;
 
  private:
   bool CheckRow(const Row& row);
@@ -68,9 +66,34 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager<BaseBalloonPopMan
   void Pop(Balloon* balloon, Action onComplete);
   void AfterCorrectPop();
   void Finish();
-  const std::string& PopText(int index) const;
 
+  const BalloonPopKind kind_;
   bool introDone_ = false;
+};
+
+// Numbers: the two keywords are asked in random passes that each hold both.
+class NumbersBalloonPopManager final : public BaseBalloonPopManager {
+ public:
+  // The targets not yet asked in this pass; absent until first use.
+  std::optional<std::vector<int>> stack;
+
+  NumbersBalloonPopManager() : BaseBalloonPopManager(BalloonPopKind::Numbers) {}
+  std::vector<int> SetUpKeywords(const std::vector<std::string>& keywords) override;
+  int GetIndexToPopupForTutorial(const std::string& keyword) override;
+  int GetIndexToPopup() override;
+  int GetIndexToPop(const Balloon* balloon) const override;
+  void OnPopped(Action next) override;
+};
+
+// Letters: every question asks the first keyword's letter; balloons of either case answer.
+class PhonicsBalloonPopManager final : public BaseBalloonPopManager {
+ public:
+  PhonicsBalloonPopManager() : BaseBalloonPopManager(BalloonPopKind::Letters) {}
+  std::vector<int> SetUpKeywords(const std::vector<std::string>& keywords) override;
+  int GetIndexToPopupForTutorial(const std::string& keyword) override;
+  int GetIndexToPopup() override;
+  int GetIndexToPop(const Balloon* balloon) const override;
+  void OnPopped(Action next) override;
 };
 
 }  // namespace ZentriExerciseBalloonPop

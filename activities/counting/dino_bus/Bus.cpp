@@ -17,12 +17,18 @@ void Bus::Awake() {
   characterTouchable = GetComponent<ZentriExerciseNumbers::CharacterTouchable>();
   if (characterTouchable) {
     Engine::Ref<Bus> self = this;
+    initializeToken_ = characterTouchable->OnInitialize.size();
     characterTouchable->OnInitialize.push_back([self] {
       if (self) self->OnInitliaze();
     });
   }
   if (auto* placer = Engine::FindObjectOfType<VeskCurveEditor::Example::PathPlacer>())
     pointsToGo = placer->Points();
+}
+
+void Bus::OnDestroy() {
+  if (characterTouchable && initializeToken_ < characterTouchable->OnInitialize.size())
+    characterTouchable->OnInitialize[initializeToken_] = nullptr;
 }
 
 void Bus::OnInitliaze() {

@@ -33,6 +33,7 @@ class Bus : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   Engine::Routine Drive(std::function<void()> onComplete);
@@ -40,6 +41,7 @@ class Bus : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Transform> inside_;
   bool initialized_ = false;
   bool driving_ = false;
+  size_t initializeToken_ = 0;
 };
 
 }  // namespace ZentriExerciseNumbersDino

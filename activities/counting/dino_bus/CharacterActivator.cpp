@@ -7,11 +7,16 @@ namespace ZentriExerciseNumbersDino {
 void CharacterActivator::Awake() {
   auto* loader = GetComponent<Lessons::LessonCharacterLoader>();
   if (!loader) return;
-  // The loader keeps its listeners for good: once this part is destroyed its listener does nothing.
+  loader_ = loader;
   Engine::Ref<CharacterActivator> self = this;
+  loadToken_ = loader->OnLoad.size();
   loader->OnLoad.push_back([self] {
     if (self) self->gameObject()->SetActive(self->activateWhenLoaded);
   });
+}
+
+void CharacterActivator::OnDestroy() {
+  if (loader_ && loadToken_ < loader_->OnLoad.size()) loader_->OnLoad[loadToken_] = nullptr;
 }
 
 }  // namespace ZentriExerciseNumbersDino

@@ -2,6 +2,10 @@
 // Shows or hides its object once the character loader on the same object has built its model.
 #include "platform/scene/GameObject.h"
 
+namespace Lessons {
+class LessonCharacterLoader;
+}
+
 namespace ZentriExerciseNumbersDino {
 
 class CharacterActivator : public Engine::MonoBehaviour {
@@ -10,6 +14,11 @@ class CharacterActivator : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Lessons::LessonCharacterLoader> loader_;
+  size_t loadToken_ = 0;
 };
 
 }  // namespace ZentriExerciseNumbersDino

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "activities/common/ScreenShapesTest.h"
 #include "activities/common/drag3d/CharacterReferenceFinder.h"
+#include "activities/common/drag3d/CharacterTouchable.h"
 #include "activities/common/drag3d/DragHandler.h"
 #include "activities/counting/counting_frame/CountingSceneTest.h"
 #include "activities/counting/dino_bus/Bus.h"
@@ -252,6 +254,32 @@ TEST_F(DinoBusTest, EffectSoundsByIndexTextAreCheckedAndCountsPastTheListAreSile
   EXPECT_EQ(countErrors, 1);
 }
 
+int Listening(const std::vector<std::function<void()>>& listeners) {
+  return static_cast<int>(
+      std::count_if(listeners.begin(), listeners.end(), [](auto& f) { return f != nullptr; }));
+}
+
+// Leaving the scene takes the manager's and the bus's listeners off the loaders and the bus's touch.
+TEST_F(DinoBusTest, TheManagerAndTheBusStopListeningWhenDestroyed) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_FALSE(m->loaders.empty());
+  std::vector<Engine::Ref<Lessons::LessonCharacterLoader>> loaders = m->loaders;
+  std::vector<int> before;
+  for (auto& loader : loaders) before.push_back(Listening(loader->OnLoad));
+  auto* bus = m->GetBus();
+  ASSERT_NE(bus, nullptr);
+  auto* touch = bus->characterTouchable.Get();
+  ASSERT_NE(touch, nullptr);
+  int touchBefore = Listening(touch->OnInitialize);
+  Engine::Destroy(m->gameObject());
+  Engine::Destroy(bus);
+  Step();
+  for (size_t i = 0; i < loaders.size(); ++i) EXPECT_EQ(Listening(loaders[i]->OnLoad), before[i] - 1) << i;
+  EXPECT_EQ(Listening(touch->OnInitialize), touchBefore - 1);
+}
+
 // The activator shows or hides its object as its character loader finishes building the model.
 class CharacterActivatorTest : public Engine::TestWorld {};
 TEST_F(CharacterActivatorTest, TheObjectIsShownOrHiddenOnceItsCharacterHasLoaded) {
@@ -267,6 +295,18 @@ TEST_F(CharacterActivatorTest, TheObjectIsShownOrHiddenOnceItsCharacterHasLoaded
     EXPECT_EQ(object->activeSelf(), show) << show;
     EXPECT_GT(object->transform()->childCount(), 0) << show;
   }
+}
+
+TEST_F(CharacterActivatorTest, ADestroyedActivatorNoLongerListensToItsLoader) {
+  auto* object = Engine::GameObject::Create("Waiting");
+  object->SetActive(false);
+  auto* loader = object->AddComponent<Lessons::LessonCharacterLoader>();
+  auto* activator = object->AddComponent<CharacterActivator>();
+  object->SetActive(true);
+  ASSERT_EQ(Listening(loader->OnLoad), 1);
+  Engine::Destroy(activator);
+  Step();
+  EXPECT_EQ(Listening(loader->OnLoad), 0);
 }
 
 }  // namespace

@@ -54,15 +54,22 @@ void NumbersDinoGameManager::Awake() {
   loaders.clear();
   for (auto* loader : Engine::FindObjectsOfType<LessonCharacterLoader>(true)) loaders.emplace_back(loader);
   if (loaders.empty()) return OnBusLoad();
-  for (auto& loader : loaders)
+  loadTokens_.clear();
+  for (auto& loader : loaders) {
+    loadTokens_.push_back(loader->OnLoad.size());
     loader->OnLoad.push_back([self] {
       if (self) self->OnLoad();
     });
+  }
 }
 
 void NumbersDinoGameManager::OnDestroy() {
   DragHandler::OnPress.Remove(pressToken_);
   DragHandler::OnRelease.Remove(releaseToken_);
+  // A loader keeps its list of listeners in place: ours is emptied where it was added.
+  for (size_t i = 0; i < loadTokens_.size() && i < loaders.size(); ++i)
+    if (auto& loader = loaders[i]; loader && loadTokens_[i] < loader->OnLoad.size())
+      loader->OnLoad[loadTokens_[i]] = nullptr;
   NumbersGameManager::OnDestroy();
 }
 

@@ -69,6 +69,7 @@ class NumbersDinoGameManager : public ZentriExerciseNumbers::NumbersGameManager 
   Engine::Ref<ZentriExerciseNumbers::CharacterReferenceFinder> busRef_;
   int pressToken_ = 0;
   int releaseToken_ = 0;
+  std::vector<size_t> loadTokens_;
 };
 
 }  // namespace ZentriExerciseNumbersDino

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Transform.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 using Lessons::LessonRoot;
 using Lessons::SequenceManager;
@@ -22,6 +23,12 @@ namespace ZentriExerciseBalloonPop {
 namespace {
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 }  // namespace
+
+void NumbersReviewData::Send() {
+  coordinate.x = std::nearbyint(coordinate.x);
+  coordinate.y = std::nearbyint(coordinate.y);
+  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(*this));
+}
 
 NumbersReviewManager::NumbersReviewManager()
     : AbstractBalloonPopManager(SoundBundlePath, "NumbersReviewManager") {
@@ -151,11 +158,11 @@ void NumbersReviewManager::OnClickBalloon(Balloon* balloon) {
   NumbersReviewData data;
   data.questionInfo = currentCount + 1;
   Engine::Vector3 screen = ScreenPoint(balloon);
-  data.coordinate.x = std::nearbyint(screen.x);
-  data.coordinate.y = std::nearbyint(screen.y);
+  data.coordinate.x = screen.x;
+  data.coordinate.y = screen.y;
   data.answer = std::to_string(balloon->NumberIndex() + 1);
   data.isCorrect = balloon->NumberIndex() == currentCount;
-  LogRecord(data);
+  data.Send();
 }
 
 void NumbersReviewManager::Pop(Balloon* balloon, Action onComplete) {
@@ -169,9 +176,10 @@ void NumbersReviewManager::Pop(Balloon* balloon, Action onComplete) {
     EngineExtension::WaitForEndOfFrame(self.Get(), [self, popped] {
       if (self && popped) self->BalloonReachedTop(popped.Get());
     });
-    EngineExtension::PlaySound(self->info->CorrectAnswerAudio[1], SoundBundlePath, false, 1, [self, onComplete] {
-      if (self && onComplete) onComplete();
-    });
+    EngineExtension::PlaySound(self->info->CorrectAnswerAudio[1], SoundBundlePath, false, 1,
+                               [self, onComplete] {
+                                 if (self && onComplete) onComplete();
+                               });
   });
 }
 

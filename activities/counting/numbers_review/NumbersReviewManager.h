@@ -25,6 +25,9 @@ struct NumbersReviewData {
   std::string answer;
   bool isCorrect = false;
   VESK_RECORD(NumbersReviewData, questionInfo, coordinate, answer, isCorrect)
+
+  // The coordinates made whole, the record logged as JSON.
+  void Send();
 };
 
 class NumbersReviewManager : public AbstractBalloonPopManager<NumbersReviewManager> {

@@ -14,8 +14,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/WorldTest.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/WorldTest.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseBalloonPop {
@@ -37,8 +37,8 @@ class NumbersReviewTest : public Engine::TestWorld {
       ActivityTest::Voice(std::string(kFolder) + "balloon_find_" + word, 0.6f);
       ActivityTest::Voice(std::string(kFolder) + "balloon_" + word, 0.5f);
     }
-    for (const char* name : {"balloon_bgm", "balloon_start_signal", "balloon_correct", "balloon_correct_again",
-                             "balloon_wrong"})
+    for (const char* name :
+         {"balloon_bgm", "balloon_start_signal", "balloon_correct", "balloon_correct_again", "balloon_wrong"})
       ActivityTest::Voice(std::string(kFolder) + name, 0.3f);
     for (const char* name : {"balloon_outro_01", "balloon_outro_02", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
@@ -124,7 +124,10 @@ TEST_F(NumbersReviewTest, TheNumbersPoppedFromOneToTenEndInTheOutro) {
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->isComplete; }, 30));
   EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
   ASSERT_TRUE(ActivityTest::StepUntil(
-      [&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "You popped them all!"); },
+      [&] {
+        return ActivityTest::Has(events.texts, "Well done!") ||
+               ActivityTest::Has(events.texts, "You popped them all!");
+      },
       10));
 }
 
@@ -142,6 +145,31 @@ TEST_F(NumbersReviewTest, TappingTwoWhileOneIsAskedIsWrong) {
   EXPECT_FALSE(record["isCorrect"]);
   EXPECT_FLOAT_EQ(two->speed, two->failedSpeed);
   EXPECT_EQ(m->currentCount, 0);
+}
+
+// A tap record goes out with whole pixel coordinates (halves to the even neighbour), its fields in
+// declaration order.
+TEST_F(NumbersReviewTest, ARecordIsSentInWholePixels) {
+  struct Case {
+    float x, y, wholeX, wholeY;
+  };
+  for (auto c : {Case{2.5f, 3.5f, 2, 4}, Case{-1.5f, 640.49f, -2, 640}}) {
+    NumbersReviewData data;
+    data.questionInfo = 3;
+    data.coordinate = {c.x, c.y};
+    data.answer = "4";
+    size_t before = events.records.size();
+    data.Send();
+    ASSERT_EQ(events.records.size(), before + 1);
+    const std::string& text = events.records.back();
+    auto record = json::parse(text);
+    EXPECT_EQ(record["coordinate"]["x"].get<float>(), c.wholeX) << c.x;
+    EXPECT_EQ(record["coordinate"]["y"].get<float>(), c.wholeY) << c.y;
+    EXPECT_EQ(record["questionInfo"], 3);
+    EXPECT_FALSE(record["isCorrect"]);
+    EXPECT_LT(text.find("\"questionInfo\""), text.find("\"coordinate\""));
+    EXPECT_LT(text.find("\"answer\""), text.find("\"isCorrect\""));
+  }
 }
 
 TEST_F(NumbersReviewTest, AFirstPlayPopsOneBalloonShownByTheHandAndPlayStartsWithOne) {
@@ -181,7 +209,8 @@ TEST_F(NumbersReviewTest, TheBackButtonLeavesOnceAndARowWithOneCorrectSoundIsRef
 
   ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriBalloonPop>(
       "zentri_balloon_pop",
-      "UPDATE zentri_balloon_pop SET correct_answer_audio = 'balloon_correct' WHERE zentri_balloon_pop_mid = 10047"));
+      "UPDATE zentri_balloon_pop SET correct_answer_audio = 'balloon_correct' WHERE zentri_balloon_pop_mid = "
+      "10047"));
   ActivityTest::OpenPage(kPage);
   m = M();
   ASSERT_NE(m, nullptr);

@@ -217,6 +217,33 @@ TEST_F(ShadowMatchFirstTest, OverTwoFramesTheOneThatTakesThePictureIsRecorded) {
   EXPECT_EQ(slot->dragTarget->transform()->parent(), right->transform());
 }
 
+// The slide to the right half sets the idle prompt's time back by 3.5 s from where it stands.
+TEST_F(ShadowMatchFirstTest, TheSlideSetsTheIdlePromptBack) {
+  Open();
+  auto slots = M()->easelImageList_Left;
+  for (auto& slot : slots) {
+    ASSERT_TRUE(Playable(slot.Get()));
+    ActivityTest::Drag(At(slot->dragTarget->transform()), At(FrameOf(slot->keywordTitle)->transform()));
+  }
+  ASSERT_EQ(M()->matchSuccessCount, 3);
+  StepSeconds(3.3f);
+  M()->timmer = 2.0f;
+  StepSeconds(0.4f);
+  EXPECT_NEAR(M()->timmer, 2.0f + 0.4f - 3.5f, 0.1f);
+}
+
+// The back button's own part stops every sound, closes the unit and goes back, once.
+TEST_F(ShadowMatchFirstTest, TheBackButtonLeavesOnce) {
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 20));
+  auto* back = M()->backButton->gameObject();
+  ASSERT_NE(back->GetComponent<ShadowMatchBackButton>(), nullptr);
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(At(back->transform()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(M()->backButton->interactable());
+}
+
 TEST_F(ShadowMatchFirstTest, ARowWithoutSixOfEachListIsRefused) {
   struct Case {
     std::string column, value, check;

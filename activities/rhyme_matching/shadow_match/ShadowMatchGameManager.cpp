@@ -7,6 +7,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
@@ -29,9 +30,7 @@ void NoPictures(int exerciseId, const std::string& keyword) {
   Debug::LogError(Engine::Format("!!!!! There are no Image Path [ShadowMatch{0}/{1}]", exerciseId, keyword));
 }
 
-std::vector<std::string> PicturesOf(const std::string& entry) {
-  return Engine::Strings::Split(entry, ",", Engine::Strings::SplitOptions::TrimEntries);
-}
+std::vector<std::string> PicturesOf(const std::string& entry) { return Engine::Strings::Split(entry, ","); }
 }  // namespace
 
 Engine::Routine MoveTo(Engine::Ref<Engine::Transform> t, Engine::Vector3 to, float seconds,
@@ -143,24 +142,33 @@ void ShadowMatchEaselImage::OnDrop(const std::vector<Engine::RaycastResult>& hit
   // The picture's place in the easel's parent.
   Engine::Vector3 at = dragTarget->transform()->localPosition() + transform()->localPosition() +
                        (parentEaselUI ? parentEaselUI->localPosition() : Engine::Vector3{});
+  // The record goes first, before any frame is tried; it names what the visit will find: the frame
+  // of the picture's keyword, else the first frame under the pointer.
   std::string tried;
+  bool found = false;
+  for (auto& hit : hits) {
+    auto* frame = hit.gameObject ? hit.gameObject->GetComponent<ShadowMatchFrameImage>() : nullptr;
+    if (!frame) continue;
+    if (tried.empty()) tried = frame->keywordTitle;
+    if (frame->keywordTitle == keywordTitle) {
+      found = true;
+      break;
+    }
+  }
+  m->RecordMatch(keywordTitle, {at.x, at.y}, found ? keywordTitle : tried, found);
   Engine::Ref<ShadowMatchFrameImage> taker;
   for (auto& hit : hits) {
     auto* frame = hit.gameObject ? hit.gameObject->GetComponent<ShadowMatchFrameImage>() : nullptr;
     if (!frame) continue;
     Debug::Log(Engine::Format("Get Frame is : [{0}]", frame->gameObject()->name()));
-    if (tried.empty()) tried = frame->keywordTitle;
     if (frame->OnMatchTried(keywordTitle)) {
       taker = frame;
       break;
     }
     EngineExtension::PlayOneShotSound("common_answer_wrong", ShadowMatchGameManager::soundPath, 0);
   }
-  // The record follows the frames tried: the one that took the picture, else the first tried.
-  m->RecordMatch(keywordTitle, {at.x, at.y}, taker ? taker->keywordTitle : tried, static_cast<bool>(taker));
   if (taker) {
     placed_ = true;
-    m->ReceiveResultofMatching(true, keywordTitle);
     StartRoutine(SnapInto(taker));
   } else {
     StartRoutine(ReturnToSlot());
@@ -270,6 +278,7 @@ Engine::Routine ShadowMatchFrameImage::FadeIn() {
 
 bool ShadowMatchFrameImage::OnMatchTried(const std::string& keyword) {
   bool match = keyword == keywordTitle;
+  if (auto* m = host.Get()) m->ReceiveResultofMatching(match, keyword);
   if (match) StartRoutine(Reveal());
   return match;
 }
@@ -348,7 +357,6 @@ void ShadowMatchGameManager::Awake() {
   if (rightFrame) defaultPosRF = rightFrame->localPosition();
   if (leftFrame) defaultPosLF = leftFrame->localPosition();
   if (rightEasel) defaultPosEasel = rightEasel->localPosition();
-  BindBack();
 }
 
 void ShadowMatchGameManager::Start() {
@@ -469,7 +477,7 @@ Engine::Routine ShadowMatchGameManager::GoToRightSide_NoneEase(float delay) {
   }
   co_await Engine::WaitForSeconds(1.5f);
   if (leftFrame && rightFrame) leftFrame->SetLocalPosition({rightFrame->localPosition().x, -1000, 0});
-  timmer = -(delay + 1.5f);
+  timmer -= delay + 1.5f;
 }
 
 Engine::Routine ShadowMatchGameManager::LetsReviewMode_NoneEase(float delay) {
@@ -584,6 +592,26 @@ void ShadowMatchGameManager::ShadowMatchDataCollection(
 }
 
 void ShadowMatchGameManager::OnLeaving() { SoundManager::AllStop(); }
+
+// ---- back button ----
+
+void ShadowMatchBackButton::Awake() {
+  if (!backbutton) backbutton = GetComponent<Engine::Button>();
+  if (!backbutton) return;
+  Engine::Ref<ShadowMatchBackButton> self = this;
+  backbutton->onClick.AddListener([self] {
+    if (self) self->OnBackButtonClicked();
+  });
+}
+
+void ShadowMatchBackButton::OnBackButtonClicked() {
+  if (!backbutton || !backbutton->interactable()) return;
+  SoundManager::AllStop();
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  Lessons::LessonRoot::BeforeSceneChange();
+  // Only the first press counts.
+  backbutton->SetInteractable(false);
+}
 
 void ShadowMatchGameManager::OnDestroy() {
   SoundManager::AllStop();

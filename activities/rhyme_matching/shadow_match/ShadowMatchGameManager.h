@@ -91,10 +91,11 @@ class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGam
   static constexpr int matchSuccessMaxCount = 6;
   static constexpr float upMoveValueOfBg = -260, upMoveValueOfRightFrame = 280;
 
+  using DataCollection_ShadowMatch_Coordinate = ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate;
   struct DataCollection_ShadowMatch {
     std::string interactedWord;
     std::vector<std::string> randomInfo;
-    ShadowMatchReHelper::DataCollection_ShadowMatch_Coordinate coordinate;
+    DataCollection_ShadowMatch_Coordinate coordinate;
     std::string imageMatched;
     bool isCorrect = false;
     bool isReview = false;
@@ -161,6 +162,18 @@ class ShadowMatchGameManager : public Activities::ActivityManager<ShadowMatchGam
 
   std::shared_ptr<const Row> masterTable_;
   Engine::Vector3 defaultPosBG, defaultPosRF, defaultPosLF, defaultPosEasel;
+};
+
+// The scene's back button: every sound stops, the unit is closed as left by the back button and the
+// app goes back; later presses do nothing.
+class ShadowMatchBackButton : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Button> backbutton;
+
+  void OnBackButtonClicked();
+
+ protected:
+  void Awake() override;
 };
 
 // Moves `t` to the local position `to` in `seconds`, along `ease`.

@@ -300,6 +300,7 @@ void BuildFirst() {
   m->TempEffectSoundClipList = {"audio_eff_catch_cupcake_success", "20_Fold_open_paper_sound_effect",
                                 "Test_SceneMove", "Test_Summon_Shadow"};
   m->backButton = Kit::BackButton(root);
+  m->backButton->gameObject()->AddComponent<First::ShadowMatchBackButton>()->backbutton = m->backButton;
   managerObject->SetActive(true);
 }
 

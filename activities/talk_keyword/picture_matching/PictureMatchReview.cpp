@@ -77,6 +77,9 @@ PictureMatchReviewer* PictureMatchReview::Open(std::vector<keywordData> entries,
                                                const std::string& lightOnSound,
                                                const std::string& lightBlinkSound,
                                                const std::string& lightClickSound) {
+  this->lightOnSound = lightOnSound;
+  this->lightBlinkSound = lightBlinkSound;
+  this->lightClickSound = lightClickSound;
   keywordDatas = std::move(entries);
   gameObject()->SetActive(true);
   PictureMatchReviewer* layouts[] = {pictureMatchReview_6.Get(), pictureMatchReview_7.Get(),
@@ -181,8 +184,10 @@ void PictureMatchReviewFadeFrame::OnFinishFadeAni() {
 }
 
 void PictureMatchReviewer::Awake() {
-  if (auto* canvas = Engine::GameObject::Find("Canvas"))
-    graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  if (auto* found = Engine::GameObject::Find("Canvas")) {
+    canvas = found->GetComponent<Engine::Canvas>();
+    graphicRaycaster = found->GetComponent<Engine::GraphicRaycaster>();
+  }
 }
 
 void PictureMatchReviewer::Open(std::vector<keywordData> datas, const std::string& lightOn,
@@ -261,10 +266,13 @@ Engine::Routine PictureMatchReviewer::BlinkLight() {
 }
 
 void PictureMatchReviewer::Update() {
+  bool newTouch = Engine::Input::GetMouseButtonDown(0);
+  clickInput = newTouch || Engine::Input::GetMouseButton(0);
   if (!isPlaying || confirmKeyword.size() >= std::min(Frames.size(), keywordDatas.size())) return;
-  if (!Engine::Input::GetMouseButtonDown(0) || !graphicRaycaster) return;
+  if (!newTouch || !graphicRaycaster) return;
   Engine::Vector3 pointer = Engine::Input::mousePosition();
-  for (auto& hit : graphicRaycaster->RaycastAt({pointer.x, pointer.y})) {
+  raycastResults = graphicRaycaster->RaycastAt({pointer.x, pointer.y});
+  for (auto& hit : raycastResults) {
     if (!hit.gameObject || hit.gameObject->name().find("Frame_") == std::string::npos) continue;
     auto* frame = hit.gameObject->GetComponent<PictureMatchReviewFrame>();
     if (frame && currentFrame && frame->keywordString() == currentFrame->keywordString() &&
@@ -282,7 +290,10 @@ void PictureMatchReviewer::OnTapped(PictureMatchReviewFrame* frame) {
   confirmKeyword.push_back(frame->keywordString());
   DataCollection_PictureMatchReview record;
   record.interactedWord = frame->keywordString();
-  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(record));
+  DataCollectionCommonActivityReq req;
+  req.specificField = Engine::JsonUtility::ToJson(record);
+  req.eventName = "action_response";
+  ActivityDataCollectionManager::LogRecord(req);
   SetFrameLight(false, "", currentFrame.Get(), false);
   SetFrameOn(false, currentFrame.Get());
   if (BigReviewBlack) BigReviewBlack->SetActive(true);

@@ -14,6 +14,7 @@
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -50,12 +51,6 @@ struct keywordData {
   std::shared_ptr<Engine::Sprite> keyword_easel;
   std::string keyword_text;
   std::string keyword_audioPath;
-};
-
-// The learning record of one tap.
-struct DataCollection_PictureMatchReview {
-  std::string interactedWord;
-  VESK_RECORD(DataCollection_PictureMatchReview, interactedWord)
 };
 
 class PictureMatchReviewFrame : public Engine::MonoBehaviour {
@@ -117,6 +112,12 @@ class PictureMatchReviewFadeFrame : public Engine::MonoBehaviour {
 
 class PictureMatchReviewer : public Engine::MonoBehaviour {
  public:
+  // The learning record of one tap.
+  struct DataCollection_PictureMatchReview {
+    std::string interactedWord;
+    VESK_RECORD(DataCollection_PictureMatchReview, interactedWord)
+  };
+
   // Set in the scene.
   std::vector<Engine::Ref<PictureMatchReviewFrame>> Frames;
   std::vector<Engine::Ref<PictureMatchReviewFadeFrame>> FadeFrames;
@@ -126,6 +127,10 @@ class PictureMatchReviewer : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Transform> ReviewOverlayParent;
   Engine::Ref<PictureMatchMaskLight> maskLight;
 
+  // A touch is down (its first frame is the one that is tested).
+  bool clickInput = false;
+  // The hits of the last touch tested.
+  std::vector<Engine::RaycastResult> raycastResults;
   bool isPlaying = false;
   std::vector<int> listIndex;
   std::vector<std::string> confirmKeyword;
@@ -150,6 +155,7 @@ class PictureMatchReviewer : public Engine::MonoBehaviour {
   void OnTapped(PictureMatchReviewFrame* frame);
 
   std::vector<keywordData> keywordDatas;
+  Engine::Ref<Engine::Canvas> canvas;
   Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
   std::string lightOnSound, lightBlinkSound, lightClickSound;
   bool finished_ = false;
@@ -162,6 +168,7 @@ class PictureMatchReview : public Engine::MonoBehaviour {
   Engine::Ref<PictureMatchReviewer> pictureMatchReview_6, pictureMatchReview_7, pictureMatchReview_8,
       pictureMatchReview_9;
   std::vector<keywordData> keywordDatas;
+  std::string lightOnSound, lightBlinkSound, lightClickSound;
 
   // The reviewer opened, or nullptr for a count outside 6 to 9.
   PictureMatchReviewer* Open(std::vector<keywordData> entries, const std::string& lightOnSound,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/WorldTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace Exercise_PictureMatch_Review {
 namespace {
@@ -108,6 +111,35 @@ TEST_F(PictureMatchReviewTest, EveryFrameIsAskedOnceAndOnlyTheBlinkingOneTakesAT
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(asked, (std::vector<std::string>{"word0", "word1", "word2", "word3", "word4", "word5", "word6"}));
   ASSERT_TRUE(StepUntil([&] { return reviewer->finished(); }, 3));
+}
+
+// The tap's record goes out as the details of an answer event, not as a plain record.
+class AnswerEvents : public CommonDataCollectionManager {
+ public:
+  void DataCollectionLogRecord(const std::string& json) override { plain.push_back(json); }
+  void DataCollectionLogRecord(DataCollectionCommonActivityReq req) override {
+    answers.emplace_back(req.eventName, req.specificField);
+  }
+  std::vector<std::string> plain;
+  std::vector<std::pair<std::string, std::string>> answers;
+};
+
+TEST_F(PictureMatchReviewTest, ATapIsLoggedAsAnAnswerEventWithItsWord) {
+  auto answers = std::make_shared<AnswerEvents>();
+  CommonDataCollectionManager::SetInstance(answers);
+  auto* reviewer = built->Open(ReviewTexts(6), "light", "blink", "click");
+  ASSERT_NE(reviewer, nullptr);
+  EXPECT_EQ(built->lightOnSound, "light");
+  EXPECT_EQ(built->lightBlinkSound, "blink");
+  EXPECT_EQ(built->lightClickSound, "click");
+  ASSERT_TRUE(StepUntil([&] { return reviewer->isPlaying; }, 30));
+  auto* current = reviewer->currentFrame.Get();
+  ActivityTest::Tap(At(current), 1);
+  ASSERT_EQ(answers->answers.size(), 1u);
+  EXPECT_EQ(answers->answers[0].first, "action_response");
+  EXPECT_EQ(answers->answers[0].second, "{\"interactedWord\":\"" + current->keywordString() + "\"}");
+  EXPECT_TRUE(answers->plain.empty());
+  EXPECT_FALSE(reviewer->raycastResults.empty());
 }
 
 TEST_F(PictureMatchReviewTest, TypedEntriesKeepKeywordsWithCommasWhole) {

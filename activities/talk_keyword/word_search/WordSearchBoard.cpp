@@ -65,6 +65,7 @@ void WordSearchBlock::ChangeState(ColorState state, int keywordIndex) {
 void WordSearchBoard::Awake() {
   manager = WordSearchManager::Instance();
   if (!manager) manager = Engine::FindObjectOfType<WordSearchManager>(true);
+  boardPlacement = GetComponent<WordSearchBoardPlacement>();
   for (auto* block : GetComponentsInChildren<WordSearchBlock>(true)) {
     blocks.emplace_back(block);
     if (block->blockColor) block->blockColor->SetColor(block->Colors[0]);
@@ -82,8 +83,14 @@ WordSearchBlock* WordSearchBoard::BlockAt(int row, int column) const {
              : nullptr;
 }
 
-void WordSearchBoard::SettingBoard(const WordSearchBoardPlacement::Grid& grid,
+bool WordSearchBoard::SettingBoard(const std::vector<std::string>& keywords,
                                    const std::string& swipeAudioPath) {
+  if (!boardPlacement) {
+    Debug::LogError("WordSearchBoardPlacement is null.");
+    return false;
+  }
+  if (!boardPlacement->BoardSetting(keywords)) return false;
+  const auto& grid = boardPlacement->Blocks();
   swipeSFX = WordSearchManager::LoadClip(swipeAudioPath, "Not Loaded Audio : {0}");
   int exerciseID = manager ? manager->exerciseID : 0;
   for (int r = 0; r < BoardSize; ++r)
@@ -94,6 +101,7 @@ void WordSearchBoard::SettingBoard(const WordSearchBoardPlacement::Grid& grid,
       block->Initialize(r, c, cell.letter, cell.index, exerciseID);
       if (cell.isFirst) firstLetterBlcoks.emplace_back(block);
     }
+  return true;
 }
 
 bool WordSearchBoard::Blocked() const { return !manager || manager->isTutorial || manager->isCorrectFlow; }

@@ -76,8 +76,12 @@ class WordSearchBoard : public Engine::MonoBehaviour,
   bool isWrongDir = false;
   bool isSwipe = false;
 
-  // Lays the grid onto the blocks; the swipe sound from `swipeAudioPath`.
-  void SettingBoard(const WordSearchBoardPlacement::Grid& grid, const std::string& swipeAudioPath);
+  // The placement beside the board, found when the board wakes.
+  Engine::Ref<WordSearchBoardPlacement> boardPlacement;
+
+  // Hides `keywords` in the grid and lays it onto the blocks; the swipe sound from
+  // `swipeAudioPath`. False, and nothing laid, when the keywords do not fit together.
+  bool SettingBoard(const std::vector<std::string>& keywords, const std::string& swipeAudioPath);
   WordSearchBlock* BlockAt(int row, int column) const;
   void AfterCheck(bool isCorrect, int keywordIndex);
   void BoardAffordance(int index);

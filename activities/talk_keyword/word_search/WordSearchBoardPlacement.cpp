@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "activities/talk_keyword/word_search/WordSearchManager.h"
+#include "engine/debug/Debug.h"
+#include "platform/runtime/Random.h"
+
 namespace TalkWordSearch {
 
-bool WordSearchBoardPlacement::BoardSetting(const std::vector<std::string>& words,
-                                            const std::vector<int>& slots, Engine::RandomGenerator& random) {
-  random_ = &random;
+bool WordSearchBoardPlacement::BoardSetting(const std::vector<std::string>& words) {
+  manager = Engine::FindObjectOfType<WordSearchManager>(true);
+  if (!manager) Debug::LogError("WordSearchManager is null: the keywords take their own order as slots.");
   keywords = words;
-  slots_ = slots;
-  slots_.resize(keywords.size(), -1);
   blocks = {};
   blocksLayer.assign(keywords.size(), Grid{});
   list.assign(keywords.size(), {});
@@ -21,13 +23,20 @@ bool WordSearchBoardPlacement::BoardSetting(const std::vector<std::string>& word
   for (int restart = 0; restart < maxRestarts && nodes_ < maxNodes; ++restart) {
     for (size_t k = 0; k < keywords.size(); ++k) ResetStringToGrid(static_cast<int>(k));
     answerType.clear();
-    if (Set(0) && std::find(answerType.begin(), answerType.end(), 2) != answerType.end()) {
+    if (Set(0, keywords[0]) && std::find(answerType.begin(), answerType.end(), 2) != answerType.end()) {
       PaintGrid();
       return true;
     }
   }
   answerType.clear();
   return false;
+}
+
+int WordSearchBoardPlacement::SlotOf(int position) const {
+  if (!manager) return position;
+  const auto& index = manager->Index();
+  return position >= 0 && position < static_cast<int>(index.size()) ? index[static_cast<size_t>(position)]
+                                                                    : -1;
 }
 
 void WordSearchBoardPlacement::GetXY(int id, const std::string& str) {
@@ -41,19 +50,18 @@ void WordSearchBoardPlacement::GetXY(int id, const std::string& str) {
     for (int y = 0; y < BoardSize; ++y) candidates.push_back({1, x, y});
 }
 
-bool WordSearchBoardPlacement::Set(int id) {
+bool WordSearchBoardPlacement::Set(int id, const std::string& str) {
   auto candidates = list[id];
   while (!candidates.empty()) {
     // A row that cannot be placed would otherwise keep the search going for ages.
     if (++nodes_ > maxNodes) return false;
-    int pick = random_->Range(0, static_cast<int>(candidates.size()));
+    int pick = Engine::Random::Range(0, static_cast<int>(candidates.size()));
     Candidate c = candidates[pick];
     candidates.erase(candidates.begin() + pick);
-    const auto& word = keywords[id];
-    if (!Check(id, c.dir, c.x, c.y, word)) continue;
-    SetStringToGrid(id, word, c.dir, c.x, c.y);
+    if (!Check(id, c.dir, c.x, c.y, str)) continue;
+    SetStringToGrid(id, str, c.dir, c.x, c.y);
     if (id == static_cast<int>(keywords.size()) - 1) return true;
-    if (Set(id + 1)) {
+    if (Set(id + 1, keywords[static_cast<size_t>(id) + 1])) {
       answerType.push_back(c.dir);
       return true;
     }
@@ -75,7 +83,7 @@ void WordSearchBoardPlacement::SetStringToGrid(int gridId, const std::string& st
   for (size_t p = 0; p < str.size(); ++p) {
     auto& cell = blocksLayer[gridId][x + p * direct[dir][0]][y + p * direct[dir][1]];
     cell.isFirst = p == 0;
-    cell.index.push_back(slots_[indexCount]);
+    cell.index.push_back(SlotOf(indexCount));
     cell.letter = std::string(1, str[p]);
     cell.fullkeyword = str;
   }
@@ -91,7 +99,7 @@ void WordSearchBoardPlacement::ResetStringToGrid(int gridId) {
 void WordSearchBoardPlacement::PaintGrid() {
   for (auto& row : blocks)
     for (auto& cell : row) {
-      cell.letter = std::string(1, alphabet[random_->Range(0, 26)]);
+      cell.letter = std::string(1, alphabet[Engine::Random::Range(0, 26)]);
       cell.index.clear();
     }
   for (const auto& layer : blocksLayer)

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/WorldTest.h"
+
 namespace TalkWordSearch {
 namespace {
 
@@ -42,7 +46,17 @@ Line LineOfSlot(const Grid& grid, int slot, std::string& spelt) {
   return line;
 }
 
-TEST(WordSearchBoardPlacementTest, EveryWordIsReadBackFromTheBoardOverManySeeds) {
+// The placement on a board of its own (no manager in the scene: keyword k takes slot k), its draws
+// from the shared generator seeded with `seed`.
+class WordSearchBoardPlacementTest : public Engine::TestWorld {
+ protected:
+  WordSearchBoardPlacement* Placement(int seed) {
+    Engine::Random::InitState(seed);
+    return Engine::GameObject::Create("Board")->AddComponent<WordSearchBoardPlacement>();
+  }
+};
+
+TEST_F(WordSearchBoardPlacementTest, EveryWordIsReadBackFromTheBoardOverManySeeds) {
   const std::vector<std::vector<std::string>> rows = {
       {"cat", "dog"},
       {"banana", "apple"},
@@ -54,12 +68,11 @@ TEST(WordSearchBoardPlacementTest, EveryWordIsReadBackFromTheBoardOverManySeeds)
   };
   for (const auto& words : rows)
     for (int seed = 1; seed <= 60; ++seed) {
-      Engine::RandomGenerator random(seed);
       std::vector<int> slots;
-      for (size_t k = 0; k < words.size(); ++k) slots.push_back(static_cast<int>(words.size() - 1 - k));
-      WordSearchBoardPlacement placement;
-      ASSERT_TRUE(placement.BoardSetting(words, slots, random)) << words[0] << " seed " << seed;
-      const Grid& grid = placement.Blocks();
+      for (size_t k = 0; k < words.size(); ++k) slots.push_back(static_cast<int>(k));
+      auto* placement = Placement(seed);
+      ASSERT_TRUE(placement->BoardSetting(words)) << words[0] << " seed " << seed;
+      const Grid& grid = placement->Blocks();
       bool diagonal = false;
       for (size_t k = 0; k < words.size(); ++k) {
         std::string spelt;
@@ -81,30 +94,28 @@ TEST(WordSearchBoardPlacementTest, EveryWordIsReadBackFromTheBoardOverManySeeds)
     }
 }
 
-TEST(WordSearchBoardPlacementTest, WithTwoWordsTheFirstRunsDiagonallyAndSixLettersFillTheMainDiagonal) {
+TEST_F(WordSearchBoardPlacementTest, WithTwoWordsTheFirstRunsDiagonallyAndSixLettersFillTheMainDiagonal) {
   for (int seed = 1; seed <= 40; ++seed) {
-    Engine::RandomGenerator random(seed);
-    WordSearchBoardPlacement placement;
-    ASSERT_TRUE(placement.BoardSetting({"yellow", "owl"}, {0, 1}, random));
-    EXPECT_EQ(placement.AnswerType(), std::vector<int>{2});
-    for (int p = 0; p < kSize; ++p) EXPECT_EQ(placement.Blocks()[p][p].letter, std::string(1, "yellow"[p]));
-    EXPECT_TRUE(placement.Blocks()[0][0].isFirst);
+    auto* placement = Placement(seed);
+    ASSERT_TRUE(placement->BoardSetting({"yellow", "owl"}));
+    EXPECT_EQ(placement->AnswerType(), std::vector<int>{2});
+    for (int p = 0; p < kSize; ++p) EXPECT_EQ(placement->Blocks()[p][p].letter, std::string(1, "yellow"[p]));
+    EXPECT_TRUE(placement->Blocks()[0][0].isFirst);
   }
 }
 
-TEST(WordSearchBoardPlacementTest, CrossedCellsCarryBothSlotsInKeywordOrder) {
+TEST_F(WordSearchBoardPlacementTest, CrossedCellsCarryBothSlotsInKeywordOrder) {
   // Six-letter words leave no room but to cross: "abcdef" fills the diagonal, "xbxxxx" can only
   // cross it at (1, 1) on row 1 or column 1.
   for (int seed = 1; seed <= 20; ++seed) {
-    Engine::RandomGenerator random(seed);
-    WordSearchBoardPlacement placement;
-    ASSERT_TRUE(placement.BoardSetting({"abcdef", "xbxxxx"}, {4, 7}, random));
-    EXPECT_EQ(placement.Blocks()[1][1].index, (std::vector<int>{4, 7}));
-    EXPECT_EQ(placement.Blocks()[1][1].letter, "b");
+    auto* placement = Placement(seed);
+    ASSERT_TRUE(placement->BoardSetting({"abcdef", "xbxxxx"}));
+    EXPECT_EQ(placement->Blocks()[1][1].index, (std::vector<int>{0, 1}));
+    EXPECT_EQ(placement->Blocks()[1][1].letter, "b");
   }
 }
 
-TEST(WordSearchBoardPlacementTest, RowsThatCannotBePlacedAreGivenUp) {
+TEST_F(WordSearchBoardPlacementTest, RowsThatCannotBePlacedAreGivenUp) {
   struct Case {
     const char* why;
     std::vector<std::string> words;
@@ -115,11 +126,7 @@ TEST(WordSearchBoardPlacementTest, RowsThatCannotBePlacedAreGivenUp) {
            Case{"no diagonal before the last", {"abcdef", "ghijkl"}},
            Case{"nothing fits together", {"aaaaaa", "bbbbbb", "cccccc", "dddddd", "eeeeee", "ffffff"}},
        }) {
-    Engine::RandomGenerator random(3);
-    WordSearchBoardPlacement placement;
-    std::vector<int> slots(words.size());
-    for (size_t k = 0; k < slots.size(); ++k) slots[k] = static_cast<int>(k);
-    EXPECT_FALSE(placement.BoardSetting(words, slots, random)) << why;
+    EXPECT_FALSE(Placement(3)->BoardSetting(words)) << why;
   }
 }
 

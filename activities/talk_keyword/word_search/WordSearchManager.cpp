@@ -61,10 +61,6 @@ void WordSearchManager::Awake() {
   keywordList = r.PartialKeywordText;
   for (int k = 0; k < keywordCount(); ++k) index.push_back(k);
   Activities::Shuffle(index);
-  // The board's draws come from the shared generator, so a seeded test sees one board.
-  Engine::RandomGenerator random(Engine::Random::Range(0, 1 << 30));
-  Require(placement.BoardSetting(keywordList, index, random), "hidden words fit the grid together");
-  if (refused()) return;
   // Each clip loads on its own: one missing sound leaves only itself silent, not the clips after it.
   for (int k = 0; k < 3; ++k) {
     auto clip = LoadClip(r.TutorialAudio[k], "Not Load Audio : {0}");
@@ -107,7 +103,9 @@ bool WordSearchManager::CheckRow() {
 void WordSearchManager::Start() {
   if (refused() || !info) return;
   const Row& r = *info;
-  if (board) board->SettingBoard(placement.Blocks(), r.SfxAudio[1]);
+  if (board &&
+      !Require(board->SettingBoard(keywordList, r.SfxAudio[1]), "hidden words fit the grid together"))
+    return;
   if (cardGroup)
     cardGroup->SettingCard(r.FullKeywordText, keywordList, r.KeywordImg, r.FullKeywordAudio,
                            r.PartialKeywordAudio, r.SfxAudio[5]);

@@ -53,7 +53,6 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   const std::vector<int>& Index() const { return index; }
   const std::vector<std::string>& KeywordList() const { return keywordList; }
   bool IsTutorial() const { return isTutorial; }
-  const WordSearchBoardPlacement& Placement() const { return placement; }
   bool finished() const { return finished_; }
   int keywordCount() const { return info ? static_cast<int>(info->FullKeywordText.size()) : 0; }
 
@@ -80,7 +79,6 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   std::shared_ptr<Engine::AudioClip> bgm, correctSFX, failSFX;
   std::vector<int> index;
   std::vector<std::string> keywordList;
-  WordSearchBoardPlacement placement;
   bool isDoneClick = true;
   bool finished_ = false;
 };

@@ -37,6 +37,7 @@ void BuildScene(Engine::Scene) {
   Theme::SetDayScene(background, {0.86f, 0.93f, 0.97f, 1});
 
   auto* boardRect = Kit::Rect("Board", root, {-170, -20}, {kBlock * 6, kBlock * 6});
+  boardRect->gameObject()->AddComponent<WordSearchBoardPlacement>();
   auto* board = boardRect->gameObject()->AddComponent<WordSearchBoard>();
   board->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
   for (int r = 0; r < 6; ++r)

@@ -187,6 +187,22 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
   for (auto& text : full) EXPECT_TRUE(ActivityTest::Has(events.texts, text)) << text;
 }
 
+// The board's own placement hides every keyword, its cells stamped with the manager's slot for it.
+TEST_F(WordSearchTest, TheBoardsPlacementStampsEachKeywordWithTheManagersSlot) {
+  LoadRow();
+  Open();
+  ASSERT_FALSE(M()->refused());
+  ASSERT_NE(M()->board->boardPlacement.Get(), nullptr);
+  EXPECT_EQ(M()->board->boardPlacement->gameObject(), M()->board->gameObject());
+  const auto& words = M()->KeywordList();
+  ASSERT_EQ(slots.size(), words.size());
+  for (size_t k = 0; k < words.size(); ++k) {
+    std::string spelt;
+    for (auto* cell : CellsOf(k)) spelt += cell->letter;
+    EXPECT_EQ(spelt, words[k]) << "slot " << slots[k];
+  }
+}
+
 TEST_F(WordSearchTest, BrokenLinesAndSingleLettersLogNothingAndOtherRunsAreWrong) {
   LoadRow();
   OpenAndPlay();
