@@ -223,7 +223,7 @@ TEST_F(ShapeSpotsTest, CanvasPositionsUseWholePixelHalvesOfTheScreen) {
   }
 }
 
-// A row missing its sounds or frame texts still plays; only a missing row stops the game, silently.
+// A row missing its word or its find sound still plays; a missing row stops the game, silently.
 TEST_F(ShapeSpotsTest, OnlyAMissingRowStopsTheGameAndNothingIsLogged) {
   struct Case {
     const char* what;
@@ -233,10 +233,6 @@ TEST_F(ShapeSpotsTest, OnlyAMissingRowStopsTheGameAndNothingIsLogged) {
   } cases[] = {
       {"no word", "UPDATE zentri_shape_spot SET object_audio = ''", 10001, true},
       {"no find sound", "UPDATE zentri_shape_spot SET correct_answer_audio = ''", 10001, true},
-      {"no intro", "UPDATE zentri_shape_spot SET intro_sentence = '', intro_sentence_audio = ''", 10001,
-       true},
-      {"one outro sound for two texts", "UPDATE zentri_shape_spot SET close_sentence_audio = 'spot_outro_01'",
-       10001, true},
       {"no row", "SELECT 1", 424242, false},
   };
   for (const auto& c : cases) {

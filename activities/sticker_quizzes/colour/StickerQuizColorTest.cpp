@@ -18,6 +18,7 @@
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/launch/ContentTables.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/anim/Animator.h"
@@ -74,6 +75,8 @@ class StickerQuizColorTest : public Engine::TestWorld {
  protected:
   StickerQuizColorTest() {
     ActivityTest::PrepareScenes(StickerQuizColorScene::RegisterScene);
+    // The launcher's lookups, as the app registers them at start-up.
+    Lessons::ContentTables::Register();
     Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
     for (const char* name : {"inst1", "inst2", "q_red", "q_blue", "w_red", "w_blue", "bgm", "alarm", "good",
