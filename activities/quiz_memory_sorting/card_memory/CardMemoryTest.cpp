@@ -288,10 +288,12 @@ TEST_F(CardMemoryTest, AShorterKeywordListLeavesItsPartOfACardAsItWasAndLogsIt) 
       const auto k = static_cast<size_t>(card->keywordIndex);
       EXPECT_EQ(card->keywordText->text(), kWords[k]) << c.column;
       // The voice of keyword 2 is not in the shorter list: the card keeps what it had.
-      if (std::string(c.column) == "card_memory_keyword_audio" && k < 2)
+      if (std::string(c.column) != "card_memory_keyword_audio") continue;
+      if (k < 2) {
         EXPECT_EQ(card->keywordVoice, "v_" + kWords[k]);
-      if (std::string(c.column) == "card_memory_keyword_audio" && k == 2)
+      } else {
         EXPECT_NE(card->keywordVoice, "v_" + kWords[k]) << c.column;
+      }
     }
   }
 }

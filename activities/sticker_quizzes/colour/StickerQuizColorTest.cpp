@@ -253,7 +253,9 @@ TEST_F(StickerQuizColorTest, TheLauncherReadsItsOwnTableNotTheQuizs) {
     PlayState::exerciseInfo->masterdataVersion = -1;
     ActivityTest::OpenPage("p32");
     EXPECT_EQ(M() != nullptr, c.opens) << c.launcherVersion;
-    if (c.opens) EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, c.launcherVersion);
+    if (c.opens) {
+      EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, c.launcherVersion);
+    }
     Engine::SceneManager::LoadScene("Blank");
     Step();
   }
